@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Set-up, build, demo and tests of the ZUV-GO module.
+#   ./run.sh demo   installs what is missing, builds, creates the demo databases and starts the module
+#   ./run.sh test   installs what is missing, builds and runs every test
+#   ./run.sh build  installs what is missing and builds
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+BUILD="${ZUVGO_BUILD_DIR:-$ROOT/build}"
+JOBS="${ZUVGO_JOBS:-$(nproc)}"
+
+PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
+  firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
+  libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
+  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth)
+
+setup() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Instalando pacotes: ${missing[*]}"
+    local SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  setup
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" -j "$JOBS"
+}
+
+cmd="${1:-}"; shift || true
+case "$cmd" in
+  setup) setup ;;
+  build) build ;;
+  test)
+    build
+    export QT_QPA_PLATFORM=offscreen
+    cd "$BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 600 "$@"
+    ;;
+  demo)
+    build
+    DEMO="${ZUVGO_DEMO_DIR:-$ROOT/demo}"
+    "$BUILD/tools/zuv_dbtool" demo "$DEMO"
+    if [ -x "$BUILD/tools/quva-principal" ]; then
+      exec "$BUILD/tools/quva-principal" --demo "$DEMO" "$@"
+    fi
+    ;;
+  *)
+    echo "uso: $0 {demo|test|build|setup}" >&2; exit 2 ;;
+esac

@@ -1,0 +1,321 @@
+#pragma once
+// In-memory dataset with the behaviour of the old platform's client dataset: typed fields, rows,
+// navigation, edits with a change log applied back through a provider, filter expressions in the
+// old filter syntax, indexes, locate, and the XML data packet.
+//
+// It is also the "interposer" of that class: after open it marks the key fields (the first field whose
+// upper-cased name starts with "PK_" other than "PK_AD_REQ"/"PK_ORIGEM", and DB), and on a new row it
+// fills an empty DB with the entity of the client record and an empty or negative key with a random
+// negative integer that no row holds.
+#include "platform/Currency.h"
+#include "platform/Errors.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TClientDataSet;
+class TFilterExpression;
+
+enum class TFieldType {
+    ftUnknown, ftString, ftFixedChar, ftSmallint, ftInteger, ftLargeint, ftFloat,
+    ftCurrency,   // NUMERIC/DECIMAL and money: stored as Currency
+    ftDate, ftTime, ftTimeStamp, ftMemo, ftBlob, ftBoolean
+};
+QString FieldTypeName(TFieldType t);
+
+enum TProviderFlag { pfInUpdate = 1, pfInWhere = 2, pfInKey = 4, pfHidden = 8 };
+using TProviderFlags = int;
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = int;
+enum TFilterOption { foCaseInsensitive = 1, foNoPartialCompare = 2 };
+using TFilterOptions = int;
+enum TIndexOption { ixDescending = 1, ixCaseInsensitive = 2, ixUnique = 4, ixPrimary = 8 };
+using TIndexOptions = int;
+
+// Raised for every misuse and bad input of the dataset; messages are Portuguese and name what failed.
+class EDatabaseError : public EZuvError {
+public:
+    using EZuvError::EZuvError;
+    QString ClassName() const override { return QStringLiteral("EDatabaseError"); }
+};
+
+struct TFieldDef {
+    QString Name;
+    TFieldType DataType = TFieldType::ftString;
+    int Size = 0;          // characters for strings
+    int Precision = 0;     // digits for ftCurrency/NUMERIC
+    int Scale = 0;         // decimals for ftCurrency/NUMERIC
+    bool Required = false;
+    TProviderFlags ProviderFlags = pfInUpdate | pfInWhere;
+    QString Origin;        // source table column, when known
+};
+
+struct TIndexDef {
+    QString Name;
+    QString Fields;        // "A;B"
+    QString DescFields;    // fields of Fields that sort descending ("B")
+    QString CaseInsFields; // fields compared without case
+    TIndexOptions Options = 0;
+};
+
+// A field handle: names a column of the dataset and reads/writes the current row.
+// Cheap to copy; valid while the dataset's field list is unchanged.
+class TField {
+public:
+    TField(TClientDataSet *ds, int index) : m_ds(ds), m_index(index) {}
+    int Index() const { return m_index; }
+    TClientDataSet *DataSet() const { return m_ds; }
+    const TFieldDef &Def() const;
+    QString FieldName() const;
+    TFieldType DataType() const;
+    int Size() const;
+
+    bool IsNull() const;
+    QVariant Value() const;        // null QVariant for NULL
+    QVariant OldValue() const;     // value before the edit of the current row (or stored original)
+    // "As text" with the old platform's rules under pt-BR settings: NULL -> "", float "1,5",
+    // Currency like float, date "dd/mm/yyyy", timestamp "dd/mm/yyyy hh:nn:ss" (time omitted at midnight),
+    // boolean "True"/"False", blob as its bytes in Windows-1252.
+    QString AsString() const;
+    int AsInteger() const;         // NULL -> 0; text that is not a number raises EConvertError-like EDatabaseError
+    qint64 AsLargeInt() const;
+    double AsFloat() const;        // NULL -> 0
+    Currency AsCurrency() const;   // NULL -> 0
+    QDateTime AsDateTime() const;  // NULL -> invalid
+    QDate AsDate() const;
+    bool AsBoolean() const;        // 'S'/'T'/'True'/1 -> true
+    QByteArray AsBytes() const;
+
+    // Setters: the dataset must be in edit or insert state, else EDatabaseError
+    // "Dataset não está em modo de edição ou inserção" naming the dataset.
+    void SetValue(const QVariant &v);  // converted to the field's type; bad text raises with the field name
+    void SetAsString(const QString &v);
+    void SetAsInteger(int v);
+    void SetAsLargeInt(qint64 v);
+    void SetAsFloat(double v);
+    void SetAsCurrency(const Currency &v);
+    void SetAsDateTime(const QDateTime &v);
+    void SetAsBoolean(bool v);
+    void SetAsBytes(const QByteArray &v);
+    void Clear();                      // sets NULL
+
+    TProviderFlags ProviderFlags() const;
+    void SetProviderFlags(TProviderFlags f);
+    bool Required() const;
+    void SetRequired(bool r);
+    // Display attributes used by grids and reports.
+    QString DisplayLabel() const;
+    void SetDisplayLabel(const QString &s);
+    int DisplayWidth() const;
+    void SetDisplayWidth(int w);
+    bool Visible() const;
+    void SetVisible(bool v);
+    Qt::Alignment Alignment() const;
+    void SetAlignment(Qt::Alignment a);
+
+private:
+    TClientDataSet *m_ds;
+    int m_index;
+};
+
+// One changed row as the provider must apply it.
+struct TDeltaRecord {
+    int RowId = 0;
+    TUpdateStatus Status = TUpdateStatus::usUnmodified;
+    QVector<QVariant> OldValues;   // values as loaded/last merged (empty for inserts)
+    QVector<QVariant> NewValues;   // current values (empty for deletes)
+};
+
+// The bridge to a database: fills the dataset and applies its delta. Implemented by the query layer.
+class IDataSetProvider {
+public:
+    virtual ~IDataSetProvider() = default;
+    // Runs the dataset's CommandText with its Params and loads the rows through BeginLoad/AppendLoadedRow/EndLoad.
+    virtual void Fetch(TClientDataSet &ds) = 0;
+    // Applies the delta. Returns the number of refused rows; fills `errors` (RowId -> message).
+    // With more errors than maxErrors (-1: no limit) nothing is kept (the provider rolls back).
+    virtual int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) = 0;
+    // Statement executed with the dataset's Params (CommandText that returns no rows).
+    virtual void Execute(TClientDataSet &ds) { Q_UNUSED(ds); }
+};
+
+enum class TDataSetEvent {
+    BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert, OnNewRecord,
+    BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel,
+    BeforeDelete, AfterDelete, AfterScroll, BeforeRefresh, AfterRefresh
+};
+using TDataSetNotify = std::function<void(TClientDataSet &)>;
+enum class TReconcileAction { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh };
+using TReconcileErrorEvent =
+    std::function<void(TClientDataSet &, const QString &message, TUpdateStatus kind, TReconcileAction &action)>;
+
+class TClientDataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit TClientDataSet(QObject *parent = nullptr);
+    ~TClientDataSet() override;
+
+    QString Name() const { return objectName(); }
+    void SetName(const QString &n) { setObjectName(n); }
+
+    // ---- structure
+    QList<TFieldDef> &FieldDefs();               // edit before CreateDataSet
+    const QList<TFieldDef> &FieldDefs() const;
+    void AddFieldDef(const QString &name, TFieldType type, int size = 0, bool required = false);
+    void CreateDataSet();                        // opens an empty dataset with FieldDefs; raises without fields
+    int FieldCount() const;
+    TField Fields(int index);
+    TField FieldByName(const QString &name);     // case-insensitive; unknown: EDatabaseError "Campo 'X' não encontrado" naming the dataset
+    std::optional<TField> FindField(const QString &name);
+    int FieldIndex(const QString &name) const;   // -1 when absent
+    QStringList FieldNames() const;
+
+    // ---- open/close
+    bool Active() const;
+    void Open();                                 // through the provider when set; else raises "Nenhum provedor..." unless FieldDefs exist
+    void Close();
+    void SetActive(bool a);
+    void Refresh();                              // Close + Open keeping the position when possible
+    TDataSetState State() const;
+
+    // ---- provider side
+    void SetProvider(std::shared_ptr<IDataSetProvider> p);
+    std::shared_ptr<IDataSetProvider> Provider() const;
+    QString CommandText() const;
+    void SetCommandText(const QString &sql);
+    // Named parameters (case-insensitive names) handed to the provider at open/execute.
+    QVariantMap &Params();
+    void SetParam(const QString &name, const QVariant &value);
+    QVariant Param(const QString &name) const;
+    void Execute();                              // provider->Execute
+    // Table the provider writes to (derived from the SQL when empty).
+    QString UpdateTableName() const;
+    void SetUpdateTableName(const QString &t);
+    // Bulk loading used by providers and LoadFromStream: no change log, no events per row.
+    void BeginLoad(const QList<TFieldDef> &defs);
+    void AppendLoadedRow(QVector<QVariant> &&values); // values already of the field types
+    void EndLoad();                              // becomes active (dsBrowse), applies interposer key rule, AfterOpen, First
+
+    // ---- navigation (over the filtered, indexed view)
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Eof() const;
+    bool Bof() const;
+    int RecNo() const;                           // 1-based; 0 when empty; -1 when inactive
+    void SetRecNo(int recNo);
+    int RecordCount() const;
+    bool IsEmpty() const;
+    using TBookmark = int;                       // the row id
+    TBookmark GetBookmark() const;
+    bool BookmarkValid(TBookmark b) const;
+    void GotoBookmark(TBookmark b);              // raises when the row is not in the view
+
+    // ---- editing
+    void Insert();
+    void Append();
+    void Edit();
+    void Post();                                 // checks Required fields: "Campo 'X' precisa ter um valor"
+    void Cancel();
+    void Delete();
+    void CheckBrowseMode();                      // posts a pending edit
+    void EmptyDataSet();                         // removes all rows, change log included
+    // Change log
+    int ChangeCount() const;
+    QList<TDeltaRecord> Delta() const;
+    void MergeChangeLog();                       // accept all changes
+    void AcceptRows(const QList<int> &rowIds);   // accept the changes of those rows only
+    void CancelUpdates();                        // undo all changes
+    TUpdateStatus UpdateStatus() const;          // of the current row
+    bool LogChanges() const;
+    void SetLogChanges(bool on);
+    // Applies through the provider; returns the number of refused rows. Rows applied are merged.
+    // Refused rows stay in the change log and go to the reconcile handler (if any).
+    int ApplyUpdates(int maxErrors);
+    void SetOnReconcileError(TReconcileErrorEvent e);
+
+    // ---- filter
+    QString Filter() const;
+    void SetFilter(const QString &expr);         // parsed now: syntax error raises EDatabaseError quoting the filter
+    bool Filtered() const;
+    void SetFiltered(bool on);
+    TFilterOptions FilterOptions() const;
+    void SetFilterOptions(TFilterOptions o);
+    // Typed predicate alternative to the text filter; combined with it by AND.
+    void SetFilterPredicate(std::function<bool(TClientDataSet &)> pred);
+
+    // ---- indexes
+    QString IndexFieldNames() const;
+    void SetIndexFieldNames(const QString &fields); // "A;B", ascending; unknown field raises
+    QList<TIndexDef> &IndexDefs();
+    void AddIndex(const QString &name, const QString &fields, TIndexOptions options = 0,
+                  const QString &descFields = {}, const QString &caseInsFields = {});
+    QString IndexName() const;
+    void SetIndexName(const QString &name);      // unknown name raises "Índice 'X' não encontrado"
+
+    // ---- search
+    bool Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options = 0);
+    bool Locate(const QString &keyField, const QVariant &value, TLocateOptions options = 0);
+    QVariant Lookup(const QString &keyFields, const QVariantList &values, const QString &resultFields);
+    bool FindKey(const QVariantList &values);    // on the current index fields; exact
+    void FindNearest(const QVariantList &values);
+
+    // ---- UI link
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const;
+
+    // ---- events (several handlers per event, run in order of registration)
+    void AddHandler(TDataSetEvent ev, TDataSetNotify fn);
+    void ClearHandlers(TDataSetEvent ev);
+
+    // ---- interposer rules
+    bool InterposerRules() const;
+    void SetInterposerRules(bool on);            // default on
+    // Entity of the client record for new rows' DB (set by the main data module).
+    static void SetEntityProvider(std::function<QVariant()> fn);
+
+    // ---- data packet (the old platform's XML client-dataset packet: DATAPACKET/METADATA/ROWDATA)
+    QByteArray SaveToXml() const;                // includes pending change log as RowState
+    void LoadFromXml(const QByteArray &xml);     // bad packet raises EDatabaseError "Pacote de dados inválido: ..."
+    void SaveToFile(const QString &path) const;
+    void LoadFromFile(const QString &path);
+
+    // ---- raw row access (grids, reports, providers)
+    int ViewRowId(int viewIndex) const;          // row id at a 0-based position of the view
+    QVariant RowValue(int rowId, int fieldIndex) const;
+    void ResyncView();                           // rebuild filter/index view after outside changes
+
+signals:
+    void DataChanged();        // rows, fields or view changed
+    void RecordChanged(int recNo);
+    void Scrolled(int recNo);
+    void StateChanged();
+
+private:
+    friend class TField;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Quotes a value for the filter syntax: O'Brien -> 'O''Brien'.
+QString QuotedFilterStr(const QString &value);
+
+class TClientDataSetUtils {
+public:
+    // Without index definitions, adds for each field "<FIELD>_ASC" and "<FIELD>_DESC" (for column sorting).
+    static void IndexarClientDataSet(TClientDataSet &cds);
+};

@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("zuv_dbtool: em construção"); return 0; }
