@@ -1,2 +1,39 @@
-#include <cstdio>
-int main() { std::puts("zuv_dbtool: em construção"); return 0; }
+// zuv_dbtool: creates the suite's databases from db/.
+//   zuv_dbtool build <folder>   the four databases, empty (tests copy them)
+//   zuv_dbtool demo <folder>    the four databases with the demo municipality (kept when present)
+#include "foundation/db/DatabaseBuilder.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || (args[1] != "build" && args[1] != "demo")) {
+        err << "uso: zuv_dbtool {build|demo} <pasta>\n";
+        return 2;
+    }
+    const QString folder = QDir(args[2]).absolutePath();
+    try {
+        TDatabaseBuilder builder;
+        if (args[1] == "build") {
+            QDir dir(folder);
+            if (dir.exists())
+                dir.removeRecursively();
+            for (const QString &f : builder.BuildAll(folder, {2026, 2025}))
+                out << "criado: " << f << "\n";
+            return 0;
+        }
+        const QStringList files = BuildDemoDatabases(builder, folder);
+        for (const QString &f : files)
+            out << "demo: " << f << "\n";
+        return 0;
+    } catch (const EZuvError &e) {
+        err << "Erro: " << e.Message() << "\n";
+        return 1;
+    }
+}

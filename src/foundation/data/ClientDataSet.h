@@ -287,6 +287,8 @@ public:
     void SetInterposerRules(bool on);            // default on
     // Entity of the client record for new rows' DB (set by the main data module).
     static void SetEntityProvider(std::function<QVariant()> fn);
+    // Source of the negative keys of new rows; empty restores the random draw (tests make it repeatable).
+    static void SetNegativeKeySource(std::function<qint64()> fn);
 
     // ---- data packet (the old platform's XML client-dataset packet: DATAPACKET/METADATA/ROWDATA)
     QByteArray SaveToXml() const;                // includes pending change log as RowState
@@ -305,9 +307,12 @@ signals:
     void Scrolled(int recNo);
     void StateChanged();
 
+public:
+    // Implementation detail, shared by the dataset's own source files.
+    struct Impl;
+
 private:
     friend class TField;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
 

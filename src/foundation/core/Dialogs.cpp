@@ -1,0 +1,189 @@
+#include "foundation/core/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <cstdio>
+#include <QThread>
+
+namespace {
+
+struct TButtonInfo {
+    TMsgDlgBtn Button;
+    int Result;
+    const char *Caption;
+};
+
+// Display order follows the old platform's boxes.
+const TButtonInfo kButtons[] = {
+    {mbYes, mrYes, "Sim"},
+    {mbNo, mrNo, "Não"},
+    {mbOK, mrOk, "OK"},
+    {mbCancel, mrCancel, "Cancelar"},
+    {mbAbort, mrAbort, "Abortar"},
+    {mbRetry, mrRetry, "Repetir"},
+    {mbIgnore, mrIgnore, "Ignorar"},
+    {mbAll, mrAll, "Todos"},
+    {mbNoToAll, mrNoToAll, "Não para todos"},
+    {mbYesToAll, mrYesToAll, "Sim para todos"},
+    {mbHelp, mrHelp, "Ajuda"},
+    {mbClose, mrClose, "Fechar"},
+};
+
+const TButtonInfo *Info(TMsgDlgBtn b)
+{
+    for (const auto &i : kButtons)
+        if (i.Button == b)
+            return &i;
+    return nullptr;
+}
+
+QMutex g_mutex;
+std::shared_ptr<IDialogService> g_service;
+// Function-local so registration from another library's static initializer finds it constructed.
+std::function<std::shared_ptr<IDialogService>()> &defaultFactory()
+{
+    static std::function<std::shared_ptr<IDialogService>()> f;
+    return f;
+}
+
+// Without windows (tools, start-up failures before the window library is there): the text goes to
+// the error output and the box answers with its default button.
+class TConsoleDialogService : public IDialogService {
+public:
+    int Show(const TDialogRequest &request) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(request.Title), qUtf8Printable(request.Text));
+        return ModalResultOf(request.DefaultButton);
+    }
+};
+
+} // namespace
+
+int ModalResultOf(TMsgDlgBtn button)
+{
+    const auto *i = Info(button);
+    return i ? i->Result : mrNone;
+}
+
+QString CaptionOf(TMsgDlgBtn button)
+{
+    const auto *i = Info(button);
+    return i ? QString::fromUtf8(i->Caption) : QString();
+}
+
+QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons)
+{
+    QList<TMsgDlgBtn> out;
+    for (const auto &i : kButtons)
+        if (buttons & i.Button)
+            out << i.Button;
+    return out;
+}
+
+QString TitleOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Aviso");
+    case TMsgDlgType::mtError: return QStringLiteral("Erro");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Informação");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmação");
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QCoreApplication::applicationName();
+}
+
+void TDialogsFactory::SetService(std::shared_ptr<IDialogService> service)
+{
+    QMutexLocker lock(&g_mutex);
+    g_service = std::move(service);
+}
+
+void TDialogsFactory::SetDefaultServiceFactory(std::function<std::shared_ptr<IDialogService>()> factory)
+{
+    QMutexLocker lock(&g_mutex);
+    defaultFactory() = std::move(factory);
+}
+
+std::shared_ptr<IDialogService> TDialogsFactory::Service()
+{
+    QMutexLocker lock(&g_mutex);
+    if (!g_service)
+        g_service = defaultFactory() ? defaultFactory()() : std::shared_ptr<IDialogService>(std::make_shared<TConsoleDialogService>());
+    return g_service;
+}
+
+int TDialogsFactory::Executar(const TDialogRequest &request)
+{
+    auto service = Service();
+    auto *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        // Widgets live on the UI thread only.
+        int result = mrNone;
+        QMetaObject::invokeMethod(
+            app, [&] { result = service->Show(request); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+    return service->Show(request);
+}
+
+int TDialogsFactory::Confirm(const QString &mensagem, int focusButton)
+{
+    TDialogRequest r;
+    r.Type = TMsgDlgType::mtConfirmation;
+    r.Title = QStringLiteral("Confirmação");
+    r.Text = mensagem;
+    r.Buttons = mbYesNo;
+    r.DefaultButton = focusButton == 1 ? mbNo : mbYes;
+    r.SystemModal = true;
+    return Executar(r);
+}
+
+static void Simples(TMsgDlgType type, const QString &titulo, const QString &mensagem)
+{
+    TDialogRequest r;
+    r.Type = type;
+    r.Title = titulo;
+    r.Text = mensagem;
+    r.Buttons = mbOK;
+    r.DefaultButton = mbOK;
+    r.SystemModal = true;
+    TDialogsFactory::Executar(r);
+}
+
+void TDialogsFactory::Error(const QString &mensagem)
+{
+    Simples(TMsgDlgType::mtError, QStringLiteral("Erro"), mensagem);
+}
+
+void TDialogsFactory::Info(const QString &mensagem)
+{
+    Simples(TMsgDlgType::mtInformation, QStringLiteral("Informação"), mensagem);
+}
+
+void TDialogsFactory::Warning(const QString &mensagem)
+{
+    Simples(TMsgDlgType::mtWarning, QStringLiteral("Aviso"), mensagem);
+}
+
+int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, TMsgDlgBtn botaoPadrao)
+{
+    TDialogRequest r;
+    r.Type = dlgType;
+    r.Title = TitleOf(dlgType);
+    r.Text = msg;
+    r.Buttons = buttons ? buttons : mbOK;
+    r.DefaultButton = botaoPadrao;
+    return TDialogsFactory::Executar(r);
+}
+
+void ExibeMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons)
+{
+    const auto list = ButtonsOf(buttons ? buttons : mbOK);
+    MensagemConfirma(msg, dlgType, buttons, list.first());
+}
+
+void MostraMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons)
+{
+    ExibeMensagem(msg, dlgType, buttons);
+}

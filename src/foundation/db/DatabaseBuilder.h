@@ -1,0 +1,30 @@
+#pragma once
+// Creates the suite's four databases fresh from the scripts of db/.
+#include "foundation/db/DbDriver.h"
+
+#include <QString>
+#include <QStringList>
+
+enum class TSuiteDatabase { Contabil, PCASP, TabDef, Tasmor };
+
+class TDatabaseBuilder {
+public:
+    // Folder of the scripts; defaults to the source tree's db/ or ZUVGO_DB_DIR.
+    explicit TDatabaseBuilder(const QString &scriptDir = {});
+
+    // File name of each database: the accounting one is named by exercise ("QUVA2026.FDB").
+    static QString FileName(TSuiteDatabase db, int exercicio = 2026);
+    static QString ScriptName(TSuiteDatabase db);
+
+    // Creates an empty database file (dialect 3, default character set WIN1252). Raises when it exists.
+    static void CreateEmpty(const QString &path, const QString &user = QStringLiteral("SYSDBA"),
+                            const QString &password = {});
+    // Creates one database and runs its script. Returns the file path.
+    QString Build(TSuiteDatabase db, const QString &folder, int exercicio = 2026) const;
+    // Creates the four databases in the folder (the accounting one of each given exercise).
+    QStringList BuildAll(const QString &folder, const QList<int> &exercicios = {2026}) const;
+    QString ScriptDir() const { return m_dir; }
+
+private:
+    QString m_dir;
+};

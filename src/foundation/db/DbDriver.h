@@ -1,0 +1,82 @@
+#pragma once
+// The two database back ends behind every connection: SOCI's Firebird back end and Qt SQL's QIBASE
+// driver. Both speak positional parameters; named ":NAME" parameters are resolved above them.
+#include "foundation/data/ClientDataSet.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+enum class TDbBackend { Soci, QtSql };
+QString BackendName(TDbBackend b);
+// "soci"/"qtsql" (case-insensitive); anything else gives Soci.
+TDbBackend BackendFromName(const QString &name);
+
+struct TConnectionParams {
+    QString Server;          // empty: the embedded engine opens the file directly
+    int Port = 3050;
+    QString Database;        // path of the database file
+    QString User = QStringLiteral("SYSDBA");
+    QString Password;        // never logged or shown
+    QString CharSet = QStringLiteral("UTF8");
+    TDbBackend Backend = TDbBackend::Soci;
+    // Text for messages: server and database, never the password.
+    QString Describe() const;
+};
+
+// A database error: the engine's message, its codes and the failed statement.
+class EDbError : public EDatabaseError {
+public:
+    EDbError(const QString &message, long gdsCode = 0, int sqlCode = 0, const QString &sql = {})
+        : EDatabaseError(message), m_gds(gdsCode), m_sqlCode(sqlCode), m_sql(sql) {}
+    QString ClassName() const override { return QStringLiteral("EFDDBEngineException"); }
+    long GdsCode() const { return m_gds; }
+    int SqlCode() const { return m_sqlCode; }
+    QString Sql() const { return m_sql; }
+    // The attachment is gone (server stopped, connection shut down, network error).
+    bool IsConnectionLost() const;
+
+private:
+    long m_gds;
+    int m_sqlCode;
+    QString m_sql;
+};
+
+struct TDbColumn {
+    QString Name;
+    TFieldDef Def;
+};
+
+class IDbCursor {
+public:
+    virtual ~IDbCursor() = default;
+    virtual const QList<TDbColumn> &Columns() const = 0;
+    // Advances to the next row; false at the end.
+    virtual bool Next() = 0;
+    // Values of the current row converted to the field types of Columns().
+    virtual void ReadRow(QVector<QVariant> &out) = 0;
+};
+
+class IDbSession {
+public:
+    virtual ~IDbSession() = default;
+    virtual void Open(const TConnectionParams &p) = 0;
+    virtual void Close() noexcept = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void Begin() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    // Runs a statement; when it returns rows the cursor reads them, else the cursor has no columns.
+    // Runs a statement as it stands, in a transaction of its own committed at once: no parameter
+    // parsing, so PSQL bodies (":VAR") and DDL pass untouched.
+    virtual void ExecImmediate(const QString &sql) = 0;
+    virtual std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
+                                           long long *rowsAffected = nullptr) = 0;
+};
+
+std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend);
+
+// Rewrites ":NAME" parameters (outside quotes and comments) to "?" and lists the names in order.
+// "::" and ":" inside string literals are left alone.
+QString RewriteNamedParams(const QString &sql, QStringList &names);

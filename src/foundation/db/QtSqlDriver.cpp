@@ -1,0 +1,317 @@
+// Back end B: Qt SQL with the QIBASE (Firebird) driver.
+#include "foundation/db/DbDriver.h"
+
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QRegularExpression>
+
+#include <ibase.h>
+#include <vector>
+
+namespace {
+
+QAtomicInt g_counter;
+
+EDbError toDbError(const QSqlError &e, const QString &sql)
+{
+    QString msg = e.databaseText().trimmed();
+    if (msg.isEmpty())
+        msg = e.text().trimmed();
+    if (!e.driverText().isEmpty() && !msg.contains(e.driverText()))
+        msg = e.driverText() + QStringLiteral(": ") + msg;
+    bool ok = false;
+    long code = e.nativeErrorCode().toLong(&ok);
+    return EDbError(msg, ok ? code : 0, 0, sql);
+}
+
+TFieldDef defFromField(const QSqlField &f)
+{
+    TFieldDef d;
+    d.Name = f.name();
+    d.Required = f.requiredStatus() == QSqlField::Required;
+    d.Size = f.length() > 0 ? f.length() : 0;
+    d.Scale = f.precision() > 0 ? f.precision() : 0;
+    switch (f.metaType().id()) {
+    case QMetaType::Int:
+        d.DataType = TFieldType::ftInteger;
+        break;
+    case QMetaType::Short:
+        d.DataType = TFieldType::ftSmallint;
+        break;
+    case QMetaType::LongLong:
+        d.DataType = TFieldType::ftLargeint;
+        break;
+    case QMetaType::Double:
+        d.DataType = d.Scale > 0 ? TFieldType::ftCurrency : TFieldType::ftFloat;
+        break;
+    case QMetaType::QDate:
+        d.DataType = TFieldType::ftDate;
+        break;
+    case QMetaType::QTime:
+        d.DataType = TFieldType::ftTime;
+        break;
+    case QMetaType::QDateTime:
+        d.DataType = TFieldType::ftTimeStamp;
+        break;
+    case QMetaType::QByteArray:
+        d.DataType = TFieldType::ftBlob;
+        break;
+    case QMetaType::Bool:
+        d.DataType = TFieldType::ftBoolean;
+        break;
+    default:
+        d.DataType = TFieldType::ftString;
+        break;
+    }
+    return d;
+}
+
+// The driver reports CHAR, VARCHAR and text blobs alike; the statement's own descriptor tells them apart.
+void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols)
+{
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
+        return;
+    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle *>(h.constData());
+    const int n = cols.size();
+    std::vector<char> buf(XSQLDA_LENGTH(n > 0 ? n : 1));
+    auto *da = reinterpret_cast<XSQLDA *>(buf.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = short(n);
+    ISC_STATUS_ARRAY st;
+    if (isc_dsql_describe(st, &stmt, 1, da) || da->sqld != n)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &v = da->sqlvar[i];
+        const int t = v.sqltype & ~1;
+        TFieldDef &d = cols[i].Def;
+        if (t == SQL_TEXT)
+            d.DataType = TFieldType::ftFixedChar;
+        else if (t == SQL_BLOB)
+            d.DataType = v.sqlsubtype == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+        else if ((t == SQL_SHORT || t == SQL_LONG || t == SQL_INT64) && v.sqlscale < 0) {
+            d.DataType = TFieldType::ftCurrency;
+            d.Scale = -v.sqlscale;
+        }
+        d.Origin = QString::fromUtf8(v.relname, v.relname_length).trimmed();
+    }
+}
+
+class QtCursor : public IDbCursor {
+public:
+    QtCursor(QSqlQuery &&q, const QString &sql) : m_q(std::move(q)), m_sql(sql)
+    {
+        const QSqlRecord rec = m_q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            TDbColumn c;
+            c.Name = rec.fieldName(i);
+            c.Def = defFromField(rec.field(i));
+            m_cols.push_back(c);
+        }
+        refineFromDescriptor(m_q, m_cols);
+    }
+    const QList<TDbColumn> &Columns() const override { return m_cols; }
+    bool Next() override
+    {
+        if (m_q.next())
+            return true;
+        if (m_q.lastError().isValid())
+            throw toDbError(m_q.lastError(), m_sql);
+        return false;
+    }
+    void ReadRow(QVector<QVariant> &out) override
+    {
+        const int n = m_cols.size();
+        out.resize(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = m_q.value(i);
+            if (v.isNull()) {
+                out[i] = QVariant();
+                continue;
+            }
+            switch (m_cols[i].Def.DataType) {
+            case TFieldType::ftCurrency: {
+                // High-precision policy gives the exact decimal text of NUMERIC columns.
+                auto c = Currency::Parse(v.toString());
+                out[i] = c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
+                break;
+            }
+            case TFieldType::ftFixedChar: {
+                QString s = v.toString();
+                int e = s.size();
+                while (e > 0 && s[e - 1] == ' ') --e;
+                s.truncate(e);
+                out[i] = s;
+                break;
+            }
+            case TFieldType::ftMemo:
+                out[i] = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                break;
+            case TFieldType::ftBlob:
+                out[i] = v.toByteArray();
+                break;
+            default:
+                out[i] = v;
+                break;
+            }
+        }
+    }
+
+private:
+    QSqlQuery m_q;
+    QString m_sql;
+    QList<TDbColumn> m_cols;
+};
+
+class EmptyCursor : public IDbCursor {
+public:
+    const QList<TDbColumn> &Columns() const override { return m_cols; }
+    bool Next() override { return false; }
+    void ReadRow(QVector<QVariant> &) override {}
+
+private:
+    QList<TDbColumn> m_cols;
+};
+
+class QtSqlSession : public IDbSession {
+public:
+    QtSqlSession() : m_name(QStringLiteral("zuvgo_qt_%1").arg(g_counter.fetchAndAddRelaxed(1))) {}
+    ~QtSqlSession() override
+    {
+        Close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    void Open(const TConnectionParams &p) override
+    {
+        Close();
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
+            throw EDbError(QStringLiteral("O driver QIBASE do Qt SQL não está instalado"), 0);
+        QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
+                                                         : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+        db.setHostName(p.Server.trimmed());
+        if (!p.Server.trimmed().isEmpty())
+            db.setPort(p.Port);
+        db.setDatabaseName(p.Database);
+        db.setUserName(p.User);
+        db.setPassword(p.Password);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(p.CharSet));
+        if (!db.open()) {
+            EDbError e = toDbError(db.lastError(), QString());
+            db.setPassword(QString());
+            throw e;
+        }
+        db.setPassword(QString());
+        m_open = true;
+    }
+
+    void Close() noexcept override
+    {
+        if (!m_open)
+            return;
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (m_inTx)
+            db.commit();
+        m_inTx = false;
+        db.close();
+        m_open = false;
+    }
+
+    bool IsOpen() const override { return m_open; }
+
+    void Begin() override
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (!db.transaction())
+            throw toDbError(db.lastError(), QString());
+        m_inTx = true;
+    }
+    void Commit() override
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        m_inTx = false;
+        if (!db.commit())
+            throw toDbError(db.lastError(), QString());
+    }
+    void Rollback() override
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        m_inTx = false;
+        if (!db.rollback())
+            throw toDbError(db.lastError(), QString());
+    }
+
+    void ExecImmediate(const QString &sql) override
+    {
+        if (!m_open)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        const bool own = !m_inTx;
+        if (own && !db.transaction())
+            throw toDbError(db.lastError(), sql);
+        QSqlQuery q(db);
+        // exec() of a plain text does no placeholder parsing, unlike prepare()
+        if (!q.exec(sql)) {
+            EDbError e = toDbError(q.lastError(), sql);
+            if (own)
+                db.rollback();
+            throw e;
+        }
+        q.finish();
+        if (own && !db.commit())
+            throw toDbError(db.lastError(), sql);
+    }
+
+    std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
+                                   long long *rowsAffected) override
+    {
+        if (!m_open)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(sql))
+            throw toDbError(q.lastError(), sql);
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant &v = params[i];
+            if (v.userType() == qMetaTypeId<Currency>())
+                q.bindValue(i, v.value<Currency>().ToDouble());
+            else
+                q.bindValue(i, v);
+        }
+        if (!q.exec())
+            throw toDbError(q.lastError(), sql);
+        if (rowsAffected) {
+            static const QRegularExpression dml(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\s+OR\s+INSERT)\b)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+            // the driver warns on statements without a row count (DDL, procedures)
+            *rowsAffected = dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
+            return std::make_unique<EmptyCursor>();
+        }
+        return std::make_unique<QtCursor>(std::move(q), sql);
+    }
+
+private:
+    QString m_name;
+    bool m_open = false;
+    bool m_inTx = false;
+};
+
+} // namespace
+
+std::unique_ptr<IDbSession> CreateQtSqlSession() { return std::make_unique<QtSqlSession>(); }
+std::unique_ptr<IDbSession> CreateSociSession();
+
+std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend)
+{
+    if (backend == TDbBackend::QtSql)
+        return CreateQtSqlSession();
+    return CreateSociSession();
+}

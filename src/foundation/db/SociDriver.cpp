@@ -1,0 +1,464 @@
+// Back end A: SOCI with its Firebird back end. Scaled integers (NUMERIC/DECIMAL) and blobs are read
+// from the statement's native descriptor so money stays exact and binary blobs keep every byte.
+#include "foundation/db/DbDriver.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <ibase.h>
+#include <soci/firebird/soci-firebird.h>
+#include <soci/soci.h>
+
+#include <ctime>
+#include <deque>
+
+namespace {
+
+EDbError toDbError(const std::exception &e, const QString &sql)
+{
+    long gds = 0;
+    if (auto *fe = dynamic_cast<const soci::firebird_soci_error *>(&e)) {
+        for (size_t i = 0; i + 1 < fe->status_.size(); ++i) {
+            if (fe->status_[i] == isc_arg_gds) {
+                gds = long(fe->status_[i + 1]);
+                break;
+            }
+        }
+    }
+    QString msg = QString::fromUtf8(e.what()).trimmed();
+    return EDbError(msg, gds, 0, sql);
+}
+
+// SOCI's Firebird back end splits the connect string at blanks; values with blanks go in quotes.
+QString quoteConnValue(const QString &v)
+{
+    if (!v.contains(' ') && !v.contains('\t'))
+        return v;
+    QString s = v;
+    s.replace('"', QLatin1String("\\\""));
+    return '"' + s + '"';
+}
+
+TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name)
+{
+    TFieldDef d;
+    d.Name = name;
+    const int t = v.sqltype & ~1;
+    d.Required = !(v.sqltype & 1);
+    switch (t) {
+    case SQL_TEXT: d.DataType = TFieldType::ftFixedChar; d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1); break;
+    case SQL_VARYING: d.DataType = TFieldType::ftString; d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1); break;
+    case SQL_SHORT: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftSmallint; break;
+    case SQL_LONG: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftInteger; break;
+    case SQL_INT64: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftLargeint; break;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: d.DataType = TFieldType::ftFloat; break;
+    case SQL_TIMESTAMP: d.DataType = TFieldType::ftTimeStamp; break;
+    case SQL_TYPE_DATE: d.DataType = TFieldType::ftDate; break;
+    case SQL_TYPE_TIME: d.DataType = TFieldType::ftTime; break;
+    case SQL_BLOB: d.DataType = v.sqlsubtype == 1 ? TFieldType::ftMemo : TFieldType::ftBlob; break;
+    case SQL_BOOLEAN: d.DataType = TFieldType::ftBoolean; break;
+    default: d.DataType = TFieldType::ftString; break;
+    }
+    d.Scale = v.sqlscale < 0 ? -v.sqlscale : 0;
+    d.Origin = QString::fromUtf8(v.relname, v.relname_length).trimmed();
+    return d;
+}
+
+EDbError statusError(const ISC_STATUS *status, const QString &sql)
+{
+    char buf[1024];
+    const ISC_STATUS *pv = status;
+    QString msg;
+    while (fb_interpret(buf, sizeof buf, &pv))
+        msg += (msg.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromUtf8(buf);
+    long gds = status[0] == isc_arg_gds ? long(status[1]) : 0;
+    return EDbError(msg, gds, 0, sql);
+}
+
+// Values bound to one statement; deques keep their addresses stable for SOCI.
+struct Binds {
+    std::deque<std::string> strings;
+    std::deque<int> ints;
+    std::deque<long long> longs;
+    std::deque<double> doubles;
+    std::deque<std::tm> tms;
+    std::deque<soci::indicator> inds;
+    std::deque<soci::blob> blobs;
+};
+
+// Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
+void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv)
+{
+    b.inds.push_back(v.isNull() ? soci::i_null : soci::i_ok);
+    soci::indicator &ind = b.inds.back();
+    const int t = v.userType();
+    if (pv && (pv->sqltype & ~1) == SQL_BLOB) {
+        b.blobs.emplace_back(session);
+        soci::blob &bl = b.blobs.back();
+        if (!v.isNull()) {
+            const QByteArray bytes = t == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            if (!bytes.isEmpty())
+                bl.write(0, bytes.constData(), std::size_t(bytes.size()));
+        }
+        st.exchange(soci::use(bl, ind));
+        return;
+    }
+    if (t == qMetaTypeId<Currency>()) {
+        b.strings.push_back(v.value<Currency>().ToString().toStdString());
+        st.exchange(soci::use(b.strings.back(), ind));
+        return;
+    }
+    switch (t) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        b.ints.push_back(v.toInt());
+        st.exchange(soci::use(b.ints.back(), ind));
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        b.longs.push_back(v.toLongLong());
+        st.exchange(soci::use(b.longs.back(), ind));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        b.doubles.push_back(v.toDouble());
+        st.exchange(soci::use(b.doubles.back(), ind));
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: {
+        QDateTime dt = t == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        std::tm tm{};
+        tm.tm_year = dt.date().year() - 1900;
+        tm.tm_mon = dt.date().month() - 1;
+        tm.tm_mday = dt.date().day();
+        tm.tm_hour = dt.time().hour();
+        tm.tm_min = dt.time().minute();
+        tm.tm_sec = dt.time().second();
+        b.tms.push_back(tm);
+        st.exchange(soci::use(b.tms.back(), ind));
+        break;
+    }
+    case QMetaType::QByteArray:
+        b.strings.push_back(v.toByteArray().toStdString());
+        st.exchange(soci::use(b.strings.back(), ind));
+        break;
+    default:
+        b.strings.push_back(v.toString().toStdString());
+        st.exchange(soci::use(b.strings.back(), ind));
+        break;
+    }
+}
+
+// Column values are received into typed holders chosen from the statement's descriptor after prepare
+// (SOCI's dynamic rows refuse blob columns). Scaled integers are read raw from the descriptor.
+class SociCursor : public IDbCursor {
+public:
+    SociCursor(soci::session &s, const QString &sql, const QVector<QVariant> &params)
+        : m_st(s), m_sql(sql)
+    {
+        m_st.alloc();
+        m_st.prepare(sql.toStdString());
+        auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
+        for (int k = 0; k < params.size(); ++k)
+            bindParam(m_st, s, m_binds, params[k],
+                      be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
+        m_sqlda = be->sqldap_;
+        const int n = m_sqlda ? m_sqlda->sqld : 0;
+        m_kind.resize(n);
+        m_inds.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const XSQLVAR &v = m_sqlda->sqlvar[i];
+            QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
+            if (name.isEmpty())
+                name = QString::fromUtf8(v.sqlname, v.sqlname_length).trimmed();
+            TDbColumn c;
+            c.Name = name;
+            c.Def = defFromSqlVar(v, name);
+            m_cols.push_back(c);
+            switch (c.Def.DataType) {
+            case TFieldType::ftSmallint:
+            case TFieldType::ftInteger:
+                m_kind[i] = 'i';
+                m_ints.push_back(0);
+                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
+                break;
+            case TFieldType::ftLargeint:
+                m_kind[i] = 'l';
+                m_longs.push_back(0);
+                m_st.exchange(soci::into(m_longs.back(), m_inds[i]));
+                break;
+            case TFieldType::ftFloat:
+            case TFieldType::ftCurrency:
+                m_kind[i] = 'd';
+                m_doubles.push_back(0);
+                m_st.exchange(soci::into(m_doubles.back(), m_inds[i]));
+                break;
+            case TFieldType::ftDate:
+            case TFieldType::ftTime:
+            case TFieldType::ftTimeStamp:
+                m_kind[i] = 't';
+                m_tms.push_back(std::tm{});
+                m_st.exchange(soci::into(m_tms.back(), m_inds[i]));
+                break;
+            case TFieldType::ftBlob:
+            case TFieldType::ftMemo:
+                m_kind[i] = 'b';
+                m_blobs.emplace_back(s);
+                m_st.exchange(soci::into(m_blobs.back(), m_inds[i]));
+                break;
+            case TFieldType::ftBoolean:
+                m_kind[i] = 'i';
+                m_ints.push_back(0);
+                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
+                break;
+            default:
+                m_kind[i] = 's';
+                m_strings.push_back(std::string());
+                m_st.exchange(soci::into(m_strings.back(), m_inds[i]));
+                break;
+            }
+            m_slot.push_back(int(m_kind[i] == 'i' ? m_ints.size() - 1
+                                 : m_kind[i] == 'l' ? m_longs.size() - 1
+                                 : m_kind[i] == 'd' ? m_doubles.size() - 1
+                                 : m_kind[i] == 't' ? m_tms.size() - 1
+                                 : m_kind[i] == 'b' ? m_blobs.size() - 1
+                                                    : m_strings.size() - 1));
+        }
+        m_st.define_and_bind();
+        m_st.execute(false);
+    }
+
+    const QList<TDbColumn> &Columns() const override { return m_cols; }
+
+    bool Next() override
+    {
+        if (m_cols.isEmpty())
+            return false;
+        try {
+            return m_st.fetch();
+        } catch (const std::exception &e) {
+            throw toDbError(e, m_sql);
+        }
+    }
+
+    void ReadRow(QVector<QVariant> &out) override
+    {
+        const int n = m_cols.size();
+        out.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const XSQLVAR &v = m_sqlda->sqlvar[i];
+            if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1) {
+                out[i] = QVariant();
+                continue;
+            }
+            const TFieldDef &d = m_cols[i].Def;
+            const int slot = m_slot[i];
+            switch (d.DataType) {
+            case TFieldType::ftCurrency: {
+                qint64 raw = 0;
+                const int t = v.sqltype & ~1;
+                if (t == SQL_SHORT) raw = *reinterpret_cast<short *>(v.sqldata);
+                else if (t == SQL_LONG) raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
+                else raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
+                out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
+                break;
+            }
+            case TFieldType::ftBlob:
+            case TFieldType::ftMemo: {
+                soci::blob &b = m_blobs[std::size_t(slot)];
+                QByteArray bytes;
+                const std::size_t len = b.get_len();
+                bytes.resize(qsizetype(len));
+                if (len > 0)
+                    b.read(0, bytes.data(), len);
+                if (d.DataType == TFieldType::ftMemo)
+                    out[i] = QString::fromUtf8(bytes);
+                else
+                    out[i] = bytes;
+                break;
+            }
+            case TFieldType::ftBoolean:
+                out[i] = m_ints[slot] != 0;
+                break;
+            case TFieldType::ftSmallint:
+            case TFieldType::ftInteger:
+                out[i] = m_ints[slot];
+                break;
+            case TFieldType::ftLargeint:
+                out[i] = qlonglong(m_longs[slot]);
+                break;
+            case TFieldType::ftFloat:
+                out[i] = m_doubles[slot];
+                break;
+            case TFieldType::ftDate:
+            case TFieldType::ftTime:
+            case TFieldType::ftTimeStamp: {
+                const std::tm &tm = m_tms[slot];
+                QDate date(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+                int msec = 0;
+                if ((v.sqltype & ~1) == SQL_TIMESTAMP)
+                    msec = int((reinterpret_cast<ISC_TIMESTAMP *>(v.sqldata)->timestamp_time % 10000) / 10);
+                QTime time(tm.tm_hour, tm.tm_min, tm.tm_sec, msec);
+                if (d.DataType == TFieldType::ftDate) out[i] = date;
+                else if (d.DataType == TFieldType::ftTime) out[i] = time;
+                else out[i] = QDateTime(date, time);
+                break;
+            }
+            case TFieldType::ftFixedChar: {
+                const std::string &raw = m_strings[slot];
+                size_t e = raw.size();
+                while (e > 0 && raw[e - 1] == ' ') --e;
+                out[i] = QString::fromUtf8(raw.data(), qsizetype(e));
+                break;
+            }
+            default:
+                out[i] = QString::fromUtf8(m_strings[slot].data(), qsizetype(m_strings[slot].size()));
+                break;
+            }
+        }
+    }
+
+private:
+    soci::statement m_st;
+    Binds m_binds;
+    QString m_sql;
+    XSQLDA *m_sqlda = nullptr;
+    QList<TDbColumn> m_cols;
+    std::vector<char> m_kind;
+    std::vector<int> m_slot;
+    std::vector<soci::indicator> m_inds;
+    std::deque<int> m_ints;
+    std::deque<long long> m_longs;
+    std::deque<double> m_doubles;
+    std::deque<std::tm> m_tms;
+    std::deque<std::string> m_strings;
+    std::deque<soci::blob> m_blobs;
+};
+
+class EmptyCursor : public IDbCursor {
+public:
+    const QList<TDbColumn> &Columns() const override { return m_cols; }
+    bool Next() override { return false; }
+    void ReadRow(QVector<QVariant> &) override {}
+
+private:
+    QList<TDbColumn> m_cols;
+};
+
+class SociSession : public IDbSession {
+public:
+    ~SociSession() override { Close(); }
+
+    void Open(const TConnectionParams &p) override
+    {
+        Close();
+        QString service = p.Server.trimmed().isEmpty()
+                              ? p.Database
+                              : QStringLiteral("%1/%2:%3").arg(p.Server.trimmed()).arg(p.Port).arg(p.Database);
+        QString cs = QStringLiteral("service=%1 user=%2 charset=%3")
+                         .arg(quoteConnValue(service), quoteConnValue(p.User), p.CharSet);
+        if (!p.Password.isEmpty())
+            cs += QStringLiteral(" password=") + quoteConnValue(p.Password);
+        try {
+            m_session = std::make_unique<soci::session>(soci::firebird, cs.toStdString());
+        } catch (const std::exception &e) {
+            m_session.reset();
+            throw toDbError(e, QString());
+        }
+    }
+
+    void Close() noexcept override
+    {
+        if (!m_session)
+            return;
+        try {
+            m_session->close(); // commits the open transaction
+        } catch (...) {
+        }
+        m_session.reset();
+    }
+
+    bool IsOpen() const override { return m_session != nullptr; }
+
+    void Begin() override { guard([&] { m_session->begin(); }, QString()); }
+    void Commit() override { guard([&] { m_session->commit(); }, QString()); }
+    void Rollback() override { guard([&] { m_session->rollback(); }, QString()); }
+
+    void ExecImmediate(const QString &sql) override
+    {
+        if (!m_session)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
+        ISC_STATUS_ARRAY st;
+        isc_tr_handle tr = 0;
+        static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+        if (isc_start_transaction(st, &tr, 1, &sb->dbhp_, short(sizeof tpb), tpb))
+            throw statusError(st, sql);
+        const QByteArray text = sql.toUtf8();
+        if (isc_dsql_execute_immediate(st, &sb->dbhp_, &tr, 0, text.constData(), 3, nullptr)) {
+            EDbError e = statusError(st, sql);
+            ISC_STATUS_ARRAY st2;
+            isc_rollback_transaction(st2, &tr);
+            throw e;
+        }
+        if (isc_commit_transaction(st, &tr))
+            throw statusError(st, sql);
+    }
+
+    std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
+                                   long long *rowsAffected) override
+    {
+        if (!m_session)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        std::unique_ptr<IDbCursor> result;
+        guard(
+            [&] {
+                if (rowsAffected) {
+                    soci::statement st(*m_session);
+                    Binds b;
+                    st.alloc();
+                    st.prepare(sql.toStdString());
+                    auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
+                    for (int k = 0; k < params.size(); ++k)
+                        bindParam(st, *m_session, b, params[k],
+                                  be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
+                    st.define_and_bind();
+                    st.execute(true);
+                    // DDL and EXECUTE PROCEDURE have no row count
+                    try {
+                        *rowsAffected = st.get_affected_rows();
+                    } catch (const soci::soci_error &) {
+                        *rowsAffected = 0;
+                    }
+                    result = std::make_unique<EmptyCursor>();
+                } else {
+                    result = std::make_unique<SociCursor>(*m_session, sql, params);
+                }
+            },
+            sql);
+        return result;
+    }
+
+private:
+    template <class F> void guard(F &&f, const QString &sql)
+    {
+        try {
+            f();
+        } catch (const EDbError &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw toDbError(e, sql);
+        }
+    }
+    std::unique_ptr<soci::session> m_session;
+};
+
+} // namespace
+
+std::unique_ptr<IDbSession> CreateSociSession() { return std::make_unique<SociSession>(); }

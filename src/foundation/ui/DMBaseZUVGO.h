@@ -1,0 +1,48 @@
+#pragma once
+// Base of the newer data modules: the event bus, named grid configurations, parameters, method
+// results and the searches.
+//
+// The constructor runs DataModuleCreate (a descendant's constructor runs after it) and the
+// destructor DataModuleDestroy last.
+#include "foundation/core/Parametros.h"
+#include "foundation/core/RespostaMetodo.h"
+#include "foundation/ui/EventBus.h"
+#include "foundation/ui/GridConfig.h"
+#include "foundation/ui/Pesquisa.h"
+
+#include <QHash>
+#include <QObject>
+#include <memory>
+
+class TDMBaseZUVGO : public QObject, public IEventTrigger {
+    Q_OBJECT
+public:
+    explicit TDMBaseZUVGO(QObject *parent = nullptr);
+    ~TDMBaseZUVGO() override;
+
+    std::shared_ptr<IParametros> Parametros();
+    std::shared_ptr<IRespostaMetodo> NovaRespostaMetodo() const { return TRespostaMetodo::New(); }
+    // Increments the counter and returns "<counter> - <texto>".
+    static QString ProximaLegenda(int &contador, const QString &texto);
+
+    // Stored under the trimmed, lower-cased name, replacing an earlier one.
+    void AddGridConfig(const QString &nome, std::shared_ptr<IGridConfig> config);
+    std::shared_ptr<IGridConfig> GetGridConfig(const QString &nome) const;   // nullptr when none
+    static TGridConfigFactory GetGridConfigFactory() { return {}; }
+    static TPesquisaFactory Pesquisa() { return {}; }
+
+    IEventTrigger &AddEventListener(const QString &eventName, IEventListener *listener,
+                                    TProcEvento procEvent = {}) override;
+    IEventTrigger &RemoveEventListener(const QString &eventName, IEventListener *listener) override;
+    IEventTrigger &RemoveEventListener(IEventListener *listener) override;
+    void DispararEvento(const QString &evento, const QVariant &argumento = {}) override;
+
+protected:
+    void DataModuleCreate();
+    void DataModuleDestroy();
+
+private:
+    std::unique_ptr<TEventBus> m_eventos;
+    std::unique_ptr<QHash<QString, std::shared_ptr<IGridConfig>>> m_grids;
+    std::shared_ptr<IParametros> m_parametros;
+};

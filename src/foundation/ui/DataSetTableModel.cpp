@@ -1,0 +1,312 @@
+#include "foundation/ui/DataSetTableModel.h"
+
+#include "foundation/data/ClientDataSet.h"
+#include "foundation/ui/Dialogs.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+TDataSetTableModel::TDataSetTableModel(TClientDataSet *dataSet, QObject *parent)
+    : QAbstractTableModel(parent), m_ds(dataSet)
+{
+    if (m_ds) {
+        connect(m_ds, &TClientDataSet::DataChanged, this, &TDataSetTableModel::Recarregar);
+        connect(m_ds, &TClientDataSet::StateChanged, this, [this] {
+            if (m_ds && m_ds->Active() != (m_colunas > 0))
+                Recarregar();
+        });
+        connect(m_ds, &TClientDataSet::RecordChanged, this, &TDataSetTableModel::LinhaAlterada);
+        connect(m_ds, &TClientDataSet::Scrolled, this, [this](int recNo) { emit CurrentRowChanged(recNo - 1); });
+    }
+    Recarregar();
+}
+
+void TDataSetTableModel::Recarregar()
+{
+    const bool ativo = m_ds && m_ds->Active();
+    const int linhas = ativo ? m_ds->RecordCount() : 0;
+    const int colunas = ativo ? m_ds->FieldCount() : 0;
+    const QStringList nomes = ativo ? m_ds->FieldNames() : QStringList();
+    if (colunas != m_colunas || nomes != m_nomes) {
+        beginResetModel();
+        m_linhas = linhas;
+        m_colunas = colunas;
+        m_nomes = nomes;
+        m_titulos.clear();
+        m_alinhamentos.clear();
+        endResetModel();
+        return;
+    }
+    // Same fields: only rows come and go, so the grid keeps its column layout (hidden columns,
+    // widths) across filters and sorts.
+    if (linhas > m_linhas) {
+        beginInsertRows({}, m_linhas, linhas - 1);
+        m_linhas = linhas;
+        endInsertRows();
+    } else if (linhas < m_linhas) {
+        beginRemoveRows({}, linhas, m_linhas - 1);
+        m_linhas = linhas;
+        endRemoveRows();
+    }
+    if (m_linhas > 0 && m_colunas > 0)
+        emit dataChanged(index(0, 0), index(m_linhas - 1, m_colunas - 1));
+    emit CurrentRowChanged(CurrentRow());
+}
+
+void TDataSetTableModel::LinhaAlterada(int recNo)
+{
+    if (!m_ds || !m_ds->Active())
+        return;
+    if (m_ds->RecordCount() != m_linhas || m_ds->FieldCount() != m_colunas) {
+        Recarregar();
+        return;
+    }
+    const int row = recNo - 1;
+    if (row >= 0 && row < m_linhas && m_colunas > 0)
+        emit dataChanged(index(row, 0), index(row, m_colunas - 1));
+}
+
+QString TDataSetTableModel::FieldName(int column) const
+{
+    return m_nomes.value(column);
+}
+
+int TDataSetTableModel::ColumnOf(const QString &fieldName) const
+{
+    if (!m_ds || !m_ds->Active())
+        return -1;
+    return m_ds->FieldIndex(fieldName);
+}
+
+int TDataSetTableModel::CurrentRow() const
+{
+    if (!m_ds || !m_ds->Active() || m_ds->IsEmpty())
+        return -1;
+    return m_ds->RecNo() - 1;
+}
+
+int TDataSetTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_linhas;
+}
+
+int TDataSetTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_colunas;
+}
+
+QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (TFieldType(fieldType)) {
+    case TFieldType::ftCurrency: {
+        const Currency c = value.canConvert<Currency>() ? value.value<Currency>()
+                                                        : Currency::FromDouble(value.toDouble());
+        QString t = c.ToString();          // "-12.3400": trim the decimals the old text did not show
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+        return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    case TFieldType::ftFloat:
+        return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case TFieldType::ftDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case TFieldType::ftTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case TFieldType::ftTimeStamp: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case TFieldType::ftBoolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
+QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!m_ds || !index.isValid() || index.row() >= m_linhas || index.column() >= m_colunas)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const int rowId = m_ds->ViewRowId(index.row());
+        const QVariant v = m_ds->RowValue(rowId, index.column());
+        if (role == Qt::EditRole)
+            return v;
+        return TextoExibicao(v, int(m_ds->FieldDefs().value(index.column()).DataType));
+    }
+    case Qt::TextAlignmentRole: {
+        if (m_alinhamentos.contains(index.column()))
+            return m_alinhamentos.value(index.column());
+        Qt::Alignment h = m_ds->Fields(index.column()).Alignment() & Qt::AlignHorizontal_Mask;
+        if (!h)
+            h = Qt::AlignLeft;
+        return int(h | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !m_ds || m_readOnly || !index.isValid() || index.row() >= m_linhas)
+        return false;
+    TClientDataSet &ds = *m_ds;
+    try {
+        ds.CheckBrowseMode();
+        ds.SetRecNo(index.row() + 1);
+        ds.Edit();
+        TField f = ds.Fields(index.column());
+        // Text typed in a cell is read with the system's rules (decimal comma, dd/mm/yyyy).
+        if (value.typeId() == QMetaType::QString && f.DataType() != TFieldType::ftString
+            && f.DataType() != TFieldType::ftFixedChar && f.DataType() != TFieldType::ftMemo)
+            f.SetAsString(value.toString());
+        else
+            f.SetValue(value);
+        ds.Post();
+    } catch (const EZuvError &e) {
+        if (ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert)
+            ds.Cancel();
+        TDialogsFactory::Error(e.Message());
+        return false;
+    }
+    LinhaAlterada(index.row() + 1);
+    return true;
+}
+
+QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return section + 1;
+        return {};
+    }
+    if (!m_ds || section < 0 || section >= m_colunas)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        if (m_titulos.contains(section))
+            return m_titulos.value(section);
+        return m_ds->Fields(section).DisplayLabel();
+    case FieldNameRole:
+        return FieldName(section);
+    case ColumnAlignmentRole:
+        return data(index(0, section), Qt::TextAlignmentRole);
+    default:
+        return {};
+    }
+}
+
+bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_colunas)
+        return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        m_titulos.insert(section, value.toString());
+        emit headerDataChanged(orientation, section, section);
+        return true;
+    }
+    if (role == ColumnAlignmentRole) {
+        m_alinhamentos.insert(section, value.toInt() | Qt::AlignVCenter);
+        if (m_linhas > 0)
+            emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::TextAlignmentRole});
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags TDataSetTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!m_readOnly)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+namespace {
+
+// Keeps the grid's current row and the dataset's current record in step.
+class TDataSetGridLink : public QObject {
+public:
+    TDataSetGridLink(QTableView *grid, TDataSetTableModel *model) : QObject(grid), m_grid(grid), m_model(model)
+    {
+        connect(model, &TDataSetTableModel::CurrentRowChanged, this, &TDataSetGridLink::SeguirDataSet);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            AplicarVisibilidade();
+            SeguirDataSet(m_model->CurrentRow());
+        });
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &cur) { SeguirGrid(cur.row()); });
+        AplicarVisibilidade();
+        SeguirDataSet(model->CurrentRow());
+    }
+
+private:
+    // Fields marked invisible get no column, as in the old data grids.
+    void AplicarVisibilidade()
+    {
+        TClientDataSet *ds = m_model->DataSet();
+        if (!ds || !ds->Active())
+            return;
+        for (int c = 0; c < m_model->columnCount(); ++c)
+            m_grid->setColumnHidden(c, !ds->Fields(c).Visible());
+    }
+    void SeguirDataSet(int row)
+    {
+        if (m_ocupado || row < 0 || row >= m_model->rowCount())
+            return;
+        m_ocupado = true;
+        const QModelIndex atual = m_grid->currentIndex();
+        int col = atual.isValid() ? atual.column() : 0;
+        // Start on the first column the grid shows.
+        while (col < m_model->columnCount() - 1 && m_grid->isColumnHidden(col))
+            ++col;
+        if (atual.row() != row)
+            m_grid->setCurrentIndex(m_model->index(row, col));
+        m_ocupado = false;
+    }
+    void SeguirGrid(int row)
+    {
+        TClientDataSet *ds = m_model->DataSet();
+        if (m_ocupado || !ds || !ds->Active() || row < 0 || row == ds->RecNo() - 1)
+            return;
+        m_ocupado = true;
+        try {
+            ds->CheckBrowseMode();
+            ds->SetRecNo(row + 1);
+        } catch (const EZuvError &e) {
+            TDialogsFactory::Error(e.Message());
+        }
+        m_ocupado = false;
+    }
+
+    QTableView *m_grid;
+    TDataSetTableModel *m_model;
+    bool m_ocupado = false;
+};
+
+} // namespace
+
+TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TClientDataSet *dataSet)
+{
+    auto *model = new TDataSetTableModel(dataSet, grid);
+    grid->setModel(model);
+    new TDataSetGridLink(grid, model);
+    return model;
+}
+
+TDataSetTableModel *TDataSetTableModel::DoGrid(const QTableView *grid)
+{
+    return grid ? qobject_cast<TDataSetTableModel *>(grid->model()) : nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Table model over the in-memory dataset: one column per field, one row per record of the dataset's
+// current (filtered, indexed) view. Editing a cell writes through the dataset (Edit, set, Post).
+// Column titles and alignments may be overridden per model, leaving the dataset's fields untouched,
+// so two grids over one dataset can look different.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+class QTableView;
+#include "foundation/data/ClientDataSet.h"
+
+class TDataSetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Roles {
+        FieldNameRole = Qt::UserRole + 1,   // header: the field's name
+        ColumnAlignmentRole,                 // header: the cells' alignment (set to override)
+    };
+
+    explicit TDataSetTableModel(TClientDataSet *dataSet, QObject *parent = nullptr);
+
+    TClientDataSet *DataSet() const { return m_ds; }
+    void SetReadOnly(bool ro) { m_readOnly = ro; }
+    bool ReadOnly() const { return m_readOnly; }
+    QString FieldName(int column) const;
+    int ColumnOf(const QString &fieldName) const;   // -1 when absent (case-insensitive)
+    // Current record of the dataset as a model row (-1 when none).
+    int CurrentRow() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Puts a model over `dataSet` into `grid` and keeps the grid's current row and the dataset's
+    // record in step both ways. The model belongs to the grid.
+    static TDataSetTableModel *Ligar(QTableView *grid, TClientDataSet *dataSet);
+    // The dataset model of a grid, or nullptr.
+    static TDataSetTableModel *DoGrid(const QTableView *grid);
+
+    // A value as the grid shows it (pt-BR: decimal comma, dd/mm/yyyy).
+    static QString TextoExibicao(const QVariant &value, int fieldType);
+
+signals:
+    void CurrentRowChanged(int row);
+
+private:
+    void Recarregar();
+    void LinhaAlterada(int recNo);
+
+    QPointer<TClientDataSet> m_ds;
+    bool m_readOnly = false;
+    int m_linhas = 0;
+    int m_colunas = 0;
+    QStringList m_nomes;
+    QHash<int, QString> m_titulos;
+    QHash<int, int> m_alinhamentos;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The message boxes behind the dialog service (foundation/core/Dialogs.h).
+#include "foundation/core/Dialogs.h"
+
+// The real service: a QMessageBox with Portuguese button texts.
+class TMessageBoxDialogService : public IDialogService {
+public:
+    int Show(const TDialogRequest &request) override;
+};

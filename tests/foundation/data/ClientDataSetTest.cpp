@@ -1,0 +1,825 @@
+#include "DataSetTestUtil.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+QString messageOf(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const EZuvError &e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+class DataSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds.SetName(QStringLiteral("cdsTeste"));
+        LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 30), Fd("VALOR", TFieldType::ftCurrency)},
+                 {{1, "Ana", Money("10")}, {2, "Bruno", Money("20.5")}, {3, "Carla", QVariant()}});
+    }
+    TClientDataSet ds;
+};
+
+// ---------------------------------------------------------------- structure and navigation
+
+TEST_F(DataSetTest, FieldLookupIsCaseInsensitiveAndUnknownNamesRaise)
+{
+    EXPECT_EQ(ds.FieldByName("nome").Index(), 1);
+    EXPECT_EQ(ds.FieldByName("Nome").FieldName(), QStringLiteral("NOME"));
+    EXPECT_EQ(ds.FieldIndex("valor"), 2);
+    EXPECT_EQ(ds.FieldIndex("XX"), -1);
+    EXPECT_FALSE(ds.FindField("XX").has_value());
+    EXPECT_EQ(messageOf([&] { ds.FieldByName("XX"); }), QStringLiteral("cdsTeste: Campo 'XX' não encontrado"));
+    EXPECT_EQ(ds.FieldNames(), (QStringList{"ID", "NOME", "VALOR"}));
+}
+
+TEST_F(DataSetTest, WalksForwardAndBackwardWithEofAndBof)
+{
+    QList<int> seen;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        seen << ds.FieldByName("ID").AsInteger();
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(ds.RecNo(), 3) << "Next at the last row stays on it";
+
+    seen.clear();
+    for (ds.Last(); !ds.Bof(); ds.Prior())
+        seen << ds.FieldByName("ID").AsInteger();
+    EXPECT_EQ(seen, (QList<int>{3, 2, 1}));
+
+    ds.First();
+    EXPECT_EQ(ds.MoveBy(5), 2);
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.MoveBy(-1), -1);
+    EXPECT_EQ(ds.RecNo(), 2);
+    ds.SetRecNo(3);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Carla"));
+}
+
+TEST_F(DataSetTest, BookmarksFollowTheRowNotThePosition)
+{
+    ds.SetRecNo(2);
+    const auto bm = ds.GetBookmark();
+    ds.SetIndexFieldNames("NOME");
+    ds.First();
+    ds.SetIndexFieldNames("ID");
+    ds.Last();
+    ASSERT_TRUE(ds.BookmarkValid(bm));
+    ds.GotoBookmark(bm);
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 2);
+    ds.Delete();
+    EXPECT_FALSE(ds.BookmarkValid(bm));
+    EXPECT_THROW(ds.GotoBookmark(bm), EDatabaseError);
+}
+
+TEST(DataSetState, ClosedAndEmptyDataSets)
+{
+    TClientDataSet ds;
+    ds.SetName("cdsVazio");
+    EXPECT_FALSE(ds.Active());
+    EXPECT_EQ(ds.RecNo(), -1);
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(messageOf([&] { ds.First(); }),
+              QStringLiteral("cdsVazio: Não é possível executar esta operação em um conjunto de dados fechado"));
+    EXPECT_EQ(messageOf([&] { ds.Open(); }), QStringLiteral("cdsVazio: Nenhum provedor definido para o conjunto de dados"));
+    EXPECT_THROW(ds.CreateDataSet(), EDatabaseError);
+
+    ds.AddFieldDef("A", TFieldType::ftInteger);
+    ds.Open();
+    EXPECT_TRUE(ds.Active());
+    EXPECT_TRUE(ds.IsEmpty());
+    EXPECT_TRUE(ds.Eof() && ds.Bof());
+    EXPECT_EQ(ds.RecNo(), 0);
+    EXPECT_TRUE(ds.FieldByName("A").IsNull());
+    EXPECT_THROW(ds.Delete(), EDatabaseError);
+    ds.Edit(); // on an empty dataset Edit starts an insert
+    EXPECT_EQ(ds.State(), TDataSetState::dsInsert);
+    ds.FieldByName("A").SetAsInteger(4);
+    ds.Post();
+    EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+// ---------------------------------------------------------------- values
+
+struct SetCase {
+    TFieldType type;
+    QVariant input;
+    QVariant stored; // invalid = NULL
+};
+
+TEST(FieldValues, SetValueConvertsToTheFieldType)
+{
+    const SetCase cases[] = {
+        {TFieldType::ftFloat, "1,5", 1.5},
+        {TFieldType::ftFloat, 3, 3.0},
+        {TFieldType::ftFloat, "", QVariant()},
+        {TFieldType::ftInteger, "42", 42},
+        {TFieldType::ftInteger, " 7", 7},
+        {TFieldType::ftInteger, 2.5, 2}, // rounds half to even
+        {TFieldType::ftInteger, true, 1},
+        {TFieldType::ftSmallint, "-32768", -32768},
+        {TFieldType::ftLargeint, "9000000000", qlonglong(9000000000LL)},
+        {TFieldType::ftCurrency, "1234,5678", Money("1234.5678")},
+        {TFieldType::ftCurrency, 7, Money("7")},
+        {TFieldType::ftDate, "15/12/2026", QDate(2026, 12, 15)},
+        {TFieldType::ftDate, QDateTime(QDate(2026, 12, 15), QTime(10, 0)), QDate(2026, 12, 15)},
+        {TFieldType::ftTimeStamp, "15/12/2026 10:11:12", QDateTime(QDate(2026, 12, 15), QTime(10, 11, 12))},
+        {TFieldType::ftTimeStamp, QDate(2026, 12, 15), QDateTime(QDate(2026, 12, 15), QTime(0, 0))},
+        {TFieldType::ftTime, "10:05:00", QTime(10, 5)},
+        {TFieldType::ftBoolean, "S", true},
+        {TFieldType::ftBoolean, "False", false},
+        {TFieldType::ftBoolean, 0, false},
+        {TFieldType::ftString, 1.5, "1,5"},
+        {TFieldType::ftString, QDate(2026, 1, 2), "02/01/2026"},
+        {TFieldType::ftString, "", ""},
+        {TFieldType::ftFixedChar, "AB  ", "AB"},
+        {TFieldType::ftBlob, QStringLiteral("é"), QByteArray("\xE9")},
+        {TFieldType::ftInteger, QVariant(), QVariant()},
+    };
+    for (const SetCase &c : cases) {
+        TClientDataSet ds;
+        ds.AddFieldDef("F", c.type, 10);
+        ds.CreateDataSet();
+        ds.Append();
+        ds.FieldByName("F").SetValue(c.input);
+        ds.Post();
+        const QVariant got = ds.FieldByName("F").Value();
+        const std::string what = FieldTypeName(c.type).toStdString() + " <- " + c.input.toString().toStdString();
+        if (!c.stored.isValid()) {
+            EXPECT_TRUE(ds.FieldByName("F").IsNull()) << what;
+        } else {
+            EXPECT_EQ(got.typeId(), c.stored.typeId()) << what;
+            if (c.stored.userType() == qMetaTypeId<Currency>())
+                EXPECT_EQ(got.value<Currency>(), c.stored.value<Currency>()) << what;
+            else
+                EXPECT_EQ(got, c.stored) << what;
+        }
+    }
+}
+
+TEST(FieldValues, BadTextRaisesNamingTheField)
+{
+    struct Bad {
+        TFieldType type;
+        const char *input;
+        const char *message;
+    };
+    const Bad cases[] = {
+        {TFieldType::ftInteger, "abc", "'abc' não é um valor inteiro válido para o campo 'F'"},
+        {TFieldType::ftSmallint, "40000", "'40000' não é um valor inteiro válido para o campo 'F'"},
+        {TFieldType::ftFloat, "1.5x", "'1.5x' não é um valor de ponto flutuante válido para o campo 'F'"},
+        {TFieldType::ftCurrency, "dez", "'dez' não é um valor monetário válido para o campo 'F'"},
+        {TFieldType::ftDate, "31/02/2026", "'31/02/2026' não é um valor de data válido para o campo 'F'"},
+        {TFieldType::ftBoolean, "talvez", "'talvez' não é um valor lógico válido para o campo 'F'"},
+    };
+    for (const Bad &c : cases) {
+        TClientDataSet ds;
+        ds.AddFieldDef("F", c.type);
+        ds.CreateDataSet();
+        ds.Append();
+        EXPECT_EQ(messageOf([&] { ds.FieldByName("F").SetAsString(QString::fromUtf8(c.input)); }), QString::fromUtf8(c.message));
+        EXPECT_TRUE(ds.FieldByName("F").IsNull()) << "a refused value leaves the field as it was";
+    }
+}
+
+TEST(FieldValues, ReadAsTextAndNumbersWithPtBrRules)
+{
+    TClientDataSet ds;
+    LoadRows(ds,
+             {Fd("F", TFieldType::ftFloat), Fd("C", TFieldType::ftCurrency), Fd("D", TFieldType::ftDate),
+              Fd("T", TFieldType::ftTimeStamp), Fd("B", TFieldType::ftBoolean), Fd("S", TFieldType::ftString, 5),
+              Fd("N", TFieldType::ftInteger)},
+             {{1.5, Money("1234.5000"), QDate(2026, 12, 15), QDateTime(QDate(2026, 12, 15), QTime(10, 5)), true, "12", QVariant()},
+              {100.0, Money("-0.0001"), QVariant(), QDateTime(QDate(2026, 12, 15), QTime(0, 0)), false, "x", 3}});
+    EXPECT_EQ(ds.FieldByName("F").AsString(), QStringLiteral("1,5"));
+    EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("1234,5"));
+    EXPECT_EQ(ds.FieldByName("C").AsCurrency(), Currency::FromRaw(12345000));
+    EXPECT_EQ(ds.FieldByName("D").AsString(), QStringLiteral("15/12/2026"));
+    EXPECT_EQ(ds.FieldByName("T").AsString(), QStringLiteral("15/12/2026 10:05:00"));
+    EXPECT_EQ(ds.FieldByName("B").AsString(), QStringLiteral("True"));
+    EXPECT_EQ(ds.FieldByName("S").AsInteger(), 12);
+    EXPECT_EQ(ds.FieldByName("N").AsInteger(), 0) << "NULL reads as 0";
+    EXPECT_EQ(ds.FieldByName("N").AsString(), QString());
+    EXPECT_EQ(ds.FieldByName("D").AsFloat(), 46371.0) << "days since 30/12/1899";
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("F").AsString(), QStringLiteral("100"));
+    EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("-0,0001"));
+    EXPECT_EQ(ds.FieldByName("T").AsString(), QStringLiteral("15/12/2026")) << "midnight leaves the time out";
+    EXPECT_FALSE(ds.FieldByName("D").AsDateTime().isValid());
+    EXPECT_EQ(messageOf([&] { ds.FieldByName("S").AsInteger(); }), QStringLiteral("'x' não é um valor inteiro válido para o campo 'S'"));
+}
+
+TEST(FieldValues, FixedCharIsRightTrimmedWhenLoaded)
+{
+    TClientDataSet ds;
+    LoadRows(ds, {Fd("C", TFieldType::ftFixedChar, 6), Fd("S", TFieldType::ftString, 6)}, {{"AB    ", "AB  "}});
+    EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("AB"));
+    EXPECT_EQ(ds.FieldByName("S").AsString(), QStringLiteral("AB  ")) << "VARCHAR keeps its blanks";
+}
+
+// ---------------------------------------------------------------- editing and change log
+
+TEST_F(DataSetTest, SettersNeedEditOrInsertState)
+{
+    EXPECT_EQ(messageOf([&] { ds.FieldByName("NOME").SetAsString("x"); }),
+              QStringLiteral("cdsTeste: Dataset não está em modo de edição ou inserção"));
+}
+
+TEST_F(DataSetTest, EditPostMarksModifiedAndKeepsOldValues)
+{
+    ds.SetRecNo(2);
+    ds.Edit();
+    EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
+    ds.FieldByName("NOME").SetAsString("Beto");
+    EXPECT_EQ(ds.FieldByName("NOME").OldValue(), QVariant("Bruno"));
+    ds.Post();
+    EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Beto"));
+
+    ds.Edit(); // a second edit keeps the values as loaded
+    ds.FieldByName("NOME").SetAsString("Bia");
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("NOME").OldValue(), QVariant("Bruno"));
+
+    const auto delta = ds.Delta();
+    ASSERT_EQ(delta.size(), 1);
+    EXPECT_EQ(delta[0].Status, TUpdateStatus::usModified);
+    EXPECT_EQ(delta[0].OldValues.value(1), QVariant("Bruno"));
+    EXPECT_EQ(delta[0].NewValues.value(1), QVariant("Bia"));
+    EXPECT_EQ(delta[0].RowId, ds.GetBookmark());
+}
+
+TEST_F(DataSetTest, CancelRestoresTheRowBeingEdited)
+{
+    ds.SetRecNo(1);
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("Xuxa");
+    ds.Cancel();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Ana"));
+    EXPECT_EQ(ds.ChangeCount(), 0);
+
+    ds.Insert();
+    ds.FieldByName("ID").SetAsInteger(9);
+    ds.Cancel();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+TEST_F(DataSetTest, InsertGoesBeforeTheCurrentRowAppendAtTheEnd)
+{
+    ds.SetRecNo(2);
+    ds.Insert();
+    ds.FieldByName("ID").SetAsInteger(10);
+    ds.Post();
+    EXPECT_EQ(ds.RecNo(), 2);
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(11);
+    ds.Post();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 10, 2, 3, 11}));
+    EXPECT_EQ(ds.RecNo(), 5);
+    EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usInserted);
+    EXPECT_EQ(ds.ChangeCount(), 2);
+}
+
+TEST_F(DataSetTest, NavigationPostsThePendingEdit)
+{
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("Alice");
+    ds.Next();
+    EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Alice"));
+}
+
+TEST_F(DataSetTest, DeleteOfLoadedRowStaysInDeltaDeleteOfInsertedRowVanishes)
+{
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(4);
+    ds.Post();
+    ds.Delete(); // the row just inserted
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_TRUE(ds.Delta().isEmpty());
+
+    ds.SetRecNo(1);
+    ds.Delete();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 3}));
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 2) << "the next row becomes current";
+    const auto delta = ds.Delta();
+    ASSERT_EQ(delta.size(), 1);
+    EXPECT_EQ(delta[0].Status, TUpdateStatus::usDeleted);
+    EXPECT_EQ(delta[0].OldValues.value(0), QVariant(1));
+    EXPECT_TRUE(delta[0].NewValues.isEmpty());
+}
+
+TEST_F(DataSetTest, DeleteOfModifiedRowReportsTheLoadedValues)
+{
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("Zé");
+    ds.Post();
+    ds.Delete();
+    const auto delta = ds.Delta();
+    ASSERT_EQ(delta.size(), 1);
+    EXPECT_EQ(delta[0].Status, TUpdateStatus::usDeleted);
+    EXPECT_EQ(delta[0].OldValues.value(1), QVariant("Ana"));
+    ds.CancelUpdates();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 3}));
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Ana"));
+}
+
+TEST_F(DataSetTest, CancelUpdatesUndoesEverythingMergeAcceptsEverything)
+{
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("Alice");
+    ds.Post();
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(4);
+    ds.Post();
+    ds.SetRecNo(3);
+    ds.Delete();
+    EXPECT_EQ(ds.ChangeCount(), 3);
+
+    TClientDataSet copy;
+    copy.LoadFromXml(ds.SaveToXml());
+
+    ds.CancelUpdates();
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Column(ds, "NOME").value(0), QVariant("Ana"));
+
+    copy.MergeChangeLog();
+    EXPECT_EQ(copy.ChangeCount(), 0);
+    EXPECT_EQ(IntColumn(copy, "ID"), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(Column(copy, "NOME").value(0), QVariant("Alice"));
+}
+
+TEST_F(DataSetTest, WithoutLogChangesEditsApplyUnlogged)
+{
+    ds.SetLogChanges(false);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("Alice");
+    ds.Post();
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(4);
+    ds.Post();
+    ds.SetRecNo(2);
+    ds.Delete();
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4}));
+    ds.SetLogChanges(true);
+    ds.CancelUpdates();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4})) << "nothing was logged, nothing to undo";
+}
+
+TEST_F(DataSetTest, PostChecksRequiredFields)
+{
+    ds.FieldByName("NOME").SetRequired(true);
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(5);
+    EXPECT_EQ(messageOf([&] { ds.Post(); }), QStringLiteral("Campo 'NOME' precisa ter um valor"));
+    EXPECT_EQ(ds.State(), TDataSetState::dsInsert) << "the row stays in insert for the user to fix";
+    ds.FieldByName("NOME").SetAsString("Eva");
+    ds.Post();
+    EXPECT_EQ(ds.RecordCount(), 4);
+}
+
+TEST_F(DataSetTest, EventsRunInOrderAroundEdits)
+{
+    QStringList log;
+    ds.AddHandler(TDataSetEvent::BeforeInsert, [&](TClientDataSet &) { log << "BeforeInsert"; });
+    ds.AddHandler(TDataSetEvent::OnNewRecord, [&](TClientDataSet &d) {
+        log << "OnNewRecord";
+        d.FieldByName("NOME").SetAsString("padrão");
+    });
+    ds.AddHandler(TDataSetEvent::AfterInsert, [&](TClientDataSet &) { log << "AfterInsert"; });
+    ds.AddHandler(TDataSetEvent::BeforePost, [&](TClientDataSet &) { log << "BeforePost"; });
+    ds.AddHandler(TDataSetEvent::AfterPost, [&](TClientDataSet &) { log << "AfterPost"; });
+    ds.AddHandler(TDataSetEvent::BeforeDelete, [&](TClientDataSet &) { throw EAbort(); });
+    ds.Append();
+    ds.Post();
+    EXPECT_EQ(log, (QStringList{"BeforeInsert", "OnNewRecord", "AfterInsert", "BeforePost", "AfterPost"}));
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("padrão"));
+    EXPECT_THROW(ds.Delete(), EAbort);
+    EXPECT_EQ(ds.RecordCount(), 4) << "a Before handler that raises stops the operation";
+}
+
+TEST_F(DataSetTest, SignalsAreHeldWhileControlsAreDisabled)
+{
+    QSignalSpy data(&ds, &TClientDataSet::DataChanged);
+    QSignalSpy scroll(&ds, &TClientDataSet::Scrolled);
+    ds.DisableControls();
+    ds.Next();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("x");
+    ds.Post();
+    EXPECT_EQ(data.count(), 0);
+    EXPECT_EQ(scroll.count(), 0);
+    ds.EnableControls();
+    EXPECT_EQ(data.count(), 1);
+    ASSERT_EQ(scroll.count(), 1);
+    EXPECT_EQ(scroll.at(0).at(0).toInt(), 2);
+}
+
+// ---------------------------------------------------------------- provider
+
+TEST(DataSetProvider, OpenFetchesThroughTheProviderAndRefreshKeepsPosition)
+{
+    auto p = std::make_shared<FakeProvider>();
+    p->defs = {Fd("ID", TFieldType::ftInteger)};
+    p->rows = {{1}, {2}, {3}};
+    TClientDataSet ds;
+    ds.SetProvider(p);
+    int opened = 0;
+    ds.AddHandler(TDataSetEvent::AfterOpen, [&](TClientDataSet &) { ++opened; });
+    ds.Open();
+    EXPECT_EQ(p->fetches, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(ds.RecordCount(), 3);
+    ds.SetRecNo(2);
+    p->rows = {{1}, {5}, {3}, {4}};
+    ds.Refresh();
+    EXPECT_EQ(p->fetches, 2);
+    EXPECT_EQ(ds.RecordCount(), 4);
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 5);
+}
+
+TEST(DataSetProvider, ParamsAreCaseInsensitiveAndUpdateTableComesFromSql)
+{
+    TClientDataSet ds;
+    ds.SetParam("Empresa", 1);
+    ds.SetParam("EMPRESA", 2);
+    EXPECT_EQ(ds.Params().size(), 1);
+    EXPECT_EQ(ds.Param("empresa"), QVariant(2));
+    ds.SetCommandText("select a, b from CONTABIL c where c.db = :db");
+    EXPECT_EQ(ds.UpdateTableName(), QStringLiteral("CONTABIL"));
+    ds.SetUpdateTableName("OUTRA");
+    EXPECT_EQ(ds.UpdateTableName(), QStringLiteral("OUTRA"));
+}
+
+class ApplyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        provider = std::make_shared<FakeProvider>();
+        provider->defs = {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10)};
+        provider->rows = {{1, "a"}, {2, "b"}, {3, "c"}};
+        ds.SetName("cdsApply");
+        ds.SetProvider(provider);
+        ds.Open();
+        // one change of each kind
+        ds.First();
+        ds.Edit();
+        ds.FieldByName("NOME").SetAsString("A");
+        ds.Post();
+        editedId = ds.GetBookmark();
+        ds.Next();
+        deletedId = ds.GetBookmark();
+        ds.Delete();
+        ds.Append();
+        ds.FieldByName("ID").SetAsInteger(4);
+        ds.Post();
+        insertedId = ds.GetBookmark();
+    }
+    std::shared_ptr<FakeProvider> provider;
+    TClientDataSet ds;
+    int editedId = 0, deletedId = 0, insertedId = 0;
+};
+
+TEST_F(ApplyTest, WithoutProviderRaises)
+{
+    TClientDataSet other;
+    other.SetName("cdsSem");
+    EXPECT_EQ(messageOf([&] { other.ApplyUpdates(-1); }), QStringLiteral("Provedor não definido para o conjunto de dados cdsSem"));
+}
+
+TEST_F(ApplyTest, SuccessMergesEveryChange)
+{
+    EXPECT_EQ(ds.ApplyUpdates(0), 0);
+    EXPECT_EQ(provider->lastMaxErrors, 0);
+    ASSERT_EQ(provider->lastDelta.size(), 3);
+    QMap<int, TUpdateStatus> kinds;
+    for (const auto &r : provider->lastDelta)
+        kinds[r.RowId] = r.Status;
+    EXPECT_EQ(kinds.value(editedId), TUpdateStatus::usModified);
+    EXPECT_EQ(kinds.value(deletedId), TUpdateStatus::usDeleted);
+    EXPECT_EQ(kinds.value(insertedId), TUpdateStatus::usInserted);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4}));
+    ds.CancelUpdates();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4})) << "merged changes cannot be undone";
+}
+
+TEST_F(ApplyTest, RefusedRowsStayInTheLogAndGoToTheReconcileHandler)
+{
+    provider->refuse = {{insertedId, "violação de chave"}};
+    QList<QPair<QString, TUpdateStatus>> seen;
+    int idAtHandler = 0;
+    ds.SetOnReconcileError([&](TClientDataSet &d, const QString &msg, TUpdateStatus kind, TReconcileAction &) {
+        seen << qMakePair(msg, kind);
+        idAtHandler = d.FieldByName("ID").AsInteger();
+    });
+    EXPECT_EQ(ds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(ds.ChangeCount(), 1) << "rows not refused are merged";
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].first, QStringLiteral("violação de chave"));
+    EXPECT_EQ(seen[0].second, TUpdateStatus::usInserted);
+    EXPECT_EQ(idAtHandler, 4) << "the handler sees the refused row";
+    EXPECT_EQ(ds.Delta().value(0).RowId, insertedId);
+}
+
+TEST_F(ApplyTest, MoreErrorsThanAllowedKeepsTheWholeLog)
+{
+    provider->refuse = {{editedId, "erro"}};
+    EXPECT_EQ(ds.ApplyUpdates(0), 1);
+    EXPECT_EQ(ds.ChangeCount(), 3);
+}
+
+TEST_F(ApplyTest, ReconcileCancelUndoesTheRefusedRow)
+{
+    provider->refuse = {{editedId, "erro"}};
+    ds.SetOnReconcileError([](TClientDataSet &, const QString &, TUpdateStatus, TReconcileAction &a) { a = TReconcileAction::raCancel; });
+    EXPECT_EQ(ds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("a"));
+}
+
+// ---------------------------------------------------------------- interposer rules
+
+class InterposerTest : public ::testing::Test {
+protected:
+    void SetUp() override { TClientDataSet::SetEntityProvider([] { return QVariant(7); }); }
+    void TearDown() override
+    {
+        TClientDataSet::SetEntityProvider(nullptr);
+        TClientDataSet::SetNegativeKeySource(nullptr);
+    }
+    void Load(TClientDataSet &ds)
+    {
+        const int all = pfInUpdate | pfInWhere | pfInKey;
+        LoadRows(ds,
+                 {Fd("PK_AD_REQ", TFieldType::ftInteger, 0, all), Fd("pk_empenho", TFieldType::ftInteger),
+                  Fd("PK_OUTRO", TFieldType::ftInteger, 0, all), Fd("PK_ORIGEM", TFieldType::ftInteger, 0, all),
+                  Fd("DB", TFieldType::ftInteger, 0, pfInUpdate), Fd("NOME", TFieldType::ftString, 10)},
+                 {{1, -5, 3, 4, 1, "a"}, {1, 10, 3, 4, 1, "b"}});
+    }
+};
+
+TEST_F(InterposerTest, OpenMarksTheFirstPkFieldAndDbAsKeys)
+{
+    TClientDataSet ds;
+    Load(ds);
+    EXPECT_EQ(ds.FieldByName("PK_EMPENHO").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+    EXPECT_EQ(ds.FieldByName("DB").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+    for (const char *other : {"PK_AD_REQ", "PK_OUTRO", "PK_ORIGEM"})
+        EXPECT_FALSE(ds.FieldByName(other).ProviderFlags() & pfInKey) << other;
+    EXPECT_EQ(ds.FieldByName("NOME").ProviderFlags(), pfInUpdate | pfInWhere);
+}
+
+TEST_F(InterposerTest, NewRowGetsEntityAndAFreeNegativeKey)
+{
+    QList<qint64> draws = {-5, -5, 10, -9};
+    TClientDataSet::SetNegativeKeySource([&] { return draws.takeFirst(); });
+    TClientDataSet ds;
+    Load(ds);
+    ds.Append();
+    EXPECT_EQ(ds.FieldByName("DB").AsInteger(), 7);
+    EXPECT_EQ(ds.FieldByName("PK_EMPENHO").AsInteger(), -9) << "-5 and 10 are held by rows: drawn again";
+    ds.Post();
+    EXPECT_EQ(ds.UpdateStatus(), TUpdateStatus::usInserted);
+    EXPECT_TRUE(draws.isEmpty());
+}
+
+TEST_F(InterposerTest, ValuesSetByOnNewRecordDecide)
+{
+    TClientDataSet::SetNegativeKeySource([] { return -77; });
+    struct Case {
+        QVariant key, db;
+        int expectedKey, expectedDb;
+    };
+    const Case cases[] = {{10, 3, 10, 3}, {0, QVariant(), -77, 7}, {-1, 2, -77, 2}, {QVariant(), QVariant(), -77, 7}};
+    for (const Case &c : cases) {
+        TClientDataSet ds;
+        Load(ds);
+        ds.AddHandler(TDataSetEvent::OnNewRecord, [&](TClientDataSet &d) {
+            d.FieldByName("PK_EMPENHO").SetValue(c.key);
+            d.FieldByName("DB").SetValue(c.db);
+        });
+        ds.Insert();
+        EXPECT_EQ(ds.FieldByName("PK_EMPENHO").AsInteger(), c.expectedKey) << c.key.toString().toStdString();
+        EXPECT_EQ(ds.FieldByName("DB").AsInteger(), c.expectedDb);
+    }
+}
+
+TEST_F(InterposerTest, RandomKeysAreNegativeIntegersAndErrorsAreSwallowed)
+{
+    TClientDataSet ds;
+    Load(ds);
+    for (int i = 0; i < 20; ++i) {
+        ds.Append();
+        const qint64 k = ds.FieldByName("PK_EMPENHO").AsLargeInt();
+        EXPECT_LE(k, -1);
+        EXPECT_GE(k, -2147483648LL);
+        ds.Post();
+    }
+    TClientDataSet::SetEntityProvider([]() -> QVariant { throw EZuvError("sem cliente"); });
+    ds.Append();
+    EXPECT_EQ(ds.State(), TDataSetState::dsInsert);
+}
+
+TEST_F(InterposerTest, RulesCanBeSwitchedOff)
+{
+    TClientDataSet ds;
+    ds.SetInterposerRules(false);
+    Load(ds);
+    EXPECT_FALSE(ds.FieldByName("PK_EMPENHO").ProviderFlags() & pfInKey);
+    EXPECT_TRUE(ds.FieldByName("PK_OUTRO").ProviderFlags() & pfInKey);
+    ds.Append();
+    EXPECT_TRUE(ds.FieldByName("PK_EMPENHO").IsNull());
+    EXPECT_TRUE(ds.FieldByName("DB").IsNull());
+}
+
+// ---------------------------------------------------------------- indexes
+
+class IndexTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds.SetName("cdsIdx");
+        LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("GRUPO", TFieldType::ftString, 5), Fd("VALOR", TFieldType::ftFloat)},
+                 {{1, "b", 2.0}, {2, "A", 1.0}, {3, QVariant(), 3.0}, {4, "b", 1.0}, {5, "a", QVariant()}, {6, "A", 2.0}});
+    }
+    TClientDataSet ds;
+};
+
+TEST_F(IndexTest, IndexFieldNamesSortsAscendingStableNullFirst)
+{
+    ds.SetIndexFieldNames("GRUPO");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 2, 6, 5, 1, 4}));
+    ds.SetIndexFieldNames("GRUPO;VALOR");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 2, 6, 5, 4, 1}));
+    EXPECT_EQ(messageOf([&] { ds.SetIndexFieldNames("NADA"); }), QStringLiteral("cdsIdx: Campo 'NADA' não encontrado"));
+    EXPECT_EQ(ds.IndexFieldNames(), QStringLiteral("GRUPO;VALOR")) << "a bad order leaves the old one";
+}
+
+TEST_F(IndexTest, NamedIndexesDescendingPartlyDescendingAndWithoutCase)
+{
+    ds.AddIndex("VALOR_DESC", "VALOR", ixDescending);
+    ds.AddIndex("GRUPO_VALOR", "GRUPO;VALOR", 0, "VALOR");
+    ds.AddIndex("GRUPO_CI", "GRUPO;ID", 0, {}, "GRUPO");
+    ds.SetIndexName("VALOR_DESC");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 1, 6, 2, 4, 5}));
+    ds.SetIndexName("GRUPO_VALOR");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 6, 2, 5, 1, 4}));
+    ds.SetIndexName("grupo_ci");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 2, 5, 6, 1, 4}));
+    EXPECT_EQ(messageOf([&] { ds.SetIndexName("X"); }), QStringLiteral("cdsIdx: Índice 'X' não encontrado"));
+}
+
+TEST_F(IndexTest, IndexNameAndIndexFieldNamesClearEachOther)
+{
+    ds.AddIndex("I", "VALOR");
+    ds.SetIndexName("I");
+    ds.SetIndexFieldNames("ID");
+    EXPECT_TRUE(ds.IndexName().isEmpty());
+    ds.SetIndexName("I");
+    EXPECT_TRUE(ds.IndexFieldNames().isEmpty());
+    ds.SetIndexName(QString());
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 3, 4, 5, 6})) << "no index: load order";
+}
+
+TEST_F(IndexTest, PostedRowsTakeTheirSortedPlace)
+{
+    ds.SetIndexFieldNames("VALOR");
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(7);
+    ds.FieldByName("VALOR").SetAsFloat(1.5);
+    ds.Post();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{5, 2, 4, 7, 1, 6, 3}));
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 7) << "the posted row stays current";
+    ds.Edit();
+    ds.FieldByName("VALOR").SetAsFloat(9);
+    ds.Post();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{5, 2, 4, 1, 6, 3, 7}));
+    EXPECT_EQ(ds.RecNo(), 7);
+}
+
+TEST_F(IndexTest, CloseClearsFilterAndIndex)
+{
+    ds.SetIndexFieldNames("GRUPO");
+    ds.SetFilter("ID > 2");
+    ds.SetFiltered(true);
+    ds.Close();
+    EXPECT_TRUE(ds.Filter().isEmpty());
+    EXPECT_FALSE(ds.Filtered());
+    EXPECT_TRUE(ds.IndexFieldNames().isEmpty());
+    EXPECT_TRUE(ds.IndexName().isEmpty());
+}
+
+TEST_F(IndexTest, IndexarClientDataSetAddsAscAndDescPerFieldOnce)
+{
+    TClientDataSetUtils::IndexarClientDataSet(ds);
+    QStringList names;
+    for (const TIndexDef &i : ds.IndexDefs())
+        names << i.Name;
+    EXPECT_EQ(names, (QStringList{"ID_ASC", "ID_DESC", "GRUPO_ASC", "GRUPO_DESC", "VALOR_ASC", "VALOR_DESC"}));
+    ds.SetIndexName("ID_DESC");
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{6, 5, 4, 3, 2, 1}));
+    TClientDataSetUtils::IndexarClientDataSet(ds);
+    EXPECT_EQ(ds.IndexDefs().size(), 6) << "a dataset with indexes is left alone";
+}
+
+TEST_F(IndexTest, FindKeyAndFindNearestUseTheCurrentIndex)
+{
+    EXPECT_THROW(ds.FindKey({1}), EDatabaseError);
+    ds.SetIndexFieldNames("GRUPO;VALOR");
+    EXPECT_TRUE(ds.FindKey({"b", 1}));
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 4);
+    EXPECT_TRUE(ds.FindKey({"A"}));
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 2);
+    EXPECT_FALSE(ds.FindKey({"c"}));
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 2) << "a miss does not move";
+    ds.FindNearest({"B"});
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 5) << "first row at or after 'B' is 'a'";
+    ds.FindNearest({"z"});
+    EXPECT_TRUE(ds.Eof());
+}
+
+// ---------------------------------------------------------------- locate
+
+TEST(Locate, OptionsAndMultipleFields)
+{
+    TClientDataSet ds;
+    LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 20), Fd("DATA", TFieldType::ftDate)},
+             {{1, QStringLiteral("José"), QDate(2026, 1, 1)},
+              {2, QStringLiteral("joão"), QDate(2026, 2, 1)},
+              {3, QStringLiteral("João"), QVariant()}});
+    struct Case {
+        const char *fields;
+        QVariantList values;
+        TLocateOptions options;
+        int id; // 0: not found
+    };
+    const Case cases[] = {
+        {"NOME", {QStringLiteral("João")}, 0, 3},
+        {"NOME", {QStringLiteral("JOÃO")}, 0, 0},
+        {"NOME", {QStringLiteral("JOÃO")}, loCaseInsensitive, 2},
+        {"NOME", {"Jo"}, 0, 0},
+        {"NOME", {"Jo"}, loPartialKey, 1},
+        {"NOME", {QStringLiteral("jo")}, loPartialKey, 2},
+        {"NOME", {QStringLiteral("JOÃ")}, loPartialKey | loCaseInsensitive, 2},
+        {"ID;NOME", {3, QStringLiteral("João")}, 0, 3},
+        {"ID;NOME", {2, QStringLiteral("João")}, 0, 0},
+        {"id", {"2"}, 0, 2},
+        {"DATA", {"01/02/2026"}, 0, 2},
+        {"DATA", {QVariant()}, 0, 3},
+    };
+    for (const Case &c : cases) {
+        ds.First();
+        const bool found = ds.Locate(c.fields, c.values, c.options);
+        EXPECT_EQ(found, c.id != 0) << c.fields << " " << c.values.value(0).toString().toStdString();
+        EXPECT_EQ(ds.FieldByName("ID").AsInteger(), c.id ? c.id : 1) << c.fields;
+    }
+    EXPECT_THROW(ds.Locate("ID;NOME", QVariantList{1}), EDatabaseError);
+    EXPECT_THROW(ds.Locate("XX", 1), EDatabaseError);
+    ds.SetRecNo(3);
+    EXPECT_EQ(ds.Lookup("ID", {2}, "NOME"), QVariant(QStringLiteral("joão")));
+    EXPECT_EQ(ds.Lookup("ID", {2}, "ID;NOME"), QVariant(QVariantList{2, QStringLiteral("joão")}));
+    EXPECT_FALSE(ds.Lookup("ID", {9}, "NOME").isValid());
+    EXPECT_EQ(ds.RecNo(), 3) << "Lookup does not move";
+}
+
+// ---------------------------------------------------------------- bulk load
+
+TEST(BulkLoad, LoadsManyRowsAndWalksThem)
+{
+    TClientDataSet ds;
+    QSignalSpy data(&ds, &TClientDataSet::DataChanged);
+    const int n = 20000;
+    ds.BeginLoad({Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10)});
+    for (int i = 0; i < n; ++i)
+        ds.AppendLoadedRow(QVector<QVariant>{i, QString::number(i % 7)});
+    ds.EndLoad();
+    EXPECT_EQ(data.count(), 1) << "one notice for the whole load";
+    EXPECT_EQ(ds.RecordCount(), n);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    qint64 sum = 0;
+    int sevens = 0;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        sum += ds.FieldByName("ID").AsInteger();
+        sevens += ds.FieldByName("nome").AsString() == QLatin1String("0");
+    }
+    EXPECT_EQ(sum, qint64(n) * (n - 1) / 2);
+    EXPECT_EQ(sevens, (n + 6) / 7);
+}
+} // namespace

@@ -1,0 +1,346 @@
+// The query layer against real embedded Firebird databases, on both back ends.
+#include "foundation/db/FSQuery.h"
+#include "foundation/db/QUVACommit.h"
+#include "foundation/db/SqlScript.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kFixture = R"(
+CREATE TABLE TESTE_Q (
+  PK_TESTE_Q BIGINT NOT NULL PRIMARY KEY,
+  DB INTEGER NOT NULL,
+  CODORGAO VARCHAR(2),
+  TIPO SMALLINT,
+  NOME VARCHAR(60),
+  VALOR NUMERIC(14,2),
+  PRECO NUMERIC(18,4),
+  DATA DATE,
+  MOMENTO TIMESTAMP,
+  OBS BLOB SUB_TYPE TEXT,
+  ARQ BLOB SUB_TYPE BINARY,
+  FLAG CHAR(1),
+  CONSTRAINT UQ_TESTE_Q_NOME UNIQUE (DB, NOME)
+);
+INSERT INTO TESTE_Q VALUES (1, 1, '01', 1, 'JOÃO DA SILVA', 1234.56, 0.0001, '2026-01-31', '2026-01-31 10:20:30', 'memo ção', NULL, 'S');
+INSERT INTO TESTE_Q VALUES (2, 1, '01', 2, 'MARIA', -0.29, 99999999999999.9999, '2026-02-28', NULL, NULL, NULL, 'N');
+INSERT INTO TESTE_Q VALUES (3, 1, '02', 1, 'joão pequeno', 0.29, 12.3456, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO TESTE_Q VALUES (4, 1, '01', 1, NULL, 10, 0, NULL, NULL, NULL, NULL, 'S');
+INSERT INTO TESTE_Q VALUES (5, 2, '01', 1, 'OUTRA ENTIDADE', 5, 5, NULL, NULL, NULL, NULL, 'S');
+)";
+
+class QueryTest : public ::testing::TestWithParam<TDbBackend> {
+protected:
+    void SetUp() override
+    {
+        conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+        conn->Open();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixture), "fixture");
+    }
+    std::shared_ptr<IFSQuery> Query(const QString &sql)
+    {
+        auto q = TFSQueryFactory::Query(conn.get());
+        q->Reabrir(sql);
+        return q;
+    }
+    QStringList Names(IFSQuery &q)
+    {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("nome").AsString();
+        return out;
+    }
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+};
+
+TEST_P(QueryTest, ReadsTypedValuesExactly)
+{
+    auto q = Query("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
+    ASSERT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_EQ(q->FieldByName("VALOR").DataType(), TFieldType::ftCurrency);
+    EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "1234.5600");
+    EXPECT_EQ(q->FieldByName("PRECO").AsCurrency().ToString(), "0.0001");
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), QString::fromUtf8("JOÃO DA SILVA"));
+    EXPECT_EQ(q->FieldByName("FLAG").AsString(), "S");  // CHAR comes back without padding
+    EXPECT_EQ(q->FieldByName("DATA").AsDate(), QDate(2026, 1, 31));
+    EXPECT_EQ(q->FieldByName("MOMENTO").AsDateTime(), QDateTime(QDate(2026, 1, 31), QTime(10, 20, 30)));
+    EXPECT_EQ(q->FieldByName("OBS").AsString(), QString::fromUtf8("memo ção"));
+    EXPECT_EQ(q->FieldByName("TIPO").AsInteger(), 1);
+    q->Next();
+    EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "-0.2900");
+    // SOCI reads the scaled integer itself; Qt SQL's driver passes NUMERIC through double, exact to
+    // 15 significant digits
+    EXPECT_EQ(q->FieldByName("PRECO").AsCurrency().ToString(),
+              GetParam() == TDbBackend::Soci ? "99999999999999.9999" : "100000000000000.0000");
+    EXPECT_TRUE(q->FieldByName("MOMENTO").IsNull());
+    q->Next();
+    EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "0.2900");
+}
+
+TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem)
+{
+    TFDQuery q(conn.get());
+    q.SetSQL("SELECT NOME FROM TESTE_Q WHERE DB = :DB AND NOME = :NOME");
+    q.SetParam("DB", 1);
+    q.SetParam("nome", "x' OR '1'='1");
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    q.Close();
+    q.SetParam("NOME", QString::fromUtf8("JOÃO DA SILVA"));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
+TEST_P(QueryTest, FiltersIndexesAndLocatesFetchedRows)
+{
+    auto q = Query("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
+    q->SetFilter("CODORGAO = '01' and TIPO <> 2");
+    q->SetFiltered(true);
+    EXPECT_EQ(q->RecordCount(), 2);
+    q->SetFilter("NOME IS NOT NULL");
+    EXPECT_EQ(q->RecordCount(), 3);
+    q->SetFilter(QString::fromUtf8("UPPER(NOME) LIKE '%JOÃO%'"));
+    EXPECT_EQ(Names(*q), (QStringList{QString::fromUtf8("JOÃO DA SILVA"), QString::fromUtf8("joão pequeno")}));
+    q->SetFiltered(false);
+    EXPECT_EQ(q->RecordCount(), 4);
+
+    q->DataSet().SetIndexFieldNames("CODORGAO;NOME");
+    q->First();
+    EXPECT_TRUE(q->FieldByName("NOME").IsNull());  // NULL sorts first within '01'
+    EXPECT_TRUE(q->Locate("NOME", {QString::fromUtf8("joão PEQUENO")}, loCaseInsensitive));
+    EXPECT_EQ(q->FieldByName("PK_TESTE_Q").AsInteger(), 3);
+    EXPECT_FALSE(q->Locate("NOME", {"NINGUÉM"}));
+}
+
+TEST_P(QueryTest, EditPostAndApplyWriteByKeyFields)
+{
+    TFDQuery q(conn.get());
+    q.SetName("qrTeste");
+    q.SetCachedUpdates(true);
+    q.SetSQL("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
+    q.Open();
+    EXPECT_TRUE(q.FieldByName("PK_TESTE_Q").ProviderFlags() & pfInKey);
+    EXPECT_TRUE(q.FieldByName("DB").ProviderFlags() & pfInKey);
+    ASSERT_TRUE(q.Locate("PK_TESTE_Q", 2));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("MARIA JOSÉ");
+    q.FieldByName("VALOR").SetAsCurrency(*Currency::Parse("7.35"));
+    q.Post();
+    q.Append();
+    q.FieldByName("PK_TESTE_Q").SetAsInteger(10);
+    q.FieldByName("DB").SetAsInteger(1);
+    q.FieldByName("NOME").SetAsString("NOVO");
+    q.FieldByName("ARQ").SetAsBytes(QByteArray("\x00\x01\xff\x80", 4));
+    q.Post();
+    ASSERT_TRUE(q.Locate("PK_TESTE_Q", 4));
+    q.Delete();
+    EXPECT_EQ(q.ChangeCount(), 3);
+    QString refused;
+    q.SetOnReconcileError([&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) { refused += m; });
+    EXPECT_EQ(q.ApplyUpdates(0), 0) << refused.toStdString();
+    EXPECT_EQ(q.ChangeCount(), 0);
+
+    auto check = Query("SELECT PK_TESTE_Q, NOME, VALOR, ARQ FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
+    EXPECT_EQ(Names(*check), (QStringList{QString::fromUtf8("JOÃO DA SILVA"), QString::fromUtf8("MARIA JOSÉ"),
+                                          QString::fromUtf8("joão pequeno"), "NOVO"}));
+    ASSERT_TRUE(check->Locate("PK_TESTE_Q", {2}));
+    EXPECT_EQ(check->FieldByName("VALOR").AsCurrency().ToString(), "7.3500");
+    ASSERT_TRUE(check->Locate("PK_TESTE_Q", {10}));
+    EXPECT_EQ(check->FieldByName("ARQ").AsBytes(), QByteArray("\x00\x01\xff\x80", 4));
+    // the other entity's row was never touched
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 5").toString(), "OUTRA ENTIDADE");
+}
+
+TEST_P(QueryTest, PostWithoutCachedUpdatesWritesAtOnce)
+{
+    TFDQuery q(conn.get());
+    q.SetSQL("SELECT PK_TESTE_Q, DB, NOME FROM TESTE_Q WHERE DB = 1");
+    q.Open();
+    ASSERT_TRUE(q.Locate("PK_TESTE_Q", 3));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("TROCADO");
+    q.Post();
+    EXPECT_EQ(q.ChangeCount(), 0);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 3").toString(), "TROCADO");
+}
+
+TEST_P(QueryTest, RefusedRowIsReportedAndCommitServiceRollsBackTheWholeSet)
+{
+    TFDQuery a(conn.get()), b(conn.get());
+    a.SetName("qrA");
+    b.SetName("qrB");
+    for (TFDQuery *q : {&a, &b}) {
+        q->SetCachedUpdates(true);
+        q->SetSQL("SELECT PK_TESTE_Q, DB, NOME FROM TESTE_Q WHERE DB = 1");
+        q->Open();
+    }
+    a.Append();
+    a.FieldByName("PK_TESTE_Q").SetAsInteger(20);
+    a.FieldByName("DB").SetAsInteger(1);
+    a.FieldByName("NOME").SetAsString("VÁLIDO");
+    a.Post();
+    b.Append();
+    b.FieldByName("PK_TESTE_Q").SetAsInteger(21);
+    b.FieldByName("DB").SetAsInteger(1);
+    b.FieldByName("NOME").SetAsString("MARIA"); // violates UQ_TESTE_Q_NOME
+    b.Post();
+
+    try {
+        TQUVACommit::New()->SalvarQuery({&a, &b}, false);
+        FAIL() << "expected the refused row to raise";
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().startsWith("qrB(1) - ApplyUpdates: Erro: ")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("UQ_TESTE_Q_NOME")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (20, 21)").toInt(), 0);
+    EXPECT_EQ(a.ChangeCount(), 0);  // the cached changes were discarded
+    EXPECT_FALSE(conn->InTransaction());
+
+    // silent: false instead of raising
+    b.Append();
+    b.FieldByName("PK_TESTE_Q").SetAsInteger(22);
+    b.FieldByName("DB").SetAsInteger(1);
+    b.FieldByName("NOME").SetAsString("MARIA");
+    b.Post();
+    EXPECT_FALSE(TQUVACommit::New()->SalvarQuery({&b}, true));
+    EXPECT_THROW(TQUVACommit(), EZuvError);
+}
+
+TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog)
+{
+    TFDQuery q(conn.get());
+    q.SetCachedUpdates(true);
+    q.SetSQL("SELECT PK_TESTE_Q, DB, NOME FROM TESTE_Q WHERE DB = 1");
+    q.Open();
+    q.Append();
+    q.FieldByName("PK_TESTE_Q").SetAsInteger(30);
+    q.FieldByName("DB").SetAsInteger(1);
+    q.FieldByName("NOME").SetAsString("MARIA");  // refused
+    q.Post();
+    q.Append();
+    q.FieldByName("PK_TESTE_Q").SetAsInteger(31);
+    q.FieldByName("DB").SetAsInteger(1);
+    q.FieldByName("NOME").SetAsString("ACEITO");
+    q.Post();
+    // no error tolerated: nothing is kept
+    EXPECT_EQ(q.ApplyUpdates(0), 1);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (30, 31)").toInt(), 0);
+    EXPECT_EQ(q.ChangeCount(), 2);
+    // no limit: the good row is written, the refused one stays pending
+    EXPECT_EQ(q.ApplyUpdates(-1), 1);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (30, 31)").toInt(), 1);
+    EXPECT_EQ(q.ChangeCount(), 1);
+}
+
+TEST_P(QueryTest, LostConnectionIsReconnectedAndHandlersRunAgain)
+{
+    int connects = 0;
+    auto victim = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+    victim->AddAfterConnect([&](TFDConnection &c) {
+        ++connects;
+        c.ExecSQLScalar("SELECT RDB$SET_CONTEXT('USER_SESSION', 'SESSION_LOG', 'N') FROM RDB$DATABASE");
+    });
+    victim->Open();
+    EXPECT_EQ(connects, 1);
+    const QVariant id = victim->ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    // another attachment kills this one, as an administrator or a stopped server would
+    conn->ExecSQL("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", QVariantMap{{"ID", id}});
+    auto q = TFSQueryFactory::Query(victim.get());
+    q->Reabrir("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') AS S FROM RDB$DATABASE");
+    EXPECT_EQ(victim->ReconnectCount(), 1);
+    EXPECT_EQ(connects, 2);
+    EXPECT_EQ(q->FieldByName("S").AsString(), "N");
+    EXPECT_NE(victim->ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), id);
+}
+
+TEST_P(QueryTest, BadInputRaisesClearMessages)
+{
+    auto q = TFSQueryFactory::Query(conn.get());
+    try {
+        q->Reabrir("SELECT NADA FROM TESTE_Q");
+        FAIL();
+    } catch (const EDbError &e) {
+        EXPECT_TRUE(e.Message().contains("NADA")) << e.Message().toStdString();
+    }
+    q->Reabrir("SELECT * FROM TESTE_Q");
+    EXPECT_THROW(q->FieldByName("NAO_EXISTE"), EDatabaseError);
+    try {
+        q->SetFilter("NOME = 'A' AND");
+        FAIL();
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains("NOME = 'A' AND")) << e.Message().toStdString();
+    }
+    TFDConnection missing;
+    missing.Params().Backend = GetParam();
+    missing.Params().Database = dbs.Folder() + "/NAO_EXISTE.FDB";
+    try {
+        missing.Open();
+        FAIL();
+    } catch (const EDbError &e) {
+        EXPECT_TRUE(e.Message().contains("NAO_EXISTE.FDB")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(missing.Connected());
+}
+
+TEST_P(QueryTest, ExplicitTransactionRollsBack)
+{
+    conn->StartTransaction();
+    conn->ExecSQL("UPDATE TESTE_Q SET NOME = 'X' WHERE PK_TESTE_Q = 1");
+    EXPECT_TRUE(conn->InTransaction());
+    conn->Rollback();
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 1").toString(),
+              QString::fromUtf8("JOÃO DA SILVA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &info) { return BackendName(info.param).toStdString(); });
+
+TEST(SqlScript, SplitsAtTerminatorsHonouringSetTermCommentsAndStrings)
+{
+    const QString script = QString::fromUtf8(
+        "-- comment; with terminator\n"
+        "CREATE TABLE A (X VARCHAR(10)); /* block ; comment */\n"
+        "INSERT INTO A VALUES ('a;b''c');\n"
+        "SET TERM ^ ;\n"
+        "CREATE PROCEDURE P AS BEGIN INSERT INTO A VALUES ('x'); END^\n"
+        "SET TERM ; ^\n"
+        "COMMIT;");
+    const QStringList s = TSqlScript::Split(script);
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_EQ(s[0], "CREATE TABLE A (X VARCHAR(10))");
+    EXPECT_EQ(s[1], "INSERT INTO A VALUES ('a;b''c')");
+    EXPECT_EQ(s[2], "CREATE PROCEDURE P AS BEGIN INSERT INTO A VALUES ('x'); END");
+    EXPECT_EQ(s[3], "COMMIT");
+}
+
+TEST(Connection, ParsesDatabaseStrings)
+{
+    struct Case { const char *text; const char *server; int port; const char *db; };
+    const Case cases[] = {
+        {"/dados/QUVA2026.FDB", "", 3050, "/dados/QUVA2026.FDB"},
+        {"servidor:/dados/x.fdb", "servidor", 3050, "/dados/x.fdb"},
+        {"10.0.0.5/3051:C:\\QUVA\\x.fdb", "10.0.0.5", 3051, "C:\\QUVA\\x.fdb"},
+        {"C:\\QUVA\\x.fdb", "", 3050, "C:\\QUVA\\x.fdb"},
+    };
+    for (const auto &c : cases) {
+        TConnectionParams p;
+        TFDConnection::ParseDatabaseString(c.text, p);
+        EXPECT_EQ(p.Server, c.server) << c.text;
+        EXPECT_EQ(p.Port, c.port) << c.text;
+        EXPECT_EQ(p.Database, c.db) << c.text;
+    }
+}
+
+TEST(Connection, RewritesNamedParametersOutsideLiterals)
+{
+    QStringList names;
+    EXPECT_EQ(RewriteNamedParams("SELECT ':X' FROM T WHERE A = :A AND B = :b_2 -- :C\n", names),
+              "SELECT ':X' FROM T WHERE A = ? AND B = ? -- :C\n");
+    EXPECT_EQ(names, (QStringList{"A", "b_2"}));
+}
+
+} // namespace

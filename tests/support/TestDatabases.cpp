@@ -1,0 +1,50 @@
+#include "support/TestDatabases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <stdexcept>
+
+QString TTestDatabases::PristineFolder()
+{
+    static QMutex mutex;
+    static QString folder;
+    QMutexLocker lock(&mutex);
+    if (!folder.isEmpty())
+        return folder;
+    QString env = qEnvironmentVariable("ZUVGO_TEST_DBS");
+    const QString marker = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
+    if (!env.isEmpty() && QFileInfo::exists(QDir(env).filePath(marker))) {
+        folder = env;
+        return folder;
+    }
+    static QTemporaryDir built(QDir::tempPath() + "/zuvgo-pristine-XXXXXX");
+    TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)).BuildAll(built.path(), {2026, 2025});
+    folder = built.path();
+    return folder;
+}
+
+TTestDatabases::TTestDatabases() : m_dir(QDir::tempPath() + "/zuvgo-test-XXXXXX") {}
+
+QString TTestDatabases::Path(TSuiteDatabase db, int exercicio)
+{
+    const QString name = TDatabaseBuilder::FileName(db, exercicio);
+    const QString target = QDir(m_dir.path()).filePath(name);
+    if (!QFileInfo::exists(target)) {
+        const QString src = QDir(PristineFolder()).filePath(name);
+        if (!QFile::copy(src, target))
+            throw std::runtime_error(("cannot copy test database " + src).toStdString());
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return target;
+}
+
+std::unique_ptr<TFDConnection> TTestDatabases::Connect(TSuiteDatabase db, TDbBackend backend, int exercicio)
+{
+    auto c = std::make_unique<TFDConnection>();
+    c->SetName(TDatabaseBuilder::FileName(db, exercicio));
+    c->Params().Database = Path(db, exercicio);
+    c->Params().Backend = backend;
+    return c;
+}
