@@ -26,8 +26,8 @@ function(zuv_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUVGO_TEST_DBS=${CMAKE_BINARY_DIR}/testdbs"
-               FIXTURES_REQUIRED zuv_dbs
+    PROPERTIES FIXTURES_REQUIRED zuv_dbs
     DISCOVERY_TIMEOUT 60)
 endfunction()

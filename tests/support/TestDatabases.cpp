@@ -14,6 +14,8 @@ QString TTestDatabases::PristineFolder()
     if (!folder.isEmpty())
         return folder;
     QString env = qEnvironmentVariable("ZUVGO_TEST_DBS");
+    if (env.isEmpty())
+        env = QStringLiteral(ZUVGO_TEST_DBS_DIR);
     const QString marker = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
     if (!env.isEmpty() && QFileInfo::exists(QDir(env).filePath(marker))) {
         folder = env;
