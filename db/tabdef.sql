@@ -1,1 +1,3 @@
-CREATE TABLE DUMMY_tabdef (ID INTEGER);
+-- TABDEF.FDB: table definitions of the suite. The program reads no table of it; only its folder is
+-- used (it holds TCE_PCASP.FDB and GO_MUNICIPIO_ORGAO.XML). The script stays empty so that the
+-- folder layout matches a site.
