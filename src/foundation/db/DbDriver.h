@@ -58,6 +58,17 @@ public:
     virtual void ReadRow(QVector<QVariant> &out) = 0;
 };
 
+// The cursor of a statement that returns no rows.
+class TEmptyDbCursor : public IDbCursor {
+public:
+    const QList<TDbColumn> &Columns() const override { return m_cols; }
+    bool Next() override { return false; }
+    void ReadRow(QVector<QVariant> &) override {}
+
+private:
+    QList<TDbColumn> m_cols;
+};
+
 class IDbSession {
 public:
     virtual ~IDbSession() = default;

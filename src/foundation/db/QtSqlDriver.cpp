@@ -169,15 +169,6 @@ private:
     QList<TDbColumn> m_cols;
 };
 
-class EmptyCursor : public IDbCursor {
-public:
-    const QList<TDbColumn> &Columns() const override { return m_cols; }
-    bool Next() override { return false; }
-    void ReadRow(QVector<QVariant> &) override {}
-
-private:
-    QList<TDbColumn> m_cols;
-};
 
 class QtSqlSession : public IDbSession {
 public:
@@ -293,7 +284,7 @@ public:
                                                 QRegularExpression::CaseInsensitiveOption);
             // the driver warns on statements without a row count (DDL, procedures)
             *rowsAffected = dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
-            return std::make_unique<EmptyCursor>();
+            return std::make_unique<TEmptyDbCursor>();
         }
         return std::make_unique<QtCursor>(std::move(q), sql);
     }

@@ -341,15 +341,6 @@ private:
     std::deque<soci::blob> m_blobs;
 };
 
-class EmptyCursor : public IDbCursor {
-public:
-    const QList<TDbColumn> &Columns() const override { return m_cols; }
-    bool Next() override { return false; }
-    void ReadRow(QVector<QVariant> &) override {}
-
-private:
-    QList<TDbColumn> m_cols;
-};
 
 class SociSession : public IDbSession {
 public:
@@ -436,7 +427,7 @@ public:
                     } catch (const soci::soci_error &) {
                         *rowsAffected = 0;
                     }
-                    result = std::make_unique<EmptyCursor>();
+                    result = std::make_unique<TEmptyDbCursor>();
                 } else {
                     result = std::make_unique<SociCursor>(*m_session, sql, params);
                 }
