@@ -368,14 +368,34 @@ public:
     {
         if (!m_session)
             return;
+        if (!Alive()) {
+            // SOCI's Firebird session throws from inside its own destructors when the attachment is
+            // gone (the process would end), so a dead session is let go without closing it.
+            (void)m_session.release();
+            return;
+        }
         try {
             m_session->close(); // commits the open transaction
+            m_session.reset();
         } catch (...) {
+            // The attachment is gone: SOCI's session would throw again from its destructor, which
+            // ends the process, so the dead session object is let go without destroying it.
+            (void)m_session.release();
         }
-        m_session.reset();
     }
 
     bool IsOpen() const override { return m_session != nullptr; }
+
+    bool Alive() const
+    {
+        auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
+        if (!sb || !sb->dbhp_)
+            return false;
+        ISC_STATUS_ARRAY st;
+        char items[] = {isc_info_ods_version, isc_info_end};
+        char res[64];
+        return isc_database_info(st, &sb->dbhp_, short(sizeof items), items, short(sizeof res), res) == 0;
+    }
 
     void Begin() override { guard([&] { m_session->begin(); }, QString()); }
     void Commit() override { guard([&] { m_session->commit(); }, QString()); }

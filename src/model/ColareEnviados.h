@@ -1,0 +1,75 @@
+#pragma once
+// Row models of the court send log: the data sent (COLARE_DADOSENVIADOS) and the files uploaded
+// (COLARE_ARQUIVOSENVIADOS). Writing one into a row puts NULL into every text column the database
+// does not require when the text is blank after trimming, and the whole Retorno stream into RETORNO.
+#include "model/Modelo.h"
+
+class TColareDadosEnviados : public TModel {
+public:
+    TColareDadosEnviados() = default;
+    QString ClassName() const override { return QStringLiteral("TColareDadosEnviados"); }
+
+    qint64 Id = 0;
+    int CodigoAmbienteEnvio = 0; // 1 official, 2 test environment
+    QString Origem;
+    QString IdOrigem;
+    int CodigoTipoEnvio = 0;
+    QDateTime DataEnvio;
+    int CodigoSiglaPrestacaoContas = 0;
+    int CodigoSiglaLayout = 0;
+    int Mes = 0;
+    int Ano = 0;
+    QString MotivoReenvio;
+    int IdColare = 0;
+    QString ReciboEnvio;
+    QString UsuarioNome;
+    QString UsuarioLogin;
+    int RepresentacaoId = 0;
+    QString RepresentacaoNome;
+    QString RepresentacaoUnidade;
+    QString TipoRetorno;
+    QByteArray Retorno;
+
+protected:
+    void DoLoadFromDataSet(TClientDataSet &ds) override;
+    void DoSaveToDataSet(TClientDataSet &ds) const override;
+};
+
+class TColareArquivosEnviados : public TModel {
+public:
+    TColareArquivosEnviados() = default;
+    QString ClassName() const override { return QStringLiteral("TColareArquivosEnviados"); }
+
+    qint64 Id = 0;
+    int CodigoAmbienteEnvio = 0;
+    QString Origem;
+    QString IdOrigem;
+    int TipoArquivo = 0;
+    int TipoDocumento = 0;
+    qint64 IdDadosEnviados = 0; // NULL in the row unless above 0
+    QString NomeArquivo;
+    QDateTime DataEnvio;
+    int CodigoSiglaPrestacaoContas = 0;
+    int CodigoSiglaLayout = 0;
+    int Mes = 0;
+    int Ano = 0;
+    QString IdColare; // text in this table
+    QString UsuarioNome;
+    QString UsuarioLogin;
+    int RepresentacaoId = 0;
+    QString RepresentacaoNome;
+    QString RepresentacaoUnidade;
+    QString TipoRetorno;
+    QByteArray Retorno;
+
+    // Kept in lower case.
+    QString ExtensaoArquivo() const { return m_extensaoArquivo; }
+    void SetExtensaoArquivo(const QString &extensao) { m_extensaoArquivo = extensao.toLower(); }
+
+protected:
+    void DoLoadFromDataSet(TClientDataSet &ds) override;
+    void DoSaveToDataSet(TClientDataSet &ds) const override;
+
+private:
+    QString m_extensaoArquivo;
+};

@@ -1,0 +1,57 @@
+#include "model/ColareSessao.h"
+
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kSecao = QStringLiteral("OpenSSL");
+const QString kDetectar = QStringLiteral("DetectarAutomaticamente");
+const QString kCaminho = QStringLiteral("CaminhoInstalacao");
+
+QString comDelimitador(const QString &pasta) {
+    QString p = QDir::cleanPath(pasta);
+    return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+}
+
+void criarPasta(const QString &pasta) {
+    if (QDir(pasta).exists())
+        return;
+    if (!QDir().mkpath(pasta))
+        throw EZuvError(
+            QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(pasta)));
+}
+
+} // namespace
+
+TConfiguracaoUsuarioColare::TConfiguracaoUsuarioColare(const QString &LoginUsuario) {
+    m_pastaColare = comDelimitador(QDir(QDir::currentPath()).filePath(QStringLiteral("Colare")));
+    FCaminhoUsuario = comDelimitador(m_pastaColare + LoginUsuario);
+    criarPasta(m_pastaColare);
+    criarPasta(FCaminhoUsuario);
+}
+
+QString TConfiguracaoUsuarioColare::CaminhoArquivo() const {
+    return FCaminhoUsuario + QStringLiteral("colare.ini");
+}
+
+void TConfiguracaoUsuarioColare::Carregar() {
+    TIniFile ini(CaminhoArquivo());
+    OpenSSLDetectarAutomaticamente =
+        ini.ReadString(kSecao, kDetectar, QStringLiteral("S")).trimmed().toUpper() == QLatin1String("S");
+    OpenSSLCaminhoInstalacao = ini.ReadString(kSecao, kCaminho, QString());
+}
+
+void TConfiguracaoUsuarioColare::Salvar() const {
+    TIniFile ini(CaminhoArquivo());
+    ini.WriteString(kSecao, kDetectar,
+                    OpenSSLDetectarAutomaticamente ? QStringLiteral("S") : QStringLiteral("N"));
+    ini.WriteString(kSecao, kCaminho, OpenSSLCaminhoInstalacao);
+}
+
+TRepresentacao::TRepresentacao(const TRepresentacao *outra) {
+    if (outra)
+        *this = *outra;
+}

@@ -1,0 +1,343 @@
+#include "shell/analytics/GACommands.h"
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <thread>
+
+// ---- name/value list
+
+int TNameValueList::IndexOf(const QString &name) const
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].first.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TNameValueList::Set(const QString &name, const QString &value)
+{
+    const int i = IndexOf(name);
+    if (value.isEmpty()) {
+        if (i >= 0)
+            m_items.removeAt(i);
+        return;
+    }
+    if (i >= 0)
+        m_items[i].second = value;
+    else
+        m_items.append({name, value});
+}
+
+QString TNameValueList::Value(const QString &name) const
+{
+    const int i = IndexOf(name);
+    return i >= 0 ? m_items[i].second : QString();
+}
+
+// ---- application information
+
+IGoogleAppInfoPtr TGoogleAppInfo::New() { return std::make_shared<TGoogleAppInfo>(); }
+
+#define ZUV_APPINFO_PROP(Prop, Field)                                                                 \
+    QString TGoogleAppInfo::Prop() const                                                              \
+    {                                                                                                 \
+        std::lock_guard g(m_lock);                                                                    \
+        return Field;                                                                                 \
+    }                                                                                                 \
+    IGoogleAppInfoPtr TGoogleAppInfo::Prop(const QString &value)                                      \
+    {                                                                                                 \
+        {                                                                                             \
+            std::lock_guard g(m_lock);                                                                \
+            Field = value;                                                                            \
+        }                                                                                             \
+        return shared_from_this();                                                                    \
+    }
+
+ZUV_APPINFO_PROP(AppName, FAppName)
+ZUV_APPINFO_PROP(AppVersion, FAppVersion)
+ZUV_APPINFO_PROP(AppID, FAppID)
+ZUV_APPINFO_PROP(AppInstalerID, FAppInstalerID)
+ZUV_APPINFO_PROP(AppLicense, FAppLicense)
+ZUV_APPINFO_PROP(AppEdition, FAppEdition)
+#undef ZUV_APPINFO_PROP
+
+void TGoogleAppInfo::PrepareParams(TNameValueList &params) const
+{
+    std::lock_guard g(m_lock);
+    params.Set(QStringLiteral("an"), FAppName + QLatin1Char(' ') + FAppVersion);
+}
+
+// ---- commands
+
+ICommandPtr TGoogleAnalyticsCommandBase::Execute()
+{
+    ICommandPtr self = Self();
+    std::optional<TGaRequest> request;
+    {
+        IGoogleAnalyticsPtr parent = FParent.lock();
+        if (!parent)
+            return self;
+        TNameValueList query;
+        parent->PrepareParams(query);
+        TNameValueList body;
+        bool hasBody = false;
+        Fill(*parent, query, body, hasBody);
+        request = parent->PrepareRequest(query, hasBody ? &body : nullptr);
+    }
+    if (request)
+        TGaTransport::Get(*request);
+    return self;
+}
+
+std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::New(IGoogleAnalyticsPtr parent)
+{
+    return std::make_shared<TGoogleAnalyticsEvent>(std::move(parent));
+}
+std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::Action(const QString &value)
+{
+    FAction = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::EventParams(const TNameValueList &value)
+{
+    FParams = value;   // a copy: the caller may free its list at once
+    return shared_from_this();
+}
+std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::EventParam(const QString &name, const QString &value)
+{
+    FParams.Add(name, value);
+    return shared_from_this();
+}
+void TGoogleAnalyticsEvent::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &body, bool &hasBody)
+{
+    query.Set(QStringLiteral("en"), FAction);
+    for (const auto &p : FParams.Items())
+        body.Add(p.first, p.second);
+    hasBody = true;
+}
+
+std::shared_ptr<IGoogleException> TGoogleAnalyticsException::New(IGoogleAnalyticsPtr parent)
+{
+    return std::make_shared<TGoogleAnalyticsException>(std::move(parent));
+}
+std::shared_ptr<IGoogleException> TGoogleAnalyticsException::Description(const QString &value)
+{
+    FDescription = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGoogleException> TGoogleAnalyticsException::isFatal(bool value)
+{
+    FisFatal = value;
+    return shared_from_this();
+}
+void TGoogleAnalyticsException::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &body, bool &hasBody)
+{
+    query.Set(QStringLiteral("en"), QStringLiteral("error"));
+    body.Add(QStringLiteral("description"), FDescription);
+    body.Add(QStringLiteral("fatal"), FisFatal ? QStringLiteral("-1") : QStringLiteral("0"));
+    hasBody = true;
+}
+
+std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::New(IGoogleAnalyticsPtr parent)
+{
+    return std::make_shared<TGoogleAnalyticsPageView>(std::move(parent));
+}
+std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::DocumentHostName(const QString &value)
+{
+    FHostName = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::Page(const QString &value)
+{
+    FPage = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::Title(const QString &value)
+{
+    FTitle = value;
+    return shared_from_this();
+}
+void TGoogleAnalyticsPageView::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody)
+{
+    query.Set(QStringLiteral("en"), QStringLiteral("page_view"));
+    query.Set(QStringLiteral("dl"), FPage);
+    query.Set(QStringLiteral("dt"), FTitle);
+    hasBody = false;
+}
+
+std::shared_ptr<IGoogleScreenView> TGoogleAnalyticsScreenView::New(IGoogleAnalyticsPtr parent)
+{
+    return std::make_shared<TGoogleAnalyticsScreenView>(std::move(parent));
+}
+std::shared_ptr<IGoogleScreenView> TGoogleAnalyticsScreenView::ScreenName(const QString &value)
+{
+    FScreenName = value;
+    return shared_from_this();
+}
+void TGoogleAnalyticsScreenView::Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body,
+                                      bool &hasBody)
+{
+    query.Set(QStringLiteral("en"), QStringLiteral("screen_view"));
+    body.Add(QStringLiteral("app_name"), parent.AppInfo()->AppName());
+    body.Add(QStringLiteral("screen_name"), FScreenName);
+    hasBody = true;
+}
+
+std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::New(IGoogleAnalyticsPtr parent)
+{
+    return std::make_shared<TGoogleAnalyticsFirstVisit>(std::move(parent));
+}
+std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::DocumentHostName(const QString &value)
+{
+    FHostName = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::Page(const QString &value)
+{
+    FPage = value;
+    return shared_from_this();
+}
+std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::Title(const QString &value)
+{
+    FTitle = value;
+    return shared_from_this();
+}
+void TGoogleAnalyticsFirstVisit::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody)
+{
+    query.Set(QStringLiteral("en"), QStringLiteral("first_visit"));
+    query.Set(QStringLiteral("dl"), FPage);
+    query.Set(QStringLiteral("dt"), FTitle);
+    hasBody = false;
+}
+
+// ---- factory
+
+std::shared_ptr<IGoogleAnalyticsFactory> TGoogleAnalyticsFactory::New()
+{
+    return std::make_shared<TGoogleAnalyticsFactory>();
+}
+IGoogleAppInfoPtr TGoogleAnalyticsFactory::AppInfo() { return TGoogleAppInfo::New(); }
+std::shared_ptr<IGoogleScreenView> TGoogleAnalyticsFactory::ScreeView(IGoogleAnalyticsPtr parent)
+{
+    return TGoogleAnalyticsScreenView::New(std::move(parent));
+}
+std::shared_ptr<IGooglePageView> TGoogleAnalyticsFactory::PageView(IGoogleAnalyticsPtr parent)
+{
+    return TGoogleAnalyticsPageView::New(std::move(parent));
+}
+std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFactory::FirstVisit(IGoogleAnalyticsPtr parent)
+{
+    return TGoogleAnalyticsFirstVisit::New(std::move(parent));
+}
+std::shared_ptr<IGoogleEvent> TGoogleAnalyticsFactory::Event(IGoogleAnalyticsPtr parent)
+{
+    return TGoogleAnalyticsEvent::New(std::move(parent));
+}
+std::shared_ptr<IGoogleException> TGoogleAnalyticsFactory::Exception(IGoogleAnalyticsPtr parent)
+{
+    return TGoogleAnalyticsException::New(std::move(parent));
+}
+
+// ---- invoker
+
+IInvokerPtr TGoogleAnalyticsInvoker::New() { return std::make_shared<TGoogleAnalyticsInvoker>(); }
+
+IInvokerPtr TGoogleAnalyticsInvoker::Add(ICommandPtr value)
+{
+    FList.append(std::move(value));
+    return shared_from_this();
+}
+
+namespace {
+std::mutex g_runningLock;
+std::condition_variable g_runningDone;
+int g_running = 0;
+}
+
+IInvokerPtr TGoogleAnalyticsInvoker::Execute()
+{
+    for (const ICommandPtr &cmd : FList) {
+        {
+            std::lock_guard g(g_runningLock);
+            ++g_running;
+        }
+        std::thread([cmd]() {
+            try {
+                cmd->Execute();
+            } catch (...) {
+                // A failed hit ends its own thread and nothing else.
+            }
+            std::lock_guard g(g_runningLock);
+            --g_running;
+            g_runningDone.notify_all();
+        }).detach();
+    }
+    return shared_from_this();
+}
+
+int TGoogleAnalyticsInvoker::EmExecucao()
+{
+    std::lock_guard g(g_runningLock);
+    return g_running;
+}
+
+bool TGoogleAnalyticsInvoker::AguardarTodos(std::chrono::milliseconds limite)
+{
+    std::unique_lock g(g_runningLock);
+    return g_runningDone.wait_for(g, limite, [] { return g_running == 0; });
+}
+
+// ---- transport
+
+namespace {
+std::mutex g_senderLock;
+TGaTransport::TSender g_sender;
+
+size_t DiscardBody(char *, size_t size, size_t nmemb, void *) { return size * nmemb; }
+}
+
+void TGaTransport::SetSender(TSender sender)
+{
+    std::lock_guard g(g_senderLock);
+    g_sender = std::move(sender);
+}
+
+void TGaTransport::Get(const TGaRequest &request)
+{
+    TSender sender;
+    {
+        std::lock_guard g(g_senderLock);
+        sender = g_sender;
+    }
+    try {
+        if (sender)
+            sender(request);
+        else
+            CurlGet(request);
+    } catch (...) {
+        // The analytics never disturbs the user: failures are swallowed.
+    }
+}
+
+void TGaTransport::CurlGet(const TGaRequest &request)
+{
+    static std::once_flag init;
+    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return;
+    curl_slist *headers = nullptr;
+    for (const auto &h : request.Headers)
+        headers = curl_slist_append(headers, (h.first + QStringLiteral(": ") + h.second).toUtf8().constData());
+    const QByteArray url = request.Url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_perform(curl);   // status and errors are ignored: nothing is retried
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+}
