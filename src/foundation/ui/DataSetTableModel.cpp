@@ -1,4 +1,5 @@
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/data/DataValue.h"
 
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/ui/Dialogs.h"
@@ -98,36 +99,9 @@ int TDataSetTableModel::columnCount(const QModelIndex &parent) const
 
 QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    switch (TFieldType(fieldType)) {
-    case TFieldType::ftCurrency: {
-        const Currency c = value.canConvert<Currency>() ? value.value<Currency>()
-                                                        : Currency::FromDouble(value.toDouble());
-        QString t = c.ToString();          // "-12.3400": trim the decimals the old text did not show
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-        return t.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    case TFieldType::ftFloat:
-        return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    case TFieldType::ftDate:
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case TFieldType::ftTime:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case TFieldType::ftTimeStamp: {
-        const QDateTime dt = value.toDateTime();
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    case TFieldType::ftBoolean:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return value.toString();
-    }
+    Q_UNUSED(fieldType);
+    // the grid shows a field as the dataset reads it as text
+    return TDataValue::ToText(value);
 }
 
 QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
