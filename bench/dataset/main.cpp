@@ -128,6 +128,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString(); // "soci" or "qtsql"
+
     QTemporaryDir dir;
     const QString path = dir.filePath("BENCH.FDB");
     TDatabaseBuilder::CreateEmpty(path);
@@ -139,14 +141,18 @@ int main(int argc, char **argv)
     }
     std::printf("%d linhas x 10 colunas\n", rows);
     int n = 0;
-    double ps = plainSoci(path, n);
-    std::printf("SOCI laço simples      : %8.2f s  %10.0f linhas/s\n", ps, n / ps);
-    double ds = datasetRun(path, TDbBackend::Soci, n);
-    std::printf("SOCI conjunto de dados : %8.2f s  %10.0f linhas/s  (%.2fx)\n", ds, n / ds, ds / ps);
-    double pq = plainQt(path, n);
-    std::printf("Qt SQL laço simples    : %8.2f s  %10.0f linhas/s\n", pq, n / pq);
-    double dq = datasetRun(path, TDbBackend::QtSql, n);
-    std::printf("Qt SQL conjunto de dados: %8.2f s  %10.0f linhas/s  (%.2fx)\n", dq, n / dq, dq / pq);
+    if (only.isEmpty() || only == "soci") {
+        double ps = plainSoci(path, n);
+        std::printf("SOCI laço simples       : %8.2f s  %10.0f linhas/s\n", ps, n / ps);
+        double ds = datasetRun(path, TDbBackend::Soci, n);
+        std::printf("SOCI conjunto de dados  : %8.2f s  %10.0f linhas/s  (%.2fx)\n", ds, n / ds, ds / ps);
+    }
+    if (only.isEmpty() || only == "qtsql") {
+        double pq = plainQt(path, n);
+        std::printf("Qt SQL laço simples     : %8.2f s  %10.0f linhas/s\n", pq, n / pq);
+        double dq = datasetRun(path, TDbBackend::QtSql, n);
+        std::printf("Qt SQL conjunto de dados: %8.2f s  %10.0f linhas/s  (%.2fx)\n", dq, n / dq, dq / pq);
+    }
     std::printf("pico de memória: %ld MiB\n", peakRssKb() / 1024);
     return 0;
 }

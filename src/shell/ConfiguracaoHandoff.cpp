@@ -1,0 +1,44 @@
+#include "shell/ConfiguracaoHandoff.h"
+
+#include "platform/IniFile.h"
+#include "shell/CanalLocal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString Valor(const char *variavel, const TIniFile &ini, const char *chave, const QString &padrao)
+{
+    const QString env = qEnvironmentVariable(variavel);
+    if (!env.isEmpty())
+        return env;
+    return ini.ReadString(QStringLiteral("MODULO_PRINCIPAL"), QString::fromLatin1(chave), padrao);
+}
+} // namespace
+
+QString TConfiguracaoHandoff::ArquivoIniPadrao()
+{
+    const QString env = qEnvironmentVariable("ZUVGO_QUVA_INI");
+    if (!env.isEmpty())
+        return env;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quva.ini"));
+}
+
+TConfiguracaoHandoff TConfiguracaoHandoff::Carregar(const QString &arquivoIni)
+{
+    const TIniFile ini(arquivoIni.isEmpty() ? ArquivoIniPadrao() : arquivoIni);
+    TConfiguracaoHandoff c;
+    c.Classe = Valor("ZUVGO_HANDOFF_CLASSE", ini, "Classe", c.Classe);
+    c.Chave = Valor("ZUVGO_HANDOFF_CHAVE", ini, "Chave", c.Chave);
+    c.Constante = Valor("ZUVGO_HANDOFF_CONSTANTE", ini, "Constante", c.Constante);
+    bool ok = false;
+    const int tempo = Valor("ZUVGO_HANDOFF_TEMPO", ini, "TempoResposta", QString()).toInt(&ok);
+    if (ok && tempo > 0)
+        c.TempoRespostaMs = tempo;
+    return c;
+}
+
+QString TConfiguracaoHandoff::Pasta() const
+{
+    return PastaCanal.isEmpty() ? TCanalLocal::PastaPadrao() : PastaCanal;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The module's main window: an MDI frame with the top panel (exercise and "Sair"), the side bar of
+// feature buttons, the supplier's panel and the status bar. Creating it checks the logged-in user;
+// showing it connects and reads the client record. A fatal failure shows its message once and calls
+// the program's exit hook with a non-zero code.
+#include "shell/CanalLocal.h"
+#include "shell/ConfiguracaoHandoff.h"
+#include "shell/FornecedorSoftware.h"
+#include "shell/RegistroJanelas.h"
+#include "shell/ServicosPrincipal.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QAbstractButton;
+class QStatusBar;
+class QTimer;
+class QToolBox;
+
+struct TOpcoesPrincipal {
+    std::shared_ptr<IServicosPrincipal> Servicos;
+    TRegistroJanelas *Registro = nullptr;          // null: TRegistroJanelas::Padrao()
+    std::function<void(int codigo)> Encerrar;      // the program's exit hook
+    TConfiguracaoHandoff Handoff = TConfiguracaoHandoff::Carregar();
+    TCanalLocal::TLeitorUidPar LeitorUidPar;       // empty: SO_PEERCRED
+    TFornecedorSoftware Fornecedor = TFornecedorSoftware::Carregar();
+};
+
+class TFrmPrincipalTORVIMGO : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString kMsgUsuarioIni =
+        QStringLiteral("Usuário @ não encontrado no QUVA.INI, verifique na sessão Login do arquivo.");
+    static inline const QString kMsgErroVerificar = QStringLiteral("Erro ao verificar o usuário logado:\r\n");
+    static inline const QString kMsgSemLogin =
+        QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.");
+    // The main program was found but gave no answer (its refusal text is then empty).
+    static inline const QString kMsgSemResposta =
+        QStringLiteral("O Módulo Principal não respondeu à verificação do usuário logado, o módulo será encerrado.");
+    static inline const QString kMsgErroConectar = QStringLiteral("Erro ao Conectar!!!\rErro: ");
+    static inline const QString kMsgPerguntaSair = QStringLiteral("Deseja realmente finalizar o Módulo ZUV-GO?");
+    static inline const QString kTextoTribunal = QStringLiteral("Tribunal de Contas do Estado do Goias");
+
+    explicit TFrmPrincipalTORVIMGO(TOpcoesPrincipal opcoes, QWidget *parent = nullptr);
+    ~TFrmPrincipalTORVIMGO() override;
+
+    // True once a fatal failure ended the start-up (the exit hook was called).
+    bool Encerrado() const { return m_encerrado; }
+    int CodigoSaida() const { return m_codigoSaida; }
+
+    QMdiArea *MdiArea() const { return m_mdi; }
+    QWidget *FrmPrincipalColare() const { return FFrmPrincipalColare; }
+    // True while the court client's window is blocked: the main window then cannot be closed.
+    bool FechamentoBloqueado() const { return m_fechamentoBloqueado; }
+
+    // The development build's login under a debugger: key "login" of section "LOGIN", upper-cased;
+    // raises kMsgUsuarioIni when it is blank or does not begin with "@".
+    static QString LoginDesenvolvimento(const QString &arquivoIni);
+
+    // Button handlers (each button calls the one of its name).
+    void btnGerarClick();
+    void btnEntidadesClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BtnAcaoClick();
+    void btn_apcClick();
+    void BtnDividaClick();
+    void SpeedButton4Click();
+    void btnfecharClick();
+
+protected:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormDestroy();
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void MontarTela();
+    QAbstractButton *NovoBotao(QWidget *grupo, const QString &nome, const QString &texto, void (TFrmPrincipalTORVIMGO::*h)());
+    void VerificarUsuario();
+    QString LoginModuloPrincipal();
+    void Fatal(const QString &mensagem, bool mostrar = true);
+    void DimensionarGrupos();
+    void AbrirJanela(const QString &botao, const QString &titulo);
+    void AbrirMDI(const TJanelaRegistrada &janela);
+    void AbrirModal(const TJanelaRegistrada &janela);
+    void FecharFilhoMDI();
+    void IndisponivelAinda(const QString &titulo);
+    void AoBloquear(QWidget *controle, bool bloqueado);
+    void AtualizarRelogio();
+    void RolarTexto();
+
+    TOpcoesPrincipal m_opcoes;
+    TRegistroJanelas &m_registro;
+    QPointer<QWidget> FFrmPrincipalColare;
+    bool m_encerrado = false;
+    int m_codigoSaida = 0;
+    bool m_mostrado = false;
+    bool m_fechamentoBloqueado = false;
+
+    QMdiArea *m_mdi = nullptr;
+    QToolBox *gpbGrupos = nullptr;
+    QLabel *lblExercicioTopo = nullptr;
+    QAbstractButton *btnfechar = nullptr;
+    QStatusBar *StsMain = nullptr;
+    QLabel *m_painelTribunal = nullptr, *m_painelData = nullptr, *m_painelHora = nullptr;
+    QLabel *Exerc = nullptr, *m_painelFornecedor = nullptr, *Vrs = nullptr;
+    QTimer *m_timerTexto = nullptr, *m_timerRelogio = nullptr;
+    int m_posTexto = 0;
+};

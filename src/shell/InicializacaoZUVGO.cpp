@@ -1,0 +1,107 @@
+#include "shell/InicializacaoZUVGO.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/core/Dialogs.h"
+#include "foundation/core/LogDB.h"
+#include "shell/ServicosPrincipalQUVA.h"
+#include "shell/SessaoPrincipal.h"
+
+#if __has_include("shell/config/DMConfig.h")
+#include "shell/config/DMConfig.h"
+#define ZUVGO_COM_DMCONFIG 1
+#endif
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+
+TInicializacaoZUVGO::TInicializacaoZUVGO(TOpcoesInicio opcoes) : m_opcoes(std::move(opcoes))
+{
+}
+
+TInicializacaoZUVGO::~TInicializacaoZUVGO()
+{
+    // Windows first, then the data modules, the last created first.
+    m_principal.reset();
+    m_modulos.LiberarTodos();
+    TDM::SetFinalizarAplicacao({});
+    TSessaoPrincipal::SetFinalizarConexoes({});
+}
+
+void TInicializacaoZUVGO::Encerrar(int codigo)
+{
+    if (m_encerrado)
+        return;
+    m_encerrado = true;
+    m_codigo = codigo;
+    // Before the message loop runs, Executar returns the code itself; an exit() then would only
+    // make every later local event loop of this thread return at once.
+    if (m_emLaco)
+        QCoreApplication::exit(codigo);
+    if (m_opcoes.AoEncerrar)
+        m_opcoes.AoEncerrar(codigo);
+}
+
+void TInicializacaoZUVGO::RegistrarModulosBase()
+{
+    m_modulos.Registrar(QStringLiteral("TDM"), [] { return new TDM(); });
+    m_modulos.Registrar(QStringLiteral("TDMImg"), [] { return new TDMImg(); });
+    m_modulos.Registrar(QStringLiteral("TDmIcones"), [] { return new TDmIcones(); });
+#ifdef ZUVGO_COM_DMCONFIG
+    m_modulos.Registrar(QStringLiteral("TDMConfig"), [] { return new TDMConfig(DM()); });
+#endif
+    m_modulos.Registrar(QStringLiteral("TDMConexoes"), [] { return TSessaoPrincipal::CriarDMConexoes(); });
+    m_modulos.Registrar(QStringLiteral("TdmBase"), [] { return new TdmBase(&DM().Conexao); });
+    m_modulos.Registrar(QStringLiteral("TdmNewLog"), [] { return new TdmNewLog(&DM().Conexao); });
+    // Modules of other subsystems come from the program's registry.
+    const TDataModulosInicio &padrao = TDataModulosInicio::Padrao();
+    for (const QString &nome : TDataModulosInicio::Ordem()) {
+        if (!m_modulos.Registrado(nome) && padrao.Registrado(nome))
+            m_modulos.Registrar(nome, padrao.Criador(nome));
+    }
+}
+
+bool TInicializacaoZUVGO::Iniciar()
+{
+    // A module or a connection that must end the program does so through the start-up.
+    TSessaoPrincipal::SetFinalizarConexoes([this](const QString &mensagem) {
+        TDialogsFactory::Error(mensagem);
+        Encerrar(1);
+    });
+    TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
+
+    RegistrarModulosBase();
+    m_modulos.CriarTodos([this](const QString &) { return !m_encerrado; });
+    if (m_encerrado)
+        return false;
+
+    TOpcoesPrincipal op;
+    op.Servicos = std::make_shared<TServicosPrincipalQUVA>(DM());
+    op.Registro = m_opcoes.Registro;
+    op.Encerrar = [this](int codigo) { Encerrar(codigo); };
+    op.Handoff = m_opcoes.Handoff;
+    op.LeitorUidPar = m_opcoes.LeitorUidPar;
+    m_principal = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
+    if (m_encerrado)
+        return false;
+    m_principal->showMaximized();
+    return !m_encerrado;
+}
+
+void TInicializacaoZUVGO::Capturar()
+{
+    const bool ok = m_principal && m_principal->grab().save(m_opcoes.Captura, "PNG");
+    QCoreApplication::exit(ok ? 0 : 1);
+}
+
+int TInicializacaoZUVGO::Executar()
+{
+    if (!Iniciar())
+        return m_codigo;
+    if (!m_opcoes.Captura.isEmpty())
+        QTimer::singleShot(0, [this] { Capturar(); });
+    m_emLaco = true;
+    const int r = QApplication::exec();
+    m_emLaco = false;
+    return m_encerrado ? m_codigo : r;
+}

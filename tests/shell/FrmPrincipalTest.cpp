@@ -1,0 +1,375 @@
+// The main window over test services: the user check and its fatal messages, the exercise and
+// version, the side bar, one MDI child at a time, "Sair", and the court window's blocker hooks.
+#include "CanalTeste.h"
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/ui/BlockUI.h"
+#include "platform/IniFile.h"
+#include "shell/FrmPrincipalTORVIMGO.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBox>
+#include <gtest/gtest.h>
+
+namespace {
+class TServicosTeste : public IServicosPrincipal {
+public:
+    TDadosUsuarioCarregado Usuario{QStringLiteral("7"), QStringLiteral("demo"), QStringLiteral("Contador"),
+                                   QStringLiteral("Usuário Demo"), QStringLiteral("P")};
+    TDadosCliente Cliente{QStringLiteral("2026"), QStringLiteral("GO")};
+    QString FalhaConexao;
+    QString LoginCarregado, LoginModulo;
+    QStringList Chamadas;
+
+    void CriarSessao() override { Chamadas << QStringLiteral("sessao"); }
+    void CarregarConexoes() override { Chamadas << QStringLiteral("conexoes"); }
+    void DefinirLoginModulo(const QString &login) override { LoginModulo = login; }
+    TDadosUsuarioCarregado CarregarUsuario(const QString &login) override
+    {
+        Chamadas << QStringLiteral("usuario");
+        LoginCarregado = login;
+        return Usuario;
+    }
+    void ConectarBase() override
+    {
+        Chamadas << QStringLiteral("conectar");
+        if (!FalhaConexao.isEmpty())
+            throw EZuvError(FalhaConexao);
+    }
+    TDadosCliente LerCliente() override
+    {
+        Chamadas << QStringLiteral("cliente");
+        return Cliente;
+    }
+    void CriarRegrasPCASP(const TDadosCliente &) override { Chamadas << QStringLiteral("pcasp"); }
+    void CaptionForm(QWidget *form) override { form->setWindowTitle(QStringLiteral("ZUV-GO (teste)")); }
+    QString ArquivoQuvaIni() const override { return QString(); }
+};
+
+// A feature window; counts the live ones.
+class TJanelaTeste : public QWidget {
+public:
+    static inline int Vivas = 0;
+    TJanelaTeste() { ++Vivas; }
+    ~TJanelaTeste() override { --Vivas; }
+};
+
+class TJanelaColareTeste : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+struct Principal {
+    TCanalTeste canal;
+    std::shared_ptr<TServicosTeste> servicos = std::make_shared<TServicosTeste>();
+    TRegistroJanelas registro;
+    QList<int> saidas;
+    TRecordingDialogService::TScope dialogos;
+    std::unique_ptr<TFrmPrincipalTORVIMGO> janela;
+
+    void Criar(TCanalLocal::TLeitorUidPar leitor = {})
+    {
+        TOpcoesPrincipal op;
+        op.Servicos = servicos;
+        op.Registro = &registro;
+        op.Encerrar = [this](int c) { saidas << c; };
+        op.Handoff = canal.config;
+        op.LeitorUidPar = std::move(leitor);
+        op.Fornecedor = TFornecedorSoftware();
+        op.Fornecedor.RazaoSocial = QStringLiteral("Fornecedor de Teste Ltda");
+        op.Fornecedor.Site = QStringLiteral("www.teste.com.br");
+        janela = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
+    }
+    void CriarComUsuario(const QString &login = QStringLiteral("demo"))
+    {
+        canal.Iniciar(login);
+        Criar();
+        ASSERT_FALSE(janela->Encerrado()) << dialogos->Last().Text.toStdString();
+        janela->show();
+    }
+    QString Texto(const char *nome) const { return janela->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    void Clicar(const char *botao) { janela->findChild<QAbstractButton *>(QString::fromLatin1(botao))->click(); }
+};
+} // namespace
+
+TEST(FrmPrincipal, ShowsTheExerciseVersionAndSupplier)
+{
+    Principal p;
+    p.CriarComUsuario();
+    EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- 2026"));
+    EXPECT_EQ(p.Texto("Exerc"), QStringLiteral("2026"));
+    EXPECT_EQ(p.Texto("Vrs"), QStringLiteral(ZUVGO_VERSION));
+    EXPECT_EQ(p.Texto("pnlTribunal"), QStringLiteral("Tribunal de Contas do Estado do Goias"));
+    EXPECT_EQ(p.Texto("lblFornecedorNome"), QStringLiteral("Fornecedor de Teste Ltda"));
+    EXPECT_EQ(p.Texto("lblFornecedorSite"), QStringLiteral("www.teste.com.br"));
+    EXPECT_EQ(p.janela->windowTitle(), QStringLiteral("ZUV-GO (teste)"));
+    EXPECT_EQ(p.servicos->Chamadas, (QStringList{QStringLiteral("sessao"), QStringLiteral("conexoes"),
+                                                  QStringLiteral("usuario"), QStringLiteral("conectar"),
+                                                  QStringLiteral("cliente"), QStringLiteral("pcasp")}));
+    EXPECT_EQ(p.dialogos->Count(), 0);
+    EXPECT_TRUE(p.saidas.isEmpty());
+}
+
+TEST(FrmPrincipal, SideBarHasItsTwoGroupsAndButtonsInOrder)
+{
+    Principal p;
+    p.CriarComUsuario();
+    auto *grupos = p.janela->findChild<QToolBox *>(QStringLiteral("gpbGrupos"));
+    ASSERT_NE(grupos, nullptr);
+    ASSERT_EQ(grupos->count(), 2);
+    EXPECT_EQ(grupos->itemText(0), QStringLiteral("TORVIM"));
+    EXPECT_EQ(grupos->itemText(1), QStringLiteral("COLARE"));
+    auto textos = [&](int i) {
+        QStringList t;
+        for (QAbstractButton *b : grupos->widget(i)->findChildren<QAbstractButton *>())
+            t << b->text();
+        return t;
+    };
+    EXPECT_EQ(textos(0), (QStringList{QStringLiteral("Gerar TXT"), QStringLiteral("Configurações"),
+                                      QStringLiteral("Acerto Seq.Contábil"), QStringLiteral("Complemento LRF"),
+                                      QStringLiteral("Anexos"), QStringLiteral("Ativo Permanente (APC)"),
+                                      QStringLiteral("Dívida Consolidada (PPD)")}));
+    EXPECT_EQ(textos(1), QStringList{QStringLiteral("COLARE")});
+}
+
+TEST(FrmPrincipal, OneMdiChildAtATime)
+{
+    Principal p;
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
+    p.registro.Registrar(QStringLiteral("BtnAcao"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
+    p.CriarComUsuario();
+    TJanelaTeste::Vivas = 0;
+
+    p.Clicar("btnGerar");
+    ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    QPointer<QWidget> primeira = p.janela->MdiArea()->subWindowList().first()->widget();
+    EXPECT_TRUE(p.janela->MdiArea()->subWindowList().first()->isMaximized());
+
+    p.Clicar("btnGerar");   // a fresh one replaces it
+    ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    EXPECT_FALSE(primeira);
+    EXPECT_EQ(TJanelaTeste::Vivas, 1);
+
+    QPointer<QWidget> segunda = p.janela->MdiArea()->subWindowList().first()->widget();
+    p.Clicar("BtnAcao");    // the annexes replace the generation screen
+    EXPECT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    EXPECT_FALSE(segunda);
+    EXPECT_EQ(TJanelaTeste::Vivas, 1);
+}
+
+TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks)
+{
+    Principal p;
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
+    p.CriarComUsuario();
+    p.Clicar("btnGerar");
+    ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+
+    p.Clicar("btnfechar");
+    EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(p.dialogos->Count(), 0);
+    EXPECT_TRUE(p.janela->isVisible());
+
+    p.dialogos->QueueAnswer(mrNo);
+    p.Clicar("btnfechar");
+    ASSERT_EQ(p.dialogos->Count(), 1);
+    const auto pergunta = p.dialogos->Last();
+    EXPECT_EQ(pergunta.Title, QStringLiteral("Atenção"));
+    EXPECT_EQ(pergunta.Text, QStringLiteral("Deseja realmente finalizar o Módulo ZUV-GO?"));
+    EXPECT_EQ(pergunta.Kind, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(pergunta.Buttons, mbYesNo);
+    EXPECT_TRUE(p.janela->isVisible());
+
+    p.dialogos->QueueAnswer(mrYes);
+    p.Clicar("btnfechar");
+    EXPECT_EQ(p.dialogos->Count(), 2);
+    EXPECT_FALSE(p.janela->isVisible());
+}
+
+TEST(FrmPrincipal, ButtonWithoutItsWindowSaysTheFeatureIsNotAvailable)
+{
+    Principal p;
+    p.CriarComUsuario();
+    p.Clicar("btnEntidades");
+    ASSERT_EQ(p.dialogos->Count(), 1);
+    EXPECT_EQ(p.dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(p.dialogos->Last().Text,
+              QStringLiteral("A funcionalidade \"Configurações\" ainda não está disponível nesta versão do módulo."));
+    EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST(FrmPrincipal, ModalWindowIsShownAndFreed)
+{
+    Principal p;
+    QPointer<QWidget> aberta;
+    p.registro.Registrar(QStringLiteral("btn_apc"), TModoAbertura::Modal, [&](QWidget *) {
+        auto *w = new TJanelaTeste;
+        aberta = w;
+        QTimer::singleShot(0, w, [w] {
+            EXPECT_TRUE(w->isModal());
+            w->close();
+        });
+        return w;
+    });
+    p.CriarComUsuario();
+    p.Clicar("btn_apc");
+    EXPECT_FALSE(aberta);   // freed when closed
+    EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST(FrmPrincipal, LoginIsTrimmedBeforeUse)
+{
+    Principal p;
+    p.CriarComUsuario(QStringLiteral("  demo  "));
+    EXPECT_EQ(p.servicos->LoginCarregado, QStringLiteral("demo"));
+    EXPECT_EQ(p.servicos->LoginModulo, QStringLiteral("demo"));
+}
+
+TEST(FrmPrincipal, EveryFailureOfTheUserCheckIsFatal)
+{
+    using TModo = TModuloPrincipalSimulado::TModo;
+    struct Caso {
+        const char *nome;
+        std::function<void(Principal &)> preparar;
+        TCanalLocal::TLeitorUidPar leitor;
+        QString mensagem;
+    };
+    const uint outro = TCanalLocal::UidAtual() + 1;
+    const QString semPrincipal =
+        QStringLiteral("Erro ao verificar o usuário logado:\r\nEste Módulo só pode ser aberto pelo Módulo Principal.");
+    const std::vector<Caso> casos = {
+        {"sem principal", [](Principal &) {}, {}, semPrincipal},
+        {"outro usuário", [](Principal &p) { p.canal.Iniciar(); }, [outro](qintptr) { return std::optional<uint>(outro); },
+         semPrincipal},
+        {"status F", [](Principal &p) { p.canal.Iniciar(QStringLiteral("demo"), QStringLiteral("F")); }, {},
+         QStringLiteral("Entre com o Usuário e Senha no Módulo Principal.")},
+        {"eco errado", [](Principal &p) { p.canal.Iniciar().SetModo(TModo::EcoErrado); }, {},
+         QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal.")},
+        {"sem resposta", [](Principal &p) { p.canal.Iniciar().SetModo(TModo::Desligar); }, {},
+         TFrmPrincipalTORVIMGO::kMsgSemResposta},
+        {"login em branco", [](Principal &p) { p.canal.Iniciar(QStringLiteral("   ")); }, {},
+         QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.")},
+        {"login longo demais", [](Principal &p) { p.canal.Iniciar(QString(130, QLatin1Char('x'))); }, {},
+         QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.")},
+        {"nome vazio",
+         [](Principal &p) {
+             p.servicos->Usuario.Nome = QStringLiteral("  ");
+             p.canal.Iniciar(QStringLiteral(" demo "));
+         },
+         {}, QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado.")},
+        {"usuário inexistente",
+         [](Principal &p) {
+             p.servicos->Usuario = TDadosUsuarioCarregado();
+             p.canal.Iniciar(QStringLiteral("ninguem"));
+         },
+         {}, QStringLiteral("Não foi possível carregar os dados do usuário \"ninguem\", o módulo será encerrado.")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Principal p;
+        c.preparar(p);
+        p.Criar(c.leitor);
+        EXPECT_TRUE(p.janela->Encerrado());
+        ASSERT_EQ(p.dialogos->Count(), 1);
+        EXPECT_EQ(p.dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(p.dialogos->Last().Text, c.mensagem);
+        ASSERT_EQ(p.saidas.size(), 1);
+        EXPECT_NE(p.saidas.first(), 0);
+        // Nothing goes on after a fatal message: showing connects nothing.
+        p.janela->show();
+        EXPECT_FALSE(p.servicos->Chamadas.contains(QStringLiteral("conectar")));
+        EXPECT_EQ(p.dialogos->Count(), 1);
+    }
+}
+
+TEST(FrmPrincipal, MainDatabaseThatDoesNotConnectEndsTheProgram)
+{
+    Principal p;
+    p.servicos->FalhaConexao = QStringLiteral("I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\"");
+    p.CriarComUsuario();
+    EXPECT_TRUE(p.janela->Encerrado());
+    ASSERT_EQ(p.dialogos->Count(), 1);
+    EXPECT_EQ(p.dialogos->Last().Text,
+              QStringLiteral("Erro ao Conectar!!!\rErro: I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\""));
+    ASSERT_EQ(p.saidas.size(), 1);
+    EXPECT_NE(p.saidas.first(), 0);
+    EXPECT_FALSE(p.servicos->Chamadas.contains(QStringLiteral("cliente")));
+    EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- "));
+}
+
+TEST(FrmPrincipal, CourtWindowIsKeptAndItsBlockingLocksTheMainWindow)
+{
+    Principal p;
+    int criadas = 0;
+    p.registro.Registrar(QStringLiteral("SpeedButton4"), TModoAbertura::Modeless, [&](QWidget *dono) {
+        ++criadas;
+        return new TJanelaColareTeste(dono, Qt::Window);
+    });
+    p.CriarComUsuario();
+    p.Clicar("SpeedButton4");
+    QPointer<QWidget> colare = p.janela->FrmPrincipalColare();
+    ASSERT_TRUE(colare);
+    p.Clicar("SpeedButton4");
+    EXPECT_EQ(criadas, 1);
+    EXPECT_EQ(p.janela->FrmPrincipalColare(), colare.data());
+    EXPECT_TRUE(colare->isVisible());
+
+    // Blocking a control of another class leaves the main window alone.
+    QWidget outro;
+    auto bloqueioOutro = TBlockUI::Create(nullptr, &outro);
+    bloqueioOutro->Bloquear();
+    EXPECT_FALSE(p.janela->FechamentoBloqueado());
+    bloqueioOutro->Desbloquear();
+
+    auto bloqueio = TBlockUI::Create(nullptr, colare);
+    bloqueio->Bloquear();
+    EXPECT_TRUE(p.janela->FechamentoBloqueado());
+    EXPECT_FALSE(p.janela->windowFlags() & Qt::WindowCloseButtonHint);
+    p.janela->close();
+    EXPECT_TRUE(p.janela->isVisible());
+    bloqueio->Desbloquear();
+    EXPECT_FALSE(p.janela->FechamentoBloqueado());
+    EXPECT_TRUE(p.janela->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // A court window that is freed is forgotten; the next click creates a new one.
+    delete colare.data();
+    EXPECT_EQ(p.janela->FrmPrincipalColare(), nullptr);
+    p.Clicar("SpeedButton4");
+    EXPECT_EQ(criadas, 2);
+
+    // Destroying the main window frees the court window.
+    QPointer<QWidget> segunda = p.janela->FrmPrincipalColare();
+    p.janela.reset();
+    EXPECT_FALSE(segunda);
+}
+
+TEST(FrmPrincipal, DevelopmentLoginMustBeARepresentativeAndIsUpperCased)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("quva.ini"));
+    struct Caso { const char *valor; const char *login; };
+    const Caso casos[] = {{"@joao", "@JOAO"}, {"@Rep.Silva", "@REP.SILVA"}, {"joao", nullptr}, {"", nullptr},
+                          {"   ", nullptr}, {"x@joao", nullptr}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        TIniFile(ini).WriteString(QStringLiteral("LOGIN"), QStringLiteral("login"), QString::fromUtf8(c.valor));
+        if (c.login) {
+            EXPECT_EQ(TFrmPrincipalTORVIMGO::LoginDesenvolvimento(ini), QString::fromUtf8(c.login));
+            continue;
+        }
+        try {
+            TFrmPrincipalTORVIMGO::LoginDesenvolvimento(ini);
+            ADD_FAILURE() << "aceito";
+        } catch (const EZuvError &e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Usuário @ não encontrado no QUVA.INI, verifique na sessão Login do arquivo."));
+        }
+    }
+}
+
+#include "FrmPrincipalTest.moc"
