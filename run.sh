@@ -47,9 +47,11 @@ case "$cmd" in
     build
     DEMO="${ZUVGO_DEMO_DIR:-$ROOT/demo}"
     "$BUILD/tools/zuv_dbtool" demo "$DEMO"
-    if [ -x "$BUILD/tools/quva-principal" ]; then
-      exec "$BUILD/tools/quva-principal" --demo "$DEMO" "$@"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "Sem tela gráfica (DISPLAY): o módulo será aberto numa tela virtual (Xvfb)." >&2
+      exec xvfb-run -a "$BUILD/tools/quva-principal" --login demo --demo "$DEMO" "$@"
     fi
+    exec "$BUILD/tools/quva-principal" --login demo --demo "$DEMO" "$@"
     ;;
   *)
     echo "uso: $0 {demo|test|build|setup}" >&2; exit 2 ;;

@@ -1,0 +1,186 @@
+#include "generation/core/CampoFixo.h"
+
+#include "platform/Currency.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+inline bool EhBranco(QChar c) { return c.unicode() <= 32; }
+
+QString PadEsquerda(const QString &s, int tamanho, QChar c)
+{
+    if (s.size() >= tamanho)
+        return s;
+    return QString(tamanho - s.size(), c) + s;
+}
+
+QString PadDireita(const QString &s, int tamanho, QChar c)
+{
+    if (s.size() >= tamanho)
+        return s;
+    return s + QString(tamanho - s.size(), c);
+}
+
+QString Digitos(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (c >= u'0' && c <= u'9')
+            out.append(c);
+    return out;
+}
+
+// Amount with two decimals, comma separator, no thousands separator: "-1234,50".
+QString TextoValor(const Currency &v)
+{
+    const qint64 centavos = v.Round(2).Raw() / 100;
+    const qint64 abs = centavos < 0 ? -centavos : centavos;
+    QString s;
+    s.reserve(24);
+    if (centavos < 0)
+        s.append(u'-');
+    s.append(QString::number(abs / 100));
+    s.append(u',');
+    s.append(QChar(u'0' + int(abs % 100 / 10)));
+    s.append(QChar(u'0' + int(abs % 10)));
+    return s;
+}
+
+QDate LeData(const QString &texto)
+{
+    // The datasets' own form "dd/mm/yyyy" is read directly; anything else by the platform's rules.
+    if (texto.size() == 10 && texto[2] == u'/' && texto[5] == u'/') {
+        bool okD = false, okM = false, okA = false;
+        const QDate d(QStringView(texto).mid(6, 4).toInt(&okA), QStringView(texto).mid(3, 2).toInt(&okM),
+                      QStringView(texto).left(2).toInt(&okD));
+        if (okD && okM && okA && d.isValid())
+            return d;
+    }
+    // Dataset texts of timestamps carry the time; only the date part matters here.
+    return StrToDateTime(texto).date();
+}
+
+} // namespace
+
+QString TrimCampo(const QString &s)
+{
+    int i = 0, j = int(s.size()) - 1;
+    while (i <= j && EhBranco(s[i]))
+        ++i;
+    while (j >= i && EhBranco(s[j]))
+        --j;
+    if (i == 0 && j == s.size() - 1)
+        return s;
+    return s.mid(i, j - i + 1);
+}
+
+QString LimpaTextoCampo(const QString &valor)
+{
+    QString s = TrimCampo(valor);
+    if (!s.contains(u'\r') && !s.contains(u'\n'))
+        return s;
+    s.remove(QStringLiteral("\r\n"));
+    s.remove(QStringLiteral("\r\r"));
+    s.remove(u'\r');
+    s = TrimCampo(s);
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (c == u'\n')
+            out = TrimCampo(out) + u' ';
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
+                                 TVarianteFormatador variante)
+{
+    const bool corrigido = variante == TVarianteFormatador::Corrigido;
+    TCampoFormatado r;
+    // Cuts a value longer than the width when the variant keeps widths, noting the overflow.
+    auto ajusta = [&](const QString &s) {
+        r.SemCorte = s;
+        if (s.size() > tamanho) {
+            r.Excedeu = true;
+            r.Texto = corrigido ? s.left(tamanho) : s;
+        } else {
+            r.Texto = s;
+        }
+    };
+
+    if (tipo == u"S") {
+        r.Texto = PadDireita(LimpaTextoCampo(valor), tamanho, u' ').left(tamanho);
+        r.SemCorte = r.Texto;
+        return r;
+    }
+    const QString aparado = TrimCampo(valor);
+    if (tipo == u"N") {
+        const QString d = PadEsquerda(Digitos(aparado), tamanho, u'0');
+        r.SemCorte = d;
+        r.Excedeu = d.size() > tamanho;
+        if (r.Excedeu && variante == TVarianteFormatador::NumeroInteiro)
+            r.Texto = d;
+        else
+            r.Texto = d.left(tamanho);
+        return r;
+    }
+    if (tipo == u"ND") {
+        ajusta(PadDireita(Digitos(aparado), tamanho, u'0'));
+        return r;
+    }
+    if (tipo == u"V") {
+        if (aparado.isEmpty()) {
+            ajusta(QString(qMax(0, tamanho - 4), u'0') + QStringLiteral("0,00"));
+            return r;
+        }
+        const Currency v = StrToCurr(aparado);
+        QString abs = TextoValor(v);
+        const bool negativo = abs.startsWith(u'-');
+        if (negativo)
+            abs.remove(0, 1);
+        if (!negativo) {
+            ajusta(PadEsquerda(abs, tamanho, u'0'));
+        } else if (corrigido && abs.size() >= tamanho) {
+            // The sign needs one more place than the width has: an overflow, never a lost digit.
+            ajusta(u'-' + abs);
+        } else {
+            QString s = PadEsquerda(abs, tamanho, u'0');
+            s[0] = u'-';
+            ajusta(s);
+        }
+        return r;
+    }
+    if (tipo == u"D") {
+        if (aparado.isEmpty()) {
+            r.Texto = corrigido ? QString(tamanho, u' ') : QString();
+            r.SemCorte = r.Texto;
+            return r;
+        }
+        QString s = LeData(aparado).toString(QStringLiteral("dd/MM/yyyy"));
+        ajusta(corrigido ? PadDireita(s, tamanho, u' ') : s);
+        return r;
+    }
+    if (tipo.compare(QLatin1String("DSBARRA"), Qt::CaseInsensitive) == 0) {
+        const QString s = aparado.isEmpty() ? QStringLiteral("00000000")
+                                            : LeData(aparado).toString(QStringLiteral("ddMMyyyy"));
+        ajusta(corrigido ? PadDireita(s, tamanho, u' ') : s);
+        return r;
+    }
+    if (tipo == u"CPFSemPontos") {
+        QString s = aparado;
+        s.remove(u'.');
+        s.remove(u'-');
+        s.remove(u'/');
+        s.remove(u',');
+        ajusta(PadEsquerda(s, tamanho, u'0'));
+        return r;
+    }
+    // Any other kind: the cleaned text cut to the width.
+    const QString limpo = LimpaTextoCampo(valor).left(tamanho);
+    r.Texto = corrigido ? PadDireita(limpo, tamanho, u' ') : limpo;
+    r.SemCorte = r.Texto;
+    return r;
+}

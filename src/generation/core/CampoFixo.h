@@ -1,0 +1,32 @@
+#pragma once
+// Formatting of one fixed-width field of a court record, by its kind ("S", "N", "ND", "V", "D",
+// "DSBARRA", "CPFSemPontos", or any other text), as every yearly generator writes them.
+#include <QString>
+
+// How a value that does not fit its field is treated.
+enum class TVarianteFormatador {
+    // Every field keeps its width: a longer value is cut to the width (and reported as overflow),
+    // a blank date and an unknown kind are padded with spaces. Default of every year.
+    Corrigido,
+    // The old core: "N" keeps its leftmost digits silently, "ND", "V", "CPFSemPontos" and dates run
+    // past the width, a blank "D" gives no characters, unknown kinds are not padded.
+    Original,
+    // As Original, but an "N" value longer than its width is left whole (the older years' formatter).
+    NumeroInteiro
+};
+
+struct TCampoFormatado {
+    QString Texto;          // what goes into the record
+    bool Excedeu = false;   // the value did not fit the width (Corrigido cut it; the others did not, or "N" cut it)
+    QString SemCorte;       // the formatted value before any cut, for the report of an overflow
+};
+
+// Blanks and control characters (code <= 32) removed at both ends, as the old platform's Trim.
+QString TrimCampo(const QString &s);
+// The trimmed value with CR LF, CR CR and CR removed, trimmed again, and each run of LF (with the
+// blanks before it) turned into one space.
+QString LimpaTextoCampo(const QString &valor);
+
+// Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a date.
+TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
+                                 TVarianteFormatador variante = TVarianteFormatador::Corrigido);

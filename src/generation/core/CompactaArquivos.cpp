@@ -1,0 +1,119 @@
+#include "generation/core/CompactaArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QString ErroZip(zip_t *za)
+{
+    return QString::fromLocal8Bit(zip_strerror(za));
+}
+
+// libzip writes nothing for an archive without entries; the court's tools still expect a file.
+bool GravaZipVazio(const QString &caminho, QString &erro)
+{
+    static const char eocd[22] = {'P', 'K', 5, 6};
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd)) {
+        erro = f.errorString();
+        return false;
+    }
+    f.close();
+    return true;
+}
+
+bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, const QString &senha,
+              QString &erro)
+{
+    if (lista.isEmpty())
+        return GravaZipVazio(destino, erro);
+    int codigo = 0;
+    zip_t *za = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    if (!za) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, codigo);
+        erro = QString::fromLocal8Bit(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return false;
+    }
+    for (const QString &arquivo : lista) {
+        const QFileInfo info(arquivo);
+        if (!info.isFile()) {
+            erro = QStringLiteral("arquivo \"%1\" não encontrado").arg(arquivo);
+            zip_discard(za);
+            return false;
+        }
+        zip_source_t *src = zip_source_file(za, QFile::encodeName(arquivo).constData(), 0, -1);
+        if (!src) {
+            erro = ErroZip(za);
+            zip_discard(za);
+            return false;
+        }
+        // Entries at the root by bare name; a second file of the same name replaces the first
+        // (an archive cannot hold two entries of one name that every reader accepts).
+        const zip_int64_t idx = zip_file_add(za, info.fileName().toUtf8().constData(), src,
+                                             ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (idx < 0) {
+            erro = ErroZip(za);
+            zip_source_free(src);
+            zip_discard(za);
+            return false;
+        }
+        if (zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 9) < 0 ||
+            (comSenha && zip_file_set_encryption(za, zip_uint64_t(idx), ZIP_EM_AES_256,
+                                                 senha.toUtf8().constData()) < 0)) {
+            erro = ErroZip(za);
+            zip_discard(za);
+            return false;
+        }
+    }
+    if (zip_close(za) < 0) {
+        erro = ErroZip(za);
+        zip_discard(za);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZip, bool ComSenha,
+                      QString *erro, const QString &senha)
+{
+    QString motivo;
+    auto falha = [&](const QString &m) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível gerar o arquivo compactado \"%1\": %2.")
+                        .arg(QDir::toNativeSeparators(ArquivoZip), m);
+        return false;
+    };
+    if (ComSenha && senha.isEmpty())
+        return falha(QStringLiteral("a senha de compactação não está configurada"));
+    const QFileInfo alvo(ArquivoZip);
+    if (!alvo.absoluteDir().exists())
+        return falha(QStringLiteral("a pasta \"%1\" não existe").arg(alvo.absolutePath()));
+    const QString temporario = alvo.absolutePath() + u'/' + u'.' + alvo.fileName() + u'.' +
+                               QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".tmp");
+    if (!Empacota(ListaArquivos, temporario, ComSenha, senha, motivo)) {
+        QFile::remove(temporario);
+        return falha(motivo);
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temporario).constData(),
+                            QFile::encodeName(ArquivoZip).constData(), ec);
+    if (ec) {
+        QFile::remove(temporario);
+        return falha(QString::fromLocal8Bit(ec.message().c_str()));
+    }
+    if (erro)
+        erro->clear();
+    return true;
+}

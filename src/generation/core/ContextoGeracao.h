@@ -1,0 +1,26 @@
+#pragma once
+// The services a generator works with, handed to it when it is created (no global reach-through):
+// the accounting connection, the payroll connection, the screen's progress listener, the dialogs.
+#include "generation/core/DialogosGeracao.h"
+#include "generation/core/IDmGeracao.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TFDConnection;
+
+struct TContextoGeracao {
+    // Main connection to the accounting database of the exercise (every query of the run).
+    TFDConnection *Conexao = nullptr;
+    // The payroll system's database; may return nullptr or raise when it is absent or not configured.
+    std::function<TFDConnection *()> ConexaoTasmor;
+    // The generation screen (or a test's listener); may be null.
+    IProgressoGeracao *Progresso = nullptr;
+    // Messages and wait window; null uses the program's own boxes.
+    std::shared_ptr<IDialogosGeracao> Dialogos;
+    // True when the program runs under a debugger (the balance run then asks about PFR).
+    bool EmDepuracao = false;
+    // Software supplier's company name, printed in the error report's footer (installation setting).
+    QString NomeFornecedor;
+};

@@ -1,0 +1,133 @@
+#pragma once
+// The core every yearly generator shares: the record writing (fields by kind, lines, trailer,
+// cancellation), the log and error report, the run skeleton (entry checks, corrections, stops,
+// dispatch by type, placeholders, end question, packing) and the payroll lookups. A year's class
+// (TDmArqs_2026 ...) adds its writers with RegistraEscritor and its differences through its profile.
+#include "foundation/data/ClientDataSet.h"
+#include "foundation/db/FDQuery.h"
+#include "generation/core/ContextoGeracao.h"
+#include "generation/core/IDmGeracao.h"
+#include "generation/core/PerfilGeracao.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QHash>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class TReport;
+
+class TDmArqsBase : public QObject, public IDmGeracao {
+    Q_OBJECT
+public:
+    TDmArqsBase(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner = nullptr);
+    ~TDmArqsBase() override;
+
+    // ---- IDmGeracao
+    bool Gera_arquivos(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
+                       bool _zipar, bool _ignorarMovContabil,
+                       const std::optional<QStringList> &listarq) override;
+    TClientDataSet *GetDataSourceLog() override { return CdsLog; }
+    TClientDataSet *GetDataSourceGerando() override { return CdsGerando; }
+    int GetQuantidadeErros() const override { return ErrosGeral; }
+    bool Cancelar() override;
+    void PrintRelatorioErros(const QString &Entidade, const QString &Mes) override;
+    QStringList ArquivosDisponiveis(const QString &Tipo) const override;
+
+    // ---- writers: a file writer receives the two-digit month ("00" for planning and balance).
+    using TEscritor = std::function<void(const QString &mes)>;
+    // The code must be one of the profile's files of that type; a later call replaces the writer.
+    void RegistraEscritor(const QString &tipo, const QString &codigo, TEscritor escritor);
+    bool TemEscritor(const QString &tipo, const QString &codigo) const;
+
+    // ---- record core
+    void AbreArquivo(const QString &nome);
+    void AbreConsulta(const QString &sql);
+    // `campo` names the field in the overflow report; without it the field is named by its position.
+    QString FormataCampo(const QString &tipo, const QString &valor, int tamanho, const QString &campo = QString());
+    void GravaLinha(const QString &linha);
+    void FechaArquivo(int tamanhoFiller, int tamanhoSequencia = 6);
+    void FechaConsultas();
+    void CriaArquivoDoc(const QString &nomeBase);
+    static QString IifStr(bool Quest, const QString &Var1, const QString &Var2);
+    static QString Arredonda_ret_String(double Valor, int Decimal);
+
+    // ---- log and error report
+    void GravaLog(const QString &codigo, const QString &descricao, const QString &tipo, const QString &arquivo,
+                  const QString &problema, const QString &solucao, int linha);
+    // The error report over the log, ready for preview, printing or PDF.
+    std::shared_ptr<TReport> MontaRelatorioErros(const QString &Entidade, const QString &Mes);
+
+    // ---- payroll system
+    void CarregaIntegracaoFolha();
+    QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
+                          const QString &coluna, const QString &exercicio, const QString &mes);
+    // Closes the payroll datasets, so the next file reads the payroll database afresh (EMP, OPS).
+    void FechaConsultasFolha();
+
+    // ---- corrections and checks of every run
+    void AtualizaDeducoesFundeb();
+
+    const TPerfilGeracao &Perfil() const { return m_perfil; }
+    TContextoGeracao &Contexto() { return m_ctx; }
+    TFDConnection *Conexao() const { return m_ctx.Conexao; }
+
+    // ---- datasets (owned by the data module)
+    TClientDataSet *CdsLog;
+    TClientDataSet *CdsGerando;
+    TFDQuery *CdsSql, *CdsSql2, *CdsSql3, *CdsSql4, *CdsSql5, *CdsSql6, *cdsSql1;
+    TFDQuery *qry1, *qry2;
+    TFDQuery *cdsTasmor_Aux, *cdsTasmor_EmpAutomatico, *cdsTasmor_EmpManual;
+
+    // ---- run fields
+    bool Cancela = false;
+    bool zipar = false;
+    bool ignorarMovContabil = false;
+    bool temIntegracaoTasmor = false;
+    qint32 QtdLinha = 0;
+    qint32 QtdErros = 0;
+    qint32 Seq = 0;
+    qint32 ErrosGeral = 0;
+    QStringList ListaArq;
+    QString PathTXT, NomeZip, Arq, codFontRecursos, TipoErro, Entidade, TodasEntidades, CodMun, Exerc, TipoArq,
+        DtGeracao;
+    QHash<QString, QString> listaEntidade_EmpenhoFolhaManual, listaEntidadeQUVA_Tasmor;
+
+protected:
+    // Entry checks a year adds to I.0001-I.0003 (they log rows of kind "I"; any row stops the run).
+    virtual void VerificacoesAdicionais() {}
+    IProgressoGeracao *Progresso() const { return m_ctx.Progresso; }
+    IDialogosGeracao *Dialogos() const { return m_ctx.Dialogos.get(); }
+
+private:
+    void Executa(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
+                 const std::optional<QStringList> &listarq);
+    void VerificacoesEntrada();
+    void ChamaEscritores(const QString &tipo, const QString &mes, const std::optional<QStringList> &codigos,
+                         const QStringList &omitidos = {});
+    void DocumentosLOA();
+    void Finaliza();
+    bool Compacta(QString &erro);
+    void RecriaGerando();
+    void RecriaLog();
+    void AbortaSeCancelado();
+    void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
+                         const QString &gravado);
+    void EscreveBytes(const QByteArray &bytes, qint64 quebras);
+    QString CodigoArquivoAtual() const;
+    QString ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const;
+
+    TPerfilGeracao m_perfil;
+    TContextoGeracao m_ctx;
+    QHash<QString, QHash<QString, TEscritor>> m_escritores;   // type -> code -> writer
+    std::unique_ptr<QFile> m_arquivo;
+    qint64 m_quebras = 0;         // LF bytes written to the current file
+    bool m_terminaEmQuebra = true;
+    qint64 m_bytes = 0;
+    int m_campoNaLinha = 0;        // fields formatted since the last line was written
+    int m_posicaoNaLinha = 0;      // characters formatted since the last line was written
+    QList<int> m_entidades;        // the run's entity codes
+    QString m_mesTexto;            // month part of the archive name
+    QByteArray m_linhaBytes;       // the line being written, reused
+};

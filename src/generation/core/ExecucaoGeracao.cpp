@@ -1,0 +1,337 @@
+// The generation run: reset, entry checks and corrections, stops, dispatch by type, end and packing.
+#include "generation/core/DmArqsBase.h"
+
+#include "generation/core/CompactaArquivos.h"
+#include "platform/ValueText.h"
+
+#include <QDate>
+
+namespace {
+
+// A stop of the run after its message: unwinds to Gera_arquivos, which returns false.
+struct TParadaGeracao {};
+
+const QString kSolucaoConfig = QStringLiteral("Clique no botão Configurações e informe");
+
+QString Texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+} // namespace
+
+QString TDmArqsBase::ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const
+{
+    QStringList nomes;
+    for (int i = 0; i < m_entidades.size(); ++i) {
+        const QString n = prefixo + QString::number(i);
+        params.insert(n, m_entidades[i]);
+        nomes << u':' + n;
+    }
+    return nomes.isEmpty() ? QStringLiteral("NULL") : nomes.join(QStringLiteral(", "));
+}
+
+bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
+                                bool _zipar, bool _ignorarMovContabil, const std::optional<QStringList> &listarq)
+{
+    zipar = _zipar;
+    ignorarMovContabil = _ignorarMovContabil;
+    try {
+        Executa(Tipo, UG, Caminho, Mes, listarq);
+        return true;
+    } catch (const TParadaGeracao &) {
+        return false;
+    } catch (const EAbort &) {
+        // A cancelled run ends silently; the file being written stays as far as it went.
+        m_arquivo.reset();
+        return false;
+    } catch (...) {
+        m_arquivo.reset();   // what was written reaches the disk before the error is shown
+        throw;
+    }
+}
+
+void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
+                          const std::optional<QStringList> &listarq)
+{
+    if (!m_ctx.Conexao)
+        throw EZuvError(QStringLiteral("A geração de arquivos não tem conexão com o banco de dados contábil."));
+    // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted.
+    RecriaGerando();
+    RecriaLog();
+    m_entidades.clear();
+    QStringList normalizadas;
+    for (const QString &parte : UG.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int codigo = parte.trimmed().toInt(&ok);
+        if (!ok)
+            throw EZuvError(QStringLiteral("Entidade inválida na lista de entidades: \"%1\".").arg(parte.trimmed()));
+        m_entidades << codigo;
+        normalizadas << QString::number(codigo);
+    }
+    TodasEntidades = normalizadas.join(QStringLiteral(", "));
+    // 2. The chosen files, reduced to their codes.
+    std::optional<QStringList> codigos;
+    if (listarq) {
+        codigos = QStringList();
+        for (const QString &item : *listarq)
+            codigos->append(CodigoDoItem(item));
+    }
+    // 3.
+    TipoArq = Tipo;
+    Entidade = UG;
+    PathTXT = Caminho;
+    Cancela = false;
+    ListaArq.clear();
+
+    // 4-6. Entry checks over every entity of the database, then the revenue-deduction correction.
+    VerificacoesEntrada();
+    AtualizaDeducoesFundeb();
+    if (CdsLog->RecordCount() > 0) {
+        Dialogos()->ExibeMensagem(
+            QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"),
+            TIconeMensagem::Aviso);
+        if (Progresso())
+            Progresso()->MostrarLogErros();
+        throw TParadaGeracao();
+    }
+
+    // 7. The chosen entities must have their court code.
+    QVariantMap p;
+    const QString in = ListaEntidadesSql(p, QStringLiteral("E"));
+    QStringList semCodigo;
+    QString ultimoTipo;
+    m_ctx.Conexao->ForEachRow(
+        QStringLiteral("SELECT CODAUDESP, EMPRESA, NOME, TIPO FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
+            .arg(in),
+        p, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            if (Texto(r[0]).isEmpty())
+                semCodigo << Texto(r[1]);
+            ultimoTipo = Texto(r[3]);
+        });
+    if (!semCodigo.isEmpty()) {
+        Dialogos()->ExibeMensagem(QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                                                 "botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
+                                      semCodigo.join(QStringLiteral(", ")),
+                                  TIconeMensagem::Aviso);
+        throw TParadaGeracao();
+    }
+    // 8.
+    DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(QDate::currentDate()), 8).Texto;
+    // 9.
+    if (ultimoTipo.isEmpty()) {
+        Dialogos()->ExibeMensagem(
+            QStringLiteral("Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"),
+            TIconeMensagem::Aviso);
+        throw TParadaGeracao();
+    }
+    // 10. The client record.
+    QString mexer, codMun;
+    m_ctx.Conexao->ForEachRow(
+        QStringLiteral("SELECT FIRST 1 MEXER, COD_MUNIC FROM CADCLI ORDER BY DB"), {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            mexer = Texto(r[0]);
+            codMun = Texto(r[1]);
+        });
+    if (codMun.isEmpty()) {
+        Dialogos()->ExibeMensagem(
+            QStringLiteral("Código do Município não informado!!!\rClique no botão Configurações e informe!!!"),
+            TIconeMensagem::Aviso);
+        throw TParadaGeracao();
+    }
+    CodMun = codMun;
+    // 11.
+    Seq = 1;
+    QtdLinha = 0;
+    QtdErros = 0;
+    ErrosGeral = 0;
+    ListaArq.clear();
+    // 12. A monthly journal must carry the court sequence on every entry of the month.
+    const QString mm = Mes.left(2);
+    if ((TipoArq == TiposGeracao::Mensal || TipoArq == TiposGeracao::Folha)) {
+        bool ok = false;
+        const int mes = mm.toInt(&ok);
+        if (!ok || mes < 1 || mes > 12)
+            throw EZuvError(QStringLiteral("Mês de referência inválido: \"%1\".").arg(Mes));
+        if (TipoArq == TiposGeracao::Mensal && !ignorarMovContabil) {
+            QVariantMap pm;
+            const QString inUg = ListaEntidadesSql(pm, QStringLiteral("U"));
+            pm.insert(QStringLiteral("MES"), mes);
+            const QVariant achou = m_ctx.Conexao->ExecSQLScalar(
+                QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE UG IN (%1) AND SEQ_SAGRES IS NULL "
+                               "AND EXTRACT(MONTH FROM DATAE) = :MES")
+                    .arg(inUg),
+                pm);
+            if (!achou.isNull()) {
+                Dialogos()->ExibeMensagem(QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
+                                                         "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!"),
+                                          TIconeMensagem::Aviso);
+                throw TParadaGeracao();
+            }
+        }
+    }
+    // 13.
+    Exerc = mexer;
+    CarregaIntegracaoFolha();
+    if (Progresso())
+        Progresso()->LimparArquivos();
+
+    // 14-17. The writers of the type.
+    if (TipoArq == TiposGeracao::LOA) {
+        m_mesTexto = QStringLiteral("00");
+        ChamaEscritores(TipoArq, QStringLiteral("00"), codigos);
+        if (m_perfil.DocumentosLOA)
+            DocumentosLOA();
+    } else if (TipoArq == TiposGeracao::Mensal || TipoArq == TiposGeracao::Folha) {
+        m_mesTexto = mm;
+        ChamaEscritores(TipoArq, mm, codigos);
+    } else if (TipoArq == TiposGeracao::Balanco) {
+        const QVariant fechamento = m_ctx.Conexao->ExecSQLScalar(
+            QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (33, 34)"));
+        if (fechamento.isNull()) {
+            Dialogos()->MostraMensagem(
+                QStringLiteral("O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor "
+                               "gentileza, efetue os lançamentos de finalização antes de tentar gerar novamente os "
+                               "arquivos de balanço."),
+                TIconeMensagem::Aviso);
+            throw TParadaGeracao();
+        }
+        QStringList omitidos;
+        if (!codigos && m_ctx.EmDepuracao && m_perfil.PerguntaPFREmDepuracao &&
+            TemEscritor(TipoArq, QStringLiteral("PFR")) &&
+            !Dialogos()->Confirma(QStringLiteral("Deseja gerar o PFR?"), TIconeMensagem::Confirmacao, false))
+            omitidos << QStringLiteral("PFR");
+        m_mesTexto = Mes;
+        TAguardeGeracao aguarde(Dialogos(),
+                                QStringLiteral("Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco."));
+        ChamaEscritores(TipoArq, QStringLiteral("00"), codigos, omitidos);
+    } else {
+        throw EZuvError(QStringLiteral("Tipo de geração desconhecido: \"%1\".").arg(TipoArq));
+    }
+    // 18.
+    Finaliza();
+}
+
+void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes, const std::optional<QStringList> &codigos,
+                                  const QStringList &omitidos)
+{
+    const auto escritores = m_escritores.value(tipo);
+    if (codigos) {
+        for (const QString &codigo : *codigos) {
+            auto it = escritores.constFind(codigo);
+            if (it != escritores.constEnd())
+                (*it)(mes);
+        }
+        return;
+    }
+    int total = 0;
+    for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo))
+        total += escritores.contains(a.Codigo) ? 1 : 0;
+    if (Progresso())
+        Progresso()->DefinirTotalArquivos(total);
+    for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo)) {
+        auto it = escritores.constFind(a.Codigo);
+        if (it != escritores.constEnd() && !omitidos.contains(a.Codigo))
+            (*it)(mes);
+    }
+}
+
+void TDmArqsBase::DocumentosLOA()
+{
+    for (const QString &base : {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("LOA")}) {
+        AbreArquivo(base + CodMun + Exerc.mid(2, 2) + QStringLiteral(".doc"));
+        FechaArquivo(0);
+    }
+}
+
+bool TDmArqsBase::Compacta(QString &erro)
+{
+    NomeZip = QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
+    TAguardeGeracao aguarde(Dialogos(), QStringLiteral("Aguarde...\rCompactando arquivos"));
+    return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro);
+}
+
+void TDmArqsBase::Finaliza()
+{
+    QString erro;
+    if (ErrosGeral > 0) {
+        if (!m_perfil.OfereceCompactarComErros) {
+            Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TIconeMensagem::Erro);
+            return;
+        }
+        if (Dialogos()->Confirma(QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
+                                 TIconeMensagem::Erro, true) &&
+            !Compacta(erro))
+            Dialogos()->ExibeMensagem(erro, TIconeMensagem::Erro);
+        return;
+    }
+    // The archive is made first, so the message tells what really happened.
+    if (zipar && !Compacta(erro)) {
+        Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!\r\n") + erro +
+                                      QStringLiteral("\r\nO arquivo compactado anterior foi mantido."),
+                                  TIconeMensagem::Aviso);
+        return;
+    }
+    Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!"), TIconeMensagem::Informacao);
+}
+
+void TDmArqsBase::VerificacoesEntrada()
+{
+    auto loga = [&](const QString &codigo, const QString &descricao, const QString &problema) {
+        GravaLog(codigo, descricao, QStringLiteral("I"), QString(), problema, kSolucaoConfig, 0);
+    };
+    auto cada = [&](const QString &sql, const std::function<void(QVector<QVariant> &)> &fn) {
+        m_ctx.Conexao->ForEachRow(sql, {}, [](const QList<TDbColumn> &) {}, fn);
+    };
+    const QString comOrcamento =
+        QStringLiteral("EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = E.EMPRESA AND D.EXTRA = 'N')");
+    cada(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.CODAUDESP IS NULL AND %1 "
+                        "ORDER BY E.EMPRESA")
+             .arg(comOrcamento),
+         [&](QVector<QVariant> &r) {
+             loga(QStringLiteral("I.0001"), QStringLiteral("Código do ZUV Inválido"),
+                  QStringLiteral("Código do ZUV não informado para a Unidade Gestora ") + Texto(r[0]) + u'-' +
+                      Texto(r[1]));
+         });
+    cada(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.TIPO IS NULL AND %1 ORDER BY E.EMPRESA")
+             .arg(comOrcamento),
+         [&](QVector<QVariant> &r) {
+             loga(QStringLiteral("I.0002"), QStringLiteral("Tipo do Orgão Inválido"),
+                  QStringLiteral("Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora ") + Texto(r[0]) +
+                      u'-' + Texto(r[1]));
+         });
+    cada(QStringLiteral(
+             "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM TABUNIDADE U "
+             "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N' "
+             "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+             "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A "
+             "WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)) X "
+             "UNION ALL "
+             "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM PLA_PPAACOES A "
+             "JOIN TABUNIDADE U ON A.FK_TABUNIDADE = U.PK_TABUNIDADE JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+             "WHERE U.CODAUDESP IS NULL) Y"),
+         [&](QVector<QVariant> &r) {
+             loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
+                  QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) + u'-' +
+                      Texto(r[1]));
+         });
+    VerificacoesAdicionais();
+}
+
+void TDmArqsBase::AtualizaDeducoesFundeb()
+{
+    // The court code 9dddd.dd.d.d from the digits of the revenue code; the final point falls beyond 12 characters.
+    const QString codigo = QStringLiteral(
+        "(SELECT SUBSTRING('9' || SUBSTRING(P.NUMERO FROM 1 FOR 4) || '.' || SUBSTRING(P.NUMERO FROM 5 FOR 2) || '.' "
+        "|| SUBSTRING(P.NUMERO FROM 7 FOR 1) || '.' || SUBSTRING(P.NUMERO FROM 8 FOR 1) || '.' FROM 1 FOR 12) "
+        "FROM PEGA_NUMERO(R.CODRE) P ROWS 1)");
+    qry1->SetSQL(QStringLiteral("UPDATE RECORC_DEDUCOES R SET R.COD_TCE = %1 "
+                                "WHERE COALESCE(R.COD_TCE, '') IS DISTINCT FROM %1")
+                     .arg(codigo));
+    qry1->ExecSQL();
+    qry1->SetSQL(QStringLiteral(
+        "UPDATE RECORC_DEDUCOES R SET R.NOMRE_TCE = (SELECT FIRST 1 T.NOMREC FROM RECTAB T "
+        "WHERE T.CODRE = R.CODRE_REF AND T.DB = R.DB) WHERE R.NOMRE_TCE IS NULL OR R.NOMRE_TCE = ''"));
+    qry1->ExecSQL();
+}

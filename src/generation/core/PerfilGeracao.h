@@ -1,0 +1,45 @@
+#pragma once
+// What one exercise's generator differs in from the common core: its file lists per generation type,
+// the formatter variant, which checks and questions the run has, and how it packs.
+#include "generation/core/CampoFixo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TArquivoLeiaute {
+    QString Codigo;   // "EMP"
+    QString Titulo;   // "ARQUIVO DOS EMPENHOS DO MÊS"
+    QString Item() const { return Codigo + QStringLiteral(" - ") + Titulo; }
+};
+
+// The generation types as the run receives them.
+namespace TiposGeracao {
+inline const QString LOA = QStringLiteral("LOA");
+inline const QString Mensal = QStringLiteral("MENSAL");
+inline const QString Folha = QStringLiteral("FOLHA");
+inline const QString Balanco = QStringLiteral("BALANÇO");
+} // namespace TiposGeracao
+
+struct TPerfilGeracao {
+    int Exercicio = 2026;
+    // Files of each type in the fixed order of the run (and of the screen's check list).
+    QList<TArquivoLeiaute> ArquivosLOA, ArquivosMensal, ArquivosFolha, ArquivosBalanco;
+    TVarianteFormatador Formatador = TVarianteFormatador::Corrigido;
+    // The planning run ends with the three ".doc" placeholders.
+    bool DocumentosLOA = true;
+    // A run with errors still offers to pack its files.
+    bool OfereceCompactarComErros = true;
+    // Under a debugger, a balance run without file list asks whether to write PFR.
+    bool PerguntaPFREmDepuracao = true;
+    // Hand every line to the operating system as it is written (one system call per line) instead
+    // of buffering until the buffer fills or the file is closed.
+    bool GravaCadaLinha = false;
+
+    const QList<TArquivoLeiaute> &Arquivos(const QString &tipo) const;
+    // The lists of the 2026 layouts (Part of the screen's check lists), shared by the years that keep them.
+    static TPerfilGeracao Padrao2026();
+};
+
+// File code of a check-list entry: the text before its first "-", upper case, trimmed; "" without "-".
+QString CodigoDoItem(const QString &item);

@@ -1,0 +1,226 @@
+// Record writing: output files, the writers' main query, fields, lines and the trailer.
+#include "generation/core/DmArqsBase.h"
+
+#include "platform/Ansi.h"
+#include "platform/ValueText.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+// Windows-1252 bytes of a line followed by CR LF, into `out` (reused between lines); returns the
+// number of LF bytes. The common case (ASCII and Latin-1 letters) needs no encoder.
+qint64 BytesAnsi(const QString &linha, QByteArray &out)
+{
+    out.resize(linha.size() + 2);
+    char *p = out.data();
+    qint64 quebras = 0;
+    for (QChar c : linha) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            quebras += u == u'\n';
+            *p++ = char(u);
+        } else {
+            out = ToAnsi(linha);
+            out.append("\r\n", 2);
+            return out.count('\n');
+        }
+    }
+    *p++ = '\r';
+    *p = '\n';
+    return quebras + 1;
+}
+
+} // namespace
+
+void TDmArqsBase::AbortaSeCancelado()
+{
+    if (Cancela)
+        throw EAbort();
+}
+
+void TDmArqsBase::AbreArquivo(const QString &nome)
+{
+    AbortaSeCancelado();
+    Arq = nome;
+    QtdErros = 0;
+    Seq = 1;
+    ListaArq.append(PathTXT + nome);
+    if (Progresso())
+        Progresso()->IniciarArquivo(nome);
+    m_arquivo.reset();
+    const QString caminho = PathTXT + nome;
+    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
+        throw EZuvError(QStringLiteral("Não foi possível excluir o arquivo \"%1\".").arg(caminho));
+    auto f = std::make_unique<QFile>(caminho);
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EZuvError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f->errorString()));
+    m_arquivo = std::move(f);
+    m_quebras = 0;
+    m_bytes = 0;
+    m_terminaEmQuebra = true;
+    m_campoNaLinha = 0;
+    m_posicaoNaLinha = 0;
+}
+
+void TDmArqsBase::AbreConsulta(const QString &sql)
+{
+    AbortaSeCancelado();
+    CdsSql->Close();
+    CdsSql->SetSQL(sql);
+    CdsSql->Open();
+    if (!CdsSql->IsEmpty()) {
+        CdsSql->Last();
+        CdsSql->First();
+    }
+    AbortaSeCancelado();
+    if (Progresso())
+        Progresso()->DefinirTotalRegistros(CdsSql->RecordCount());
+}
+
+QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho, const QString &campo)
+{
+    const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
+    ++m_campoNaLinha;
+    const int posicao = m_posicaoNaLinha + 1;
+    m_posicaoNaLinha += int(r.Texto.size());
+    if (r.Excedeu && m_perfil.Formatador == TVarianteFormatador::Corrigido) {
+        const QString nome = campo.isEmpty()
+                                 ? QStringLiteral("nº %1 (posição %2)").arg(m_campoNaLinha).arg(posicao)
+                                 : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);
+        RegistraExcesso(tipo, tamanho, nome, r.SemCorte, r.Texto);
+    }
+    return r.Texto;
+}
+
+void TDmArqsBase::RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
+                                  const QString &gravado)
+{
+    GravaLog(QStringLiteral("TAM.") + CodigoArquivoAtual(), QStringLiteral("Valor maior que o tamanho do campo"),
+             QStringLiteral("E"), Arq,
+             QStringLiteral("Arquivo %1, linha %2, campo %3 (tipo %4, tamanho %5): o valor \"%6\" não cabe no "
+                            "campo e foi gravado como \"%7\".")
+                 .arg(Arq)
+                 .arg(Seq)
+                 .arg(campo, tipo)
+                 .arg(tamanho)
+                 .arg(semCorte, gravado),
+             QStringLiteral("Corrija o valor no cadastro de origem e gere o arquivo novamente. Se o valor estiver "
+                            "correto, contate o suporte."),
+             Seq);
+}
+
+QString TDmArqsBase::CodigoArquivoAtual() const
+{
+    QString codigo;
+    for (QChar c : Arq) {
+        if (!c.isLetter())
+            break;
+        codigo.append(c.toUpper());
+    }
+    return codigo;
+}
+
+void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras)
+{
+    if (!m_arquivo || !m_arquivo->isOpen())
+        throw EZuvError(QStringLiteral("Nenhum arquivo aberto para gravação (%1).").arg(Arq));
+    // Lines are buffered and reach the system when the buffer fills and whenever the file is
+    // closed (end, cancellation, failure); the profile can ask for every line at once instead.
+    if (m_arquivo->write(bytes) != bytes.size() || (m_perfil.GravaCadaLinha && !m_arquivo->flush()))
+        throw EZuvError(QStringLiteral("Erro de entrada/saída ao gravar o arquivo \"%1\": %2")
+                            .arg(m_arquivo->fileName(), m_arquivo->errorString()));
+    m_bytes += bytes.size();
+    m_quebras += quebras;
+    if (!bytes.isEmpty())
+        m_terminaEmQuebra = bytes.endsWith('\n');
+}
+
+void TDmArqsBase::GravaLinha(const QString &linha)
+{
+    if (Cancela) {
+        FechaArquivo(0);
+        throw EAbort();
+    }
+    const qint64 quebras = BytesAnsi(linha, m_linhaBytes);
+    EscreveBytes(m_linhaBytes, quebras);
+    ++Seq;
+    ++QtdLinha;
+    m_campoNaLinha = 0;
+    m_posicaoNaLinha = 0;
+    if (Progresso())
+        Progresso()->AvancarRegistro();
+}
+
+void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia)
+{
+    if (tamanhoFiller != 0) {
+        m_campoNaLinha = 0;
+        m_posicaoNaLinha = 0;
+        const QString trailer = QStringLiteral("99") + FormataCampo(QStringLiteral("S"), QString(), tamanhoFiller) +
+                                FormataCampo(QStringLiteral("N"), QString::number(Seq), tamanhoSequencia,
+                                             QStringLiteral("sequencial"));
+        GravaLinha(trailer);
+    }
+    const QString caminho = m_arquivo ? m_arquivo->fileName() : PathTXT + Arq;
+    if (m_arquivo) {
+        m_arquivo->close();
+        const bool falhou = m_arquivo->error() != QFileDevice::NoError;
+        const QString motivo = m_arquivo->errorString();
+        m_arquivo.reset();
+        if (falhou)
+            throw EZuvError(QStringLiteral("Erro de entrada/saída ao fechar o arquivo \"%1\": %2").arg(caminho, motivo));
+    }
+    AbortaSeCancelado();
+
+    // Lines as the file holds them: an empty file counts as one.
+    const qint64 linhas = m_bytes == 0 ? 1 : m_quebras + (m_terminaEmQuebra ? 0 : 1);
+    const QFileInfo info(caminho);
+    const double kb = info.exists() ? double(info.size()) / 1024.0 : 1.0;
+    QString status;
+    int icone = icComSucesso;
+    if (QtdErros > 0) {
+        status = QString::number(QtdErros) + QStringLiteral(" ERROS!");
+        icone = icDadosIncorretos;
+    } else if (TipoErro == u"ADVERTENCIA") {
+        status = QStringLiteral("COM ADVERTÊNCIA!");
+        icone = icComAdvertencia;
+    }
+    if (tamanhoFiller != 0 && QtdLinha == 1)
+        icone = icNenhumaInformacao;
+    if (Progresso())
+        Progresso()->ConcluirArquivo(QString::number(linhas), DateToStr(QDate::currentDate()),
+                                     FormatFloat(QStringLiteral("0.000"), kb) + QStringLiteral(" Kb"), status, icone);
+    TipoErro.clear();
+    QtdLinha = 0;
+    FechaConsultas();
+}
+
+void TDmArqsBase::FechaConsultas()
+{
+    for (TFDQuery *q : {CdsSql, CdsSql2, CdsSql3, CdsSql4, CdsSql5, CdsSql6})
+        if (q->Active())
+            q->Close();
+}
+
+void TDmArqsBase::CriaArquivoDoc(const QString &nomeBase)
+{
+    const QString caminho = PathTXT + nomeBase + QStringLiteral(".DOC");
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EZuvError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    f.close();
+    ListaArq.append(caminho);
+}
+
+QString TDmArqsBase::IifStr(bool Quest, const QString &Var1, const QString &Var2)
+{
+    return Quest ? Var1 : Var2;
+}
+
+QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal)
+{
+    const double arredondado = QString::number(Valor, 'f', qMax(0, Decimal)).toDouble();
+    return FloatToStr(arredondado);
+}

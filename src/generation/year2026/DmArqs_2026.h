@@ -1,0 +1,14 @@
+#pragma once
+// The generator of the 2026 exercise: the common core with the 2026 profile. Its file writers are
+// registered in the constructor as they are built; until then their files are simply not offered.
+#include "generation/core/DmArqsBase.h"
+
+class TDmArqs_2026 : public TDmArqsBase {
+    Q_OBJECT
+public:
+    explicit TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner = nullptr);
+
+    // File lists of the 2026 layouts; every field keeps its width; planning placeholders; packing
+    // offered even with errors.
+    static TPerfilGeracao Perfil2026();
+};

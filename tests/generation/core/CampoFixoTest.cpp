@@ -1,0 +1,134 @@
+// Field kinds of the court records, case by case, worked out from the layout rules.
+#include "generation/core/CampoFixo.h"
+#include "generation/core/DmArqsBase.h"
+#include "platform/ValueText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TCaso {
+    const char *tipo;
+    QString valor;
+    int tamanho;
+    QString esperado;
+    bool excede;
+};
+
+void PrintTo(const TCaso &c, std::ostream *os)
+{
+    *os << c.tipo << " '" << c.valor.toStdString() << "' " << c.tamanho;
+}
+
+class FormataCampoCorrigido : public ::testing::TestWithParam<TCaso> {};
+
+TEST_P(FormataCampoCorrigido, GivesTheFieldAtItsWidth)
+{
+    const TCaso c = GetParam();
+    const TCampoFormatado r = FormataCampoFixo(QString::fromUtf8(c.tipo), c.valor, c.tamanho);
+    EXPECT_EQ(r.Texto, c.esperado);
+    EXPECT_EQ(r.Texto.size(), c.tamanho) << "every field keeps its layout width";
+    EXPECT_EQ(r.Excedeu, c.excede);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, FormataCampoCorrigido,
+    ::testing::Values(
+        // "S": cleaned text, padded and cut; CR LF / CR CR / CR vanish, LF runs become one space.
+        TCaso{"S", "ab\r\ncd", 6, "abcd  ", false}, TCaso{"S", "ab\ncd", 6, "ab cd ", false},
+        TCaso{"S", "ab\r\rcd", 6, "abcd  ", false}, TCaso{"S", "a\rb", 3, "ab ", false},
+        TCaso{"S", "  ab  \n\n  cd", 8, "ab   cd ", false}, TCaso{"S", "\t ab \r\n", 4, "ab  ", false},
+        TCaso{"S", "abcdefgh", 4, "abcd", false}, TCaso{"S", "", 3, "   ", false},
+        TCaso{"S", "AÇÃO", 5, "AÇÃO ", false},
+        // "N": digits only (signs and separators dropped), zero-filled on the left.
+        TCaso{"N", "-12,5", 6, "000125", false}, TCaso{"N", " 12 ", 4, "0012", false}, TCaso{"N", "", 3, "000", false},
+        TCaso{"N", "1.234.567", 6, "123456", true}, TCaso{"N", "1234567", 6, "123456", true},
+        // "ND": digits padded on the right with zeros.
+        TCaso{"ND", "1111", 9, "111100000", false}, TCaso{"ND", "1.1.1", 5, "11100", false},
+        TCaso{"ND", "1234567890", 9, "123456789", true},
+        // "V": two decimals, comma, halves away from zero, sign in the first place.
+        TCaso{"V", "", 13, "0000000000,00", false}, TCaso{"V", "  ", 6, "000,00", false},
+        TCaso{"V", "-0,5", 13, "-000000000,50", false}, TCaso{"V", "1234,567", 13, "0000001234,57", false},
+        TCaso{"V", "1234,5", 13, "0000001234,50", false}, TCaso{"V", "-1234,5", 13, "-000001234,50", false},
+        TCaso{"V", "0,005", 6, "000,01", false}, TCaso{"V", "-0,005", 6, "-00,01", false},
+        TCaso{"V", "0,0049", 6, "000,00", false}, TCaso{"V", "2,0050", 6, "002,01", false},
+        TCaso{"V", "12345678,90", 11, "12345678,90", false},
+        TCaso{"V", "-12345678,90", 11, "-12345678,9", true},
+        TCaso{"V", "123456789012,34", 13, "123456789012,", true},
+        // "D": dd/mm/yyyy; a blank date keeps the width with spaces.
+        TCaso{"D", "05/03/2026", 10, "05/03/2026", false}, TCaso{"D", "", 10, "          ", false},
+        TCaso{"D", "05/03/2026 10:30:00", 10, "05/03/2026", false}, TCaso{"D", "05/03/2026", 8, "05/03/20", true},
+        // "DSBARRA" in any letter case: ddmmyyyy, eight zeros when blank.
+        TCaso{"DSBARRA", "", 8, "00000000", false}, TCaso{"DSBarra", " ", 8, "00000000", false},
+        TCaso{"DSBARRA", "05/03/2026", 8, "05032026", false}, TCaso{"dsbarra", "31/12/2025", 8, "31122025", false},
+        // "CPFSemPontos": only . - / , removed, zero-filled on the left.
+        TCaso{"CPFSemPontos", "123.456.789-01", 11, "12345678901", false},
+        TCaso{"CPFSemPontos", "12.345.678/0001-90", 14, "12345678000190", false},
+        TCaso{"CPFSemPontos", "1.234", 6, "001234", false},
+        TCaso{"CPFSemPontos", "12.345.678/0001-90", 11, "12345678000", true},
+        // Unknown kinds (kinds compare exactly, so "s" is one): cleaned text cut, padded to keep the width.
+        TCaso{"X", "abc\ndef", 5, "abc d", false}, TCaso{"X", "ab", 5, "ab   ", false},
+        TCaso{"s", "ab", 4, "ab  ", false}));
+
+TEST(FormataCampoOriginal, KeepsTheOldCoreOverflowsWhenTheProfileAsks)
+{
+    const auto O = TVarianteFormatador::Original;
+    EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, O).Texto, "123456");
+    EXPECT_EQ(FormataCampoFixo("ND", "1234567890", 9, O).Texto, "1234567890");
+    EXPECT_EQ(FormataCampoFixo("V", "123456789012,34", 13, O).Texto, "123456789012,34");
+    // The old core put the sign over the first digit of a negative amount that filled the width.
+    EXPECT_EQ(FormataCampoFixo("V", "-12345678,90", 11, O).Texto, "-2345678,90");
+    EXPECT_EQ(FormataCampoFixo("D", "", 10, O).Texto, "");
+    EXPECT_EQ(FormataCampoFixo("X", "ab", 5, O).Texto, "ab");
+    EXPECT_EQ(FormataCampoFixo("CPFSemPontos", "12.345.678/0001-90", 11, O).Texto, "12345678000190");
+    EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, TVarianteFormatador::NumeroInteiro).Texto, "1234567");
+}
+
+TEST(FormataCampoErros, BadAmountsAndDatesRaiseTheConversionError)
+{
+    EXPECT_THROW(FormataCampoFixo("V", "abc", 13), EConvertError);
+    EXPECT_THROW(FormataCampoFixo("D", "32/13/2026", 10), EConvertError);
+    EXPECT_THROW(FormataCampoFixo("DSBARRA", "ontem", 8), EConvertError);
+}
+
+TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField)
+{
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    g.Arq = QStringLiteral("EMP0326.txt");
+    g.Seq = 5;
+    EXPECT_EQ(g.FormataCampo("N", "10", 2), "10");
+    EXPECT_EQ(g.FormataCampo("N", "12345", 4, "NROEMPENHO"), "1234");
+    EXPECT_EQ(g.FormataCampo("V", "-12345678,90", 11), "-12345678,9");
+    ASSERT_EQ(g.CdsLog->RecordCount(), 2);
+    EXPECT_EQ(g.ErrosGeral, 2);
+    g.CdsLog->First();
+    EXPECT_EQ(g.CdsLog->FieldByName("erro").AsString(), "TAM.EMP");
+    EXPECT_EQ(g.CdsLog->FieldByName("tipo").AsString(), "E");
+    EXPECT_EQ(g.CdsLog->FieldByName("Arquivo").AsString(), "EMP0326.txt");
+    EXPECT_EQ(g.CdsLog->FieldByName("linha").AsInteger(), 5);
+    const QString p1 = g.CdsLog->FieldByName("problema").AsString();
+    EXPECT_TRUE(p1.contains("linha 5")) << p1.toStdString();
+    EXPECT_TRUE(p1.contains("\"NROEMPENHO\" (posição 3)")) << p1.toStdString();
+    EXPECT_TRUE(p1.contains("\"12345\"")) << p1.toStdString();
+    g.CdsLog->Next();
+    const QString p2 = g.CdsLog->FieldByName("problema").AsString();
+    EXPECT_TRUE(p2.contains("nº 3 (posição 7)")) << p2.toStdString();
+
+    TPerfilGeracao antigo = TPerfilGeracao::Padrao2026();
+    antigo.Formatador = TVarianteFormatador::Original;
+    TDmArqsBase velho(antigo, TContextoGeracao{});
+    EXPECT_EQ(velho.FormataCampo("N", "12345", 4), "1234");
+    EXPECT_EQ(velho.CdsLog->RecordCount(), 0);
+}
+
+TEST(FormataCampoGerador, RoundingAndChoiceHelpers)
+{
+    EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(12.50, 2), "12,5");
+    EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(3.0, 2), "3");
+    EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(2.499, 2), "2,5");
+    EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(-1.239, 2), "-1,24");
+    EXPECT_EQ(TDmArqsBase::IifStr(true, "a", "b"), "a");
+    EXPECT_EQ(TDmArqsBase::IifStr(false, "a", "b"), "b");
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The ZIP archive of a run: entries at the root, deflated, readable by other tools; failures keep the old archive.
+#include "generation/support/GeracaoFixture.h"
+
+#include "generation/core/CompactaArquivos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <unistd.h>
+
+namespace {
+
+QString Executa(const QString &programa, const QStringList &args, int *codigo = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, args);
+    p.waitForFinished(60000);
+    if (codigo)
+        *codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+void Grava(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class CompactaTest : public GeracaoTest {};
+
+TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated)
+{
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    RegistraEscritorTeste(*g, "LOA", "UOC", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(dialogos->Aguardes, QStringList({"Aguarde...\rCompactando arquivos"}));
+
+    int rc = -1;
+    Executa("unzip", {"-t", zip}, &rc);
+    EXPECT_EQ(rc, 0);
+    const QString z7 = Executa("7z", {"t", zip}, &rc);
+    EXPECT_EQ(rc, 0) << z7.toStdString();
+    const QString lista = Executa("unzip", {"-Z", "-1", zip});
+    EXPECT_EQ(lista.split('\n', Qt::SkipEmptyParts),
+              QStringList({"ORGAO00.txt", "UOC00.txt", "PPA5208726.doc", "LDO5208726.doc", "LOA5208726.doc"}));
+    const QString detalhe = Executa("unzip", {"-v", zip});
+    EXPECT_EQ(detalhe.count("Defl:X"), 5) << detalhe.toStdString();   // deflate at its highest level
+    const QString conteudo = Executa("unzip", {"-p", zip, "ORGAO00.txt"});
+    EXPECT_EQ(conteudo.toLatin1(), LeArquivo(Pasta() + "ORGAO00.txt"));
+}
+
+TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended)
+{
+    const QString zip = Pasta() + "a.zip";
+    Grava(Pasta() + "x.txt", "x");
+    Grava(Pasta() + "y.txt", "y");
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "x.txt"}, zip, false));
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "y.txt"}, zip, false));
+    EXPECT_EQ(Executa("unzip", {"-Z", "-1", zip}).trimmed(), "y.txt");
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(CompactaTest, AFailureKeepsThePreviousArchiveAndSaysWhy)
+{
+    const QString zip = Pasta() + "a.zip";
+    Grava(Pasta() + "x.txt", "x");
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "x.txt"}, zip, false));
+    const QByteArray antes = LeArquivo(zip);
+    QString erro;
+    EXPECT_FALSE(CompactaArquivos({Pasta() + "x.txt", Pasta() + "falta.txt"}, zip, false, &erro));
+    EXPECT_TRUE(erro.contains("falta.txt")) << erro.toStdString();
+    EXPECT_EQ(LeArquivo(zip), antes);
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(CompactaArquivos({Pasta() + "x.txt"}, Pasta() + "nao/existe.zip", false, &erro));
+    EXPECT_FALSE(CompactaArquivos({Pasta() + "x.txt"}, zip, true, &erro)) << "no built-in password";
+    EXPECT_EQ(LeArquivo(zip), antes);
+}
+
+TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays)
+{
+    QDir(Pasta()).mkdir("saida");
+    const QString pasta = Pasta() + "saida/";
+    Grava(pasta + "x.txt", "x");
+    ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
+    const QByteArray antes = LeArquivo(pasta + "a.zip");
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) {
+        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "running as root: folder permissions do not stop writing";
+    }
+    QString erro;
+    EXPECT_FALSE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(LeArquivo(pasta + "a.zip"), antes);
+}
+
+TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere)
+{
+    // A folder where the archive should go: the archive cannot replace it.
+    QDir(Pasta()).mkdir("ZUVGO_LOA_1_00.zip");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt);
+    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
+    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Aviso);
+    EXPECT_TRUE(dialogos->Mensagens[0].Texto.startsWith("Arquivos gerados com Sucesso!!!\r\nNão foi possível gerar o "
+                                                        "arquivo compactado"))
+        << dialogos->Mensagens[0].Texto.toStdString();
+    EXPECT_TRUE(QFileInfo(Pasta() + "ZUVGO_LOA_1_00.zip").isDir());
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile)
+{
+    QDir(Pasta()).mkpath("a");
+    QDir(Pasta()).mkpath("b");
+    Grava(Pasta() + "a/EMP0326.txt", "primeiro");
+    Grava(Pasta() + "b/EMP0326.txt", "segundo");
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "d.zip", false));
+    EXPECT_EQ(Executa("unzip", {"-Z", "-1", Pasta() + "d.zip"}).trimmed(), "EMP0326.txt");
+    EXPECT_EQ(Executa("unzip", {"-p", Pasta() + "d.zip", "EMP0326.txt"}), "segundo");
+}
+
+TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries)
+{
+    int rc = -1;
+    ASSERT_TRUE(CompactaArquivos({}, Pasta() + "v.zip", false));
+    Executa("7z", {"t", Pasta() + "v.zip"}, &rc);
+    EXPECT_EQ(rc, 0);
+}
+
+} // namespace

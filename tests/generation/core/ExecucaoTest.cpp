@@ -1,0 +1,241 @@
+// The run's entry checks, corrections and stops, each before any file is written; dispatch and placeholders.
+#include "generation/support/GeracaoFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class ExecucaoTest : public GeracaoTest {
+protected:
+    std::unique_ptr<TDmArqsBase> GeradorCompleto()
+    {
+        auto g = NovoGerador();
+        for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
+            for (const TArquivoLeiaute &a : g->Perfil().Arquivos(QString::fromUtf8(tipo)))
+                RegistraEscritorTeste(*g, QString::fromUtf8(tipo), a.Codigo, "SELECT EMPRESA, NOME FROM TABEMPRESA");
+        return g;
+    }
+    bool PastaVazia() const { return QDir(Pasta()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(); }
+};
+
+const char *kMeses[] = {"LOA", "MENSAL", "FOLHA", "BALANÇO"};
+
+TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
+{
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL DE SAUDE', NULL, 4)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 3, 'N', '01', '001', '01')");
+    for (const char *tipo : kMeses) {
+        SCOPED_TRACE(tipo);
+        dialogos->Mensagens.clear();
+        progresso.Chamadas.clear();
+        auto g = GeradorCompleto();
+        EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+        ASSERT_EQ(g->CdsLog->RecordCount(), 1);
+        g->CdsLog->First();
+        EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0001");
+        EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(), "Código do ZUV Inválido");
+        EXPECT_EQ(g->CdsLog->FieldByName("tipo").AsString(), "I");
+        EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString(), "");
+        EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 0);
+        EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
+                  "Código do ZUV não informado para a Unidade Gestora 3-FUNDO MUNICIPAL DE SAUDE");
+        EXPECT_EQ(g->CdsLog->FieldByName("solucao").AsString(), "Clique no botão Configurações e informe");
+        EXPECT_EQ(dialogos->Textos(),
+                  QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
+        // Entry-check rows count as errors of the run.
+        EXPECT_EQ(progresso.Chamadas, QStringList({"AtualizarErros(1 Erro Encontrado.)", "MostrarLogErros"}));
+        EXPECT_TRUE(PastaVazia());
+        EXPECT_TRUE(g->ListaArq.isEmpty());
+    }
+}
+
+TEST_F(ExecucaoTest, EntitiesWithoutTypeAndUnitsWithoutCourtCodeAreLogged)
+{
+    Exec("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = NULL");
+    // A second unit reached only through a planning action.
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'SECRETARIA DE OBRAS', NULL)");
+    Exec("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, DB, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 2)");
+    auto g = GeradorCompleto();
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    QStringList linhas;
+    for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+        linhas << g->CdsLog->FieldByName("erro").AsString() + " " + g->CdsLog->FieldByName("problema").AsString();
+    EXPECT_EQ(linhas, QStringList({"I.0002 Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora "
+                                   "1-PREFEITURA MUNICIPAL",
+                                   "I.0003 Código do ZUV não informado para a Unidade Executora 01001-GABINETE",
+                                   "I.0003 Código do ZUV não informado para a Unidade Executora "
+                                   "01002-SECRETARIA DE OBRAS"}));
+    EXPECT_TRUE(PastaVazia());
+}
+
+struct TParada {
+    const char *nome;
+    std::function<void(GeracaoTest &)> prepara;
+    const char *tipo;
+    const char *ug;
+    bool ignorarMov;
+    const char *forma;
+    QString mensagem;
+};
+
+class ParadaTest : public ExecucaoTest, public ::testing::WithParamInterface<int> {};
+
+const std::vector<TParada> &Paradas()
+{
+    static const std::vector<TParada> p = {
+        {"entidade escolhida sem código",
+         [](GeracaoTest &) {},
+         "MENSAL", "1, 5", false, "Exibe",
+         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para as "
+         "seguintes entidades: \r\n\r\n5"},
+        {"tipo da última entidade", [](GeracaoTest &) {}, "LOA", "6", false, "Exibe",
+         "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"nenhuma entidade encontrada", [](GeracaoTest &) {}, "LOA", "99", false, "Exibe",
+         "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"município", [](GeracaoTest &) {}, "FOLHA", "1", false, "Exibe",
+         "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"sequencial contábil", [](GeracaoTest &) {}, "MENSAL", "1", false, "Exibe",
+         "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão \"Acerto Seq.Contábil\" e "
+         "efetue!!!"},
+        {"lançamentos de finalização", [](GeracaoTest &) {}, "BALANÇO", "1", false, "Mostra",
+         "O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor gentileza, efetue os "
+         "lançamentos de finalização antes de tentar gerar novamente os arquivos de balanço."},
+    };
+    return p;
+}
+
+TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile)
+{
+    const TParada &p = Paradas()[size_t(GetParam())];
+    SCOPED_TRACE(p.nome);
+    // Entities without budget rows pass the entry checks: 5 lacks its court code, 6 its type.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA MUNICIPAL', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'INSTITUTO', 6, NULL)");
+    const QString nome = QString::fromUtf8(p.nome);
+    if (nome == "município")
+        Exec("UPDATE CADCLI SET COD_MUNIC = '  '");
+    if (nome == "sequencial contábil")
+        Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, '2026-03-10', NULL)");
+    if (nome == "lançamentos de finalização")
+        Exec("DELETE FROM CONDIA_TCE");
+    auto g = GeradorCompleto();
+    EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(p.tipo), QString::fromUtf8(p.ug), Pasta(), "03 - MARÇO", true,
+                                  p.ignorarMov, std::nullopt));
+    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
+    EXPECT_EQ(dialogos->Mensagens[0].Forma, QString::fromUtf8(p.forma));
+    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Aviso);
+    EXPECT_EQ(dialogos->Mensagens[0].Texto, p.mensagem);
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_TRUE(g->ListaArq.isEmpty());
+    EXPECT_FALSE(progresso.Chamadas.join(",").contains("IniciarArquivo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paradas, ParadaTest, ::testing::Range(0, 6));
+
+TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck)
+{
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, '2026-03-10', NULL)");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, std::nullopt));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "EMP03.txt")) << "the writer receives the month code";
+    // A journal entry of another month does not stop the run either.
+    Exec("UPDATE CONDIA_TCE SET DATAE = '2026-04-10' WHERE PK_CONDIA_TCE = 2");
+    auto g2 = NovoGerador();
+    RegistraEscritorTeste(*g2, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    EXPECT_TRUE(g2->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+}
+
+TEST_F(ExecucaoTest, TheFileListPicksWritersInItsOrderAndSkipsUnknownCodes)
+{
+    auto g = NovoGerador();
+    QStringList chamados;
+    for (const char *c : {"IDE", "REC", "DSP"})
+        g->RegistraEscritor("LOA", c, [&chamados, c](const QString &mes) { chamados << QString(c) + mes; });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,
+                     QStringList{"DSP - ARQUIVO DAS DESPESAS", "emp - NÃO É DESTE TIPO", "SEM HIFEN", " ide - X"});
+    EXPECT_EQ(chamados, QStringList({"DSP00", "IDE00"}));
+    // The placeholders follow also with a list.
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "PPA5208726.doc", Pasta() + "LDO5208726.doc",
+                                        Pasta() + "LOA5208726.doc"}));
+    EXPECT_FALSE(progresso.Chamadas.join(",").contains("DefinirTotalArquivos"));
+}
+
+TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly)
+{
+    auto g = NovoGerador();
+    QStringList chamados;
+    for (const char *c : {"LNC", "IDE", "DMR", "PCT"})
+        g->RegistraEscritor("MENSAL", c, [&chamados, c](const QString &) { chamados << c; });
+    g->Gera_arquivos("MENSAL", "1", Pasta(), "11 - NOVEMBRO", false, false, std::nullopt);
+    EXPECT_EQ(chamados, QStringList({"IDE", "PCT", "LNC", "DMR"}));
+    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(4)"));
+    EXPECT_EQ(g->ArquivosDisponiveis("MENSAL"),
+              QStringList({"IDE - IDENTIFICAÇÃO DO MUNICÍPIO", "PCT - ARQUIVO DO PLANO DE CONTAS",
+                           "LNC - ARQUIVO DE LANÇAMENTOS CONTÁBEIS",
+                           "DMR - DECRETO MUNICIPAL REGULAMENTADOR DO PREGÃO / REGISTRO DE PREÇOS"}));
+    EXPECT_THROW(g->RegistraEscritor("MENSAL", "XYZ", [](const QString &) {}), EZuvError);
+}
+
+TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSucceeds)
+{
+    auto g = GeradorCompleto();
+    EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList{}));
+    EXPECT_TRUE(PastaVazia());
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
+{
+    auto g = NovoGerador();
+    g->Contexto().EmDepuracao = true;
+    QStringList chamados;
+    for (const char *c : {"IDE", "PFR", "BAC"})
+        g->RegistraEscritor("BALANÇO", c, [&chamados, c](const QString &) { chamados << c; });
+    dialogos->Respostas = {false};
+    g->Gera_arquivos("BALANÇO", "1, 2, 3", Pasta(), "", true, false, std::nullopt);
+    EXPECT_EQ(chamados, QStringList({"IDE", "BAC"}));
+    EXPECT_EQ(dialogos->Mensagens[0].Texto, "Deseja gerar o PFR?");
+    EXPECT_EQ(dialogos->Aguardes.first(), "Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco.");
+    EXPECT_EQ(dialogos->AguardesAbertos, 0);
+    EXPECT_EQ(g->NomeZip, "ZUVGO_BALANÇO_1, 2, 3_.zip");
+    EXPECT_EQ(g->TodasEntidades, "1, 2, 3");
+}
+
+TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow)
+{
+    auto g = NovoGerador();
+    g->RegistraEscritor("BALANÇO", "IDE", [](const QString &) { throw EZuvError("falhou"); });
+    EXPECT_THROW(g->Gera_arquivos("BALANÇO", "1", Pasta(), "", true, false, std::nullopt), EZuvError);
+    EXPECT_EQ(dialogos->AguardesAbertos, 0);
+    EXPECT_TRUE(dialogos->Mensagens.empty());
+}
+
+TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused)
+{
+    auto g = GeradorCompleto();
+    EXPECT_THROW(g->Gera_arquivos("LOA", "1) OR (1=1", Pasta(), "", false, false, std::nullopt), EZuvError);
+    EXPECT_TRUE(PastaVazia());
+}
+
+TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName)
+{
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO FPM')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 2, '1.1.1.2.50.0.1', '9.9', 'velho', 'NOME PROPRIO')");
+    auto g = NovoGerador();
+    g->AtualizaDeducoesFundeb();
+    QStringList linhas;
+    conn->ForEachRow("SELECT FICHA, COD_TCE, NOMRE_TCE FROM RECORC_DEDUCOES ORDER BY FICHA", {},
+                     [](const QList<TDbColumn> &) {},
+                     [&](QVector<QVariant> &r) { linhas << r[1].toString() + "|" + r[2].toString(); });
+    EXPECT_EQ(linhas, QStringList({"91718.01.1.1|COTA-PARTE DO FPM", "91112.50.0.1|NOME PROPRIO"}));
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The generation log: counters, file statuses, the error-count label, the end question and the report.
+#include "generation/support/GeracaoFixture.h"
+
+#include "platform/report/Report.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+class LogTest : public GeracaoTest {
+protected:
+    // A writer that logs the given kinds ("E", "A") before its only record.
+    void RegistraComAchados(TDmArqsBase &g, const QString &codigo, const QStringList &tipos)
+    {
+        TDmArqsBase *p = &g;
+        g.RegistraEscritor("LOA", codigo, [p, codigo, tipos](const QString &) {
+            p->AbreArquivo(codigo + ".txt");
+            int n = 0;
+            for (const QString &t : tipos)
+                p->GravaLog(QStringLiteral("L.%1").arg(++n, 4, 10, QChar('0')), "Achado " + t, t, p->Arq,
+                            "Problema " + t, "Solução " + t, p->Seq);
+            p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("N", QString::number(p->Seq), 6));
+            p->FechaArquivo(0);
+        });
+    }
+    QStringList Concluidos() const
+    {
+        QStringList out;
+        for (const QString &c : progresso.Chamadas)
+            if (c.startsWith("ConcluirArquivo") || c.startsWith("AtualizarErros"))
+                out << c;
+        return out;
+    }
+};
+
+TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun)
+{
+    auto g = NovoGerador();
+    RegistraComAchados(*g, "LPP", {"E", "E", "E"});
+    RegistraComAchados(*g, "PRO", {"E", "A"});
+    RegistraComAchados(*g, "AMP", {"A", "A"});
+    dialogos->Respostas = {false};
+    g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, QStringList{"LPP - X", "PRO - X", "AMP - X"});
+
+    EXPECT_EQ(Concluidos().mid(0, 7),
+              QStringList({"AtualizarErros(1 Erro Encontrado.)", "AtualizarErros(2 Erros Encontrados.)",
+                           "AtualizarErros(3 Erros Encontrados.)", "ConcluirArquivo(1|0,010 Kb|3 ERROS!|0)",
+                           "AtualizarErros(4 Erros Encontrados.)", "ConcluirArquivo(1|0,010 Kb|1 ERROS!|0)",
+                           "ConcluirArquivo(1|0,010 Kb|COM ADVERTÊNCIA!|4)"}));
+    EXPECT_EQ(g->GetQuantidadeErros(), 4);
+    EXPECT_EQ(g->CdsLog->RecordCount(), 7);
+    // The line of a row is the sequence number when it was logged.
+    g->CdsLog->First();
+    EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 1);
+    EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString(), "LPP.txt");
+    // With errors the run asks whether to pack anyway; No leaves no archive even though it was asked for.
+    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
+    EXPECT_EQ(dialogos->Mensagens[0].Forma, "Confirma");
+    EXPECT_EQ(dialogos->Mensagens[0].Texto, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Erro);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
+}
+
+TEST_F(LogTest, WarningsOnlyEndWithSuccessAndNoQuestion)
+{
+    auto g = NovoGerador();
+    RegistraComAchados(*g, "LPP", {"A"});
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
+    EXPECT_EQ(g->GetQuantidadeErros(), 0);
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked)
+{
+    auto g = NovoGerador();
+    RegistraComAchados(*g, "LPP", {"E"});
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
+    EXPECT_EQ(g->NomeZip, "ZUVGO_LOA_1_00.zip");
+}
+
+TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes)
+{
+    auto g = NovoGerador();
+    g->GravaLog(QString(25, 'C'), QString(250, 'd'), "EX", QString(40, 'a'), QString(5000, 'p'), "s", 3);
+    g->CdsLog->First();
+    EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString().size(), 20);
+    EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(), QString(200, 'd'));
+    EXPECT_EQ(g->CdsLog->FieldByName("tipo").AsString(), "E");
+    EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString().size(), 30);
+    EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString().size(), 5000);
+    EXPECT_EQ(g->GetQuantidadeErros(), 1) << "any kind but \"A\" counts as an error";
+}
+
+TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow)
+{
+    auto g = NovoGerador();
+    g->GravaLog("M.EMP.0001", "Credor sem CPF", "E", "EMP0326.txt", "p", "Informe o CPF do credor", 4);
+    g->GravaLog("M.EMP.0002", "Empenho sem contrato", "A", "EMP0326.txt", "p", "Vincule o contrato", 5);
+    g->GravaLog("M.OPS.0001", "Ordem sem conta", "E", "OPS0326.txt", "p", "Informe a conta bancária", 9);
+    const QString pdf = Pasta() + "erros.pdf";
+    g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "03 - MARÇO")->ExportPdf(pdf);
+
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &esperado :
+         {QStringLiteral("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS"), QStringLiteral("Entidade:"),
+          QStringLiteral("0001-PREFEITURA MUNICIPAL"), QStringLiteral("Mes:"), QStringLiteral("03 - MARÇO"),
+          QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Solução"),
+          QStringLiteral("M.EMP.0001"), QStringLiteral("Credor sem CPF"), QStringLiteral("Informe o CPF do credor"),
+          QStringLiteral("M.EMP.0002"), QStringLiteral("Vincule o contrato"), QStringLiteral("M.OPS.0001"),
+          QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda")})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    // Kind, file, line and problem are not printed.
+    EXPECT_FALSE(texto.contains("OPS0326.txt"));
+}
+
+TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth)
+{
+    auto g = NovoGerador();
+    g->GravaLog("I.0001", "Código do ZUV Inválido", "I", "", "p", "Clique no botão Configurações e informe", 0);
+    QString traco;
+    TReport::SetPreviewHandler([&](const TReportDocument &d) { traco = d.TraceText(); });
+    g->PrintRelatorioErros("0007-CAMARA MUNICIPAL", "12 - DEZEMBRO");
+    TReport::SetPreviewHandler(nullptr);
+    EXPECT_TRUE(traco.contains("0007-CAMARA MUNICIPAL")) << traco.toStdString();
+    EXPECT_TRUE(traco.contains("12 - DEZEMBRO"));
+    EXPECT_TRUE(traco.contains("I.0001"));
+}
+
+TEST_F(LogTest, AnEmptyLogPrintsABlankReportWithItsHeader)
+{
+    auto g = NovoGerador();
+    const TReportDocument doc = g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "")->Prepare();
+    EXPECT_EQ(doc.PageCount(), 1);
+    EXPECT_TRUE(doc.TraceText().contains("RELATÓRIOS DE ERROS")) << doc.TraceText().toStdString();
+    EXPECT_FALSE(doc.TraceText().contains("Detail"));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// Record writing through a test writer: file bytes, trailer, listener calls and cancellation points.
+#include "generation/support/GeracaoFixture.h"
+
+#include "platform/Ansi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QStringList kSoORGAO = {QStringLiteral("ORGAO - ARQUIVO DOS ORGÃOS")};
+const char *kSemLinhas = "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA < 0";
+const char *kTodas = "SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA";
+
+QByteArray Trailer(int seq)
+{
+    return QByteArray("99") + QByteArray(kLarguraTeste - 8, ' ') + QByteArray::number(seq).rightJustified(6, '0') +
+           "\r\n";
+}
+
+class RegistroTest : public GeracaoTest {};
+
+TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer)
+{
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", kSemLinhas);
+    EXPECT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, kSoORGAO));
+
+    const QByteArray bytes = LeArquivo(Pasta() + "ORGAO00.txt");
+    EXPECT_EQ(bytes, Trailer(1));
+    EXPECT_EQ(bytes.size(), kLarguraTeste + 2);
+    // 981 bytes are 0,958 Kb; the trailer alone shows "Nenhuma Informação".
+    const QStringList esperadas = {"LimparArquivos", "IniciarArquivo(ORGAO00.txt)", "DefinirTotalRegistros(0)",
+                                   "AvancarRegistro", "ConcluirArquivo(1|0,958 Kb||3)"};
+    ASSERT_GE(progresso.Chamadas.size(), esperadas.size());
+    EXPECT_EQ(progresso.Chamadas.mid(0, esperadas.size()), esperadas);
+    // Then the three planning placeholders: empty, one line, success icon, no trailer.
+    EXPECT_EQ(progresso.Chamadas.mid(esperadas.size()),
+              QStringList({"IniciarArquivo(PPA5208726.doc)", "ConcluirArquivo(1|0,000 Kb||1)",
+                           "IniciarArquivo(LDO5208726.doc)", "ConcluirArquivo(1|0,000 Kb||1)",
+                           "IniciarArquivo(LOA5208726.doc)", "ConcluirArquivo(1|0,000 Kb||1)"}));
+    EXPECT_EQ(LeArquivo(Pasta() + "PPA5208726.doc").size(), 0);
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "ORGAO00.txt", Pasta() + "PPA5208726.doc",
+                                        Pasta() + "LDO5208726.doc", Pasta() + "LOA5208726.doc"}));
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(g->QtdLinha, 0);
+}
+
+TEST_F(RegistroTest, RecordsAreWindows1252LinesNumberedWithTheTrailer)
+{
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SECRETARIA DE AÇÃO SOCIAL', 2, 2)");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, kSoORGAO);
+
+    const QByteArray bytes = LeArquivo(Pasta() + "ORGAO00.txt");
+    const QByteArray l1 = "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') +
+                          "000001\r\n";
+    // "Ç" and "Ã" are one byte each in Windows-1252 (0xC7, 0xC3).
+    const QByteArray nome2 = QByteArray("SECRETARIA DE A\xC7\xC3O SOCIAL");
+    const QByteArray l2 = "100002" + nome2.leftJustified(kLarguraTeste - 12, ' ') + "000002\r\n";
+    EXPECT_EQ(bytes, l1 + l2 + Trailer(3));
+    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalRegistros(2)"));
+    EXPECT_EQ(progresso.Chamadas.count("AvancarRegistro"), 3);
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(3|2,874 Kb||1)")) << progresso.Chamadas.join("\n").toStdString();
+}
+
+TEST_F(RegistroTest, AFileWithoutTrailerShowsSuccessNotNoInformation)
+{
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    g->RegistraEscritor("LOA", "IDE", [p](const QString &) {
+        p->AbreArquivo("IDE.txt");
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "X", 3));
+        p->FechaArquivo(0);
+    });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    EXPECT_EQ(LeArquivo(Pasta() + "IDE.txt"), QByteArray("10X  \r\n"));
+    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(1)"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(1|0,007 Kb||1)")) << progresso.Chamadas.join("\n").toStdString();
+}
+
+TEST_F(RegistroTest, ASequenceAboveItsWidthIsReportedNotSilentlyCut)
+{
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    g->RegistraEscritor("LOA", "LPP", [p](const QString &) {
+        p->AbreArquivo("LPP.txt");
+        p->Seq = 999999;
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "", 4) +
+                      p->FormataCampo("N", QString::number(p->Seq), 6));
+        p->FechaArquivo(4);
+    });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
+    // The trailer keeps the record width; its number 1000000 does not fit and is logged.
+    EXPECT_EQ(LeArquivo(Pasta() + "LPP.txt"), QByteArray("10    999999\r\n99    100000\r\n"));
+    ASSERT_EQ(g->CdsLog->RecordCount(), 1);
+    g->CdsLog->First();
+    EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "TAM.LPP");
+    EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 1000000);
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(2|0,027 Kb|1 ERROS!|0)")) << progresso.Chamadas.join("\n").toStdString();
+}
+
+// Where the cancel request arrives, and what must then be on disk.
+enum class TPonto { InicioAbreArquivo, AntesConsulta, DepoisConsulta, GravaLinha, FimFechaArquivo };
+
+class CancelamentoTest : public GeracaoTest, public ::testing::WithParamInterface<TPonto> {};
+
+TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
+{
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
+    RegistraEscritorTeste(*g, "LOA", "UOC", kTodas);
+    int avancos = 0;
+    const TPonto ponto = GetParam();
+    progresso.AoChamar = [&](const QString &c) {
+        if (ponto == TPonto::InicioAbreArquivo && c.startsWith("ConcluirArquivo"))
+            p->Cancelar();
+        if (ponto == TPonto::AntesConsulta && c == "IniciarArquivo(ORGAO00.txt)")
+            p->Cancelar();
+        if (c == "AvancarRegistro") {
+            ++avancos;
+            if ((ponto == TPonto::GravaLinha && avancos == 1) || (ponto == TPonto::FimFechaArquivo && avancos == 2))
+                p->Cancelar();
+        }
+    };
+    if (ponto == TPonto::DepoisConsulta)
+        g->CdsSql->AddHandler(TDataSetEvent::AfterOpen, [p](TClientDataSet &) { p->Cancelar(); });
+
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+
+    const QByteArray orgao = LeArquivo(Pasta() + "ORGAO00.txt");
+    const QByteArray registro = "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') +
+                                "000001\r\n";
+    switch (ponto) {
+    case TPonto::InicioAbreArquivo:
+        EXPECT_EQ(orgao, registro + Trailer(2));
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
+        break;
+    case TPonto::AntesConsulta:
+    case TPonto::DepoisConsulta:
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "ORGAO00.txt"));
+        EXPECT_EQ(orgao.size(), 0);
+        break;
+    case TPonto::GravaLinha:
+        EXPECT_EQ(orgao, registro);
+        break;
+    case TPonto::FimFechaArquivo:
+        // The file is complete, but its row is never filled (it keeps the "being written" icon).
+        EXPECT_EQ(orgao, registro + Trailer(2));
+        EXPECT_FALSE(progresso.Chamadas.join("\n").contains("ConcluirArquivo"));
+        break;
+    }
+    if (ponto != TPonto::InicioAbreArquivo) {
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
+    }
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.zip"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(dialogos->Mensagens.empty()) << "a cancelled run shows no end message";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, CancelamentoTest,
+                         ::testing::Values(TPonto::InicioAbreArquivo, TPonto::AntesConsulta, TPonto::DepoisConsulta,
+                                           TPonto::GravaLinha, TPonto::FimFechaArquivo));
+
+TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries)
+{
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    g->RegistraEscritor("LOA", "PRO", [p](const QString &) {
+        p->AbreArquivo("PRO.txt");
+        p->AbreConsulta(kTodas);
+        p->CdsSql2->SetSQL(kTodas);
+        p->CdsSql2->Open();
+        p->CdsSql2->SetFilter("EMPRESA = 1");
+        p->CdsSql2->SetFiltered(true);
+        p->CdsSql2->SetIndexFieldNames("NOME");
+        p->FechaArquivo(4);
+    });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"PRO - X"});
+    EXPECT_FALSE(g->CdsSql->Active());
+    EXPECT_FALSE(g->CdsSql2->Active());
+    EXPECT_TRUE(g->CdsSql2->Filter().isEmpty());
+    EXPECT_TRUE(g->CdsSql2->IndexFieldNames().isEmpty());
+}
+
+TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsks)
+{
+    for (bool cadaLinha : {false, true}) {
+        SCOPED_TRACE(cadaLinha);
+        TPerfilGeracao perfil = TPerfilGeracao::Padrao2026();
+        perfil.GravaCadaLinha = cadaLinha;
+        auto g = NovoGerador(perfil);
+        TDmArqsBase *p = g.get();
+        qint64 noDisco = -1;
+        g->RegistraEscritor("LOA", "LDO", [&, p](const QString &) {
+            p->AbreArquivo("LDO.txt");
+            p->GravaLinha("10ABC");
+            noDisco = QFileInfo(Pasta() + "LDO.txt").size();
+            throw EZuvError("falha no meio do arquivo");
+        });
+        EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LDO - X"}), EZuvError);
+        if (cadaLinha) {
+            EXPECT_EQ(noDisco, 7);
+        }
+        // A failing writer's lines are on disk once the run has ended.
+        EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), QByteArray("10ABC\r\n"));
+    }
+}
+
+TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly)
+{
+    auto g = NovoGerador();
+    g->PathTXT = Pasta();
+    g->CriaArquivoDoc("LEI0012026");
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "LEI0012026.DOC"));
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "LEI0012026.DOC"}));
+    EXPECT_TRUE(progresso.Chamadas.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The generation screen on the offscreen platform: what the user picks, sees and is told.
+#include "generation/support/GeracaoFixture.h"
+#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/ui/GeraTorvim.h"
+#include "generation/year2026/DmArqs_2026.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class GeraTorvimTest : public GeracaoTest {
+protected:
+    void SetUp() override
+    {
+        GeracaoTest::SetUp();
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'Camara Municipal', 7, 2)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, INCORPORADO) VALUES (1, 8, 'ANTIGO', 8, 2, 'S')");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, DATA_EXT) VALUES (1, 9, 'EXTINTO', 9, 2, '2025-06-30')");
+        QDir(m_ini.path()).mkpath(".");
+    }
+    TConfigGeraTorvim Config()
+    {
+        TConfigGeraTorvim c;
+        c.Conexao = conn.get();
+        c.Dialogos = dialogos;
+        c.PastaIni = m_ini.path();
+        c.NomeFornecedor = "Fornecedor";
+        c.CriaGerador = [this](int ano, QObject *owner, const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
+            anos << ano;
+            auto *g = new TDmArqs_2026(ctx, owner);
+            // A test writer stands in for the 2026 monthly EMP writer.
+            RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+            ultimo = g;
+            if (owner)
+                return std::shared_ptr<IDmGeracao>(g, [](IDmGeracao *) {});
+            return std::shared_ptr<IDmGeracao>(g);
+        };
+        return c;
+    }
+    TFrmGeraTorvim *Abre()
+    {
+        auto *f = new TFrmGeraTorvim(Config());
+        tela = f;
+        f->show();
+        return f;
+    }
+    void TearDown() override { delete tela.data(); }
+
+    QTemporaryDir m_ini;
+    QPointer<TFrmGeraTorvim> tela;
+    QList<int> anos;
+    TDmArqs_2026 *ultimo = nullptr;
+};
+
+TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName)
+{
+    auto *f = Abre();
+    QStringList itens;
+    for (int i = 0; i < f->comboEntidade->count(); ++i)
+        itens << f->comboEntidade->itemText(i);
+    EXPECT_EQ(itens, QStringList({"0007-CAMARA MUNICIPAL", "0001-PREFEITURA MUNICIPAL"}));
+    EXPECT_EQ(f->Consolidado, "7, 1");
+    // No settings file: nothing chosen, month disabled, no file list.
+    EXPECT_EQ(f->ComboTipo->currentIndex(), -1);
+    EXPECT_FALSE(f->ComboMes->isEnabled());
+    EXPECT_EQ(f->CheckTXT->count(), 0);
+    EXPECT_EQ(f->LabContaErros->text(), "...");
+    EXPECT_TRUE(f->CKZIP->isChecked());
+}
+
+TEST_F(GeraTorvimTest, PickingTheBalanceAddsTheConsolidationOnce)
+{
+    auto *f = Abre();
+    auto escolhe = [&](int i) {
+        f->ComboTipo->setCurrentIndex(i);
+        f->ComboTipoChange();
+    };
+    escolhe(3);
+    escolhe(3);
+    EXPECT_EQ(f->comboEntidade->count(), 3);
+    EXPECT_EQ(f->comboEntidade->findText("CONSOLIDADO (TODAS AS ENTIDADES)"), 2);
+    EXPECT_FALSE(f->ComboMes->isEnabled());
+    escolhe(1);
+    f->ComboMes->setCurrentIndex(2);
+    escolhe(1);
+    EXPECT_EQ(f->comboEntidade->findText("CONSOLIDADO (TODAS AS ENTIDADES)"), -1);
+    EXPECT_EQ(f->ComboMes->currentIndex(), -1) << "changing the type clears the month";
+    EXPECT_TRUE(f->ComboMes->isEnabled());
+    // The check list offers only the files this generator can write, all checked.
+    ASSERT_EQ(f->CheckTXT->count(), 1);
+    EXPECT_EQ(f->CheckTXT->item(0)->text(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
+    EXPECT_EQ(f->CheckTXT->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(f->RzPageControl1->isTabVisible(2)) << "the page of files is shown for 2026";
+    f->ckall->click();
+    EXPECT_EQ(f->CheckTXT->item(0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(GeraTorvimTest, ConfirmValidatesEachChoiceInOrder)
+{
+    auto *f = Abre();
+    auto confirma = [&] {
+        dialogos->Mensagens.clear();
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        return dialogos->Mensagens.empty() ? QString() : dialogos->Mensagens.back().Texto;
+    };
+    EXPECT_EQ(confirma(), "Informe o \"Tipo de Geração\"!!!");
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    EXPECT_EQ(confirma(), "Informe o \"Mês de Referência\"!!!");
+    f->ComboMes->setCurrentIndex(2);
+    f->comboEntidade->setCurrentIndex(-1);
+    EXPECT_EQ(confirma(), "Informe a Entidade!!!");
+    f->comboEntidade->setCurrentIndex(0);
+    f->EdCaminho->setText("   ");
+    EXPECT_EQ(confirma(), "Informe o caminho de Geração dos Arquivos!!!");
+    f->EdCaminho->setText(Pasta() + "nao-existe");
+    EXPECT_EQ(confirma(), "Caminho selecionado não é válido!!!");
+    EXPECT_EQ(f->Gerador(), nullptr) << "no run before the choices are valid";
+    EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices)
+{
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    f->ComboMes->setCurrentIndex(2);
+    f->comboEntidade->setCurrentIndex(0);           // 0007-CAMARA MUNICIPAL
+    QString pasta = Pasta();
+    pasta.chop(1);
+    f->EdCaminho->setText(pasta);                    // without the final delimiter
+    f->CKZIP->setChecked(false);
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+
+    ASSERT_FALSE(anos.isEmpty());
+    EXPECT_EQ(anos.count(2026), anos.size()) << "the generator of the client record's exercise";
+    EXPECT_EQ(f->Gerador(), static_cast<IDmGeracao *>(ultimo));
+    EXPECT_EQ(f->Entidade, "7");
+    EXPECT_EQ(f->PathTxt, Pasta());
+    ASSERT_EQ(f->lstArqs->topLevelItemCount(), 1);
+    QTreeWidgetItem *it = f->lstArqs->topLevelItem(0);
+    EXPECT_EQ(it->text(0), "EMP03.txt");
+    EXPECT_EQ(it->text(1), "2");
+    EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(it), int(icComSucesso));
+    EXPECT_EQ(f->LabArqATU->text(), "Gerando o Arquivo \"EMP03.txt\" ");
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    // Controls are back: month enabled for the monthly type, cancel disabled.
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+    EXPECT_TRUE(f->ComboMes->isEnabled());
+    EXPECT_FALSE(f->BtnCancel->isEnabled());
+
+    TIniFile ini(f->ArquivoIni());
+    EXPECT_EQ(ini.ReadInteger("ZUVGO", "TipoUltimaGeracao", -9), 1);
+    EXPECT_EQ(ini.ReadInteger("ZUVGO", "UltimoMesGerado", -9), 2);
+    EXPECT_EQ(ini.ReadInteger("ZUVGO", "UltimaEntidadeGerada", -9), 0);
+    EXPECT_EQ(ini.ReadString("ZUVGO", "Caminho", "?"), pasta);
+}
+
+TEST_F(GeraTorvimTest, TheLastChoicesComeBackFromTheSettingsFile)
+{
+    TIniFile ini(m_ini.path() + "/ZUVGOPARAMS.ini");
+    ini.WriteInteger("ZUVGO", "TipoUltimaGeracao", 2);
+    ini.WriteInteger("ZUVGO", "UltimoMesGerado", 10);
+    ini.WriteInteger("ZUVGO", "UltimaEntidadeGerada", 1);
+    ini.WriteString("ZUVGO", "Caminho", "/tmp/saida/");
+    auto *f = Abre();
+    EXPECT_EQ(f->ComboTipo->currentText(), "FOLHA DE PAGAMENTO");
+    EXPECT_EQ(f->ComboMes->currentText(), "11 - NOVEMBRO");
+    EXPECT_TRUE(f->ComboMes->isEnabled());
+    EXPECT_EQ(f->comboEntidade->currentText(), "0001-PREFEITURA MUNICIPAL");
+    EXPECT_EQ(f->EdCaminho->text(), "/tmp/saida/");
+}
+
+TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage)
+{
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, 4)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, 3, 'N', '01', '001', '01')");
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(0);
+    f->ComboTipoChange();
+    f->comboEntidade->setCurrentIndex(1);
+    f->EdCaminho->setText(Pasta());
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_EQ(f->RzPageControl1->currentIndex(), 1);
+    EXPECT_EQ(f->LabContaErros->text(), "1 Erro Encontrado.");
+    ASSERT_NE(f->DBGrid1->model(), nullptr);
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(f->DBMemo1->toPlainText(), "Código do ZUV não informado para a Unidade Gestora 3-FUNDO");
+    EXPECT_EQ(f->DBMemo2->toPlainText(), "Clique no botão Configurações e informe");
+    EXPECT_TRUE(f->comboEntidade->isEnabled());
+    EXPECT_FALSE(f->ComboMes->isEnabled()) << "after a planning run the month stays disabled";
+}
+
+TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently)
+{
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    f->ComboMes->setCurrentIndex(0);
+    f->comboEntidade->setCurrentIndex(1);
+    f->EdCaminho->setText(Pasta());
+    // The click arrives while the run lets input through at the start of the file.
+    QObject::connect(f->lstArqs->model(), &QAbstractItemModel::rowsInserted, f, [f] { f->BtnCancel->click(); });
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
+    EXPECT_EQ(LeArquivo(Pasta() + "EMP01.txt").size(), 0);
+    EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(f->lstArqs->topLevelItem(0)), int(icSendoPreenchido));
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+}
+
+TEST_F(GeraTorvimTest, PrintingBeforeAnyRunIsRefusedPolitely)
+{
+    auto *f = Abre();
+    QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(dialogos->Textos(), QStringList({"Nenhuma geração foi feita nesta tela: não há erros para imprimir."}));
+}
+
+TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers)
+{
+    Exec("UPDATE CADCLI SET MEXER = '2017'");
+    TConfigGeraTorvim c = Config();
+    c.CriaGerador = nullptr;   // the real factory
+    auto *f = new TFrmGeraTorvim(c);
+    tela = f;
+    f->show();
+    f->ComboTipo->setCurrentIndex(0);
+    f->ComboTipoChange();
+    f->comboEntidade->setCurrentIndex(0);
+    f->EdCaminho->setText(Pasta());
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
+    EXPECT_TRUE(dialogos->Mensagens[0].Texto.startsWith("Não há gerador de arquivos para o exercício 2017."));
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+    EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly)
+{
+    QObject dono;
+    TContextoGeracao ctx;
+    auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ctx);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NE(dynamic_cast<TDmArqs_2026 *>(g.get()), nullptr);
+    EXPECT_EQ(g->GetQuantidadeErros(), 0);
+    g.reset();   // the owner, not the reference, frees it
+    EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 1);
+    try {
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2025, nullptr, ctx);
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "O gerador de arquivos do exercício 2025 ainda não está disponível nesta versão do sistema.");
+    }
+    for (int ano : {2017, 2027, 0})
+        EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
+    auto solto = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, nullptr, ctx);
+    EXPECT_NE(solto, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// The 2026 generator as the factory hands it out: its profile, its (still empty) writer lists, a run.
+#include "generation/support/GeracaoFixture.h"
+#include "generation/year2026/DmArqs_2026.h"
+
+#include <QDir>
+
+namespace {
+
+QStringList Codigos(const QList<TArquivoLeiaute> &l)
+{
+    QStringList out;
+    for (const auto &a : l)
+        out << a.Codigo;
+    return out;
+}
+
+TEST(Perfil2026, ListsTheFilesOfEachTypeInTheRunOrder)
+{
+    const TPerfilGeracao p = TDmArqs_2026::Perfil2026();
+    EXPECT_EQ(p.Exercicio, 2026);
+    EXPECT_EQ(Codigos(p.ArquivosLOA),
+              QStringList({"IDE", "ORGAO", "UOC", "ISI", "LPP", "PRO", "AMP", "LDO", "LOC", "REC", "DSP"}));
+    const QStringList mensal = Codigos(p.ArquivosMensal);
+    EXPECT_EQ(mensal.size(), 40);
+    EXPECT_EQ(mensal.mid(0, 4), QStringList({"IDE", "ORGAO", "ISI", "UOC"}));
+    // DMR stands after LNC in the list, so with a list the monthly files follow this order.
+    EXPECT_EQ(mensal.mid(29, 4), QStringList({"PCT", "LNC", "DMR", "ABL"}));
+    EXPECT_EQ(mensal.last(), "DSI");
+    EXPECT_EQ(Codigos(p.ArquivosFolha), QStringList({"EFP"}));
+    EXPECT_EQ(Codigos(p.ArquivosBalanco),
+              QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP", "APC", "PFR", "PFD", "PPD",
+                           "REP", "COM", "BLP", "DDA", "BAC"}));
+    EXPECT_EQ(p.ArquivosMensal[8].Item(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
+    EXPECT_EQ(p.Formatador, TVarianteFormatador::Corrigido);
+    EXPECT_TRUE(p.DocumentosLOA);
+}
+
+TEST(Perfil2026, CheckListEntriesGiveTheirFileCode)
+{
+    EXPECT_EQ(CodigoDoItem("EMP - ARQUIVO DOS EMPENHOS DO MÊS"), "EMP");
+    EXPECT_EQ(CodigoDoItem(" orgao - X"), "ORGAO");
+    EXPECT_EQ(CodigoDoItem("SEM HIFEN"), "");
+}
+
+class DmArqs2026Test : public GeracaoTest {};
+
+TEST_F(DmArqs2026Test, OffersNoFileWhoseWriterIsNotBuiltAndStartsWithoutErrors)
+{
+    TContextoGeracao ctx;
+    ctx.Conexao = conn.get();
+    ctx.Dialogos = dialogos;
+    ctx.Progresso = &progresso;
+    TDmArqs_2026 g(ctx);
+    EXPECT_EQ(g.GetQuantidadeErros(), 0);
+    for (const char *t : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
+        EXPECT_TRUE(g.ArquivosDisponiveis(QString::fromUtf8(t)).isEmpty()) << t;
+    // A planning run still writes the three placeholders, named by municipality and year.
+    EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
+              QStringList({"LDO5208726.doc", "LOA5208726.doc", "PPA5208726.doc"}));
+    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(0)"));
+}
+
+} // namespace
