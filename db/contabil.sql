@@ -2932,3 +2932,11 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+/* ---------------------------------------------------------------- planning files of 2026 (LOA)
+   Links the 2026 planning writers read and the tables above do not carry:
+   - the order of a plan program's indicators (its first one is the program's indicator, PRO);
+   - the indicator (product) of a plan action and that indicator's unit of measure (AMP). */
+ALTER TABLE PLA_PPAINDICADOR ADD PK_PLA_PPAINDICADOR BIGINT;
+ALTER TABLE PLA_PPAACOES ADD FK_PLA_PPACADINDICADOR BIGINT;
+ALTER TABLE PLA_PPACADINDICADOR ADD FK_PPA_CADUNIMEDIDA BIGINT;

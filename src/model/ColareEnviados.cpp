@@ -20,20 +20,37 @@ const QString kTipoRetorno = QStringLiteral("TIPORETORNO");
 const QString kRetorno = QStringLiteral("RETORNO");
 } // namespace
 
-void TColareDadosEnviados::DoLoadFromDataSet(TClientDataSet &ds) {
+void TColareEnvioBase::LerOrigem(TClientDataSet &ds) {
     Id = LerInteiro64(ds, kID);
     CodigoAmbienteEnvio = LerInteiro(ds, kAmbiente);
     Origem = LerTexto(ds, kOrigem);
     IdOrigem = LerTexto(ds, kIdOrigem);
-    CodigoTipoEnvio = LerInteiro(ds, QStringLiteral("CODTIPOENVIO"));
+}
+
+void TColareEnvioBase::GravarOrigem(TClientDataSet &ds) const {
+    GravarInteiro(ds, kID, Id);
+    GravarInteiro(ds, kAmbiente, CodigoAmbienteEnvio);
+    GravarTextoOuNulo(ds, kOrigem, Origem);
+    GravarTextoOuNulo(ds, kIdOrigem, IdOrigem);
+}
+
+void TColareEnvioBase::LerPeriodo(TClientDataSet &ds) {
     DataEnvio = LerDataHora(ds, kDataEnvio);
     CodigoSiglaPrestacaoContas = LerInteiro(ds, kCodSpc);
     CodigoSiglaLayout = LerInteiro(ds, kCodSlp);
     Mes = LerInteiro(ds, kMes);
     Ano = LerInteiro(ds, kAno);
-    MotivoReenvio = LerTexto(ds, QStringLiteral("MOTIVOREENVIO"));
-    IdColare = LerInteiro(ds, kIdColare);
-    ReciboEnvio = LerTexto(ds, QStringLiteral("RECIBO_ENVIO"));
+}
+
+void TColareEnvioBase::GravarPeriodo(TClientDataSet &ds) const {
+    GravarDataHora(ds, kDataEnvio, DataEnvio);
+    GravarInteiro(ds, kCodSpc, CodigoSiglaPrestacaoContas);
+    GravarInteiro(ds, kCodSlp, CodigoSiglaLayout);
+    GravarInteiro(ds, kMes, Mes);
+    GravarInteiro(ds, kAno, Ano);
+}
+
+void TColareEnvioBase::LerUsuarioERetorno(TClientDataSet &ds) {
     UsuarioNome = LerTexto(ds, kUsuarioNome);
     UsuarioLogin = LerTexto(ds, kUsuarioLogin);
     RepresentacaoId = LerInteiro(ds, kRepresentacaoId);
@@ -43,20 +60,7 @@ void TColareDadosEnviados::DoLoadFromDataSet(TClientDataSet &ds) {
     Retorno = LerStream(ds, kRetorno);
 }
 
-void TColareDadosEnviados::DoSaveToDataSet(TClientDataSet &ds) const {
-    GravarInteiro(ds, kID, Id);
-    GravarInteiro(ds, kAmbiente, CodigoAmbienteEnvio);
-    GravarTextoOuNulo(ds, kOrigem, Origem);
-    GravarTextoOuNulo(ds, kIdOrigem, IdOrigem);
-    GravarInteiro(ds, QStringLiteral("CODTIPOENVIO"), CodigoTipoEnvio);
-    GravarDataHora(ds, kDataEnvio, DataEnvio);
-    GravarInteiro(ds, kCodSpc, CodigoSiglaPrestacaoContas);
-    GravarInteiro(ds, kCodSlp, CodigoSiglaLayout);
-    GravarInteiro(ds, kMes, Mes);
-    GravarInteiro(ds, kAno, Ano);
-    GravarTextoOuNulo(ds, QStringLiteral("MOTIVOREENVIO"), MotivoReenvio);
-    GravarInteiro(ds, kIdColare, IdColare);
-    GravarTextoOuNulo(ds, QStringLiteral("RECIBO_ENVIO"), ReciboEnvio);
+void TColareEnvioBase::GravarUsuarioERetorno(TClientDataSet &ds) const {
     GravarTextoOuNulo(ds, kUsuarioNome, UsuarioNome);
     GravarTextoOuNulo(ds, kUsuarioLogin, UsuarioLogin);
     GravarInteiro(ds, kRepresentacaoId, RepresentacaoId);
@@ -66,36 +70,40 @@ void TColareDadosEnviados::DoSaveToDataSet(TClientDataSet &ds) const {
     GravarStream(ds, kRetorno, Retorno);
 }
 
+void TColareDadosEnviados::DoLoadFromDataSet(TClientDataSet &ds) {
+    LerOrigem(ds);
+    CodigoTipoEnvio = LerInteiro(ds, QStringLiteral("CODTIPOENVIO"));
+    LerPeriodo(ds);
+    MotivoReenvio = LerTexto(ds, QStringLiteral("MOTIVOREENVIO"));
+    IdColare = LerInteiro(ds, kIdColare);
+    ReciboEnvio = LerTexto(ds, QStringLiteral("RECIBO_ENVIO"));
+    LerUsuarioERetorno(ds);
+}
+
+void TColareDadosEnviados::DoSaveToDataSet(TClientDataSet &ds) const {
+    GravarOrigem(ds);
+    GravarInteiro(ds, QStringLiteral("CODTIPOENVIO"), CodigoTipoEnvio);
+    GravarPeriodo(ds);
+    GravarTextoOuNulo(ds, QStringLiteral("MOTIVOREENVIO"), MotivoReenvio);
+    GravarInteiro(ds, kIdColare, IdColare);
+    GravarTextoOuNulo(ds, QStringLiteral("RECIBO_ENVIO"), ReciboEnvio);
+    GravarUsuarioERetorno(ds);
+}
+
 void TColareArquivosEnviados::DoLoadFromDataSet(TClientDataSet &ds) {
-    Id = LerInteiro64(ds, kID);
-    CodigoAmbienteEnvio = LerInteiro(ds, kAmbiente);
-    Origem = LerTexto(ds, kOrigem);
-    IdOrigem = LerTexto(ds, kIdOrigem);
+    LerOrigem(ds);
     TipoArquivo = LerInteiro(ds, QStringLiteral("TIPOARQ"));
     TipoDocumento = LerInteiro(ds, QStringLiteral("TIPODOC"));
     IdDadosEnviados = LerInteiro64(ds, QStringLiteral("IDDADOSENVIADOS"));
     NomeArquivo = LerTexto(ds, QStringLiteral("NOMEARQ"));
     SetExtensaoArquivo(LerTexto(ds, QStringLiteral("EXTENSAOARQ")));
-    DataEnvio = LerDataHora(ds, kDataEnvio);
-    CodigoSiglaPrestacaoContas = LerInteiro(ds, kCodSpc);
-    CodigoSiglaLayout = LerInteiro(ds, kCodSlp);
-    Mes = LerInteiro(ds, kMes);
-    Ano = LerInteiro(ds, kAno);
+    LerPeriodo(ds);
     IdColare = LerTexto(ds, kIdColare);
-    UsuarioNome = LerTexto(ds, kUsuarioNome);
-    UsuarioLogin = LerTexto(ds, kUsuarioLogin);
-    RepresentacaoId = LerInteiro(ds, kRepresentacaoId);
-    RepresentacaoNome = LerTexto(ds, kRepresentacaoNome);
-    RepresentacaoUnidade = LerTexto(ds, kRepresentacaoUnidade);
-    TipoRetorno = LerTexto(ds, kTipoRetorno);
-    Retorno = LerStream(ds, kRetorno);
+    LerUsuarioERetorno(ds);
 }
 
 void TColareArquivosEnviados::DoSaveToDataSet(TClientDataSet &ds) const {
-    GravarInteiro(ds, kID, Id);
-    GravarInteiro(ds, kAmbiente, CodigoAmbienteEnvio);
-    GravarTextoOuNulo(ds, kOrigem, Origem);
-    GravarTextoOuNulo(ds, kIdOrigem, IdOrigem);
+    GravarOrigem(ds);
     GravarInteiro(ds, QStringLiteral("TIPOARQ"), TipoArquivo);
     GravarInteiro(ds, QStringLiteral("TIPODOC"), TipoDocumento);
     if (auto f = ds.FindField(QStringLiteral("IDDADOSENVIADOS"))) {
@@ -106,17 +114,7 @@ void TColareArquivosEnviados::DoSaveToDataSet(TClientDataSet &ds) const {
     }
     GravarTextoOuNulo(ds, QStringLiteral("NOMEARQ"), NomeArquivo);
     GravarTextoOuNulo(ds, QStringLiteral("EXTENSAOARQ"), m_extensaoArquivo);
-    GravarDataHora(ds, kDataEnvio, DataEnvio);
-    GravarInteiro(ds, kCodSpc, CodigoSiglaPrestacaoContas);
-    GravarInteiro(ds, kCodSlp, CodigoSiglaLayout);
-    GravarInteiro(ds, kMes, Mes);
-    GravarInteiro(ds, kAno, Ano);
+    GravarPeriodo(ds);
     GravarTextoOuNulo(ds, kIdColare, IdColare);
-    GravarTextoOuNulo(ds, kUsuarioNome, UsuarioNome);
-    GravarTextoOuNulo(ds, kUsuarioLogin, UsuarioLogin);
-    GravarInteiro(ds, kRepresentacaoId, RepresentacaoId);
-    GravarTextoOuNulo(ds, kRepresentacaoNome, RepresentacaoNome);
-    GravarTextoOuNulo(ds, kRepresentacaoUnidade, RepresentacaoUnidade);
-    GravarTextoOuNulo(ds, kTipoRetorno, TipoRetorno);
-    GravarStream(ds, kRetorno, Retorno);
+    GravarUsuarioERetorno(ds);
 }

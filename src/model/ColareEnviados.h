@@ -4,24 +4,18 @@
 // does not require when the text is blank after trimming, and the whole Retorno stream into RETORNO.
 #include "model/Modelo.h"
 
-class TColareDadosEnviados : public TModel {
+// The columns both send-log tables share: origin, period, sender and the court's answer.
+class TColareEnvioBase : public TModel {
 public:
-    TColareDadosEnviados() = default;
-    QString ClassName() const override { return QStringLiteral("TColareDadosEnviados"); }
-
     qint64 Id = 0;
     int CodigoAmbienteEnvio = 0; // 1 official, 2 test environment
     QString Origem;
     QString IdOrigem;
-    int CodigoTipoEnvio = 0;
     QDateTime DataEnvio;
     int CodigoSiglaPrestacaoContas = 0;
     int CodigoSiglaLayout = 0;
     int Mes = 0;
     int Ano = 0;
-    QString MotivoReenvio;
-    int IdColare = 0;
-    QString ReciboEnvio;
     QString UsuarioNome;
     QString UsuarioLogin;
     int RepresentacaoId = 0;
@@ -31,36 +25,40 @@ public:
     QByteArray Retorno;
 
 protected:
+    // In three runs, so each table's own columns stay where they stand in its column order.
+    void LerOrigem(TClientDataSet &ds);            // ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM
+    void GravarOrigem(TClientDataSet &ds) const;
+    void LerPeriodo(TClientDataSet &ds);           // DATAENVIO, CODSPC, CODSLP, MES, ANO
+    void GravarPeriodo(TClientDataSet &ds) const;
+    void LerUsuarioERetorno(TClientDataSet &ds);   // USUARIO*, REPRESENTACAO*, TIPORETORNO, RETORNO
+    void GravarUsuarioERetorno(TClientDataSet &ds) const;
+};
+
+class TColareDadosEnviados : public TColareEnvioBase {
+public:
+    TColareDadosEnviados() = default;
+    QString ClassName() const override { return QStringLiteral("TColareDadosEnviados"); }
+
+    int CodigoTipoEnvio = 0;
+    QString MotivoReenvio;
+    int IdColare = 0;
+    QString ReciboEnvio;
+
+protected:
     void DoLoadFromDataSet(TClientDataSet &ds) override;
     void DoSaveToDataSet(TClientDataSet &ds) const override;
 };
 
-class TColareArquivosEnviados : public TModel {
+class TColareArquivosEnviados : public TColareEnvioBase {
 public:
     TColareArquivosEnviados() = default;
     QString ClassName() const override { return QStringLiteral("TColareArquivosEnviados"); }
 
-    qint64 Id = 0;
-    int CodigoAmbienteEnvio = 0;
-    QString Origem;
-    QString IdOrigem;
     int TipoArquivo = 0;
     int TipoDocumento = 0;
     qint64 IdDadosEnviados = 0; // NULL in the row unless above 0
     QString NomeArquivo;
-    QDateTime DataEnvio;
-    int CodigoSiglaPrestacaoContas = 0;
-    int CodigoSiglaLayout = 0;
-    int Mes = 0;
-    int Ano = 0;
     QString IdColare; // text in this table
-    QString UsuarioNome;
-    QString UsuarioLogin;
-    int RepresentacaoId = 0;
-    QString RepresentacaoNome;
-    QString RepresentacaoUnidade;
-    QString TipoRetorno;
-    QByteArray Retorno;
 
     // Kept in lower case.
     QString ExtensaoArquivo() const { return m_extensaoArquivo; }

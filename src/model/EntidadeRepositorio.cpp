@@ -66,9 +66,7 @@ public:
                        {{QStringLiteral("EMPRESA"), Codigo}});
         if (q->IsEmpty())
             throw EZuvError(QStringLiteral("Entidade \"%1\" não encontrada.").arg(Codigo));
-        auto e = std::make_unique<TEntidade>();
-        e->LoadFromDataSet(*q);
-        Entidade = std::move(e);
+        Entidade = LerModelo<TEntidade>(*q);
     }
 
     void CarregarDataSet(TClientDataSet &DataSet, bool IncluirIncorporadas) override {

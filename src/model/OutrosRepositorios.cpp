@@ -13,11 +13,7 @@ public:
         auto q =
             Abrir(QStringLiteral("SELECT * FROM %1 WHERE NUMLIC = :NUMLIC").arg(TCADLICTabela::GetTabela()),
                   {{QStringLiteral("NUMLIC"), NumLic}});
-        if (q->IsEmpty())
-            return;
-        auto l = std::make_unique<TLicitacao>();
-        l->LoadFromDataSet(*q);
-        Licitacao = std::move(l);
+        Licitacao = LerModelo<TLicitacao>(*q);
     }
 };
 
@@ -32,11 +28,7 @@ public:
                                       "WHERE D.NUMLIC = :NUMLIC AND M.CODIGO_TCE = :CODIGO_TCE "
                                       "ORDER BY D.PK_DOCUMENTOS_RTF DESC"),
                        {{QStringLiteral("NUMLIC"), NumLic}, {QStringLiteral("CODIGO_TCE"), CodigoTCE}});
-        if (q->IsEmpty())
-            return;
-        auto d = std::make_unique<TDocumentosRTF>();
-        d->LoadFromDataSet(*q);
-        Documento = std::move(d);
+        Documento = LerModelo<TDocumentosRTF>(*q);
     }
 };
 
@@ -96,11 +88,7 @@ public:
                         {QStringLiteral("IDORIGEM"), IdOrigem},
                         {QStringLiteral("TIPOARQ"), QString::number(TipoArq)},
                         {QStringLiteral("TIPODOC"), QString::number(TipoDoc)}});
-        if (q->IsEmpty())
-            return;
-        auto a = std::make_unique<TColareArquivosEnviados>();
-        a->LoadFromDataSet(*q);
-        ArquivoEnviado = std::move(a);
+        ArquivoEnviado = LerModelo<TColareArquivosEnviados>(*q);
     }
 };
 

@@ -27,6 +27,16 @@ protected:
     QString AplicarEmTransacao(TFDQuery &q) const;
     // A new row without its entity takes the client record's.
     void PreencherDB(TClientDataSet &ds) const;
+    // The current row of `ds` read into a new model; nullptr when `ds` is empty.
+    template <class TModelo>
+    static std::unique_ptr<TModelo> LerModelo(TClientDataSet &ds)
+    {
+        if (ds.IsEmpty())
+            return nullptr;
+        auto modelo = std::make_unique<TModelo>();
+        modelo->LoadFromDataSet(ds);
+        return modelo;
+    }
 
 private:
     QPointer<TFDConnection> m_conexao;

@@ -131,6 +131,123 @@ const TEntidadeDemo kEntidades[] = {
 
 const char *const kMunicipio = "Vila Serena";
 
+// The planning of the exercise: the plan cycle, the plan's programs and actions with goals and
+// indicators, the plan, amendment and guidelines laws with the fiscal targets, the budget-law
+// parameters, and the budget's revenue and expense rows (from the allocation sheets), so that a
+// planning generation writes every file with records.
+void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r)
+{
+    const int ano1 = ano - ((ano - 2022) % 4);
+    Insert(c, "PLA_CICLOPPA", {{"ANO1", ano1}, {"ANO4", ano1 + 3}});
+
+    QList<qint64> medidas;
+    for (const auto &m : {std::pair{"UN", "1"}, std::pair{"%", "12"}}) {
+        medidas << NewPk(c);
+        Insert(c, "PPA_CADUNIMEDIDA", {{"PK_PPA_CADUNIMEDIDA", medidas.last()}, {"CODIGO", int(medidas.size())},
+                                       {"SIGLA", m.first}, {"DESCRICAO", m.first == QStringLiteral("UN") ? "Unidade" : "Percentual"},
+                                       {"SIGLA_TCE", m.second}});
+    }
+    struct TProgramaDemo {
+        const char *programa, *nome, *objetivo, *publico, *indicador;
+        const char *projativ, *acao, *produto, *funcao, *subfuncao;
+        int empresa;   // the entity whose units carry the action
+        const char *esfera;
+    };
+    const TProgramaDemo programas[] = {
+        {"0001", "Gestão Administrativa", "Manter e modernizar a administração municipal", "Servidores e cidadãos",
+         "Índice de satisfação com os serviços", "2001", "Manutenção das Atividades Administrativas",
+         "Unidades administrativas mantidas", "04", "122", 1, "10"},
+        {"0002", "Educação de Qualidade", "Ampliar e qualificar a rede municipal de ensino", "Alunos da rede municipal",
+         "Taxa de matrícula na educação básica", "1001", "Construção de Unidades Escolares", "Escolas construídas",
+         "12", "361", 4, "10"},
+        {"0003", "Saúde para Todos", "Garantir o atendimento básico de saúde", "População do município",
+         "Cobertura da atenção básica", "2002", "Manutenção da Rede de Saúde", "Unidades de saúde mantidas", "10",
+         "301", 5, "20"},
+    };
+    for (const auto &pr : programas) {
+        const qint64 pkPrograma = NewPk(c), pkPpaProg = NewPk(c), pkIndProg = NewPk(c), pkProduto = NewPk(c),
+                     pkProjativ = NewPk(c);
+        Insert(c, "TABPROGRAMA", {{"PK_TABPROGRAMA", pkPrograma}, {"PROGRAMA", pr.programa}, {"TIPO", "P"},
+                                  {"NOME", QString::fromUtf8(pr.nome)}, {"OBJETIVO", QString::fromUtf8(pr.objetivo)},
+                                  {"PUBLICO", QString::fromUtf8(pr.publico)}});
+        Insert(c, "PLA_PPAPROG", {{"PK_PLA_PPAPROG", pkPpaProg}, {"FK_TABPROGRAMA", pkPrograma}});
+        Insert(c, "PLA_PPACADINDICADOR", {{"PK_PLA_PPACADINDICADOR", pkIndProg}, {"DESCRICAO", QString::fromUtf8(pr.indicador)},
+                                          {"FK_PPA_CADUNIMEDIDA", medidas[1]}});
+        Insert(c, "PLA_PPAINDICADOR", {{"PK_PLA_PPAINDICADOR", NewPk(c)}, {"FK_PLA_PPAPROG", pkPpaProg},
+                                       {"FK_PLA_PPACADINDICADOR", pkIndProg}});
+        Insert(c, "PLA_PPACADINDICADOR", {{"PK_PLA_PPACADINDICADOR", pkProduto}, {"DESCRICAO", QString::fromUtf8(pr.produto)},
+                                          {"FK_PPA_CADUNIMEDIDA", medidas[0]}});
+        Insert(c, "TABPROJATIV", {{"PK_TABPROJATIV", pkProjativ}, {"PROJATIV", pr.projativ},
+                                  {"NOME", QString::fromUtf8(pr.acao)}, {"INDICADOR", QString::fromUtf8(pr.produto)}});
+        QList<qint64> unidades;
+        // the entity's first two units (their court codes are the entity times ten plus the unit)
+        c.ForEachRow(QStringLiteral("SELECT FIRST 2 PK_TABUNIDADE FROM TABUNIDADE WHERE CODAUDESP BETWEEN :A AND :B "
+                                    "ORDER BY CODAUDESP"),
+                     {{"A", pr.empresa * 10 + 1}, {"B", pr.empresa * 10 + 9}}, [](const QList<TDbColumn> &) {},
+                     [&](QVector<QVariant> &row) { unidades << row[0].toLongLong(); });
+        for (qint64 und : unidades) {
+            QVariantMap acao{{"PK_PLA_PPAACOES", NewPk(c)}, {"EMPRESA", pr.empresa}, {"FK_TABUNIDADE", und},
+                             {"FK_TABPROGRAMA", pkPrograma}, {"FK_TABPROJATIV", pkProjativ}, {"ESFERA", pr.esfera},
+                             {"FUNCAO", pr.funcao}, {"SUBFUNCAO", pr.subfuncao}, {"FK_PLA_PPACADINDICADOR", pkProduto}};
+            for (int k = 1; k <= 4; ++k) {
+                acao.insert(QStringLiteral("META%1_FINAL").arg(k), r.Between(1, 50));
+                acao.insert(QStringLiteral("ANO%1_FINAL").arg(k), Money(r, 100000, 900000));
+            }
+            Insert(c, "PLA_PPAACOES", acao);
+        }
+    }
+
+    // Laws: the plan, its latest amendment before the exercise, the guidelines law with its targets.
+    const qint64 pkLdo = NewPk(c);
+    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", NewPk(c)}, {"TIPOLEI", "PPA"}, {"LEI", "1520"}, {"DTLEI", QDate(ano1 - 1, 12, 15)},
+                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano1 - 1, 12, 16)},
+                           {"DTVIG", QDate(ano1, 1, 1)}});
+    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", NewPk(c)}, {"TIPOLEI", "ALT"}, {"LEI", "1611"}, {"DTLEI", QDate(ano - 1, 10, 20)},
+                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano - 1, 10, 21)},
+                           {"DTVIG", QDate(ano - 1, 10, 21)}});
+    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", pkLdo}, {"TIPOLEI", "LDO"}, {"LEI", "1598"}, {"DTLEI", QDate(ano - 1, 7, 30)},
+                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano - 1, 7, 31)},
+                           {"DTVIG", QDate(ano, 1, 1)}, {"LEIMETALDO", "S"}, {"LEIVIGMETALDO", "S"}});
+    const Currency receita = Amount(r, 40000000, 60000000);
+    const std::pair<int, Currency> metas[] = {{1, receita},
+                                              {8, receita - Amount(r, 100000, 900000)},
+                                              {19, Amount(r, 100000, 900000)},
+                                              {25, -Amount(r, 50000, 400000)},
+                                              {24, Amount(r, 1000000, 5000000)}};
+    for (const auto &[cod, valor] : metas)
+        Insert(c, "LDO_META", {{"FK_AUTORCAM", pkLdo}, {"COD", cod}, {"VCRRA", Cur(valor)}});
+    Insert(c, "PARAMORC", {{"LEI", "1633"}, {"ANO", QString::number(ano)}, {"DTLEI", QDate(ano - 1, 12, 18)},
+                           {"PERCE", Cur(Currency::FromInt(20))}, {"PERCOPCREDARO", Cur(Currency::FromInt(8))},
+                           {"PERCOPCREDINT", Cur(Currency::FromInt(10))}, {"TIPOPUB_LOA", "1"},
+                           {"LOCAL_PUBLICACAO", QStringLiteral("Diário Oficial do Município")},
+                           {"DTPUBLICACAO", QDate(ano - 1, 12, 19)}});
+
+    // The budget: revenue and expense rows from the allocation sheets, the revenue codes as their own
+    // origin, and the FUNDEB deduction of the participation fund.
+    c.ExecSQL(QStringLiteral("UPDATE RECTAB SET CODRE_ORIGEM = CODRE WHERE CODRE_ORIGEM IS NULL"));
+    c.ExecSQL(QStringLiteral(
+        "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, FONCODIGO, "
+        "VINGRUPO, VINCODIGO) SELECT DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+        "FONCODIGO, VINGRUPO, VINCODIGO FROM RECDIS WHERE EXTRA = 'N'"));
+    const QVariant fichaFpm = c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 FICHA FROM RECORC WHERE CODRE = '1.7.1.1.51.0.1'"));
+    Insert(c, "RECTAB", {{"CODRE", "95171151"}, {"NOMRE", QStringLiteral("Dedução para o FUNDEB - FPM")},
+                         {"NOMREC", QStringLiteral("Dedução para o FUNDEB - FPM")}, {"TIPO", "A"}, {"VALIDO", "S"},
+                         {"CODRE_ORIGEM", "95171151"}});
+    const int fichaDeducao = c.ExecSQLScalar(QStringLiteral("SELECT MAX(FICHA) FROM RECORC")).toInt() + 1;
+    const Currency deducao = Amount(r, 100000, 500000);
+    Insert(c, "RECORC", {{"FICHA", fichaDeducao}, {"CODRE", "95171151"}, {"EMPRESA", kEntidadePrincipal},
+                         {"PODERREC", "02"}, {"ORGAOREC", "002"}, {"UNIDADEREC", "01"}, {"TOTOR", Cur(-deducao)},
+                         {"FONGRUPO", "100"}, {"FONCODIGO", "0000"}, {"VINGRUPO", "100"}, {"VINCODIGO", "000000"}});
+    Insert(c, "RECORC_DEDUCOES", {{"FICHA", fichaFpm}, {"CODRE", "1.7.1.8.01.2.1"}, {"CODRE_REF", "95171151"},
+                                  {"VALOR", Cur(deducao)}, {"MODULO", "O"}});
+    c.ExecSQL(QStringLiteral(
+        "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+        "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
+        "VINGRUPO, VINCODIGO) SELECT DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
+        "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, "
+        "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
+}
+
 void FillContabil(TFDConnection &c, int ano)
 {
     TDemoRandom r(kSeed + std::uint32_t(ano));
@@ -138,7 +255,8 @@ void FillContabil(TFDConnection &c, int ano)
     const QString cnpjPrefeitura = Cnpj(QStringLiteral("017654320001"));
     const QString ibge = Ibge(QStringLiteral("529990"));
 
-    Insert(c, "CADCLI", {{"MEXER", exercicio}, {"EST", "GO"}, {"CGC", cnpjPrefeitura}, {"COD_MUNIC", ibge},
+    Insert(c, "CADCLI", {{"MEXER", exercicio}, {"EST", "GO"}, {"CGC", cnpjPrefeitura}, {"COD_MUNIC", QStringLiteral("0123")},  // the court's own four-digit code
+                        
                          {"CIDADE_IBGE", ibge}, {"CID", QString::fromUtf8(kMunicipio)},
                          {"CLNT1", QString::fromUtf8(kEntidades[0].nome)},
                          {"ENDERE", QStringLiteral("Praça da Matriz, 100, Centro")},
@@ -219,10 +337,18 @@ void FillContabil(TFDConnection &c, int ano)
                    {{"EMPRESA", e.empresa}, {"CODIGO", k}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))},
                     {"CARGO", QString::fromUtf8(tipos[k - 1]).mid(4)}, {"TIPO_RESP", QString::fromUtf8(tipos[k - 1])},
                     {"MUNICIPIO", QString::fromUtf8(kMunicipio)}, {"ESTADO", "GO"}, {"ATIVO", "S"},
-                    {"DATA_INICIO", QDate(ano, 1, 1)}, {"ESCOLARIDADE", r.Between(6, 12)},
+                    {"DATA_INICIO", QDate(ano, 1, 1)}, {"DATA_FIM", QDate(ano, 12, 31)},
+                    {"ESCOLARIDADE", r.Between(6, 12)},
                     {"RESP_EMP", k == 1 ? "S" : "N"}, {"RESP_LIQ", k <= 2 ? "S" : "N"}, {"RESP_PAG", k == 4 ? "S" : "N"}});
-    // the next code is 5 (Firebird 3 hands out the value after the restart value)
-    c.ExecSQL(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH 4"));
+    // the head of the executive, whose CPF the city hall reports
+    Insert(c, "RESPONSAVEIS",
+           {{"EMPRESA", kEntidades[0].empresa}, {"CODIGO", 5}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))},
+            {"CARGO", QStringLiteral("Prefeito")}, {"TIPO_RESP", QStringLiteral("8 - Chefe do Poder Executivo")},
+            {"MUNICIPIO", QString::fromUtf8(kMunicipio)}, {"ESTADO", "GO"}, {"ATIVO", "S"},
+            {"DATA_INICIO", QDate(ano, 1, 1)}, {"DATA_FIM", QDate(ano, 12, 31)}, {"ESCOLARIDADE", 12},
+            {"RESP_EMP", "N"}, {"RESP_LIQ", "N"}, {"RESP_PAG", "N"}});
+    // the next code is 6 (Firebird 3 hands out the value after the restart value)
+    c.ExecSQL(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH 5"));
 
     // Suppliers: companies and people.
     QList<int> credores;
@@ -347,6 +473,7 @@ void FillContabil(TFDConnection &c, int ano)
     Insert(c, "LOGO", {{"LOGO", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNk"
                                                        "YAAAAAYAAjCB0C8AAAAASUVORK5CYII=")},
                        {"MOSTRA", "S"}});
+    FillPlanejamento(c, ano, r);
 }
 
 void FillPcasp(TFDConnection &c)

@@ -253,6 +253,39 @@ int Impl::CompareRows(int a, int b) const
     return 0;
 }
 
+QVector<QVariant> Impl::SearchValues(const QVariantList &values) const
+{
+    if (keys.empty())
+        Fail(QStringLiteral("Nenhum índice ativo para a pesquisa"));
+    if (values.isEmpty() || values.size() > int(keys.size()))
+        Fail(QStringLiteral("Número de valores inválido para a pesquisa no índice"));
+    QVector<QVariant> wanted;
+    for (int i = 0; i < values.size(); ++i) {
+        QVariant conv;
+        wanted << (TDataValue::Convert(values.at(i), defs.at(keys[size_t(i)].field).DataType, conv) ? conv : values.at(i));
+    }
+    return wanted;
+}
+
+int Impl::CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const
+{
+    const auto &row = rows[size_t(rowIndex)].values;
+    for (int i = 0; i < wanted.size(); ++i) {
+        const SortKey &k = keys[size_t(i)];
+        const int c = TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed});
+        if (c != 0)
+            return k.desc ? -c : c;
+    }
+    return 0;
+}
+
+void Impl::ScrollTo(int pos)
+{
+    cur = pos;
+    eof = bof = false;
+    EmitScroll();
+}
+
 void Impl::Place(int rowIndex, int fallbackPos, bool firstWhenMissing)
 {
     if (rowIndex >= 0) {
@@ -324,6 +357,24 @@ void Impl::ClearRows()
     view.clear();
     cur = 0;
     eof = bof = true;
+}
+
+void Impl::StartInsert(int at, bool append)
+{
+    insertAt = at;
+    appending = append;
+    buf = QVector<QVariant>(defs.size());
+    editRow = -1;
+    state = TDataSetState::dsInsert;
+    EmitState();
+    try {
+        Fire(TDataSetEvent::OnNewRecord);
+    } catch (...) {
+        q->Cancel();
+        throw;
+    }
+    NewRowRule();
+    Fire(TDataSetEvent::AfterInsert);
 }
 
 void Impl::ApplyKeyRule()
@@ -994,9 +1045,7 @@ void TClientDataSet::SetRecNo(int recNo)
     CheckBrowseMode();
     if (d->view.empty())
         return;
-    d->cur = qBound(1, recNo, int(d->view.size())) - 1;
-    d->eof = d->bof = false;
-    d->EmitScroll();
+    d->ScrollTo(qBound(1, recNo, int(d->view.size())) - 1);
 }
 
 int TClientDataSet::RecordCount() const { return d->active ? int(d->view.size()) : 0; }
@@ -1022,9 +1071,7 @@ void TClientDataSet::GotoBookmark(TBookmark b)
     const auto it = ri < 0 ? d->view.end() : std::find(d->view.begin(), d->view.end(), ri);
     if (it == d->view.end())
         d->Fail(QStringLiteral("Registro não encontrado"));
-    d->cur = int(it - d->view.begin());
-    d->eof = d->bof = false;
-    d->EmitScroll();
+    d->ScrollTo(int(it - d->view.begin()));
 }
 
 // ---- editing
@@ -1036,20 +1083,7 @@ void TClientDataSet::Insert()
     d->Fire(TDataSetEvent::BeforeInsert);
     const int row = d->CurrentRow();
     const auto it = row < 0 ? d->order.end() : std::find(d->order.begin(), d->order.end(), row);
-    d->insertAt = int(it - d->order.begin());
-    d->appending = false;
-    d->buf = QVector<QVariant>(d->defs.size());
-    d->editRow = -1;
-    d->state = TDataSetState::dsInsert;
-    d->EmitState();
-    try {
-        d->Fire(TDataSetEvent::OnNewRecord);
-    } catch (...) {
-        Cancel();
-        throw;
-    }
-    d->NewRowRule();
-    d->Fire(TDataSetEvent::AfterInsert);
+    d->StartInsert(int(it - d->order.begin()), false);
 }
 
 void TClientDataSet::Append()
@@ -1057,20 +1091,7 @@ void TClientDataSet::Append()
     d->CheckActive();
     CheckBrowseMode();
     d->Fire(TDataSetEvent::BeforeInsert);
-    d->insertAt = int(d->order.size());
-    d->appending = true;
-    d->buf = QVector<QVariant>(d->defs.size());
-    d->editRow = -1;
-    d->state = TDataSetState::dsInsert;
-    d->EmitState();
-    try {
-        d->Fire(TDataSetEvent::OnNewRecord);
-    } catch (...) {
-        Cancel();
-        throw;
-    }
-    d->NewRowRule();
-    d->Fire(TDataSetEvent::AfterInsert);
+    d->StartInsert(int(d->order.size()), true);
 }
 
 void TClientDataSet::Edit()
@@ -1498,9 +1519,7 @@ bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values
                 break;
         }
         if (all) {
-            d->cur = int(pos);
-            d->eof = d->bof = false;
-            d->EmitScroll();
+            d->ScrollTo(int(pos));
             return true;
         }
     }
@@ -1553,26 +1572,10 @@ bool TClientDataSet::FindKey(const QVariantList &values)
 {
     d->CheckActive();
     CheckBrowseMode();
-    if (d->keys.empty())
-        d->Fail(QStringLiteral("Nenhum índice ativo para a pesquisa"));
-    if (values.isEmpty() || values.size() > int(d->keys.size()))
-        d->Fail(QStringLiteral("Número de valores inválido para a pesquisa no índice"));
-    QVector<QVariant> wanted;
-    for (int i = 0; i < values.size(); ++i) {
-        QVariant conv;
-        wanted << (TDataValue::Convert(values.at(i), d->defs.at(d->keys[size_t(i)].field).DataType, conv) ? conv : values.at(i));
-    }
+    const QVector<QVariant> wanted = d->SearchValues(values);
     for (size_t pos = 0; pos < d->view.size(); ++pos) {
-        const auto &row = d->rows[size_t(d->view[pos])].values;
-        bool all = true;
-        for (int i = 0; i < wanted.size() && all; ++i) {
-            const Impl::SortKey &k = d->keys[size_t(i)];
-            all = TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed}) == 0;
-        }
-        if (all) {
-            d->cur = int(pos);
-            d->eof = d->bof = false;
-            d->EmitScroll();
+        if (d->CompareWithKey(d->view[pos], wanted) == 0) {
+            d->ScrollTo(int(pos));
             return true;
         }
     }
@@ -1583,28 +1586,10 @@ void TClientDataSet::FindNearest(const QVariantList &values)
 {
     d->CheckActive();
     CheckBrowseMode();
-    if (d->keys.empty())
-        d->Fail(QStringLiteral("Nenhum índice ativo para a pesquisa"));
-    if (values.isEmpty() || values.size() > int(d->keys.size()))
-        d->Fail(QStringLiteral("Número de valores inválido para a pesquisa no índice"));
-    QVector<QVariant> wanted;
-    for (int i = 0; i < values.size(); ++i) {
-        QVariant conv;
-        wanted << (TDataValue::Convert(values.at(i), d->defs.at(d->keys[size_t(i)].field).DataType, conv) ? conv : values.at(i));
-    }
+    const QVector<QVariant> wanted = d->SearchValues(values);
     for (size_t pos = 0; pos < d->view.size(); ++pos) {
-        const auto &row = d->rows[size_t(d->view[pos])].values;
-        int c = 0;
-        for (int i = 0; i < wanted.size() && c == 0; ++i) {
-            const Impl::SortKey &k = d->keys[size_t(i)];
-            c = TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed});
-            if (k.desc)
-                c = -c;
-        }
-        if (c >= 0) {
-            d->cur = int(pos);
-            d->eof = d->bof = false;
-            d->EmitScroll();
+        if (d->CompareWithKey(d->view[pos], wanted) >= 0) {
+            d->ScrollTo(int(pos));
             return;
         }
     }

@@ -109,9 +109,16 @@ struct TClientDataSet::Impl {
     void RebuildKeep();
     void ResolveIndex();
     int CompareRows(int a, int b) const;
+    // Search values for the active index, converted to its field types (FindKey/FindNearest).
+    QVector<QVariant> SearchValues(const QVariantList &values) const;
+    // Row against the leading index fields given: <0, 0, >0 in index order (descending honoured).
+    int CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const;
+    void ScrollTo(int pos);                // make view position `pos` current and notify
     void CompactOrder();
     void ClearRows();
 
+    // Insert and Append after BeforeInsert: the new row goes at `at` of the natural order.
+    void StartInsert(int at, bool append);
     void ApplyKeyRule();
     void NewRowRule();
     void AcceptRow(int rowIndex);

@@ -12,7 +12,7 @@ TDMBaseZUVGO::~TDMBaseZUVGO()
 
 void TDMBaseZUVGO::DataModuleCreate()
 {
-    m_eventos = std::make_unique<TEventBus>();
+    CriarEventos();
     m_grids = std::make_unique<QHash<QString, std::shared_ptr<IGridConfig>>>();
     if (m_parametros)
         m_parametros->Clear();
@@ -20,7 +20,7 @@ void TDMBaseZUVGO::DataModuleCreate()
 
 void TDMBaseZUVGO::DataModuleDestroy()
 {
-    m_eventos.reset();
+    LiberarEventos();
     m_grids.reset();
 }
 
@@ -51,31 +51,3 @@ std::shared_ptr<IGridConfig> TDMBaseZUVGO::GetGridConfig(const QString &nome) co
     return m_grids->value(nome.trimmed().toLower());
 }
 
-IEventTrigger &TDMBaseZUVGO::AddEventListener(const QString &eventName, IEventListener *listener,
-                                              TProcEvento procEvent)
-{
-    if (!m_eventos)
-        m_eventos = std::make_unique<TEventBus>();
-    m_eventos->AddEventListener(eventName, listener, std::move(procEvent));
-    return *this;
-}
-
-IEventTrigger &TDMBaseZUVGO::RemoveEventListener(const QString &eventName, IEventListener *listener)
-{
-    if (m_eventos)
-        m_eventos->RemoveEventListener(eventName, listener);
-    return *this;
-}
-
-IEventTrigger &TDMBaseZUVGO::RemoveEventListener(IEventListener *listener)
-{
-    if (m_eventos)
-        m_eventos->RemoveEventListener(listener);
-    return *this;
-}
-
-void TDMBaseZUVGO::DispararEvento(const QString &evento, const QVariant &argumento)
-{
-    if (m_eventos)
-        m_eventos->DispararEvento(evento, argumento);
-}

@@ -14,7 +14,7 @@
 #include <QObject>
 #include <memory>
 
-class TDMBaseZUVGO : public QObject, public IEventTrigger {
+class TDMBaseZUVGO : public QObject, public TEventTriggerBase {
     Q_OBJECT
 public:
     explicit TDMBaseZUVGO(QObject *parent = nullptr);
@@ -31,18 +31,12 @@ public:
     static TGridConfigFactory GetGridConfigFactory() { return {}; }
     static TPesquisaFactory Pesquisa() { return {}; }
 
-    IEventTrigger &AddEventListener(const QString &eventName, IEventListener *listener,
-                                    TProcEvento procEvent = {}) override;
-    IEventTrigger &RemoveEventListener(const QString &eventName, IEventListener *listener) override;
-    IEventTrigger &RemoveEventListener(IEventListener *listener) override;
-    void DispararEvento(const QString &evento, const QVariant &argumento = {}) override;
 
 protected:
     void DataModuleCreate();
     void DataModuleDestroy();
 
 private:
-    std::unique_ptr<TEventBus> m_eventos;
     std::unique_ptr<QHash<QString, std::shared_ptr<IGridConfig>>> m_grids;
     std::shared_ptr<IParametros> m_parametros;
 };

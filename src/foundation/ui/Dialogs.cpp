@@ -10,35 +10,24 @@
 
 namespace {
 
-struct TButtonInfo {
-    TMsgDlgBtn Button;
-    int Result;
-    const char *Caption;
-    QMessageBox::ButtonRole Role;
-};
-
-// Display order follows the old platform's boxes.
-const TButtonInfo kButtons[] = {
-    {mbYes, mrYes, "Sim", QMessageBox::YesRole},
-    {mbNo, mrNo, "Não", QMessageBox::NoRole},
-    {mbOK, mrOk, "OK", QMessageBox::AcceptRole},
-    {mbCancel, mrCancel, "Cancelar", QMessageBox::RejectRole},
-    {mbAbort, mrAbort, "Abortar", QMessageBox::RejectRole},
-    {mbRetry, mrRetry, "Repetir", QMessageBox::AcceptRole},
-    {mbIgnore, mrIgnore, "Ignorar", QMessageBox::AcceptRole},
-    {mbAll, mrAll, "Todos", QMessageBox::YesRole},
-    {mbNoToAll, mrNoToAll, "Não para todos", QMessageBox::NoRole},
-    {mbYesToAll, mrYesToAll, "Sim para todos", QMessageBox::YesRole},
-    {mbHelp, mrHelp, "Ajuda", QMessageBox::HelpRole},
-    {mbClose, mrClose, "Fechar", QMessageBox::RejectRole},
-};
-
-const TButtonInfo *Info(TMsgDlgBtn b)
+// The box role of each button; its caption and result come from the dialog layer.
+QMessageBox::ButtonRole RoleOf(TMsgDlgBtn b)
 {
-    for (const auto &i : kButtons)
-        if (i.Button == b)
-            return &i;
-    return nullptr;
+    switch (b) {
+    case mbYes:
+    case mbAll:
+    case mbYesToAll: return QMessageBox::YesRole;
+    case mbNo:
+    case mbNoToAll: return QMessageBox::NoRole;
+    case mbOK:
+    case mbRetry:
+    case mbIgnore: return QMessageBox::AcceptRole;
+    case mbCancel:
+    case mbAbort:
+    case mbClose: return QMessageBox::RejectRole;
+    case mbHelp: return QMessageBox::HelpRole;
+    }
+    return QMessageBox::AcceptRole;
 }
 
 // Registered at load so the default service shows real boxes wherever windows are linked.
@@ -68,9 +57,8 @@ int TMessageBoxDialogService::Show(const TDialogRequest &request)
     QHash<QAbstractButton *, int> results;
     const auto buttons = ButtonsOf(request.Buttons ? request.Buttons : mbOK);
     for (TMsgDlgBtn b : buttons) {
-        const auto *i = Info(b);
-        QPushButton *pb = box.addButton(QString::fromUtf8(i->Caption), i->Role);
-        results.insert(pb, i->Result);
+        QPushButton *pb = box.addButton(CaptionOf(b), RoleOf(b));
+        results.insert(pb, ModalResultOf(b));
         if (b == request.DefaultButton)
             box.setDefaultButton(pb);
     }

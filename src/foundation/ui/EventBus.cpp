@@ -72,3 +72,32 @@ int TEventBus::Count(const QString &eventName) const
             return int(e.second.size());
     return 0;
 }
+
+IEventTrigger &TEventTriggerBase::AddEventListener(const QString &eventName, IEventListener *listener,
+                                                   TProcEvento procEvent)
+{
+    if (!m_eventos)
+        m_eventos = std::make_unique<TEventBus>();
+    m_eventos->AddEventListener(eventName, listener, std::move(procEvent));
+    return *this;
+}
+
+IEventTrigger &TEventTriggerBase::RemoveEventListener(const QString &eventName, IEventListener *listener)
+{
+    if (m_eventos)
+        m_eventos->RemoveEventListener(eventName, listener);
+    return *this;
+}
+
+IEventTrigger &TEventTriggerBase::RemoveEventListener(IEventListener *listener)
+{
+    if (m_eventos)
+        m_eventos->RemoveEventListener(listener);
+    return *this;
+}
+
+void TEventTriggerBase::DispararEvento(const QString &evento, const QVariant &argumento)
+{
+    if (m_eventos)
+        m_eventos->DispararEvento(evento, argumento);
+}

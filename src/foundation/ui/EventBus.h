@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class IEventListener {
 public:
@@ -46,4 +47,22 @@ private:
     static QString Chave(const QString &nome) { return nome.trimmed().toLower(); }
     QList<QPair<QString, QList<TRegistro>>> m_eventos;
     QList<TRegistro> *Lista(const QString &chave);
+};
+
+// IEventTrigger over a bus of its own, shared by the base windows and data modules. Adding a listener
+// creates the bus when there is none; removing and firing without one do nothing.
+class TEventTriggerBase : public IEventTrigger {
+public:
+    IEventTrigger &AddEventListener(const QString &eventName, IEventListener *listener,
+                                    TProcEvento procEvent = {}) override;
+    IEventTrigger &RemoveEventListener(const QString &eventName, IEventListener *listener) override;
+    IEventTrigger &RemoveEventListener(IEventListener *listener) override;
+    void DispararEvento(const QString &evento, const QVariant &argumento = {}) override;
+
+protected:
+    void CriarEventos() { m_eventos = std::make_unique<TEventBus>(); }
+    void LiberarEventos() { m_eventos.reset(); }
+
+private:
+    std::unique_ptr<TEventBus> m_eventos;
 };

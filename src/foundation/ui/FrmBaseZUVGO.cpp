@@ -24,7 +24,7 @@ TFrmBaseZUVGO::~TFrmBaseZUVGO()
 
 void TFrmBaseZUVGO::FormCreate()
 {
-    m_eventos = std::make_unique<TEventBus>();
+    CriarEventos();
     m_autoVisual = true;
     m_criado = true;
 }
@@ -44,7 +44,7 @@ void TFrmBaseZUVGO::FormClose(TCloseAction &action)
 void TFrmBaseZUVGO::FormDestroy()
 {
     // Safe when they were never created.
-    m_eventos.reset();
+    LiberarEventos();
     delete m_visual;
     m_visual = nullptr;
 }
@@ -80,35 +80,6 @@ void TFrmBaseZUVGO::closeEvent(QCloseEvent *event)
             m_modalResult = mrCancel;
         m_loop->quit();
     }
-}
-
-IEventTrigger &TFrmBaseZUVGO::AddEventListener(const QString &eventName, IEventListener *listener,
-                                               TProcEvento procEvent)
-{
-    if (!m_eventos)
-        m_eventos = std::make_unique<TEventBus>();
-    m_eventos->AddEventListener(eventName, listener, std::move(procEvent));
-    return *this;
-}
-
-IEventTrigger &TFrmBaseZUVGO::RemoveEventListener(const QString &eventName, IEventListener *listener)
-{
-    if (m_eventos)
-        m_eventos->RemoveEventListener(eventName, listener);
-    return *this;
-}
-
-IEventTrigger &TFrmBaseZUVGO::RemoveEventListener(IEventListener *listener)
-{
-    if (m_eventos)
-        m_eventos->RemoveEventListener(listener);
-    return *this;
-}
-
-void TFrmBaseZUVGO::DispararEvento(const QString &evento, const QVariant &argumento)
-{
-    if (m_eventos)
-        m_eventos->DispararEvento(evento, argumento);
 }
 
 void TFrmBaseZUVGO::FiltrarGrid(QTableView *grid, TDMBaseZUVGO *dm, const QString &filtro,

@@ -24,7 +24,7 @@ class TDMBaseZUVGO;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class TFrmBaseZUVGO : public QWidget, public IEventTrigger {
+class TFrmBaseZUVGO : public QWidget, public TEventTriggerBase {
     Q_OBJECT
 public:
     explicit TFrmBaseZUVGO(QWidget *parent = nullptr, Qt::WindowFlags f = Qt::Window);
@@ -35,13 +35,6 @@ public:
     // The automatic look applied on show (switched on by the base creation).
     bool AutoConfigurarVisual() const { return m_autoVisual; }
     void SetAutoConfigurarVisual(bool on) { m_autoVisual = on; }
-
-    // ---- event bus
-    IEventTrigger &AddEventListener(const QString &eventName, IEventListener *listener,
-                                    TProcEvento procEvent = {}) override;
-    IEventTrigger &RemoveEventListener(const QString &eventName, IEventListener *listener) override;
-    IEventTrigger &RemoveEventListener(IEventListener *listener) override;
-    void DispararEvento(const QString &evento, const QVariant &argumento = {}) override;
 
     // Filters the grid's dataset: with a non-blank `filtro`, the rows in which the upper-cased text of
     // at least one visible column contains the upper-cased filter; `filtroAdicional` is a further
@@ -80,7 +73,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    std::unique_ptr<TEventBus> m_eventos;
     TConfiguraVisual *m_visual = nullptr;
     std::shared_ptr<IParametros> m_parametros;
     TWindowProcs *m_windowProcs = nullptr;

@@ -1,4 +1,5 @@
 #include "generation/year2026/DmArqs_2026.h"
+#include "generation/year2026/Escritores2026.h"
 
 TPerfilGeracao TDmArqs_2026::Perfil2026()
 {
@@ -15,4 +16,5 @@ TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
     : TDmArqsBase(Perfil2026(), contexto, owner)
 {
     setObjectName(QStringLiteral("DmArqs_2026"));
+    RegistraEscritores2026Loa(*this);
 }

@@ -39,28 +39,12 @@ QString TNameValueList::Value(const QString &name) const
 
 IGoogleAppInfoPtr TGoogleAppInfo::New() { return std::make_shared<TGoogleAppInfo>(); }
 
-#define ZUV_APPINFO_PROP(Prop, Field)                                                                 \
-    QString TGoogleAppInfo::Prop() const                                                              \
-    {                                                                                                 \
-        std::lock_guard g(m_lock);                                                                    \
-        return Field;                                                                                 \
-    }                                                                                                 \
-    IGoogleAppInfoPtr TGoogleAppInfo::Prop(const QString &value)                                      \
-    {                                                                                                 \
-        {                                                                                             \
-            std::lock_guard g(m_lock);                                                                \
-            Field = value;                                                                            \
-        }                                                                                             \
-        return shared_from_this();                                                                    \
-    }
-
-ZUV_APPINFO_PROP(AppName, FAppName)
-ZUV_APPINFO_PROP(AppVersion, FAppVersion)
-ZUV_APPINFO_PROP(AppID, FAppID)
-ZUV_APPINFO_PROP(AppInstalerID, FAppInstalerID)
-ZUV_APPINFO_PROP(AppLicense, FAppLicense)
-ZUV_APPINFO_PROP(AppEdition, FAppEdition)
-#undef ZUV_APPINFO_PROP
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppName, FAppName)
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppVersion, FAppVersion)
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppID, FAppID)
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppInstalerID, FAppInstalerID)
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppLicense, FAppLicense)
+ZUV_GA_LOCKED_TEXT(TGoogleAppInfo, IGoogleAppInfoPtr, AppEdition, FAppEdition)
 
 void TGoogleAppInfo::PrepareParams(TNameValueList &params) const
 {
@@ -90,24 +74,20 @@ ICommandPtr TGoogleAnalyticsCommandBase::Execute()
     return self;
 }
 
-std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::New(IGoogleAnalyticsPtr parent)
-{
-    return std::make_shared<TGoogleAnalyticsEvent>(std::move(parent));
-}
 std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::Action(const QString &value)
 {
     FAction = value;
-    return shared_from_this();
+    return Chain();
 }
 std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::EventParams(const TNameValueList &value)
 {
     FParams = value;   // a copy: the caller may free its list at once
-    return shared_from_this();
+    return Chain();
 }
 std::shared_ptr<IGoogleEvent> TGoogleAnalyticsEvent::EventParam(const QString &name, const QString &value)
 {
     FParams.Add(name, value);
-    return shared_from_this();
+    return Chain();
 }
 void TGoogleAnalyticsEvent::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &body, bool &hasBody)
 {
@@ -117,19 +97,15 @@ void TGoogleAnalyticsEvent::Fill(IGoogleAnalytics &, TNameValueList &query, TNam
     hasBody = true;
 }
 
-std::shared_ptr<IGoogleException> TGoogleAnalyticsException::New(IGoogleAnalyticsPtr parent)
-{
-    return std::make_shared<TGoogleAnalyticsException>(std::move(parent));
-}
 std::shared_ptr<IGoogleException> TGoogleAnalyticsException::Description(const QString &value)
 {
     FDescription = value;
-    return shared_from_this();
+    return Chain();
 }
 std::shared_ptr<IGoogleException> TGoogleAnalyticsException::isFatal(bool value)
 {
     FisFatal = value;
-    return shared_from_this();
+    return Chain();
 }
 void TGoogleAnalyticsException::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &body, bool &hasBody)
 {
@@ -139,41 +115,10 @@ void TGoogleAnalyticsException::Fill(IGoogleAnalytics &, TNameValueList &query, 
     hasBody = true;
 }
 
-std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::New(IGoogleAnalyticsPtr parent)
-{
-    return std::make_shared<TGoogleAnalyticsPageView>(std::move(parent));
-}
-std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::DocumentHostName(const QString &value)
-{
-    FHostName = value;
-    return shared_from_this();
-}
-std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::Page(const QString &value)
-{
-    FPage = value;
-    return shared_from_this();
-}
-std::shared_ptr<IGooglePageView> TGoogleAnalyticsPageView::Title(const QString &value)
-{
-    FTitle = value;
-    return shared_from_this();
-}
-void TGoogleAnalyticsPageView::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody)
-{
-    query.Set(QStringLiteral("en"), QStringLiteral("page_view"));
-    query.Set(QStringLiteral("dl"), FPage);
-    query.Set(QStringLiteral("dt"), FTitle);
-    hasBody = false;
-}
-
-std::shared_ptr<IGoogleScreenView> TGoogleAnalyticsScreenView::New(IGoogleAnalyticsPtr parent)
-{
-    return std::make_shared<TGoogleAnalyticsScreenView>(std::move(parent));
-}
 std::shared_ptr<IGoogleScreenView> TGoogleAnalyticsScreenView::ScreenName(const QString &value)
 {
     FScreenName = value;
-    return shared_from_this();
+    return Chain();
 }
 void TGoogleAnalyticsScreenView::Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body,
                                       bool &hasBody)
@@ -182,33 +127,6 @@ void TGoogleAnalyticsScreenView::Fill(IGoogleAnalytics &parent, TNameValueList &
     body.Add(QStringLiteral("app_name"), parent.AppInfo()->AppName());
     body.Add(QStringLiteral("screen_name"), FScreenName);
     hasBody = true;
-}
-
-std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::New(IGoogleAnalyticsPtr parent)
-{
-    return std::make_shared<TGoogleAnalyticsFirstVisit>(std::move(parent));
-}
-std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::DocumentHostName(const QString &value)
-{
-    FHostName = value;
-    return shared_from_this();
-}
-std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::Page(const QString &value)
-{
-    FPage = value;
-    return shared_from_this();
-}
-std::shared_ptr<IGoogleFirstVisit> TGoogleAnalyticsFirstVisit::Title(const QString &value)
-{
-    FTitle = value;
-    return shared_from_this();
-}
-void TGoogleAnalyticsFirstVisit::Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody)
-{
-    query.Set(QStringLiteral("en"), QStringLiteral("first_visit"));
-    query.Set(QStringLiteral("dl"), FPage);
-    query.Set(QStringLiteral("dt"), FTitle);
-    hasBody = false;
 }
 
 // ---- factory

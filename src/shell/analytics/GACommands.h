@@ -7,6 +7,23 @@
 #include <functional>
 #include <mutex>
 
+// Defines the getter and the chaining setter Class::Prop of a text field kept under the object's
+// m_lock (the UI thread writes what the hit workers read).
+#define ZUV_GA_LOCKED_TEXT(Class, Ptr, Prop, Field)                                                   \
+    QString Class::Prop() const                                                                       \
+    {                                                                                                 \
+        std::lock_guard g(m_lock);                                                                    \
+        return Field;                                                                                 \
+    }                                                                                                 \
+    Ptr Class::Prop(const QString &value)                                                             \
+    {                                                                                                 \
+        {                                                                                             \
+            std::lock_guard g(m_lock);                                                                \
+            Field = value;                                                                            \
+        }                                                                                             \
+        return shared_from_this();                                                                    \
+    }
+
 class TGoogleAppInfo : public IGoogleAppInfo, public std::enable_shared_from_this<TGoogleAppInfo> {
 public:
     static IGoogleAppInfoPtr New();
@@ -47,104 +64,114 @@ private:
     std::weak_ptr<IGoogleAnalytics> FParent;
 };
 
-class TGoogleAnalyticsEvent : public TGoogleAnalyticsCommandBase, public IGoogleEvent,
-                              public std::enable_shared_from_this<TGoogleAnalyticsEvent> {
+// The creation, the chaining and Send of a command class TCmd offering the interface IFace.
+template <class TCmd, class IFace>
+class TGoogleAnalyticsCommand : public TGoogleAnalyticsCommandBase, public IFace,
+                                public std::enable_shared_from_this<TCmd> {
 public:
-    static std::shared_ptr<IGoogleEvent> New(IGoogleAnalyticsPtr parent);
-    explicit TGoogleAnalyticsEvent(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(parent) {}
+    static std::shared_ptr<IFace> New(IGoogleAnalyticsPtr parent) { return std::make_shared<TCmd>(std::move(parent)); }
+    explicit TGoogleAnalyticsCommand(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(std::move(parent)) {}
+    ICommandPtr Send() override { return Self(); }
+
+protected:
+    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(this->shared_from_this()); }
+    std::shared_ptr<IFace> Chain() { return this->shared_from_this(); }
+};
+
+class TGoogleAnalyticsEvent : public TGoogleAnalyticsCommand<TGoogleAnalyticsEvent, IGoogleEvent> {
+public:
+    using TGoogleAnalyticsCommand::TGoogleAnalyticsCommand;
     QString Action() const override { return FAction; }
     std::shared_ptr<IGoogleEvent> Action(const QString &value) override;
     TNameValueList EventParams() const override { return FParams; }
     std::shared_ptr<IGoogleEvent> EventParams(const TNameValueList &value) override;
     std::shared_ptr<IGoogleEvent> EventParam(const QString &name, const QString &value) override;
-    ICommandPtr Send() override { return Self(); }
 
 protected:
     void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) override;
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(shared_from_this()); }
 
 private:
     QString FAction;
     TNameValueList FParams;
 };
 
-class TGoogleAnalyticsException : public TGoogleAnalyticsCommandBase, public IGoogleException,
-                                  public std::enable_shared_from_this<TGoogleAnalyticsException> {
+class TGoogleAnalyticsException : public TGoogleAnalyticsCommand<TGoogleAnalyticsException, IGoogleException> {
 public:
-    static std::shared_ptr<IGoogleException> New(IGoogleAnalyticsPtr parent);
-    explicit TGoogleAnalyticsException(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(parent) {}
+    using TGoogleAnalyticsCommand::TGoogleAnalyticsCommand;
     QString Description() const override { return FDescription; }
     std::shared_ptr<IGoogleException> Description(const QString &value) override;
     bool isFatal() const override { return FisFatal; }
     std::shared_ptr<IGoogleException> isFatal(bool value) override;
-    ICommandPtr Send() override { return Self(); }
 
 protected:
     void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) override;
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(shared_from_this()); }
 
 private:
     QString FDescription;
     bool FisFatal = false;
 };
 
-class TGoogleAnalyticsPageView : public TGoogleAnalyticsCommandBase, public IGooglePageView,
-                                 public std::enable_shared_from_this<TGoogleAnalyticsPageView> {
+// The page hits (page view, first visit): host name, page and title, sent as "dl" and "dt" of the
+// query under the event name EventName, with no body.
+template <class TCmd, class IFace>
+class TGoogleAnalyticsPageHit : public TGoogleAnalyticsCommand<TCmd, IFace> {
 public:
-    static std::shared_ptr<IGooglePageView> New(IGoogleAnalyticsPtr parent);
-    explicit TGoogleAnalyticsPageView(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(parent) {}
+    using TGoogleAnalyticsCommand<TCmd, IFace>::TGoogleAnalyticsCommand;
     QString DocumentHostName() const override { return FHostName; }
-    std::shared_ptr<IGooglePageView> DocumentHostName(const QString &value) override;
+    std::shared_ptr<IFace> DocumentHostName(const QString &value) override
+    {
+        FHostName = value;
+        return this->Chain();
+    }
     QString Page() const override { return FPage; }
-    std::shared_ptr<IGooglePageView> Page(const QString &value) override;
+    std::shared_ptr<IFace> Page(const QString &value) override
+    {
+        FPage = value;
+        return this->Chain();
+    }
     QString Title() const override { return FTitle; }
-    std::shared_ptr<IGooglePageView> Title(const QString &value) override;
-    ICommandPtr Send() override { return Self(); }
+    std::shared_ptr<IFace> Title(const QString &value) override
+    {
+        FTitle = value;
+        return this->Chain();
+    }
 
 protected:
-    void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) override;
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(shared_from_this()); }
+    void Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody) override
+    {
+        query.Set(QStringLiteral("en"), TCmd::EventName());
+        query.Set(QStringLiteral("dl"), FPage);
+        query.Set(QStringLiteral("dt"), FTitle);
+        hasBody = false;
+    }
 
 private:
     QString FHostName, FPage, FTitle;
 };
 
-class TGoogleAnalyticsScreenView : public TGoogleAnalyticsCommandBase, public IGoogleScreenView,
-                                   public std::enable_shared_from_this<TGoogleAnalyticsScreenView> {
+class TGoogleAnalyticsPageView : public TGoogleAnalyticsPageHit<TGoogleAnalyticsPageView, IGooglePageView> {
 public:
-    static std::shared_ptr<IGoogleScreenView> New(IGoogleAnalyticsPtr parent);
-    explicit TGoogleAnalyticsScreenView(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(parent) {}
+    using TGoogleAnalyticsPageHit::TGoogleAnalyticsPageHit;
+    static QString EventName() { return QStringLiteral("page_view"); }
+};
+
+class TGoogleAnalyticsScreenView : public TGoogleAnalyticsCommand<TGoogleAnalyticsScreenView, IGoogleScreenView> {
+public:
+    using TGoogleAnalyticsCommand::TGoogleAnalyticsCommand;
     QString ScreenName() const override { return FScreenName; }
     std::shared_ptr<IGoogleScreenView> ScreenName(const QString &value) override;
-    ICommandPtr Send() override { return Self(); }
 
 protected:
     void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) override;
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(shared_from_this()); }
 
 private:
     QString FScreenName;
 };
 
-class TGoogleAnalyticsFirstVisit : public TGoogleAnalyticsCommandBase, public IGoogleFirstVisit,
-                                   public std::enable_shared_from_this<TGoogleAnalyticsFirstVisit> {
+class TGoogleAnalyticsFirstVisit : public TGoogleAnalyticsPageHit<TGoogleAnalyticsFirstVisit, IGoogleFirstVisit> {
 public:
-    static std::shared_ptr<IGoogleFirstVisit> New(IGoogleAnalyticsPtr parent);
-    explicit TGoogleAnalyticsFirstVisit(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(parent) {}
-    QString DocumentHostName() const override { return FHostName; }
-    std::shared_ptr<IGoogleFirstVisit> DocumentHostName(const QString &value) override;
-    QString Page() const override { return FPage; }
-    std::shared_ptr<IGoogleFirstVisit> Page(const QString &value) override;
-    QString Title() const override { return FTitle; }
-    std::shared_ptr<IGoogleFirstVisit> Title(const QString &value) override;
-    ICommandPtr Send() override { return Self(); }
-
-protected:
-    void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) override;
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(shared_from_this()); }
-
-private:
-    QString FHostName, FPage, FTitle;
+    using TGoogleAnalyticsPageHit::TGoogleAnalyticsPageHit;
+    static QString EventName() { return QStringLiteral("first_visit"); }
 };
 
 class TGoogleAnalyticsFactory : public IGoogleAnalyticsFactory {

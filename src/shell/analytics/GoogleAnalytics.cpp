@@ -192,26 +192,10 @@ qint64 TGoogleAnalytics::UnixSecondsLocal()
 
 // ---- properties
 
-#define ZUV_GA_TEXT(Prop, Field)                                                                      \
-    QString TGoogleAnalytics::Prop() const                                                            \
-    {                                                                                                 \
-        std::lock_guard g(m_lock);                                                                    \
-        return Field;                                                                                 \
-    }                                                                                                 \
-    IGoogleAnalyticsPtr TGoogleAnalytics::Prop(const QString &value)                                  \
-    {                                                                                                 \
-        {                                                                                             \
-            std::lock_guard g(m_lock);                                                                \
-            Field = value;                                                                            \
-        }                                                                                             \
-        return shared_from_this();                                                                    \
-    }
-
-ZUV_GA_TEXT(GooglePropertyID, m_tid)
-ZUV_GA_TEXT(ClienteID, m_cid)
-ZUV_GA_TEXT(UserID, m_uid)
-ZUV_GA_TEXT(URL, m_url)
-#undef ZUV_GA_TEXT
+ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, GooglePropertyID, m_tid)
+ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, ClienteID, m_cid)
+ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, UserID, m_uid)
+ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, URL, m_url)
 
 QString TGoogleAnalytics::SystemPlatform() const { return m_osName; }
 QString TGoogleAnalytics::ScreenResolution() const { return m_screen; }

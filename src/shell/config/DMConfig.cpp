@@ -451,6 +451,15 @@ QString TDMConfig::LoginUsuario() const
 
 void TDMConfig::Aviso(const QString &texto) { ExibeMensagem(texto, TMsgDlgType::mtWarning, mbOK); }
 
+void TDMConfig::RecusarCodigo(TClientDataSet &ds, const QString &texto)
+{
+    Aviso(texto);
+    // The stored values replace the typed ones.
+    ds.Cancel();
+    ds.Refresh();
+    throw EAbort();
+}
+
 void TDMConfig::ValidarCodigoUg(TClientDataSet &ds)
 {
     TFDQuery &aux = *m_con.CdsAuxDM;
@@ -467,11 +476,7 @@ void TDMConfig::ValidarCodigoUg(TClientDataSet &ds)
                           aux.FieldByName(QStringLiteral("EMPRESA")).AsString() + QLatin1Char('-') +
                           aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() + QStringLiteral("\"!");
     aux.Close();
-    Aviso(texto);
-    // The stored values replace the typed ones.
-    ds.Cancel();
-    ds.Refresh();
-    throw EAbort();
+    RecusarCodigo(ds, texto);
 }
 
 void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds)
@@ -496,10 +501,7 @@ void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds)
                           aux.FieldByName(QStringLiteral("CODLO")).AsString().trimmed() + QLatin1Char('-') +
                           aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() + QStringLiteral("\"!");
     aux.Close();
-    Aviso(texto);
-    ds.Cancel();
-    ds.Refresh();
-    throw EAbort();
+    RecusarCodigo(ds, texto);
 }
 
 void TDMConfig::TrocarEntidade()
@@ -559,14 +561,33 @@ TFDConnection &TDMConfig::Ant()
 
 // ---- maintenance routines
 
+void TDMConfig::AbrirAuxAnterior(const QString &sql, const QString &indice)
+{
+    cdsAux_ant.Close();
+    cdsAux_ant.SetConnection(&Ant());
+    cdsAux_ant.SetSQL(sql);
+    cdsAux_ant.Open();
+    if (!indice.isEmpty())
+        cdsAux_ant.SetIndexFieldNames(indice);
+}
+
+void TDMConfig::AbrirAuxGravavel(const QString &sql, const QString &tabela, const QStringList &chaves,
+                                 const QString &indice)
+{
+    cdsAux.Close();
+    cdsAux.SetSQL(sql);
+    cdsAux.SetUpdateTableName(tabela);
+    cdsAux.Open();
+    MarcarCampos(cdsAux, chaves, {});
+    cdsAux.SetIndexFieldNames(indice);
+}
+
 void TDMConfig::Atualiza_Responsavel()
 {
     if (!CdsResp.Active())
         CdsResp.Open();
 
-    cdsAux_ant.Close();
-    cdsAux_ant.SetConnection(&Ant());
-    cdsAux_ant.SetSQL(QStringLiteral(
+    AbrirAuxAnterior(QStringLiteral(
         "SELECT empresa, CODIGO, NOME, CARGO, RG, ORGAO_EXP, CPF, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, "
         "MUNICIPIO, ESTADO, CEP, DDDFONE, FONE, FILIACAO, DATA_INICIO, DATA_FIM, EMAIL, ATIVO, MATRICULA, "
         "TIPO_RESP, TIPO_RELAT, CRC, UF_CRC, PROVIMENTO, DATA_ALTERA, CNPJ_EMPRESA_TERC, RAZAO_EMPRESA_TERC, "
@@ -575,8 +596,7 @@ void TDMConfig::Atualiza_Responsavel()
         "ANO_ATOMOVIMENTACAO, DATA_ATOMOVIMENTACAO, NRO_ATO FROM RESPONSAVEIS "
         "WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL "
         "AND EXTRACT(YEAR FROM DATA_FIM) > (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI) "
-        "ORDER BY EMPRESA, CODIGO"));
-    cdsAux_ant.Open();
+        "ORDER BY EMPRESA, CODIGO"), QString());
     if (cdsAux_ant.IsEmpty()) {
         cdsAux_ant.Close();
         return;
@@ -586,14 +606,10 @@ void TDMConfig::Atualiza_Responsavel()
     int maiorCodigo = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) FROM RESPONSAVEIS")).toInt();
     const QVariant entidade = EntidadeCliente(c);
 
-    cdsAux.Close();
-    cdsAux.SetSQL(QStringLiteral(
-        "SELECT * FROM RESPONSAVEIS WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL AND CARGO IS NOT NULL "
-        "AND TIPO_RESP IS NOT NULL"));
-    cdsAux.SetUpdateTableName(QStringLiteral("RESPONSAVEIS"));
-    cdsAux.Open();
-    MarcarCampos(cdsAux, {QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, {});
-    cdsAux.SetIndexFieldNames(QStringLiteral("empresa;CPF;CARGO;TIPO_RESP"));
+    AbrirAuxGravavel(QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL "
+                                    "AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL"),
+                     QStringLiteral("RESPONSAVEIS"), {QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+                     QStringLiteral("empresa;CPF;CARGO;TIPO_RESP"));
 
     static const QStringList copiados = {
         "nome", "rg", "orgao_exp", "ENDERECO", "numero", "complemento", "bairro", "MUNICIPIO", "ESTADO", "CEP",
@@ -647,20 +663,12 @@ void TDMConfig::Atualiza_DESPES_RP()
     if (!CdsResto.Active())
         CdsResto.Open();
 
-    cdsAux_ant.Close();
-    cdsAux_ant.SetConnection(&Ant());
-    cdsAux_ant.SetSQL(QStringLiteral(
-        "SELECT PKEMP, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL, COALESCE(CATEC_ANT2, CATEC) AS CATEC_ANT2 "
-        "FROM DESPES WHERE COALESCE(CATEC_ANT2, CATEC) IS NOT NULL"));
-    cdsAux_ant.Open();
-    cdsAux_ant.SetIndexFieldNames(QStringLiteral("PKEMP"));
-
-    cdsAux.Close();
-    cdsAux.SetSQL(QStringLiteral("SELECT PKEMP, PKEMPR, VAORIGINAL, CATEC_ANT2 FROM DESPES WHERE ANO_RESTO IS NOT NULL"));
-    cdsAux.SetUpdateTableName(QStringLiteral("DESPES"));
-    cdsAux.Open();
-    MarcarCampos(cdsAux, {QStringLiteral("PKEMP")}, {});
-    cdsAux.SetIndexFieldNames(QStringLiteral("PKEMP"));
+    AbrirAuxAnterior(QStringLiteral("SELECT PKEMP, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL, "
+                                    "COALESCE(CATEC_ANT2, CATEC) AS CATEC_ANT2 "
+                                    "FROM DESPES WHERE COALESCE(CATEC_ANT2, CATEC) IS NOT NULL"),
+                     QStringLiteral("PKEMP"));
+    AbrirAuxGravavel(QStringLiteral("SELECT PKEMP, PKEMPR, VAORIGINAL, CATEC_ANT2 FROM DESPES WHERE ANO_RESTO IS NOT NULL"),
+                     QStringLiteral("DESPES"), {QStringLiteral("PKEMP")}, QStringLiteral("PKEMP"));
 
     for (CdsResto.First(); !CdsResto.Eof(); CdsResto.Next()) {
         const int pkempr = CdsResto.FieldByName(QStringLiteral("PKEMPR")).AsInteger();
@@ -704,22 +712,13 @@ void TDMConfig::Atualiza_VIEWLIQ_RP()
     if (!CdsLiq.Active())
         CdsLiq.Open();
 
-    cdsAux_ant.Close();
-    cdsAux_ant.SetConnection(&Ant());
-    cdsAux_ant.SetSQL(QStringLiteral(
-        "SELECT PKEMP, NUMSUB, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL FROM VIEWLIQ "
-        "WHERE COALESCE(VAORIGINAL, VADEM) IS NOT NULL"));
-    cdsAux_ant.Open();
-    cdsAux_ant.SetIndexFieldNames(QStringLiteral("pkemp;numsub"));
-
-    cdsAux.Close();
-    cdsAux.SetSQL(QStringLiteral(
-        "SELECT PKEMP, NUMSUB, VAORIGINAL FROM VIEWLIQ "
-        "WHERE EXTRACT(YEAR FROM DATAE) < (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI)"));
-    cdsAux.SetUpdateTableName(QStringLiteral("VIEWLIQ"));
-    cdsAux.Open();
-    MarcarCampos(cdsAux, {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")}, {});
-    cdsAux.SetIndexFieldNames(QStringLiteral("PKEMP;NUMSUB"));
+    AbrirAuxAnterior(QStringLiteral("SELECT PKEMP, NUMSUB, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL FROM VIEWLIQ "
+                                    "WHERE COALESCE(VAORIGINAL, VADEM) IS NOT NULL"),
+                     QStringLiteral("pkemp;numsub"));
+    AbrirAuxGravavel(QStringLiteral("SELECT PKEMP, NUMSUB, VAORIGINAL FROM VIEWLIQ "
+                                    "WHERE EXTRACT(YEAR FROM DATAE) < (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI)"),
+                     QStringLiteral("VIEWLIQ"), {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
+                     QStringLiteral("PKEMP;NUMSUB"));
 
     for (CdsLiq.First(); !CdsLiq.Eof(); CdsLiq.Next()) {
         const int pkempr = CdsLiq.FieldByName(QStringLiteral("PKEMPR")).AsInteger();

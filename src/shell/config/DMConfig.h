@@ -92,10 +92,16 @@ private:
     void ConciliarErros(TFDQuery &q);
     void ValidarCodigoUg(TClientDataSet &ds);
     void ValidarCodigoUniExec(TClientDataSet &ds);
+    // A court code already in use: warns with `texto`, restores the stored row and aborts.
+    [[noreturn]] void RecusarCodigo(TClientDataSet &ds, const QString &texto);
     void TrocarEntidade();
     QString LoginUsuario() const;
     void Aviso(const QString &texto);
     TFDConnection &Ant();
+    // The scratch sets of the maintenance routines: cdsAux_ant reads the previous exercise (sorted by
+    // `indice` unless empty); cdsAux reads and writes `tabela` of this one, keyed by `chaves`.
+    void AbrirAuxAnterior(const QString &sql, const QString &indice);
+    void AbrirAuxGravavel(const QString &sql, const QString &tabela, const QStringList &chaves, const QString &indice);
 
     TDMConfigConexoes m_con;
     std::unique_ptr<TFDQuery> m_cdsAuxProprio;   // when no main data module's scratch query is given

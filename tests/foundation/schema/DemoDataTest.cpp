@@ -103,8 +103,9 @@ TEST_F(DemoDataTest, ClientRecordOfEachExercise)
                           EXPECT_EQ(r[0].toString(), QString::number(ano));
                           EXPECT_EQ(r[1].toString(), QStringLiteral("GO"));
                           EXPECT_TRUE(CnpjValido(r[2].toString())) << r[2].toString().toStdString();
-                          EXPECT_TRUE(QRegularExpression(QStringLiteral("^52[0-9]{5}$")).match(r[3].toString()).hasMatch());
-                          EXPECT_EQ(r[4].toString(), r[3].toString());
+                          // the court's municipality code fills a four-digit field; the IBGE code is 52xxxxx
+                          EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(r[3].toString()).hasMatch());
+                          EXPECT_TRUE(QRegularExpression(QStringLiteral("^52[0-9]{5}$")).match(r[4].toString()).hasMatch());
                           EXPECT_EQ(r[6].toInt(), 1) << "the main entity is the city hall";
                           EXPECT_FALSE(r[7].toString().isEmpty());
                       });

@@ -44,7 +44,7 @@ TEST(Perfil2026, CheckListEntriesGiveTheirFileCode)
 
 class DmArqs2026Test : public GeracaoTest {};
 
-TEST_F(DmArqs2026Test, OffersNoFileWhoseWriterIsNotBuiltAndStartsWithoutErrors)
+TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
 {
     TContextoGeracao ctx;
     ctx.Conexao = conn.get();
@@ -52,13 +52,17 @@ TEST_F(DmArqs2026Test, OffersNoFileWhoseWriterIsNotBuiltAndStartsWithoutErrors)
     ctx.Progresso = &progresso;
     TDmArqs_2026 g(ctx);
     EXPECT_EQ(g.GetQuantidadeErros(), 0);
-    for (const char *t : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
-        EXPECT_TRUE(g.ArquivosDisponiveis(QString::fromUtf8(t)).isEmpty()) << t;
-    // A planning run still writes the three placeholders, named by municipality and year.
-    EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+    // The planning and payroll writers are registered, in the profile's order.
+    QStringList loa;
+    for (const auto &a : TDmArqs_2026::Perfil2026().ArquivosLOA)
+        loa << a.Item();
+    EXPECT_EQ(g.ArquivosDisponiveis("LOA"), loa);
+    EXPECT_EQ(g.ArquivosDisponiveis("FOLHA"), QStringList({"EFP - ARQUIVO DOS EMPENHOS DA FOLHA DE PAGAMENTO"}));
+    // A planning run with an empty file list still writes the three placeholders, named by
+    // municipality and year.
+    EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
     EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
               QStringList({"LDO5208726.doc", "LOA5208726.doc", "PPA5208726.doc"}));
-    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(0)"));
 }
 
 } // namespace

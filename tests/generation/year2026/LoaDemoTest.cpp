@@ -1,0 +1,70 @@
+// A planning run on the demo municipality: eleven files with records of their widths, the three
+// placeholders and the archive.
+#include "generation/year2026/LoaFixture.h"
+
+#include "foundation/db/DatabaseBuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <zip.h>
+
+namespace {
+
+// The demo databases come from the project's database tool, built next to the test databases.
+QString FerramentaBanco() {
+    return QDir(QStringLiteral(ZUVGO_TEST_DBS_DIR)).absoluteFilePath(QStringLiteral("../tools/zuv_dbtool"));
+}
+
+TEST(LoaDemo, WritesEveryPlanningFileWithRecordsOfItsWidthAndPacksThem) {
+    ASSERT_TRUE(QFileInfo::exists(FerramentaBanco())) << FerramentaBanco().toStdString();
+    QTemporaryDir bases, saida;
+    QProcess p;
+    p.start(FerramentaBanco(), {QStringLiteral("demo"), bases.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    TFDConnection conn;
+    conn.Params().Database =
+        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    conn.Open();
+    auto dialogos = std::make_shared<TDialogosGravados>();
+    TProgressoGravado progresso;
+    TContextoGeracao ctx;
+    ctx.Conexao = &conn;
+    ctx.Progresso = &progresso;
+    ctx.Dialogos = dialogos;
+    TDmArqs_2026 g(ctx);
+    const QString pasta = saida.path() + u'/';
+    ASSERT_TRUE(g.Gera_arquivos("LOA", "1", pasta, "", true, false, std::nullopt)) << g.CdsLog->RecordCount();
+
+    const std::pair<QString, int> larguras[] = {
+        {"IDE.TXT", 32},      {"ORGAO.TXT", 23},    {"UOC2026.txt", 64},  {"ISI2026.txt", 534},
+        {"LPP2026.txt", 318}, {"PRO2026.txt", 606}, {"AMP2026.txt", 610}, {"LDO2026.txt", 318},
+        {"LOC2026.txt", 318}, {"REC2026.txt", 136}, {"DSP2026.txt", 64}};
+    for (const auto &[nome, largura] : larguras) {
+        const QByteArray bytes = LeArquivo(pasta + nome);
+        ASSERT_TRUE(bytes.endsWith("\r\n")) << nome.toStdString();
+        const QList<QByteArray> linhas = bytes.left(bytes.size() - 2).split('\n');
+        // Real records, not only the trailer.
+        EXPECT_GE(linhas.size(), nome == u"IDE.TXT" ? 1 : 2) << nome.toStdString();
+        for (QByteArray l : linhas) {
+            if (l.endsWith('\r'))
+                l.chop(1);
+            EXPECT_EQ(l.size(), largura) << nome.toStdString() << ": " << l.toStdString();
+        }
+    }
+    const QString codMun = conn.ExecSQLScalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI").toString().trimmed();
+    for (const char *doc : {"PPA", "LDO", "LOA"})
+        EXPECT_TRUE(QFileInfo::exists(pasta + QLatin1String(doc) + codMun + "26.doc")) << doc;
+
+    // The archive holds the fourteen files at its root.
+    const QString zipPath = pasta + "ZUVGO_LOA_1_00.zip";
+    int erro = 0;
+    zip_t *z = zip_open(zipPath.toLocal8Bit().constData(), ZIP_RDONLY, &erro);
+    ASSERT_NE(z, nullptr) << zipPath.toStdString();
+    EXPECT_EQ(zip_get_num_entries(z, 0), 14);
+    zip_close(z);
+}
+
+} // namespace
