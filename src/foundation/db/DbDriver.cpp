@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <cstdlib>
+#include <ctime>
+
 QString BackendName(TDbBackend b)
 {
     return b == TDbBackend::QtSql ? QStringLiteral("qtsql") : QStringLiteral("soci");
@@ -84,4 +87,17 @@ QString RewriteNamedParams(const QString &sql, QStringList &names)
         }
     }
     return out;
+}
+
+void PrepareTimeConversions()
+{
+    // Without TZ, glibc checks /etc/localtime with a stat() on every local-time conversion; reading a
+    // million dates then costs more than fetching them. Naming the zone file once keeps the same zone.
+    static const bool done = [] {
+        if (!std::getenv("TZ"))
+            setenv("TZ", ":/etc/localtime", 0);
+        tzset();
+        return true;
+    }();
+    (void)done;
 }

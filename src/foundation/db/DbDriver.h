@@ -87,6 +87,8 @@ public:
 };
 
 std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend);
+// Makes local-time conversions of fetched dates cheap (called by CreateDbSession).
+void PrepareTimeConversions();
 
 // Rewrites ":NAME" parameters (outside quotes and comments) to "?" and lists the names in order.
 // "::" and ":" inside string literals are left alone.

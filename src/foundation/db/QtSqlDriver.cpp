@@ -302,6 +302,7 @@ std::unique_ptr<IDbSession> CreateSociSession();
 
 std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend)
 {
+    PrepareTimeConversions();
     if (backend == TDbBackend::QtSql)
         return CreateQtSqlSession();
     return CreateSociSession();
