@@ -79,11 +79,14 @@ double plainSoci(const QString &path, int &walked)
     qint64 sum = 0;
     walked = 0;
     for (const soci::row &r : rs) {
-        sum += r.get<int>(0) + QString::fromStdString(r.get<std::string>(3)).size() + qint64(r.get<double>(4) * 100);
+        // every column read with the library's own types, as the dataset reads them all
+        sum += r.get<int>(0) + r.get<int>(1) + QString::fromStdString(r.get<std::string>(3)).size() +
+               qint64(r.get<double>(4) * 100) + r.get<int>(8);
         (void)r.get<std::string>(2);
         (void)r.get<double>(5);
         (void)r.get<std::tm>(6);
         (void)r.get<std::tm>(7);
+        (void)r.get<std::string>(9);
         ++walked;
     }
     double sec = t.elapsed() / 1000.0;
@@ -130,10 +133,12 @@ int main(int argc, char **argv)
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
     const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString(); // "soci" or "qtsql"
 
+    // ZUVGO_BENCH_DB names a database kept between runs (filled on the first), for profiling.
     QTemporaryDir dir;
-    const QString path = dir.filePath("BENCH.FDB");
-    TDatabaseBuilder::CreateEmpty(path);
-    {
+    const QString kept = qEnvironmentVariable("ZUVGO_BENCH_DB");
+    const QString path = kept.isEmpty() ? dir.filePath("BENCH.FDB") : kept;
+    if (!QFile::exists(path)) {
+        TDatabaseBuilder::CreateEmpty(path);
         TFDConnection c;
         c.Params().Database = path;
         c.Open();
@@ -141,8 +146,8 @@ int main(int argc, char **argv)
     }
     std::printf("%d linhas x 10 colunas\n", rows);
     int n = 0;
-    if (only.isEmpty() || only == "soci") {
-        double ps = plainSoci(path, n);
+    if (only.isEmpty() || only == "soci" || only == "soci-ds") {
+        double ps = only == "soci-ds" ? 1.0 : plainSoci(path, n);
         std::printf("SOCI laço simples       : %8.2f s  %10.0f linhas/s\n", ps, n / ps);
         double ds = datasetRun(path, TDbBackend::Soci, n);
         std::printf("SOCI conjunto de dados  : %8.2f s  %10.0f linhas/s  (%.2fx)\n", ds, n / ds, ds / ps);
