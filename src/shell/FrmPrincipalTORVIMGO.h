@@ -5,7 +5,7 @@
 // the program's exit hook with a non-zero code.
 #include "shell/CanalLocal.h"
 #include "shell/ConfiguracaoHandoff.h"
-#include "shell/FornecedorSoftware.h"
+#include "foundation/core/FornecedorSoftware.h"
 #include "shell/RegistroJanelas.h"
 #include "shell/ServicosPrincipal.h"
 

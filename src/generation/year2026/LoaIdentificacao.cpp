@@ -1,46 +1,10 @@
 // Planning files IDE, ORGAO, UOC and ISI: the municipality, its entities, budget units and software.
 #include "generation/year2026/LoaComum.h"
 
+#include "foundation/core/FornecedorSoftware.h"
 #include "foundation/utils/Rotinas.h"
-#include "platform/IniFile.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace {
-
-// The software supplier's identity for the planning ISI record: installation settings without
-// built-in values, in the supplier settings file ([FORNECEDOR] of ZUVGO_FORNECEDOR_INI, else
-// "fornecedor.ini" next to the program). The planning file carries a company name of its own
-// (RazaoSocialPlanejamento), which falls back to RazaoSocial.
-struct TFornecedorLoa {
-    QString CNPJ, RazaoSocial, Endereco, Bairro, Cidade, UF, CEP, Telefone, Email, ContatoCPF, ContatoNome,
-        ContatoEmail, NomeSistema;
-
-    static TFornecedorLoa Carregar() {
-        QString arquivo = qEnvironmentVariable("ZUVGO_FORNECEDOR_INI");
-        if (arquivo.isEmpty())
-            arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fornecedor.ini"));
-        const TIniFile ini(arquivo);
-        const QString s = QStringLiteral("FORNECEDOR");
-        auto ler = [&](const char *chave) { return ini.ReadString(s, QLatin1String(chave), QString()); };
-        TFornecedorLoa f;
-        f.CNPJ = ler("CNPJ");
-        f.RazaoSocial = ini.ReadString(s, QStringLiteral("RazaoSocialPlanejamento"), ler("RazaoSocial"));
-        f.Endereco = ler("Endereco");
-        f.Bairro = ler("Bairro");
-        f.Cidade = ler("Cidade");
-        f.UF = ler("UF");
-        f.CEP = ler("CEP");
-        f.Telefone = ler("Telefone");
-        f.Email = ler("Email");
-        f.ContatoCPF = ler("ContatoCPF");
-        f.ContatoNome = ler("ContatoNome");
-        f.ContatoEmail = ler("ContatoEmail");
-        f.NomeSistema = ler("NomeSistema");
-        return f;
-    }
-};
 
 // Court type of the entity's first budget unit in use, for an entity type the court table does not map.
 QString TipoPrimeiraUnidade(TDmArqsBase &g, const QVariant &empresa) {
@@ -184,10 +148,11 @@ void GeraLoaUOC(TDmArqsBase &g) {
 void GeraLoaISI(TDmArqsBase &g) {
     const QString nome = QStringLiteral("ISI") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
-        const TFornecedorLoa f = TFornecedorLoa::Carregar();
+        // the planning record carries a company name of its own, which falls back to the supplier's
+        const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
         g.AbreArquivo(nome);
         g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", f.CNPJ, 14, "cnpj"),
-                            g.FormataCampo("N", "2", 1), g.FormataCampo("S", f.RazaoSocial, 100),
+                            g.FormataCampo("N", "2", 1), g.FormataCampo("S", f.RazaoSocialPlanejamento, 100),
                             g.FormataCampo("S", f.Endereco, 50), g.FormataCampo("S", f.Bairro, 20),
                             g.FormataCampo("S", f.Cidade, 20), g.FormataCampo("S", f.UF, 2),
                             g.FormataCampo("S", f.CEP, 8), g.FormataCampo("S", f.Telefone, 10),

@@ -1,4 +1,4 @@
-#include "shell/FornecedorSoftware.h"
+#include "foundation/core/FornecedorSoftware.h"
 
 #include "platform/IniFile.h"
 
@@ -23,6 +23,7 @@ TFornecedorSoftware TFornecedorSoftware::Carregar(const QString &arquivo)
     TFornecedorSoftware f;
     f.CNPJ = ler("CNPJ");
     f.RazaoSocial = ler("RazaoSocial");
+    f.RazaoSocialPlanejamento = ini.ReadString(s, QStringLiteral("RazaoSocialPlanejamento"), f.RazaoSocial);
     f.Endereco = ler("Endereco");
     f.Bairro = ler("Bairro");
     f.Cidade = ler("Cidade");
