@@ -9,7 +9,7 @@
 #include "foundation/core/DM.h"
 #include "foundation/utils/Utils.h"
 #include "generation/ui/GeraTorvim.h"
-#include "shell/FornecedorSoftware.h"
+#include "foundation/core/FornecedorSoftware.h"
 #define ZUVGO_TELA_GERACAO 1
 #endif
 
