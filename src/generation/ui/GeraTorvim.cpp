@@ -393,7 +393,9 @@ void TFrmGeraTorvim::LigaLog()
             DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(c), i);
     }
     connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { AtualizaMemos(); });
-    connect(log, &TClientDataSet::DataChanged, this, [this] { AtualizaMemos(); }, Qt::UniqueConnection);
+    // bound again on every run: drop the previous binding so the memos are refreshed once per change
+    disconnect(log, &TClientDataSet::DataChanged, this, nullptr);
+    connect(log, &TClientDataSet::DataChanged, this, [this] { AtualizaMemos(); });
     AtualizaMemos();
 }
 
