@@ -12,7 +12,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
   libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
-  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth)
+  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core)
 
 setup() {
   local missing=()
@@ -24,7 +24,7 @@ setup() {
     local SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
   fi
 }
 
