@@ -250,11 +250,14 @@ public:
     void ReadRow(QVector<QVariant> &out) override
     {
         const int n = m_cols.size();
-        out.resize(n);
+        // Built in place in a block of exactly n values: the dataset keeps the row as it is, and
+        // resize() would round the block up to the next power of two.
+        out.clear();
+        out.reserve(n);
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
             if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1) {
-                out[i] = QVariant();
+                out.emplaceBack();
                 continue;
             }
             const TFieldDef &d = m_cols[i].Def;
@@ -266,7 +269,7 @@ public:
                 if (t == SQL_SHORT) raw = *reinterpret_cast<short *>(v.sqldata);
                 else if (t == SQL_LONG) raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
                 else raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
+                out.emplaceBack(QVariant::fromValue(Currency::FromScaled(raw, d.Scale)));
                 break;
             }
             case TFieldType::ftBlob:
@@ -278,23 +281,23 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    out[i] = QString::fromUtf8(bytes);
+                    out.emplaceBack(QString::fromUtf8(bytes));
                 else
-                    out[i] = bytes;
+                    out.emplaceBack(bytes);
                 break;
             }
             case TFieldType::ftBoolean:
-                out[i] = m_ints[slot] != 0;
+                out.emplaceBack(m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                out[i] = m_ints[slot];
+                out.emplaceBack(m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                out[i] = qlonglong(m_longs[slot]);
+                out.emplaceBack(qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                out[i] = m_doubles[slot];
+                out.emplaceBack(m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
@@ -305,20 +308,20 @@ public:
                 if ((v.sqltype & ~1) == SQL_TIMESTAMP)
                     msec = int((reinterpret_cast<ISC_TIMESTAMP *>(v.sqldata)->timestamp_time % 10000) / 10);
                 QTime time(tm.tm_hour, tm.tm_min, tm.tm_sec, msec);
-                if (d.DataType == TFieldType::ftDate) out[i] = date;
-                else if (d.DataType == TFieldType::ftTime) out[i] = time;
-                else out[i] = QDateTime(date, time);
+                if (d.DataType == TFieldType::ftDate) out.emplaceBack(date);
+                else if (d.DataType == TFieldType::ftTime) out.emplaceBack(time);
+                else out.emplaceBack(QDateTime(date, time));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const std::string &raw = m_strings[slot];
                 size_t e = raw.size();
                 while (e > 0 && raw[e - 1] == ' ') --e;
-                out[i] = QString::fromUtf8(raw.data(), qsizetype(e));
+                out.emplaceBack(QString::fromUtf8(raw.data(), qsizetype(e)));
                 break;
             }
             default:
-                out[i] = QString::fromUtf8(m_strings[slot].data(), qsizetype(m_strings[slot].size()));
+                out.emplaceBack(QString::fromUtf8(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
                 break;
             }
         }
