@@ -128,6 +128,9 @@ public:
     void ReadRow(QVector<QVariant> &out) override
     {
         const int n = m_cols.size();
+        // exactly n values: growing an empty list would round its block up to a power of two
+        out.clear();
+        out.reserve(n);
         out.resize(n);
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
