@@ -307,12 +307,22 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog)
         try {
             if (propria)
                 c->StartTransaction();
-            // The audit rows and the change go in together.
+            // The audit rows and the change go in together, or neither: a row the database refuses
+            // (already shown by the reconcile handler) must leave no audit row behind.
+            const int pendentes = q.ChangeCount();
             if (!tabelaLog.isEmpty())
                 m_log->LogAlteracoes(LoginUsuario(), tabelaLog, q);
-            q.ApplyUpdates(-1);
-            if (propria)
-                c->Commit();
+            const int recusadas = q.ApplyUpdates(-1);
+            if (propria) {
+                if (recusadas > 0) {
+                    c->Rollback();
+                    // rows of the same batch that were applied are undone too: show the stored state
+                    if (pendentes > recusadas)
+                        q.Refresh();
+                } else {
+                    c->Commit();
+                }
+            }
         } catch (const std::exception &e) {
             if (propria && c->InTransaction())
                 c->Rollback();
