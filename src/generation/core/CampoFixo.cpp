@@ -159,7 +159,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
             r.SemCorte = r.Texto;
             return r;
         }
-        QString s = LeData(aparado).toString(QStringLiteral("dd/MM/yyyy"));
+        QString s = DateToStr(LeData(aparado));
         ajusta(corrigido ? PadDireita(s, tamanho, u' ') : s);
         return r;
     }

@@ -1,5 +1,6 @@
 // Record writing: output files, the writers' main query, fields, lines and the trailer.
 #include "generation/core/DmArqsBase.h"
+#include "foundation/utils/Rotinas.h"
 
 #include "platform/Ansi.h"
 #include "platform/ValueText.h"
@@ -221,6 +222,6 @@ QString TDmArqsBase::IifStr(bool Quest, const QString &Var1, const QString &Var2
 
 QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal)
 {
-    const double arredondado = QString::number(Valor, 'f', qMax(0, Decimal)).toDouble();
-    return FloatToStr(arredondado);
+    // fixed notation with Decimal places read back: the module's own rounding routine
+    return FloatToStr(Arredonda(Valor, qMax(0, Decimal)));
 }

@@ -3,26 +3,17 @@
 #include "generation/year2026/LoaFixture.h"
 
 #include "foundation/db/DatabaseBuilder.h"
+#include "tools/dbtool/DemoData.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <zip.h>
 
 namespace {
 
-// The demo databases come from the project's database tool, built next to the test databases.
-QString FerramentaBanco() {
-    return QDir(QStringLiteral(ZUVGO_TEST_DBS_DIR)).absoluteFilePath(QStringLiteral("../tools/zuv_dbtool"));
-}
-
 TEST(LoaDemo, WritesEveryPlanningFileWithRecordsOfItsWidthAndPacksThem) {
-    ASSERT_TRUE(QFileInfo::exists(FerramentaBanco())) << FerramentaBanco().toStdString();
     QTemporaryDir bases, saida;
-    QProcess p;
-    p.start(FerramentaBanco(), {QStringLiteral("demo"), bases.path()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
 
     TFDConnection conn;
     conn.Params().Database =
