@@ -211,7 +211,7 @@ bool Impl::Passes(int ri)
         return false;
     if (!filtered)
         return true;
-    if (filter && filter->Bound() && !filter->Matches(r.values, filterOptions))
+    if (filter && filter->Bound() && !filter->Matches(r.values.Span(), filterOptions))
         return false;
     if (predicate) {
         probe = ri;
@@ -352,6 +352,7 @@ void Impl::ClearRows()
 {
     idBase += int(rows.size());
     rows.clear();
+    store.Clear();
     origs.clear();
     order.clear();
     view.clear();
@@ -465,7 +466,7 @@ void Impl::RevertRow(int ri)
     case TUpdateStatus::usModified:
     case TUpdateStatus::usDeleted:
         if (origs.contains(ri))
-            r.values = origs.value(ri);
+            r.values.Assign(origs.value(ri));
         break;
     case TUpdateStatus::usUnmodified: break;
     }
@@ -510,7 +511,8 @@ QVariant TField::OldValue() const
         ri = d.probe;
     if (ri < 0)
         return QVariant();
-    return d.Original(ri).value(m_index);
+    const TRowSpan original = d.Original(ri);
+    return m_index >= 0 && size_t(m_index) < original.size() ? original[size_t(m_index)] : QVariant();
 }
 
 QString TField::AsString() const
@@ -895,10 +897,7 @@ void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs)
 
 void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values)
 {
-    Impl::Row r;
-    r.values = std::move(values);
-    if (r.values.size() != d->defs.size())
-        r.values.resize(d->defs.size());
+    Impl::Row r = d->NewRow(std::move(values));
     for (int f : d->fixedFields) {
         QVariant &v = r.values[f];
         if (v.typeId() == QMetaType::QString) {
@@ -1105,7 +1104,7 @@ void TClientDataSet::Edit()
     }
     d->Fire(TDataSetEvent::BeforeEdit);
     d->editRow = d->CurrentRow();
-    d->buf = d->rows[size_t(d->editRow)].values;
+    d->buf = d->rows[size_t(d->editRow)].values.ToVector();
     d->state = TDataSetState::dsEdit;
     d->EmitState();
     d->Fire(TDataSetEvent::AfterEdit);
@@ -1123,10 +1122,8 @@ void TClientDataSet::Post()
     const bool sorted = d->filtered || !d->keys.empty();
     int rowIndex = -1;
     if (d->state == TDataSetState::dsInsert) {
-        Impl::Row r;
-        r.values = std::move(d->buf);
-        r.status = d->logChanges ? TUpdateStatus::usInserted : TUpdateStatus::usUnmodified;
-        d->rows.push_back(std::move(r));
+        d->rows.push_back(d->NewRow(std::move(d->buf),
+                                    d->logChanges ? TUpdateStatus::usInserted : TUpdateStatus::usUnmodified));
         rowIndex = int(d->rows.size()) - 1;
         const int at = qBound(0, d->insertAt, int(d->order.size()));
         d->order.insert(d->order.begin() + at, rowIndex);
@@ -1139,10 +1136,10 @@ void TClientDataSet::Post()
         rowIndex = d->editRow;
         Impl::Row &r = d->rows[size_t(rowIndex)];
         if (d->logChanges && r.status == TUpdateStatus::usUnmodified) {
-            d->origs.insert(rowIndex, r.values);
+            d->origs.insert(rowIndex, r.values.ToVector());
             r.status = TUpdateStatus::usModified;
         }
-        r.values = std::move(d->buf);
+        r.values.Assign(std::move(d->buf));
     }
     d->buf.clear();
     d->editRow = -1;
@@ -1188,7 +1185,7 @@ void TClientDataSet::Delete()
     Impl::Row &r = d->rows[size_t(ri)];
     if (r.status == TUpdateStatus::usInserted || !d->logChanges) {
         r.alive = false;
-        r.values.clear();
+        r.values.Reset();
         d->origs.remove(ri);
         const auto it = std::find(d->order.begin(), d->order.end(), ri);
         if (it != d->order.end())
@@ -1242,9 +1239,12 @@ QList<TDeltaRecord> TClientDataSet::Delta() const
         rec.RowId = d->RowId(int(i));
         rec.Status = r.status;
         if (r.status != TUpdateStatus::usInserted)
-            rec.OldValues = d->Original(int(i));
+            {
+                const TRowSpan original = d->Original(int(i));
+                rec.OldValues = QVector<QVariant>(original.begin(), original.end());
+            }
         if (r.status != TUpdateStatus::usDeleted)
-            rec.NewValues = r.values;
+            rec.NewValues = r.values.ToVector();
         out << rec;
     }
     return out;

@@ -5,11 +5,64 @@
 
 #include <QHash>
 #include <array>
+#include <span>
 #include <vector>
+
+// A row's values in field order, read-only, wherever they are kept.
+using TRowSpan = std::span<const QVariant>;
+inline TRowSpan RowSpan(const QVector<QVariant> &v) { return TRowSpan(v.constData(), size_t(v.size())); }
+
+// The values of one row: a fixed run of cells in the dataset's row store.
+class TRowValues {
+public:
+    TRowValues() = default;
+    TRowValues(QVariant *cells, int count) : m_p(cells), m_n(count) {}
+
+    int size() const { return m_n; }
+    QVariant &operator[](int i) { return m_p[i]; }
+    const QVariant &operator[](int i) const { return m_p[i]; }
+    const QVariant &at(int i) const { return m_p[i]; }
+    QVariant value(int i) const { return i >= 0 && i < m_n ? m_p[i] : QVariant(); }
+    TRowSpan Span() const { return TRowSpan(m_p, size_t(m_n)); }
+    QVector<QVariant> ToVector() const { return QVector<QVariant>(m_p, m_p + m_n); }
+    // Takes the given values (missing ones become null, extra ones are dropped).
+    void Assign(QVector<QVariant> &&v);
+    void Assign(const QVector<QVariant> &v);
+    void Reset();                          // every value null, releasing what they held
+
+private:
+    QVariant *m_p = nullptr;
+    int m_n = 0;
+};
+
+// Keeps the values of all rows of a dataset in large blocks instead of one allocation per row: loading
+// a million rows then costs a few hundred allocations, and large blocks are asked to be backed by huge
+// pages, which saves most of the page faults of a big load. Slots live until Clear().
+class TRowStore {
+public:
+    TRowStore() = default;
+    ~TRowStore() { Clear(); }
+    TRowStore(TRowStore &&o) noexcept;
+    TRowStore &operator=(TRowStore &&o) noexcept;
+    TRowStore(const TRowStore &) = delete;
+    TRowStore &operator=(const TRowStore &) = delete;
+
+    TRowValues Allocate(int count);        // `count` null values
+    void Clear();
+
+private:
+    struct Block {
+        QVariant *cells = nullptr;
+        size_t capacity = 0;               // in values
+        size_t used = 0;                   // values constructed
+    };
+    std::vector<Block> m_blocks;
+    size_t m_nextBytes = 0;
+};
 
 struct TClientDataSet::Impl {
     struct Row {
-        QVector<QVariant> values;
+        TRowValues values;
         TUpdateStatus status = TUpdateStatus::usUnmodified;
         bool alive = true;        // false once dropped (inserted then deleted, merged delete)
     };
@@ -36,6 +89,7 @@ struct TClientDataSet::Impl {
     mutable qsizetype cacheCount = -1;
     std::vector<int> fixedFields;
 
+    TRowStore store;                       // the values of `rows`
     std::vector<Row> rows;                 // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
@@ -87,10 +141,19 @@ struct TClientDataSet::Impl {
     bool Editing() const { return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert; }
     int RowIndex(int rowId) const;
     int RowId(int rowIndex) const { return idBase + rowIndex + 1; }
-    const QVector<QVariant> &Original(int rowIndex) const
+    TRowSpan Original(int rowIndex) const
     {
         const auto it = origs.constFind(rowIndex);
-        return it != origs.constEnd() ? it.value() : rows[size_t(rowIndex)].values;
+        return it != origs.constEnd() ? RowSpan(it.value()) : rows[size_t(rowIndex)].values.Span();
+    }
+    // A new row holding `values`, sized to the fields.
+    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified)
+    {
+        Row r;
+        r.values = store.Allocate(int(defs.size()));
+        r.values.Assign(std::move(values));
+        r.status = status;
+        return r;
     }
     int CurrentRow() const { return view.empty() ? -1 : view[size_t(cur)]; }
     const QVariant &Value(int field) const;

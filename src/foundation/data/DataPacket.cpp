@@ -141,13 +141,13 @@ void writeField(QString &out, const TFieldDef &f, const std::vector<Impl::Row> &
     out += QLatin1String("/>");
 }
 
-void writeRow(QString &out, const QList<TFieldDef> &defs, const QVector<QVariant> &values, int rowState)
+void writeRow(QString &out, const QList<TFieldDef> &defs, TRowSpan values, int rowState)
 {
     out += QLatin1String("<ROW");
     if (rowState != 0)
         out += QLatin1String(" RowState=\"") + QString::number(rowState) + QLatin1Char('"');
     for (int i = 0; i < defs.size(); ++i) {
-        const QVariant &v = values.value(i);
+        const QVariant v = size_t(i) < values.size() ? values[size_t(i)] : QVariant();
         if (TDataValue::IsNull(v))
             continue; // NULL: the attribute is left out
         out += QLatin1Char(' ');
@@ -356,11 +356,11 @@ QByteArray TClientDataSet::SaveToXml() const
         if (!r.alive)
             continue;
         switch (r.status) {
-        case TUpdateStatus::usUnmodified: writeRow(out, d->defs, r.values, 0); break;
-        case TUpdateStatus::usInserted: writeRow(out, d->defs, r.values, rsInserted); break;
+        case TUpdateStatus::usUnmodified: writeRow(out, d->defs, r.values.Span(), 0); break;
+        case TUpdateStatus::usInserted: writeRow(out, d->defs, r.values.Span(), rsInserted); break;
         case TUpdateStatus::usModified:
             writeRow(out, d->defs, d->Original(ri), rsOriginal);
-            writeRow(out, d->defs, r.values, rsModified);
+            writeRow(out, d->defs, r.values.Span(), rsModified);
             break;
         case TUpdateStatus::usDeleted: writeRow(out, d->defs, d->Original(ri), rsDeleted); break;
         }
@@ -375,16 +375,22 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
         badPacket(QStringLiteral("conteúdo vazio"));
     QXmlStreamReader r(decodePacket(xml));
     QList<PacketField> fields;
+    TRowStore store;
     std::vector<Impl::Row> rows;
     QHash<int, QVector<QVariant>> origs;
+    auto addRow = [&](QVector<QVariant> &&values, TUpdateStatus status) {
+        Impl::Row row;
+        row.values = store.Allocate(int(fields.size()));
+        row.values.Assign(std::move(values));
+        row.status = status;
+        rows.push_back(row);
+    };
     bool sawRoot = false, sawFields = false;
     std::optional<QVector<QVariant>> original; // an RowState=1 row waiting for its modified row
 
     auto flushOriginal = [&] {
         if (original) {
-            Impl::Row row;
-            row.values = std::move(*original);
-            rows.push_back(std::move(row));
+            addRow(std::move(*original), TUpdateStatus::usUnmodified);
             original.reset();
         }
     };
@@ -400,7 +406,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
         } else if (name == QLatin1String("FIELDS")) {
             sawFields = true;
         } else if (name == QLatin1String("FIELD")) {
-            if (!sawFields)
+            if (!sawFields || !rows.empty() || original)
                 badPacket(QStringLiteral("campo fora de FIELDS"));
             PacketField pf = readFieldDef(r.attributes());
             for (const PacketField &other : fields)
@@ -437,22 +443,21 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
                 flushOriginal();
                 original = std::move(values);
             } else {
-                Impl::Row row;
+                TUpdateStatus status = TUpdateStatus::usUnmodified;
                 if (rowState & rsInserted) {
                     flushOriginal();
-                    row.status = TUpdateStatus::usInserted;
+                    status = TUpdateStatus::usInserted;
                 } else if (rowState & rsModified) {
-                    row.status = TUpdateStatus::usModified;
+                    status = TUpdateStatus::usModified;
                     origs.insert(int(rows.size()), original ? std::move(*original) : values);
                     original.reset();
                 } else if (rowState & rsDeleted) {
                     flushOriginal();
-                    row.status = TUpdateStatus::usDeleted;
+                    status = TUpdateStatus::usDeleted;
                 } else {
                     flushOriginal();
                 }
-                row.values = std::move(values);
-                rows.push_back(std::move(row));
+                addRow(std::move(values), status);
             }
             r.skipCurrentElement();
         }
@@ -471,6 +476,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
     if (d->active)
         Close();
     BeginLoad(defs);
+    d->store = std::move(store);
     d->rows = std::move(rows);
     d->origs = std::move(origs);
     EndLoad();

@@ -466,7 +466,7 @@ bool truthy(const QVariant &v)
 }
 
 struct Evaluator {
-    const QVector<QVariant> &row;
+    std::span<const QVariant> row;
     TFilterOptions opts;
 
     bool fixed(const Node &n) const
@@ -482,7 +482,7 @@ struct Evaluator {
     {
         switch (n.op) {
         case Node::Literal: return n.value;
-        case Node::Field: return n.field >= 0 && n.field < row.size() ? row.at(n.field) : QVariant();
+        case Node::Field: return n.field >= 0 && size_t(n.field) < row.size() ? row[size_t(n.field)] : QVariant();
         case Node::Or: return truthy(eval(*n.kids[0])) || truthy(eval(*n.kids[1]));
         case Node::And: return truthy(eval(*n.kids[0])) && truthy(eval(*n.kids[1]));
         case Node::Not: return !truthy(eval(*n.kids[0]));
@@ -669,7 +669,7 @@ void TFilterExpression::Bind(const QList<TFieldDef> &fields)
     m_bound = true;
 }
 
-bool TFilterExpression::Matches(const QVector<QVariant> &row, TFilterOptions options) const
+bool TFilterExpression::Matches(std::span<const QVariant> row, TFilterOptions options) const
 {
     if (!m_root)
         return true;

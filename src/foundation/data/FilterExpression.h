@@ -8,6 +8,7 @@
 #include "foundation/data/ClientDataSet.h"
 
 #include <memory>
+#include <span>
 
 class TFilterExpression {
 public:
@@ -23,7 +24,7 @@ public:
     void Bind(const QList<TFieldDef> &fields);
     bool Bound() const { return m_bound; }
     // True when the row (values in field order) passes. NULL compared with anything fails.
-    bool Matches(const QVector<QVariant> &row, TFilterOptions options) const;
+    bool Matches(std::span<const QVariant> row, TFilterOptions options) const;
 
     struct Node;
 

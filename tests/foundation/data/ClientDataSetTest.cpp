@@ -822,4 +822,62 @@ TEST(BulkLoad, LoadsManyRowsAndWalksThem)
     EXPECT_EQ(sum, qint64(n) * (n - 1) / 2);
     EXPECT_EQ(sevens, (n + 6) / 7);
 }
+
+TEST(BulkLoad, ChangesAfterALargeLoadKeepEveryOtherRowIntact)
+{
+    // Enough rows for the values to span many storage blocks; every change must touch its own row only.
+    TClientDataSet ds;
+    const int n = 30000;
+    ds.BeginLoad({Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10), Fd("SOBRA", TFieldType::ftString, 10)});
+    for (int i = 0; i < n; ++i) {
+        if (i == 7)
+            ds.AppendLoadedRow(QVector<QVariant>{i}); // short row: the missing values are null
+        else
+            ds.AppendLoadedRow(QVector<QVariant>{i, QStringLiteral("N%1").arg(i), QStringLiteral("S"), 99});
+    }
+    ds.EndLoad();
+    ASSERT_EQ(ds.RecordCount(), n);
+    ASSERT_EQ(ds.FieldCount(), 3);
+
+    ASSERT_TRUE(ds.Locate("ID", 7));
+    EXPECT_TRUE(ds.FieldByName("NOME").IsNull());
+    ASSERT_TRUE(ds.Locate("ID", 20000));
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("MUDOU");
+    ds.Post();
+    ASSERT_TRUE(ds.Locate("ID", 123));
+    ds.Delete();
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(n);
+    ds.FieldByName("NOME").SetAsString("NOVA");
+    ds.Post();
+    EXPECT_EQ(ds.RecordCount(), n);
+    EXPECT_EQ(ds.ChangeCount(), 3);
+
+    int checked = 0;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const int id = ds.FieldByName("ID").AsInteger();
+        const QString nome = ds.FieldByName("NOME").AsString();
+        if (id == 20000)
+            EXPECT_EQ(nome, "MUDOU");
+        else if (id == n)
+            EXPECT_EQ(nome, "NOVA");
+        else if (id != 7 && nome != QStringLiteral("N%1").arg(id))
+            ADD_FAILURE() << "row " << id << " holds " << nome.toStdString();
+        EXPECT_NE(id, 123);
+        ++checked;
+    }
+    EXPECT_EQ(checked, n);
+
+    ds.CancelUpdates();
+    EXPECT_EQ(ds.RecordCount(), n);
+    ASSERT_TRUE(ds.Locate("ID", 20000));
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "N20000");
+    EXPECT_TRUE(ds.Locate("ID", 123));
+    EXPECT_FALSE(ds.Locate("ID", n));
+
+    ds.Close();
+    ds.Open(); // no provider: reopens empty with the same fields
+    EXPECT_EQ(ds.RecordCount(), 0);
+}
 } // namespace

@@ -203,6 +203,7 @@ TEST(DataPacket, BadPacketsRaiseWithTheReason)
         {fields + "<ROW N=\"1\"></ROWDATA></DATAPACKET>", "XML malformado na linha 1"},
         {fields + "<ROW RowState=\"x\" N=\"1\"/></ROWDATA></DATAPACKET>", "RowState 'x' inválido"},
         {"texto qualquer", "XML malformado"},
+        {fields + "<ROW N=\"1\"/><FIELD attrname=\"M\" fieldtype=\"i4\"/></ROWDATA></DATAPACKET>", "campo fora de FIELDS"},
     };
     for (const Case &c : cases) {
         const QString msg = packetError(c.xml);
