@@ -46,7 +46,9 @@ void fill(TFDConnection &c, int rows)
                      .arg(rows));
 }
 
-double datasetRun(const QString &path, TDbBackend backend, int &walked)
+// The dataset fetched and walked; with `keepRows` false, the connection's own cursor with nothing kept
+// instead (what reading costs before the dataset stores the rows).
+double datasetRun(const QString &path, TDbBackend backend, int &walked, bool keepRows = true)
 {
     TFDConnection c;
     c.Params().Database = path;
@@ -54,15 +56,21 @@ double datasetRun(const QString &path, TDbBackend backend, int &walked)
     c.Open();
     QElapsedTimer t;
     t.start();
-    TFDQuery q(&c);
-    q.SetSQL(kSql);
-    q.Open();
     qint64 sum = 0;
-    TField id = q.FieldByName("ID"), nome = q.FieldByName("NOME"), valor = q.FieldByName("VALOR");
     walked = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        sum += id.AsInteger() + nome.AsString().size() + valor.AsCurrency().Raw();
-        ++walked;
+    if (keepRows) {
+        TFDQuery q(&c);
+        q.SetSQL(kSql);
+        q.Open();
+        TField id = q.FieldByName("ID"), nome = q.FieldByName("NOME"), valor = q.FieldByName("VALOR");
+        for (q.First(); !q.Eof(); q.Next()) {
+            sum += id.AsInteger() + nome.AsString().size() + valor.AsCurrency().Raw();
+            ++walked;
+        }
+    } else {
+        walked = c.ForEachRow(
+            kSql, {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &row) { sum += row[0].toInt() + row[3].toString().size(); });
     }
     double s = t.elapsed() / 1000.0;
     if (sum == 42)
@@ -131,7 +139,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
-    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString(); // "soci" or "qtsql"
+    // "soci", "qtsql", "soci-ds" (the dataset alone) or "cursor" (the connection's cursor, nothing kept)
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
 
     // ZUVGO_BENCH_DB names a database kept between runs (filled on the first), for profiling.
     QTemporaryDir dir;
@@ -151,6 +160,10 @@ int main(int argc, char **argv)
         std::printf("SOCI laço simples       : %8.2f s  %10.0f linhas/s\n", ps, n / ps);
         double ds = datasetRun(path, TDbBackend::Soci, n);
         std::printf("SOCI conjunto de dados  : %8.2f s  %10.0f linhas/s  (%.2fx)\n", ds, n / ds, ds / ps);
+    }
+    if (only == "cursor") {
+        double cs = datasetRun(path, TDbBackend::Soci, n, false);
+        std::printf("SOCI cursor sem guardar : %8.2f s  %10.0f linhas/s\n", cs, n / cs);
     }
     if (only.isEmpty() || only == "qtsql") {
         double pq = plainQt(path, n);

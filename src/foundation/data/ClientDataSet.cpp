@@ -913,6 +913,14 @@ void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values)
     d->rows.push_back(std::move(r));
 }
 
+QVariant *TClientDataSet::AppendLoadedCells()
+{
+    Impl::Row r;
+    r.values = d->store.Allocate(int(d->defs.size()));
+    d->rows.push_back(r);
+    return d->rows.back().values.data();
+}
+
 void TClientDataSet::EndLoad()
 {
     d->loading = false;

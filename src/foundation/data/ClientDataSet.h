@@ -205,6 +205,9 @@ public:
     // Bulk loading used by providers and LoadFromStream: no change log, no events per row.
     void BeginLoad(const QList<TFieldDef> &defs);
     void AppendLoadedRow(QVector<QVariant> &&values); // values already of the field types
+    // A new loaded row of null values, one per field, to be assigned in place with values already of
+    // the field types (fixed-width texts already trimmed). Valid until the next load or Close.
+    QVariant *AppendLoadedCells();
     void EndLoad();                              // becomes active (dsBrowse), applies interposer key rule, AfterOpen, First
 
     // ---- navigation (over the filtered, indexed view)

@@ -5,12 +5,32 @@
 
 #include <QHash>
 #include <array>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 // A row's values in field order, read-only, wherever they are kept.
 using TRowSpan = std::span<const QVariant>;
 inline TRowSpan RowSpan(const QVector<QVariant> &v) { return TRowSpan(v.constData(), size_t(v.size())); }
+
+// Memory for the dataset's large arrays: blocks of 2 MiB or more are aligned to, and advised to be
+// backed by, huge pages, which saves most page faults when a big result is loaded. Freed with free().
+void *AllocateLargeBlock(size_t &bytes);
+
+template <class T>
+struct TLargeBlockAllocator {
+    using value_type = T;
+    TLargeBlockAllocator() = default;
+    template <class U> TLargeBlockAllocator(const TLargeBlockAllocator<U> &) {}
+    T *allocate(size_t n)
+    {
+        size_t bytes = n * sizeof(T);
+        return static_cast<T *>(AllocateLargeBlock(bytes));
+    }
+    void deallocate(T *p, size_t) { std::free(p); }
+    template <class U> bool operator==(const TLargeBlockAllocator<U> &) const { return true; }
+};
+template <class T> using TLargeVector = std::vector<T, TLargeBlockAllocator<T>>;
 
 // The values of one row: a fixed run of cells in the dataset's row store.
 class TRowValues {
@@ -24,6 +44,7 @@ public:
     const QVariant &at(int i) const { return m_p[i]; }
     QVariant value(int i) const { return i >= 0 && i < m_n ? m_p[i] : QVariant(); }
     TRowSpan Span() const { return TRowSpan(m_p, size_t(m_n)); }
+    QVariant *data() { return m_p; }
     QVector<QVariant> ToVector() const { return QVector<QVariant>(m_p, m_p + m_n); }
     // Takes the given values (missing ones become null, extra ones are dropped).
     void Assign(QVector<QVariant> &&v);
@@ -90,12 +111,12 @@ struct TClientDataSet::Impl {
     std::vector<int> fixedFields;
 
     TRowStore store;                       // the values of `rows`
-    std::vector<Row> rows;                 // row id = idBase + index + 1
+    TLargeVector<Row> rows;                // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
     int idBase = 0;
-    std::vector<int> order;                // natural order of row indexes (deleted rows included)
-    std::vector<int> view;                 // visible rows, filtered and sorted
+    TLargeVector<int> order;               // natural order of row indexes (deleted rows included)
+    TLargeVector<int> view;                // visible rows, filtered and sorted
     int cur = 0;
     bool eof = true, bof = true;
 

@@ -87,7 +87,7 @@ QString valueText(const TFieldDef &f, const QVariant &v)
     }
 }
 
-void writeField(QString &out, const TFieldDef &f, const std::vector<Impl::Row> &rows, int index)
+void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> &rows, int index)
 {
     QString type, subtype;
     int width = 0, decimals = -1;
@@ -376,7 +376,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
     QXmlStreamReader r(decodePacket(xml));
     QList<PacketField> fields;
     TRowStore store;
-    std::vector<Impl::Row> rows;
+    TLargeVector<Impl::Row> rows;
     QHash<int, QVector<QVariant>> origs;
     auto addRow = [&](QVector<QVariant> &&values, TUpdateStatus status) {
         Impl::Row row;

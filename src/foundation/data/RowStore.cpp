@@ -13,6 +13,22 @@ constexpr size_t kHugePage = 2 * 1024 * 1024;
 
 } // namespace
 
+void *AllocateLargeBlock(size_t &bytes)
+{
+    void *mem = nullptr;
+    if (bytes >= kHugePage) {
+        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        mem = std::aligned_alloc(kHugePage, bytes);
+        if (mem)
+            (void)madvise(mem, bytes, MADV_HUGEPAGE); // advice only: without it the block still works
+    } else {
+        mem = std::malloc(bytes ? bytes : 1);
+    }
+    if (!mem)
+        throw std::bad_alloc();
+    return mem;
+}
+
 void TRowValues::Assign(QVector<QVariant> &&v)
 {
     const int have = int(qMin<qsizetype>(v.size(), m_n));
@@ -66,17 +82,7 @@ TRowValues TRowStore::Allocate(int count)
         size_t bytes = m_nextBytes ? m_nextBytes : kFirstBlockBytes;
         m_nextBytes = qMin(bytes * 2, kLastBlockBytes);
         bytes = qMax(bytes, n * sizeof(QVariant));
-        void *mem = nullptr;
-        if (bytes >= kHugePage) {
-            bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-            mem = std::aligned_alloc(kHugePage, bytes);
-            if (mem)
-                (void)madvise(mem, bytes, MADV_HUGEPAGE); // advice only: without it the block still works
-        } else {
-            mem = std::malloc(bytes);
-        }
-        if (!mem)
-            throw std::bad_alloc();
+        void *mem = AllocateLargeBlock(bytes);
         m_blocks.push_back(Block{static_cast<QVariant *>(mem), bytes / sizeof(QVariant), 0});
     }
     Block &b = m_blocks.back();

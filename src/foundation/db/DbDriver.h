@@ -54,8 +54,19 @@ public:
     virtual const QList<TDbColumn> &Columns() const = 0;
     // Advances to the next row; false at the end.
     virtual bool Next() = 0;
-    // Values of the current row converted to the field types of Columns().
-    virtual void ReadRow(QVector<QVariant> &out) = 0;
+    // Values of the current row converted to the field types of Columns(), assigned over the
+    // Columns().size() values starting at `out`.
+    virtual void ReadInto(QVariant *out) = 0;
+    // The same into a list of exactly the column count.
+    void ReadRow(QVector<QVariant> &out)
+    {
+        const qsizetype n = Columns().size();
+        // growing an empty list would round its block up to a power of two
+        out.clear();
+        out.reserve(n);
+        out.resize(n);
+        ReadInto(out.data());
+    }
 };
 
 // The cursor of a statement that returns no rows.
@@ -63,7 +74,7 @@ class TEmptyDbCursor : public IDbCursor {
 public:
     const QList<TDbColumn> &Columns() const override { return m_cols; }
     bool Next() override { return false; }
-    void ReadRow(QVector<QVariant> &) override {}
+    void ReadInto(QVariant *) override {}
 
 private:
     QList<TDbColumn> m_cols;

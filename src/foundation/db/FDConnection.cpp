@@ -243,6 +243,24 @@ int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
                               const std::function<void(const QList<TDbColumn> &)> &columns,
                               const std::function<void(QVector<QVariant> &)> &row)
 {
+    QVector<QVariant> buf;
+    return RunQuery(sql, params, columns, [&](IDbCursor &cur) {
+        cur.ReadRow(buf);
+        row(buf);
+    });
+}
+
+int TFDConnection::ForEachRowInto(const QString &sql, const QVariantMap &params,
+                                  const std::function<void(const QList<TDbColumn> &)> &columns,
+                                  const std::function<QVariant *()> &cells)
+{
+    return RunQuery(sql, params, columns, [&](IDbCursor &cur) { cur.ReadInto(cells()); });
+}
+
+int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
+                            const std::function<void(const QList<TDbColumn> &)> &columns,
+                            const std::function<void(IDbCursor &)> &row)
+{
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
     // EXECUTE PROCEDURE with outputs is read as a selectable procedure.
@@ -257,10 +275,8 @@ int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
         auto cur = m_session->Run(rewritten, values, nullptr);
         columns(cur->Columns());
         int count = 0;
-        QVector<QVariant> buf;
         while (cur->Next()) {
-            cur->ReadRow(buf);
-            row(buf);
+            row(*cur);
             ++count;
         }
         cur.reset();

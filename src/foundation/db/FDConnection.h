@@ -48,6 +48,10 @@ public:
     int ForEachRow(const QString &sql, const QVariantMap &params,
                    const std::function<void(const QList<TDbColumn> &)> &columns,
                    const std::function<void(QVector<QVariant> &)> &row);
+    // The same, each row's values written in place where `cells` says (a run of the column count).
+    int ForEachRowInto(const QString &sql, const QVariantMap &params,
+                       const std::function<void(const QList<TDbColumn> &)> &columns,
+                       const std::function<QVariant *()> &cells);
     // First column of the first row (null when no row).
     QVariant ExecSQLScalar(const QString &sql, const QVariantMap &params = {});
 
@@ -60,6 +64,9 @@ signals:
     void ConnectionLost();
 
 private:
+    int RunQuery(const QString &sql, const QVariantMap &params,
+                 const std::function<void(const QList<TDbColumn> &)> &columns,
+                 const std::function<void(IDbCursor &)> &row);
     template <class F> auto Guarded(F &&f) -> decltype(f());
     void EnsureOpen();
     void Reconnect();

@@ -32,7 +32,7 @@ void TConnectionProvider::Fetch(TClientDataSet &ds)
         throw EDatabaseError(QStringLiteral("Comando SQL não informado para %1").arg(ds.Name()));
     bool loading = false;
     try {
-        c->ForEachRow(
+        c->ForEachRowInto(
             ds.CommandText(), ds.Params(),
             [&](const QList<TDbColumn> &cols) {
                 QList<TFieldDef> defs;
@@ -55,7 +55,7 @@ void TConnectionProvider::Fetch(TClientDataSet &ds)
                 ds.BeginLoad(defs);
                 loading = true;
             },
-            [&](QVector<QVariant> &row) { ds.AppendLoadedRow(std::move(row)); });
+            [&] { return ds.AppendLoadedCells(); });
     } catch (...) {
         if (loading) {
             ds.EndLoad();

@@ -125,13 +125,9 @@ public:
             throw toDbError(m_q.lastError(), m_sql);
         return false;
     }
-    void ReadRow(QVector<QVariant> &out) override
+    void ReadInto(QVariant *out) override
     {
         const int n = m_cols.size();
-        // exactly n values: growing an empty list would round its block up to a power of two
-        out.clear();
-        out.reserve(n);
-        out.resize(n);
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
             if (v.isNull()) {

@@ -10,6 +10,7 @@
 #include <soci/firebird/soci-firebird.h>
 #include <soci/soci.h>
 
+#include <cstring>
 #include <ctime>
 #include <deque>
 
@@ -155,6 +156,59 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
     }
 }
 
+// Hands out one shared QString for texts a column repeats (codes, flags, names of units), so a large
+// result keeps one copy of each instead of one per row. Small results never build the table, and a
+// column whose texts rarely repeat stops using it after a window of lookups.
+class TTextPool {
+public:
+    QString Get(const char *data, qsizetype len)
+    {
+        if (m_off || len > kMaxLen)
+            return QString::fromUtf8(data, len);
+        if (m_entries.empty()) {
+            if (++m_warmup <= kWarmupRows)
+                return QString::fromUtf8(data, len);
+            m_entries.resize(kEntries);
+        }
+        Entry &e = m_entries[qHash(QByteArrayView(data, len)) & (kEntries - 1)];
+        ++m_lookups;
+        if (e.used && e.len == len && std::memcmp(e.raw, data, size_t(len)) == 0) {
+            ++m_hits;
+        } else {
+            e.used = true;
+            e.len = quint8(len);
+            std::memcpy(e.raw, data, size_t(len));
+            e.text = QString::fromUtf8(data, len);
+        }
+        QString text = e.text;
+        if (m_lookups == kWindow) {
+            if (m_hits * 4 < m_lookups) {
+                m_off = true;
+                std::vector<Entry>().swap(m_entries);
+            }
+            m_lookups = m_hits = 0;
+        }
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kMaxLen = 48;
+    static constexpr int kWarmupRows = 256;
+    static constexpr size_t kEntries = 4096;   // a power of two
+    static constexpr int kWindow = 4096;
+    struct Entry {
+        bool used = false;
+        quint8 len = 0;
+        char raw[kMaxLen];
+        QString text;
+    };
+    std::vector<Entry> m_entries;
+    int m_warmup = 0;
+    int m_lookups = 0;
+    int m_hits = 0;
+    bool m_off = false;
+};
+
 // Column values are received into typed holders chosen from the statement's descriptor after prepare
 // (SOCI's dynamic rows refuse blob columns). Scaled integers are read raw from the descriptor.
 class SociCursor : public IDbCursor {
@@ -230,6 +284,7 @@ public:
                                  : m_kind[i] == 'b' ? m_blobs.size() - 1
                                                     : m_strings.size() - 1));
         }
+        m_pools.resize(m_strings.size());
         m_st.define_and_bind();
         m_st.execute(false);
     }
@@ -247,17 +302,13 @@ public:
         }
     }
 
-    void ReadRow(QVector<QVariant> &out) override
+    void ReadInto(QVariant *out) override
     {
         const int n = m_cols.size();
-        // Built in place in a block of exactly n values: the dataset keeps the row as it is, and
-        // resize() would round the block up to the next power of two.
-        out.clear();
-        out.reserve(n);
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
             if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1) {
-                out.emplaceBack();
+                out[i] = QVariant();
                 continue;
             }
             const TFieldDef &d = m_cols[i].Def;
@@ -269,7 +320,7 @@ public:
                 if (t == SQL_SHORT) raw = *reinterpret_cast<short *>(v.sqldata);
                 else if (t == SQL_LONG) raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
                 else raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                out.emplaceBack(QVariant::fromValue(Currency::FromScaled(raw, d.Scale)));
+                out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
                 break;
             }
             case TFieldType::ftBlob:
@@ -281,47 +332,61 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    out.emplaceBack(QString::fromUtf8(bytes));
+                    out[i] = QVariant(QString::fromUtf8(bytes));
                 else
-                    out.emplaceBack(bytes);
+                    out[i] = QVariant(bytes);
                 break;
             }
             case TFieldType::ftBoolean:
-                out.emplaceBack(m_ints[slot] != 0);
+                out[i] = QVariant(m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                out.emplaceBack(m_ints[slot]);
+                out[i] = QVariant(m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                out.emplaceBack(qlonglong(m_longs[slot]));
+                out[i] = QVariant(qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                out.emplaceBack(m_doubles[slot]);
+                out[i] = QVariant(m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
             case TFieldType::ftTimeStamp: {
-                const std::tm &tm = m_tms[slot];
-                QDate date(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-                int msec = 0;
-                if ((v.sqltype & ~1) == SQL_TIMESTAMP)
-                    msec = int((reinterpret_cast<ISC_TIMESTAMP *>(v.sqldata)->timestamp_time % 10000) / 10);
-                QTime time(tm.tm_hour, tm.tm_min, tm.tm_sec, msec);
-                if (d.DataType == TFieldType::ftDate) out.emplaceBack(date);
-                else if (d.DataType == TFieldType::ftTime) out.emplaceBack(time);
-                else out.emplaceBack(QDateTime(date, time));
+                // Firebird counts days from 1858-11-17 (Julian day 2400001) and time in 1/10000 s.
+                constexpr qint64 kFirstDay = 2400001;
+                QDate date;
+                QTime time;
+                const int t = v.sqltype & ~1;
+                if (t == SQL_TIMESTAMP) {
+                    const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(v.sqldata);
+                    date = QDate::fromJulianDay(ts->timestamp_date + kFirstDay);
+                    time = QTime::fromMSecsSinceStartOfDay(int(ts->timestamp_time / 10));
+                } else if (t == SQL_TYPE_DATE) {
+                    date = QDate::fromJulianDay(*reinterpret_cast<const ISC_DATE *>(v.sqldata) + kFirstDay);
+                    time = QTime(0, 0);
+                } else if (t == SQL_TYPE_TIME) {
+                    date = QDate(1899, 12, 30);
+                    time = QTime::fromMSecsSinceStartOfDay(int(*reinterpret_cast<const ISC_TIME *>(v.sqldata) / 10));
+                } else {
+                    const std::tm &tm = m_tms[slot];
+                    date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+                    time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
+                }
+                if (d.DataType == TFieldType::ftDate) out[i] = QVariant(date);
+                else if (d.DataType == TFieldType::ftTime) out[i] = QVariant(time);
+                else out[i] = QVariant(QDateTime(date, time));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const std::string &raw = m_strings[slot];
                 size_t e = raw.size();
                 while (e > 0 && raw[e - 1] == ' ') --e;
-                out.emplaceBack(QString::fromUtf8(raw.data(), qsizetype(e)));
+                out[i] = QVariant(m_pools[size_t(slot)].Get(raw.data(), qsizetype(e)));
                 break;
             }
             default:
-                out.emplaceBack(QString::fromUtf8(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                out[i] = QVariant(m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
                 break;
             }
         }
@@ -341,6 +406,7 @@ private:
     std::deque<double> m_doubles;
     std::deque<std::tm> m_tms;
     std::deque<std::string> m_strings;
+    std::vector<TTextPool> m_pools;        // one per text holder
     std::deque<soci::blob> m_blobs;
 };
 

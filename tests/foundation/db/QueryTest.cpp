@@ -81,6 +81,52 @@ TEST_P(QueryTest, ReadsTypedValuesExactly)
     EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "0.2900");
 }
 
+TEST_P(QueryTest, ALargeResultKeepsEveryTextDateAndTimeExactly)
+{
+    // Enough rows for repeated texts to be shared between rows and for a column of distinct texts to
+    // be read row by row; dates on both sides of the engine's day zero (1858-11-17).
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+CREATE TABLE TESTE_GRANDE (ID INTEGER NOT NULL PRIMARY KEY, CODIGO VARCHAR(10), NOME VARCHAR(40), SIGLA CHAR(3),
+  DATA DATE, MOMENTO TIMESTAMP, HORA TIME);
+SET TERM ^ ;
+EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+  WHILE (I < 9000) DO BEGIN
+    INSERT INTO TESTE_GRANDE VALUES (:I, 'C' || MOD(:I, 37), 'NOME ' || :I || ' ÇÃO', IIF(MOD(:I, 3) = 0, 'A', 'BB'),
+      DATEADD(:I * 11 DAY TO DATE '1850-01-01'), DATEADD(:I * 1001 MILLISECOND TO TIMESTAMP '2026-03-01 00:00:00'),
+      DATEADD(MOD(:I, 86400) * 1000 + 7 MILLISECOND TO TIME '00:00:00'));
+    I = I + 1;
+  END
+END^
+SET TERM ; ^
+)"), "grande");
+    auto q = Query("SELECT * FROM TESTE_GRANDE ORDER BY ID");
+    ASSERT_EQ(q->RecordCount(), 9000);
+    const QDate firstDay(1850, 1, 1);
+    const QDateTime firstMoment(QDate(2026, 3, 1), QTime(0, 0));
+    int wrong = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int i = q->FieldByName("ID").AsInteger();
+        const QString codigo = QStringLiteral("C%1").arg(i % 37);
+        const QString nome = QStringLiteral("NOME %1 ").arg(i) + QString::fromUtf8("ÇÃO");
+        const QString sigla = i % 3 == 0 ? QStringLiteral("A") : QStringLiteral("BB");
+        const QDate data = firstDay.addDays(qint64(i) * 11);
+        const QDateTime momento = firstMoment.addMSecs(qint64(i) * 1001);
+        const QTime hora = QTime(0, 0).addMSecs((i % 86400) * 1000 + 7);
+        const bool ok = q->FieldByName("CODIGO").AsString() == codigo && q->FieldByName("NOME").AsString() == nome &&
+                        q->FieldByName("SIGLA").AsString() == sigla && q->FieldByName("DATA").AsDate() == data &&
+                        q->FieldByName("MOMENTO").AsDateTime() == momento &&
+                        q->DataSet().FieldByName("HORA").Value().toTime() == hora;
+        if (!ok && ++wrong <= 3)
+            ADD_FAILURE() << "row " << i << ": " << q->FieldByName("CODIGO").AsString().toStdString() << " "
+                          << q->FieldByName("NOME").AsString().toStdString() << " "
+                          << q->FieldByName("SIGLA").AsString().toStdString() << " "
+                          << q->FieldByName("DATA").AsDate().toString(Qt::ISODate).toStdString() << " "
+                          << q->FieldByName("MOMENTO").AsDateTime().toString(Qt::ISODateWithMs).toStdString() << " "
+                          << q->DataSet().FieldByName("HORA").Value().toTime().toString("HH:mm:ss.zzz").toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem)
 {
     TFDQuery q(conn.get());
