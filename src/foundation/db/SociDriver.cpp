@@ -165,44 +165,63 @@ public:
     {
         if (m_off || len > kMaxLen)
             return QString::fromUtf8(data, len);
+        if (m_last && m_last->len == len + 1 && std::memcmp(m_last->raw, data, size_t(len)) == 0) {
+            ++m_hits;
+            return Counted(m_last->text);
+        }
         if (m_entries.empty()) {
             if (++m_warmup <= kWarmupRows)
                 return QString::fromUtf8(data, len);
             m_entries.resize(kEntries);
         }
-        Entry &e = m_entries[qHash(QByteArrayView(data, len)) & (kEntries - 1)];
-        ++m_lookups;
-        if (e.used && e.len == len && std::memcmp(e.raw, data, size_t(len)) == 0) {
+        Entry &e = m_entries[Hash(data, len) & (kEntries - 1)];
+        if (e.len == len + 1 && std::memcmp(e.raw, data, size_t(len)) == 0) {
             ++m_hits;
         } else {
-            e.used = true;
-            e.len = quint8(len);
+            e.len = quint8(len + 1);
             std::memcpy(e.raw, data, size_t(len));
             e.text = QString::fromUtf8(data, len);
         }
-        QString text = e.text;
-        if (m_lookups == kWindow) {
-            if (m_hits * 4 < m_lookups) {
-                m_off = true;
-                std::vector<Entry>().swap(m_entries);
-            }
-            m_lookups = m_hits = 0;
-        }
-        return text;
+        m_last = &e;
+        return Counted(e.text);
     }
 
 private:
-    static constexpr qsizetype kMaxLen = 48;
+    static constexpr qsizetype kMaxLen = 22;   // codes, flags, short names
     static constexpr int kWarmupRows = 256;
     static constexpr size_t kEntries = 4096;   // a power of two
     static constexpr int kWindow = 4096;
     struct Entry {
-        bool used = false;
-        quint8 len = 0;
-        char raw[kMaxLen];
+        quint8 len = 0;                        // text length + 1; 0 while unused
+        char raw[kMaxLen + 1];
         QString text;
     };
+
+    static quint32 Hash(const char *data, qsizetype len)
+    {
+        quint32 h = 2166136261u;               // FNV-1a
+        for (qsizetype i = 0; i < len; ++i)
+            h = (h ^ quint8(data[i])) * 16777619u;
+        return h ^ (h >> 15);
+    }
+
+    // Counts the lookup; a column whose texts rarely repeat gives the table up.
+    QString Counted(const QString &text)
+    {
+        QString out = text;
+        if (++m_lookups == kWindow) {
+            if (m_hits * 4 < m_lookups) {
+                m_off = true;
+                m_last = nullptr;
+                std::vector<Entry>().swap(m_entries);
+            }
+            m_lookups = m_hits = 0;
+        }
+        return out;
+    }
+
     std::vector<Entry> m_entries;
+    Entry *m_last = nullptr;                   // the entry of the previous row's text
     int m_warmup = 0;
     int m_lookups = 0;
     int m_hits = 0;
