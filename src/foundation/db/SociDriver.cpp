@@ -156,6 +156,23 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
     }
 }
 
+// Integer columns without scale, read from the descriptor's buffer.
+qint64 rawInteger(const XSQLVAR &v)
+{
+    switch (v.sqltype & ~1) {
+    case SQL_SHORT: return *reinterpret_cast<const short *>(v.sqldata);
+    case SQL_LONG: return *reinterpret_cast<const ISC_LONG *>(v.sqldata);
+    default: return *reinterpret_cast<const ISC_INT64 *>(v.sqldata);
+    }
+}
+
+double rawFloat(const XSQLVAR &v)
+{
+    if ((v.sqltype & ~1) == SQL_FLOAT)
+        return double(*reinterpret_cast<const float *>(v.sqldata));
+    return *reinterpret_cast<const double *>(v.sqldata);
+}
+
 // Hands out one shared QString for texts a column repeats (codes, flags, names of units), so a large
 // result keeps one copy of each instead of one per row. Small results never build the table, and a
 // column whose texts rarely repeat stops using it after a window of lookups.
@@ -306,6 +323,21 @@ public:
         m_pools.resize(m_strings.size());
         m_st.define_and_bind();
         m_st.execute(false);
+        // Rows of plain columns are fetched with the client library itself and read from the
+        // descriptor's buffers (which SOCI allocated): SOCI's own fetch would first copy every value
+        // into its holders. Results with blobs or unusual types go through SOCI's fetch.
+        m_stmt = &be->stmtp_;
+        m_raw = n > 0;
+        for (int i = 0; i < n && m_raw; ++i) {
+            switch (m_sqlda->sqlvar[i].sqltype & ~1) {
+            case SQL_TEXT: case SQL_VARYING: case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+            case SQL_FLOAT: case SQL_DOUBLE: case SQL_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TYPE_TIME:
+            case SQL_BOOLEAN:
+                break;
+            default:
+                m_raw = false;
+            }
+        }
     }
 
     const QList<TDbColumn> &Columns() const override { return m_cols; }
@@ -314,6 +346,19 @@ public:
     {
         if (m_cols.isEmpty())
             return false;
+        if (m_raw) {
+            if (m_done)
+                return false;
+            ISC_STATUS_ARRAY status;
+            const ISC_STATUS rc = isc_dsql_fetch(status, m_stmt, SQL_DIALECT_V6, m_sqlda);
+            if (rc == 100) {
+                m_done = true;
+                return false;
+            }
+            if (rc != 0)
+                throw statusError(status, m_sql);
+            return true;
+        }
         try {
             return m_st.fetch();
         } catch (const std::exception &e) {
@@ -357,17 +402,17 @@ public:
                 break;
             }
             case TFieldType::ftBoolean:
-                out[i] = QVariant(m_ints[slot] != 0);
+                out[i] = QVariant(m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                out[i] = QVariant(m_ints[slot]);
+                out[i] = QVariant(m_raw ? int(rawInteger(v)) : m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                out[i] = QVariant(qlonglong(m_longs[slot]));
+                out[i] = QVariant(m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                out[i] = QVariant(m_doubles[slot]);
+                out[i] = QVariant(m_raw ? rawFloat(v) : m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
@@ -398,14 +443,20 @@ public:
                 break;
             }
             case TFieldType::ftFixedChar: {
-                const std::string &raw = m_strings[slot];
-                size_t e = raw.size();
+                const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
+                size_t e = m_raw ? size_t(v.sqllen) : m_strings[slot].size();
                 while (e > 0 && raw[e - 1] == ' ') --e;
-                out[i] = QVariant(m_pools[size_t(slot)].Get(raw.data(), qsizetype(e)));
+                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, qsizetype(e)));
                 break;
             }
             default:
-                out[i] = QVariant(m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                if (m_raw) {
+                    // VARCHAR: a two-byte length, then the bytes
+                    const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
+                    out[i] = QVariant(m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
+                } else {
+                    out[i] = QVariant(m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                }
                 break;
             }
         }
@@ -426,6 +477,9 @@ private:
     std::deque<std::tm> m_tms;
     std::deque<std::string> m_strings;
     std::vector<TTextPool> m_pools;        // one per text holder
+    isc_stmt_handle *m_stmt = nullptr;
+    bool m_raw = false;                    // rows fetched and read from the descriptor's buffers
+    bool m_done = false;
     std::deque<soci::blob> m_blobs;
 };
 

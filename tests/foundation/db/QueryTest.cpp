@@ -320,6 +320,17 @@ TEST_P(QueryTest, BadInputRaisesClearMessages)
     } catch (const EDatabaseError &e) {
         EXPECT_TRUE(e.Message().contains("NOME = 'A' AND")) << e.Message().toStdString();
     }
+    // An error met while the rows are being read (the fourth row divides by zero) is raised with the
+    // engine's reason, and no partial result stays open.
+    auto partial = TFSQueryFactory::Query(conn.get());
+    try {
+        partial->Reabrir("SELECT PK_TESTE_Q, 10 / (PK_TESTE_Q - 4) AS X FROM TESTE_Q ORDER BY PK_TESTE_Q");
+        FAIL() << "the division by zero was not reported";
+    } catch (const EDbError &e) {
+        EXPECT_TRUE(e.Message().contains("divide by zero", Qt::CaseInsensitive)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(partial->DataSet().Active());
+    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM TESTE_Q")->FieldByName("N").AsInteger(), 5) << "the connection still works";
     TFDConnection missing;
     missing.Params().Backend = GetParam();
     missing.Params().Database = dbs.Folder() + "/NAO_EXISTE.FDB";
