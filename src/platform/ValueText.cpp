@@ -509,6 +509,25 @@ bool allDigits(const QString &s)
 
 bool parseDate(const QString &text, QDate &out)
 {
+    // "dd/mm/yyyy", the form dates are shown in, without splitting the text
+    if (text.size() == 10 && text[2] == u'/' && text[5] == u'/') {
+        int v[3] = {0, 0, 0};
+        const int starts[3] = {0, 3, 6}, lengths[3] = {2, 2, 4};
+        bool digits = true;
+        for (int k = 0; k < 3 && digits; ++k)
+            for (int i = starts[k]; i < starts[k] + lengths[k] && digits; ++i) {
+                const QChar c = text[i];
+                digits = c >= u'0' && c <= u'9';
+                v[k] = v[k] * 10 + (c.unicode() - u'0');
+            }
+        if (digits) {
+            const QDate date(v[2], v[1], v[0]);
+            if (!date.isValid() || v[2] < 1)
+                return false;
+            out = date;
+            return true;
+        }
+    }
     const QStringList parts = text.split('/');
     if (parts.size() < 2 || parts.size() > 3)
         return false;
@@ -713,14 +732,14 @@ QDate StrToDate(const QString &s)
     return d;
 }
 
-QDateTime StrToDateTime(const QString &s)
+namespace {
+void parseDateTime(const QString &s, QDate &d, QTime &t)
 {
     const QString text = s.trimmed();
     int space = text.indexOf(' ');
     QString datePart = space < 0 ? text : text.left(space);
     QString timePart = space < 0 ? QString() : text.mid(space + 1).trimmed();
-    QDate d;
-    QTime t(0, 0);
+    t = QTime(0, 0);
     bool ok = false;
     if (parseDate(datePart, d))
         ok = timePart.isEmpty() || parseTime(timePart, t);
@@ -730,7 +749,23 @@ QDateTime StrToDateTime(const QString &s)
     }
     if (!ok)
         throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(s));
+}
+} // namespace
+
+QDateTime StrToDateTime(const QString &s)
+{
+    QDate d;
+    QTime t;
+    parseDateTime(s, d, t);
     return QDateTime(d, t);
+}
+
+QDate StrToDateTimeDate(const QString &s)
+{
+    QDate d;
+    QTime t;
+    parseDateTime(s, d, t);
+    return d;
 }
 
 QString FormatDateTime(const QString &pattern, const QDateTime &dt)

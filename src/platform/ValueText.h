@@ -63,6 +63,8 @@ QDate StrToDate(const QString &s);
 // A date optionally followed by "hh:nn[:ss[.zzz]]" (with optional AM/PM), or a time alone
 // (then the date is 30/12/1899, the old zero date). Bad: "'x' não é uma data e hora válida".
 QDateTime StrToDateTime(const QString &s);
+// The date of such a text, by the same rules, without building the time stamp.
+QDate StrToDateTimeDate(const QString &s);
 
 // Old tokens: c d dd ddd dddd ddddd dddddd m mm mmm mmmm (m after h is minutes) yy yyyy
 // h hh n nn s ss z zzz t tt am/pm a/p ampm, '/' and ':' separators, text in quotes.

@@ -164,7 +164,8 @@ TEST(ValueText, StrToDateReadsDayMonthYearWithSlashes)
         EXPECT_EQ(StrToDate(c.text), c.d) << c.text;
     EXPECT_EQ(StrToDate("15/12").month(), 12);
     for (const char *bad : {"29/02/2023", "15.12.2026", "15-12-2026", "", "32/01/2026", "15/13/2026",
-                            "15/12/2026x", "2026-12-15", "a/b/c", "15//2026"})
+                            "15/12/2026x", "2026-12-15", "a/b/c", "15//2026", "00/12/2026", "15/12/0000",
+                            "1a/12/2026", "15/12/20x6", "31/06/2026"})
         EXPECT_EQ(errorOf([&] { StrToDate(bad); }),
                   QString::fromUtf8("'%1' não é uma data válida").arg(bad)) << bad;
 }
@@ -181,12 +182,15 @@ TEST(ValueText, StrToDateTimeReadsDateTimeOrTimeAlone)
         {"15/12/2026 12:10 AM", QDateTime(QDate(2026, 12, 15), QTime(0, 10))},
         {"10:05", QDateTime(QDate(1899, 12, 30), QTime(10, 5))},
     };
-    for (const auto &c : good)
+    for (const auto &c : good) {
         EXPECT_EQ(StrToDateTime(c.text), c.dt) << c.text;
+        EXPECT_EQ(StrToDateTimeDate(c.text), c.dt.date()) << c.text;
+    }
     for (const char *bad : {"15/12/2026 25:00", "15/12/2026 10", "x", "", "31/04/2026 10:00",
                             "15/12/2026 10:61", "15/12/2026 13:00 PM"})
-        EXPECT_EQ(errorOf([&] { StrToDateTime(bad); }),
-                  QString::fromUtf8("'%1' não é uma data e hora válida").arg(bad)) << bad;
+        for (auto read : {+[](const char *t) { (void)StrToDateTime(t); }, +[](const char *t) { (void)StrToDateTimeDate(t); }})
+            EXPECT_EQ(errorOf([&] { read(bad); }),
+                      QString::fromUtf8("'%1' não é uma data e hora válida").arg(bad)) << bad;
 }
 
 TEST(ValueText, FormatDateTimeTokens)

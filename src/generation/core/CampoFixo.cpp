@@ -47,19 +47,8 @@ QString TextoValor(const Currency &v)
     return s;
 }
 
-QDate LeData(const QString &texto)
-{
-    // The datasets' own form "dd/mm/yyyy" is read directly; anything else by the platform's rules.
-    if (texto.size() == 10 && texto[2] == u'/' && texto[5] == u'/') {
-        bool okD = false, okM = false, okA = false;
-        const QDate d(QStringView(texto).mid(6, 4).toInt(&okA), QStringView(texto).mid(3, 2).toInt(&okM),
-                      QStringView(texto).left(2).toInt(&okD));
-        if (okD && okM && okA && d.isValid())
-            return d;
-    }
-    // Dataset texts of timestamps carry the time; only the date part matters here.
-    return StrToDateTime(texto).date();
-}
+// Dataset texts of timestamps carry the time; only the date part matters here.
+QDate LeData(const QString &texto) { return StrToDateTimeDate(texto); }
 
 } // namespace
 
