@@ -386,12 +386,14 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
         rows.push_back(row);
     };
     bool sawRoot = false, sawFields = false;
-    std::optional<QVector<QVariant>> original; // an RowState=1 row waiting for its modified row
+    QVector<QVariant> original;            // an RowState=1 row waiting for its modified row
+    bool hasOriginal = false;
 
     auto flushOriginal = [&] {
-        if (original) {
-            addRow(std::move(*original), TUpdateStatus::usUnmodified);
-            original.reset();
+        if (hasOriginal) {
+            addRow(std::move(original), TUpdateStatus::usUnmodified);
+            original.clear();
+            hasOriginal = false;
         }
     };
 
@@ -406,7 +408,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
         } else if (name == QLatin1String("FIELDS")) {
             sawFields = true;
         } else if (name == QLatin1String("FIELD")) {
-            if (!sawFields || !rows.empty() || original)
+            if (!sawFields || !rows.empty() || hasOriginal)
                 badPacket(QStringLiteral("campo fora de FIELDS"));
             PacketField pf = readFieldDef(r.attributes());
             for (const PacketField &other : fields)
@@ -442,6 +444,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
             if (rowState == rsOriginal) {
                 flushOriginal();
                 original = std::move(values);
+                hasOriginal = true;
             } else {
                 TUpdateStatus status = TUpdateStatus::usUnmodified;
                 if (rowState & rsInserted) {
@@ -449,8 +452,9 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
                     status = TUpdateStatus::usInserted;
                 } else if (rowState & rsModified) {
                     status = TUpdateStatus::usModified;
-                    origs.insert(int(rows.size()), original ? std::move(*original) : values);
-                    original.reset();
+                    origs.insert(int(rows.size()), hasOriginal ? std::move(original) : values);
+                    original.clear();
+                    hasOriginal = false;
                 } else if (rowState & rsDeleted) {
                     flushOriginal();
                     status = TUpdateStatus::usDeleted;

@@ -1,7 +1,7 @@
 #pragma once
 // The services a generator works with, handed to it when it is created (no global reach-through):
-// the accounting connection, the payroll connection, the screen's progress listener, the dialogs.
-#include "generation/core/DialogosGeracao.h"
+// the accounting connection, the payroll connection, the screen's progress listener. Messages and
+// questions go through the program's dialog service (foundation/core/Dialogs.h).
 #include "generation/core/IDmGeracao.h"
 
 #include <QString>
@@ -17,8 +17,6 @@ struct TContextoGeracao {
     std::function<TFDConnection *()> ConexaoTasmor;
     // The generation screen (or a test's listener); may be null.
     IProgressoGeracao *Progresso = nullptr;
-    // Messages and wait window; null uses the program's own boxes.
-    std::shared_ptr<IDialogosGeracao> Dialogos;
     // True when the program runs under a debugger (the balance run then asks about PFR).
     bool EmDepuracao = false;
     // Software supplier's company name, printed in the error report's footer (installation setting).

@@ -20,8 +20,6 @@ TFDQuery *NovaConsulta(QObject *owner, TFDConnection *conn, const QString &nome)
 TDmArqsBase::TDmArqsBase(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
     : QObject(owner), m_perfil(perfil), m_ctx(contexto)
 {
-    if (!m_ctx.Dialogos)
-        m_ctx.Dialogos = DialogosGeracaoPadrao();
     TFDConnection *c = m_ctx.Conexao;
     CdsLog = new TClientDataSet(this);
     CdsLog->SetName(QStringLiteral("CdsLog"));

@@ -98,7 +98,6 @@ protected:
     // Entry checks a year adds to I.0001-I.0003 (they log rows of kind "I"; any row stops the run).
     virtual void VerificacoesAdicionais() {}
     IProgressoGeracao *Progresso() const { return m_ctx.Progresso; }
-    IDialogosGeracao *Dialogos() const { return m_ctx.Dialogos.get(); }
 
 private:
     void Executa(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,

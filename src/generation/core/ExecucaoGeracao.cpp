@@ -1,6 +1,8 @@
 // The generation run: reset, entry checks and corrections, stops, dispatch by type, end and packing.
 #include "generation/core/DmArqsBase.h"
 
+#include "foundation/core/Dialogs.h"
+#include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
 #include "platform/ValueText.h"
 
@@ -88,9 +90,9 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     VerificacoesEntrada();
     AtualizaDeducoesFundeb();
     if (CdsLog->RecordCount() > 0) {
-        Dialogos()->ExibeMensagem(
+        ::ExibeMensagem(
             QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"),
-            TIconeMensagem::Aviso);
+            TMsgDlgType::mtWarning, mbOK);
         if (Progresso())
             Progresso()->MostrarLogErros();
         throw TParadaGeracao();
@@ -111,19 +113,19 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
             ultimoTipo = Texto(r[3]);
         });
     if (!semCodigo.isEmpty()) {
-        Dialogos()->ExibeMensagem(QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
-                                                 "botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
-                                      semCodigo.join(QStringLiteral(", ")),
-                                  TIconeMensagem::Aviso);
+        ::ExibeMensagem(QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                                       "botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
+                            semCodigo.join(QStringLiteral(", ")),
+                        TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
     // 8.
     DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(QDate::currentDate()), 8).Texto;
     // 9.
     if (ultimoTipo.isEmpty()) {
-        Dialogos()->ExibeMensagem(
+        ::ExibeMensagem(
             QStringLiteral("Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"),
-            TIconeMensagem::Aviso);
+            TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
     // 10. The client record.
@@ -135,9 +137,9 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
             codMun = Texto(r[1]);
         });
     if (codMun.isEmpty()) {
-        Dialogos()->ExibeMensagem(
+        ::ExibeMensagem(
             QStringLiteral("Código do Município não informado!!!\rClique no botão Configurações e informe!!!"),
-            TIconeMensagem::Aviso);
+            TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
     CodMun = codMun;
@@ -164,9 +166,9 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
                     .arg(inUg),
                 pm);
             if (!achou.isNull()) {
-                Dialogos()->ExibeMensagem(QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
-                                                         "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!"),
-                                          TIconeMensagem::Aviso);
+                ::ExibeMensagem(QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\r"
+                                               "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!"),
+                                TMsgDlgType::mtWarning, mbOK);
                 throw TParadaGeracao();
             }
         }
@@ -190,21 +192,22 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
         const QVariant fechamento = m_ctx.Conexao->ExecSQLScalar(
             QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (33, 34)"));
         if (fechamento.isNull()) {
-            Dialogos()->MostraMensagem(
+            ::MostraMensagem(
                 QStringLiteral("O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor "
                                "gentileza, efetue os lançamentos de finalização antes de tentar gerar novamente os "
                                "arquivos de balanço."),
-                TIconeMensagem::Aviso);
+                TMsgDlgType::mtWarning, mbOK);
             throw TParadaGeracao();
         }
         QStringList omitidos;
         if (!codigos && m_ctx.EmDepuracao && m_perfil.PerguntaPFREmDepuracao &&
             TemEscritor(TipoArq, QStringLiteral("PFR")) &&
-            !Dialogos()->Confirma(QStringLiteral("Deseja gerar o PFR?"), TIconeMensagem::Confirmacao, false))
+            MensagemConfirma(QStringLiteral("Deseja gerar o PFR?"), TMsgDlgType::mtConfirmation, mbYesNo, mbNo) !=
+                mrYes)
             omitidos << QStringLiteral("PFR");
         m_mesTexto = Mes;
-        TAguardeGeracao aguarde(Dialogos(),
-                                QStringLiteral("Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco."));
+        TAguardeGeracao aguarde(
+            QStringLiteral("Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco."));
         ChamaEscritores(TipoArq, QStringLiteral("00"), codigos, omitidos);
     } else {
         throw EZuvError(QStringLiteral("Tipo de geração desconhecido: \"%1\".").arg(TipoArq));
@@ -248,7 +251,7 @@ void TDmArqsBase::DocumentosLOA()
 bool TDmArqsBase::Compacta(QString &erro)
 {
     NomeZip = QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
-    TAguardeGeracao aguarde(Dialogos(), QStringLiteral("Aguarde...\rCompactando arquivos"));
+    TAguardeGeracao aguarde(QStringLiteral("Aguarde...\rCompactando arquivos"));
     return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro);
 }
 
@@ -257,23 +260,23 @@ void TDmArqsBase::Finaliza()
     QString erro;
     if (ErrosGeral > 0) {
         if (!m_perfil.OfereceCompactarComErros) {
-            Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TIconeMensagem::Erro);
+            ::ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TMsgDlgType::mtError, mbOK);
             return;
         }
-        if (Dialogos()->Confirma(QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
-                                 TIconeMensagem::Erro, true) &&
+        if (MensagemConfirma(QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
+                             TMsgDlgType::mtError, mbYesNo, mbYes) == mrYes &&
             !Compacta(erro))
-            Dialogos()->ExibeMensagem(erro, TIconeMensagem::Erro);
+            ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         return;
     }
     // The archive is made first, so the message tells what really happened.
     if (zipar && !Compacta(erro)) {
-        Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!\r\n") + erro +
-                                      QStringLiteral("\r\nO arquivo compactado anterior foi mantido."),
-                                  TIconeMensagem::Aviso);
+        ::ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!\r\n") + erro +
+                            QStringLiteral("\r\nO arquivo compactado anterior foi mantido."),
+                        TMsgDlgType::mtWarning, mbOK);
         return;
     }
-    Dialogos()->ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!"), TIconeMensagem::Informacao);
+    ::ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!"), TMsgDlgType::mtInformation, mbOK);
 }
 
 void TDmArqsBase::VerificacoesEntrada()

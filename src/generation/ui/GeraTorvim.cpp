@@ -1,5 +1,6 @@
 #include "generation/ui/GeraTorvim.h"
 
+#include "foundation/core/Dialogs.h"
 #include "foundation/db/FDConnection.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "generation/core/PerfilGeracao.h"
@@ -66,7 +67,6 @@ QIcon IconeEstado(int estado)
 TFrmGeraTorvim::TFrmGeraTorvim(const TConfigGeraTorvim &config, QWidget *parent)
     : QWidget(parent), m_cfg(config)
 {
-    m_dialogos = m_cfg.Dialogos ? m_cfg.Dialogos : DialogosGeracaoPadrao();
     setObjectName(QStringLiteral("FrmGeraTorvim"));
     setWindowTitle(QStringLiteral("Geração de Arquivos"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -251,7 +251,7 @@ void TFrmGeraTorvim::closeEvent(QCloseEvent *e)
 
 void TFrmGeraTorvim::Mensagem(const QString &texto)
 {
-    m_dialogos->ExibeMensagem(texto, TIconeMensagem::Informacao);
+    ::ExibeMensagem(texto, TMsgDlgType::mtInformation, mbOK);
 }
 
 QString TFrmGeraTorvim::ArquivoIni() const
@@ -455,7 +455,7 @@ void TFrmGeraTorvim::BtnOkClick()
     try {
         SalvaUltimaGeracao();
     } catch (const EZuvError &e) {
-        m_dialogos->ExibeMensagem(e.Message(), TIconeMensagem::Aviso);
+        ::ExibeMensagem(e.Message(), TMsgDlgType::mtWarning, mbOK);
     }
 
     QWidget *travados[] = {BtnOk, BtnSair, ComboTipo, ComboMes, comboEntidade, EdCaminho, SpeedButton1};
@@ -487,7 +487,6 @@ void TFrmGeraTorvim::BtnOkClick()
         ctx.Conexao = m_cfg.Conexao;
         ctx.ConexaoTasmor = m_cfg.ConexaoTasmor;
         ctx.Progresso = this;
-        ctx.Dialogos = m_dialogos;
         ctx.EmDepuracao = m_cfg.EmDepuracao;
         ctx.NomeFornecedor = m_cfg.NomeFornecedor;
         const int ano = Exercicio();
@@ -501,9 +500,9 @@ void TFrmGeraTorvim::BtnOkClick()
         if (_DmGeracao->GetQuantidadeErros() > 0)
             RzPageControl1->setCurrentIndex(1);
     } catch (const EZuvError &e) {
-        m_dialogos->ExibeMensagem(e.Message(), TIconeMensagem::Erro);
+        ::ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
     } catch (const std::exception &e) {
-        m_dialogos->ExibeMensagem(QString::fromLocal8Bit(e.what()), TIconeMensagem::Erro);
+        ::ExibeMensagem(QString::fromLocal8Bit(e.what()), TMsgDlgType::mtError, mbOK);
     }
 }
 

@@ -26,7 +26,6 @@ class TFDConnection;
 struct TConfigGeraTorvim {
     TFDConnection *Conexao = nullptr;                  // accounting database of the exercise
     std::function<TFDConnection *()> ConexaoTasmor;    // payroll database (optional)
-    std::shared_ptr<IDialogosGeracao> Dialogos;        // null: the program's boxes
     QString PastaIni;                                  // folder of "ZUVGOPARAMS.ini" (suite's files folder)
     bool EmDepuracao = false;
     QString NomeFornecedor;
@@ -101,7 +100,6 @@ private:
     QStringList ArquivosDoTipo() const;
 
     TConfigGeraTorvim m_cfg;
-    std::shared_ptr<IDialogosGeracao> m_dialogos;
     std::shared_ptr<IDmGeracao> _DmGeracao;
     QTreeWidgetItem *m_itemAtual = nullptr;
     bool m_mostrado = false;

@@ -1,6 +1,7 @@
 // The ZIP archive of a run: entries at the root, deflated, readable by other tools; failures keep the old archive.
 #include "generation/support/GeracaoFixture.h"
 
+#include "foundation/ui/AguardeVista.h"
 #include "generation/core/CompactaArquivos.h"
 
 #include <QDir>
@@ -38,8 +39,10 @@ TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated)
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
     const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
     ASSERT_TRUE(QFileInfo::exists(zip));
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
-    EXPECT_EQ(dialogos->Aguardes, QStringList({"Aguarde...\rCompactando arquivos"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    // The wait window breaks the caption at its lone carriage return.
+    EXPECT_EQ(aguardes.Textos, QStringList({"Aguarde...\nCompactando arquivos"}));
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
 
     int rc = -1;
     Executa("unzip", {"-t", zip}, &rc);
@@ -108,11 +111,12 @@ TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere)
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
     g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt);
-    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
-    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Aviso);
-    EXPECT_TRUE(dialogos->Mensagens[0].Texto.startsWith("Arquivos gerados com Sucesso!!!\r\nNão foi possível gerar o "
-                                                        "arquivo compactado"))
-        << dialogos->Mensagens[0].Texto.toStdString();
+    ASSERT_EQ(dialogos->Count(), 1);
+    const auto m = dialogos->Last();
+    EXPECT_EQ(m.Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(m.Text.startsWith("Arquivos gerados com Sucesso!!!\r\nNão foi possível gerar o "
+                                  "arquivo compactado"))
+        << m.Text.toStdString();
     EXPECT_TRUE(QFileInfo(Pasta() + "ZUVGO_LOA_1_00.zip").isDir());
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -1,6 +1,8 @@
 // The run's entry checks, corrections and stops, each before any file is written; dispatch and placeholders.
 #include "generation/support/GeracaoFixture.h"
 
+#include "foundation/ui/AguardeVista.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +30,7 @@ TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
          "VALUES (2, 1, 2, 3, 'N', '01', '001', '01')");
     for (const char *tipo : kMeses) {
         SCOPED_TRACE(tipo);
-        dialogos->Mensagens.clear();
+        dialogos->Clear();
         progresso.Chamadas.clear();
         auto g = GeradorCompleto();
         EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
@@ -42,7 +44,7 @@ TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
         EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
                   "Código do ZUV não informado para a Unidade Gestora 3-FUNDO MUNICIPAL DE SAUDE");
         EXPECT_EQ(g->CdsLog->FieldByName("solucao").AsString(), "Clique no botão Configurações e informe");
-        EXPECT_EQ(dialogos->Textos(),
+        EXPECT_EQ(Textos(),
                   QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
         // Entry-check rows count as errors of the run.
         EXPECT_EQ(progresso.Chamadas, QStringList({"AtualizarErros(1 Erro Encontrado.)", "MostrarLogErros"}));
@@ -78,7 +80,6 @@ struct TParada {
     const char *tipo;
     const char *ug;
     bool ignorarMov;
-    const char *forma;
     QString mensagem;
 };
 
@@ -89,19 +90,19 @@ const std::vector<TParada> &Paradas()
     static const std::vector<TParada> p = {
         {"entidade escolhida sem código",
          [](GeracaoTest &) {},
-         "MENSAL", "1, 5", false, "Exibe",
+         "MENSAL", "1, 5", false,
          "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para as "
          "seguintes entidades: \r\n\r\n5"},
-        {"tipo da última entidade", [](GeracaoTest &) {}, "LOA", "6", false, "Exibe",
+        {"tipo da última entidade", [](GeracaoTest &) {}, "LOA", "6", false,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
-        {"nenhuma entidade encontrada", [](GeracaoTest &) {}, "LOA", "99", false, "Exibe",
+        {"nenhuma entidade encontrada", [](GeracaoTest &) {}, "LOA", "99", false,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
-        {"município", [](GeracaoTest &) {}, "FOLHA", "1", false, "Exibe",
+        {"município", [](GeracaoTest &) {}, "FOLHA", "1", false,
          "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"},
-        {"sequencial contábil", [](GeracaoTest &) {}, "MENSAL", "1", false, "Exibe",
+        {"sequencial contábil", [](GeracaoTest &) {}, "MENSAL", "1", false,
          "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão \"Acerto Seq.Contábil\" e "
          "efetue!!!"},
-        {"lançamentos de finalização", [](GeracaoTest &) {}, "BALANÇO", "1", false, "Mostra",
+        {"lançamentos de finalização", [](GeracaoTest &) {}, "BALANÇO", "1", false,
          "O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor gentileza, efetue os "
          "lançamentos de finalização antes de tentar gerar novamente os arquivos de balanço."},
     };
@@ -125,10 +126,12 @@ TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile)
     auto g = GeradorCompleto();
     EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(p.tipo), QString::fromUtf8(p.ug), Pasta(), "03 - MARÇO", true,
                                   p.ignorarMov, std::nullopt));
-    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
-    EXPECT_EQ(dialogos->Mensagens[0].Forma, QString::fromUtf8(p.forma));
-    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Aviso);
-    EXPECT_EQ(dialogos->Mensagens[0].Texto, p.mensagem);
+    ASSERT_EQ(dialogos->Count(), 1);
+    const auto m = dialogos->Last();
+    EXPECT_EQ(m.Kind, TMsgDlgType::mtWarning);
+    EXPECT_EQ(m.Buttons, mbOK);
+    EXPECT_EQ(m.DefaultButton, mbOK);
+    EXPECT_EQ(m.Text, p.mensagem);
     EXPECT_TRUE(PastaVazia());
     EXPECT_TRUE(g->ListaArq.isEmpty());
     EXPECT_FALSE(progresso.Chamadas.join(",").contains("IniciarArquivo"));
@@ -186,7 +189,7 @@ TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSucceeds)
     auto g = GeradorCompleto();
     EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList{}));
     EXPECT_TRUE(PastaVazia());
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
 TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
@@ -194,14 +197,25 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
     auto g = NovoGerador();
     g->Contexto().EmDepuracao = true;
     QStringList chamados;
+    bool aguardeAberta = true;
     for (const char *c : {"IDE", "PFR", "BAC"})
-        g->RegistraEscritor("BALANÇO", c, [&chamados, c](const QString &) { chamados << c; });
-    dialogos->Respostas = {false};
+        g->RegistraEscritor("BALANÇO", c, [&chamados, &aguardeAberta, c](const QString &) {
+            chamados << c;
+            aguardeAberta = aguardeAberta && TfrmAguardeVista::Atual() && TfrmAguardeVista::Atual()->isVisible();
+        });
+    dialogos->QueueAnswer(mrNo);
     g->Gera_arquivos("BALANÇO", "1, 2, 3", Pasta(), "", true, false, std::nullopt);
     EXPECT_EQ(chamados, QStringList({"IDE", "BAC"}));
-    EXPECT_EQ(dialogos->Mensagens[0].Texto, "Deseja gerar o PFR?");
-    EXPECT_EQ(dialogos->Aguardes.first(), "Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco.");
-    EXPECT_EQ(dialogos->AguardesAbertos, 0);
+    ASSERT_GE(dialogos->Count(), 1);
+    const auto pergunta = dialogos->Registros().first();
+    EXPECT_EQ(pergunta.Text, "Deseja gerar o PFR?");
+    EXPECT_EQ(pergunta.Kind, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(pergunta.Buttons, mbYesNo);
+    EXPECT_EQ(pergunta.DefaultButton, mbNo);
+    ASSERT_FALSE(aguardes.Textos.isEmpty());
+    EXPECT_EQ(aguardes.Textos.first(), "Aguarde...\nEstamos gerando os arquivos e isso pode demorar um pouco.");
+    EXPECT_TRUE(aguardeAberta) << "the wait window stays up while the balance writers run";
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
     EXPECT_EQ(g->NomeZip, "ZUVGO_BALANÇO_1, 2, 3_.zip");
     EXPECT_EQ(g->TodasEntidades, "1, 2, 3");
 }
@@ -211,8 +225,9 @@ TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow)
     auto g = NovoGerador();
     g->RegistraEscritor("BALANÇO", "IDE", [](const QString &) { throw EZuvError("falhou"); });
     EXPECT_THROW(g->Gera_arquivos("BALANÇO", "1", Pasta(), "", true, false, std::nullopt), EZuvError);
-    EXPECT_EQ(dialogos->AguardesAbertos, 0);
-    EXPECT_TRUE(dialogos->Mensagens.empty());
+    EXPECT_EQ(aguardes.Textos.size(), 1);
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(dialogos->Count(), 0);
 }
 
 TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused)

@@ -143,7 +143,7 @@ TEST_F(SemFolhaTest, AnAbsentPayrollDatabaseIsSilent)
     EXPECT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
     EXPECT_FALSE(g->temIntegracaoTasmor);
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
     // No payroll connection configured at all.
     usaTasmor = false;
     auto g2 = NovoGerador();

@@ -41,7 +41,7 @@ TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun)
     RegistraComAchados(*g, "LPP", {"E", "E", "E"});
     RegistraComAchados(*g, "PRO", {"E", "A"});
     RegistraComAchados(*g, "AMP", {"A", "A"});
-    dialogos->Respostas = {false};
+    dialogos->QueueAnswer(mrNo);
     g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, QStringList{"LPP - X", "PRO - X", "AMP - X"});
 
     EXPECT_EQ(Concluidos().mid(0, 7),
@@ -56,10 +56,12 @@ TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun)
     EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 1);
     EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString(), "LPP.txt");
     // With errors the run asks whether to pack anyway; No leaves no archive even though it was asked for.
-    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
-    EXPECT_EQ(dialogos->Mensagens[0].Forma, "Confirma");
-    EXPECT_EQ(dialogos->Mensagens[0].Texto, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
-    EXPECT_EQ(dialogos->Mensagens[0].Icone, TIconeMensagem::Erro);
+    ASSERT_EQ(dialogos->Count(), 1);
+    const auto pergunta = dialogos->Last();
+    EXPECT_EQ(pergunta.Buttons, mbYesNo);
+    EXPECT_EQ(pergunta.DefaultButton, mbYes);
+    EXPECT_EQ(pergunta.Text, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+    EXPECT_EQ(pergunta.Kind, TMsgDlgType::mtError);
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
 }
 
@@ -69,7 +71,7 @@ TEST_F(LogTest, WarningsOnlyEndWithSuccessAndNoQuestion)
     RegistraComAchados(*g, "LPP", {"A"});
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
 TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked)

@@ -42,7 +42,7 @@ TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer)
     EXPECT_EQ(LeArquivo(Pasta() + "PPA5208726.doc").size(), 0);
     EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "ORGAO00.txt", Pasta() + "PPA5208726.doc",
                                         Pasta() + "LDO5208726.doc", Pasta() + "LOA5208726.doc"}));
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
     EXPECT_EQ(g->QtdLinha, 0);
 }
 
@@ -156,7 +156,7 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
     }
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.zip"}, QDir::Files).isEmpty());
-    EXPECT_TRUE(dialogos->Mensagens.empty()) << "a cancelled run shows no end message";
+    EXPECT_EQ(dialogos->Count(), 0) << "a cancelled run shows no end message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, CancelamentoTest,

@@ -1,6 +1,36 @@
 #include "generation/support/GeracaoFixture.h"
 
+#include "foundation/ui/AguardeVista.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+
+TAguardesVistos::TAguardesVistos()
+{
+    qApp->installEventFilter(this);
+}
+
+TAguardesVistos::~TAguardesVistos()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TAguardesVistos::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Show)
+        if (auto *w = qobject_cast<TfrmAguardeVista *>(o))
+            Textos << w->Mensagem();
+    return false;
+}
+
+QStringList GeracaoTest::Textos() const
+{
+    QStringList out;
+    for (const auto &r : dialogos->Registros())
+        out << r.Text;
+    return out;
+}
 
 void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &colunas)
 {
@@ -93,7 +123,6 @@ std::unique_ptr<TDmArqsBase> GeracaoTest::NovoGerador(TPerfilGeracao perfil)
     TContextoGeracao ctx;
     ctx.Conexao = conn.get();
     ctx.Progresso = &progresso;
-    ctx.Dialogos = dialogos;
     ctx.NomeFornecedor = QStringLiteral("Fornecedor de Teste Ltda");
     if (usaTasmor)
         ctx.ConexaoTasmor = [this] { return tasmor.get(); };

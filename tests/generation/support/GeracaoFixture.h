@@ -1,12 +1,14 @@
 #pragma once
 // Shared fixture of the generation tests: a fresh accounting database with the tables the run reads,
-// a recording dialog seam, a recording progress listener and a generator with test writers.
+// the program's dialog service replaced by a recording one, the wait windows shown, a recording
+// progress listener and a generator with test writers.
+#include "foundation/core/RecordingDialogService.h"
 #include "generation/core/DmArqsBase.h"
 #include "support/TestDatabases.h"
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 
 // Readable QString in failure messages.
@@ -21,42 +23,15 @@ void PreparaTasmor(TFDConnection &c);
 // Bytes of a file.
 QByteArray LeArquivo(const QString &caminho);
 
-class TDialogosGravados : public IDialogosGeracao {
+// Texts of the wait windows (TfrmAguardeVista) shown while this object lives, read as each window appears.
+class TAguardesVistos : public QObject {
 public:
-    struct TMensagem {
-        QString Forma;   // "Exibe", "Mostra", "Confirma"
-        QString Texto;
-        TIconeMensagem Icone;
-    };
-    std::vector<TMensagem> Mensagens;
-    std::deque<bool> Respostas;    // answers of the questions, in order; Yes when none is left
-    QStringList Aguardes;          // texts of the wait windows shown
-    int AguardesAbertos = 0;
+    TAguardesVistos();
+    ~TAguardesVistos() override;
+    QStringList Textos;
 
-    void ExibeMensagem(const QString &t, TIconeMensagem i) override { Mensagens.push_back({"Exibe", t, i}); }
-    void MostraMensagem(const QString &t, TIconeMensagem i) override { Mensagens.push_back({"Mostra", t, i}); }
-    bool Confirma(const QString &t, TIconeMensagem i, bool) override
-    {
-        Mensagens.push_back({"Confirma", t, i});
-        if (Respostas.empty())
-            return true;
-        const bool r = Respostas.front();
-        Respostas.pop_front();
-        return r;
-    }
-    void MostraAguarde(const QString &t) override
-    {
-        Aguardes << t;
-        ++AguardesAbertos;
-    }
-    void FechaAguarde() override { --AguardesAbertos; }
-    QStringList Textos() const
-    {
-        QStringList out;
-        for (const auto &m : Mensagens)
-            out << m.Texto;
-        return out;
-    }
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 class TProgressoGravado : public IProgressoGeracao {
@@ -93,12 +68,15 @@ protected:
     void RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo, const QString &sql);
     QString Pasta() const { return m_saida.path() + u'/'; }
     void Exec(const QString &sql, const QVariantMap &p = {}) { conn->ExecSQL(sql, p); }
+    // Texts of the boxes shown so far, in order.
+    QStringList Textos() const;
 
     TTestDatabases dbs;
     std::unique_ptr<TFDConnection> conn;
     std::unique_ptr<TFDConnection> tasmor;
     bool usaTasmor = false;
-    std::shared_ptr<TDialogosGravados> dialogos = std::make_shared<TDialogosGravados>();
+    TRecordingDialogService::TScope dialogos;
+    TAguardesVistos aguardes;
     TProgressoGravado progresso;
     QTemporaryDir m_saida;
 };

@@ -35,7 +35,6 @@ protected:
     {
         TConfigGeraTorvim c;
         c.Conexao = conn.get();
-        c.Dialogos = dialogos;
         c.PastaIni = m_ini.path();
         c.NomeFornecedor = "Fornecedor";
         c.CriaGerador = [this](int ano, QObject *owner, const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
@@ -112,9 +111,9 @@ TEST_F(GeraTorvimTest, ConfirmValidatesEachChoiceInOrder)
 {
     auto *f = Abre();
     auto confirma = [&] {
-        dialogos->Mensagens.clear();
+        dialogos->Clear();
         QTest::mouseClick(f->BtnOk, Qt::LeftButton);
-        return dialogos->Mensagens.empty() ? QString() : dialogos->Mensagens.back().Texto;
+        return dialogos->Count() == 0 ? QString() : dialogos->Last().Text;
     };
     EXPECT_EQ(confirma(), "Informe o \"Tipo de Geração\"!!!");
     f->ComboTipo->setCurrentIndex(1);
@@ -156,7 +155,7 @@ TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices)
     EXPECT_EQ(it->text(1), "2");
     EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(it), int(icComSucesso));
     EXPECT_EQ(f->LabArqATU->text(), "Gerando o Arquivo \"EMP03.txt\" ");
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
     // Controls are back: month enabled for the monthly type, cancel disabled.
     EXPECT_TRUE(f->BtnOk->isEnabled());
     EXPECT_TRUE(f->ComboMes->isEnabled());
@@ -215,7 +214,7 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently)
     // The click arrives while the run lets input through at the start of the file.
     QObject::connect(f->lstArqs->model(), &QAbstractItemModel::rowsInserted, f, [f] { f->BtnCancel->click(); });
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
     EXPECT_EQ(LeArquivo(Pasta() + "EMP01.txt").size(), 0);
     EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(f->lstArqs->topLevelItem(0)), int(icSendoPreenchido));
     EXPECT_TRUE(f->BtnOk->isEnabled());
@@ -225,7 +224,7 @@ TEST_F(GeraTorvimTest, PrintingBeforeAnyRunIsRefusedPolitely)
 {
     auto *f = Abre();
     QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
-    EXPECT_EQ(dialogos->Textos(), QStringList({"Nenhuma geração foi feita nesta tela: não há erros para imprimir."}));
+    EXPECT_EQ(Textos(), QStringList({"Nenhuma geração foi feita nesta tela: não há erros para imprimir."}));
 }
 
 TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers)
@@ -241,8 +240,8 @@ TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers)
     f->comboEntidade->setCurrentIndex(0);
     f->EdCaminho->setText(Pasta());
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
-    ASSERT_EQ(dialogos->Mensagens.size(), 1u);
-    EXPECT_TRUE(dialogos->Mensagens[0].Texto.startsWith("Não há gerador de arquivos para o exercício 2017."));
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("Não há gerador de arquivos para o exercício 2017."));
     EXPECT_TRUE(f->BtnOk->isEnabled());
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
 }

@@ -48,7 +48,6 @@ TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
 {
     TContextoGeracao ctx;
     ctx.Conexao = conn.get();
-    ctx.Dialogos = dialogos;
     ctx.Progresso = &progresso;
     TDmArqs_2026 g(ctx);
     EXPECT_EQ(g.GetQuantidadeErros(), 0);

@@ -19,12 +19,11 @@ TEST(LoaDemo, WritesEveryPlanningFileWithRecordsOfItsWidthAndPacksThem) {
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
     conn.Open();
-    auto dialogos = std::make_shared<TDialogosGravados>();
+    TRecordingDialogService::TScope dialogos;
     TProgressoGravado progresso;
     TContextoGeracao ctx;
     ctx.Conexao = &conn;
     ctx.Progresso = &progresso;
-    ctx.Dialogos = dialogos;
     TDmArqs_2026 g(ctx);
     const QString pasta = saida.path() + u'/';
     ASSERT_TRUE(g.Gera_arquivos("LOA", "1", pasta, "", true, false, std::nullopt)) << g.CdsLog->RecordCount();

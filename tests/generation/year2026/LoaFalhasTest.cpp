@@ -29,7 +29,7 @@ TEST_F(LoaFalhasTest, AMissingPlanTableNamesItAndTheFile) {
     EXPECT_FALSE(depoisIde.isEmpty());
     for (const QString &c : depoisIde)
         EXPECT_FALSE(c.startsWith("ConcluirArquivo")) << c.toStdString();
-    EXPECT_TRUE(dialogos->Mensagens.empty());
+    EXPECT_EQ(dialogos->Count(), 0);
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.zip"}, QDir::Files).isEmpty());
 }
 
@@ -53,7 +53,7 @@ TEST_F(LoaFalhasTest, AFailingActionListProcedureNamesItAndTheFile) {
         EXPECT_TRUE(msg.contains("PLA_PPA_LISTA_ACOES")) << msg.toStdString();
         EXPECT_TRUE(msg.contains("lista de acoes indisponivel")) << msg.toStdString();
     }
-    EXPECT_TRUE(dialogos->Mensagens.empty());
+    EXPECT_EQ(dialogos->Count(), 0);
 }
 
 } // namespace

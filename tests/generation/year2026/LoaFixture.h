@@ -45,7 +45,6 @@ protected:
         TContextoGeracao ctx;
         ctx.Conexao = conn.get();
         ctx.Progresso = &progresso;
-        ctx.Dialogos = dialogos;
         return std::make_unique<TDmArqs_2026>(ctx);
     }
     // Runs a planning generation of the given files (all when empty); true when it ended normally.

@@ -22,7 +22,7 @@ TEST_F(LoaVazioTest, EveryFileIsWrittenWithZerosAndTheMissingDataIsLogged) {
          "VALUES (1, 1, 1, '01', '001', '01', '0001', '04', '122', '2001', '3', '3', '90', '39', 0, '1', "
          "'500')");
     auto g = Novo2026();
-    dialogos->Respostas = {true};
+    dialogos->QueueAnswer(mrYes);
     ASSERT_TRUE(GeraLoa(*g, {}));
 
     EXPECT_EQ(Saida("IDE.TXT"),
@@ -81,7 +81,7 @@ TEST_F(LoaVazioTest, EveryFileIsWrittenWithZerosAndTheMissingDataIsLogged) {
         log[15].startsWith("L.0038|A|LOC2026.txt|1|Data de Publicação da Lei Orçamentária não informado|"));
 
     // Errors: the run offers to pack anyway; the archive holds the eleven files and the placeholders.
-    EXPECT_EQ(dialogos->Mensagens.back().Texto,
+    EXPECT_EQ(dialogos->Last().Text,
               "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
     EXPECT_EQ(
         QDir(Pasta()).entryList(QDir::Files, QDir::Name),
