@@ -48,7 +48,6 @@ public:
     QVector<QVariant> ToVector() const { return QVector<QVariant>(m_p, m_p + m_n); }
     // Takes the given values (missing ones become null, extra ones are dropped).
     void Assign(QVector<QVariant> &&v);
-    void Assign(const QVector<QVariant> &v);
     void Reset();                          // every value null, releasing what they held
 
 private:
@@ -167,14 +166,19 @@ struct TClientDataSet::Impl {
         const auto it = origs.constFind(rowIndex);
         return it != origs.constEnd() ? RowSpan(it.value()) : rows[size_t(rowIndex)].values.Span();
     }
-    // A new row holding `values`, sized to the fields.
-    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified)
+    // A row of `count` values from `store`, holding `values`.
+    static Row MakeRow(TRowStore &from, int count, QVector<QVariant> &&values, TUpdateStatus status)
     {
         Row r;
-        r.values = store.Allocate(int(defs.size()));
+        r.values = from.Allocate(count);
         r.values.Assign(std::move(values));
         r.status = status;
         return r;
+    }
+    // A new row of this dataset holding `values`, sized to the fields.
+    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified)
+    {
+        return MakeRow(store, int(defs.size()), std::move(values), status);
     }
     int CurrentRow() const { return view.empty() ? -1 : view[size_t(cur)]; }
     const QVariant &Value(int field) const;

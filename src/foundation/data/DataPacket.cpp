@@ -379,11 +379,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
     TLargeVector<Impl::Row> rows;
     QHash<int, QVector<QVariant>> origs;
     auto addRow = [&](QVector<QVariant> &&values, TUpdateStatus status) {
-        Impl::Row row;
-        row.values = store.Allocate(int(fields.size()));
-        row.values.Assign(std::move(values));
-        row.status = status;
-        rows.push_back(row);
+        rows.push_back(Impl::MakeRow(store, int(fields.size()), std::move(values), status));
     };
     bool sawRoot = false, sawFields = false;
     QVector<QVariant> original;            // an RowState=1 row waiting for its modified row

@@ -38,15 +38,6 @@ void TRowValues::Assign(QVector<QVariant> &&v)
         m_p[i] = QVariant();
 }
 
-void TRowValues::Assign(const QVector<QVariant> &v)
-{
-    const int have = int(qMin<qsizetype>(v.size(), m_n));
-    for (int i = 0; i < have; ++i)
-        m_p[i] = v[i];
-    for (int i = have; i < m_n; ++i)
-        m_p[i] = QVariant();
-}
-
 void TRowValues::Reset()
 {
     for (int i = 0; i < m_n; ++i)

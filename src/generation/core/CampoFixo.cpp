@@ -1,35 +1,12 @@
 #include "generation/core/CampoFixo.h"
 
 #include "platform/Currency.h"
+#include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
 namespace {
 
 inline bool EhBranco(QChar c) { return c.unicode() <= 32; }
-
-QString PadEsquerda(const QString &s, int tamanho, QChar c)
-{
-    if (s.size() >= tamanho)
-        return s;
-    return QString(tamanho - s.size(), c) + s;
-}
-
-QString PadDireita(const QString &s, int tamanho, QChar c)
-{
-    if (s.size() >= tamanho)
-        return s;
-    return s + QString(tamanho - s.size(), c);
-}
-
-QString Digitos(const QString &s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        if (c >= u'0' && c <= u'9')
-            out.append(c);
-    return out;
-}
 
 // Amount with two decimals, comma separator, no thousands separator: "-1234,50".
 QString TextoValor(const Currency &v)
@@ -101,13 +78,13 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     };
 
     if (tipo == u"S") {
-        r.Texto = PadDireita(LimpaTextoCampo(valor), tamanho, u' ').left(tamanho);
+        r.Texto = LimpaTextoCampo(valor).leftJustified(tamanho, u' ', true);
         r.SemCorte = r.Texto;
         return r;
     }
     const QString aparado = TrimCampo(valor);
     if (tipo == u"N") {
-        const QString d = PadEsquerda(Digitos(aparado), tamanho, u'0');
+        const QString d = SomenteNumeros(aparado).rightJustified(tamanho, u'0');
         r.SemCorte = d;
         r.Excedeu = d.size() > tamanho;
         if (r.Excedeu && variante == TVarianteFormatador::NumeroInteiro)
@@ -117,7 +94,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         return r;
     }
     if (tipo == u"ND") {
-        ajusta(PadDireita(Digitos(aparado), tamanho, u'0'));
+        ajusta(SomenteNumeros(aparado).leftJustified(tamanho, u'0'));
         return r;
     }
     if (tipo == u"V") {
@@ -131,12 +108,12 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         if (negativo)
             abs.remove(0, 1);
         if (!negativo) {
-            ajusta(PadEsquerda(abs, tamanho, u'0'));
+            ajusta(abs.rightJustified(tamanho, u'0'));
         } else if (corrigido && abs.size() >= tamanho) {
             // The sign needs one more place than the width has: an overflow, never a lost digit.
             ajusta(u'-' + abs);
         } else {
-            QString s = PadEsquerda(abs, tamanho, u'0');
+            QString s = abs.rightJustified(tamanho, u'0');
             s[0] = u'-';
             ajusta(s);
         }
@@ -149,13 +126,13 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
             return r;
         }
         QString s = DateToStr(LeData(aparado));
-        ajusta(corrigido ? PadDireita(s, tamanho, u' ') : s);
+        ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
         return r;
     }
     if (tipo.compare(QLatin1String("DSBARRA"), Qt::CaseInsensitive) == 0) {
         const QString s = aparado.isEmpty() ? QStringLiteral("00000000")
                                             : LeData(aparado).toString(QStringLiteral("ddMMyyyy"));
-        ajusta(corrigido ? PadDireita(s, tamanho, u' ') : s);
+        ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
         return r;
     }
     if (tipo == u"CPFSemPontos") {
@@ -164,12 +141,12 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         s.remove(u'-');
         s.remove(u'/');
         s.remove(u',');
-        ajusta(PadEsquerda(s, tamanho, u'0'));
+        ajusta(s.rightJustified(tamanho, u'0'));
         return r;
     }
     // Any other kind: the cleaned text cut to the width.
     const QString limpo = LimpaTextoCampo(valor).left(tamanho);
-    r.Texto = corrigido ? PadDireita(limpo, tamanho, u' ') : limpo;
+    r.Texto = corrigido ? limpo.leftJustified(tamanho, u' ') : limpo;
     r.SemCorte = r.Texto;
     return r;
 }

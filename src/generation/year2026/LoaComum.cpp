@@ -1,6 +1,7 @@
 #include "generation/year2026/LoaComum.h"
 
 #include "foundation/db/DbDriver.h"
+#include "foundation/utils/Rotinas.h"
 #include "generation/year2026/Escritores2026.h"
 #include "generation/year2026/FolhaEFP.h"
 #include "platform/ValueText.h"
@@ -56,12 +57,7 @@ QString AnoLei(const QDate &data) {
 
 QString NumeroLeiLoa(const QString &lei, const QDate &dataLei) {
     const int numero = StrToIntDef(lei.trimmed(), 0);
-    const QString texto = FormatFloat(QStringLiteral("0000"), numero) + AnoLei(dataLei);
-    QString digitos;
-    for (QChar c : texto)
-        if (c.isDigit())
-            digitos += c;
-    return digitos.left(6);
+    return SomenteNumeros(FormatFloat(QStringLiteral("0000"), numero) + AnoLei(dataLei)).left(6);
 }
 
 void AbreDetalhe(TFDQuery *q, const QString &sql, const QVariantMap &params) {
