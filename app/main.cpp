@@ -7,29 +7,29 @@
 #if defined(ZUVGO_COM_GERACAO) && __has_include("generation/ui/GeraTorvim.h")
 #include "foundation/core/ConfDb.h"
 #include "foundation/core/DM.h"
+#include "foundation/core/FornecedorSoftware.h"
 #include "foundation/utils/Utils.h"
 #include "generation/ui/GeraTorvim.h"
-#include "foundation/core/FornecedorSoftware.h"
 #define ZUVGO_TELA_GERACAO 1
 #endif
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-GO"));
 
 #ifdef ZUVGO_TELA_GERACAO
     // The generation screen, on the main data module's connections; its last choices are kept in
     // the suite's files folder.
-    TRegistroJanelas::Padrao().Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) -> QWidget * {
-        TConfigGeraTorvim config;
-        config.Conexao = &DM().Conexao;
-        config.ConexaoTasmor = [] { return &DM().ConexaoTasmor; };
-        config.PastaIni = RetornaCaminho(QStringLiteral("D"));
-        config.EmDepuracao = TAppUtils::IsDebugging();
-        config.NomeFornecedor = TFornecedorSoftware::Carregar().RazaoSocial;
-        return new TFrmGeraTorvim(config);
-    });
+    TRegistroJanelas::Padrao().Registrar(
+        QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) -> QWidget * {
+            TConfigGeraTorvim config;
+            config.Conexao = &DM().Conexao;
+            config.ConexaoTasmor = [] { return &DM().ConexaoTasmor; };
+            config.PastaIni = RetornaCaminho(QStringLiteral("D"));
+            config.EmDepuracao = TAppUtils::IsDebugging();
+            config.NomeFornecedor = TFornecedorSoftware::Carregar().RazaoSocial;
+            return new TFrmGeraTorvim(config);
+        });
 #endif
 
     TOpcoesInicio opcoes;

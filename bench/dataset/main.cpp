@@ -20,8 +20,7 @@
 
 namespace {
 
-long peakRssKb()
-{
+long peakRssKb() {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly))
         return 0;
@@ -33,23 +32,22 @@ long peakRssKb()
 
 const char *kSql = "SELECT ID, DB, CODIGO, NOME, VALOR, PRECO, DATA, MOMENTO, QTD, FLAG FROM BENCH";
 
-void fill(TFDConnection &c, int rows)
-{
+void fill(TFDConnection &c, int rows) {
     c.ExecDirect("CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, DB INTEGER, CODIGO VARCHAR(10), "
                  "NOME VARCHAR(60), VALOR NUMERIC(14,2), PRECO NUMERIC(18,4), DATA DATE, MOMENTO TIMESTAMP, "
                  "QTD INTEGER, FLAG CHAR(1))");
-    c.ExecDirect(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-                     "INSERT INTO BENCH VALUES (:I, 1, 'C' || MOD(:I, 1000), 'NOME DO FORNECEDOR ' || :I, "
-                     ":I * 1.25, :I / 7.0, DATEADD(MOD(:I, 365) DAY TO DATE '2026-01-01'), "
-                     "DATEADD(:I SECOND TO TIMESTAMP '2026-01-01 00:00:00'), MOD(:I, 97), 'S'); I = I + 1; END END")
-                     .arg(rows));
+    c.ExecDirect(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO BENCH VALUES (:I, 1, 'C' || MOD(:I, 1000), 'NOME DO FORNECEDOR ' || :I, "
+            ":I * 1.25, :I / 7.0, DATEADD(MOD(:I, 365) DAY TO DATE '2026-01-01'), "
+            "DATEADD(:I SECOND TO TIMESTAMP '2026-01-01 00:00:00'), MOD(:I, 97), 'S'); I = I + 1; END END")
+            .arg(rows));
 }
 
 // The dataset fetched and walked; with `keepRows` false, the connection's own cursor with nothing kept
 // instead (what reading costs before the dataset stores the rows).
-double datasetRun(const QString &path, TDbBackend backend, int &walked, bool keepRows = true)
-{
+double datasetRun(const QString &path, TDbBackend backend, int &walked, bool keepRows = true) {
     TFDConnection c;
     c.Params().Database = path;
     c.Params().Backend = backend;
@@ -78,8 +76,7 @@ double datasetRun(const QString &path, TDbBackend backend, int &walked, bool kee
     return s;
 }
 
-double plainSoci(const QString &path, int &walked)
-{
+double plainSoci(const QString &path, int &walked) {
     soci::session s(soci::firebird, ("service=" + path + " user=SYSDBA charset=UTF8").toStdString());
     QElapsedTimer t;
     t.start();
@@ -103,8 +100,7 @@ double plainSoci(const QString &path, int &walked)
     return sec;
 }
 
-double plainQt(const QString &path, int &walked)
-{
+double plainQt(const QString &path, int &walked) {
     double sec = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "plain");
@@ -135,8 +131,7 @@ double plainQt(const QString &path, int &walked)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
     // "soci", "qtsql", "soci-ds" (the dataset alone) or "cursor" (the connection's cursor, nothing kept)

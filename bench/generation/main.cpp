@@ -16,8 +16,7 @@ constexpr int kRegistros = 1000000;
 constexpr int kLargura = 979;
 
 // One record of the widths a monthly file uses: 2 + 4 + 60 + 13*10 + 8 + 767 + 2 + 6 = 979.
-QString MontaRegistro(TDmArqsBase &g, int i)
-{
+QString MontaRegistro(TDmArqsBase &g, int i) {
     QString l;
     l.reserve(kLargura);
     l += g.FormataCampo(QStringLiteral("N"), QStringLiteral("10"), 2);
@@ -32,17 +31,17 @@ QString MontaRegistro(TDmArqsBase &g, int i)
     return l;
 }
 
-double Segundos(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+double Segundos(const QElapsedTimer &t) {
+    return double(t.nsecsElapsed()) / 1e9;
+}
 
-void Linha(const char *nome, double s)
-{
+void Linha(const char *nome, double s) {
     std::printf("%-48s %8.3f s  %12.0f registros/s\n", nome, s, kRegistros / s);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString pasta = dir.path() + u'/';
@@ -52,7 +51,8 @@ int main(int argc, char **argv)
 
     g.Seq = 1;
     const QString amostra = MontaRegistro(g, 1);
-    std::printf("registro de %lld caracteres, %d registros\n", static_cast<long long>(amostra.size()), kRegistros);
+    std::printf("registro de %lld caracteres, %d registros\n", static_cast<long long>(amostra.size()),
+                kRegistros);
 
     // 1. Plain buffered writing of the same bytes.
     QByteArray bytes = amostra.toLatin1() + "\r\n";

@@ -26,11 +26,11 @@ public:
 
 protected:
     // In three runs, so each table's own columns stay where they stand in its column order.
-    void LerOrigem(TClientDataSet &ds);            // ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM
+    void LerOrigem(TClientDataSet &ds); // ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM
     void GravarOrigem(TClientDataSet &ds) const;
-    void LerPeriodo(TClientDataSet &ds);           // DATAENVIO, CODSPC, CODSLP, MES, ANO
+    void LerPeriodo(TClientDataSet &ds); // DATAENVIO, CODSPC, CODSLP, MES, ANO
     void GravarPeriodo(TClientDataSet &ds) const;
-    void LerUsuarioERetorno(TClientDataSet &ds);   // USUARIO*, REPRESENTACAO*, TIPORETORNO, RETORNO
+    void LerUsuarioERetorno(TClientDataSet &ds); // USUARIO*, REPRESENTACAO*, TIPORETORNO, RETORNO
     void GravarUsuarioERetorno(TClientDataSet &ds) const;
 };
 

@@ -28,9 +28,7 @@ protected:
     // A new row without its entity takes the client record's.
     void PreencherDB(TClientDataSet &ds) const;
     // The current row of `ds` read into a new model; nullptr when `ds` is empty.
-    template <class TModelo>
-    static std::unique_ptr<TModelo> LerModelo(TClientDataSet &ds)
-    {
+    template <class TModelo> static std::unique_ptr<TModelo> LerModelo(TClientDataSet &ds) {
         if (ds.IsEmpty())
             return nullptr;
         auto modelo = std::make_unique<TModelo>();

@@ -6,15 +6,13 @@
 namespace {
 constexpr char kSubstitute = 0x1A; // what the converter writes for an unencodable character
 
-QByteArray encode(QStringView text)
-{
+QByteArray encode(QStringView text) {
     QStringEncoder enc("windows-1252");
     return enc.encode(text);
 }
 } // namespace
 
-QByteArray ToAnsi(const QString &text)
-{
+QByteArray ToAnsi(const QString &text) {
     QByteArray out = encode(text);
     if (!text.contains(QChar(kSubstitute))) {
         out.replace(kSubstitute, '?');
@@ -36,8 +34,7 @@ QByteArray ToAnsi(const QString &text)
     return out;
 }
 
-QString FromAnsi(const QByteArray &bytes)
-{
+QString FromAnsi(const QByteArray &bytes) {
     QStringDecoder dec("windows-1252");
     return dec.decode(bytes);
 }

@@ -5,8 +5,7 @@
 
 namespace {
 // Division of signed integers rounding halves away from zero.
-int64_t divRound(__int128 num, __int128 den)
-{
+int64_t divRound(__int128 num, __int128 den) {
     if (den == 0)
         throw std::domain_error("Divisão por zero");
     bool neg = (num < 0) != (den < 0);
@@ -19,8 +18,7 @@ int64_t divRound(__int128 num, __int128 den)
 }
 } // namespace
 
-Currency Currency::FromDouble(double v)
-{
+Currency Currency::FromDouble(double v) {
     // Round through the decimal text of the value so 0.125 stays 0.1250 and 1.00005 -> 1.0001.
     double scaled = v * double(Scale);
     double r = std::round(scaled); // halves away from zero
@@ -32,8 +30,7 @@ Currency Currency::FromDouble(double v)
     return FromRaw(int64_t(r));
 }
 
-std::optional<Currency> Currency::Parse(const QString &input)
-{
+std::optional<Currency> Currency::Parse(const QString &input) {
     QString t = input.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -75,8 +72,7 @@ std::optional<Currency> Currency::Parse(const QString &input)
     return FromRaw(int64_t(neg ? -raw : raw));
 }
 
-Currency Currency::FromScaled(int64_t value, int scale)
-{
+Currency Currency::FromScaled(int64_t value, int scale) {
     // scale is the number of decimals of `value` (Firebird scale is negative; callers pass -scale)
     if (scale == 4)
         return FromRaw(value);
@@ -92,8 +88,7 @@ Currency Currency::FromScaled(int64_t value, int scale)
     return FromRaw(divRound(value, den));
 }
 
-QString Currency::ToString() const
-{
+QString Currency::ToString() const {
     __int128 v = m_raw;
     bool neg = v < 0;
     if (neg)
@@ -103,8 +98,7 @@ QString Currency::ToString() const
     return QStringLiteral("%1%2.%3").arg(neg ? "-" : "").arg(ip).arg(fp, 4, 10, QChar('0'));
 }
 
-Currency Currency::Round(int decimals) const
-{
+Currency Currency::Round(int decimals) const {
     if (decimals >= 4)
         return *this;
     if (decimals < 0)
@@ -115,17 +109,14 @@ Currency Currency::Round(int decimals) const
     return FromRaw(divRound(m_raw, den) * den);
 }
 
-Currency Currency::operator*(Currency o) const
-{
+Currency Currency::operator*(Currency o) const {
     return FromRaw(divRound(__int128(m_raw) * o.m_raw, Scale));
 }
 
-Currency Currency::operator/(Currency o) const
-{
+Currency Currency::operator/(Currency o) const {
     return FromRaw(divRound(__int128(m_raw) * Scale, o.m_raw));
 }
 
-Currency Currency::operator/(int64_t k) const
-{
+Currency Currency::operator/(int64_t k) const {
     return FromRaw(divRound(m_raw, k));
 }

@@ -11,7 +11,11 @@ public:
     static constexpr int64_t Scale = 10000;
 
     constexpr Currency() = default;
-    static constexpr Currency FromRaw(int64_t raw) { Currency c; c.m_raw = raw; return c; }
+    static constexpr Currency FromRaw(int64_t raw) {
+        Currency c;
+        c.m_raw = raw;
+        return c;
+    }
     static constexpr Currency FromInt(int64_t units) { return FromRaw(units * Scale); }
     // Rounds to four decimals, halves away from zero.
     static Currency FromDouble(double v);
@@ -32,8 +36,14 @@ public:
     constexpr Currency operator-() const { return FromRaw(-m_raw); }
     constexpr Currency operator+(Currency o) const { return FromRaw(m_raw + o.m_raw); }
     constexpr Currency operator-(Currency o) const { return FromRaw(m_raw - o.m_raw); }
-    Currency &operator+=(Currency o) { m_raw += o.m_raw; return *this; }
-    Currency &operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    Currency &operator+=(Currency o) {
+        m_raw += o.m_raw;
+        return *this;
+    }
+    Currency &operator-=(Currency o) {
+        m_raw -= o.m_raw;
+        return *this;
+    }
     constexpr Currency operator*(int64_t k) const { return FromRaw(m_raw * k); }
     // Product of two amounts, rounded to four decimals, halves away from zero.
     Currency operator*(Currency o) const;

@@ -17,15 +17,13 @@ struct Line {
     bool isKey = false;
 };
 
-QString unquote(const QString &v)
-{
+QString unquote(const QString &v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.mid(1, v.size() - 2);
     return v;
 }
 
-Line parseLine(const QString &raw)
-{
+Line parseLine(const QString &raw) {
     Line l;
     l.raw = raw;
     const QString t = raw.trimmed();
@@ -48,8 +46,7 @@ Line parseLine(const QString &raw)
     return l;
 }
 
-bool same(const QString &a, const QString &b)
-{
+bool same(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -57,8 +54,7 @@ bool same(const QString &a, const QString &b)
 struct Document {
     QList<Line> lines;
 
-    static Document load(const QString &fileName)
-    {
+    static Document load(const QString &fileName) {
         Document d;
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
@@ -77,8 +73,7 @@ struct Document {
         return d;
     }
 
-    void save(const QString &fileName) const
-    {
+    void save(const QString &fileName) const {
         QByteArray out;
         for (const Line &l : lines) {
             out += ToAnsi(l.raw);
@@ -90,8 +85,7 @@ struct Document {
     }
 
     // [begin, end) line range of the first section of that name; begin == -1 when absent.
-    std::pair<int, int> section(const QString &name) const
-    {
+    std::pair<int, int> section(const QString &name) const {
         int begin = -1;
         for (int i = 0; i < lines.size(); ++i) {
             if (!lines[i].isSection)
@@ -104,8 +98,7 @@ struct Document {
         return {begin, int(lines.size())};
     }
 
-    int keyLine(const QString &sec, const QString &key) const
-    {
+    int keyLine(const QString &sec, const QString &key) const {
         auto [b, e] = section(sec);
         if (b < 0)
             return -1;
@@ -120,36 +113,31 @@ struct Document {
 
 TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) {}
 
-QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &def) const
-{
+QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &def) const {
     Document d = Document::load(m_fileName);
     int i = d.keyLine(section, ident);
     return i < 0 ? def : d.lines[i].value;
 }
 
-int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const
-{
+int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const {
     QString v = ReadString(section, ident, QString());
     if (v.isEmpty())
         return def;
     return StrToIntDef(v, def);
 }
 
-bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) const
-{
+bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) const {
     return ReadInteger(section, ident, def ? 1 : 0) != 0;
 }
 
-double TIniFile::ReadFloat(const QString &section, const QString &ident, double def) const
-{
+double TIniFile::ReadFloat(const QString &section, const QString &ident, double def) const {
     QString v = ReadString(section, ident, QString());
     if (v.isEmpty())
         return def;
     return StrToFloatDef(v, def);
 }
 
-void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
-{
+void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value) {
     Document d = Document::load(m_fileName);
     const QString text = ident.trimmed() + '=' + value;
     int i = d.keyLine(section, ident);
@@ -174,33 +162,27 @@ void TIniFile::WriteString(const QString &section, const QString &ident, const Q
     d.save(m_fileName);
 }
 
-void TIniFile::WriteInteger(const QString &section, const QString &ident, int value)
-{
+void TIniFile::WriteInteger(const QString &section, const QString &ident, int value) {
     WriteString(section, ident, QString::number(value));
 }
 
-void TIniFile::WriteBool(const QString &section, const QString &ident, bool value)
-{
+void TIniFile::WriteBool(const QString &section, const QString &ident, bool value) {
     WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::WriteFloat(const QString &section, const QString &ident, double value)
-{
+void TIniFile::WriteFloat(const QString &section, const QString &ident, double value) {
     WriteString(section, ident, FloatToStr(value));
 }
 
-bool TIniFile::SectionExists(const QString &section) const
-{
+bool TIniFile::SectionExists(const QString &section) const {
     return Document::load(m_fileName).section(section).first >= 0;
 }
 
-bool TIniFile::ValueExists(const QString &section, const QString &ident) const
-{
+bool TIniFile::ValueExists(const QString &section, const QString &ident) const {
     return Document::load(m_fileName).keyLine(section, ident) >= 0;
 }
 
-QStringList TIniFile::ReadSection(const QString &section) const
-{
+QStringList TIniFile::ReadSection(const QString &section) const {
     Document d = Document::load(m_fileName);
     QStringList keys;
     auto [b, e] = d.section(section);
@@ -210,8 +192,7 @@ QStringList TIniFile::ReadSection(const QString &section) const
     return keys;
 }
 
-QStringList TIniFile::ReadSections() const
-{
+QStringList TIniFile::ReadSections() const {
     Document d = Document::load(m_fileName);
     QStringList names;
     for (const Line &l : d.lines)
@@ -220,8 +201,7 @@ QStringList TIniFile::ReadSections() const
     return names;
 }
 
-QStringList TIniFile::ReadSectionValues(const QString &section) const
-{
+QStringList TIniFile::ReadSectionValues(const QString &section) const {
     Document d = Document::load(m_fileName);
     QStringList values;
     auto [b, e] = d.section(section);
@@ -231,8 +211,7 @@ QStringList TIniFile::ReadSectionValues(const QString &section) const
     return values;
 }
 
-void TIniFile::EraseSection(const QString &section)
-{
+void TIniFile::EraseSection(const QString &section) {
     Document d = Document::load(m_fileName);
     bool changed = false;
     for (auto [b, e] = d.section(section); b >= 0; std::tie(b, e) = d.section(section)) {
@@ -243,8 +222,7 @@ void TIniFile::EraseSection(const QString &section)
         d.save(m_fileName);
 }
 
-void TIniFile::DeleteKey(const QString &section, const QString &ident)
-{
+void TIniFile::DeleteKey(const QString &section, const QString &ident) {
     Document d = Document::load(m_fileName);
     int i = d.keyLine(section, ident);
     if (i < 0)
@@ -253,8 +231,7 @@ void TIniFile::DeleteKey(const QString &section, const QString &ident)
     d.save(m_fileName);
 }
 
-void TIniFile::UpdateFile()
-{
+void TIniFile::UpdateFile() {
     Document d = Document::load(m_fileName);
     if (QFile::exists(m_fileName))
         d.save(m_fileName);

@@ -17,8 +17,7 @@ struct Decimal {
 
     bool isZero() const { return digits.empty(); }
 
-    void normalize()
-    {
+    void normalize() {
         size_t lead = 0;
         while (lead < digits.size() && digits[lead] == '0')
             ++lead;
@@ -31,8 +30,7 @@ struct Decimal {
     }
 
     // Keeps the first `count` digits, rounding halves away from zero.
-    void keepDigits(int count)
-    {
+    void keepDigits(int count) {
         if (count >= int(digits.size()))
             return;
         if (count < 0) {
@@ -64,8 +62,7 @@ struct Decimal {
     void roundSignificant(int significant) { keepDigits(significant); }
 
     // Digit at decimal position: 0 is the units, 1 the tens, -1 the tenths.
-    char digitAt(int pos) const
-    {
+    char digitAt(int pos) const {
         int idx = exp - 1 - pos;
         if (idx < 0 || idx >= int(digits.size()))
             return '0';
@@ -74,14 +71,13 @@ struct Decimal {
 };
 
 // The 15-significant-digit decimal of a double, as the old platform's conversions see it.
-Decimal decimalOf(double v, int significant = 15)
-{
+Decimal decimalOf(double v, int significant = 15) {
     Decimal d;
     if (v == 0 || !std::isfinite(v))
         return d;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             significant - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
     std::string text(buf, res.ptr);
     auto e = text.find('e');
     std::string mant = text.substr(0, e);
@@ -95,8 +91,7 @@ Decimal decimalOf(double v, int significant = 15)
     return d;
 }
 
-Decimal decimalOf(const Currency &c)
-{
+Decimal decimalOf(const Currency &c) {
     Decimal d;
     __int128 raw = c.Raw();
     d.neg = raw < 0;
@@ -113,8 +108,7 @@ Decimal decimalOf(const Currency &c)
     return d;
 }
 
-QString generalText(const Decimal &d, int precision, bool allowExponent)
-{
+QString generalText(const Decimal &d, int precision, bool allowExponent) {
     if (d.isZero())
         return QStringLiteral("0");
     QString out;
@@ -141,16 +135,15 @@ QString generalText(const Decimal &d, int precision, bool allowExponent)
 // One section of a number pattern, scanned once.
 struct Section {
     QString text;
-    int intPlaces = 0;    // digit placeholders before the decimal point
-    int minInt = 0;       // placeholders from the first '0' before the point
-    int fracPlaces = 0;   // digit placeholders after the point
-    int minFrac = 0;      // up to the last '0' after the point
+    int intPlaces = 0;  // digit placeholders before the decimal point
+    int minInt = 0;     // placeholders from the first '0' before the point
+    int fracPlaces = 0; // digit placeholders after the point
+    int minFrac = 0;    // up to the last '0' after the point
     bool thousands = false;
     bool scientific = false;
 };
 
-QStringList splitSections(const QString &pattern)
-{
+QStringList splitSections(const QString &pattern) {
     QStringList parts;
     QString cur;
     QChar quote;
@@ -173,8 +166,7 @@ QStringList splitSections(const QString &pattern)
     return parts;
 }
 
-Section scanSection(const QString &text)
-{
+Section scanSection(const QString &text) {
     Section s;
     s.text = text;
     bool afterPoint = false;
@@ -183,8 +175,8 @@ Section scanSection(const QString &text)
         if (c == '\'' || c == '"') {
             int j = text.indexOf(c, i + 1);
             i = j < 0 ? text.size() : j;
-        } else if ((c == 'E' || c == 'e') && i + 1 < text.size()
-                   && (text[i + 1] == '+' || text[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && i + 1 < text.size() &&
+                   (text[i + 1] == '+' || text[i + 1] == '-')) {
             s.scientific = true;
             break; // placeholders after the exponent belong to it
         } else if (c == '0' || c == '#') {
@@ -209,8 +201,7 @@ Section scanSection(const QString &text)
 }
 
 // Writes the (already rounded, non-negative) value through the section.
-QString applySection(const Section &s, const Decimal &value, int exponent)
-{
+QString applySection(const Section &s, const Decimal &value, int exponent) {
     // Integer digits, padded to the minimum width.
     QString intDigits;
     for (int pos = value.exp - 1; pos >= 0; --pos)
@@ -225,8 +216,8 @@ QString applySection(const Section &s, const Decimal &value, int exponent)
 
     QString out;
     const int total = intDigits.size();
-    int emitted = 0;     // integer digits written so far
-    int intSeen = 0;     // integer placeholders met so far
+    int emitted = 0; // integer digits written so far
+    int intSeen = 0; // integer placeholders met so far
     int fracSeen = 0;
     bool afterPoint = false;
     bool pointWritten = false;
@@ -247,8 +238,8 @@ QString applySection(const Section &s, const Decimal &value, int exponent)
                 j = t.size();
             out += t.mid(i + 1, j - i - 1);
             i = j;
-        } else if ((c == 'E' || c == 'e') && s.scientific && i + 1 < t.size()
-                   && (t[i + 1] == '+' || t[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && s.scientific && i + 1 < t.size() &&
+                   (t[i + 1] == '+' || t[i + 1] == '-')) {
             emitInt(total);
             bool plus = t[i + 1] == '+';
             i += 2;
@@ -295,8 +286,7 @@ QString applySection(const Section &s, const Decimal &value, int exponent)
     return out;
 }
 
-QString formatDecimal(const QString &pattern, Decimal value, bool fromDouble, double original)
-{
+QString formatDecimal(const QString &pattern, Decimal value, bool fromDouble, double original) {
     if (pattern.isEmpty())
         return fromDouble ? FloatToStr(original) : CurrToStr(Currency());
     const QStringList sections = splitSections(pattern);
@@ -343,11 +333,12 @@ QString formatDecimal(const QString &pattern, Decimal value, bool fromDouble, do
     return out;
 }
 
-bool isBlank(QChar c) { return c == ' '; }
+bool isBlank(QChar c) {
+    return c == ' ';
+}
 
 // Old integer rules: leading blanks, sign, decimal or "$"/"0x"/"x" hexadecimal, nothing after.
-bool parseInteger(const QString &s, qint64 minV, qint64 maxV, quint64 hexMask, qint64 &out)
-{
+bool parseInteger(const QString &s, qint64 minV, qint64 maxV, quint64 hexMask, qint64 &out) {
     int i = 0;
     const int n = s.size();
     while (i < n && isBlank(s[i]))
@@ -402,8 +393,7 @@ bool parseInteger(const QString &s, qint64 minV, qint64 maxV, quint64 hexMask, q
 
 // Float text: blanks around, sign, digits with decimal ',', optional exponent. Fills `dec`
 // with the exact decimal written.
-bool parseFloatText(const QString &input, Decimal &dec)
-{
+bool parseFloatText(const QString &input, Decimal &dec) {
     QString s = input;
     int b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
@@ -454,8 +444,7 @@ bool parseFloatText(const QString &input, Decimal &dec)
     return true;
 }
 
-double decimalToDouble(const Decimal &d, bool &ok)
-{
+double decimalToDouble(const Decimal &d, bool &ok) {
     ok = true;
     if (d.isZero())
         return 0.0;
@@ -469,26 +458,23 @@ double decimalToDouble(const Decimal &d, bool &ok)
     return d.neg ? -v : v;
 }
 
-QString invalidInteger(const QString &s)
-{
+QString invalidInteger(const QString &s) {
     return QStringLiteral("'%1' não é um valor inteiro válido").arg(s);
 }
-QString invalidFloat(const QString &s)
-{
+QString invalidFloat(const QString &s) {
     return QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(s);
 }
 
 const char *const kShortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-const char *const kLongDays[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                 "quinta-feira", "sexta-feira", "sábado"};
+const char *const kLongDays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                 "quinta-feira", "sexta-feira",   "sábado"};
 const char *const kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                     "jul", "ago", "set", "out", "nov", "dez"};
-const char *const kLongMonths[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
-                                   "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+const char *const kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                   "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
 // Two-digit years fall in the 100 years starting 50 years before now.
-int expandYear(int y)
-{
+int expandYear(int y) {
     int current = QDate::currentDate().year();
     int windowStart = current - 50;
     y += windowStart / 100 * 100;
@@ -497,8 +483,7 @@ int expandYear(int y)
     return y;
 }
 
-bool allDigits(const QString &s)
-{
+bool allDigits(const QString &s) {
     if (s.isEmpty())
         return false;
     for (QChar c : s)
@@ -507,8 +492,7 @@ bool allDigits(const QString &s)
     return true;
 }
 
-bool parseDate(const QString &text, QDate &out)
-{
+bool parseDate(const QString &text, QDate &out) {
     // "dd/mm/yyyy", the form dates are shown in, without splitting the text
     if (text.size() == 10 && text[2] == u'/' && text[5] == u'/') {
         int v[3] = {0, 0, 0};
@@ -551,8 +535,7 @@ bool parseDate(const QString &text, QDate &out)
     return true;
 }
 
-bool parseTime(const QString &input, QTime &out)
-{
+bool parseTime(const QString &input, QTime &out) {
     QString text = input.trimmed();
     int addHours = -1; // -1: 24-hour text; 0: AM; 12: PM
     QString upper = text.toUpper();
@@ -594,8 +577,7 @@ bool parseTime(const QString &input, QTime &out)
 
 } // namespace
 
-QString FloatToStr(double v)
-{
+QString FloatToStr(double v) {
     if (std::isnan(v))
         return QStringLiteral("NAN");
     if (std::isinf(v))
@@ -603,45 +585,37 @@ QString FloatToStr(double v)
     return generalText(decimalOf(v), 15, true);
 }
 
-QString CurrToStr(const Currency &v)
-{
+QString CurrToStr(const Currency &v) {
     return generalText(decimalOf(v), 19, false);
 }
 
-QString FormatFloat(const QString &pattern, double v)
-{
+QString FormatFloat(const QString &pattern, double v) {
     if (!std::isfinite(v))
         return FloatToStr(v);
     return formatDecimal(pattern, decimalOf(v), true, v);
 }
 
-QString FormatCurr(const QString &pattern, const Currency &v)
-{
+QString FormatCurr(const QString &pattern, const Currency &v) {
     if (pattern.isEmpty())
         return CurrToStr(v);
     return formatDecimal(pattern, decimalOf(v), false, 0);
 }
 
-int StrToInt(const QString &s)
-{
+int StrToInt(const QString &s) {
     qint64 v;
-    if (!parseInteger(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                      0xFFFFFFFFull, v))
+    if (!parseInteger(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0xFFFFFFFFull, v))
         throw EConvertError(invalidInteger(s));
     return int(v);
 }
 
-int StrToIntDef(const QString &s, int def)
-{
+int StrToIntDef(const QString &s, int def) {
     qint64 v;
-    if (!parseInteger(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                      0xFFFFFFFFull, v))
+    if (!parseInteger(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0xFFFFFFFFull, v))
         return def;
     return int(v);
 }
 
-qint64 StrToInt64(const QString &s)
-{
+qint64 StrToInt64(const QString &s) {
     qint64 v;
     if (!parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
                       std::numeric_limits<quint64>::max(), v))
@@ -649,8 +623,7 @@ qint64 StrToInt64(const QString &s)
     return v;
 }
 
-qint64 StrToInt64Def(const QString &s, qint64 def)
-{
+qint64 StrToInt64Def(const QString &s, qint64 def) {
     qint64 v;
     if (!parseInteger(s, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
                       std::numeric_limits<quint64>::max(), v))
@@ -658,8 +631,7 @@ qint64 StrToInt64Def(const QString &s, qint64 def)
     return v;
 }
 
-double StrToFloat(const QString &s)
-{
+double StrToFloat(const QString &s) {
     Decimal d;
     bool ok = parseFloatText(s, d);
     double v = ok ? decimalToDouble(d, ok) : 0.0;
@@ -668,16 +640,14 @@ double StrToFloat(const QString &s)
     return v;
 }
 
-double StrToFloatDef(const QString &s, double def)
-{
+double StrToFloatDef(const QString &s, double def) {
     Decimal d;
     bool ok = parseFloatText(s, d);
     double v = ok ? decimalToDouble(d, ok) : 0.0;
     return ok ? v : def;
 }
 
-Currency StrToCurr(const QString &s)
-{
+Currency StrToCurr(const QString &s) {
     Decimal d;
     if (!parseFloatText(s, d))
         throw EConvertError(invalidFloat(s));
@@ -693,8 +663,7 @@ Currency StrToCurr(const QString &s)
     return Currency::FromRaw(int64_t(d.neg ? -raw : raw));
 }
 
-QString DateToStr(const QDate &d)
-{
+QString DateToStr(const QDate &d) {
     if (!d.isValid())
         return QString();
     return QStringLiteral("%1/%2/%3")
@@ -703,8 +672,7 @@ QString DateToStr(const QDate &d)
         .arg(d.year(), 4, 10, QChar('0'));
 }
 
-QString TimeToStr(const QTime &t)
-{
+QString TimeToStr(const QTime &t) {
     if (!t.isValid())
         return QStringLiteral("00:00:00");
     return QStringLiteral("%1:%2:%3")
@@ -713,8 +681,7 @@ QString TimeToStr(const QTime &t)
         .arg(t.second(), 2, 10, QChar('0'));
 }
 
-QString DateTimeToStr(const QDateTime &dt)
-{
+QString DateTimeToStr(const QDateTime &dt) {
     if (!dt.isValid())
         return QString();
     QString out = DateToStr(dt.date());
@@ -724,8 +691,7 @@ QString DateTimeToStr(const QDateTime &dt)
     return out;
 }
 
-QDate StrToDate(const QString &s)
-{
+QDate StrToDate(const QString &s) {
     QDate d;
     if (!parseDate(s.trimmed(), d))
         throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(s));
@@ -733,8 +699,7 @@ QDate StrToDate(const QString &s)
 }
 
 namespace {
-void parseDateTime(const QString &s, QDate &d, QTime &t)
-{
+void parseDateTime(const QString &s, QDate &d, QTime &t) {
     const QString text = s.trimmed();
     int space = text.indexOf(' ');
     QString datePart = space < 0 ? text : text.left(space);
@@ -752,24 +717,21 @@ void parseDateTime(const QString &s, QDate &d, QTime &t)
 }
 } // namespace
 
-QDateTime StrToDateTime(const QString &s)
-{
+QDateTime StrToDateTime(const QString &s) {
     QDate d;
     QTime t;
     parseDateTime(s, d, t);
     return QDateTime(d, t);
 }
 
-QDate StrToDateTimeDate(const QString &s)
-{
+QDate StrToDateTimeDate(const QString &s) {
     QDate d;
     QTime t;
     parseDateTime(s, d, t);
     return d;
 }
 
-QString FormatDateTime(const QString &pattern, const QDateTime &dt)
-{
+QString FormatDateTime(const QString &pattern, const QDateTime &dt) {
     if (!dt.isValid())
         return QString();
     const QDate date = dt.date();
@@ -780,8 +742,8 @@ QString FormatDateTime(const QString &pattern, const QDateTime &dt)
     // Is there an am/pm marker anywhere after position i? Then hours go on a 12-hour clock.
     auto ampmAhead = [&](int from) {
         QString rest = f.mid(from).toLower();
-        return rest.contains(QLatin1String("am/pm")) || rest.contains(QLatin1String("a/p"))
-               || rest.contains(QLatin1String("ampm"));
+        return rest.contains(QLatin1String("am/pm")) || rest.contains(QLatin1String("a/p")) ||
+               rest.contains(QLatin1String("ampm"));
     };
     auto num = [](int v, int width) { return QStringLiteral("%1").arg(v, width, 10, QChar('0')); };
 

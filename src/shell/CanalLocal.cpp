@@ -9,8 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QString TCanalLocal::PastaPadrao()
-{
+QString TCanalLocal::PastaPadrao() {
     const QString explicita = qEnvironmentVariable("ZUVGO_CANAL_DIR");
     if (!explicita.isEmpty())
         return explicita;
@@ -20,8 +19,7 @@ QString TCanalLocal::PastaPadrao()
     return QStringLiteral("/tmp/zuvgo-%1").arg(UidAtual());
 }
 
-void TCanalLocal::PrepararPasta(const QString &pasta)
-{
+void TCanalLocal::PrepararPasta(const QString &pasta) {
     const QByteArray caminho = QFile::encodeName(pasta);
     if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
         throw ECanalLocal(QStringLiteral("Não foi possível criar a pasta do canal de comunicação (%1): %2")
@@ -29,19 +27,19 @@ void TCanalLocal::PrepararPasta(const QString &pasta)
     struct stat st {};
     // lstat: a symbolic link planted in /tmp by another user must not redirect the channel.
     if (::lstat(caminho.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw ECanalLocal(QStringLiteral("A pasta do canal de comunicação (%1) não é uma pasta válida.").arg(pasta));
+        throw ECanalLocal(
+            QStringLiteral("A pasta do canal de comunicação (%1) não é uma pasta válida.").arg(pasta));
     if (st.st_uid != UidAtual() || (st.st_mode & 077) != 0)
         throw ECanalLocal(
-            QStringLiteral("A pasta do canal de comunicação (%1) não é de uso exclusivo do usuário.").arg(pasta));
+            QStringLiteral("A pasta do canal de comunicação (%1) não é de uso exclusivo do usuário.")
+                .arg(pasta));
 }
 
-QString TCanalLocal::CaminhoSocket(const QString &pasta, const QString &nome)
-{
+QString TCanalLocal::CaminhoSocket(const QString &pasta, const QString &nome) {
     return QDir(pasta).filePath(nome);
 }
 
-std::optional<uint> TCanalLocal::UidPar(qintptr descritor)
-{
+std::optional<uint> TCanalLocal::UidPar(qintptr descritor) {
     if (descritor < 0)
         return std::nullopt;
     struct ucred cred {};
@@ -51,7 +49,6 @@ std::optional<uint> TCanalLocal::UidPar(qintptr descritor)
     return static_cast<uint>(cred.uid);
 }
 
-uint TCanalLocal::UidAtual()
-{
+uint TCanalLocal::UidAtual() {
     return static_cast<uint>(::geteuid());
 }

@@ -7,8 +7,7 @@
 #include <QDir>
 
 namespace {
-QString Valor(const char *variavel, const TIniFile &ini, const char *chave, const QString &padrao)
-{
+QString Valor(const char *variavel, const TIniFile &ini, const char *chave, const QString &padrao) {
     const QString env = qEnvironmentVariable(variavel);
     if (!env.isEmpty())
         return env;
@@ -16,16 +15,14 @@ QString Valor(const char *variavel, const TIniFile &ini, const char *chave, cons
 }
 } // namespace
 
-QString TConfiguracaoHandoff::ArquivoIniPadrao()
-{
+QString TConfiguracaoHandoff::ArquivoIniPadrao() {
     const QString env = qEnvironmentVariable("ZUVGO_QUVA_INI");
     if (!env.isEmpty())
         return env;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quva.ini"));
 }
 
-TConfiguracaoHandoff TConfiguracaoHandoff::Carregar(const QString &arquivoIni)
-{
+TConfiguracaoHandoff TConfiguracaoHandoff::Carregar(const QString &arquivoIni) {
     const TIniFile ini(arquivoIni.isEmpty() ? ArquivoIniPadrao() : arquivoIni);
     TConfiguracaoHandoff c;
     c.Classe = Valor("ZUVGO_HANDOFF_CLASSE", ini, "Classe", c.Classe);
@@ -38,7 +35,6 @@ TConfiguracaoHandoff TConfiguracaoHandoff::Carregar(const QString &arquivoIni)
     return c;
 }
 
-QString TConfiguracaoHandoff::Pasta() const
-{
+QString TConfiguracaoHandoff::Pasta() const {
     return PastaCanal.isEmpty() ? TCanalLocal::PastaPadrao() : PastaCanal;
 }

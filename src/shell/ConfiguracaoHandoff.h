@@ -23,7 +23,7 @@ struct TConfiguracaoHandoff {
     QString Chave = QString::fromLatin1(kChavePadrao);
     QString Constante = QString::fromLatin1(kConstantePadrao);
     int TempoRespostaMs = kTempoRespostaPadrao;
-    QString PastaCanal;   // empty: TCanalLocal::PastaPadrao()
+    QString PastaCanal; // empty: TCanalLocal::PastaPadrao()
 
     // Reads the settings; `arquivoIni` empty means the suite's INI file (ZUVGO_QUVA_INI, else
     // "quva.ini" in the program's folder). A missing file gives the defaults.

@@ -20,7 +20,9 @@ public:
 class TDmIcones : public QObject {
     Q_OBJECT
 public:
-    explicit TDmIcones(QObject *parent = nullptr) : QObject(parent) { setObjectName(QStringLiteral("DmIcones")); }
+    explicit TDmIcones(QObject *parent = nullptr) : QObject(parent) {
+        setObjectName(QStringLiteral("DmIcones"));
+    }
 };
 
 class TDataModulosInicio {

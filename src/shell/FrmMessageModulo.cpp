@@ -10,10 +10,8 @@
 #include <QVBoxLayout>
 
 TFrmMessageModulo::TFrmMessageModulo(QWidget *owner, const TConfiguracaoHandoff &config)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_config(config),
-      m_leitorUid(&TCanalLocal::UidPar)
-{
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_config(config),
+      m_leitorUid(&TCanalLocal::UidPar) {
     setObjectName(QStringLiteral("FrmMessageModulo"));
     m_label = new QLabel(QStringLiteral("Verificando Usuário"), this);
     auto *layout = new QVBoxLayout(this);
@@ -23,18 +21,15 @@ TFrmMessageModulo::TFrmMessageModulo(QWidget *owner, const TConfiguracaoHandoff 
 
 TFrmMessageModulo::~TFrmMessageModulo() = default;
 
-void TFrmMessageModulo::FormCreate()
-{
+void TFrmMessageModulo::FormCreate() {
     FSolicitacaoOk = false;
 }
 
-QString TFrmMessageModulo::HandleModulo() const
-{
+QString TFrmMessageModulo::HandleModulo() const {
     return QString::number(QCoreApplication::applicationPid());
 }
 
-void TFrmMessageModulo::SolicitaUsuarioLogado()
-{
+void TFrmMessageModulo::SolicitaUsuarioLogado() {
     FSolicitacaoOk = false;
 
     const QString pasta = m_config.Pasta();
@@ -85,8 +80,7 @@ void TFrmMessageModulo::SolicitaUsuarioLogado()
     resposta.fill('\0');
 }
 
-void TFrmMessageModulo::WMRespostaModuloPrincipal(const QByteArray &registro)
-{
+void TFrmMessageModulo::WMRespostaModuloPrincipal(const QByteArray &registro) {
     TRespostaModuloPrincipal r = TRespostaModuloPrincipal::Ler(registro, CripAutenticacao);
     r.ApagarSenha();
 

@@ -1,7 +1,7 @@
 #include "shell/FrmPrincipalTORVIMGO.h"
 
-#include "foundation/ui/BlockUI.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/ui/BlockUI.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 #include "foundation/utils/Rotinas.h"
 #include "foundation/utils/Utils.h"
@@ -27,26 +27,22 @@
 #include <QVBoxLayout>
 
 TFrmPrincipalTORVIMGO::TFrmPrincipalTORVIMGO(TOpcoesPrincipal opcoes, QWidget *parent)
-    : QMainWindow(parent),
-      m_opcoes(std::move(opcoes)),
-      m_registro(m_opcoes.Registro ? *m_opcoes.Registro : TRegistroJanelas::Padrao())
-{
+    : QMainWindow(parent), m_opcoes(std::move(opcoes)),
+      m_registro(m_opcoes.Registro ? *m_opcoes.Registro : TRegistroJanelas::Padrao()) {
     setObjectName(QStringLiteral("FrmPrincipalTORVIMGO"));
     setWindowTitle(QStringLiteral("TORVIM - GO - Gerador txt"));
     MontarTela();
     FormCreate();
 }
 
-TFrmPrincipalTORVIMGO::~TFrmPrincipalTORVIMGO()
-{
+TFrmPrincipalTORVIMGO::~TFrmPrincipalTORVIMGO() {
     FormDestroy();
 }
 
 // ---------------------------------------------------------------- layout
 
 QAbstractButton *TFrmPrincipalTORVIMGO::NovoBotao(QWidget *grupo, const QString &nome, const QString &texto,
-                                                  void (TFrmPrincipalTORVIMGO::*h)())
-{
+                                                  void (TFrmPrincipalTORVIMGO::*h)()) {
     auto *b = new QToolButton(grupo);
     b->setObjectName(nome);
     b->setText(texto);
@@ -58,8 +54,7 @@ QAbstractButton *TFrmPrincipalTORVIMGO::NovoBotao(QWidget *grupo, const QString 
     return b;
 }
 
-void TFrmPrincipalTORVIMGO::MontarTela()
-{
+void TFrmPrincipalTORVIMGO::MontarTela() {
     auto *central = new QWidget(this);
     auto *raiz = new QVBoxLayout(central);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -101,20 +96,28 @@ void TFrmPrincipalTORVIMGO::MontarTela()
     torvim->setObjectName(QStringLiteral("grpTORVIM"));
     auto *lg1 = new QVBoxLayout(torvim);
     lg1->setContentsMargins(0, 0, 0, 0);
-    NovoBotao(torvim, QStringLiteral("btnGerar"), QStringLiteral("Gerar TXT"), &TFrmPrincipalTORVIMGO::btnGerarClick);
-    NovoBotao(torvim, QStringLiteral("btnEntidades"), QStringLiteral("Configurações"), &TFrmPrincipalTORVIMGO::btnEntidadesClick);
-    NovoBotao(torvim, QStringLiteral("SpeedButton1"), QStringLiteral("Acerto Seq.Contábil"), &TFrmPrincipalTORVIMGO::SpeedButton1Click);
-    NovoBotao(torvim, QStringLiteral("SpeedButton2"), QStringLiteral("Complemento LRF"), &TFrmPrincipalTORVIMGO::SpeedButton2Click);
-    NovoBotao(torvim, QStringLiteral("BtnAcao"), QStringLiteral("Anexos"), &TFrmPrincipalTORVIMGO::BtnAcaoClick);
-    NovoBotao(torvim, QStringLiteral("btn_apc"), QStringLiteral("Ativo Permanente (APC)"), &TFrmPrincipalTORVIMGO::btn_apcClick);
-    NovoBotao(torvim, QStringLiteral("BtnDivida"), QStringLiteral("Dívida Consolidada (PPD)"), &TFrmPrincipalTORVIMGO::BtnDividaClick);
+    NovoBotao(torvim, QStringLiteral("btnGerar"), QStringLiteral("Gerar TXT"),
+              &TFrmPrincipalTORVIMGO::btnGerarClick);
+    NovoBotao(torvim, QStringLiteral("btnEntidades"), QStringLiteral("Configurações"),
+              &TFrmPrincipalTORVIMGO::btnEntidadesClick);
+    NovoBotao(torvim, QStringLiteral("SpeedButton1"), QStringLiteral("Acerto Seq.Contábil"),
+              &TFrmPrincipalTORVIMGO::SpeedButton1Click);
+    NovoBotao(torvim, QStringLiteral("SpeedButton2"), QStringLiteral("Complemento LRF"),
+              &TFrmPrincipalTORVIMGO::SpeedButton2Click);
+    NovoBotao(torvim, QStringLiteral("BtnAcao"), QStringLiteral("Anexos"),
+              &TFrmPrincipalTORVIMGO::BtnAcaoClick);
+    NovoBotao(torvim, QStringLiteral("btn_apc"), QStringLiteral("Ativo Permanente (APC)"),
+              &TFrmPrincipalTORVIMGO::btn_apcClick);
+    NovoBotao(torvim, QStringLiteral("BtnDivida"), QStringLiteral("Dívida Consolidada (PPD)"),
+              &TFrmPrincipalTORVIMGO::BtnDividaClick);
     lg1->addStretch();
     gpbGrupos->addItem(torvim, QStringLiteral("TORVIM"));
     auto *colare = new QWidget(gpbGrupos);
     colare->setObjectName(QStringLiteral("grpCOLARE"));
     auto *lg2 = new QVBoxLayout(colare);
     lg2->setContentsMargins(0, 0, 0, 0);
-    NovoBotao(colare, QStringLiteral("SpeedButton4"), QStringLiteral("COLARE"), &TFrmPrincipalTORVIMGO::SpeedButton4Click);
+    NovoBotao(colare, QStringLiteral("SpeedButton4"), QStringLiteral("COLARE"),
+              &TFrmPrincipalTORVIMGO::SpeedButton4Click);
     lg2->addStretch();
     gpbGrupos->addItem(colare, QStringLiteral("COLARE"));
     ll->addWidget(gpbGrupos, 1);
@@ -186,15 +189,13 @@ void TFrmPrincipalTORVIMGO::MontarTela()
     AtualizarRelogio();
 }
 
-void TFrmPrincipalTORVIMGO::AtualizarRelogio()
-{
+void TFrmPrincipalTORVIMGO::AtualizarRelogio() {
     const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
     m_painelData->setText(ptBR.toString(QDate::currentDate(), QLocale::LongFormat));
     m_painelHora->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
 }
 
-void TFrmPrincipalTORVIMGO::RolarTexto()
-{
+void TFrmPrincipalTORVIMGO::RolarTexto() {
     // The text runs right to left, one character per step, and starts over.
     const QString base = kTextoTribunal + QStringLiteral("     ");
     m_posTexto = (m_posTexto + 1) % base.size();
@@ -204,16 +205,14 @@ void TFrmPrincipalTORVIMGO::RolarTexto()
 // ---------------------------------------------------------------- creation: the user check
 
 namespace {
-QString MensagemDe(const std::exception &e)
-{
+QString MensagemDe(const std::exception &e) {
     if (const auto *z = dynamic_cast<const EZuvError *>(&e))
         return z->Message();
     return QString::fromLocal8Bit(e.what());
 }
 } // namespace
 
-void TFrmPrincipalTORVIMGO::Fatal(const QString &mensagem, bool mostrar)
-{
+void TFrmPrincipalTORVIMGO::Fatal(const QString &mensagem, bool mostrar) {
     if (m_encerrado)
         return;
     m_encerrado = true;
@@ -224,8 +223,7 @@ void TFrmPrincipalTORVIMGO::Fatal(const QString &mensagem, bool mostrar)
         m_opcoes.Encerrar(m_codigoSaida);
 }
 
-void TFrmPrincipalTORVIMGO::FormCreate()
-{
+void TFrmPrincipalTORVIMGO::FormCreate() {
     FFrmPrincipalColare = nullptr;
     try {
         m_opcoes.Servicos->CriarSessao();
@@ -257,17 +255,16 @@ void TFrmPrincipalTORVIMGO::FormCreate()
     VerificarUsuario();
 }
 
-QString TFrmPrincipalTORVIMGO::LoginDesenvolvimento(const QString &arquivoIni)
-{
+QString TFrmPrincipalTORVIMGO::LoginDesenvolvimento(const QString &arquivoIni) {
     const TIniFile ini(arquivoIni);
-    const QString login = ini.ReadString(QStringLiteral("LOGIN"), QStringLiteral("login"), QString()).toUpper();
+    const QString login =
+        ini.ReadString(QStringLiteral("LOGIN"), QStringLiteral("login"), QString()).toUpper();
     if (login.trimmed().isEmpty() || !login.startsWith(QLatin1Char('@')))
         throw EZuvError(kMsgUsuarioIni);
     return login;
 }
 
-QString TFrmPrincipalTORVIMGO::LoginModuloPrincipal()
-{
+QString TFrmPrincipalTORVIMGO::LoginModuloPrincipal() {
     TFrmMessageModulo frm(this, m_opcoes.Handoff);
     if (m_opcoes.LeitorUidPar)
         frm.SetLeitorUidPar(m_opcoes.LeitorUidPar);
@@ -283,8 +280,7 @@ QString TFrmPrincipalTORVIMGO::LoginModuloPrincipal()
     return frm.FLoginQUVA;
 }
 
-void TFrmPrincipalTORVIMGO::VerificarUsuario()
-{
+void TFrmPrincipalTORVIMGO::VerificarUsuario() {
     try {
         QString login;
 #ifdef ZUVGO_DEV_LOGIN
@@ -312,8 +308,10 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario()
         }
         if (u.Codigo.trimmed().isEmpty() || u.Login.trimmed().isEmpty() || u.Cargo.trimmed().isEmpty() ||
             u.Nome.trimmed().isEmpty() || u.Permissao.trimmed().isEmpty())
-            throw EZuvError(QStringLiteral("Não foi possível carregar os dados do usuário \"%1\", o módulo será encerrado.")
-                                .arg(login));
+            throw EZuvError(
+                QStringLiteral(
+                    "Não foi possível carregar os dados do usuário \"%1\", o módulo será encerrado.")
+                    .arg(login));
     } catch (const EAbort &) {
         Fatal(QString(), false);
     } catch (const EZuvError &e) {
@@ -323,8 +321,7 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario()
 
 // ---------------------------------------------------------------- show
 
-void TFrmPrincipalTORVIMGO::DimensionarGrupos()
-{
+void TFrmPrincipalTORVIMGO::DimensionarGrupos() {
     for (int i = 0; i < gpbGrupos->count(); ++i) {
         QWidget *grupo = gpbGrupos->widget(i);
         int altura = 21;
@@ -337,13 +334,12 @@ void TFrmPrincipalTORVIMGO::DimensionarGrupos()
     }
 }
 
-void TFrmPrincipalTORVIMGO::FormShow()
-{
+void TFrmPrincipalTORVIMGO::FormShow() {
     DimensionarGrupos();
     try {
         m_opcoes.Servicos->ConectarBase();
     } catch (const EAbort &) {
-        Fatal(QString(), false);   // already told the user
+        Fatal(QString(), false); // already told the user
         return;
     } catch (const std::exception &e) {
         Fatal(kMsgErroConectar + MensagemDe(e));
@@ -357,7 +353,7 @@ void TFrmPrincipalTORVIMGO::FormShow()
         m_opcoes.Servicos->CriarRegrasPCASP(cliente);
         m_opcoes.Servicos->CaptionForm(this);
     } catch (const EAbort &) {
-        Fatal(QString(), false);   // a missing chart-of-accounts database has told the user
+        Fatal(QString(), false); // a missing chart-of-accounts database has told the user
         return;
     } catch (const EZuvError &e) {
         Fatal(e.Message());
@@ -367,8 +363,7 @@ void TFrmPrincipalTORVIMGO::FormShow()
     m_timerRelogio->start();
 }
 
-void TFrmPrincipalTORVIMGO::showEvent(QShowEvent *event)
-{
+void TFrmPrincipalTORVIMGO::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!m_mostrado && !m_encerrado) {
         m_mostrado = true;
@@ -378,22 +373,20 @@ void TFrmPrincipalTORVIMGO::showEvent(QShowEvent *event)
 
 // ---------------------------------------------------------------- feature windows
 
-void TFrmPrincipalTORVIMGO::IndisponivelAinda(const QString &titulo)
-{
-    TDialogsFactory::Info(QStringLiteral("A funcionalidade \"%1\" ainda não está disponível nesta versão do módulo.")
-                              .arg(titulo));
+void TFrmPrincipalTORVIMGO::IndisponivelAinda(const QString &titulo) {
+    TDialogsFactory::Info(
+        QStringLiteral("A funcionalidade \"%1\" ainda não está disponível nesta versão do módulo.")
+            .arg(titulo));
 }
 
-void TFrmPrincipalTORVIMGO::FecharFilhoMDI()
-{
+void TFrmPrincipalTORVIMGO::FecharFilhoMDI() {
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
         sub->close();
         delete sub;
     }
 }
 
-void TFrmPrincipalTORVIMGO::AbrirMDI(const TJanelaRegistrada &janela)
-{
+void TFrmPrincipalTORVIMGO::AbrirMDI(const TJanelaRegistrada &janela) {
     FecharFilhoMDI();
     setUpdatesEnabled(false);
     QWidget *w = nullptr;
@@ -413,8 +406,7 @@ void TFrmPrincipalTORVIMGO::AbrirMDI(const TJanelaRegistrada &janela)
     setUpdatesEnabled(true);
 }
 
-void TFrmPrincipalTORVIMGO::AbrirModal(const TJanelaRegistrada &janela)
-{
+void TFrmPrincipalTORVIMGO::AbrirModal(const TJanelaRegistrada &janela) {
     QWidget *w = janela.Criar(this);
     if (!w)
         return;
@@ -434,8 +426,7 @@ void TFrmPrincipalTORVIMGO::AbrirModal(const TJanelaRegistrada &janela)
     delete guarda.data();
 }
 
-void TFrmPrincipalTORVIMGO::AbrirJanela(const QString &botao, const QString &titulo)
-{
+void TFrmPrincipalTORVIMGO::AbrirJanela(const QString &botao, const QString &titulo) {
     const std::optional<TJanelaRegistrada> janela = m_registro.Buscar(botao);
     if (!janela) {
         IndisponivelAinda(titulo);
@@ -470,17 +461,32 @@ void TFrmPrincipalTORVIMGO::AbrirJanela(const QString &botao, const QString &tit
     }
 }
 
-void TFrmPrincipalTORVIMGO::btnGerarClick() { AbrirJanela(QStringLiteral("btnGerar"), QStringLiteral("Gerar TXT")); }
-void TFrmPrincipalTORVIMGO::btnEntidadesClick() { AbrirJanela(QStringLiteral("btnEntidades"), QStringLiteral("Configurações")); }
-void TFrmPrincipalTORVIMGO::SpeedButton1Click() { AbrirJanela(QStringLiteral("SpeedButton1"), QStringLiteral("Acerto Seq.Contábil")); }
-void TFrmPrincipalTORVIMGO::SpeedButton2Click() { AbrirJanela(QStringLiteral("SpeedButton2"), QStringLiteral("Complemento LRF")); }
-void TFrmPrincipalTORVIMGO::BtnAcaoClick() { AbrirJanela(QStringLiteral("BtnAcao"), QStringLiteral("Anexos")); }
-void TFrmPrincipalTORVIMGO::btn_apcClick() { AbrirJanela(QStringLiteral("btn_apc"), QStringLiteral("Ativo Permanente (APC)")); }
-void TFrmPrincipalTORVIMGO::BtnDividaClick() { AbrirJanela(QStringLiteral("BtnDivida"), QStringLiteral("Dívida Consolidada (PPD)")); }
-void TFrmPrincipalTORVIMGO::SpeedButton4Click() { AbrirJanela(QStringLiteral("SpeedButton4"), QStringLiteral("COLARE")); }
+void TFrmPrincipalTORVIMGO::btnGerarClick() {
+    AbrirJanela(QStringLiteral("btnGerar"), QStringLiteral("Gerar TXT"));
+}
+void TFrmPrincipalTORVIMGO::btnEntidadesClick() {
+    AbrirJanela(QStringLiteral("btnEntidades"), QStringLiteral("Configurações"));
+}
+void TFrmPrincipalTORVIMGO::SpeedButton1Click() {
+    AbrirJanela(QStringLiteral("SpeedButton1"), QStringLiteral("Acerto Seq.Contábil"));
+}
+void TFrmPrincipalTORVIMGO::SpeedButton2Click() {
+    AbrirJanela(QStringLiteral("SpeedButton2"), QStringLiteral("Complemento LRF"));
+}
+void TFrmPrincipalTORVIMGO::BtnAcaoClick() {
+    AbrirJanela(QStringLiteral("BtnAcao"), QStringLiteral("Anexos"));
+}
+void TFrmPrincipalTORVIMGO::btn_apcClick() {
+    AbrirJanela(QStringLiteral("btn_apc"), QStringLiteral("Ativo Permanente (APC)"));
+}
+void TFrmPrincipalTORVIMGO::BtnDividaClick() {
+    AbrirJanela(QStringLiteral("BtnDivida"), QStringLiteral("Dívida Consolidada (PPD)"));
+}
+void TFrmPrincipalTORVIMGO::SpeedButton4Click() {
+    AbrirJanela(QStringLiteral("SpeedButton4"), QStringLiteral("COLARE"));
+}
 
-void TFrmPrincipalTORVIMGO::btnfecharClick()
-{
+void TFrmPrincipalTORVIMGO::btnfecharClick() {
     if (!btnfechar->isEnabled())
         return;
     const QList<QMdiSubWindow *> filhos = m_mdi->subWindowList();
@@ -501,8 +507,7 @@ void TFrmPrincipalTORVIMGO::btnfecharClick()
 
 // ---------------------------------------------------------------- blocker hooks, activation, end
 
-void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado)
-{
+void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
     if (!controle || !FFrmPrincipalColare)
         return;
     if (qstrcmp(controle->metaObject()->className(), FFrmPrincipalColare->metaObject()->className()) != 0)
@@ -512,11 +517,10 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado)
     setWindowFlag(Qt::WindowSystemMenuHint, !bloqueado);
     setWindowFlag(Qt::WindowCloseButtonHint, !bloqueado);
     if (visivel)
-        show();   // changing the flags hides a window
+        show(); // changing the flags hides a window
 }
 
-void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event)
-{
+void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {
     if (m_fechamentoBloqueado) {
         event->ignore();
         return;
@@ -524,23 +528,20 @@ void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TFrmPrincipalTORVIMGO::FormActivate()
-{
+void TFrmPrincipalTORVIMGO::FormActivate() {
     if (QApplication::activeModalWidget() && FFrmPrincipalColare) {
         FFrmPrincipalColare->raise();
         QApplication::beep();
     }
 }
 
-bool TFrmPrincipalTORVIMGO::event(QEvent *event)
-{
+bool TFrmPrincipalTORVIMGO::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QMainWindow::event(event);
 }
 
-void TFrmPrincipalTORVIMGO::FormDestroy()
-{
+void TFrmPrincipalTORVIMGO::FormDestroy() {
     TBlockUI::SetOnAfterBloquear({});
     TBlockUI::SetOnAfterDesbloquear({});
     if (FFrmPrincipalColare) {

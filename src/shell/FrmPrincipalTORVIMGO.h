@@ -3,9 +3,9 @@
 // feature buttons, the supplier's panel and the status bar. Creating it checks the logged-in user;
 // showing it connects and reads the client record. A fatal failure shows its message once and calls
 // the program's exit hook with a non-zero code.
+#include "foundation/core/FornecedorSoftware.h"
 #include "shell/CanalLocal.h"
 #include "shell/ConfiguracaoHandoff.h"
-#include "foundation/core/FornecedorSoftware.h"
 #include "shell/RegistroJanelas.h"
 #include "shell/ServicosPrincipal.h"
 
@@ -24,10 +24,10 @@ class QToolBox;
 
 struct TOpcoesPrincipal {
     std::shared_ptr<IServicosPrincipal> Servicos;
-    TRegistroJanelas *Registro = nullptr;          // null: TRegistroJanelas::Padrao()
-    std::function<void(int codigo)> Encerrar;      // the program's exit hook
+    TRegistroJanelas *Registro = nullptr;     // null: TRegistroJanelas::Padrao()
+    std::function<void(int codigo)> Encerrar; // the program's exit hook
     TConfiguracaoHandoff Handoff = TConfiguracaoHandoff::Carregar();
-    TCanalLocal::TLeitorUidPar LeitorUidPar;       // empty: SO_PEERCRED
+    TCanalLocal::TLeitorUidPar LeitorUidPar; // empty: SO_PEERCRED
     TFornecedorSoftware Fornecedor = TFornecedorSoftware::Carregar();
 };
 
@@ -40,10 +40,11 @@ public:
     static inline const QString kMsgSemLogin =
         QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.");
     // The main program was found but gave no answer (its refusal text is then empty).
-    static inline const QString kMsgSemResposta =
-        QStringLiteral("O Módulo Principal não respondeu à verificação do usuário logado, o módulo será encerrado.");
+    static inline const QString kMsgSemResposta = QStringLiteral(
+        "O Módulo Principal não respondeu à verificação do usuário logado, o módulo será encerrado.");
     static inline const QString kMsgErroConectar = QStringLiteral("Erro ao Conectar!!!\rErro: ");
-    static inline const QString kMsgPerguntaSair = QStringLiteral("Deseja realmente finalizar o Módulo ZUV-GO?");
+    static inline const QString kMsgPerguntaSair =
+        QStringLiteral("Deseja realmente finalizar o Módulo ZUV-GO?");
     static inline const QString kTextoTribunal = QStringLiteral("Tribunal de Contas do Estado do Goias");
 
     explicit TFrmPrincipalTORVIMGO(TOpcoesPrincipal opcoes, QWidget *parent = nullptr);
@@ -85,7 +86,8 @@ protected:
 
 private:
     void MontarTela();
-    QAbstractButton *NovoBotao(QWidget *grupo, const QString &nome, const QString &texto, void (TFrmPrincipalTORVIMGO::*h)());
+    QAbstractButton *NovoBotao(QWidget *grupo, const QString &nome, const QString &texto,
+                               void (TFrmPrincipalTORVIMGO::*h)());
     void VerificarUsuario();
     QString LoginModuloPrincipal();
     void Fatal(const QString &mensagem, bool mostrar = true);

@@ -4,29 +4,25 @@
 #include <QVBoxLayout>
 
 TGerenciaForm::TGerenciaForm(QObject *owner, QWidget *parentForms)
-    : QObject(owner), FParentForms(parentForms)
-{
+    : QObject(owner), FParentForms(parentForms) {
     if (!owner && !parentForms)
         throw EArgumentNilException(kMsgOwnerParentNil);
 }
 
-TGerenciaForm::~TGerenciaForm()
-{
+TGerenciaForm::~TGerenciaForm() {
     // Forgets the docked screen; its owner frees it.
     if (FUltimoFormAberto)
         disconnect(FUltimoFormAberto, nullptr, this, nullptr);
     FUltimoFormAberto = nullptr;
 }
 
-void TGerenciaForm::Notification(QObject *obj)
-{
+void TGerenciaForm::Notification(QObject *obj) {
     // QPointer already cleared itself when the screen went; compare for an early notification.
     if (!FUltimoFormAberto || obj == FUltimoFormAberto.data())
         FUltimoFormAberto = nullptr;
 }
 
-void TGerenciaForm::AbrirFormMDI(TFrmBaseZUVGO *form)
-{
+void TGerenciaForm::AbrirFormMDI(TFrmBaseZUVGO *form) {
     if (form && form == FUltimoFormAberto.data()) {
         form->raise();
         return;
@@ -59,8 +55,7 @@ void TGerenciaForm::AbrirFormMDI(TFrmBaseZUVGO *form)
     form->resize(form->width() - 1, form->height());
 }
 
-int TGerenciaForm::AbrirFormModal(TFrmBaseZUVGO *form)
-{
+int TGerenciaForm::AbrirFormModal(TFrmBaseZUVGO *form) {
     if (form && form == FUltimoFormAberto.data())
         throw EZuvError(kMsgJaAbertoMDI);
     if (!form)

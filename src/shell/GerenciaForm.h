@@ -16,7 +16,8 @@ public:
 class TGerenciaForm : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kMsgOwnerParentNil = QStringLiteral("Owner e Parent dos Forms não podem ser nil.");
+    static inline const QString kMsgOwnerParentNil =
+        QStringLiteral("Owner e Parent dos Forms não podem ser nil.");
     static inline const QString kMsgJaAbertoMDI =
         QStringLiteral("Não é possível abrir o formulário como Modal, porque já está aberto como MDI.");
 
@@ -25,8 +26,7 @@ public:
     ~TGerenciaForm() override;
 
     // Creates a screen of class T into the variable (unless it holds the screen docked now) and docks it.
-    template <class T> void AbrirFormMDI(QPointer<T> &formVar)
-    {
+    template <class T> void AbrirFormMDI(QPointer<T> &formVar) {
         if (!FUltimoFormAberto || FUltimoFormAberto.data() != formVar.data())
             formVar = new T();
         AbrirFormMDI(static_cast<TFrmBaseZUVGO *>(formVar.data()));
@@ -35,8 +35,7 @@ public:
     void AbrirFormMDI(TFrmBaseZUVGO *form);
 
     // Creates a screen of class T into the variable and shows it modally; the caller frees it.
-    template <class T> int AbrirFormModal(QPointer<T> &formVar)
-    {
+    template <class T> int AbrirFormModal(QPointer<T> &formVar) {
         if (FUltimoFormAberto && FUltimoFormAberto.data() == formVar.data())
             throw EZuvError(kMsgJaAbertoMDI);
         formVar = new T();

@@ -15,12 +15,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-TInicializacaoZUVGO::TInicializacaoZUVGO(TOpcoesInicio opcoes) : m_opcoes(std::move(opcoes))
-{
-}
+TInicializacaoZUVGO::TInicializacaoZUVGO(TOpcoesInicio opcoes) : m_opcoes(std::move(opcoes)) {}
 
-TInicializacaoZUVGO::~TInicializacaoZUVGO()
-{
+TInicializacaoZUVGO::~TInicializacaoZUVGO() {
     // Windows first, then the data modules, the last created first.
     m_principal.reset();
     m_modulos.LiberarTodos();
@@ -28,8 +25,7 @@ TInicializacaoZUVGO::~TInicializacaoZUVGO()
     TSessaoPrincipal::SetFinalizarConexoes({});
 }
 
-void TInicializacaoZUVGO::Encerrar(int codigo)
-{
+void TInicializacaoZUVGO::Encerrar(int codigo) {
     if (m_encerrado)
         return;
     m_encerrado = true;
@@ -42,8 +38,7 @@ void TInicializacaoZUVGO::Encerrar(int codigo)
         m_opcoes.AoEncerrar(codigo);
 }
 
-void TInicializacaoZUVGO::RegistrarModulosBase()
-{
+void TInicializacaoZUVGO::RegistrarModulosBase() {
     m_modulos.Registrar(QStringLiteral("TDM"), [] { return new TDM(); });
     m_modulos.Registrar(QStringLiteral("TDMImg"), [] { return new TDMImg(); });
     m_modulos.Registrar(QStringLiteral("TDmIcones"), [] { return new TDmIcones(); });
@@ -61,8 +56,7 @@ void TInicializacaoZUVGO::RegistrarModulosBase()
     }
 }
 
-bool TInicializacaoZUVGO::Iniciar()
-{
+bool TInicializacaoZUVGO::Iniciar() {
     // A module or a connection that must end the program does so through the start-up.
     TSessaoPrincipal::SetFinalizarConexoes([this](const QString &mensagem) {
         TDialogsFactory::Error(mensagem);
@@ -88,14 +82,12 @@ bool TInicializacaoZUVGO::Iniciar()
     return !m_encerrado;
 }
 
-void TInicializacaoZUVGO::Capturar()
-{
+void TInicializacaoZUVGO::Capturar() {
     const bool ok = m_principal && m_principal->grab().save(m_opcoes.Captura, "PNG");
     QCoreApplication::exit(ok ? 0 : 1);
 }
 
-int TInicializacaoZUVGO::Executar()
-{
+int TInicializacaoZUVGO::Executar() {
     if (!Iniciar())
         return m_codigo;
     if (!m_opcoes.Captura.isEmpty())

@@ -9,7 +9,7 @@
 #include <memory>
 
 struct TOpcoesInicio {
-    TRegistroJanelas *Registro = nullptr;        // null: TRegistroJanelas::Padrao()
+    TRegistroJanelas *Registro = nullptr; // null: TRegistroJanelas::Padrao()
     TConfiguracaoHandoff Handoff = TConfiguracaoHandoff::Carregar();
     TCanalLocal::TLeitorUidPar LeitorUidPar;
     // Called with the exit code when the program must end early (after the default action, which

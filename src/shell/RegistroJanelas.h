@@ -9,9 +9,9 @@
 #include <optional>
 
 enum class TModoAbertura {
-    MDI,        // a maximized MDI child, the only one
-    Modal,      // shown modally and freed when closed
-    Modeless,   // created once, owned by the main window, shown without a modal loop
+    MDI,      // a maximized MDI child, the only one
+    Modal,    // shown modally and freed when closed
+    Modeless, // created once, owned by the main window, shown without a modal loop
 };
 
 struct TJanelaRegistrada {

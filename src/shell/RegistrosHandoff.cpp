@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void TShortString::Gravar(QByteArray &registro, TCampoRegistro campo, const QByteArray &valor)
-{
+void TShortString::Gravar(QByteArray &registro, TCampoRegistro campo, const QByteArray &valor) {
     const int n = std::min<int>(static_cast<int>(valor.size()), std::min(campo.Capacidade, 255));
     if (registro.size() < campo.Offset + 1 + campo.Capacidade)
         registro.append(QByteArray(campo.Offset + 1 + campo.Capacidade - registro.size(), '\0'));
@@ -12,8 +11,7 @@ void TShortString::Gravar(QByteArray &registro, TCampoRegistro campo, const QByt
         registro[campo.Offset + 1 + i] = valor[i];
 }
 
-QByteArray TShortString::Ler(const QByteArray &registro, TCampoRegistro campo)
-{
+QByteArray TShortString::Ler(const QByteArray &registro, TCampoRegistro campo) {
     if (campo.Offset >= registro.size())
         return {};
     int n = static_cast<unsigned char>(registro[campo.Offset]);
@@ -23,13 +21,11 @@ QByteArray TShortString::Ler(const QByteArray &registro, TCampoRegistro campo)
 }
 
 namespace {
-QByteArray Cifrar(const TEvCriptografa &cripto, const QString &texto)
-{
+QByteArray Cifrar(const TEvCriptografa &cripto, const QString &texto) {
     return cripto.TextToCriptoHex(texto).toLatin1();
 }
 
-QString Decifrar(const TEvCriptografa &cripto, const QByteArray &registro, TCampoRegistro campo)
-{
+QString Decifrar(const TEvCriptografa &cripto, const QByteArray &registro, TCampoRegistro campo) {
     const QByteArray hex = TShortString::Ler(registro, campo);
     if (hex.isEmpty())
         return {};
@@ -41,8 +37,7 @@ QString Decifrar(const TEvCriptografa &cripto, const QByteArray &registro, TCamp
 }
 } // namespace
 
-QByteArray TSolicitacaoModulo::Gravar(const TEvCriptografa &cripto) const
-{
+QByteArray TSolicitacaoModulo::Gravar(const TEvCriptografa &cripto) const {
     QByteArray r(kTamanho, '\0');
     TShortString::Gravar(r, kHandle, Cifrar(cripto, Handle));
     TShortString::Gravar(r, kChave, Cifrar(cripto, Chave));
@@ -50,8 +45,7 @@ QByteArray TSolicitacaoModulo::Gravar(const TEvCriptografa &cripto) const
     return r;
 }
 
-TSolicitacaoModulo TSolicitacaoModulo::Ler(const QByteArray &registro, const TEvCriptografa &cripto)
-{
+TSolicitacaoModulo TSolicitacaoModulo::Ler(const QByteArray &registro, const TEvCriptografa &cripto) {
     TSolicitacaoModulo s;
     s.Handle = Decifrar(cripto, registro, kHandle);
     s.Chave = Decifrar(cripto, registro, kChave);
@@ -59,8 +53,7 @@ TSolicitacaoModulo TSolicitacaoModulo::Ler(const QByteArray &registro, const TEv
     return s;
 }
 
-QByteArray TRespostaModuloPrincipal::Gravar(const TEvCriptografa &cripto) const
-{
+QByteArray TRespostaModuloPrincipal::Gravar(const TEvCriptografa &cripto) const {
     QByteArray r(kTamanho, '\0');
     TShortString::Gravar(r, kLogin, Cifrar(cripto, Login));
     TShortString::Gravar(r, kSenha, Cifrar(cripto, Senha));
@@ -74,8 +67,8 @@ QByteArray TRespostaModuloPrincipal::Gravar(const TEvCriptografa &cripto) const
     return r;
 }
 
-TRespostaModuloPrincipal TRespostaModuloPrincipal::Ler(const QByteArray &registro, const TEvCriptografa &cripto)
-{
+TRespostaModuloPrincipal TRespostaModuloPrincipal::Ler(const QByteArray &registro,
+                                                       const TEvCriptografa &cripto) {
     TRespostaModuloPrincipal r;
     r.Login = Decifrar(cripto, registro, kLogin);
     r.Senha = Decifrar(cripto, registro, kSenha);
@@ -90,14 +83,12 @@ TRespostaModuloPrincipal TRespostaModuloPrincipal::Ler(const QByteArray &registr
     return r;
 }
 
-void TRespostaModuloPrincipal::ApagarSenha()
-{
+void TRespostaModuloPrincipal::ApagarSenha() {
     Senha.fill(QLatin1Char('\0'));
     Senha.clear();
 }
 
-bool TRespostaModuloPrincipal::UsuarioNaoLogado(const TEvCriptografa &cripto) const
-{
+bool TRespostaModuloPrincipal::UsuarioNaoLogado(const TEvCriptografa &cripto) const {
     if (Status.toUpper() == QLatin1String("F"))
         return true;
     if (StatusCifrado.isEmpty())

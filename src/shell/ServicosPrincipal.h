@@ -15,8 +15,8 @@ struct TDadosUsuarioCarregado {
 };
 
 struct TDadosCliente {
-    QString Exercicio;   // CADCLI.MEXER
-    QString Estado;      // CADCLI.EST
+    QString Exercicio; // CADCLI.MEXER
+    QString Estado;    // CADCLI.EST
 };
 
 class IServicosPrincipal {

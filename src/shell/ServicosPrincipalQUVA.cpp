@@ -6,14 +6,12 @@
 #include <QWidget>
 
 namespace {
-TServicosPrincipalQUVA::TFabricaPCASP &FabricaPCASP()
-{
+TServicosPrincipalQUVA::TFabricaPCASP &FabricaPCASP() {
     static TServicosPrincipalQUVA::TFabricaPCASP fabrica;
     return fabrica;
 }
 
-TConnectionParams Parametros(const std::shared_ptr<IParamsConexaoFirebird> &p)
-{
+TConnectionParams Parametros(const std::shared_ptr<IParamsConexaoFirebird> &p) {
     TConnectionParams c;
     if (p)
         p->AplicarEm(c);
@@ -22,49 +20,41 @@ TConnectionParams Parametros(const std::shared_ptr<IParamsConexaoFirebird> &p)
 } // namespace
 
 TServicosPrincipalQUVA::TServicosPrincipalQUVA(TDM &dm, TFDConnection *conexaoUsuarios)
-    : m_dm(dm), m_conexaoUsuarios(conexaoUsuarios), m_sessao(std::make_unique<TSessaoPrincipal>())
-{
-}
+    : m_dm(dm), m_conexaoUsuarios(conexaoUsuarios), m_sessao(std::make_unique<TSessaoPrincipal>()) {}
 
 TServicosPrincipalQUVA::~TServicosPrincipalQUVA() = default;
 
-void TServicosPrincipalQUVA::SetFabricaPCASP(TFabricaPCASP fabrica)
-{
+void TServicosPrincipalQUVA::SetFabricaPCASP(TFabricaPCASP fabrica) {
     FabricaPCASP() = std::move(fabrica);
 }
 
-void TServicosPrincipalQUVA::CriarSessao()
-{
+void TServicosPrincipalQUVA::CriarSessao() {
     m_sessao->Criar();
 }
 
-void TServicosPrincipalQUVA::CarregarConexoes()
-{
+void TServicosPrincipalQUVA::CarregarConexoes() {
     const std::shared_ptr<IConfDb> conf = m_dm.ConfDb();
     std::optional<TConnectionParams> tasmor;
     if (const auto t = conf->GetConexaoTasmorIni())
         tasmor = Parametros(t);
-    m_sessao->DefinirConexoes(m_dm.CaminhoIni(), Parametros(conf->GetConexaoQUVA()), Parametros(conf->GetConexaoPCASP()),
-                              Parametros(conf->GetConexaoTabDef()), tasmor);
+    m_sessao->DefinirConexoes(m_dm.CaminhoIni(), Parametros(conf->GetConexaoQUVA()),
+                              Parametros(conf->GetConexaoPCASP()), Parametros(conf->GetConexaoTabDef()),
+                              tasmor);
 }
 
-void TServicosPrincipalQUVA::DefinirLoginModulo(const QString &login)
-{
+void TServicosPrincipalQUVA::DefinirLoginModulo(const QString &login) {
     m_dm.setQUVA_Login(login);
 }
 
-TDadosUsuarioCarregado TServicosPrincipalQUVA::CarregarUsuario(const QString &login)
-{
+TDadosUsuarioCarregado TServicosPrincipalQUVA::CarregarUsuario(const QString &login) {
     return m_sessao->CarregarUsuario(login, m_conexaoUsuarios);
 }
 
-void TServicosPrincipalQUVA::ConectarBase()
-{
+void TServicosPrincipalQUVA::ConectarBase() {
     m_dm.Conexao.SetConnected(true);
 }
 
-TDadosCliente TServicosPrincipalQUVA::LerCliente()
-{
+TDadosCliente TServicosPrincipalQUVA::LerCliente() {
     m_dm.qrCliente.Close();
     m_dm.qrCliente.Open();
     TDadosCliente c;
@@ -75,8 +65,7 @@ TDadosCliente TServicosPrincipalQUVA::LerCliente()
     return c;
 }
 
-void TServicosPrincipalQUVA::CriarRegrasPCASP(const TDadosCliente &cliente)
-{
+void TServicosPrincipalQUVA::CriarRegrasPCASP(const TDadosCliente &cliente) {
     if (const TFabricaPCASP &fabrica = FabricaPCASP()) {
         m_dm.PCASP_OBJ = fabrica(cliente.Estado, cliente.Exercicio.toInt());
         return;
@@ -84,12 +73,10 @@ void TServicosPrincipalQUVA::CriarRegrasPCASP(const TDadosCliente &cliente)
     m_dm.ConexaoPCASP.SetConnected(true);
 }
 
-void TServicosPrincipalQUVA::CaptionForm(QWidget *form)
-{
+void TServicosPrincipalQUVA::CaptionForm(QWidget *form) {
     TDM::CaptionForm(form);
 }
 
-QString TServicosPrincipalQUVA::ArquivoQuvaIni() const
-{
+QString TServicosPrincipalQUVA::ArquivoQuvaIni() const {
     return m_dm.CaminhoIni();
 }

@@ -7,21 +7,18 @@
 
 TSessaoPrincipal::TSessaoPrincipal() = default;
 
-TSessaoPrincipal::~TSessaoPrincipal()
-{
+TSessaoPrincipal::~TSessaoPrincipal() {
     delete m_sessao;
 }
 
-void TSessaoPrincipal::Criar()
-{
+void TSessaoPrincipal::Criar() {
     if (!m_sessao)
         m_sessao = new TDMSessao();
 }
 
 void TSessaoPrincipal::DefinirConexoes(const QString &caminhoIni, const TConnectionParams &quva,
                                        const TConnectionParams &pcasp, const TConnectionParams &tabdef,
-                                       const std::optional<TConnectionParams> &tasmor)
-{
+                                       const std::optional<TConnectionParams> &tasmor) {
     auto *sessao = static_cast<TDMSessao *>(m_sessao);
     if (!sessao)
         return;
@@ -36,8 +33,7 @@ void TSessaoPrincipal::DefinirConexoes(const QString &caminhoIni, const TConnect
         p.Tasmor = *tasmor;
 }
 
-TDadosUsuarioCarregado TSessaoPrincipal::CarregarUsuario(const QString &login, TFDConnection *conexao)
-{
+TDadosUsuarioCarregado TSessaoPrincipal::CarregarUsuario(const QString &login, TFDConnection *conexao) {
     auto *sessao = static_cast<TDMSessao *>(m_sessao);
     std::shared_ptr<IUsuario> usuario;
     if (login.startsWith(QLatin1Char('@')))
@@ -51,12 +47,10 @@ TDadosUsuarioCarregado TSessaoPrincipal::CarregarUsuario(const QString &login, T
                                   usuario->Permissao()};
 }
 
-QObject *TSessaoPrincipal::CriarDMConexoes()
-{
+QObject *TSessaoPrincipal::CriarDMConexoes() {
     return new TDMConexoes();
 }
 
-void TSessaoPrincipal::SetFinalizarConexoes(std::function<void(const QString &)> finalizar)
-{
+void TSessaoPrincipal::SetFinalizarConexoes(std::function<void(const QString &)> finalizar) {
     TDMConexoes::SetFinalizarPrograma(std::move(finalizar));
 }

@@ -20,8 +20,9 @@ public:
     // Creates the session data module (TDMSessao), owned by this object.
     void Criar();
     // Puts the connection definitions into the session and into the four connections' module.
-    void DefinirConexoes(const QString &caminhoIni, const TConnectionParams &quva, const TConnectionParams &pcasp,
-                         const TConnectionParams &tabdef, const std::optional<TConnectionParams> &tasmor);
+    void DefinirConexoes(const QString &caminhoIni, const TConnectionParams &quva,
+                         const TConnectionParams &pcasp, const TConnectionParams &tabdef,
+                         const std::optional<TConnectionParams> &tasmor);
     // The session's connected user for the login, loaded through the users repository on `conexao`
     // (null: the repository's default, the main connection of the four).
     TDadosUsuarioCarregado CarregarUsuario(const QString &login, TFDConnection *conexao);

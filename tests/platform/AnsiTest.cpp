@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-TEST(Ansi, EncodesWindows1252AndReplacesTheRestByQuestionMarks)
-{
-    struct Case { const char *utf8; QByteArray ansi; };
+TEST(Ansi, EncodesWindows1252AndReplacesTheRestByQuestionMarks) {
+    struct Case {
+        const char *utf8;
+        QByteArray ansi;
+    };
     const Case cases[] = {
         {"ação", QByteArray("a\xe7\xe3o")},
         {"€ – “x” ‰", QByteArray("\x80 \x96 \x93x\x94 \x89")},
         {"ÇÃÕÉ ºª°", QByteArray("\xc7\xc3\xd5\xc9 \xba\xaa\xb0")},
         {"中x", QByteArray("?x")},
-        {"a😀b", QByteArray("a?b")},            // one '?' for a character outside the BMP
-        {"\x1a中", QByteArray("\x1a?")},        // a real SUB stays, the unknown becomes '?'
+        {"a😀b", QByteArray("a?b")},      // one '?' for a character outside the BMP
+        {"\x1a中", QByteArray("\x1a?")}, // a real SUB stays, the unknown becomes '?'
         {"", QByteArray()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ToAnsi(QString::fromUtf8(c.utf8)), c.ansi) << c.utf8;
 }
 
-TEST(Ansi, DecodesEveryByte)
-{
+TEST(Ansi, DecodesEveryByte) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += char(b);

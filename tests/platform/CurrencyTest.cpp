@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
-TEST(Currency, ParsesTextsExactly)
-{
-    struct Case { const char *text; int64_t raw; };
+TEST(Currency, ParsesTextsExactly) {
+    struct Case {
+        const char *text;
+        int64_t raw;
+    };
     const Case cases[] = {
-        {"0", 0}, {"12.3456", 123456}, {"12,3456", 123456}, {"-0.0001", -1},
-        {"1.00005", 10001}, {"-1.00005", -10001}, {"1.00004", 10000}, {"7", 70000},
-        {"+3.5", 35000}, {".5", 5000}, {"922337203685477.5807", INT64_MAX},
+        {"0", 0},
+        {"12.3456", 123456},
+        {"12,3456", 123456},
+        {"-0.0001", -1},
+        {"1.00005", 10001},
+        {"-1.00005", -10001},
+        {"1.00004", 10000},
+        {"7", 70000},
+        {"+3.5", 35000},
+        {".5", 5000},
+        {"922337203685477.5807", INT64_MAX},
     };
     for (const auto &c : cases) {
         auto v = Currency::Parse(c.text);
@@ -19,8 +29,7 @@ TEST(Currency, ParsesTextsExactly)
         EXPECT_FALSE(Currency::Parse(bad).has_value()) << bad;
 }
 
-TEST(Currency, ArithmeticRoundsHalvesAwayFromZero)
-{
+TEST(Currency, ArithmeticRoundsHalvesAwayFromZero) {
     auto c = [](const char *t) { return *Currency::Parse(t); };
     EXPECT_EQ((c("10") / 3).ToString(), "3.3333");
     EXPECT_EQ((c("2") / 3).ToString(), "0.6667");

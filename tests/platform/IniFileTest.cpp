@@ -9,35 +9,31 @@ class IniFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath("teste.ini"); }
-    void writeRaw(const QByteArray &bytes)
-    {
+    void writeRaw(const QByteArray &bytes) {
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray readRaw() const
-    {
+    QByteArray readRaw() const {
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 
-const QByteArray kSample =
-    "; configuração do sistema\r\n"
-    "[QUVA]\r\n"
-    "Servidor = localhost \r\n"
-    "Porta=3050\r\n"
-    "Nome=\"  Jo\xe3o  \"\r\n"
-    "\r\n"
-    "# outra nota\r\n"
-    "[Geral]\r\n"
-    "Ativo=1\r\n"
-    "Taxa=1,5\r\n"
-    "Hex=$1F\r\n";
+const QByteArray kSample = "; configuração do sistema\r\n"
+                           "[QUVA]\r\n"
+                           "Servidor = localhost \r\n"
+                           "Porta=3050\r\n"
+                           "Nome=\"  Jo\xe3o  \"\r\n"
+                           "\r\n"
+                           "# outra nota\r\n"
+                           "[Geral]\r\n"
+                           "Ativo=1\r\n"
+                           "Taxa=1,5\r\n"
+                           "Hex=$1F\r\n";
 } // namespace
 
-TEST_F(IniFileTest, ReadsCaseInsensitivelyTrimmedAnsiValues)
-{
+TEST_F(IniFileTest, ReadsCaseInsensitivelyTrimmedAnsiValues) {
     writeRaw(kSample);
     TIniFile ini(path());
     EXPECT_EQ(ini.ReadString("quva", "SERVIDOR", "x"), "localhost");
@@ -60,8 +56,7 @@ TEST_F(IniFileTest, ReadsCaseInsensitivelyTrimmedAnsiValues)
     EXPECT_EQ(ini.ReadSectionValues("Geral"), QStringList({"Ativo=1", "Taxa=1,5", "Hex=$1F"}));
 }
 
-TEST_F(IniFileTest, MissingFileReadsAsEmpty)
-{
+TEST_F(IniFileTest, MissingFileReadsAsEmpty) {
     TIniFile ini(dir.filePath("nao_existe.ini"));
     EXPECT_EQ(ini.ReadString("A", "B", "def"), "def");
     EXPECT_FALSE(ini.SectionExists("A"));
@@ -72,31 +67,29 @@ TEST_F(IniFileTest, MissingFileReadsAsEmpty)
     EXPECT_FALSE(QFile::exists(ini.FileName()));
 }
 
-TEST_F(IniFileTest, WritesKeepEverythingElseAndUseCrLf)
-{
+TEST_F(IniFileTest, WritesKeepEverythingElseAndUseCrLf) {
     writeRaw(kSample);
     TIniFile ini(path());
-    ini.WriteString("quva", "PORTA", "3051");        // existing key, other case
-    ini.WriteString("QUVA", "Usuario", "SYSDBA");   // new key: after the section's last line
+    ini.WriteString("quva", "PORTA", "3051");     // existing key, other case
+    ini.WriteString("QUVA", "Usuario", "SYSDBA"); // new key: after the section's last line
     ini.WriteBool("Geral", "Ativo", false);
-    ini.WriteInteger("Nova", "Ano", 2026);          // new section at the end
+    ini.WriteInteger("Nova", "Ano", 2026); // new section at the end
     ini.WriteString("Nova", "Cidade", QString::fromUtf8("São Paulo"));
-    const QByteArray expected =
-        "; configuração do sistema\r\n"
-        "[QUVA]\r\n"
-        "Servidor = localhost \r\n"
-        "Porta=3051\r\n"
-        "Nome=\"  Jo\xe3o  \"\r\n"
-        "Usuario=SYSDBA\r\n"
-        "\r\n"
-        "# outra nota\r\n"
-        "[Geral]\r\n"
-        "Ativo=0\r\n"
-        "Taxa=1,5\r\n"
-        "Hex=$1F\r\n"
-        "[Nova]\r\n"
-        "Ano=2026\r\n"
-        "Cidade=S\xe3o Paulo\r\n";
+    const QByteArray expected = "; configuração do sistema\r\n"
+                                "[QUVA]\r\n"
+                                "Servidor = localhost \r\n"
+                                "Porta=3051\r\n"
+                                "Nome=\"  Jo\xe3o  \"\r\n"
+                                "Usuario=SYSDBA\r\n"
+                                "\r\n"
+                                "# outra nota\r\n"
+                                "[Geral]\r\n"
+                                "Ativo=0\r\n"
+                                "Taxa=1,5\r\n"
+                                "Hex=$1F\r\n"
+                                "[Nova]\r\n"
+                                "Ano=2026\r\n"
+                                "Cidade=S\xe3o Paulo\r\n";
     EXPECT_EQ(readRaw(), expected);
     // Another object on the same file sees the writes at once.
     TIniFile other(path());
@@ -104,28 +97,25 @@ TEST_F(IniFileTest, WritesKeepEverythingElseAndUseCrLf)
     EXPECT_FALSE(other.ReadBool("geral", "ativo", true));
 }
 
-TEST_F(IniFileTest, EraseSectionAndDeleteKey)
-{
+TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
     writeRaw(kSample);
     TIniFile ini(path());
     ini.DeleteKey("QUVA", "porta");
     ini.DeleteKey("QUVA", "naoexiste");
     ini.EraseSection("geral");
-    const QByteArray expected =
-        "; configuração do sistema\r\n"
-        "[QUVA]\r\n"
-        "Servidor = localhost \r\n"
-        "Nome=\"  Jo\xe3o  \"\r\n"
-        "\r\n"
-        "# outra nota\r\n";
+    const QByteArray expected = "; configuração do sistema\r\n"
+                                "[QUVA]\r\n"
+                                "Servidor = localhost \r\n"
+                                "Nome=\"  Jo\xe3o  \"\r\n"
+                                "\r\n"
+                                "# outra nota\r\n";
     EXPECT_EQ(readRaw(), expected);
     EXPECT_FALSE(ini.SectionExists("Geral"));
     ini.UpdateFile();
     EXPECT_EQ(readRaw(), expected);
 }
 
-TEST_F(IniFileTest, WriteToAnUnwritablePlaceRaisesAPortugueseError)
-{
+TEST_F(IniFileTest, WriteToAnUnwritablePlaceRaisesAPortugueseError) {
     TIniFile ini(dir.filePath("pasta_inexistente/x.ini"));
     try {
         ini.WriteString("A", "B", "C");
@@ -135,8 +125,7 @@ TEST_F(IniFileTest, WriteToAnUnwritablePlaceRaisesAPortugueseError)
     }
 }
 
-TEST_F(IniFileTest, RoundTripsValuesOfEveryKind)
-{
+TEST_F(IniFileTest, RoundTripsValuesOfEveryKind) {
     TIniFile ini(path());
     ini.WriteString("S", "Texto", QString::fromUtf8("Ação €"));
     ini.WriteInteger("S", "Inteiro", -42);
@@ -146,5 +135,6 @@ TEST_F(IniFileTest, RoundTripsValuesOfEveryKind)
     EXPECT_EQ(ini.ReadInteger("s", "inteiro", 0), -42);
     EXPECT_TRUE(ini.ReadBool("s", "sim", false));
     EXPECT_DOUBLE_EQ(ini.ReadFloat("s", "real", 0), 1234.5);
-    EXPECT_EQ(readRaw(), QByteArray("[S]\r\nTexto=A\xe7\xe3o \x80\r\nInteiro=-42\r\nSim=1\r\nReal=1234,5\r\n"));
+    EXPECT_EQ(readRaw(),
+              QByteArray("[S]\r\nTexto=A\xe7\xe3o \x80\r\nInteiro=-42\r\nSim=1\r\nReal=1234,5\r\n"));
 }

@@ -5,8 +5,7 @@
 
 namespace {
 
-std::vector<TReportBandRecord> OfKind(const std::vector<TReportBandRecord> &bands, TBandKind kind)
-{
+std::vector<TReportBandRecord> OfKind(const std::vector<TReportBandRecord> &bands, TBandKind kind) {
     std::vector<TReportBandRecord> out;
     for (const auto &b : bands)
         if (b.Kind == kind)
@@ -15,12 +14,11 @@ std::vector<TReportBandRecord> OfKind(const std::vector<TReportBandRecord> &band
 }
 
 // Sums worked out by hand: a city of items a..a+24 sums 25·(2a+24)/2 + 25·0,50.
-const char *const kCitySums[] = {"337,50", "962,50", "1.587,50", "2.212,50",
+const char *const kCitySums[] = {"337,50",   "962,50",   "1.587,50", "2.212,50",
                                  "2.837,50", "3.462,50", "4.087,50", "4.712,50"};
 const char *const kRegionSums[] = {"5.100,00", "15.100,00"};
 
-TEST(ReportEngine, SampleReportPrintsGroupsInOrderWithTheirSums)
-{
+TEST(ReportEngine, SampleReportPrintsGroupsInOrderWithTheirSums) {
     TSampleReport sample;
     const TReportDocument doc = sample.report->Prepare();
     const auto bands = doc.Bands();
@@ -28,7 +26,8 @@ TEST(ReportEngine, SampleReportPrintsGroupsInOrderWithTheirSums)
     // Everything but the page furniture, in print order.
     QStringList flow;
     for (const auto &b : bands) {
-        if (b.Kind == TBandKind::PageHeader || b.Kind == TBandKind::ColumnHeader || b.Kind == TBandKind::PageFooter)
+        if (b.Kind == TBandKind::PageHeader || b.Kind == TBandKind::ColumnHeader ||
+            b.Kind == TBandKind::PageFooter)
             continue;
         if (b.Kind == TBandKind::Detail)
             continue;
@@ -42,7 +41,8 @@ TEST(ReportEngine, SampleReportPrintsGroupsInOrderWithTheirSums)
             expected << "GroupHeader2:" + city;
             expected << "GroupFooter2:Total da cidade|" + city + "|" + kCitySums[region * 4 + c];
         }
-        expected << "GroupFooter1:Total da região|" + TSampleReport::Region(region) + "|" + kRegionSums[region];
+        expected << "GroupFooter1:Total da região|" + TSampleReport::Region(region) + "|" +
+                        kRegionSums[region];
     }
     expected << "Summary0:Total geral|20.200,00|200";
     EXPECT_EQ(flow, expected);
@@ -56,8 +56,7 @@ TEST(ReportEngine, SampleReportPrintsGroupsInOrderWithTheirSums)
     EXPECT_EQ(sample.grandTotal->Value(), Currency::FromInt(20200));
 }
 
-TEST(ReportEngine, SampleReportBreaksPagesAndRepeatsHeaders)
-{
+TEST(ReportEngine, SampleReportBreaksPagesAndRepeatsHeaders) {
     TSampleReport sample;
     const TReportDocument doc = sample.report->Prepare();
     // Body: 277 - 20 (header) - 5 (column header) - 10 (footer) = 242 mm, 48 bands of 5 mm;
@@ -92,8 +91,7 @@ TEST(ReportEngine, SampleReportBreaksPagesAndRepeatsHeaders)
     EXPECT_TRUE(trace.contains("p5 Summary: Total geral | 20.200,00 | 200\n"));
 }
 
-TEST(ReportEngine, EmptyPipelinePrintsHeadersZeroTotalAndSummary)
-{
+TEST(ReportEngine, EmptyPipelinePrintsHeadersZeroTotalAndSummary) {
     TSampleReport sample(0);
     const TReportDocument doc = sample.report->Prepare();
     ASSERT_EQ(doc.PageCount(), 1);
@@ -105,8 +103,7 @@ TEST(ReportEngine, EmptyPipelinePrintsHeadersZeroTotalAndSummary)
     EXPECT_TRUE(doc.TraceText().contains("p1 PageFooter: Página 1 de 1 | "));
 }
 
-TEST(ReportEngine, GroupHeaderCanShowTheTotalItsGroupWillReach)
-{
+TEST(ReportEngine, GroupHeaderCanShowTheTotalItsGroupWillReach) {
     TSampleReport sample;
     sample.report->Group(2).Header().Add(
         std::make_shared<TReportVariableText>(QRectF(120, 0, 30, 5), sample.citySum, "#,0.00", true));
@@ -121,22 +118,21 @@ TEST(ReportEngine, GroupHeaderCanShowTheTotalItsGroupWillReach)
     EXPECT_EQ(cityHeaders, expected);
 }
 
-TEST(ReportEngine, MemoGrowsItsBandAndPushesTheNextBandDown)
-{
-    auto lines = std::make_shared<TReportTextPipeline>("ppLog", QStringList{
-        "curto",
-        "Um texto bem mais longo que a largura da coluna, que precisa quebrar em várias linhas para caber."});
+TEST(ReportEngine, MemoGrowsItsBandAndPushesTheNextBandDown) {
+    auto lines = std::make_shared<TReportTextPipeline>(
+        "ppLog", QStringList{"curto", "Um texto bem mais longo que a largura da coluna, que precisa quebrar "
+                                      "em várias linhas para caber."});
     TReport r("memo", lines);
     r.Detail(5).Add(std::make_shared<TReportMemo>(QRectF(0, 0, 30, 5), lines, "TEXTO"));
     const auto details = OfKind(r.Prepare().Bands(), TBandKind::Detail);
     ASSERT_EQ(details.size(), 2u);
-    EXPECT_DOUBLE_EQ(details[0].Height, 5.0);          // one line fits the declared height
-    EXPECT_GT(details[1].Height, 10.0);                // several 8-point lines in 30 mm
-    EXPECT_EQ(details[1].Texts.value(0), QStringLiteral("Um texto bem mais longo que a largura da coluna, que precisa quebrar em várias linhas para caber."));
+    EXPECT_DOUBLE_EQ(details[0].Height, 5.0); // one line fits the declared height
+    EXPECT_GT(details[1].Height, 10.0);       // several 8-point lines in 30 mm
+    EXPECT_EQ(details[1].Texts.value(0), QStringLiteral("Um texto bem mais longo que a largura da coluna, "
+                                                        "que precisa quebrar em várias linhas para caber."));
 }
 
-TEST(ReportEngine, VisibilityConditionsHideElementsAndBands)
-{
+TEST(ReportEngine, VisibilityConditionsHideElementsAndBands) {
     auto rows = std::make_shared<TReportRowsPipeline>("ppDados", QStringList{"NOME", "VALOR"});
     rows->AppendRow({"A", 10});
     rows->AppendRow({"B", 20});
@@ -154,9 +150,12 @@ TEST(ReportEngine, VisibilityConditionsHideElementsAndBands)
         const double x = i * 60.0;
         std::function<bool()> visible = [i, &showCentre] { return i != 1 || showCentre; };
         sum.Add(std::make_shared<TReportLine>(QRectF(x, 10, 54.5, 0)))
-            .SetName(QStringLiteral("linLinhaAssinatura%1").arg(positions[i])).SetVisibleWhen(visible);
-        sum.Add(std::make_shared<TReportStaticText>(QRectF(x, 11, 54.5, 3), QStringLiteral("Nome %1").arg(positions[i])))
-            .SetName(QStringLiteral("lblNomeAssinatura%1").arg(positions[i])).SetVisibleWhen(visible);
+            .SetName(QStringLiteral("linLinhaAssinatura%1").arg(positions[i]))
+            .SetVisibleWhen(visible);
+        sum.Add(std::make_shared<TReportStaticText>(QRectF(x, 11, 54.5, 3),
+                                                    QStringLiteral("Nome %1").arg(positions[i])))
+            .SetName(QStringLiteral("lblNomeAssinatura%1").arg(positions[i]))
+            .SetVisibleWhen(visible);
     }
 
     auto summaryOf = [&] { return OfKind(r.Prepare().Bands(), TBandKind::Summary).at(0); };
@@ -176,8 +175,7 @@ TEST(ReportEngine, VisibilityConditionsHideElementsAndBands)
     EXPECT_TRUE(OfKind(r.Prepare().Bands(), TBandKind::Summary).empty());
 }
 
-TEST(ReportEngine, SubReportsPrintInsideTheirBandAndAppendedReportsOnANewPage)
-{
+TEST(ReportEngine, SubReportsPrintInsideTheirBandAndAppendedReportsOnANewPage) {
     auto parents = std::make_shared<TReportRowsPipeline>("ppPai", QStringList{"NOME"});
     parents->AppendRow({"P1"});
     parents->AppendRow({"P2"});
@@ -190,31 +188,31 @@ TEST(ReportEngine, SubReportsPrintInsideTheirBandAndAppendedReportsOnANewPage)
     TReport main("pai", parents);
     main.Detail(5).Add(std::make_shared<TReportFieldText>(QRectF(0, 0, 30, 5), parents, "NOME"));
     main.Detail().AddSubReport(child);
-    main.PageFooter(5).Add(std::make_shared<TReportSystemText>(QRectF(0, 0, 60, 5), TReportSystemKind::PageNofM));
+    main.PageFooter(5).Add(
+        std::make_shared<TReportSystemText>(QRectF(0, 0, 60, 5), TReportSystemKind::PageNofM));
     auto annex = std::make_shared<TReport>("anexo");
     annex->Summary(5).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 60, 5), "Declaração final"));
     main.AppendReport(annex);
 
     const TReportDocument doc = main.Prepare();
-    EXPECT_EQ(doc.TraceText(),
-              "p1 Detail: P1\n"
-              "p1 filho/Detail: x\n"
-              "p1 filho/Detail: y\n"
-              "p1 filho/Summary: 2\n"
-              "p1 Detail: P2\n"
-              "p1 filho/Detail: x\n"
-              "p1 filho/Detail: y\n"
-              "p1 filho/Summary: 2\n"
-              "p1 PageFooter: Página 1 de 2\n"
-              "p2 anexo/Summary: Declaração final\n"
-              "p2 PageFooter: Página 2 de 2\n");
+    EXPECT_EQ(doc.TraceText(), "p1 Detail: P1\n"
+                               "p1 filho/Detail: x\n"
+                               "p1 filho/Detail: y\n"
+                               "p1 filho/Summary: 2\n"
+                               "p1 Detail: P2\n"
+                               "p1 filho/Detail: x\n"
+                               "p1 filho/Detail: y\n"
+                               "p1 filho/Summary: 2\n"
+                               "p1 PageFooter: Página 1 de 2\n"
+                               "p2 anexo/Summary: Declaração final\n"
+                               "p2 PageFooter: Página 2 de 2\n");
 }
 
-TEST(ReportEngine, KeepTogetherMovesABandWithItsSubReportToTheNextPage)
-{
+TEST(ReportEngine, KeepTogetherMovesABandWithItsSubReportToTheNextPage) {
     // 40 rows of 6 mm on a 277 mm body: 46 rows fit, 40 take 240 mm, 37 mm are left.
     auto rows = std::make_shared<TReportTextPipeline>("ppLinhas", QStringList(40, "linha"));
-    auto signers = std::make_shared<TReportTextPipeline>("ppAssinatura", QStringList{"Prefeito", "Contador", "Tesoureiro"});
+    auto signers = std::make_shared<TReportTextPipeline>("ppAssinatura",
+                                                         QStringList{"Prefeito", "Contador", "Tesoureiro"});
     auto block = std::make_shared<TReport>("assinatura", signers);
     block->Detail(10).Add(std::make_shared<TReportFieldText>(QRectF(0, 0, 50, 5), signers, "TEXTO"));
 
@@ -233,12 +231,11 @@ TEST(ReportEngine, KeepTogetherMovesABandWithItsSubReportToTheNextPage)
 
     const TReportDocument split = build(false);
     ASSERT_EQ(split.PageCount(), 2);
-    EXPECT_EQ(split.Pages[0].Bands.back().Texts, QStringList{"Contador"});   // 240 + 10 + 10 + 10 = 270 ≤ 277
+    EXPECT_EQ(split.Pages[0].Bands.back().Texts, QStringList{"Contador"}); // 240 + 10 + 10 + 10 = 270 ≤ 277
     EXPECT_EQ(split.Pages[1].Bands.size(), 1u);
 }
 
-TEST(ReportEngine, UnknownFieldsRaisePortugueseErrors)
-{
+TEST(ReportEngine, UnknownFieldsRaisePortugueseErrors) {
     auto rows = TSampleReport::Items(3);
     TReport r("erro", rows);
     try {
@@ -249,7 +246,7 @@ TEST(ReportEngine, UnknownFieldsRaisePortugueseErrors)
     }
     r.Detail(5).Add(std::make_shared<TReportFieldText>(QRectF(0, 0, 30, 5), rows, "OUTRO"));
     EXPECT_THROW(r.Prepare(), EReportError);
-    EXPECT_THROW(r.AddSum("s", "VALOR", TReportVarReset::Group, 1), EReportError);   // no group 1
+    EXPECT_THROW(r.AddSum("s", "VALOR", TReportVarReset::Group, 1), EReportError); // no group 1
 }
 
 } // namespace

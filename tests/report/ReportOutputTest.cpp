@@ -3,17 +3,16 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Pages of a PDF as pdftotext lays them out (form feed between pages).
-QStringList PdfPages(const QString &pdf)
-{
+QStringList PdfPages(const QString &pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
@@ -25,13 +24,11 @@ QStringList PdfPages(const QString &pdf)
 }
 
 // pdftotext -layout may widen the gaps between words; compare with single spaces.
-QString Squeezed(const QString &s)
-{
+QString Squeezed(const QString &s) {
     return QString(s).replace(QRegularExpression("[ ]+"), " ");
 }
 
-TEST(ReportOutput, PdfHasThePagesHeadersAccentsAndTotals)
-{
+TEST(ReportOutput, PdfHasThePagesHeadersAccentsAndTotals) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("amostra.pdf");
@@ -56,8 +53,7 @@ TEST(ReportOutput, PdfHasThePagesHeadersAccentsAndTotals)
     EXPECT_TRUE(Squeezed(pages[4]).contains("Total geral 20.200,00 200"));
 }
 
-TEST(ReportOutput, EmptyReportExportsOnePage)
-{
+TEST(ReportOutput, EmptyReportExportsOnePage) {
     QTemporaryDir dir;
     const QString file = dir.filePath("vazio.pdf");
     TSampleReport sample(0);
@@ -68,14 +64,12 @@ TEST(ReportOutput, EmptyReportExportsOnePage)
     EXPECT_TRUE(Squeezed(pages[0]).contains("Página 1 de 1"));
 }
 
-TEST(ReportOutput, PdfToAnUnwritablePlaceRaises)
-{
+TEST(ReportOutput, PdfToAnUnwritablePlaceRaises) {
     TSampleReport sample(3);
     EXPECT_THROW(sample.report->ExportPdf("/nao/existe/pasta/x.pdf"), EReportError);
 }
 
-TEST(ReportOutput, PreviewOpensWithTheSamePagesAndNavigates)
-{
+TEST(ReportOutput, PreviewOpensWithTheSamePagesAndNavigates) {
     TSampleReport sample;
     TReportPreviewDialog dlg(sample.report->Prepare());
     dlg.show();
@@ -98,8 +92,7 @@ TEST(ReportOutput, PreviewOpensWithTheSamePagesAndNavigates)
     EXPECT_EQ(PdfPages(dir.filePath("previa.pdf")).size(), 5);
 }
 
-TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview)
-{
+TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview) {
     TSampleReport sample(30);
     int pages = -1;
     TReport::SetPreviewHandler([&](const TReportDocument &doc) { pages = doc.PageCount(); });

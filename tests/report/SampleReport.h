@@ -10,15 +10,15 @@
 #include <QImage>
 
 struct TSampleReport {
-    static QStringList Cities(int region)
-    {
+    static QStringList Cities(int region) {
         return region == 0 ? QStringList{"Belém", "Macapá", "Manaus", "Palmas"}
                            : QStringList{"Curitiba", "Florianópolis", "Joinville", "Porto Alegre"};
     }
-    static QString Region(int region) { return region == 0 ? QStringLiteral("Região Norte") : QStringLiteral("Região Sul"); }
+    static QString Region(int region) {
+        return region == 0 ? QStringLiteral("Região Norte") : QStringLiteral("Região Sul");
+    }
 
-    static QByteArray LogoPng()
-    {
+    static QByteArray LogoPng() {
         QImage img(64, 32, QImage::Format_RGB32);
         img.fill(Qt::darkGreen);
         QByteArray bytes;
@@ -28,9 +28,9 @@ struct TSampleReport {
         return bytes;
     }
 
-    static std::shared_ptr<TReportRowsPipeline> Items(int count = 200)
-    {
-        auto p = std::make_shared<TReportRowsPipeline>("ppItens", QStringList{"REGIAO", "CIDADE", "DESCRICAO", "VALOR"});
+    static std::shared_ptr<TReportRowsPipeline> Items(int count = 200) {
+        auto p = std::make_shared<TReportRowsPipeline>("ppItens",
+                                                       QStringList{"REGIAO", "CIDADE", "DESCRICAO", "VALOR"});
         for (int k = 1; k <= count; ++k) {
             const int region = (k - 1) / 100;
             const int city = ((k - 1) / 25) % 4;
@@ -45,8 +45,7 @@ struct TSampleReport {
     std::shared_ptr<TReport> report;
     TReportVariablePtr citySum, regionSum, grandTotal, count, running;
 
-    explicit TSampleReport(int rows = 200)
-    {
+    explicit TSampleReport(int rows = 200) {
         items = Items(rows);
         logo = std::make_shared<TReportRowsPipeline>("ppLogo", QStringList{"LOGO"});
         logo->AppendRow({LogoPng()});
@@ -59,9 +58,12 @@ struct TSampleReport {
         TReport &r = *report;
         r.PageHeader(20).Add(std::make_shared<TReportImage>(QRectF(0, 0, 30, 18), logo, "LOGO"));
         r.PageHeader().Add(std::make_shared<TReportStaticText>(QRectF(35, 0, 100, 6), "ESTADO DE GOIÁS"));
-        r.PageHeader().Add(std::make_shared<TReportStaticText>(QRectF(35, 7, 140, 6), "RELATÓRIO DE ORÇAMENTO"))
-            .SetFontSize(11).SetBold(true);
-        r.Title(10).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 150, 8), "Relação de cidades — exercício de 2024"));
+        r.PageHeader()
+            .Add(std::make_shared<TReportStaticText>(QRectF(35, 7, 140, 6), "RELATÓRIO DE ORÇAMENTO"))
+            .SetFontSize(11)
+            .SetBold(true);
+        r.Title(10).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 150, 8),
+                                                            "Relação de cidades — exercício de 2024"));
         r.ColumnHeader(5).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 80, 5), "Descrição"));
         r.ColumnHeader().Add(std::make_shared<TReportStaticText>(QRectF(120, 0, 30, 5), "Valor"));
         r.ColumnHeader().Add(std::make_shared<TReportStaticText>(QRectF(155, 0, 30, 5), "Acumulado"));
@@ -84,7 +86,8 @@ struct TSampleReport {
         g2.Footer().Add(std::make_shared<TReportVariableText>(QRectF(120, 0, 30, 5), citySum));
 
         r.Detail(5).Add(std::make_shared<TReportFieldText>(QRectF(10, 0, 100, 5), items, "DESCRICAO"));
-        r.Detail().Add(std::make_shared<TReportFieldText>(QRectF(120, 0, 30, 5), items, "VALOR", "#,0.00;-#,0.00"))
+        r.Detail()
+            .Add(std::make_shared<TReportFieldText>(QRectF(120, 0, 30, 5), items, "VALOR", "#,0.00;-#,0.00"))
             .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
         r.Detail().Add(std::make_shared<TReportVariableText>(QRectF(155, 0, 30, 5), running));
 
@@ -92,7 +95,9 @@ struct TSampleReport {
         r.Summary().Add(std::make_shared<TReportVariableText>(QRectF(120, 0, 30, 5), grandTotal));
         r.Summary().Add(std::make_shared<TReportVariableText>(QRectF(155, 0, 20, 5), count, "0"));
 
-        r.PageFooter(10).Add(std::make_shared<TReportSystemText>(QRectF(0, 2, 60, 5), TReportSystemKind::PageNofM));
-        r.PageFooter().Add(std::make_shared<TReportSystemText>(QRectF(120, 2, 60, 5), TReportSystemKind::PrintDate));
+        r.PageFooter(10).Add(
+            std::make_shared<TReportSystemText>(QRectF(0, 2, 60, 5), TReportSystemKind::PageNofM));
+        r.PageFooter().Add(
+            std::make_shared<TReportSystemText>(QRectF(120, 2, 60, 5), TReportSystemKind::PrintDate));
     }
 };

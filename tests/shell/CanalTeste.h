@@ -12,16 +12,14 @@ struct TCanalTeste {
     TConfiguracaoHandoff config;
     std::unique_ptr<TModuloPrincipalSimulado> principal;
 
-    TCanalTeste()
-    {
+    TCanalTeste() {
         config.PastaCanal = QDir(dir.path()).filePath(QStringLiteral("canal"));
         config.TempoRespostaMs = 5000;
     }
 
     // Starts the stand-in, answering for `login`.
     TModuloPrincipalSimulado &Iniciar(const QString &login = QStringLiteral("demo"),
-                                      const QString &status = QStringLiteral("T"))
-    {
+                                      const QString &status = QStringLiteral("T")) {
         principal = std::make_unique<TModuloPrincipalSimulado>(config);
         TModuloPrincipalSimulado::TUsuario u;
         u.Login = login;

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
-TEST(CapturaDemo, StandInStartsTheModuleOverTheDemoAndTheMainWindowIsSaved)
-{
+TEST(CapturaDemo, StandInStartsTheModuleOverTheDemoAndTheMainWindowIsSaved) {
     const QString bin = QStringLiteral(ZUVGO_BIN_DIR);
     const QString dbtool = QDir(bin).filePath(QStringLiteral("tools/zuv_dbtool"));
     const QString principal = QDir(bin).filePath(QStringLiteral("tools/quva-principal"));

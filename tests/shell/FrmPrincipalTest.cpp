@@ -28,20 +28,17 @@ public:
     void CriarSessao() override { Chamadas << QStringLiteral("sessao"); }
     void CarregarConexoes() override { Chamadas << QStringLiteral("conexoes"); }
     void DefinirLoginModulo(const QString &login) override { LoginModulo = login; }
-    TDadosUsuarioCarregado CarregarUsuario(const QString &login) override
-    {
+    TDadosUsuarioCarregado CarregarUsuario(const QString &login) override {
         Chamadas << QStringLiteral("usuario");
         LoginCarregado = login;
         return Usuario;
     }
-    void ConectarBase() override
-    {
+    void ConectarBase() override {
         Chamadas << QStringLiteral("conectar");
         if (!FalhaConexao.isEmpty())
             throw EZuvError(FalhaConexao);
     }
-    TDadosCliente LerCliente() override
-    {
+    TDadosCliente LerCliente() override {
         Chamadas << QStringLiteral("cliente");
         return Cliente;
     }
@@ -72,8 +69,7 @@ struct Principal {
     TRecordingDialogService::TScope dialogos;
     std::unique_ptr<TFrmPrincipalTORVIMGO> janela;
 
-    void Criar(TCanalLocal::TLeitorUidPar leitor = {})
-    {
+    void Criar(TCanalLocal::TLeitorUidPar leitor = {}) {
         TOpcoesPrincipal op;
         op.Servicos = servicos;
         op.Registro = &registro;
@@ -85,20 +81,22 @@ struct Principal {
         op.Fornecedor.Site = QStringLiteral("www.teste.com.br");
         janela = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
     }
-    void CriarComUsuario(const QString &login = QStringLiteral("demo"))
-    {
+    void CriarComUsuario(const QString &login = QStringLiteral("demo")) {
         canal.Iniciar(login);
         Criar();
         ASSERT_FALSE(janela->Encerrado()) << dialogos->Last().Text.toStdString();
         janela->show();
     }
-    QString Texto(const char *nome) const { return janela->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
-    void Clicar(const char *botao) { janela->findChild<QAbstractButton *>(QString::fromLatin1(botao))->click(); }
+    QString Texto(const char *nome) const {
+        return janela->findChild<QLabel *>(QString::fromLatin1(nome))->text();
+    }
+    void Clicar(const char *botao) {
+        janela->findChild<QAbstractButton *>(QString::fromLatin1(botao))->click();
+    }
 };
 } // namespace
 
-TEST(FrmPrincipal, ShowsTheExerciseVersionAndSupplier)
-{
+TEST(FrmPrincipal, ShowsTheExerciseVersionAndSupplier) {
     Principal p;
     p.CriarComUsuario();
     EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- 2026"));
@@ -108,15 +106,14 @@ TEST(FrmPrincipal, ShowsTheExerciseVersionAndSupplier)
     EXPECT_EQ(p.Texto("lblFornecedorNome"), QStringLiteral("Fornecedor de Teste Ltda"));
     EXPECT_EQ(p.Texto("lblFornecedorSite"), QStringLiteral("www.teste.com.br"));
     EXPECT_EQ(p.janela->windowTitle(), QStringLiteral("ZUV-GO (teste)"));
-    EXPECT_EQ(p.servicos->Chamadas, (QStringList{QStringLiteral("sessao"), QStringLiteral("conexoes"),
-                                                  QStringLiteral("usuario"), QStringLiteral("conectar"),
-                                                  QStringLiteral("cliente"), QStringLiteral("pcasp")}));
+    EXPECT_EQ(p.servicos->Chamadas,
+              (QStringList{QStringLiteral("sessao"), QStringLiteral("conexoes"), QStringLiteral("usuario"),
+                           QStringLiteral("conectar"), QStringLiteral("cliente"), QStringLiteral("pcasp")}));
     EXPECT_EQ(p.dialogos->Count(), 0);
     EXPECT_TRUE(p.saidas.isEmpty());
 }
 
-TEST(FrmPrincipal, SideBarHasItsTwoGroupsAndButtonsInOrder)
-{
+TEST(FrmPrincipal, SideBarHasItsTwoGroupsAndButtonsInOrder) {
     Principal p;
     p.CriarComUsuario();
     auto *grupos = p.janela->findChild<QToolBox *>(QStringLiteral("gpbGrupos"));
@@ -130,18 +127,20 @@ TEST(FrmPrincipal, SideBarHasItsTwoGroupsAndButtonsInOrder)
             t << b->text();
         return t;
     };
-    EXPECT_EQ(textos(0), (QStringList{QStringLiteral("Gerar TXT"), QStringLiteral("Configurações"),
-                                      QStringLiteral("Acerto Seq.Contábil"), QStringLiteral("Complemento LRF"),
-                                      QStringLiteral("Anexos"), QStringLiteral("Ativo Permanente (APC)"),
-                                      QStringLiteral("Dívida Consolidada (PPD)")}));
+    EXPECT_EQ(textos(0),
+              (QStringList{QStringLiteral("Gerar TXT"), QStringLiteral("Configurações"),
+                           QStringLiteral("Acerto Seq.Contábil"), QStringLiteral("Complemento LRF"),
+                           QStringLiteral("Anexos"), QStringLiteral("Ativo Permanente (APC)"),
+                           QStringLiteral("Dívida Consolidada (PPD)")}));
     EXPECT_EQ(textos(1), QStringList{QStringLiteral("COLARE")});
 }
 
-TEST(FrmPrincipal, OneMdiChildAtATime)
-{
+TEST(FrmPrincipal, OneMdiChildAtATime) {
     Principal p;
-    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
-    p.registro.Registrar(QStringLiteral("BtnAcao"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI,
+                         [](QWidget *) { return new TJanelaTeste; });
+    p.registro.Registrar(QStringLiteral("BtnAcao"), TModoAbertura::MDI,
+                         [](QWidget *) { return new TJanelaTeste; });
     p.CriarComUsuario();
     TJanelaTeste::Vivas = 0;
 
@@ -150,22 +149,22 @@ TEST(FrmPrincipal, OneMdiChildAtATime)
     QPointer<QWidget> primeira = p.janela->MdiArea()->subWindowList().first()->widget();
     EXPECT_TRUE(p.janela->MdiArea()->subWindowList().first()->isMaximized());
 
-    p.Clicar("btnGerar");   // a fresh one replaces it
+    p.Clicar("btnGerar"); // a fresh one replaces it
     ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
     EXPECT_FALSE(primeira);
     EXPECT_EQ(TJanelaTeste::Vivas, 1);
 
     QPointer<QWidget> segunda = p.janela->MdiArea()->subWindowList().first()->widget();
-    p.Clicar("BtnAcao");    // the annexes replace the generation screen
+    p.Clicar("BtnAcao"); // the annexes replace the generation screen
     EXPECT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
     EXPECT_FALSE(segunda);
     EXPECT_EQ(TJanelaTeste::Vivas, 1);
 }
 
-TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks)
-{
+TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks) {
     Principal p;
-    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [](QWidget *) { return new TJanelaTeste; });
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI,
+                         [](QWidget *) { return new TJanelaTeste; });
     p.CriarComUsuario();
     p.Clicar("btnGerar");
     ASSERT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
@@ -191,20 +190,19 @@ TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks)
     EXPECT_FALSE(p.janela->isVisible());
 }
 
-TEST(FrmPrincipal, ButtonWithoutItsWindowSaysTheFeatureIsNotAvailable)
-{
+TEST(FrmPrincipal, ButtonWithoutItsWindowSaysTheFeatureIsNotAvailable) {
     Principal p;
     p.CriarComUsuario();
     p.Clicar("btnEntidades");
     ASSERT_EQ(p.dialogos->Count(), 1);
     EXPECT_EQ(p.dialogos->Last().Kind, TMsgDlgType::mtInformation);
     EXPECT_EQ(p.dialogos->Last().Text,
-              QStringLiteral("A funcionalidade \"Configurações\" ainda não está disponível nesta versão do módulo."));
+              QStringLiteral(
+                  "A funcionalidade \"Configurações\" ainda não está disponível nesta versão do módulo."));
     EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
 }
 
-TEST(FrmPrincipal, ModalWindowIsShownAndFreed)
-{
+TEST(FrmPrincipal, ModalWindowIsShownAndFreed) {
     Principal p;
     QPointer<QWidget> aberta;
     p.registro.Registrar(QStringLiteral("btn_apc"), TModoAbertura::Modal, [&](QWidget *) {
@@ -218,20 +216,18 @@ TEST(FrmPrincipal, ModalWindowIsShownAndFreed)
     });
     p.CriarComUsuario();
     p.Clicar("btn_apc");
-    EXPECT_FALSE(aberta);   // freed when closed
+    EXPECT_FALSE(aberta); // freed when closed
     EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
 }
 
-TEST(FrmPrincipal, LoginIsTrimmedBeforeUse)
-{
+TEST(FrmPrincipal, LoginIsTrimmedBeforeUse) {
     Principal p;
     p.CriarComUsuario(QStringLiteral("  demo  "));
     EXPECT_EQ(p.servicos->LoginCarregado, QStringLiteral("demo"));
     EXPECT_EQ(p.servicos->LoginModulo, QStringLiteral("demo"));
 }
 
-TEST(FrmPrincipal, EveryFailureOfTheUserCheckIsFatal)
-{
+TEST(FrmPrincipal, EveryFailureOfTheUserCheckIsFatal) {
     using TModo = TModuloPrincipalSimulado::TModo;
     struct Caso {
         const char *nome;
@@ -240,34 +236,47 @@ TEST(FrmPrincipal, EveryFailureOfTheUserCheckIsFatal)
         QString mensagem;
     };
     const uint outro = TCanalLocal::UidAtual() + 1;
-    const QString semPrincipal =
-        QStringLiteral("Erro ao verificar o usuário logado:\r\nEste Módulo só pode ser aberto pelo Módulo Principal.");
+    const QString semPrincipal = QStringLiteral(
+        "Erro ao verificar o usuário logado:\r\nEste Módulo só pode ser aberto pelo Módulo Principal.");
     const std::vector<Caso> casos = {
         {"sem principal", [](Principal &) {}, {}, semPrincipal},
-        {"outro usuário", [](Principal &p) { p.canal.Iniciar(); }, [outro](qintptr) { return std::optional<uint>(outro); },
-         semPrincipal},
-        {"status F", [](Principal &p) { p.canal.Iniciar(QStringLiteral("demo"), QStringLiteral("F")); }, {},
+        {"outro usuário", [](Principal &p) { p.canal.Iniciar(); },
+         [outro](qintptr) { return std::optional<uint>(outro); }, semPrincipal},
+        {"status F",
+         [](Principal &p) { p.canal.Iniciar(QStringLiteral("demo"), QStringLiteral("F")); },
+         {},
          QStringLiteral("Entre com o Usuário e Senha no Módulo Principal.")},
-        {"eco errado", [](Principal &p) { p.canal.Iniciar().SetModo(TModo::EcoErrado); }, {},
+        {"eco errado",
+         [](Principal &p) { p.canal.Iniciar().SetModo(TModo::EcoErrado); },
+         {},
          QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal.")},
-        {"sem resposta", [](Principal &p) { p.canal.Iniciar().SetModo(TModo::Desligar); }, {},
+        {"sem resposta",
+         [](Principal &p) { p.canal.Iniciar().SetModo(TModo::Desligar); },
+         {},
          TFrmPrincipalTORVIMGO::kMsgSemResposta},
-        {"login em branco", [](Principal &p) { p.canal.Iniciar(QStringLiteral("   ")); }, {},
+        {"login em branco",
+         [](Principal &p) { p.canal.Iniciar(QStringLiteral("   ")); },
+         {},
          QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.")},
-        {"login longo demais", [](Principal &p) { p.canal.Iniciar(QString(130, QLatin1Char('x'))); }, {},
+        {"login longo demais",
+         [](Principal &p) { p.canal.Iniciar(QString(130, QLatin1Char('x'))); },
+         {},
          QStringLiteral("Não foi possível verificar o usuário logado, o módulo será encerrado.")},
         {"nome vazio",
          [](Principal &p) {
              p.servicos->Usuario.Nome = QStringLiteral("  ");
              p.canal.Iniciar(QStringLiteral(" demo "));
          },
-         {}, QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado.")},
+         {},
+         QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado.")},
         {"usuário inexistente",
          [](Principal &p) {
              p.servicos->Usuario = TDadosUsuarioCarregado();
              p.canal.Iniciar(QStringLiteral("ninguem"));
          },
-         {}, QStringLiteral("Não foi possível carregar os dados do usuário \"ninguem\", o módulo será encerrado.")},
+         {},
+         QStringLiteral(
+             "Não foi possível carregar os dados do usuário \"ninguem\", o módulo será encerrado.")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -287,23 +296,24 @@ TEST(FrmPrincipal, EveryFailureOfTheUserCheckIsFatal)
     }
 }
 
-TEST(FrmPrincipal, MainDatabaseThatDoesNotConnectEndsTheProgram)
-{
+TEST(FrmPrincipal, MainDatabaseThatDoesNotConnectEndsTheProgram) {
     Principal p;
-    p.servicos->FalhaConexao = QStringLiteral("I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\"");
+    p.servicos->FalhaConexao =
+        QStringLiteral("I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\"");
     p.CriarComUsuario();
     EXPECT_TRUE(p.janela->Encerrado());
     ASSERT_EQ(p.dialogos->Count(), 1);
-    EXPECT_EQ(p.dialogos->Last().Text,
-              QStringLiteral("Erro ao Conectar!!!\rErro: I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\""));
+    EXPECT_EQ(
+        p.dialogos->Last().Text,
+        QStringLiteral(
+            "Erro ao Conectar!!!\rErro: I/O error during \"open\" operation for file \"/x/QUVA2026.FDB\""));
     ASSERT_EQ(p.saidas.size(), 1);
     EXPECT_NE(p.saidas.first(), 0);
     EXPECT_FALSE(p.servicos->Chamadas.contains(QStringLiteral("cliente")));
     EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- "));
 }
 
-TEST(FrmPrincipal, CourtWindowIsKeptAndItsBlockingLocksTheMainWindow)
-{
+TEST(FrmPrincipal, CourtWindowIsKeptAndItsBlockingLocksTheMainWindow) {
     Principal p;
     int criadas = 0;
     p.registro.Registrar(QStringLiteral("SpeedButton4"), TModoAbertura::Modeless, [&](QWidget *dono) {
@@ -348,16 +358,19 @@ TEST(FrmPrincipal, CourtWindowIsKeptAndItsBlockingLocksTheMainWindow)
     EXPECT_FALSE(segunda);
 }
 
-TEST(FrmPrincipal, DevelopmentLoginMustBeARepresentativeAndIsUpperCased)
-{
+TEST(FrmPrincipal, DevelopmentLoginMustBeARepresentativeAndIsUpperCased) {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("quva.ini"));
-    struct Caso { const char *valor; const char *login; };
+    struct Caso {
+        const char *valor;
+        const char *login;
+    };
     const Caso casos[] = {{"@joao", "@JOAO"}, {"@Rep.Silva", "@REP.SILVA"}, {"joao", nullptr}, {"", nullptr},
-                          {"   ", nullptr}, {"x@joao", nullptr}};
+                          {"   ", nullptr},   {"x@joao", nullptr}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.valor);
-        TIniFile(ini).WriteString(QStringLiteral("LOGIN"), QStringLiteral("login"), QString::fromUtf8(c.valor));
+        TIniFile(ini).WriteString(QStringLiteral("LOGIN"), QStringLiteral("login"),
+                                  QString::fromUtf8(c.valor));
         if (c.login) {
             EXPECT_EQ(TFrmPrincipalTORVIMGO::LoginDesenvolvimento(ini), QString::fromUtf8(c.login));
             continue;
@@ -367,7 +380,8 @@ TEST(FrmPrincipal, DevelopmentLoginMustBeARepresentativeAndIsUpperCased)
             ADD_FAILURE() << "aceito";
         } catch (const EZuvError &e) {
             EXPECT_EQ(e.Message(),
-                      QStringLiteral("Usuário @ não encontrado no QUVA.INI, verifique na sessão Login do arquivo."));
+                      QStringLiteral(
+                          "Usuário @ não encontrado no QUVA.INI, verifique na sessão Login do arquivo."));
         }
     }
 }

@@ -1,6 +1,6 @@
 // The window manager: one docked screen per host, modal openings, and the refusal between them.
-#include "foundation/core/Dialogs.h"
 #include "shell/GerenciaForm.h"
+#include "foundation/core/Dialogs.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,8 +14,7 @@ public:
 };
 class TTelaB : public TFrmBaseZUVGO {};
 
-void ProcessarExclusoes()
-{
+void ProcessarExclusoes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -26,8 +25,7 @@ struct Hospedeiro {
 };
 } // namespace
 
-TEST(GerenciaForm, NeedsAnOwnerOrAHost)
-{
+TEST(GerenciaForm, NeedsAnOwnerOrAHost) {
     try {
         TGerenciaForm g(nullptr, nullptr);
         FAIL() << "sem exceção";
@@ -40,8 +38,7 @@ TEST(GerenciaForm, NeedsAnOwnerOrAHost)
     EXPECT_NO_THROW(TGerenciaForm(&dono, nullptr));
 }
 
-TEST(GerenciaForm, DockingTheDockedScreenCreatesNothing)
-{
+TEST(GerenciaForm, DockingTheDockedScreenCreatesNothing) {
     Hospedeiro h;
     QPointer<TTelaA> a;
     TTelaA::Criadas = 0;
@@ -59,21 +56,19 @@ TEST(GerenciaForm, DockingTheDockedScreenCreatesNothing)
     EXPECT_TRUE(a->FFormMDI);
 }
 
-TEST(GerenciaForm, DockingAnotherClosesAndFreesThePrevious)
-{
+TEST(GerenciaForm, DockingAnotherClosesAndFreesThePrevious) {
     Hospedeiro h;
     QPointer<TTelaA> a;
     QPointer<TTelaB> b;
     h.gerencia.AbrirFormMDI(a);
     ASSERT_TRUE(a);
     h.gerencia.AbrirFormMDI(b);
-    EXPECT_FALSE(a);   // freed at once
+    EXPECT_FALSE(a); // freed at once
     ASSERT_TRUE(b);
     EXPECT_EQ(h.gerencia.UltimoFormAberto(), b.data());
 }
 
-TEST(GerenciaForm, ScreenClosingItselfIsForgottenAndReopensNew)
-{
+TEST(GerenciaForm, ScreenClosingItselfIsForgottenAndReopensNew) {
     Hospedeiro h;
     QPointer<TTelaA> a;
     TTelaA::Criadas = 0;
@@ -87,8 +82,7 @@ TEST(GerenciaForm, ScreenClosingItselfIsForgottenAndReopensNew)
     EXPECT_EQ(TTelaA::Criadas, 2);
 }
 
-TEST(GerenciaForm, ModalOfTheDockedScreenIsRefused)
-{
+TEST(GerenciaForm, ModalOfTheDockedScreenIsRefused) {
     Hospedeiro h;
     QPointer<TTelaA> a;
     h.gerencia.AbrirFormMDI(a);
@@ -105,13 +99,12 @@ TEST(GerenciaForm, ModalOfTheDockedScreenIsRefused)
         } catch (const EZuvError &e) {
             EXPECT_EQ(e.Message(), esperado);
         }
-        EXPECT_TRUE(a);   // still docked
+        EXPECT_TRUE(a); // still docked
         EXPECT_EQ(h.gerencia.UltimoFormAberto(), a.data());
     }
 }
 
-TEST(GerenciaForm, ModalShowsAndReturnsTheResult)
-{
+TEST(GerenciaForm, ModalShowsAndReturnsTheResult) {
     Hospedeiro h;
     EXPECT_EQ(h.gerencia.AbrirFormModal(static_cast<TFrmBaseZUVGO *>(nullptr)), 0);
 
@@ -122,7 +115,7 @@ TEST(GerenciaForm, ModalShowsAndReturnsTheResult)
         b->SetModalResult(mrOk);
     });
     EXPECT_EQ(h.gerencia.AbrirFormModal(b), static_cast<int>(mrOk));
-    ASSERT_TRUE(b);   // the caller frees it
+    ASSERT_TRUE(b); // the caller frees it
     EXPECT_EQ(h.gerencia.UltimoFormAberto(), nullptr);
     delete b.data();
 }

@@ -1,8 +1,8 @@
 // The login handoff over the local channel, against the stand-in main program.
 #include "CanalTeste.h"
+#include "platform/IniFile.h"
 #include "shell/FrmMessageModulo.h"
 #include "shell/RegistrosHandoff.h"
-#include "platform/IniFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -12,8 +12,7 @@ const QString kSemPrincipal = QStringLiteral("Este Módulo só pode ser aberto p
 const QString kEcoErrado = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal.");
 const QString kNaoLogado = QStringLiteral("Entre com o Usuário e Senha no Módulo Principal.");
 
-QString MensagemDe(TFrmMessageModulo &frm)
-{
+QString MensagemDe(TFrmMessageModulo &frm) {
     try {
         frm.SolicitaUsuarioLogado();
     } catch (const EZuvError &e) {
@@ -23,8 +22,7 @@ QString MensagemDe(TFrmMessageModulo &frm)
 }
 } // namespace
 
-TEST(Handoff, CorrectReplyGivesTheUserAndTheRequestCarriesModuleAndKey)
-{
+TEST(Handoff, CorrectReplyGivesTheUserAndTheRequestCarriesModuleAndKey) {
     TCanalTeste canal;
     TModuloPrincipalSimulado &principal = canal.Iniciar(QStringLiteral("demo"));
     TFrmMessageModulo frm(nullptr, canal.config);
@@ -47,9 +45,11 @@ TEST(Handoff, CorrectReplyGivesTheUserAndTheRequestCarriesModuleAndKey)
     EXPECT_EQ(canal.config.Constante.size(), 18);
 }
 
-TEST(Handoff, StatusFlagRefusesOnlyTheLetterFInEitherCase)
-{
-    struct Caso { const char *status; bool ok; };
+TEST(Handoff, StatusFlagRefusesOnlyTheLetterFInEitherCase) {
+    struct Caso {
+        const char *status;
+        bool ok;
+    };
     const Caso casos[] = {{"F", false}, {"f", false}, {"T", true}, {"", true}, {"X", true}, {"FF", true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.status);
@@ -67,8 +67,7 @@ TEST(Handoff, StatusFlagRefusesOnlyTheLetterFInEitherCase)
     }
 }
 
-TEST(Handoff, WrongEchoIsRefusedWithItsOwnWording)
-{
+TEST(Handoff, WrongEchoIsRefusedWithItsOwnWording) {
     TCanalTeste canal;
     canal.Iniciar().SetModo(TModuloPrincipalSimulado::TModo::EcoErrado);
     TFrmMessageModulo frm(nullptr, canal.config);
@@ -78,8 +77,7 @@ TEST(Handoff, WrongEchoIsRefusedWithItsOwnWording)
     EXPECT_EQ(frm.FLoginQUVA, QStringLiteral("demo"));
 }
 
-TEST(Handoff, PeerWithAnotherKeyCannotProduceTheEcho)
-{
+TEST(Handoff, PeerWithAnotherKeyCannotProduceTheEcho) {
     TCanalTeste canal;
     TConfiguracaoHandoff outro = canal.config;
     outro.Chave = QStringLiteral("?#%~");
@@ -91,16 +89,14 @@ TEST(Handoff, PeerWithAnotherKeyCannotProduceTheEcho)
     EXPECT_TRUE(frm.FLoginQUVA.isEmpty());
 }
 
-TEST(Handoff, NoMainProgramRaises)
-{
-    TCanalTeste canal;   // nobody listens
+TEST(Handoff, NoMainProgramRaises) {
+    TCanalTeste canal; // nobody listens
     TFrmMessageModulo frm(nullptr, canal.config);
     EXPECT_EQ(MensagemDe(frm), kSemPrincipal);
     EXPECT_FALSE(frm.FSolicitacaoOk);
 }
 
-TEST(Handoff, SilentMainProgramLeavesNoMessage)
-{
+TEST(Handoff, SilentMainProgramLeavesNoMessage) {
     TCanalTeste canal;
     canal.Iniciar().SetModo(TModuloPrincipalSimulado::TModo::Desligar);
     TFrmMessageModulo frm(nullptr, canal.config);
@@ -110,8 +106,7 @@ TEST(Handoff, SilentMainProgramLeavesNoMessage)
     EXPECT_TRUE(frm.FLoginQUVA.isEmpty());
 }
 
-TEST(Handoff, PeerOfAnotherUserIsNotTheMainProgram)
-{
+TEST(Handoff, PeerOfAnotherUserIsNotTheMainProgram) {
     TCanalTeste canal;
     TModuloPrincipalSimulado &principal = canal.Iniciar();
     TFrmMessageModulo frm(nullptr, canal.config);
@@ -123,11 +118,10 @@ TEST(Handoff, PeerOfAnotherUserIsNotTheMainProgram)
     TFrmMessageModulo semUid(nullptr, canal.config);
     semUid.SetLeitorUidPar([](qintptr) { return std::optional<uint>(); });
     EXPECT_EQ(MensagemDe(semUid), kSemPrincipal);
-    EXPECT_EQ(principal.Atendidas(), 0);   // no request record was sent to it
+    EXPECT_EQ(principal.Atendidas(), 0); // no request record was sent to it
 }
 
-TEST(Handoff, MainProgramHangsUpOnAClientOfAnotherUser)
-{
+TEST(Handoff, MainProgramHangsUpOnAClientOfAnotherUser) {
     TCanalTeste canal;
     TModuloPrincipalSimulado &principal = canal.Iniciar();
     principal.SetLeitorUidPar([](qintptr) { return std::optional<uint>(TCanalLocal::UidAtual() + 1); });
@@ -137,8 +131,7 @@ TEST(Handoff, MainProgramHangsUpOnAClientOfAnotherUser)
     EXPECT_EQ(principal.Atendidas(), 0);
 }
 
-TEST(Handoff, ChannelFolderOpenToOthersIsRefused)
-{
+TEST(Handoff, ChannelFolderOpenToOthersIsRefused) {
     TCanalTeste canal;
     TCanalLocal::PrepararPasta(canal.config.PastaCanal);
     QFile::setPermissions(canal.config.PastaCanal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -148,8 +141,7 @@ TEST(Handoff, ChannelFolderOpenToOthersIsRefused)
     EXPECT_THROW(canal.Iniciar(), ECanalLocal);
 }
 
-TEST(Handoff, ChannelFolderIsCreatedPrivate)
-{
+TEST(Handoff, ChannelFolderIsCreatedPrivate) {
     TCanalTeste canal;
     canal.Iniciar();
     const QFile::Permissions p = QFile::permissions(canal.config.PastaCanal);
@@ -158,8 +150,7 @@ TEST(Handoff, ChannelFolderIsCreatedPrivate)
                       QFile::WriteOther | QFile::ExeOther));
 }
 
-TEST(Handoff, LoginOfTheWidestThatFitsIsKeptWhole)
-{
+TEST(Handoff, LoginOfTheWidestThatFitsIsKeptWhole) {
     // With the cipher's 12-byte tag, two hex digits a byte, a 120-character field holds 48 characters.
     const QString login = QString(48, QLatin1Char('a'));
     TCanalTeste canal;
@@ -170,8 +161,7 @@ TEST(Handoff, LoginOfTheWidestThatFitsIsKeptWhole)
     EXPECT_EQ(frm.FLoginQUVA, login);
 }
 
-TEST(Handoff, LoginLongerThanItsFieldIsCutAndNeverUsedPartly)
-{
+TEST(Handoff, LoginLongerThanItsFieldIsCutAndNeverUsedPartly) {
     // The main program's short string cuts the enciphered login to the field; a cut value does not
     // decipher, so the module gets no login rather than a prefix that may name another user.
     const QString login = QString(130, QLatin1Char('b'));
@@ -183,22 +173,20 @@ TEST(Handoff, LoginLongerThanItsFieldIsCutAndNeverUsedPartly)
     EXPECT_TRUE(frm.FLoginQUVA.isEmpty());
 }
 
-TEST(Handoff, ReplyWithoutRequestIsNeverAccepted)
-{
+TEST(Handoff, ReplyWithoutRequestIsNeverAccepted) {
     TEvCriptografa cripto(TConfiguracaoHandoff().Chave);
     TRespostaModuloPrincipal r;
     r.Login = QStringLiteral("intruso");
     TFrmMessageModulo frm(nullptr, TConfiguracaoHandoff());
     frm.CripAutenticacao.SetKey(TConfiguracaoHandoff().Chave);
-    frm.WMRespostaModuloPrincipal(r.Gravar(cripto));   // empty echo, no request key yet
+    frm.WMRespostaModuloPrincipal(r.Gravar(cripto)); // empty echo, no request key yet
     EXPECT_FALSE(frm.FSolicitacaoOk);
     EXPECT_EQ(frm.FMensagemResposta, kEcoErrado);
 }
 
 // ---------------------------------------------------------------- records
 
-TEST(HandoffRecords, FieldsSitAtTheirOffsets)
-{
+TEST(HandoffRecords, FieldsSitAtTheirOffsets) {
     const TEvCriptografa cripto(QStringLiteral("!@*="));
     auto hex = [&](const char *t) { return cripto.TextToCriptoHex(QString::fromLatin1(t)).toLatin1(); };
     // Built by hand from the layout: a short string per field, one byte wider than its capacity.
@@ -233,10 +221,9 @@ TEST(HandoffRecords, FieldsSitAtTheirOffsets)
     EXPECT_EQ(pedido.mid(203, static_cast<unsigned char>(pedido[202])), hex("19"));
 }
 
-TEST(HandoffRecords, ShortStringIsLimitedToItsField)
-{
+TEST(HandoffRecords, ShortStringIsLimitedToItsField) {
     QByteArray reg(20, 'x');
-    reg[0] = static_cast<char>(200);   // a length byte that claims more than the field holds
+    reg[0] = static_cast<char>(200); // a length byte that claims more than the field holds
     EXPECT_EQ(TShortString::Ler(reg, {0, 10}), QByteArray(10, 'x'));
     QByteArray escrito;
     TShortString::Gravar(escrito, {0, 4}, "abcdefgh");
@@ -245,8 +232,7 @@ TEST(HandoffRecords, ShortStringIsLimitedToItsField)
     EXPECT_EQ(escrito.mid(1), QByteArray("abcd"));
 }
 
-TEST(HandoffRecords, StatusFlagIsRecognisedFromItsCutCipher)
-{
+TEST(HandoffRecords, StatusFlagIsRecognisedFromItsCutCipher) {
     const TEvCriptografa cripto(QStringLiteral("!@*="));
     for (const char *s : {"F", "f", "T", "", "0"}) {
         SCOPED_TRACE(s);
@@ -257,13 +243,15 @@ TEST(HandoffRecords, StatusFlagIsRecognisedFromItsCutCipher)
     }
 }
 
-TEST(HandoffSettings, EnvironmentOverIniOverDefaults)
-{
+TEST(HandoffSettings, EnvironmentOverIniOverDefaults) {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("quva.ini"));
-    TIniFile(ini).WriteString(QStringLiteral("MODULO_PRINCIPAL"), QStringLiteral("Chave"), QStringLiteral("<>{}"));
-    TIniFile(ini).WriteString(QStringLiteral("MODULO_PRINCIPAL"), QStringLiteral("Constante"), QStringLiteral("ABCDEFGHIJKLMNOPQR"));
-    const TConfiguracaoHandoff padrao = TConfiguracaoHandoff::Carregar(dir.filePath(QStringLiteral("nenhum.ini")));
+    TIniFile(ini).WriteString(QStringLiteral("MODULO_PRINCIPAL"), QStringLiteral("Chave"),
+                              QStringLiteral("<>{}"));
+    TIniFile(ini).WriteString(QStringLiteral("MODULO_PRINCIPAL"), QStringLiteral("Constante"),
+                              QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+    const TConfiguracaoHandoff padrao =
+        TConfiguracaoHandoff::Carregar(dir.filePath(QStringLiteral("nenhum.ini")));
     EXPECT_EQ(padrao.Classe, QStringLiteral("TFrmPrincipalQUVA8"));
     EXPECT_EQ(padrao.Chave.size(), 4);
     EXPECT_EQ(padrao.Constante.size(), 18);

@@ -19,8 +19,7 @@ struct Ambiente {
     QList<int> saidas;
     TRecordingDialogService::TScope dialogos;
 
-    explicit Ambiente(const QString &nomeDemo = QStringLiteral("Usuário Demo"), bool comBaseDados = true)
-    {
+    explicit Ambiente(const QString &nomeDemo = QStringLiteral("Usuário Demo"), bool comBaseDados = true) {
         const QString pasta = dbs.Folder();
         dbs.Path(TSuiteDatabase::PCASP);
         dbs.Path(TSuiteDatabase::TabDef);
@@ -38,14 +37,14 @@ struct Ambiente {
         ini = QDir(pasta).filePath(QStringLiteral("quva.ini"));
         TIniFile f(ini);
         f.WriteString(QStringLiteral("QUVA"), QStringLiteral("Ano"), QStringLiteral("2026"));
-        f.WriteString(QStringLiteral("QUVA"), QStringLiteral("Dados"), comBaseDados ? pasta : QDir(pasta).filePath(QStringLiteral("vazia")));
+        f.WriteString(QStringLiteral("QUVA"), QStringLiteral("Dados"),
+                      comBaseDados ? pasta : QDir(pasta).filePath(QStringLiteral("vazia")));
         f.WriteString(QStringLiteral("QUVA"), QStringLiteral("TabDef"), pasta);
         qputenv("ZUVGO_QUVA_INI", ini.toLocal8Bit());
     }
     ~Ambiente() { qunsetenv("ZUVGO_QUVA_INI"); }
 
-    std::unique_ptr<TInicializacaoZUVGO> Iniciar(bool &ok)
-    {
+    std::unique_ptr<TInicializacaoZUVGO> Iniciar(bool &ok) {
         TOpcoesInicio op;
         op.Handoff = canal.config;
         op.AoEncerrar = [this](int c) { saidas << c; };
@@ -56,16 +55,16 @@ struct Ambiente {
 };
 } // namespace
 
-TEST(Inicializacao, ShowsTheExerciseOfTheClientRecordAfterTheModulesInOrder)
-{
+TEST(Inicializacao, ShowsTheExerciseOfTheClientRecordAfterTheModulesInOrder) {
     Ambiente a;
     a.canal.Iniciar(QStringLiteral("demo"));
     bool ok = false;
     auto inicio = a.Iniciar(ok);
     ASSERT_TRUE(ok) << (a.dialogos->Count() ? a.dialogos->Last().Text.toStdString() : std::string());
     EXPECT_EQ(inicio->Modulos().Criados(),
-              (QStringList{QStringLiteral("TDM"), QStringLiteral("TDMImg"), QStringLiteral("TDmIcones"), QStringLiteral("TDMConfig"),
-                           QStringLiteral("TDMConexoes"), QStringLiteral("TdmBase"), QStringLiteral("TdmNewLog")}));
+              (QStringList{QStringLiteral("TDM"), QStringLiteral("TDMImg"), QStringLiteral("TDmIcones"),
+                           QStringLiteral("TDMConfig"), QStringLiteral("TDMConexoes"),
+                           QStringLiteral("TdmBase"), QStringLiteral("TdmNewLog")}));
     TFrmPrincipalTORVIMGO *p = inicio->Principal();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->findChild<QLabel *>(QStringLiteral("lblExercicioTopo"))->text(), QStringLiteral("- 2026"));
@@ -76,8 +75,7 @@ TEST(Inicializacao, ShowsTheExerciseOfTheClientRecordAfterTheModulesInOrder)
     EXPECT_TRUE(a.saidas.isEmpty());
 }
 
-TEST(Inicializacao, RepresentativeLoginIsLoadedToo)
-{
+TEST(Inicializacao, RepresentativeLoginIsLoadedToo) {
     Ambiente a;
     a.canal.Iniciar(QStringLiteral(" @REP "));
     bool ok = false;
@@ -85,23 +83,22 @@ TEST(Inicializacao, RepresentativeLoginIsLoadedToo)
     EXPECT_TRUE(ok) << (a.dialogos->Count() ? a.dialogos->Last().Text.toStdString() : std::string());
 }
 
-TEST(Inicializacao, UserWithoutNameEndsWithItsMessage)
-{
+TEST(Inicializacao, UserWithoutNameEndsWithItsMessage) {
     Ambiente a{QString()};
     a.canal.Iniciar(QStringLiteral("demo"));
     bool ok = true;
     auto inicio = a.Iniciar(ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(a.dialogos->Count(), 1);
-    EXPECT_EQ(a.dialogos->Last().Text,
-              QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado."));
+    EXPECT_EQ(
+        a.dialogos->Last().Text,
+        QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado."));
     ASSERT_EQ(a.saidas.size(), 1);
     EXPECT_NE(a.saidas.first(), 0);
     EXPECT_NE(inicio->CodigoSaida(), 0);
 }
 
-TEST(Inicializacao, MissingMainDatabaseGivesTheConnectErrorWithItsReason)
-{
+TEST(Inicializacao, MissingMainDatabaseGivesTheConnectErrorWithItsReason) {
     Ambiente a(QStringLiteral("x"), false);
     a.canal.Iniciar(QStringLiteral("demo"));
     bool ok = true;
@@ -116,8 +113,7 @@ TEST(Inicializacao, MissingMainDatabaseGivesTheConnectErrorWithItsReason)
     EXPECT_NE(a.saidas.first(), 0);
 }
 
-TEST(Inicializacao, MissingClientLibraryIsToldAndNothingFollows)
-{
+TEST(Inicializacao, MissingClientLibraryIsToldAndNothingFollows) {
     Ambiente a;
     a.canal.Iniciar(QStringLiteral("demo"));
     TDMConexoes::SetVerificadorBiblioteca([] { return false; });
@@ -132,5 +128,5 @@ TEST(Inicializacao, MissingClientLibraryIsToldAndNothingFollows)
     EXPECT_NE(a.saidas.first(), 0);
     EXPECT_EQ(inicio->Principal(), nullptr);
     EXPECT_EQ(inicio->Modulos().Criados().last(), QStringLiteral("TDMConexoes"));
-    EXPECT_EQ(a.canal.principal->Atendidas(), 0);   // the user was never asked for
+    EXPECT_EQ(a.canal.principal->Atendidas(), 0); // the user was never asked for
 }

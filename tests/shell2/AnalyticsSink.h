@@ -15,31 +15,27 @@ class TAnalyticsSink {
 public:
     struct THit {
         QString Path;
-        QList<QPair<QString, QString>> Query;   // decoded names and values, in order
+        QList<QPair<QString, QString>> Query; // decoded names and values, in order
         httplib::Headers Headers;
-        QString Value(const QString &name) const
-        {
+        QString Value(const QString &name) const {
             for (const auto &p : Query)
                 if (p.first == name)
                     return p.second;
             return QStringLiteral("<ausente>");
         }
-        QStringList Names() const
-        {
+        QStringList Names() const {
             QStringList n;
             for (const auto &p : Query)
                 n << p.first;
             return n;
         }
-        std::string Header(const std::string &name) const
-        {
+        std::string Header(const std::string &name) const {
             auto it = Headers.find(name);
             return it == Headers.end() ? std::string("<ausente>") : it->second;
         }
     };
 
-    TAnalyticsSink()
-    {
+    TAnalyticsSink() {
         m_server.Get("/g/collect", [this](const httplib::Request &req, httplib::Response &res) {
             THit hit;
             const QString target = QString::fromStdString(req.target);
@@ -68,8 +64,7 @@ public:
             std::this_thread::yield();
     }
 
-    ~TAnalyticsSink()
-    {
+    ~TAnalyticsSink() {
         Release();
         m_server.stop();
         m_thread.join();
@@ -78,31 +73,26 @@ public:
     QString BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
     // Requests wait in the handler until Release().
-    void Hold()
-    {
+    void Hold() {
         std::lock_guard g(m_lock);
         m_holding = true;
     }
-    void Release()
-    {
+    void Release() {
         std::lock_guard g(m_lock);
         m_holding = false;
         m_changed.notify_all();
     }
 
     // Waits (bounded) until `n` requests have arrived.
-    bool WaitForHits(int n)
-    {
+    bool WaitForHits(int n) {
         std::unique_lock lock(m_lock);
         return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_hits.size() >= n; });
     }
-    QList<THit> Hits() const
-    {
+    QList<THit> Hits() const {
         std::lock_guard g(m_lock);
         return m_hits;
     }
-    int Answered() const
-    {
+    int Answered() const {
         std::lock_guard g(m_lock);
         return m_answered;
     }

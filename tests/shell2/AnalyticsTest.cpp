@@ -13,8 +13,7 @@ namespace {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         // The exit pause is recorded, not slept, except where a test asks for it.
         TGoogleAnalytics::SetExitWait([this](std::chrono::milliseconds ms) { m_waits.push_back(ms); });
@@ -27,16 +26,14 @@ protected:
         TAnalyticsSettings::Set(m_config);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_sink.Release();
         EXPECT_TRUE(TGoogleAnalyticsInvoker::AguardarTodos(std::chrono::seconds(20)));
         TGoogleAnalytics::SetExitWait({});
         TAnalyticsSettings::Set(TAnalyticsConfig{});
     }
 
-    IGoogleAnalyticsPtr NewClient(const QString &user)
-    {
+    IGoogleAnalyticsPtr NewClient(const QString &user) {
         TAnalyticsSettings::Set(m_config);
         auto c = TGoogleAnalytics::New(m_config.MeasurementId, user);
         c->AppInfo()->AppName(QStringLiteral("ZUVGO"))->AppVersion(QStringLiteral("1.2.3.4"));
@@ -52,17 +49,16 @@ protected:
     std::vector<std::chrono::milliseconds> m_waits;
 };
 
-TEST_F(AnalyticsTest, FirstPageViewCarriesTheCommonParametersInOrder)
-{
+TEST_F(AnalyticsTest, FirstPageViewCarriesTheCommonParametersInOrder) {
     auto client = NewClient(QStringLiteral("ana"));
     client->PageView(QStringLiteral("TFrmEmpenho"), QStringLiteral("TFrmEmpenho"));
     ASSERT_TRUE(m_sink.WaitForHits(1));
     const auto hit = m_sink.Hits().at(0);
 
     EXPECT_EQ(hit.Path, QStringLiteral("/g/collect"));
-    const QStringList expected = {"v", "tid", "cid", "uid", "ul", "sr", "uap", "uapv", "uapa", "an", "ds",
-                                  "geoid", "de", "sd", "gtm", "uaw", "_s", "sid", "sct", "seg", "_ee", "_ss",
-                                  "en", "dl", "dt"};
+    const QStringList expected = {"v",   "tid", "cid",   "uid", "ul", "sr",  "uap", "uapv", "uapa",
+                                  "an",  "ds",  "geoid", "de",  "sd", "gtm", "uaw", "_s",   "sid",
+                                  "sct", "seg", "_ee",   "_ss", "en", "dl",  "dt"};
     EXPECT_EQ(hit.Names(), expected);
     EXPECT_EQ(hit.Value("v"), "2");
     EXPECT_EQ(hit.Value("tid"), "G-TESTE123");
@@ -106,8 +102,7 @@ TEST_F(AnalyticsTest, FirstPageViewCarriesTheCommonParametersInOrder)
     EXPECT_FALSE(second.Names().contains("dt"));
 }
 
-TEST_F(AnalyticsTest, UserIdDecidesWhetherAnythingIsSent)
-{
+TEST_F(AnalyticsTest, UserIdDecidesWhetherAnythingIsSent) {
     struct Caso {
         const char *user;
         bool sent;
@@ -125,8 +120,7 @@ TEST_F(AnalyticsTest, UserIdDecidesWhetherAnythingIsSent)
     EXPECT_EQ(m_sink.Hits().last().Value("uid"), "master");
 }
 
-TEST_F(AnalyticsTest, ValuesWithAmpersandAndEqualsArriveAsOneParameter)
-{
+TEST_F(AnalyticsTest, ValuesWithAmpersandAndEqualsArriveAsOneParameter) {
     auto client = NewClient(QStringLiteral("ana"));
     client->PageView(QStringLiteral("TFrmX"), QStringLiteral("Notas & Empenhos=1 #2 100%"));
     ASSERT_TRUE(m_sink.WaitForHits(1));
@@ -134,11 +128,11 @@ TEST_F(AnalyticsTest, ValuesWithAmpersandAndEqualsArriveAsOneParameter)
     EXPECT_EQ(hit.Names().size(), 25);
     EXPECT_EQ(hit.Names().last(), "dt");
     EXPECT_EQ(hit.Value("dt"), QStringLiteral("Notas & Empenhos=1 #2 100%"));
-    EXPECT_EQ(TGoogleAnalytics::EncodeQueryValue(QStringLiteral("a&b=c d,é")), QStringLiteral("a%26b%3Dc%20d,%C3%A9"));
+    EXPECT_EQ(TGoogleAnalytics::EncodeQueryValue(QStringLiteral("a&b=c d,é")),
+              QStringLiteral("a%26b%3Dc%20d,%C3%A9"));
 }
 
-TEST_F(AnalyticsTest, OfflineMissingSettingsAndBlankIdSendNothing)
-{
+TEST_F(AnalyticsTest, OfflineMissingSettingsAndBlankIdSendNothing) {
     m_config.OnlineProbe = [] { return false; };
     {
         auto client = NewClient(QStringLiteral("ana"));
@@ -168,15 +162,14 @@ TEST_F(AnalyticsTest, OfflineMissingSettingsAndBlankIdSendNothing)
     EXPECT_TRUE(m_sink.Hits().isEmpty());
 }
 
-TEST_F(AnalyticsTest, OtherHitKindsCarryTheirOwnParameters)
-{
+TEST_F(AnalyticsTest, OtherHitKindsCarryTheirOwnParameters) {
     auto client = NewClient(QStringLiteral("ana"));
     {
         TNameValueList params;
         params.Add(QStringLiteral("tela"), QStringLiteral("Config"));
         params.Add(QStringLiteral("vazio"), QString());
         client->Event(QStringLiteral("abrir"), params);
-    }   // the caller's list is gone before the worker sends
+    } // the caller's list is gone before the worker sends
     Drain();
     client->Exception(QStringLiteral("falhou"), true);
     Drain();
@@ -203,8 +196,7 @@ TEST_F(AnalyticsTest, OtherHitKindsCarryTheirOwnParameters)
     EXPECT_FALSE(hits[4].Names().contains("dt"));
 }
 
-TEST_F(AnalyticsTest, IniSectionIsWrittenOnFirstRunOnly)
-{
+TEST_F(AnalyticsTest, IniSectionIsWrittenOnFirstRunOnly) {
     {
         auto client = NewClient(QStringLiteral("ana"));
         auto *ga = dynamic_cast<TGoogleAnalytics *>(client.get());
@@ -238,8 +230,7 @@ TEST_F(AnalyticsTest, IniSectionIsWrittenOnFirstRunOnly)
     EXPECT_EQ(ga->Cidade(), QStringLiteral("Anápolis"));
 }
 
-TEST_F(AnalyticsTest, WithoutIniFileGeoIdIsEmptyCommas)
-{
+TEST_F(AnalyticsTest, WithoutIniFileGeoIdIsEmptyCommas) {
     m_config.IniFile.clear();
     auto client = NewClient(QStringLiteral("ana"));
     client->PageView(QStringLiteral("TFrmX"), QStringLiteral("TFrmX"));
@@ -247,8 +238,7 @@ TEST_F(AnalyticsTest, WithoutIniFileGeoIdIsEmptyCommas)
     EXPECT_EQ(m_sink.Hits().at(0).Value("geoid"), ",,");
 }
 
-TEST_F(AnalyticsTest, SecondNewUpdatesTheOneClient)
-{
+TEST_F(AnalyticsTest, SecondNewUpdatesTheOneClient) {
     auto first = NewClient(QStringLiteral("ana"));
     auto second = TGoogleAnalytics::New(QStringLiteral("G-OUTRO"), QStringLiteral("bia"));
     EXPECT_EQ(first.get(), second.get());
@@ -256,12 +246,11 @@ TEST_F(AnalyticsTest, SecondNewUpdatesTheOneClient)
     EXPECT_EQ(first->UserID(), "bia");
 }
 
-TEST_F(AnalyticsTest, ExitWaitsTheFixedPauseAndJoinsNoRequest)
-{
+TEST_F(AnalyticsTest, ExitWaitsTheFixedPauseAndJoinsNoRequest) {
     m_sink.Hold();
     auto client = NewClient(QStringLiteral("ana"));
     client->PageView(QStringLiteral("TFrmX"), QStringLiteral("TFrmX"));
-    ASSERT_TRUE(m_sink.WaitForHits(1));   // the request is now held by the server
+    ASSERT_TRUE(m_sink.WaitForHits(1)); // the request is now held by the server
 
     const auto mainThread = std::this_thread::get_id();
     std::thread::id waitedOn;
@@ -269,7 +258,7 @@ TEST_F(AnalyticsTest, ExitWaitsTheFixedPauseAndJoinsNoRequest)
         m_waits.push_back(ms);
         waitedOn = std::this_thread::get_id();
     });
-    client.reset();   // the last reference: the client ends here, with its request still running
+    client.reset(); // the last reference: the client ends here, with its request still running
 
     ASSERT_EQ(m_waits.size(), 1u);
     EXPECT_EQ(m_waits[0], std::chrono::milliseconds(500));
@@ -281,8 +270,7 @@ TEST_F(AnalyticsTest, ExitWaitsTheFixedPauseAndJoinsNoRequest)
     EXPECT_EQ(m_sink.Answered(), 1);
 }
 
-TEST_F(AnalyticsTest, ProgramAccessorSetsNameVersionAndLogin)
-{
+TEST_F(AnalyticsTest, ProgramAccessorSetsNameVersionAndLogin) {
     m_config.LoginUsuario = [] { return QStringLiteral("carla"); };
     m_config.VersaoAplicacao = QStringLiteral("9.8.7.6");
     TAnalyticsSettings::Set(m_config);

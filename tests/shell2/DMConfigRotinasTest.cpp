@@ -11,8 +11,7 @@ namespace {
 
 class DMConfigRotinasTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_atual = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2026);
         m_ant = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2025);
         m_atual->Open();
@@ -37,12 +36,12 @@ protected:
 
 class DMConfigLiquidacoesTest : public DMConfigRotinasTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DMConfigRotinasTest::SetUp();
         // A sheet of unpaid commitments; 100 carries commitment 50 of the previous exercise, 101 has
         // no previous key.
-        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 'S', '321100')");
+        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, "
+                       "1, 'S', '321100')");
         Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
                        "VALUES (1, 1, 100, 50, 10, 1, '2025', 100)");
         Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
@@ -51,42 +50,48 @@ protected:
             int pk, pkemp, numsub;
             const char *datae, *vadem, *vaoriginal;
         } atuais[] = {
-            {1, 100, 1, "2025-03-10", "30", "NULL"},   // previous: 45 -> 45
-            {2, 100, 2, "2025-06-01", "20", "NULL"},   // previous: no original, issued 25 -> 25
-            {3, 100, 3, "2025-07-01", "12", "12"},     // no previous settlement -> kept
-            {4, 100, 4, "2026-01-15", "60", "NULL"},   // settled in the exercise -> not a carried one
-            {5, 101, 1, "2025-02-01", "77", "NULL"},   // commitment without previous key -> kept
-            {6, 100, 5, "2025-08-01", "9", "9"},       // same value as before -> kept
+            {1, 100, 1, "2025-03-10", "30", "NULL"}, // previous: 45 -> 45
+            {2, 100, 2, "2025-06-01", "20", "NULL"}, // previous: no original, issued 25 -> 25
+            {3, 100, 3, "2025-07-01", "12", "12"},   // no previous settlement -> kept
+            {4, 100, 4, "2026-01-15", "60", "NULL"}, // settled in the exercise -> not a carried one
+            {5, 101, 1, "2025-02-01", "77", "NULL"}, // commitment without previous key -> kept
+            {6, 100, 5, "2025-08-01", "9", "9"},     // same value as before -> kept
         };
         for (const Liq &l : atuais)
-            m_atual->ExecDirect(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
-                                               "VALUES (1, %1, %2, %3, '%4', %5, %6)")
-                                    .arg(l.pk).arg(l.pkemp).arg(l.numsub)
-                                    .arg(QString::fromLatin1(l.datae), QString::fromLatin1(l.vadem),
-                                         QString::fromLatin1(l.vaoriginal)));
+            m_atual->ExecDirect(
+                QStringLiteral(
+                    "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
+                    "VALUES (1, %1, %2, %3, '%4', %5, %6)")
+                    .arg(l.pk)
+                    .arg(l.pkemp)
+                    .arg(l.numsub)
+                    .arg(QString::fromLatin1(l.datae), QString::fromLatin1(l.vadem),
+                         QString::fromLatin1(l.vaoriginal)));
         struct LiqAnt {
             int pk, pkemp, numsub;
             const char *vadem, *vaoriginal;
         } anteriores[] = {
-            {1, 50, 1, "30", "45"},
-            {2, 50, 2, "25", "NULL"},
-            {3, 50, 4, "60", "61"},
-            {4, 50, 5, "9", "9"},
-            {5, 101, 1, "88", "88"},   // same key as the current commitment 101: must not be taken
+            {1, 50, 1, "30", "45"},     {2, 50, 2, "25", "NULL"}, {3, 50, 4, "60", "61"},
+            {4, 50, 5, "9", "9"},       {5, 101, 1, "88", "88"}, // same key as the current commitment 101:
+                                                                 // must not be taken
             {6, 50, 3, "NULL", "NULL"},
         };
         for (const LiqAnt &l : anteriores)
-            m_ant->ExecDirect(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
-                                             "VALUES (1, %1, %2, %3, '2025-01-01', %4, %5)")
-                                  .arg(l.pk).arg(l.pkemp).arg(l.numsub)
-                                  .arg(QString::fromLatin1(l.vadem), QString::fromLatin1(l.vaoriginal)));
+            m_ant->ExecDirect(
+                QStringLiteral(
+                    "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
+                    "VALUES (1, %1, %2, %3, '2025-01-01', %4, %5)")
+                    .arg(l.pk)
+                    .arg(l.pkemp)
+                    .arg(l.numsub)
+                    .arg(QString::fromLatin1(l.vadem), QString::fromLatin1(l.vaoriginal)));
     }
 
     // VAORIGINAL of the current settlement as text ("" when null).
-    QString Original(int pkViewliq)
-    {
-        const QVariant v = Scalar(QStringLiteral("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = %1")
-                                      .arg(pkViewliq));
+    QString Original(int pkViewliq) {
+        const QVariant v =
+            Scalar(QStringLiteral("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = %1")
+                       .arg(pkViewliq));
         return v.isNull() ? QString() : v.toString();
     }
 
@@ -94,26 +99,26 @@ protected:
         int pk;
         const char *vaoriginal;
     };
-    void Confere(const std::vector<Esperado> &esperados)
-    {
+    void Confere(const std::vector<Esperado> &esperados) {
         for (const Esperado &e : esperados)
             EXPECT_EQ(Original(e.pk), QString::fromLatin1(e.vaoriginal)) << "PK_VIEWLIQ " << e.pk;
     }
-    const std::vector<Esperado> m_aposCopia = {{1, "45.00"}, {2, "25.00"}, {3, "12.00"}, {4, ""}, {5, ""}, {6, "9.00"}};
+    const std::vector<Esperado> m_aposCopia = {{1, "45.00"}, {2, "25.00"}, {3, "12.00"},
+                                               {4, ""},      {5, ""},      {6, "9.00"}};
 };
 
-TEST_F(DMConfigLiquidacoesTest, SettlementsTakeThePreviousIssuedValueAndASecondRunWritesNothing)
-{
+TEST_F(DMConfigLiquidacoesTest, SettlementsTakeThePreviousIssuedValueAndASecondRunWritesNothing) {
     m_cfg->Atualiza_VIEWLIQ_RP();
     Confere(m_aposCopia);
     // Only the original value is carried: the issued value stays.
-    EXPECT_EQ(Scalar("SELECT CAST(VADEM AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = 1").toString(), "30.00");
+    EXPECT_EQ(Scalar("SELECT CAST(VADEM AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = 1").toString(),
+              "30.00");
     EXPECT_EQ(m_dialogos->Count(), 0);
 
     // The reopened set shows the written values.
     TFDQuery &liq = m_cfg->CdsLiq;
     ASSERT_TRUE(liq.Active());
-    EXPECT_EQ(liq.RecordCount(), 5);   // the settlement of the exercise is not a carried one
+    EXPECT_EQ(liq.RecordCount(), 5); // the settlement of the exercise is not a carried one
     ASSERT_TRUE(liq.Locate("PKEMP;NUMSUB", QVariantList{100, 1}));
     EXPECT_DOUBLE_EQ(liq.FieldByName("VAORIGINAL").AsFloat(), 45.0);
 
@@ -126,8 +131,7 @@ TEST_F(DMConfigLiquidacoesTest, SettlementsTakeThePreviousIssuedValueAndASecondR
     EXPECT_EQ(m_dialogos->Count(), 0);
 }
 
-TEST_F(DMConfigLiquidacoesTest, UnreachablePreviousDatabaseFailsBeforeWritingAnything)
-{
+TEST_F(DMConfigLiquidacoesTest, UnreachablePreviousDatabaseFailsBeforeWritingAnything) {
     TFDConnection semBase;
     semBase.Params().Database = QDir(m_dbs.Folder()).filePath(QStringLiteral("nao_existe/QUVA2025.FDB"));
     TDMConfig cfg(TDMConfigConexoes{m_atual.get(), &semBase, nullptr, nullptr});
@@ -135,8 +139,7 @@ TEST_F(DMConfigLiquidacoesTest, UnreachablePreviousDatabaseFailsBeforeWritingAny
     Confere({{1, ""}, {2, ""}, {3, "12.00"}, {4, ""}, {5, ""}, {6, "9.00"}});
 }
 
-TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritten)
-{
+TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritten) {
     // Original values must be unique here, and 25 is taken by a settlement outside the set: the
     // copy into settlement 2 is refused by the database.
     Exec(*m_atual, "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
@@ -153,7 +156,8 @@ TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritt
     bool informado = false;
     for (const auto &r : m_dialogos->Registros())
         informado = informado ||
-                    r.Text == QStringLiteral("Registro duplicado. Já existe um registro com os mesmos dados de chave.");
+                    r.Text == QStringLiteral(
+                                  "Registro duplicado. Já existe um registro com os mesmos dados de chave.");
     EXPECT_TRUE(informado) << "the refused row is reported with the translated database message";
 }
 
@@ -161,17 +165,18 @@ TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritt
 
 class DMConfigFolhaTest : public DMConfigRotinasTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DMConfigRotinasTest::SetUp();
         // A budget sheet and a payroll commitment (element 11) with one payment order.
-        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 20, 1, 'N', '331900')");
+        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 20, "
+                       "1, 'N', '331900')");
         Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, TPEM, DATAE, CATEC, VADEM) "
                        "VALUES (1, 1, 200, 20, 7, 'OR', '2026-01-10', '3.1.90.11.00', 1500)");
         Exec(*m_atual, "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, DTPAG, VALOR) "
                        "VALUES (1, 1, 300, 1, 1, '2026-01-20', '2026-01-21', 1500)");
-        Exec(*m_atual, "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
-                       "VALUES (1, 1, 300, 1, 1, 200, 1500)");
+        Exec(*m_atual,
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 200, 1500)");
     }
 
     int Logs() { return Count("SELECT COUNT(*) FROM LOG_DB"); }
@@ -182,12 +187,11 @@ struct CasoFolha {
     const char *tabela;
     const char *campo;
     QVariant valor;
-    const char *leitura;   // the stored value after the write
-    const char *chave;     // part of the key text of the audit row
+    const char *leitura; // the stored value after the write
+    const char *chave;   // part of the key text of the audit row
 };
 
-TEST_F(DMConfigFolhaTest, EachPayrollEditWritesOneAuditRowWithTheUserAndTheChange)
-{
+TEST_F(DMConfigFolhaTest, EachPayrollEditWritesOneAuditRowWithTheUserAndTheChange) {
     const CasoFolha casos[] = {
         {"cdsColareFolhaEmp", "DESPES", "FOLHA_CTRL_ID", 4321,
          "SELECT CAST(FOLHA_CTRL_ID AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 200", "PKEMP=200"},
@@ -196,8 +200,9 @@ TEST_F(DMConfigFolhaTest, EachPayrollEditWritesOneAuditRowWithTheUserAndTheChang
     };
     for (const CasoFolha &c : casos) {
         SCOPED_TRACE(c.conjunto);
-        TFDQuery &q = QString::fromLatin1(c.conjunto) == QLatin1String("cdsColareFolhaEmp") ? m_cfg->cdsColareFolhaEmp
-                                                                                           : m_cfg->cdsColareFolhaOrdpag;
+        TFDQuery &q = QString::fromLatin1(c.conjunto) == QLatin1String("cdsColareFolhaEmp")
+                          ? m_cfg->cdsColareFolhaEmp
+                          : m_cfg->cdsColareFolhaOrdpag;
         const int antes = Logs();
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1);
@@ -207,11 +212,13 @@ TEST_F(DMConfigFolhaTest, EachPayrollEditWritesOneAuditRowWithTheUserAndTheChang
         EXPECT_EQ(m_dialogos->Count(), 0);
         EXPECT_EQ(Scalar(QString::fromLatin1(c.leitura)).toString(), c.valor.toString());
         ASSERT_EQ(Logs(), antes + 1);
-        const QString onde = QStringLiteral(" FROM LOG_DB WHERE TABELA = '%1'").arg(QString::fromLatin1(c.tabela));
+        const QString onde =
+            QStringLiteral(" FROM LOG_DB WHERE TABELA = '%1'").arg(QString::fromLatin1(c.tabela));
         EXPECT_EQ(Scalar("SELECT USUARIO" + onde).toString(), "teste");
         EXPECT_EQ(Scalar("SELECT ACAO" + onde).toString(), "ALTEROU");
         const QString log = Scalar("SELECT LOG" + onde).toString();
-        EXPECT_TRUE(log.contains(QString::fromLatin1(c.campo)) && log.contains(c.valor.toString())) << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.campo)) && log.contains(c.valor.toString()))
+            << log.toStdString();
         EXPECT_TRUE(Scalar("SELECT CHAVE" + onde).toString().contains(QString::fromLatin1(c.chave)));
 
         // Posting the row again without a change writes no further audit row.
@@ -222,9 +229,9 @@ TEST_F(DMConfigFolhaTest, EachPayrollEditWritesOneAuditRowWithTheUserAndTheChang
     }
 }
 
-TEST_F(DMConfigFolhaTest, OtherSetsWriteNoAuditRows)
-{
-    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 10, 1, 'S', '321100')");
+TEST_F(DMConfigFolhaTest, OtherSetsWriteNoAuditRows) {
+    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 10, 1, "
+                   "'S', '321100')");
     Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
                    "VALUES (1, 2, 100, 50, 10, 1, '2025', 100)");
     const int antes = Logs();
@@ -238,8 +245,7 @@ TEST_F(DMConfigFolhaTest, OtherSetsWriteNoAuditRows)
     EXPECT_EQ(Logs(), antes);
 }
 
-TEST_F(DMConfigFolhaTest, ARefusedPayrollEditIsShownAndLeavesNoAuditRow)
-{
+TEST_F(DMConfigFolhaTest, ARefusedPayrollEditIsShownAndLeavesNoAuditRow) {
     // Payroll links must be unique here, and 4321 is taken by a commitment outside the set.
     Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, VADEM, FOLHA_CTRL_ID) "
                    "VALUES (1, 9, 900, 99, 9, 10, 4321)");
@@ -254,7 +260,8 @@ TEST_F(DMConfigFolhaTest, ARefusedPayrollEditIsShownAndLeavesNoAuditRow)
     EXPECT_TRUE(Scalar("SELECT FOLHA_CTRL_ID FROM DESPES WHERE PKEMP = 200").isNull());
     ASSERT_GE(m_dialogos->Count(), 1);
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
-    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("Registro duplicado"))) << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("Registro duplicado")))
+        << m_dialogos->Last().Text.toStdString();
     EXPECT_EQ(Logs(), antes) << "no audit row for a row that was not written";
 }
 

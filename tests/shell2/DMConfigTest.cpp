@@ -1,7 +1,7 @@
 // The configuration data module and its maintenance routines on fixture databases: the exercise's
 // accounting database and the previous exercise's.
-#include "foundation/core/RecordingDialogService.h"
 #include "shell/config/DMConfig.h"
+#include "foundation/core/RecordingDialogService.h"
 #include "support/TestDatabases.h"
 
 #include <QDir>
@@ -11,8 +11,7 @@ namespace {
 
 class DMConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_atual = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2026);
         m_ant = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2025);
         m_tasmor = std::make_unique<TFDConnection>();
@@ -21,17 +20,20 @@ protected:
         m_ant->Open();
         Exec(*m_atual, "INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (1, '2026', 'GO', 1)");
         Exec(*m_ant, "INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (1, '2025', 'GO', 1)");
-        m_cfg = std::make_unique<TDMConfig>(TDMConfigConexoes{m_atual.get(), m_ant.get(), m_tasmor.get(), nullptr});
+        m_cfg = std::make_unique<TDMConfig>(
+            TDMConfigConexoes{m_atual.get(), m_ant.get(), m_tasmor.get(), nullptr});
         m_cfg->SetLoginUsuario([] { return QStringLiteral("teste"); });
     }
 
     static void Exec(TFDConnection &c, const char *sql) { c.ExecDirect(QString::fromUtf8(sql)); }
-    QVariant Scalar(const QString &sql, TFDConnection *c = nullptr) { return (c ? c : m_atual.get())->ExecSQLScalar(sql); }
+    QVariant Scalar(const QString &sql, TFDConnection *c = nullptr) {
+        return (c ? c : m_atual.get())->ExecSQLScalar(sql);
+    }
     int Count(const QString &sql) { return Scalar(sql).toInt(); }
-    bool TriggerAtivo(const char *nome)
-    {
+    bool TriggerAtivo(const char *nome) {
         return Scalar(QStringLiteral("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
-                                     "WHERE RDB$TRIGGER_NAME = '%1'").arg(QString::fromLatin1(nome)))
+                                     "WHERE RDB$TRIGGER_NAME = '%1'")
+                          .arg(QString::fromLatin1(nome)))
                    .toInt() == 0;
     }
 
@@ -41,14 +43,14 @@ protected:
     std::unique_ptr<TDMConfig> m_cfg;
 };
 
-TEST_F(DMConfigTest, EveryDatasetOpensOnTheSchema)
-{
+TEST_F(DMConfigTest, EveryDatasetOpensOnTheSchema) {
     m_cfg->CdsUniExec.SetParam("EMPRESA", 1);
     m_cfg->CdsResp.SetParam("EMPRESA", 1);
-    for (TFDQuery *q : {&m_cfg->CdsUg, &m_cfg->CdsUniExec, &m_cfg->CdsResp, &m_cfg->CdsListaEmpresa, &m_cfg->CdsCliente,
-                        &m_cfg->CdsDed, &m_cfg->CdsResto, &m_cfg->CdsLiq, &m_cfg->CdsExtra, &m_cfg->CdsExtraRepasse,
-                        &m_cfg->cdsBalanco, &m_cfg->cdsContaDetalhe, &m_cfg->cdsColareFolhaEmp,
-                        &m_cfg->cdsColareFolhaOrdpag, &m_cfg->sqlVincodigo, &m_cfg->QPPA_CADUNIMEDIDA}) {
+    for (TFDQuery *q :
+         {&m_cfg->CdsUg, &m_cfg->CdsUniExec, &m_cfg->CdsResp, &m_cfg->CdsListaEmpresa, &m_cfg->CdsCliente,
+          &m_cfg->CdsDed, &m_cfg->CdsResto, &m_cfg->CdsLiq, &m_cfg->CdsExtra, &m_cfg->CdsExtraRepasse,
+          &m_cfg->cdsBalanco, &m_cfg->cdsContaDetalhe, &m_cfg->cdsColareFolhaEmp,
+          &m_cfg->cdsColareFolhaOrdpag, &m_cfg->sqlVincodigo, &m_cfg->QPPA_CADUNIMEDIDA}) {
         try {
             q->Open();
             EXPECT_TRUE(q->Active()) << q->Name().toStdString();
@@ -59,10 +61,12 @@ TEST_F(DMConfigTest, EveryDatasetOpensOnTheSchema)
     EXPECT_TRUE(m_cfg->SqlColareFolhaEmp().contains("'01', '03', '04', '05', '08', '11'"));
 }
 
-TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues)
-{
-    Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', 10, 1)");
-    Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 2, 'CAMARA', 20, 2)");
+TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues) {
+    Exec(
+        *m_atual,
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', 10, 1)");
+    Exec(*m_atual,
+         "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 2, 'CAMARA', 20, 2)");
     TFDQuery &ug = m_cfg->CdsUg;
     ug.Open();
     ASSERT_TRUE(ug.Locate("EMPRESA", 2));
@@ -71,7 +75,8 @@ TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues)
     ug.FieldByName("COD_UNID").SetAsInteger(5);
     EXPECT_THROW(ug.Post(), EAbort);
     ASSERT_EQ(m_dialogos->Count(), 1);
-    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Código do ZUV ja informado para a Unidade Gestora \"1-PREFEITURA\"!"));
+    EXPECT_EQ(m_dialogos->Last().Text,
+              QStringLiteral("Código do ZUV ja informado para a Unidade Gestora \"1-PREFEITURA\"!"));
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtWarning);
     EXPECT_EQ(Count("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2"), 20);
     EXPECT_EQ(Count("SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 2"), 2);
@@ -90,28 +95,33 @@ TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TABEMPRESA"), 2);
 }
 
-TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly)
-{
+TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly) {
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')");
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')");
-    Exec(*m_atual, "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-                   "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)");
-    Exec(*m_atual, "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-                   "VALUES (1, 2, '02', '002', '01', '0200201', 'SAUDE', 6)");
-    Exec(*m_atual, "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-                   "VALUES (1, 3, '01', '001', '01', '0100101', 'PLENARIO', 7)");
-    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (1, 1, 1, 1, 'N', '02', '001', '01')");
-    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (1, 2, 2, 1, 'N', '02', '002', '01')");
-    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (1, 3, 3, 2, 'N', '01', '001', '01')");
+    Exec(*m_atual,
+         "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)");
+    Exec(*m_atual,
+         "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (1, 2, '02', '002', '01', '0200201', 'SAUDE', 6)");
+    Exec(*m_atual,
+         "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (1, 3, '01', '001', '01', '0100101', 'PLENARIO', 7)");
+    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+                   "(1, 1, 1, 1, 'N', '02', '001', '01')");
+    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+                   "(1, 2, 2, 1, 'N', '02', '002', '01')");
+    Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+                   "(1, 3, 3, 2, 'N', '01', '001', '01')");
 
     TFDQuery &ug = m_cfg->CdsUg;
     TFDQuery &uni = m_cfg->CdsUniExec;
     ug.Open();
-    ASSERT_TRUE(ug.Locate("EMPRESA", 2));   // the entity change opens its units
+    ASSERT_TRUE(ug.Locate("EMPRESA", 2)); // the entity change opens its units
     ASSERT_TRUE(uni.Active());
     ASSERT_EQ(uni.RecordCount(), 1);
     uni.Edit();
-    uni.FieldByName("CODAUDESP").SetAsInteger(5);   // used by a unit of the other entity: allowed
+    uni.FieldByName("CODAUDESP").SetAsInteger(5); // used by a unit of the other entity: allowed
     uni.Post();
     EXPECT_EQ(Count("SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 3"), 5);
     EXPECT_EQ(m_dialogos->Count(), 0);
@@ -120,15 +130,15 @@ TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly)
     ASSERT_EQ(uni.RecordCount(), 2);
     ASSERT_TRUE(uni.Locate("CODLO", "0200201"));
     uni.Edit();
-    uni.FieldByName("CODAUDESP").SetAsInteger(5);   // used by the other unit of the same entity
+    uni.FieldByName("CODAUDESP").SetAsInteger(5); // used by the other unit of the same entity
     EXPECT_THROW(uni.Post(), EAbort);
     ASSERT_EQ(m_dialogos->Count(), 1);
-    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Código do ZUV ja informado para a Unidade Executora \"0200101-GABINETE\"!"));
+    EXPECT_EQ(m_dialogos->Last().Text,
+              QStringLiteral("Código do ZUV ja informado para a Unidade Executora \"0200101-GABINETE\"!"));
     EXPECT_EQ(Count("SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 2"), 6);
 }
 
-TEST_F(DMConfigTest, NewResponsiblePersonGetsTheNextCodeOfItsEntity)
-{
+TEST_F(DMConfigTest, NewResponsiblePersonGetsTheNextCodeOfItsEntity) {
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 1, 'A')");
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 1, 2, 'B')");
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 2, 7, 'C')");
@@ -148,20 +158,24 @@ TEST_F(DMConfigTest, NewResponsiblePersonGetsTheNextCodeOfItsEntity)
         resp.FieldByName("EMPRESA").SetAsInteger(c.empresa);
         resp.FieldByName("NOME").SetAsString("NOVO");
         resp.Post();
-        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = %1").arg(c.empresa)),
-                  c.empresa == 3 ? 0 : (c.empresa == 1 ? 2 : 1))
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = %1").arg(c.empresa)),
+            c.empresa == 3 ? 0 : (c.empresa == 1 ? 2 : 1))
             << "the data module does not write responsible persons by itself";
         EXPECT_EQ(resp.ApplyUpdates(0), 0);
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT CODIGO FROM RESPONSAVEIS WHERE EMPRESA = %1 AND NOME = 'NOVO'")
-                             .arg(c.empresa)).toInt(), c.codigo);
+        EXPECT_EQ(
+            Scalar(QStringLiteral("SELECT CODIGO FROM RESPONSAVEIS WHERE EMPRESA = %1 AND NOME = 'NOVO'")
+                       .arg(c.empresa))
+                .toInt(),
+            c.codigo);
     }
 }
 
-TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValues)
-{
+TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValues) {
     // Previous exercise: one person continuing, one whose mandate ended in 2025, one new.
-    Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM, EMAIL) "
-                 "VALUES (1, 1, 4, 'Ana', '111.111.111-11', 'PREFEITO', '1', '2028-12-31', 'ana@ex.gov')");
+    Exec(*m_ant,
+         "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM, EMAIL) "
+         "VALUES (1, 1, 4, 'Ana', '111.111.111-11', 'PREFEITO', '1', '2028-12-31', 'ana@ex.gov')");
     Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM) "
                  "VALUES (1, 1, 5, 'Bruno', '222.222.222-22', 'CONTADOR', '2', '2025-12-31')");
     Exec(*m_ant, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_FIM) "
@@ -174,8 +188,10 @@ TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValue
     m_cfg->CdsResp.SetParam("EMPRESA", 1);
     m_cfg->Atualiza_Responsavel();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RESPONSAVEIS"), 3);
-    EXPECT_EQ(Scalar("SELECT NOME FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(), "Ana Maria");
-    EXPECT_EQ(Scalar("SELECT EMAIL FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(), "ana@ex.gov");
+    EXPECT_EQ(Scalar("SELECT NOME FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(),
+              "Ana Maria");
+    EXPECT_EQ(Scalar("SELECT EMAIL FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(),
+              "ana@ex.gov");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RESPONSAVEIS WHERE NOME = 'Bruno'"), 0);
     // The new person's code follows the highest code of all entities.
     EXPECT_EQ(Count("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = 'Carla'"), 8);
@@ -185,18 +201,19 @@ TEST_F(DMConfigTest, CopyingResponsiblePersonsTwiceAddsNothingAndKeepsTypedValue
     Exec(*m_atual, "ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH 50");
     m_cfg->Atualiza_Responsavel();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM RESPONSAVEIS"), 3);
-    EXPECT_EQ(Scalar("SELECT NOME FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(), "Ana Maria");
+    EXPECT_EQ(Scalar("SELECT NOME FROM RESPONSAVEIS WHERE EMPRESA = 1 AND CODIGO = 1").toString(),
+              "Ana Maria");
     // Nothing differed: the sequence was left alone.
     EXPECT_EQ(Count("SELECT GEN_ID(GEN_RESPONSAVEIS_ID, 0) FROM RDB$DATABASE"), 50);
 }
 
-TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias)
-{
+TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias) {
     Exec(*m_atual, "ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE");
-    for (const char *sql : {"INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 3, 'tres')",
-                            "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 7, 'sete')",
-                            "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 0, 'zero')",
-                            "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 6, 4, 'quatro')"})
+    for (const char *sql :
+         {"INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 3, 'tres')",
+          "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 7, 'sete')",
+          "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 5, 0, 'zero')",
+          "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME) VALUES (1, 6, 4, 'quatro')"})
         Exec(*m_atual, sql);
     auto colunaExiste = [&] {
         return Count("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RESPONSAVEIS' "
@@ -221,8 +238,13 @@ TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias)
     } esperados[] = {{"zero", 1, 0}, {"tres", 2, 3}, {"sete", 3, 7}, {"quatro", 1, 4}};
     auto confere = [&] {
         for (const Esperado &e : esperados) {
-            EXPECT_EQ(Count(QStringLiteral("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = '%1'").arg(e.nome)), e.codigo) << e.nome;
-            EXPECT_EQ(Count(QStringLiteral("SELECT CODIGO_TCE FROM RESPONSAVEIS WHERE NOME = '%1'").arg(e.nome)), e.codigoTce) << e.nome;
+            EXPECT_EQ(Count(QStringLiteral("SELECT CODIGO FROM RESPONSAVEIS WHERE NOME = '%1'").arg(e.nome)),
+                      e.codigo)
+                << e.nome;
+            EXPECT_EQ(
+                Count(QStringLiteral("SELECT CODIGO_TCE FROM RESPONSAVEIS WHERE NOME = '%1'").arg(e.nome)),
+                e.codigoTce)
+                << e.nome;
         }
     };
     confere();
@@ -236,40 +258,43 @@ TEST_F(DMConfigTest, CourtCodeColumnAndRenumberingRunOnceAndOnlyInGoias)
 
 class DMConfigRestosTest : public DMConfigTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DMConfigTest::SetUp();
-        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 'S', '321100')");
+        Exec(*m_atual, "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, "
+                       "1, 'S', '321100')");
         // 100 carries 50 of the previous exercise; 101 has no previous key and stays as it is.
         Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
                        "VALUES (1, 1, 100, 50, 10, 1, '2025', 100)");
         Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM) "
                        "VALUES (1, 2, 101, 0, 10, 2, '2025', 40)");
-        Exec(*m_ant, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) VALUES (1, 1, 50, 10, 80, '3.3.90.39.00')");
-        Exec(*m_ant, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) VALUES (1, 2, 101, 10, 99, '3.3.90.30.00')");
+        Exec(*m_ant, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) VALUES (1, 1, 50, 10, "
+                     "80, '3.3.90.39.00')");
+        Exec(*m_ant, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) VALUES (1, 2, 101, 10, "
+                     "99, '3.3.90.30.00')");
     }
 };
 
-TEST_F(DMConfigRestosTest, CarriedCommitmentsTakeThePreviousValueAndCategory)
-{
+TEST_F(DMConfigRestosTest, CarriedCommitmentsTakeThePreviousValueAndCategory) {
     m_cfg->Atualiza_DESPES_RP();
-    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(), "80.00");
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
     EXPECT_EQ(Scalar("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 100").toString(), "3.3.90.39.00");
     EXPECT_TRUE(Scalar("SELECT VAORIGINAL FROM DESPES WHERE PKEMP = 101").isNull());
     EXPECT_TRUE(TriggerAtivo("TB_DESPES"));
     EXPECT_TRUE(m_cfg->CdsResto.Active());
 }
 
-TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError)
-{
+TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError) {
     Exec(*m_atual, "CREATE EXCEPTION E_TESTE_FALHA 'falha forcada'");
-    Exec(*m_atual, "CREATE TRIGGER TESTE_FALHA FOR DESPES ACTIVE BEFORE UPDATE POSITION 5 AS "
-                   "BEGIN IF (NEW.VAORIGINAL IS DISTINCT FROM OLD.VAORIGINAL) THEN EXCEPTION E_TESTE_FALHA; END");
+    Exec(*m_atual,
+         "CREATE TRIGGER TESTE_FALHA FOR DESPES ACTIVE BEFORE UPDATE POSITION 5 AS "
+         "BEGIN IF (NEW.VAORIGINAL IS DISTINCT FROM OLD.VAORIGINAL) THEN EXCEPTION E_TESTE_FALHA; END");
     try {
         m_cfg->Atualiza_DESPES_RP();
         FAIL() << "a gravação recusada deve ser informada";
     } catch (const EZuvError &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível atualizar os empenhos do exercício anterior: ")))
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Não foi possível atualizar os empenhos do exercício anterior: ")))
             << e.Message().toStdString();
     }
     EXPECT_TRUE(TriggerAtivo("TB_DESPES"));
@@ -280,33 +305,33 @@ TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError)
     Exec(*m_atual, "ALTER TRIGGER TB_DESPES INACTIVE");
     m_cfg->Atualiza_DESPES_RP();
     EXPECT_FALSE(TriggerAtivo("TB_DESPES"));
-    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(), "80.00");
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
 }
 
-TEST_F(DMConfigTest, CpfAndCnpjAreFormattedFromTheirDigits)
-{
-    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CNPJ_EMPRESA_TERC) VALUES (1, 1, 1, '1234567890a', '12345678000199')");
+TEST_F(DMConfigTest, CpfAndCnpjAreFormattedFromTheirDigits) {
+    Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CNPJ_EMPRESA_TERC) VALUES (1, 1, 1, "
+                   "'1234567890a', '12345678000199')");
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF) VALUES (1, 1, 2, '12345678901')");
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF) VALUES (1, 1, 3, '123.456.789-01')");
     m_cfg->CdsResp.SetParam("EMPRESA", 1);
     m_cfg->AjustaCPF_CNPJ_responsaveis();
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(), "012.345.678-90");
-    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(), "12.345.678/0001-99");
+    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              "12.345.678/0001-99");
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 2").toString(), "123.456.789-01");
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 3").toString(), "123.456.789-01");
     EXPECT_TRUE(m_cfg->CdsResp.Active());
 }
 
-TEST_F(DMConfigTest, PayrollProbeIsFalseWithoutTheDatabaseAndShowsNothing)
-{
+TEST_F(DMConfigTest, PayrollProbeIsFalseWithoutTheDatabaseAndShowsNothing) {
     EXPECT_FALSE(m_cfg->temIntegracaoTasmor());
     EXPECT_EQ(m_dialogos->Count(), 0);
     TDMConfig comBase(TDMConfigConexoes{m_atual.get(), m_ant.get(), m_atual.get(), nullptr});
     EXPECT_TRUE(comBase.temIntegracaoTasmor());
 }
 
-TEST_F(DMConfigTest, FundGroupsAndPlanUnitsTakeNoNewRowsAndSentFlagReadsInPortuguese)
-{
+TEST_F(DMConfigTest, FundGroupsAndPlanUnitsTakeNoNewRowsAndSentFlagReadsInPortuguese) {
     m_cfg->sqlVincodigo.Open();
     m_cfg->QPPA_CADUNIMEDIDA.Open();
     for (TFDQuery *q : {&m_cfg->sqlVincodigo, &m_cfg->QPPA_CADUNIMEDIDA}) {

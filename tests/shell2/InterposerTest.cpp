@@ -18,8 +18,7 @@ class TFrmCadastroTeste : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmCadastroTeste(QWidget *parent = nullptr) : QWidget(parent) { new QVBoxLayout(this); }
-    QLineEdit *AddEdit(const QString &name)
-    {
+    QLineEdit *AddEdit(const QString &name) {
         auto *e = new QLineEdit(this);
         e->setObjectName(name);
         layout()->addWidget(e);
@@ -38,8 +37,7 @@ public:
     QLineEdit *Edit = nullptr;
 
 protected:
-    void showEvent(QShowEvent *) override
-    {
+    void showEvent(QShowEvent *) override {
         if (!Edit) {
             Edit = new QLineEdit(this);
             Edit->setObjectName(QStringLiteral("edVinCodigo"));
@@ -51,8 +49,7 @@ namespace {
 
 class InterposerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TGoogleAnalytics::SetExitWait([](std::chrono::milliseconds) {});
         TAnalyticsConfig config;
         config.MeasurementId = QStringLiteral("G-TESTE123");
@@ -62,16 +59,14 @@ protected:
         m_client = TGoogleAnalytics::New(config.MeasurementId, QStringLiteral("ana"));
         InstalarInterposerFormularios(m_client.get());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         RemoverInterposerFormularios();
         EXPECT_TRUE(TGoogleAnalyticsInvoker::AguardarTodos(std::chrono::seconds(20)));
         m_client.reset();
         TGoogleAnalytics::SetExitWait({});
         TAnalyticsSettings::Set(TAnalyticsConfig{});
     }
-    QStringList PagesSent()
-    {
+    QStringList PagesSent() {
         EXPECT_TRUE(TGoogleAnalyticsInvoker::AguardarTodos(std::chrono::seconds(20)));
         QStringList pages;
         for (const auto &h : m_sink.Hits())
@@ -84,12 +79,11 @@ protected:
     IGoogleAnalyticsPtr m_client;
 };
 
-TEST_F(InterposerTest, ShownWindowsReportPageViewsExceptExcludedOnes)
-{
+TEST_F(InterposerTest, ShownWindowsReportPageViewsExceptExcludedOnes) {
     TFrmCadastroTeste cadastro;
     cadastro.show();
     cadastro.hide();
-    cadastro.show();   // shown twice: two page views
+    cadastro.show(); // shown twice: two page views
 
     TFrmFundo fundo;
     fundo.show();
@@ -102,22 +96,21 @@ TEST_F(InterposerTest, ShownWindowsReportPageViewsExceptExcludedOnes)
     box.show();
     box.hide();
 
-    EXPECT_EQ(PagesSent(), QStringList({"TFrmCadastroTeste|TFrmCadastroTeste", "TFrmCadastroTeste|TFrmCadastroTeste"}));
+    EXPECT_EQ(PagesSent(),
+              QStringList({"TFrmCadastroTeste|TFrmCadastroTeste", "TFrmCadastroTeste|TFrmCadastroTeste"}));
     EXPECT_EQ(m_sink.Hits().size(), 2);
 }
 
-TEST_F(InterposerTest, MdiChildIsReported)
-{
+TEST_F(InterposerTest, MdiChildIsReported) {
     QMdiArea area;
-    area.show();   // QMdiArea: a Qt class, not reported
+    area.show(); // QMdiArea: a Qt class, not reported
     auto *child = new TFrmCadastroTeste;
     QMdiSubWindow *sub = area.addSubWindow(child);
     sub->show();
     EXPECT_EQ(PagesSent(), QStringList({"TFrmCadastroTeste|TFrmCadastroTeste"}));
 }
 
-TEST_F(InterposerTest, OnlyTheFirstListedLinkEditGetsTheLimit)
-{
+TEST_F(InterposerTest, OnlyTheFirstListedLinkEditGetsTheLimit) {
     TFrmCadastroTeste w;
     QLineEdit *second = w.AddEdit(QStringLiteral("EDVINCOD"));
     QLineEdit *first = w.AddEdit(QStringLiteral("EDTVC"));
@@ -128,27 +121,24 @@ TEST_F(InterposerTest, OnlyTheFirstListedLinkEditGetsTheLimit)
     EXPECT_EQ(other->maxLength(), 32767);
 }
 
-TEST_F(InterposerTest, ListedComponentWithoutMaxLengthIsLeftAlone)
-{
+TEST_F(InterposerTest, ListedComponentWithoutMaxLengthIsLeftAlone) {
     TFrmCadastroTeste w;
     auto *label = new QLabel(&w);
-    label->setObjectName(QStringLiteral("EDITVINCCOD"));   // first in the search order, no such property
+    label->setObjectName(QStringLiteral("EDITVINCCOD")); // first in the search order, no such property
     QLineEdit *edit = w.AddEdit(QStringLiteral("EDTVC"));
     EXPECT_NO_THROW(w.show());
     EXPECT_EQ(edit->maxLength(), 32767);
     EXPECT_EQ(PagesSent().size(), 1);
 }
 
-TEST_F(InterposerTest, EditMadeByTheWindowsOwnShowHandlingIsLimited)
-{
+TEST_F(InterposerTest, EditMadeByTheWindowsOwnShowHandlingIsLimited) {
     TFrmEditNoShow w;
     w.show();
     ASSERT_NE(w.Edit, nullptr);
     EXPECT_EQ(w.Edit->maxLength(), 4);
 }
 
-TEST_F(InterposerTest, NoMeasurementIdSendsNothingAndRaisesNothing)
-{
+TEST_F(InterposerTest, NoMeasurementIdSendsNothingAndRaisesNothing) {
     m_client->GooglePropertyID(QString());
     TFrmCadastroTeste w;
     QLineEdit *edit = w.AddEdit(QStringLiteral("EDTVINCODIGO"));

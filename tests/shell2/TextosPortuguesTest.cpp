@@ -12,10 +12,11 @@
 
 namespace {
 
-QString SemAtalho(QString s) { return s.remove(QLatin1Char('&')); }
+QString SemAtalho(QString s) {
+    return s.remove(QLatin1Char('&'));
+}
 
-QStringList TextosDosBotoes(QWidget *w)
-{
+QStringList TextosDosBotoes(QWidget *w) {
     QStringList textos;
     for (auto *box : w->findChildren<QDialogButtonBox *>())
         for (QAbstractButton *b : box->buttons())
@@ -29,8 +30,7 @@ protected:
     static void SetUpTestSuite() { InstalarTextosPortugues(*qApp); }
 };
 
-TEST_F(TextosPortuguesTest, QuestionBoxShowsSimAndNao)
-{
+TEST_F(TextosPortuguesTest, QuestionBoxShowsSimAndNao) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), QStringLiteral("Continuar?"),
                     QMessageBox::Yes | QMessageBox::No);
     box.show();
@@ -39,17 +39,21 @@ TEST_F(TextosPortuguesTest, QuestionBoxShowsSimAndNao)
     box.hide();
 }
 
-TEST_F(TextosPortuguesTest, StandardButtonsOfBoxesAreInPortuguese)
-{
+TEST_F(TextosPortuguesTest, StandardButtonsOfBoxesAreInPortuguese) {
     struct Caso {
         QDialogButtonBox::StandardButton botao;
         const char *texto;
     } casos[] = {
-        {QDialogButtonBox::Ok, "OK"},        {QDialogButtonBox::Cancel, "Cancelar"},
-        {QDialogButtonBox::Abort, "Abortar"}, {QDialogButtonBox::Retry, "Repetir"},
-        {QDialogButtonBox::Ignore, "Ignorar"}, {QDialogButtonBox::Close, "Fechar"},
-        {QDialogButtonBox::Help, "Ajuda"},    {QDialogButtonBox::YesToAll, "Sim para Todos"},
-        {QDialogButtonBox::NoToAll, "Não para Todos"}, {QDialogButtonBox::Save, "Salvar"},
+        {QDialogButtonBox::Ok, "OK"},
+        {QDialogButtonBox::Cancel, "Cancelar"},
+        {QDialogButtonBox::Abort, "Abortar"},
+        {QDialogButtonBox::Retry, "Repetir"},
+        {QDialogButtonBox::Ignore, "Ignorar"},
+        {QDialogButtonBox::Close, "Fechar"},
+        {QDialogButtonBox::Help, "Ajuda"},
+        {QDialogButtonBox::YesToAll, "Sim para Todos"},
+        {QDialogButtonBox::NoToAll, "Não para Todos"},
+        {QDialogButtonBox::Save, "Salvar"},
     };
     for (const auto &c : casos) {
         QDialogButtonBox box(c.botao);
@@ -57,8 +61,7 @@ TEST_F(TextosPortuguesTest, StandardButtonsOfBoxesAreInPortuguese)
     }
 }
 
-TEST_F(TextosPortuguesTest, FileDialogButtonsAreInPortuguese)
-{
+TEST_F(TextosPortuguesTest, FileDialogButtonsAreInPortuguese) {
     QFileDialog abrir(nullptr, QStringLiteral("Abrir"));
     abrir.setOption(QFileDialog::DontUseNativeDialog);
     abrir.setAcceptMode(QFileDialog::AcceptOpen);
@@ -74,8 +77,7 @@ TEST_F(TextosPortuguesTest, FileDialogButtonsAreInPortuguese)
     salvar.hide();
 }
 
-TEST(TextosPortuguesTabela, OwnTableKeepsEveryPlaceholderInOrderAndAnswersAlone)
-{
+TEST(TextosPortuguesTabela, OwnTableKeepsEveryPlaceholderInOrderAndAnswersAlone) {
     static const QRegularExpression marcador(QStringLiteral("%[0-9]+|%[sdx]"));
     auto marcadores = [](const QString &s) {
         QStringList m;

@@ -6,8 +6,7 @@
 #include <QMutex>
 #include <stdexcept>
 
-QString TTestDatabases::PristineFolder()
-{
+QString TTestDatabases::PristineFolder() {
     static QMutex mutex;
     static QString folder;
     QMutexLocker lock(&mutex);
@@ -29,8 +28,7 @@ QString TTestDatabases::PristineFolder()
 
 TTestDatabases::TTestDatabases() : m_dir(QDir::tempPath() + "/zuvgo-test-XXXXXX") {}
 
-QString TTestDatabases::Path(TSuiteDatabase db, int exercicio)
-{
+QString TTestDatabases::Path(TSuiteDatabase db, int exercicio) {
     const QString name = TDatabaseBuilder::FileName(db, exercicio);
     const QString target = QDir(m_dir.path()).filePath(name);
     if (!QFileInfo::exists(target)) {
@@ -42,8 +40,7 @@ QString TTestDatabases::Path(TSuiteDatabase db, int exercicio)
     return target;
 }
 
-std::unique_ptr<TFDConnection> TTestDatabases::Connect(TSuiteDatabase db, TDbBackend backend, int exercicio)
-{
+std::unique_ptr<TFDConnection> TTestDatabases::Connect(TSuiteDatabase db, TDbBackend backend, int exercicio) {
     auto c = std::make_unique<TFDConnection>();
     c->SetName(TDatabaseBuilder::FileName(db, exercicio));
     c->Params().Database = Path(db, exercicio);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kDb = 1;                 // the demo client's entity column
-constexpr int kEntidadePrincipal = 1;  // the city hall
+constexpr int kDb = 1;                // the demo client's entity column
+constexpr int kEntidadePrincipal = 1; // the city hall
 constexpr std::uint32_t kSeed = 20260101u;
 
 // Draws from mt19937 directly (its output is fixed by the standard, unlike the distributions), so the
@@ -23,9 +23,10 @@ public:
     explicit TDemoRandom(std::uint32_t seed) : m_gen(seed) {}
     int Between(int lo, int hi) { return lo + int(m_gen() % std::uint32_t(hi - lo + 1)); }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
-    template <class T, std::size_t N> const T &Of(const T (&items)[N]) { return items[Between(0, int(N) - 1)]; }
-    QString Digits(int n)
-    {
+    template <class T, std::size_t N> const T &Of(const T (&items)[N]) {
+        return items[Between(0, int(N) - 1)];
+    }
+    QString Digits(int n) {
         QString s;
         for (int i = 0; i < n; ++i)
             s += QChar('0' + Between(0, 9));
@@ -36,25 +37,31 @@ private:
     std::mt19937 m_gen;
 };
 
-const char *const kNomes[] = {"Ana", "Bruno", "Carla", "Daniel", "Eduarda", "Fábio", "Gabriela", "Henrique",
-                              "Isabela", "João", "Larissa", "Marcos", "Natália", "Otávio", "Patrícia",
-                              "Rafael", "Sabrina", "Tiago", "Vanessa", "Wellington"};
-const char *const kSobrenomes[] = {"Almeida", "Barbosa", "Cardoso", "Dias", "Esteves", "Ferreira", "Gonçalves",
-                                   "Lima", "Machado", "Nogueira", "Oliveira", "Pereira", "Queiroz", "Rodrigues",
-                                   "Silva", "Teixeira", "Vieira"};
-const char *const kRamos[] = {"Comércio de Materiais", "Construtora", "Distribuidora de Alimentos",
-                              "Auto Peças", "Serviços Médicos", "Papelaria", "Transportes", "Informática",
-                              "Combustíveis", "Engenharia"};
+const char *const kNomes[] = {"Ana",      "Bruno",   "Carla",   "Daniel",  "Eduarda", "Fábio",     "Gabriela",
+                              "Henrique", "Isabela", "João",    "Larissa", "Marcos",  "Natália",   "Otávio",
+                              "Patrícia", "Rafael",  "Sabrina", "Tiago",   "Vanessa", "Wellington"};
+const char *const kSobrenomes[] = {"Almeida",   "Barbosa",   "Cardoso", "Dias",     "Esteves",  "Ferreira",
+                                   "Gonçalves", "Lima",      "Machado", "Nogueira", "Oliveira", "Pereira",
+                                   "Queiroz",   "Rodrigues", "Silva",   "Teixeira", "Vieira"};
+const char *const kRamos[] = {"Comércio de Materiais",
+                              "Construtora",
+                              "Distribuidora de Alimentos",
+                              "Auto Peças",
+                              "Serviços Médicos",
+                              "Papelaria",
+                              "Transportes",
+                              "Informática",
+                              "Combustíveis",
+                              "Engenharia"};
 
-QString Pessoa(TDemoRandom &r)
-{
-    return QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(r.Of(kNomes)), QString::fromUtf8(r.Of(kSobrenomes)),
-                                          QString::fromUtf8(r.Of(kSobrenomes)));
+QString Pessoa(TDemoRandom &r) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(r.Of(kNomes)), QString::fromUtf8(r.Of(kSobrenomes)),
+             QString::fromUtf8(r.Of(kSobrenomes)));
 }
 
 // Check digits of CPF and CNPJ (modulus 11).
-int Mod11(const QString &digits, const QList<int> &weights)
-{
+int Mod11(const QString &digits, const QList<int> &weights) {
     int sum = 0;
     for (int i = 0; i < digits.size(); ++i)
         sum += digits[i].digitValue() * weights[i];
@@ -62,16 +69,15 @@ int Mod11(const QString &digits, const QList<int> &weights)
     return rest < 2 ? 0 : 11 - rest;
 }
 
-QString Cnpj(const QString &base12)
-{
+QString Cnpj(const QString &base12) {
     QString d = base12;
     d += QString::number(Mod11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
     d += QString::number(Mod11(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+    return QStringLiteral("%1.%2.%3/%4-%5")
+        .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
 }
 
-QString Cpf(const QString &base9)
-{
+QString Cpf(const QString &base9) {
     QString d = base9;
     d += QString::number(Mod11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2}));
     d += QString::number(Mod11(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
@@ -79,8 +85,7 @@ QString Cpf(const QString &base9)
 }
 
 // IBGE municipality code: six digits and a check digit (weights 1,2,1,2,1,2; digits of products summed).
-QString Ibge(const QString &base6)
-{
+QString Ibge(const QString &base6) {
     int sum = 0;
     for (int i = 0; i < 6; ++i) {
         int p = base6[i].digitValue() * (i % 2 == 0 ? 1 : 2);
@@ -89,17 +94,19 @@ QString Ibge(const QString &base6)
     return base6 + QString::number((10 - sum % 10) % 10);
 }
 
-Currency Amount(TDemoRandom &r, int minReais, int maxReais)
-{
+Currency Amount(TDemoRandom &r, int minReais, int maxReais) {
     return Currency::FromRaw((std::int64_t(r.Between(minReais, maxReais)) * 100 + r.Between(0, 99)) * 100);
 }
 
-QVariant Cur(Currency c) { return QVariant::fromValue(c); }
-QVariant Money(TDemoRandom &r, int minReais, int maxReais) { return Cur(Amount(r, minReais, maxReais)); }
+QVariant Cur(Currency c) {
+    return QVariant::fromValue(c);
+}
+QVariant Money(TDemoRandom &r, int minReais, int maxReais) {
+    return Cur(Amount(r, minReais, maxReais));
+}
 
 // One row; the column names are ours, every value is bound.
-void Insert(TFDConnection &c, const QString &table, QVariantMap row)
-{
+void Insert(TFDConnection &c, const QString &table, QVariantMap row) {
     if (!row.contains(QStringLiteral("DB")))
         row.insert(QStringLiteral("DB"), kDb);
     QStringList cols, params;
@@ -107,14 +114,18 @@ void Insert(TFDConnection &c, const QString &table, QVariantMap row)
         cols << it.key();
         params << QStringLiteral(":") + it.key();
     }
-    c.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(", "), params.join(", ")), row);
+    c.ExecSQL(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(", "), params.join(", ")),
+        row);
 }
 
-qint64 NewPk(TFDConnection &c) { return c.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong(); }
+qint64 NewPk(TFDConnection &c) {
+    return c.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong();
+}
 
 struct TEntidadeDemo {
     int empresa;
-    int tipo;         // 1 city hall, 8 pension fund, 4 FUNDEB; the others are proposals
+    int tipo; // 1 city hall, 8 pension fund, 4 FUNDEB; the others are proposals
     const char *nome;
     const char *poder;
     const char *orgao;
@@ -135,60 +146,83 @@ const char *const kMunicipio = "Vila Serena";
 // indicators, the plan, amendment and guidelines laws with the fiscal targets, the budget-law
 // parameters, and the budget's revenue and expense rows (from the allocation sheets), so that a
 // planning generation writes every file with records.
-void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r)
-{
+void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
     const int ano1 = ano - ((ano - 2022) % 4);
     Insert(c, "PLA_CICLOPPA", {{"ANO1", ano1}, {"ANO4", ano1 + 3}});
 
     QList<qint64> medidas;
     for (const auto &m : {std::pair{"UN", "1"}, std::pair{"%", "12"}}) {
         medidas << NewPk(c);
-        Insert(c, "PPA_CADUNIMEDIDA", {{"PK_PPA_CADUNIMEDIDA", medidas.last()}, {"CODIGO", int(medidas.size())},
-                                       {"SIGLA", m.first}, {"DESCRICAO", m.first == QStringLiteral("UN") ? "Unidade" : "Percentual"},
-                                       {"SIGLA_TCE", m.second}});
+        Insert(c, "PPA_CADUNIMEDIDA",
+               {{"PK_PPA_CADUNIMEDIDA", medidas.last()},
+                {"CODIGO", int(medidas.size())},
+                {"SIGLA", m.first},
+                {"DESCRICAO", m.first == QStringLiteral("UN") ? "Unidade" : "Percentual"},
+                {"SIGLA_TCE", m.second}});
     }
     struct TProgramaDemo {
         const char *programa, *nome, *objetivo, *publico, *indicador;
         const char *projativ, *acao, *produto, *funcao, *subfuncao;
-        int empresa;   // the entity whose units carry the action
+        int empresa; // the entity whose units carry the action
         const char *esfera;
     };
     const TProgramaDemo programas[] = {
-        {"0001", "Gestão Administrativa", "Manter e modernizar a administração municipal", "Servidores e cidadãos",
-         "Índice de satisfação com os serviços", "2001", "Manutenção das Atividades Administrativas",
-         "Unidades administrativas mantidas", "04", "122", 1, "10"},
-        {"0002", "Educação de Qualidade", "Ampliar e qualificar a rede municipal de ensino", "Alunos da rede municipal",
-         "Taxa de matrícula na educação básica", "1001", "Construção de Unidades Escolares", "Escolas construídas",
-         "12", "361", 4, "10"},
+        {"0001", "Gestão Administrativa", "Manter e modernizar a administração municipal",
+         "Servidores e cidadãos", "Índice de satisfação com os serviços", "2001",
+         "Manutenção das Atividades Administrativas", "Unidades administrativas mantidas", "04", "122", 1,
+         "10"},
+        {"0002", "Educação de Qualidade", "Ampliar e qualificar a rede municipal de ensino",
+         "Alunos da rede municipal", "Taxa de matrícula na educação básica", "1001",
+         "Construção de Unidades Escolares", "Escolas construídas", "12", "361", 4, "10"},
         {"0003", "Saúde para Todos", "Garantir o atendimento básico de saúde", "População do município",
-         "Cobertura da atenção básica", "2002", "Manutenção da Rede de Saúde", "Unidades de saúde mantidas", "10",
-         "301", 5, "20"},
+         "Cobertura da atenção básica", "2002", "Manutenção da Rede de Saúde", "Unidades de saúde mantidas",
+         "10", "301", 5, "20"},
     };
     for (const auto &pr : programas) {
         const qint64 pkPrograma = NewPk(c), pkPpaProg = NewPk(c), pkIndProg = NewPk(c), pkProduto = NewPk(c),
                      pkProjativ = NewPk(c);
-        Insert(c, "TABPROGRAMA", {{"PK_TABPROGRAMA", pkPrograma}, {"PROGRAMA", pr.programa}, {"TIPO", "P"},
-                                  {"NOME", QString::fromUtf8(pr.nome)}, {"OBJETIVO", QString::fromUtf8(pr.objetivo)},
-                                  {"PUBLICO", QString::fromUtf8(pr.publico)}});
+        Insert(c, "TABPROGRAMA",
+               {{"PK_TABPROGRAMA", pkPrograma},
+                {"PROGRAMA", pr.programa},
+                {"TIPO", "P"},
+                {"NOME", QString::fromUtf8(pr.nome)},
+                {"OBJETIVO", QString::fromUtf8(pr.objetivo)},
+                {"PUBLICO", QString::fromUtf8(pr.publico)}});
         Insert(c, "PLA_PPAPROG", {{"PK_PLA_PPAPROG", pkPpaProg}, {"FK_TABPROGRAMA", pkPrograma}});
-        Insert(c, "PLA_PPACADINDICADOR", {{"PK_PLA_PPACADINDICADOR", pkIndProg}, {"DESCRICAO", QString::fromUtf8(pr.indicador)},
-                                          {"FK_PPA_CADUNIMEDIDA", medidas[1]}});
-        Insert(c, "PLA_PPAINDICADOR", {{"PK_PLA_PPAINDICADOR", NewPk(c)}, {"FK_PLA_PPAPROG", pkPpaProg},
-                                       {"FK_PLA_PPACADINDICADOR", pkIndProg}});
-        Insert(c, "PLA_PPACADINDICADOR", {{"PK_PLA_PPACADINDICADOR", pkProduto}, {"DESCRICAO", QString::fromUtf8(pr.produto)},
-                                          {"FK_PPA_CADUNIMEDIDA", medidas[0]}});
-        Insert(c, "TABPROJATIV", {{"PK_TABPROJATIV", pkProjativ}, {"PROJATIV", pr.projativ},
-                                  {"NOME", QString::fromUtf8(pr.acao)}, {"INDICADOR", QString::fromUtf8(pr.produto)}});
+        Insert(c, "PLA_PPACADINDICADOR",
+               {{"PK_PLA_PPACADINDICADOR", pkIndProg},
+                {"DESCRICAO", QString::fromUtf8(pr.indicador)},
+                {"FK_PPA_CADUNIMEDIDA", medidas[1]}});
+        Insert(c, "PLA_PPAINDICADOR",
+               {{"PK_PLA_PPAINDICADOR", NewPk(c)},
+                {"FK_PLA_PPAPROG", pkPpaProg},
+                {"FK_PLA_PPACADINDICADOR", pkIndProg}});
+        Insert(c, "PLA_PPACADINDICADOR",
+               {{"PK_PLA_PPACADINDICADOR", pkProduto},
+                {"DESCRICAO", QString::fromUtf8(pr.produto)},
+                {"FK_PPA_CADUNIMEDIDA", medidas[0]}});
+        Insert(c, "TABPROJATIV",
+               {{"PK_TABPROJATIV", pkProjativ},
+                {"PROJATIV", pr.projativ},
+                {"NOME", QString::fromUtf8(pr.acao)},
+                {"INDICADOR", QString::fromUtf8(pr.produto)}});
         QList<qint64> unidades;
         // the entity's first two units (their court codes are the entity times ten plus the unit)
-        c.ForEachRow(QStringLiteral("SELECT FIRST 2 PK_TABUNIDADE FROM TABUNIDADE WHERE CODAUDESP BETWEEN :A AND :B "
-                                    "ORDER BY CODAUDESP"),
-                     {{"A", pr.empresa * 10 + 1}, {"B", pr.empresa * 10 + 9}}, [](const QList<TDbColumn> &) {},
-                     [&](QVector<QVariant> &row) { unidades << row[0].toLongLong(); });
+        c.ForEachRow(
+            QStringLiteral("SELECT FIRST 2 PK_TABUNIDADE FROM TABUNIDADE WHERE CODAUDESP BETWEEN :A AND :B "
+                           "ORDER BY CODAUDESP"),
+            {{"A", pr.empresa * 10 + 1}, {"B", pr.empresa * 10 + 9}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &row) { unidades << row[0].toLongLong(); });
         for (qint64 und : unidades) {
-            QVariantMap acao{{"PK_PLA_PPAACOES", NewPk(c)}, {"EMPRESA", pr.empresa}, {"FK_TABUNIDADE", und},
-                             {"FK_TABPROGRAMA", pkPrograma}, {"FK_TABPROJATIV", pkProjativ}, {"ESFERA", pr.esfera},
-                             {"FUNCAO", pr.funcao}, {"SUBFUNCAO", pr.subfuncao}, {"FK_PLA_PPACADINDICADOR", pkProduto}};
+            QVariantMap acao{{"PK_PLA_PPAACOES", NewPk(c)},
+                             {"EMPRESA", pr.empresa},
+                             {"FK_TABUNIDADE", und},
+                             {"FK_TABPROGRAMA", pkPrograma},
+                             {"FK_TABPROJATIV", pkProjativ},
+                             {"ESFERA", pr.esfera},
+                             {"FUNCAO", pr.funcao},
+                             {"SUBFUNCAO", pr.subfuncao},
+                             {"FK_PLA_PPACADINDICADOR", pkProduto}};
             for (int k = 1; k <= 4; ++k) {
                 acao.insert(QStringLiteral("META%1_FINAL").arg(k), r.Between(1, 50));
                 acao.insert(QStringLiteral("ANO%1_FINAL").arg(k), Money(r, 100000, 900000));
@@ -199,15 +233,35 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r)
 
     // Laws: the plan, its latest amendment before the exercise, the guidelines law with its targets.
     const qint64 pkLdo = NewPk(c);
-    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", NewPk(c)}, {"TIPOLEI", "PPA"}, {"LEI", "1520"}, {"DTLEI", QDate(ano1 - 1, 12, 15)},
-                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano1 - 1, 12, 16)},
-                           {"DTVIG", QDate(ano1, 1, 1)}});
-    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", NewPk(c)}, {"TIPOLEI", "ALT"}, {"LEI", "1611"}, {"DTLEI", QDate(ano - 1, 10, 20)},
-                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano - 1, 10, 21)},
-                           {"DTVIG", QDate(ano - 1, 10, 21)}});
-    Insert(c, "AUTORCAM", {{"PK_AUTORCAM", pkLdo}, {"TIPOLEI", "LDO"}, {"LEI", "1598"}, {"DTLEI", QDate(ano - 1, 7, 30)},
-                           {"TIPOPUB", "1"}, {"VEICPUBL", "DO"}, {"DTPUB", QDate(ano - 1, 7, 31)},
-                           {"DTVIG", QDate(ano, 1, 1)}, {"LEIMETALDO", "S"}, {"LEIVIGMETALDO", "S"}});
+    Insert(c, "AUTORCAM",
+           {{"PK_AUTORCAM", NewPk(c)},
+            {"TIPOLEI", "PPA"},
+            {"LEI", "1520"},
+            {"DTLEI", QDate(ano1 - 1, 12, 15)},
+            {"TIPOPUB", "1"},
+            {"VEICPUBL", "DO"},
+            {"DTPUB", QDate(ano1 - 1, 12, 16)},
+            {"DTVIG", QDate(ano1, 1, 1)}});
+    Insert(c, "AUTORCAM",
+           {{"PK_AUTORCAM", NewPk(c)},
+            {"TIPOLEI", "ALT"},
+            {"LEI", "1611"},
+            {"DTLEI", QDate(ano - 1, 10, 20)},
+            {"TIPOPUB", "1"},
+            {"VEICPUBL", "DO"},
+            {"DTPUB", QDate(ano - 1, 10, 21)},
+            {"DTVIG", QDate(ano - 1, 10, 21)}});
+    Insert(c, "AUTORCAM",
+           {{"PK_AUTORCAM", pkLdo},
+            {"TIPOLEI", "LDO"},
+            {"LEI", "1598"},
+            {"DTLEI", QDate(ano - 1, 7, 30)},
+            {"TIPOPUB", "1"},
+            {"VEICPUBL", "DO"},
+            {"DTPUB", QDate(ano - 1, 7, 31)},
+            {"DTVIG", QDate(ano, 1, 1)},
+            {"LEIMETALDO", "S"},
+            {"LEIVIGMETALDO", "S"}});
     const Currency receita = Amount(r, 40000000, 60000000);
     const std::pair<int, Currency> metas[] = {{1, receita},
                                               {8, receita - Amount(r, 100000, 900000)},
@@ -216,113 +270,195 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r)
                                               {24, Amount(r, 1000000, 5000000)}};
     for (const auto &[cod, valor] : metas)
         Insert(c, "LDO_META", {{"FK_AUTORCAM", pkLdo}, {"COD", cod}, {"VCRRA", Cur(valor)}});
-    Insert(c, "PARAMORC", {{"LEI", "1633"}, {"ANO", QString::number(ano)}, {"DTLEI", QDate(ano - 1, 12, 18)},
-                           {"PERCE", Cur(Currency::FromInt(20))}, {"PERCOPCREDARO", Cur(Currency::FromInt(8))},
-                           {"PERCOPCREDINT", Cur(Currency::FromInt(10))}, {"TIPOPUB_LOA", "1"},
-                           {"LOCAL_PUBLICACAO", QStringLiteral("Diário Oficial do Município")},
-                           {"DTPUBLICACAO", QDate(ano - 1, 12, 19)}});
+    Insert(c, "PARAMORC",
+           {{"LEI", "1633"},
+            {"ANO", QString::number(ano)},
+            {"DTLEI", QDate(ano - 1, 12, 18)},
+            {"PERCE", Cur(Currency::FromInt(20))},
+            {"PERCOPCREDARO", Cur(Currency::FromInt(8))},
+            {"PERCOPCREDINT", Cur(Currency::FromInt(10))},
+            {"TIPOPUB_LOA", "1"},
+            {"LOCAL_PUBLICACAO", QStringLiteral("Diário Oficial do Município")},
+            {"DTPUBLICACAO", QDate(ano - 1, 12, 19)}});
 
     // The budget: revenue and expense rows from the allocation sheets, the revenue codes as their own
     // origin, and the FUNDEB deduction of the participation fund.
     c.ExecSQL(QStringLiteral("UPDATE RECTAB SET CODRE_ORIGEM = CODRE WHERE CODRE_ORIGEM IS NULL"));
-    c.ExecSQL(QStringLiteral(
-        "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, FONCODIGO, "
-        "VINGRUPO, VINCODIGO) SELECT DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
-        "FONCODIGO, VINGRUPO, VINCODIGO FROM RECDIS WHERE EXTRA = 'N'"));
-    const QVariant fichaFpm = c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 FICHA FROM RECORC WHERE CODRE = '1.7.1.1.51.0.1'"));
-    Insert(c, "RECTAB", {{"CODRE", "95171151"}, {"NOMRE", QStringLiteral("Dedução para o FUNDEB - FPM")},
-                         {"NOMREC", QStringLiteral("Dedução para o FUNDEB - FPM")}, {"TIPO", "A"}, {"VALIDO", "S"},
-                         {"CODRE_ORIGEM", "95171151"}});
+    c.ExecSQL(QStringLiteral("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, "
+                             "TOTOR, FONGRUPO, FONCODIGO, "
+                             "VINGRUPO, VINCODIGO) SELECT DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, "
+                             "UNIDADEREC, TOTOR, FONGRUPO, "
+                             "FONCODIGO, VINGRUPO, VINCODIGO FROM RECDIS WHERE EXTRA = 'N'"));
+    const QVariant fichaFpm =
+        c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 FICHA FROM RECORC WHERE CODRE = '1.7.1.1.51.0.1'"));
+    Insert(c, "RECTAB",
+           {{"CODRE", "95171151"},
+            {"NOMRE", QStringLiteral("Dedução para o FUNDEB - FPM")},
+            {"NOMREC", QStringLiteral("Dedução para o FUNDEB - FPM")},
+            {"TIPO", "A"},
+            {"VALIDO", "S"},
+            {"CODRE_ORIGEM", "95171151"}});
     const int fichaDeducao = c.ExecSQLScalar(QStringLiteral("SELECT MAX(FICHA) FROM RECORC")).toInt() + 1;
     const Currency deducao = Amount(r, 100000, 500000);
-    Insert(c, "RECORC", {{"FICHA", fichaDeducao}, {"CODRE", "95171151"}, {"EMPRESA", kEntidadePrincipal},
-                         {"PODERREC", "02"}, {"ORGAOREC", "002"}, {"UNIDADEREC", "01"}, {"TOTOR", Cur(-deducao)},
-                         {"FONGRUPO", "100"}, {"FONCODIGO", "0000"}, {"VINGRUPO", "100"}, {"VINCODIGO", "000000"}});
-    Insert(c, "RECORC_DEDUCOES", {{"FICHA", fichaFpm}, {"CODRE", "1.7.1.8.01.2.1"}, {"CODRE_REF", "95171151"},
-                                  {"VALOR", Cur(deducao)}, {"MODULO", "O"}});
+    Insert(c, "RECORC",
+           {{"FICHA", fichaDeducao},
+            {"CODRE", "95171151"},
+            {"EMPRESA", kEntidadePrincipal},
+            {"PODERREC", "02"},
+            {"ORGAOREC", "002"},
+            {"UNIDADEREC", "01"},
+            {"TOTOR", Cur(-deducao)},
+            {"FONGRUPO", "100"},
+            {"FONCODIGO", "0000"},
+            {"VINGRUPO", "100"},
+            {"VINCODIGO", "000000"}});
+    Insert(c, "RECORC_DEDUCOES",
+           {{"FICHA", fichaFpm},
+            {"CODRE", "1.7.1.8.01.2.1"},
+            {"CODRE_REF", "95171151"},
+            {"VALOR", Cur(deducao)},
+            {"MODULO", "O"}});
     c.ExecSQL(QStringLiteral(
-        "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
-        "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
+        "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
+        "SUBFUNCAO, "
+        "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, "
+        "FONRO, "
         "VINGRUPO, VINCODIGO) SELECT DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
         "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, "
         "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
 }
 
-void FillContabil(TFDConnection &c, int ano)
-{
+void FillContabil(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + std::uint32_t(ano));
     const QString exercicio = QString::number(ano);
     const QString cnpjPrefeitura = Cnpj(QStringLiteral("017654320001"));
     const QString ibge = Ibge(QStringLiteral("529990"));
 
-    Insert(c, "CADCLI", {{"MEXER", exercicio}, {"EST", "GO"}, {"CGC", cnpjPrefeitura}, {"COD_MUNIC", QStringLiteral("0123")},  // the court's own four-digit code
-                        
-                         {"CIDADE_IBGE", ibge}, {"CID", QString::fromUtf8(kMunicipio)},
-                         {"CLNT1", QString::fromUtf8(kEntidades[0].nome)},
-                         {"ENDERE", QStringLiteral("Praça da Matriz, 100, Centro")},
-                         {"EMPRESA", kEntidadePrincipal}, {"PCASP", "S"},
-                         {"TESN", Pessoa(r)}, {"TES", QStringLiteral("Tesoureiro(a)")},
-                         {"PREN", Pessoa(r)}, {"PRE", QStringLiteral("Prefeito(a) Municipal")},
-                         {"CPFPRE", Cpf(r.Digits(9))}, {"CONN", Pessoa(r)}, {"CON", QStringLiteral("Contador(a)")},
-                         {"CPFCON", Cpf(r.Digits(9))}, {"DFIN", Pessoa(r)},
-                         {"DFI", QStringLiteral("Diretor(a) Financeiro(a)")}});
+    Insert(c, "CADCLI",
+           {{"MEXER", exercicio},
+            {"EST", "GO"},
+            {"CGC", cnpjPrefeitura},
+            {"COD_MUNIC", QStringLiteral("0123")}, // the court's own four-digit code
+
+            {"CIDADE_IBGE", ibge},
+            {"CID", QString::fromUtf8(kMunicipio)},
+            {"CLNT1", QString::fromUtf8(kEntidades[0].nome)},
+            {"ENDERE", QStringLiteral("Praça da Matriz, 100, Centro")},
+            {"EMPRESA", kEntidadePrincipal},
+            {"PCASP", "S"},
+            {"TESN", Pessoa(r)},
+            {"TES", QStringLiteral("Tesoureiro(a)")},
+            {"PREN", Pessoa(r)},
+            {"PRE", QStringLiteral("Prefeito(a) Municipal")},
+            {"CPFPRE", Cpf(r.Digits(9))},
+            {"CONN", Pessoa(r)},
+            {"CON", QStringLiteral("Contador(a)")},
+            {"CPFCON", Cpf(r.Digits(9))},
+            {"DFIN", Pessoa(r)},
+            {"DFI", QStringLiteral("Diretor(a) Financeiro(a)")}});
 
     // Entities, each with its court code and officers.
     for (const auto &e : kEntidades) {
-        Insert(c, "TABEMPRESA",
-               {{"EMPRESA", e.empresa}, {"NOME", QString::fromUtf8(e.nome)}, {"CODAUDESP", 10 + e.empresa},
-                {"COD_UNID", e.empresa}, {"TIPO", e.tipo},
-                {"CGC", e.empresa == 1 ? cnpjPrefeitura : Cnpj(QStringLiteral("0176543%1").arg(e.empresa + 1, 5, 10, QChar('0')))},
-                {"ENDERECO", QStringLiteral("Rua %1, %2").arg(QString::fromUtf8(r.Of(kSobrenomes))).arg(r.Between(10, 900))},
-                {"BAIRRO", QStringLiteral("Centro")}, {"CEP", QStringLiteral("76%1-000").arg(r.Digits(3))},
-                {"FONE", QStringLiteral("(62) 3%1-%2").arg(r.Digits(3), r.Digits(4))},
-                {"DATA_INICIO", QDate(ano, 1, 1)}, {"INCORPORADO", "N"},
-                {"NOME_AUTORID", Pessoa(r)}, {"CARGO_AUTORID", e.empresa == 1 ? QStringLiteral("Prefeito(a)") : QStringLiteral("Gestor(a)")},
-                {"CPF_AUTORID", Cpf(r.Digits(9))}, {"NOME_CONT", Pessoa(r)}, {"CARGO_CONTADOR", QStringLiteral("Contador(a)")},
-                {"CPF_CONT", Cpf(r.Digits(9))}, {"CRC_CONT", QStringLiteral("GO-%1/O").arg(r.Digits(6))},
-                {"UF_CRC_CONT", "GO"}, {"NOME_TESOU", Pessoa(r)}, {"CARGO_TESOU", QStringLiteral("Tesoureiro(a)")},
-                {"CPF_TESOU", Cpf(r.Digits(9))}, {"NOME_ORDENA", Pessoa(r)},
-                {"CARGO_ORDENA", QStringLiteral("Ordenador(a) de Despesa")}, {"CPF_ORDENA", Cpf(r.Digits(9))}});
+        Insert(
+            c, "TABEMPRESA",
+            {{"EMPRESA", e.empresa},
+             {"NOME", QString::fromUtf8(e.nome)},
+             {"CODAUDESP", 10 + e.empresa},
+             {"COD_UNID", e.empresa},
+             {"TIPO", e.tipo},
+             {"CGC", e.empresa == 1
+                         ? cnpjPrefeitura
+                         : Cnpj(QStringLiteral("0176543%1").arg(e.empresa + 1, 5, 10, QChar('0')))},
+             {"ENDERECO",
+              QStringLiteral("Rua %1, %2").arg(QString::fromUtf8(r.Of(kSobrenomes))).arg(r.Between(10, 900))},
+             {"BAIRRO", QStringLiteral("Centro")},
+             {"CEP", QStringLiteral("76%1-000").arg(r.Digits(3))},
+             {"FONE", QStringLiteral("(62) 3%1-%2").arg(r.Digits(3), r.Digits(4))},
+             {"DATA_INICIO", QDate(ano, 1, 1)},
+             {"INCORPORADO", "N"},
+             {"NOME_AUTORID", Pessoa(r)},
+             {"CARGO_AUTORID", e.empresa == 1 ? QStringLiteral("Prefeito(a)") : QStringLiteral("Gestor(a)")},
+             {"CPF_AUTORID", Cpf(r.Digits(9))},
+             {"NOME_CONT", Pessoa(r)},
+             {"CARGO_CONTADOR", QStringLiteral("Contador(a)")},
+             {"CPF_CONT", Cpf(r.Digits(9))},
+             {"CRC_CONT", QStringLiteral("GO-%1/O").arg(r.Digits(6))},
+             {"UF_CRC_CONT", "GO"},
+             {"NOME_TESOU", Pessoa(r)},
+             {"CARGO_TESOU", QStringLiteral("Tesoureiro(a)")},
+             {"CPF_TESOU", Cpf(r.Digits(9))},
+             {"NOME_ORDENA", Pessoa(r)},
+             {"CARGO_ORDENA", QStringLiteral("Ordenador(a) de Despesa")},
+             {"CPF_ORDENA", Cpf(r.Digits(9))}});
     }
 
     // Budget units: a few per entity, plus the closing unit of power '99' that the rules leave out.
-    struct TUnidade { QString poder, orgao, unidade; int empresa; qint64 pk; };
+    struct TUnidade {
+        QString poder, orgao, unidade;
+        int empresa;
+        qint64 pk;
+    };
     QList<TUnidade> unidades;
-    const char *const unidadeNomes[] = {"Gabinete", "Secretaria de Administração", "Secretaria de Finanças",
-                                        "Secretaria de Obras", "Secretaria de Educação", "Secretaria de Saúde",
-                                        "Secretaria de Assistência Social", "Departamento de Compras"};
+    const char *const unidadeNomes[] = {"Gabinete",
+                                        "Secretaria de Administração",
+                                        "Secretaria de Finanças",
+                                        "Secretaria de Obras",
+                                        "Secretaria de Educação",
+                                        "Secretaria de Saúde",
+                                        "Secretaria de Assistência Social",
+                                        "Departamento de Compras"};
     for (const auto &e : kEntidades) {
         const int n = e.empresa == 1 ? 6 : 2;
         for (int u = 1; u <= n; ++u) {
             TUnidade t{QString::fromLatin1(e.poder), QString::fromLatin1(e.orgao),
                        QStringLiteral("%1").arg(u, 2, 10, QChar('0')), e.empresa, NewPk(c)};
-            Insert(c, "TABUNIDADE", {{"PK_TABUNIDADE", t.pk}, {"PODER", t.poder}, {"ORGAO", t.orgao}, {"UNIDADE", t.unidade},
-                                     {"CODLO", t.poder + t.orgao + t.unidade},
-                                     {"NOME", QString::fromUtf8(unidadeNomes[(u - 1) % 8])},
-                                     {"CODAUDESP", e.empresa * 10 + u}, {"CODTCE", QStringLiteral("%1").arg(e.tipo, 2, 10, QChar('0'))}});
+            Insert(c, "TABUNIDADE",
+                   {{"PK_TABUNIDADE", t.pk},
+                    {"PODER", t.poder},
+                    {"ORGAO", t.orgao},
+                    {"UNIDADE", t.unidade},
+                    {"CODLO", t.poder + t.orgao + t.unidade},
+                    {"NOME", QString::fromUtf8(unidadeNomes[(u - 1) % 8])},
+                    {"CODAUDESP", e.empresa * 10 + u},
+                    {"CODTCE", QStringLiteral("%1").arg(e.tipo, 2, 10, QChar('0'))}});
             unidades << t;
         }
     }
-    Insert(c, "TABUNIDADE", {{"PK_TABUNIDADE", NewPk(c)}, {"PODER", "99"}, {"ORGAO", "999"}, {"UNIDADE", "99"},
-                             {"CODLO", "9999999"}, {"NOME", QStringLiteral("Encerramento do exercício")}});
+    Insert(c, "TABUNIDADE",
+           {{"PK_TABUNIDADE", NewPk(c)},
+            {"PODER", "99"},
+            {"ORGAO", "999"},
+            {"UNIDADE", "99"},
+            {"CODLO", "9999999"},
+            {"NOME", QStringLiteral("Encerramento do exercício")}});
 
     // Users. PERMISSAO is kept as plain 'S'/'N' flags until the user table's cipher exists; the 19th
     // flag qualifies for the court sends.
-    struct TUsuario { int codigo; QString login, nome, cargo; };
-    QList<TUsuario> usuarios{{1, "demo", QStringLiteral("Usuário de Demonstração"), QStringLiteral("Contador(a)")},
-                             {2, "programador", QStringLiteral("Programador"), QStringLiteral("Suporte")},
-                             {3, "@representante", QStringLiteral("Representante junto ao Tribunal"),
-                              QStringLiteral("Controlador(a) Interno(a)")}};
+    struct TUsuario {
+        int codigo;
+        QString login, nome, cargo;
+    };
+    QList<TUsuario> usuarios{
+        {1, "demo", QStringLiteral("Usuário de Demonstração"), QStringLiteral("Contador(a)")},
+        {2, "programador", QStringLiteral("Programador"), QStringLiteral("Suporte")},
+        {3, "@representante", QStringLiteral("Representante junto ao Tribunal"),
+         QStringLiteral("Controlador(a) Interno(a)")}};
     for (int k = 4; k <= 12; ++k)
-        usuarios << TUsuario{k, QStringLiteral("usuario%1").arg(k), Pessoa(r), QStringLiteral("Auxiliar Administrativo")};
+        usuarios << TUsuario{k, QStringLiteral("usuario%1").arg(k), Pessoa(r),
+                             QStringLiteral("Auxiliar Administrativo")};
     for (const auto &u : usuarios) {
         QString perm;
         for (int i = 1; i <= 40; ++i)
             perm += (u.codigo <= 3 || r.Chance(60)) ? QChar('S') : QChar('N');
         if (u.codigo > 3 && u.codigo % 2 == 0)
             perm[18] = QChar('N');
-        Insert(c, "SENHA", {{"CODIGO", u.codigo}, {"LOGIN", u.login}, {"NOME", u.nome}, {"CARGO", u.cargo},
-                            {"BLOQUEADO", u.codigo == 12 ? "S" : "F"}, {"PERMISSAO", perm}});
+        Insert(c, "SENHA",
+               {{"CODIGO", u.codigo},
+                {"LOGIN", u.login},
+                {"NOME", u.nome},
+                {"CARGO", u.cargo},
+                {"BLOQUEADO", u.codigo == 12 ? "S" : "F"},
+                {"PERMISSAO", perm}});
         for (const auto &e : kEntidades)
             if (u.codigo <= 3 || e.empresa == 1 || r.Chance(30))
                 Insert(c, "SENHA_EMPRESA", {{"LOGIN", u.login}, {"EMPRESA", e.empresa}});
@@ -334,19 +470,38 @@ void FillContabil(TFDConnection &c, int ano)
     for (const auto &e : kEntidades)
         for (int k = 1; k <= 4; ++k)
             Insert(c, "RESPONSAVEIS",
-                   {{"EMPRESA", e.empresa}, {"CODIGO", k}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))},
-                    {"CARGO", QString::fromUtf8(tipos[k - 1]).mid(4)}, {"TIPO_RESP", QString::fromUtf8(tipos[k - 1])},
-                    {"MUNICIPIO", QString::fromUtf8(kMunicipio)}, {"ESTADO", "GO"}, {"ATIVO", "S"},
-                    {"DATA_INICIO", QDate(ano, 1, 1)}, {"DATA_FIM", QDate(ano, 12, 31)},
+                   {{"EMPRESA", e.empresa},
+                    {"CODIGO", k},
+                    {"NOME", Pessoa(r)},
+                    {"CPF", Cpf(r.Digits(9))},
+                    {"CARGO", QString::fromUtf8(tipos[k - 1]).mid(4)},
+                    {"TIPO_RESP", QString::fromUtf8(tipos[k - 1])},
+                    {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
+                    {"ESTADO", "GO"},
+                    {"ATIVO", "S"},
+                    {"DATA_INICIO", QDate(ano, 1, 1)},
+                    {"DATA_FIM", QDate(ano, 12, 31)},
                     {"ESCOLARIDADE", r.Between(6, 12)},
-                    {"RESP_EMP", k == 1 ? "S" : "N"}, {"RESP_LIQ", k <= 2 ? "S" : "N"}, {"RESP_PAG", k == 4 ? "S" : "N"}});
+                    {"RESP_EMP", k == 1 ? "S" : "N"},
+                    {"RESP_LIQ", k <= 2 ? "S" : "N"},
+                    {"RESP_PAG", k == 4 ? "S" : "N"}});
     // the head of the executive, whose CPF the city hall reports
     Insert(c, "RESPONSAVEIS",
-           {{"EMPRESA", kEntidades[0].empresa}, {"CODIGO", 5}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))},
-            {"CARGO", QStringLiteral("Prefeito")}, {"TIPO_RESP", QStringLiteral("8 - Chefe do Poder Executivo")},
-            {"MUNICIPIO", QString::fromUtf8(kMunicipio)}, {"ESTADO", "GO"}, {"ATIVO", "S"},
-            {"DATA_INICIO", QDate(ano, 1, 1)}, {"DATA_FIM", QDate(ano, 12, 31)}, {"ESCOLARIDADE", 12},
-            {"RESP_EMP", "N"}, {"RESP_LIQ", "N"}, {"RESP_PAG", "N"}});
+           {{"EMPRESA", kEntidades[0].empresa},
+            {"CODIGO", 5},
+            {"NOME", Pessoa(r)},
+            {"CPF", Cpf(r.Digits(9))},
+            {"CARGO", QStringLiteral("Prefeito")},
+            {"TIPO_RESP", QStringLiteral("8 - Chefe do Poder Executivo")},
+            {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
+            {"ESTADO", "GO"},
+            {"ATIVO", "S"},
+            {"DATA_INICIO", QDate(ano, 1, 1)},
+            {"DATA_FIM", QDate(ano, 12, 31)},
+            {"ESCOLARIDADE", 12},
+            {"RESP_EMP", "N"},
+            {"RESP_LIQ", "N"},
+            {"RESP_PAG", "N"}});
     // the next code is 6 (Firebird 3 hands out the value after the restart value)
     c.ExecSQL(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH 5"));
 
@@ -354,64 +509,123 @@ void FillContabil(TFDConnection &c, int ano)
     QList<int> credores;
     for (int k = 1; k <= 30; ++k) {
         const bool pessoa = k % 4 == 0;
-        const QString nome = pessoa ? Pessoa(r)
-                                    : QStringLiteral("%1 %2 Ltda").arg(QString::fromUtf8(r.Of(kRamos)),
-                                                                       QString::fromUtf8(r.Of(kSobrenomes)));
-        Insert(c, "DESFOR", {{"PK_DESFOR", NewPk(c)}, {"CODIF", k}, {"NOME", nome.left(50)}, {"NOMEFOR", nome},
-                             {"INSMF", pessoa ? Cpf(r.Digits(9)) : Cnpj(r.Digits(8) + "0001")},
-                             {"CODTIP", pessoa ? "01" : "02"}, {"UF", "GO"}, {"ESTRANGEIRO", "N"},
-                             {"CODCIDADE", ibge}, {"EMAIL", QStringLiteral("contato%1@exemplo.com.br").arg(k)}});
+        const QString nome =
+            pessoa ? Pessoa(r)
+                   : QStringLiteral("%1 %2 Ltda")
+                         .arg(QString::fromUtf8(r.Of(kRamos)), QString::fromUtf8(r.Of(kSobrenomes)));
+        Insert(c, "DESFOR",
+               {{"PK_DESFOR", NewPk(c)},
+                {"CODIF", k},
+                {"NOME", nome.left(50)},
+                {"NOMEFOR", nome},
+                {"INSMF", pessoa ? Cpf(r.Digits(9)) : Cnpj(r.Digits(8) + "0001")},
+                {"CODTIP", pessoa ? "01" : "02"},
+                {"UF", "GO"},
+                {"ESTRANGEIRO", "N"},
+                {"CODCIDADE", ibge},
+                {"EMAIL", QStringLiteral("contato%1@exemplo.com.br").arg(k)}});
         credores << k;
     }
 
     // Source and link catalogues.
-    const char *const grupos[][2] = {{"100", "Recursos Livres"}, {"150", "Recursos Vinculados à Educação"},
-                                     {"160", "Recursos Vinculados à Saúde"}, {"170", "Recursos da Previdência"}};
+    const char *const grupos[][2] = {{"100", "Recursos Livres"},
+                                     {"150", "Recursos Vinculados à Educação"},
+                                     {"160", "Recursos Vinculados à Saúde"},
+                                     {"170", "Recursos da Previdência"}};
     for (const auto &g : grupos) {
-        Insert(c, "FONGRUPO", {{"PK_FONGRUPO", NewPk(c)}, {"FONGRUPO", g[0]}, {"FONGRUPODESC", QString::fromUtf8(g[1])}});
+        Insert(c, "FONGRUPO",
+               {{"PK_FONGRUPO", NewPk(c)}, {"FONGRUPO", g[0]}, {"FONGRUPODESC", QString::fromUtf8(g[1])}});
         const qint64 pkVin = NewPk(c);
-        Insert(c, "VINGRUPO", {{"PK_VINGRUPO", pkVin}, {"VINGRUPO", g[0]}, {"VINGRUPONOME", QString::fromUtf8(g[1])},
-                               {"ENVIADO_TCE", "N"}});
-        Insert(c, "VINCODIGO", {{"PK_VINCODIGO", NewPk(c)}, {"FK_VINGRUPO", pkVin}, {"VINGRUPO", g[0]},
-                                {"VINCODIGO", "000000"}, {"VINCODIGONOME", QString::fromUtf8(g[1])}, {"PADRAO", "S"}});
+        Insert(c, "VINGRUPO",
+               {{"PK_VINGRUPO", pkVin},
+                {"VINGRUPO", g[0]},
+                {"VINGRUPONOME", QString::fromUtf8(g[1])},
+                {"ENVIADO_TCE", "N"}});
+        Insert(c, "VINCODIGO",
+               {{"PK_VINCODIGO", NewPk(c)},
+                {"FK_VINGRUPO", pkVin},
+                {"VINGRUPO", g[0]},
+                {"VINCODIGO", "000000"},
+                {"VINCODIGONOME", QString::fromUtf8(g[1])},
+                {"PADRAO", "S"}});
     }
 
     // Revenue codes and sheets.
-    const char *const receitas[][2] = {{"1.1.1.2.50.0.1", "Imposto sobre a Propriedade Predial e Territorial Urbana"},
-                                       {"1.1.1.4.51.1.1", "Imposto sobre Serviços de Qualquer Natureza"},
-                                       {"1.7.1.1.51.0.1", "Cota-Parte do Fundo de Participação dos Municípios"},
-                                       {"1.7.2.1.50.0.1", "Cota-Parte do ICMS"},
-                                       {"1.7.5.1.50.0.1", "Transferências do FUNDEB"},
-                                       {"1.7.1.3.50.0.1", "Transferências do SUS"}};
+    const char *const receitas[][2] = {
+        {"1.1.1.2.50.0.1", "Imposto sobre a Propriedade Predial e Territorial Urbana"},
+        {"1.1.1.4.51.1.1", "Imposto sobre Serviços de Qualquer Natureza"},
+        {"1.7.1.1.51.0.1", "Cota-Parte do Fundo de Participação dos Municípios"},
+        {"1.7.2.1.50.0.1", "Cota-Parte do ICMS"},
+        {"1.7.5.1.50.0.1", "Transferências do FUNDEB"},
+        {"1.7.1.3.50.0.1", "Transferências do SUS"}};
     int ficha = 0;
     for (const auto &rec : receitas) {
-        Insert(c, "RECTAB", {{"CODRE", rec[0]}, {"NOMRE", QString::fromUtf8(rec[1]).left(60)},
-                             {"NOMREC", QString::fromUtf8(rec[1]).left(60)}, {"TIPO", "A"}, {"VALIDO", "S"}});
+        Insert(c, "RECTAB",
+               {{"CODRE", rec[0]},
+                {"NOMRE", QString::fromUtf8(rec[1]).left(60)},
+                {"NOMREC", QString::fromUtf8(rec[1]).left(60)},
+                {"TIPO", "A"},
+                {"VALIDO", "S"}});
         ++ficha;
-        Insert(c, "RECDIS", {{"PK_RECDIS", NewPk(c)}, {"FICHA", ficha}, {"CODRE", rec[0]}, {"EMPRESA", kEntidadePrincipal},
-                             {"EXTRA", "N"}, {"TOTOR", Money(r, 500000, 9000000)}, {"PODERREC", "02"}, {"ORGAOREC", "002"},
-                             {"UNIDADEREC", "01"}, {"CODLOREC", "0200201"}, {"FONGRUPO", "100"}, {"FONCODIGO", "0000"},
-                             {"VINGRUPO", "100"}, {"VINCODIGO", "000000"}});
+        Insert(c, "RECDIS",
+               {{"PK_RECDIS", NewPk(c)},
+                {"FICHA", ficha},
+                {"CODRE", rec[0]},
+                {"EMPRESA", kEntidadePrincipal},
+                {"EXTRA", "N"},
+                {"TOTOR", Money(r, 500000, 9000000)},
+                {"PODERREC", "02"},
+                {"ORGAOREC", "002"},
+                {"UNIDADEREC", "01"},
+                {"CODLOREC", "0200201"},
+                {"FONGRUPO", "100"},
+                {"FONCODIGO", "0000"},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"}});
         for (int m = 1; m <= 3; ++m)
-            Insert(c, "RECEIT", {{"NLANC", ficha * 10 + m}, {"FICHA", ficha}, {"DTLAN", QDate(ano, m, r.Between(1, 28))},
-                                 {"VAREC", Money(r, 10000, 200000)}});
+            Insert(c, "RECEIT",
+                   {{"NLANC", ficha * 10 + m},
+                    {"FICHA", ficha},
+                    {"DTLAN", QDate(ano, m, r.Between(1, 28))},
+                    {"VAREC", Money(r, 10000, 200000)}});
     }
 
     // Expense sheets, commitments, settlements and payments.
-    struct TFicha { int ficha, empresa; };
+    struct TFicha {
+        int ficha, empresa;
+    };
     QList<TFicha> fichas;
     for (const auto &u : unidades) {
         for (int k = 0; k < 2; ++k) {
             const int f = 100 + fichas.size() + 1;
             const QString elemento = k == 0 ? QStringLiteral("30") : QStringLiteral("39");
-            Insert(c, "DESDIS", {{"PK_DESDIS", NewPk(c)}, {"FICHA", f}, {"EMPRESA", u.empresa}, {"EXTRA", "N"},
-                                 {"PODER", u.poder}, {"ORGAO", u.orgao}, {"UNIDADE", u.unidade},
-                                 {"CODLO", u.poder + u.orgao + u.unidade}, {"FK_TABUNIDADE", u.pk},
-                                 {"PROGRAMA", "0001"}, {"FUNCAO", "04"}, {"SUBFUNCAO", "122"}, {"PROJATIV", "2001"},
-                                 {"CATEGORIA", "3"}, {"GRUPO", "3"}, {"MODALIDADE", "90"}, {"ELEMENTO", elemento},
-                                 {"DESDOBRO", "00"}, {"CATEC", "3.3.90." + elemento + ".00"}, {"FONGRUPO", "100"},
-                                 {"FONCODIGO", "0000"}, {"VINGRUPO", "100"}, {"VINCODIGO", "000000"},
-                                 {"DOTAC", Money(r, 50000, 800000)}, {"CREDITO", "OR"}, {"RPROC", "N"}});
+            Insert(c, "DESDIS",
+                   {{"PK_DESDIS", NewPk(c)},
+                    {"FICHA", f},
+                    {"EMPRESA", u.empresa},
+                    {"EXTRA", "N"},
+                    {"PODER", u.poder},
+                    {"ORGAO", u.orgao},
+                    {"UNIDADE", u.unidade},
+                    {"CODLO", u.poder + u.orgao + u.unidade},
+                    {"FK_TABUNIDADE", u.pk},
+                    {"PROGRAMA", "0001"},
+                    {"FUNCAO", "04"},
+                    {"SUBFUNCAO", "122"},
+                    {"PROJATIV", "2001"},
+                    {"CATEGORIA", "3"},
+                    {"GRUPO", "3"},
+                    {"MODALIDADE", "90"},
+                    {"ELEMENTO", elemento},
+                    {"DESDOBRO", "00"},
+                    {"CATEC", "3.3.90." + elemento + ".00"},
+                    {"FONGRUPO", "100"},
+                    {"FONCODIGO", "0000"},
+                    {"VINGRUPO", "100"},
+                    {"VINCODIGO", "000000"},
+                    {"DOTAC", Money(r, 50000, 800000)},
+                    {"CREDITO", "OR"},
+                    {"RPROC", "N"}});
             fichas << TFicha{f, u.empresa};
         }
     }
@@ -423,26 +637,53 @@ void FillContabil(TFDConnection &c, int ano)
         const QDate data(ano, r.Between(1, 6), r.Between(1, 28));
         const Currency valor = Amount(r, 500, 60000);
         const int codif = credores[r.Between(0, int(credores.size()) - 1)];
-        Insert(c, "DESPES", {{"PK_DESPES", pkDespes}, {"PKEMP", emp}, {"FICHA", f.ficha}, {"NEMPG", emp},
-                             {"DATAE", data}, {"VADEM", Cur(valor)}, {"VAORIGINAL", Cur(valor)}, {"TPEM", r.Chance(70) ? "OR" : "GL"},
-                             {"CODIF", codif}, {"PRODU", QStringLiteral("Empenho de demonstração nº %1").arg(emp)}});
+        Insert(c, "DESPES",
+               {{"PK_DESPES", pkDespes},
+                {"PKEMP", emp},
+                {"FICHA", f.ficha},
+                {"NEMPG", emp},
+                {"DATAE", data},
+                {"VADEM", Cur(valor)},
+                {"VAORIGINAL", Cur(valor)},
+                {"TPEM", r.Chance(70) ? "OR" : "GL"},
+                {"CODIF", codif},
+                {"PRODU", QStringLiteral("Empenho de demonstração nº %1").arg(emp)}});
         if (r.Chance(15)) {
             // a partial annulment
-            Insert(c, "DESPES", {{"PK_DESPES", NewPk(c)}, {"PKEMP", ++pkemp}, {"PKEMPA", emp}, {"FICHA", f.ficha},
-                                 {"NEMPG", emp}, {"DATAE", data.addDays(10)},
-                                 {"VADEM", Cur(Currency::FromRaw(-(valor.Raw() / 200) * 100))}, {"TPEM", "AN"}, {"CODIF", codif}});
+            Insert(c, "DESPES",
+                   {{"PK_DESPES", NewPk(c)},
+                    {"PKEMP", ++pkemp},
+                    {"PKEMPA", emp},
+                    {"FICHA", f.ficha},
+                    {"NEMPG", emp},
+                    {"DATAE", data.addDays(10)},
+                    {"VADEM", Cur(Currency::FromRaw(-(valor.Raw() / 200) * 100))},
+                    {"TPEM", "AN"},
+                    {"CODIF", codif}});
             continue;
         }
         if (r.Chance(75)) {
             const qint64 pkLiq = NewPk(c);
             ++numsub;
-            Insert(c, "VIEWLIQ", {{"PK_VIEWLIQ", pkLiq}, {"FK_DESPES", pkDespes}, {"PKEMP", emp}, {"NUMSUB", numsub},
-                                  {"DATAE", data.addDays(5)}, {"VENCI", data.addDays(35)}, {"VADEM", Cur(valor)},
-                                  {"VAORIGINAL", Cur(valor)}, {"LOGIN", "demo"}});
+            Insert(c, "VIEWLIQ",
+                   {{"PK_VIEWLIQ", pkLiq},
+                    {"FK_DESPES", pkDespes},
+                    {"PKEMP", emp},
+                    {"NUMSUB", numsub},
+                    {"DATAE", data.addDays(5)},
+                    {"VENCI", data.addDays(35)},
+                    {"VADEM", Cur(valor)},
+                    {"VAORIGINAL", Cur(valor)},
+                    {"LOGIN", "demo"}});
             const bool pago = r.Chance(70);
-            Insert(c, "DESSUB", {{"PK_DESSUB", NewPk(c)}, {"FK_VIEWLIQ", pkLiq}, {"PKEMP", emp}, {"NUMSUB", numsub},
-                                 {"VADEM", Cur(valor)}, {"VAPAG", Cur(pago ? valor : Currency())},
-                                 {"DTPAG", pago ? QVariant(data.addDays(20)) : QVariant(QMetaType(QMetaType::QDate))}});
+            Insert(c, "DESSUB",
+                   {{"PK_DESSUB", NewPk(c)},
+                    {"FK_VIEWLIQ", pkLiq},
+                    {"PKEMP", emp},
+                    {"NUMSUB", numsub},
+                    {"VADEM", Cur(valor)},
+                    {"VAPAG", Cur(pago ? valor : Currency())},
+                    {"DTPAG", pago ? QVariant(data.addDays(20)) : QVariant(QMetaType(QMetaType::QDate))}});
         }
     }
 
@@ -450,15 +691,32 @@ void FillContabil(TFDConnection &c, int ano)
     for (int k = 1; k <= 6; ++k) {
         const qint64 pk = NewPk(c);
         const QString conta = QStringLiteral("%1").arg(k, 4, 10, QChar('0'));
-        Insert(c, "DESCON", {{"PK_DESCON", pk}, {"CONTA", conta}, {"EMPRESA", kEntidades[(k - 1) % 6].empresa},
-                             {"BANCO", k % 2 ? "001" : "104"}, {"AGENCIA", r.Digits(4)},
-                             {"CONTA_XML", r.Digits(6)}, {"DV_CONTA_XML", r.Digits(1)}, {"FONGRUPO", "100"},
-                             {"FONCODIGO", "0000"}, {"VINGRUPO", "100"}, {"VINCODIGO", "000000"}});
-        Insert(c, "DESCON_DETALHE", {{"PK_DESCON_DETALHE", NewPk(c)}, {"FK_DESCON", pk}, {"CONTA", conta}, {"CONTAD", 1},
-                                     {"CONTADNUM", 1}, {"DESCRICAO", QStringLiteral("Conta movimento %1").arg(conta)},
-                                     {"ISF", "F"}, {"TIPOCONTA_TCE", "01"}, {"SALDOINICIAL", Money(r, 1000, 500000)},
-                                     {"FONGRUPO", "100"}, {"FONCODIGO", "0000"}, {"VINGRUPO", "100"},
-                                     {"VINCODIGO", "000000"}});
+        Insert(c, "DESCON",
+               {{"PK_DESCON", pk},
+                {"CONTA", conta},
+                {"EMPRESA", kEntidades[(k - 1) % 6].empresa},
+                {"BANCO", k % 2 ? "001" : "104"},
+                {"AGENCIA", r.Digits(4)},
+                {"CONTA_XML", r.Digits(6)},
+                {"DV_CONTA_XML", r.Digits(1)},
+                {"FONGRUPO", "100"},
+                {"FONCODIGO", "0000"},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"}});
+        Insert(c, "DESCON_DETALHE",
+               {{"PK_DESCON_DETALHE", NewPk(c)},
+                {"FK_DESCON", pk},
+                {"CONTA", conta},
+                {"CONTAD", 1},
+                {"CONTADNUM", 1},
+                {"DESCRICAO", QStringLiteral("Conta movimento %1").arg(conta)},
+                {"ISF", "F"},
+                {"TIPOCONTA_TCE", "01"},
+                {"SALDOINICIAL", Money(r, 1000, 500000)},
+                {"FONGRUPO", "100"},
+                {"FONCODIGO", "0000"},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"}});
     }
 
     // Settings, script level and logo.
@@ -466,18 +724,20 @@ void FillContabil(TFDConnection &c, int ano)
     Insert(c, "CONFIG_QUVA", {{"MODULO", "CONTAS"}, {"PARAMETRO", "HABIL_FONRO"}, {"VALOR", "N"}});
     Insert(c, "CONFIG_QUVA", {{"MODULO", "INTEGRACAO_TASMOR"}, {"PARAMETRO", "SERVIDOR"}, {"VALOR", ""}});
     Insert(c, "CONFIG_QUVA", {{"MODULO", "INTEGRACAO_TASMOR"}, {"PARAMETRO", "PORTA"}, {"VALOR", "3050"}});
-    Insert(c, "CONFIG_QUVA", {{"MODULO", "INTEGRACAO_TASMOR"}, {"PARAMETRO", "BASEDADOS"},
-                              {"VALOR", TDatabaseBuilder::FileName(TSuiteDatabase::Tasmor)}});
+    Insert(c, "CONFIG_QUVA",
+           {{"MODULO", "INTEGRACAO_TASMOR"},
+            {"PARAMETRO", "BASEDADOS"},
+            {"VALOR", TDatabaseBuilder::FileName(TSuiteDatabase::Tasmor)}});
     Insert(c, "VERSAO", {{"NROSCRIPT", 19000}});
     // a 1x1 PNG: enough for the reports to have a logo to place
-    Insert(c, "LOGO", {{"LOGO", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNk"
-                                                       "YAAAAAYAAjCB0C8AAAAASUVORK5CYII=")},
-                       {"MOSTRA", "S"}});
+    Insert(c, "LOGO",
+           {{"LOGO", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNk"
+                                            "YAAAAAYAAjCB0C8AAAAASUVORK5CYII=")},
+            {"MOSTRA", "S"}});
     FillPlanejamento(c, ano, r);
 }
 
-void FillPcasp(TFDConnection &c)
-{
+void FillPcasp(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
                              "UTILIZA_PLANO_PADRAO, EXERC_INICIAL) VALUES (:UF, :R, :D, :P, :E)"),
               QVariantMap{{"UF", "GO"}, {"R", "S"}, {"D", "S"}, {"P", "S"}, {"E", "2018"}});
@@ -485,21 +745,23 @@ void FillPcasp(TFDConnection &c)
               QVariantMap{{"V", 120}, {"E", 120}});
 }
 
-void FillTasmor(TFDConnection &c, int ano)
-{
+void FillTasmor(TFDConnection &c, int ano) {
     c.ExecSQL(QStringLiteral("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (:C, :Q)"),
               QVariantMap{{"C", 1}, {"Q", "1, 2"}});
-    c.ExecSQL(QStringLiteral("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)"),
-              QVariantMap{{"E", 1}, {"B", "N"}});
+    c.ExecSQL(
+        QStringLiteral("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)"),
+        QVariantMap{{"E", 1}, {"B", "N"}});
     for (int m = 1; m <= 12; ++m)
-        c.ExecSQL(QStringLiteral("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)"),
-                  QVariantMap{{"E", 1}, {"C", m}, {"M", m}, {"A", ano}, {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
+        c.ExecSQL(
+            QStringLiteral(
+                "INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)"),
+            QVariantMap{
+                {"E", 1}, {"C", m}, {"M", m}, {"A", ano}, {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
 }
 
 // Creates one database, fills it in one transaction; a failed fill leaves no file behind.
 QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QString &folder, int ano,
-                 const std::function<void(TFDConnection &)> &fill)
-{
+                 const std::function<void(TFDConnection &)> &fill) {
     const QString path = builder.Build(db, folder, ano);
     try {
         TFDConnection conn;
@@ -523,8 +785,7 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
 
 } // namespace
 
-QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &folder)
-{
+QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &folder) {
     QDir().mkpath(folder);
     QStringList files;
     auto build = [&](TSuiteDatabase db, int ano, const std::function<void(TFDConnection &)> &fill) {

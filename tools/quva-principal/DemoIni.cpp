@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TArquivosDemo EscreverArquivosDemo(const QString &pasta)
-{
+TArquivosDemo EscreverArquivosDemo(const QString &pasta) {
     const QDir dir(pasta);
     if (!dir.exists())
         throw EZuvError(QStringLiteral("Pasta da demonstração não encontrada: %1").arg(pasta));

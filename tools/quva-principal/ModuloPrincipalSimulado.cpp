@@ -7,30 +7,26 @@
 #include <QLocalSocket>
 
 TModuloPrincipalSimulado::TModuloPrincipalSimulado(const TConfiguracaoHandoff &config, QObject *parent)
-    : QObject(parent), m_config(config), m_leitorUid(&TCanalLocal::UidPar)
-{
-}
+    : QObject(parent), m_config(config), m_leitorUid(&TCanalLocal::UidPar) {}
 
-TModuloPrincipalSimulado::~TModuloPrincipalSimulado()
-{
+TModuloPrincipalSimulado::~TModuloPrincipalSimulado() {
     if (m_server)
         m_server->close();
 }
 
-QString TModuloPrincipalSimulado::CaminhoSocket() const
-{
+QString TModuloPrincipalSimulado::CaminhoSocket() const {
     return TCanalLocal::CaminhoSocket(m_config.Pasta(), m_config.Classe);
 }
 
-void TModuloPrincipalSimulado::Iniciar()
-{
+void TModuloPrincipalSimulado::Iniciar() {
     TCanalLocal::PrepararPasta(m_config.Pasta());
     const QString caminho = CaminhoSocket();
-    QLocalServer::removeServer(caminho);   // a socket file left by a stand-in that died
+    QLocalServer::removeServer(caminho); // a socket file left by a stand-in that died
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(caminho))
-        throw ECanalLocal(QStringLiteral("Não foi possível abrir o canal %1: %2").arg(caminho, m_server->errorString()));
+        throw ECanalLocal(
+            QStringLiteral("Não foi possível abrir o canal %1: %2").arg(caminho, m_server->errorString()));
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *s = m_server->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -47,8 +43,7 @@ void TModuloPrincipalSimulado::Iniciar()
     });
 }
 
-void TModuloPrincipalSimulado::Atender(QLocalSocket *socket)
-{
+void TModuloPrincipalSimulado::Atender(QLocalSocket *socket) {
     if (socket->bytesAvailable() < TSolicitacaoModulo::kTamanho)
         return;
     const QByteArray registro = socket->read(TSolicitacaoModulo::kTamanho);

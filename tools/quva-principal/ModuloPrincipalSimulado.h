@@ -14,9 +14,9 @@ class TModuloPrincipalSimulado : public QObject {
     Q_OBJECT
 public:
     enum class TModo {
-        Normal,       // echoes the request key
-        EcoErrado,    // echoes another key
-        Desligar,     // hangs up without a reply
+        Normal,    // echoes the request key
+        EcoErrado, // echoes another key
+        Desligar,  // hangs up without a reply
     };
 
     struct TUsuario {
@@ -25,7 +25,7 @@ public:
         QString Nome;
         QString Codigo;
         QString VersaoFB = QStringLiteral("3.0");
-        QString Status = QStringLiteral("T");   // "F": nobody logged in
+        QString Status = QStringLiteral("T"); // "F": nobody logged in
     };
 
     explicit TModuloPrincipalSimulado(const TConfiguracaoHandoff &config, QObject *parent = nullptr);

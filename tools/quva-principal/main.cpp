@@ -14,12 +14,12 @@
 #include <QTextStream>
 
 namespace {
-QString LocalizarZuvgo(const QString &explicito)
-{
+QString LocalizarZuvgo(const QString &explicito) {
     if (!explicito.isEmpty())
         return explicito;
     const QDir aqui(QCoreApplication::applicationDirPath());
-    for (const QString &c : {aqui.filePath(QStringLiteral("zuvgo")), aqui.filePath(QStringLiteral("../app/zuvgo"))}) {
+    for (const QString &c :
+         {aqui.filePath(QStringLiteral("zuvgo")), aqui.filePath(QStringLiteral("../app/zuvgo"))}) {
         if (QFileInfo(c).isExecutable())
             return QFileInfo(c).absoluteFilePath();
     }
@@ -27,8 +27,7 @@ QString LocalizarZuvgo(const QString &explicito)
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     QString login = QStringLiteral("demo"), demo, zuvgo, captura;

@@ -14,12 +14,13 @@
 namespace {
 
 const char *const kCharSetNames[] = {
-    "ASCII", "BIG_5", "CP943C", "CYRL", "DOS437", "DOS737", "DOS775", "DOS850", "DOS852", "DOS857",
-    "DOS858", "DOS860", "DOS861", "DOS862", "DOS863", "DOS864", "DOS865", "DOS866", "DOS869",
-    "EUCJ_0208", "GB18030", "GBK", "GB_2312", "ISO8859_1", "ISO8859_2", "ISO8859_3", "ISO8859_4",
-    "ISO8859_5", "ISO8859_6", "ISO8859_7", "ISO8859_8", "ISO8859_9", "ISO8859_13", "KOI8R", "KOI8U",
-    "KSC_5601", "NEXT", "NONE", "OCTETS", "SJIS_0208", "TIS620", "UNICODE_FSS", "UTF8", "WIN1250",
-    "WIN1251", "WIN1252", "WIN1253", "WIN1254", "WIN1255", "WIN1256", "WIN1257", "WIN1258"};
+    "ASCII",      "BIG_5",       "CP943C",    "CYRL",      "DOS437",    "DOS737",    "DOS775",    "DOS850",
+    "DOS852",     "DOS857",      "DOS858",    "DOS860",    "DOS861",    "DOS862",    "DOS863",    "DOS864",
+    "DOS865",     "DOS866",      "DOS869",    "EUCJ_0208", "GB18030",   "GBK",       "GB_2312",   "ISO8859_1",
+    "ISO8859_2",  "ISO8859_3",   "ISO8859_4", "ISO8859_5", "ISO8859_6", "ISO8859_7", "ISO8859_8", "ISO8859_9",
+    "ISO8859_13", "KOI8R",       "KOI8U",     "KSC_5601",  "NEXT",      "NONE",      "OCTETS",    "SJIS_0208",
+    "TIS620",     "UNICODE_FSS", "UTF8",      "WIN1250",   "WIN1251",   "WIN1252",   "WIN1253",   "WIN1254",
+    "WIN1255",    "WIN1256",     "WIN1257",   "WIN1258"};
 constexpr int kCharSetCount = int(sizeof(kCharSetNames) / sizeof(kCharSetNames[0]));
 static_assert(kCharSetCount == int(TFirebirdCharSets::WIN1258) + 1, "one name per character set");
 
@@ -33,14 +34,12 @@ QString g_pastaUsuario;
 
 } // namespace
 
-QString TFirebirdCharSetsHelper::ToString(TFirebirdCharSets cs)
-{
+QString TFirebirdCharSetsHelper::ToString(TFirebirdCharSets cs) {
     const int i = int(cs);
     return i >= 0 && i < kCharSetCount ? QString::fromLatin1(kCharSetNames[i]) : QStringLiteral("NONE");
 }
 
-TFirebirdCharSets TFirebirdCharSetsHelper::FromString(const QString &name, TFirebirdCharSets def)
-{
+TFirebirdCharSets TFirebirdCharSetsHelper::FromString(const QString &name, TFirebirdCharSets def) {
     const QString n = name.trimmed().toUpper();
     for (int i = 0; i < kCharSetCount; ++i)
         if (n == QLatin1String(kCharSetNames[i]))
@@ -48,15 +47,12 @@ TFirebirdCharSets TFirebirdCharSetsHelper::FromString(const QString &name, TFire
     return def;
 }
 
-TParamsConexaoFirebird::TParamsConexaoFirebird(QString servidor, int porta, QString baseDados, QString usuario,
-                                               QString senha, TFirebirdCharSets charSet)
+TParamsConexaoFirebird::TParamsConexaoFirebird(QString servidor, int porta, QString baseDados,
+                                               QString usuario, QString senha, TFirebirdCharSets charSet)
     : m_servidor(std::move(servidor)), m_porta(porta), m_baseDados(std::move(baseDados)),
-      m_usuario(std::move(usuario)), m_senha(std::move(senha)), m_charSet(charSet)
-{
-}
+      m_usuario(std::move(usuario)), m_senha(std::move(senha)), m_charSet(charSet) {}
 
-void TParamsConexaoFirebird::AplicarEm(TConnectionParams &params) const
-{
+void TParamsConexaoFirebird::AplicarEm(TConnectionParams &params) const {
     params.Server = m_servidor;
     params.Port = m_porta;
     params.Database = m_baseDados;
@@ -67,8 +63,8 @@ void TParamsConexaoFirebird::AplicarEm(TConnectionParams &params) const
 
 // ---------------------------------------------------------------------------------------------
 
-TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario) : m_caminho(caminhoIni), m_login(loginUsuario)
-{
+TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario)
+    : m_caminho(caminhoIni), m_login(loginUsuario) {
     const TIniFile ini(caminhoIni);
     m_ano = ini.ReadInteger(kSecQUVA, QStringLiteral("Ano"), 0);
     m_servidor = ini.ReadString(kSecQUVA, QStringLiteral("Servidor"), {});
@@ -91,21 +87,18 @@ TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario) : m_cam
     m_tasmorSenha = ini.ReadString(kSecTasmor, QStringLiteral("Senha"), {});
 }
 
-std::shared_ptr<IConfDb> TConfDb::Create(const QString &caminhoIni, const QString &loginUsuario)
-{
+std::shared_ptr<IConfDb> TConfDb::Create(const QString &caminhoIni, const QString &loginUsuario) {
     return std::shared_ptr<IConfDb>(new TConfDb(caminhoIni, loginUsuario));
 }
 
-QString TConfDb::GetCaminhoQUVAIni()
-{
+QString TConfDb::GetCaminhoQUVAIni() {
     const QString env = qEnvironmentVariable("ZUVGO_QUVA_INI");
     if (!env.trimmed().isEmpty())
         return env.trimmed();
     return QDir(PastaPrograma()).filePath(QStringLiteral("quva.ini"));
 }
 
-QString TConfDb::JuntarCaminho(const QString &pasta, const QString &arquivo)
-{
+QString TConfDb::JuntarCaminho(const QString &pasta, const QString &arquivo) {
     QString p = pasta.trimmed();
     if (p.isEmpty())
         return arquivo;
@@ -115,37 +108,37 @@ QString TConfDb::JuntarCaminho(const QString &pasta, const QString &arquivo)
     return p + arquivo;
 }
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::Params(const QString &baseDados) const
-{
-    return std::make_shared<TParamsConexaoFirebird>(m_servidor, m_porta, baseDados, m_usuario, m_senha, m_charSet);
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::Params(const QString &baseDados) const {
+    return std::make_shared<TParamsConexaoFirebird>(m_servidor, m_porta, baseDados, m_usuario, m_senha,
+                                                    m_charSet);
 }
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoQUVAAno(int ano) const
-{
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoQUVAAno(int ano) const {
     const QString pasta = (ano < m_ano) ? m_dadosAnterior : m_dados;
     if (pasta.trimmed().isEmpty())
-        throw EConfDb(QStringLiteral("A pasta dos dados (chave Dados da seção QUVA) não está informada no arquivo %1.")
-                          .arg(m_caminho));
+        throw EConfDb(
+            QStringLiteral("A pasta dos dados (chave Dados da seção QUVA) não está informada no arquivo %1.")
+                .arg(m_caminho));
     if (ano <= 0)
-        throw EConfDb(QStringLiteral("O exercício (chave Ano da seção QUVA) não está informado no arquivo %1.")
-                          .arg(m_caminho));
+        throw EConfDb(
+            QStringLiteral("O exercício (chave Ano da seção QUVA) não está informado no arquivo %1.")
+                .arg(m_caminho));
     return Params(JuntarCaminho(pasta, TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano)));
 }
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoQUVA() const { return GetConexaoQUVAAno(m_ano); }
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoQUVA() const {
+    return GetConexaoQUVAAno(m_ano);
+}
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTabDef() const
-{
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTabDef() const {
     return Params(JuntarCaminho(m_tabDef, TDatabaseBuilder::FileName(TSuiteDatabase::TabDef)));
 }
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoPCASP() const
-{
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoPCASP() const {
     return Params(JuntarCaminho(m_tabDef, TDatabaseBuilder::FileName(TSuiteDatabase::PCASP)));
 }
 
-std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTasmorIni() const
-{
+std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTasmorIni() const {
     if (m_tasmorBase.trimmed().isEmpty())
         return nullptr;
     return std::make_shared<TParamsConexaoFirebird>(m_tasmorServidor, m_tasmorPorta, m_tasmorBase,
@@ -154,8 +147,7 @@ std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTasmorIni() const
 
 // ---------------------------------------------------------------------------------------------
 
-void TDefinicoesConexoes::CarregarConexoesQUVAINI(const QString &caminhoIni)
-{
+void TDefinicoesConexoes::CarregarConexoesQUVAINI(const QString &caminhoIni) {
     const auto conf = TConfDb::Create(caminhoIni.isEmpty() ? TConfDb::GetCaminhoQUVAIni() : caminhoIni);
     auto fill = [](TDefinicaoConexao &d, const std::shared_ptr<IParamsConexaoFirebird> &p) {
         d.Servidor = p->Servidor();
@@ -171,14 +163,12 @@ void TDefinicoesConexoes::CarregarConexoesQUVAINI(const QString &caminhoIni)
 
 // ---------------------------------------------------------------------------------------------
 
-void DefinirPastaPrograma(const QString &pasta)
-{
+void DefinirPastaPrograma(const QString &pasta) {
     QMutexLocker lock(&g_pastasMutex);
     g_pastaPrograma = pasta;
 }
 
-QString PastaPrograma()
-{
+QString PastaPrograma() {
     {
         QMutexLocker lock(&g_pastasMutex);
         if (!g_pastaPrograma.isEmpty())
@@ -187,16 +177,15 @@ QString PastaPrograma()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
-QString PastaUsuarioTerminal()
-{
+QString PastaUsuarioTerminal() {
     const QString env = qEnvironmentVariable("ZUVGO_PASTA_USUARIO");
     if (!env.trimmed().isEmpty())
         return env.trimmed();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("QUVA"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("QUVA"));
 }
 
-QString CaminhoArquivoIni(const QString &nomeArquivo, bool forcarCopia)
-{
+QString CaminhoArquivoIni(const QString &nomeArquivo, bool forcarCopia) {
     TfrmAppException::Instalar();
     const QString programa = PastaPrograma();
     const auto conf = TConfDb::Create(TConfDb::GetCaminhoQUVAIni());
@@ -215,8 +204,7 @@ QString CaminhoArquivoIni(const QString &nomeArquivo, bool forcarCopia)
     return usuario;
 }
 
-QString RetornaCaminho(const QString &tipo)
-{
+QString RetornaCaminho(const QString &tipo) {
     const auto conf = TConfDb::Create(TConfDb::GetCaminhoQUVAIni());
     const QString t = tipo.trimmed().toUpper();
     if (t == QLatin1String("D"))

@@ -30,11 +30,57 @@
 
 // Character sets a Firebird connection accepts, by their driver names.
 enum class TFirebirdCharSets {
-    ASCII, BIG_5, CP943C, CYRL, DOS437, DOS737, DOS775, DOS850, DOS852, DOS857, DOS858, DOS860,
-    DOS861, DOS862, DOS863, DOS864, DOS865, DOS866, DOS869, EUCJ_0208, GB18030, GBK, GB_2312,
-    ISO8859_1, ISO8859_2, ISO8859_3, ISO8859_4, ISO8859_5, ISO8859_6, ISO8859_7, ISO8859_8,
-    ISO8859_9, ISO8859_13, KOI8R, KOI8U, KSC_5601, NEXT, NONE, OCTETS, SJIS_0208, TIS620,
-    UNICODE_FSS, UTF8, WIN1250, WIN1251, WIN1252, WIN1253, WIN1254, WIN1255, WIN1256, WIN1257,
+    ASCII,
+    BIG_5,
+    CP943C,
+    CYRL,
+    DOS437,
+    DOS737,
+    DOS775,
+    DOS850,
+    DOS852,
+    DOS857,
+    DOS858,
+    DOS860,
+    DOS861,
+    DOS862,
+    DOS863,
+    DOS864,
+    DOS865,
+    DOS866,
+    DOS869,
+    EUCJ_0208,
+    GB18030,
+    GBK,
+    GB_2312,
+    ISO8859_1,
+    ISO8859_2,
+    ISO8859_3,
+    ISO8859_4,
+    ISO8859_5,
+    ISO8859_6,
+    ISO8859_7,
+    ISO8859_8,
+    ISO8859_9,
+    ISO8859_13,
+    KOI8R,
+    KOI8U,
+    KSC_5601,
+    NEXT,
+    NONE,
+    OCTETS,
+    SJIS_0208,
+    TIS620,
+    UNICODE_FSS,
+    UTF8,
+    WIN1250,
+    WIN1251,
+    WIN1252,
+    WIN1253,
+    WIN1254,
+    WIN1255,
+    WIN1256,
+    WIN1257,
     WIN1258
 };
 
@@ -108,9 +154,9 @@ public:
     // in the previous exercises' folder), with the main connection's server, user and password.
     // Raises EConfDb when the data folder is not set.
     virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoQUVAAno(int ano) const = 0;
-    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoQUVA() const = 0;          // year Ano
-    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoTabDef() const = 0;        // TABDEF.FDB
-    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoPCASP() const = 0;         // TCE_PCASP.FDB
+    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoQUVA() const = 0;   // year Ano
+    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoTabDef() const = 0; // TABDEF.FDB
+    virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoPCASP() const = 0;  // TCE_PCASP.FDB
     // Section INTEGRACAO_Tasmor_7; null when it gives no database.
     virtual std::shared_ptr<IParamsConexaoFirebird> GetConexaoTasmorIni() const = 0;
 };

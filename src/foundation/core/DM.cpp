@@ -28,8 +28,7 @@ const QString kModuloTasmor = QStringLiteral("INTEGRACAO_TASMOR");
 
 // ---------------------------------------------------------------------------------------------
 
-QString TCadCli::FiltraDB(const QString &alias, const QString &tpfiltro) const
-{
+QString TCadCli::FiltraDB(const QString &alias, const QString &tpfiltro) const {
     if (m_db < 0)
         return {};
     QString r = QStringLiteral(" ");
@@ -41,8 +40,7 @@ QString TCadCli::FiltraDB(const QString &alias, const QString &tpfiltro) const
     return r;
 }
 
-void TCadCli::Carregar(TFDConnection &conexao)
-{
+void TCadCli::Carregar(TFDConnection &conexao) {
     int script = 0;
     try {
         script = conexao.ExecSQLScalar(QStringLiteral("SELECT MAX(NROSCRIPT) FROM VERSAO")).toInt();
@@ -73,8 +71,7 @@ void TCadCli::Carregar(TFDConnection &conexao)
 
 // ---------------------------------------------------------------------------------------------
 
-TDM::TDM(QObject *parent) : QObject(parent)
-{
+TDM::TDM(QObject *parent) : QObject(parent) {
     setObjectName(QStringLiteral("DM"));
     bool primeiro = false;
     {
@@ -94,7 +91,11 @@ TDM::TDM(QObject *parent) : QObject(parent)
     ConexaoAnt.AddBeforeConnect([this](TFDConnection &c) { ConexaoAntBeforeConnect(c); });
     ConexaoTasmor.AddBeforeConnect([this](TFDConnection &c) { ConexaoTasmorBeforeConnect(c); });
 
-    struct Q { TFDQuery &q; const char *nome; const char *sql; };
+    struct Q {
+        TFDQuery &q;
+        const char *nome;
+        const char *sql;
+    };
     const Q queries[] = {
         {qrCliente, "qrCliente", "select * from cadcli"},
         {CdsCliente, "CdsCliente", "select * from cadcli"},
@@ -133,8 +134,7 @@ TDM::TDM(QObject *parent) : QObject(parent)
     });
 }
 
-TDM::~TDM()
-{
+TDM::~TDM() {
     bool era = false;
     {
         QMutexLocker lock(&g_mutex);
@@ -160,38 +160,35 @@ TDM::~TDM()
     }
 }
 
-TDM *TDM::Instance()
-{
+TDM *TDM::Instance() {
     QMutexLocker lock(&g_mutex);
     return g_instance;
 }
 
-TDM &DM()
-{
+TDM &DM() {
     TDM *dm = TDM::Instance();
     if (!dm)
         throw EZuvError(QStringLiteral("O módulo de dados principal não foi criado."));
     return *dm;
 }
 
-QString TDM::CaminhoIni() const
-{
+QString TDM::CaminhoIni() const {
     return m_caminhoIni.isEmpty() ? TConfDb::GetCaminhoQUVAIni() : m_caminhoIni;
 }
 
-std::shared_ptr<IConfDb> TDM::ConfDb() const { return TConfDb::Create(CaminhoIni(), m_login); }
+std::shared_ptr<IConfDb> TDM::ConfDb() const {
+    return TConfDb::Create(CaminhoIni(), m_login);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Connection handlers
 
-void TDM::ConexaoBeforeConnect(TFDConnection &c)
-{
+void TDM::ConexaoBeforeConnect(TFDConnection &c) {
     const auto conf = ConfDb();
     conf->GetConexaoQUVAAno(conf->Ano())->AplicarEm(c.Params());
 }
 
-void TDM::ConexaoAfterConnect(TFDConnection &c)
-{
+void TDM::ConexaoAfterConnect(TFDConnection &c) {
     TfrmAppException::Instalar();
     ObterLogDB(&c)->logLigado();
     if (!m_login.trimmed().isEmpty())
@@ -199,8 +196,7 @@ void TDM::ConexaoAfterConnect(TFDConnection &c)
                   {{QStringLiteral("LOGIN"), m_login.trimmed().left(30)}});
 }
 
-void TDM::ConexaoPCASPBeforeConnect(TFDConnection &c)
-{
+void TDM::ConexaoPCASPBeforeConnect(TFDConnection &c) {
     const auto conf = ConfDb();
     const auto params = conf->GetConexaoPCASP();
     const QString arquivo = params->BaseDados();
@@ -221,14 +217,12 @@ void TDM::ConexaoPCASPBeforeConnect(TFDConnection &c)
     params->AplicarEm(c.Params());
 }
 
-void TDM::ConexaoAntBeforeConnect(TFDConnection &c)
-{
+void TDM::ConexaoAntBeforeConnect(TFDConnection &c) {
     const auto conf = ConfDb();
     conf->GetConexaoQUVAAno(conf->Ano() - 1)->AplicarEm(c.Params());
 }
 
-void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c)
-{
+void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c) {
     const auto conf = ConfDb();
     QString servidor, base;
     int porta = 3050;
@@ -277,61 +271,53 @@ void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c)
 
 // ---------------------------------------------------------------------------------------------
 
-TCadCli &TDM::CadCli()
-{
+TCadCli &TDM::CadCli() {
     if (!m_cadCli.Carregado())
         LerCliente();
     return m_cadCli;
 }
 
-void TDM::LerCliente()
-{
+void TDM::LerCliente() {
     TCadCli novo;
     novo.Carregar(Conexao);
     m_cadCli = novo;
 }
 
-QStringList TDM::ElementosFolha()
-{
+QStringList TDM::ElementosFolha() {
     return {QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"),
             QStringLiteral("05"), QStringLiteral("08"), QStringLiteral("11")};
 }
 
-QString TDM::getFiltroElementosFolha()
-{
+QString TDM::getFiltroElementosFolha() {
     QStringList q;
     for (const QString &e : ElementosFolha())
         q << QLatin1Char('\'') + e + QLatin1Char('\'');
     return q.join(QStringLiteral(", "));
 }
 
-QString TDM::NomeProduto()
-{
+QString TDM::NomeProduto() {
     QMutexLocker lock(&g_mutex);
     return g_nomeProduto.isEmpty() ? QStringLiteral("ZUV-GO") : g_nomeProduto;
 }
 
-void TDM::SetNomeProduto(const QString &nome)
-{
+void TDM::SetNomeProduto(const QString &nome) {
     QMutexLocker lock(&g_mutex);
     g_nomeProduto = nome;
 }
 
-void TDM::CaptionForm(QObject *form)
-{
+void TDM::CaptionForm(QObject *form) {
     if (!form)
         return;
-    form->setProperty("windowTitle", NomeProduto() + QStringLiteral(" (") + VersaoExecutavel() + QLatin1Char(')'));
+    form->setProperty("windowTitle",
+                      NomeProduto() + QStringLiteral(" (") + VersaoExecutavel() + QLatin1Char(')'));
 }
 
-void TDM::SetFabricaVerificacoesCadastro(TFabricaVerificacoes fabrica)
-{
+void TDM::SetFabricaVerificacoesCadastro(TFabricaVerificacoes fabrica) {
     QMutexLocker lock(&g_mutex);
     g_fabricaVerificacoes = std::move(fabrica);
 }
 
-std::shared_ptr<IVerificacoesCadastro> TDM::clVerificacoesCadastro()
-{
+std::shared_ptr<IVerificacoesCadastro> TDM::clVerificacoesCadastro() {
     if (m_verificacoes)
         return m_verificacoes;
     TFabricaVerificacoes fabrica;
@@ -346,14 +332,12 @@ std::shared_ptr<IVerificacoesCadastro> TDM::clVerificacoesCadastro()
     return m_verificacoes;
 }
 
-void TDM::SetFinalizarAplicacao(std::function<void()> fn)
-{
+void TDM::SetFinalizarAplicacao(std::function<void()> fn) {
     QMutexLocker lock(&g_mutex);
     g_finalizar = std::move(fn);
 }
 
-void TDM::FinalizarAplicacao()
-{
+void TDM::FinalizarAplicacao() {
     std::function<void()> fn;
     {
         QMutexLocker lock(&g_mutex);
@@ -372,8 +356,7 @@ void TDM::FinalizarAplicacao()
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-QString TDM::NomeDocumento(const QString &arquivo)
-{
+QString TDM::NomeDocumento(const QString &arquivo) {
     QString s = arquivo.trimmed();
     const int barra = int(std::max(s.lastIndexOf('/'), s.lastIndexOf('\\')));
     if (barra >= 0)
@@ -381,10 +364,11 @@ QString TDM::NomeDocumento(const QString &arquivo)
     return s.toUpper();
 }
 
-TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) { return baseAnterior ? ConexaoAnt : Conexao; }
+TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) {
+    return baseAnterior ? ConexaoAnt : Conexao;
+}
 
-void TDM::GravarDocumento(const QString &nome, const QByteArray &dados)
-{
+void TDM::GravarDocumento(const QString &nome, const QByteArray &dados) {
     const bool propria = !Conexao.InTransaction();
     if (propria)
         Conexao.StartTransaction();
@@ -396,12 +380,13 @@ void TDM::GravarDocumento(const QString &nome, const QByteArray &dados)
             p);
         if (n == 0) {
             const QVariant pk = Conexao.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK"));
-            Conexao.ExecSQL(QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
-                                           "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
-                            {{QStringLiteral("DB"), CadCli().DB()},
-                             {QStringLiteral("PK"), pk},
-                             {QStringLiteral("NOME"), nome},
-                             {QStringLiteral("ARQUIVO"), dados}});
+            Conexao.ExecSQL(
+                QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
+                               "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
+                {{QStringLiteral("DB"), CadCli().DB()},
+                 {QStringLiteral("PK"), pk},
+                 {QStringLiteral("NOME"), nome},
+                 {QStringLiteral("ARQUIVO"), dados}});
         }
         if (propria)
             Conexao.Commit();
@@ -412,8 +397,7 @@ void TDM::GravarDocumento(const QString &nome, const QByteArray &dados)
     }
 }
 
-void TDM::ImportarArquivoDisco(const QString &arquivo)
-{
+void TDM::ImportarArquivoDisco(const QString &arquivo) {
     const QFileInfo fi(arquivo);
     if (arquivo.trimmed().isEmpty() || !fi.isFile())
         return;
@@ -428,33 +412,35 @@ void TDM::ImportarArquivoDisco(const QString &arquivo)
     if (QFileInfo::exists(destino))
         QFile::remove(destino);
     if (!QFile::rename(fi.absoluteFilePath(), destino))
-        throw EInOutError(QStringLiteral("O arquivo %1 foi gravado no banco de dados, mas não foi possível renomeá-lo para %2.")
-                              .arg(fi.absoluteFilePath(), destino));
+        throw EInOutError(
+            QStringLiteral(
+                "O arquivo %1 foi gravado no banco de dados, mas não foi possível renomeá-lo para %2.")
+                .arg(fi.absoluteFilePath(), destino));
 }
 
-bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior)
-{
+bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
     ImportarArquivoDisco(arquivo);
-    const QVariant n = ConexaoDocumentos(baseAnterior).ExecSQLScalar(
-        QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
-        {{QStringLiteral("NOME"), NomeDocumento(arquivo)}});
+    const QVariant n =
+        ConexaoDocumentos(baseAnterior)
+            .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
+                           {{QStringLiteral("NOME"), NomeDocumento(arquivo)}});
     return n.toLongLong() > 0;
 }
 
-void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior)
-{
+void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior) {
     ImportarArquivoDisco(arquivo);
     bool achou = false;
     QByteArray dados;
-    ConexaoDocumentos(baseAnterior).ForEachRow(
-        QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
-        {{QStringLiteral("NOME"), NomeDocumento(arquivo)}}, [](const QList<TDbColumn> &) {},
-        [&](QVector<QVariant> &row) {
-            if (achou)
-                return;
-            achou = true;
-            dados = row.value(0).toByteArray();
-        });
+    ConexaoDocumentos(baseAnterior)
+        .ForEachRow(
+            QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
+            {{QStringLiteral("NOME"), NomeDocumento(arquivo)}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &row) {
+                if (achou)
+                    return;
+                achou = true;
+                dados = row.value(0).toByteArray();
+            });
     if (!achou)
         return;
     if (cds.Active())
@@ -462,8 +448,7 @@ void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnte
     cds.LoadFromXml(dados);
 }
 
-bool TDM::SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMsg)
-{
+bool TDM::SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMsg) {
     bool ok = true;
     try {
         GravarDocumento(NomeDocumento(arquivo), cds.SaveToXml());
@@ -479,8 +464,7 @@ bool TDM::SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMs
     return ok;
 }
 
-bool TDM::XML_DB_DELETE(const QString &arquivo)
-{
+bool TDM::XML_DB_DELETE(const QString &arquivo) {
     try {
         Conexao.ExecSQL(QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
                         {{QStringLiteral("NOME"), NomeDocumento(arquivo)}});
@@ -493,25 +477,24 @@ bool TDM::XML_DB_DELETE(const QString &arquivo)
 // ---------------------------------------------------------------------------------------------
 // Journal locks
 
-QList<int> TDM::Entidades(const QString &empresa)
-{
+QList<int> TDM::Entidades(const QString &empresa) {
     QList<int> out;
     const QStringList partes = empresa.split(QLatin1Char(','));
     for (const QString &p : partes) {
         bool ok = false;
         const int e = p.trimmed().toInt(&ok);
         if (!ok) {
-            throw EZuvError(QStringLiteral("Entidade inválida: '%1'. Informe o código da entidade ou uma lista de "
-                                           "códigos separados por vírgula.")
-                                .arg(empresa.trimmed()));
+            throw EZuvError(
+                QStringLiteral("Entidade inválida: '%1'. Informe o código da entidade ou uma lista de "
+                               "códigos separados por vírgula.")
+                    .arg(empresa.trimmed()));
         }
         out << e;
     }
     return out;
 }
 
-QString TDM::ColunaTrava(const QString &tipo)
-{
+QString TDM::ColunaTrava(const QString &tipo) {
     const QString t = tipo.trimmed().toUpper();
     if (t == QLatin1String("TDO"))
         return QStringLiteral("TRAVADIARIO");
@@ -520,8 +503,7 @@ QString TDM::ColunaTrava(const QString &tipo)
     return {};
 }
 
-void TDM::GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data)
-{
+void TDM::GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data) {
     const QString coluna = ColunaTrava(tipo);
     if (coluna.isEmpty() || data.trimmed().isEmpty())
         return;
@@ -542,13 +524,13 @@ void TDM::GravarTravaEntidade(const QString &tipo, const QString &empresa, const
             continue;
         // An empty lock counts as the earliest date.
         if (atual.isNull() || atual.toDate() <= nova)
-            Conexao.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA").arg(coluna),
-                            {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
+            Conexao.ExecSQL(
+                QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA").arg(coluna),
+                {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
     }
 }
 
-void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa)
-{
+void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa) {
     const QString coluna = ColunaTrava(tipo);
     if (coluna.isEmpty())
         return;
@@ -557,17 +539,16 @@ void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa)
             QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna),
             {{QStringLiteral("EMPRESA"), e}});
         if (!atual.isNull())
-            Conexao.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA").arg(coluna),
-                            {{QStringLiteral("EMPRESA"), e}});
+            Conexao.ExecSQL(
+                QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA").arg(coluna),
+                {{QStringLiteral("EMPRESA"), e}});
     }
 }
 
-void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data)
-{
+void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data) {
     DM().GravarTravaEntidade(tipo, empresa, data);
 }
 
-void LiberarTravaEntidade(const QString &tipo, const QString &empresa)
-{
+void LiberarTravaEntidade(const QString &tipo, const QString &empresa) {
     DM().LiberarTravaEntidade(tipo, empresa);
 }

@@ -18,7 +18,8 @@
 class TCadCli {
 public:
     TCadCli() = default;
-    TCadCli(int db, QString cidade, QString estado) : FCidade(std::move(cidade)), FEstado(std::move(estado)), m_db(db), m_carregado(true) {}
+    TCadCli(int db, QString cidade, QString estado)
+        : FCidade(std::move(cidade)), FEstado(std::move(estado)), m_db(db), m_carregado(true) {}
 
     // The entity number when the database has the entity structure (VERSAO above 15343), else -1.
     int DB() const { return m_db; }
@@ -32,7 +33,7 @@ public:
 
     QString FCidade;
     QString FEstado;
-    QString FExercicio;  // MEXER
+    QString FExercicio; // MEXER
 
     static constexpr int ScriptEstruturaEntidade = 15343;
 
@@ -56,24 +57,24 @@ public:
     std::shared_ptr<IConfDb> ConfDb() const;
 
     // Connections. Each sets its parameters from the settings before it connects.
-    TFDConnection Conexao;        // the exercise of the INI file; after connect: handler and audit session
-    TFDConnection ConexaoPCASP;   // TCE_PCASP.FDB in the table-definitions folder
-    TFDConnection ConexaoAnt;     // the previous exercise; may fail to open
-    TFDConnection ConexaoTasmor;  // the payroll system
+    TFDConnection Conexao;       // the exercise of the INI file; after connect: handler and audit session
+    TFDConnection ConexaoPCASP;  // TCE_PCASP.FDB in the table-definitions folder
+    TFDConnection ConexaoAnt;    // the previous exercise; may fail to open
+    TFDConnection ConexaoTasmor; // the payroll system
 
     // Queries on Conexao.
-    TFDQuery qrCliente;    // select * from cadcli
-    TFDQuery CdsCliente;   // the client record as a client dataset
-    TFDQuery CdsAux;       // scratch, cached updates; closing clears its filter and index fields
-    TFDQuery qrAtualiza;   // statements
-    TFDQuery QRAUX;        // scratch
-    TFDQuery SQL;          // statements
-    TFDQuery QCondia_tce;  // cached updates over CONDIA_TCE rows
-    TFDQuery qrLogo;       // select * from logo
+    TFDQuery qrCliente;   // select * from cadcli
+    TFDQuery CdsCliente;  // the client record as a client dataset
+    TFDQuery CdsAux;      // scratch, cached updates; closing clears its filter and index fields
+    TFDQuery qrAtualiza;  // statements
+    TFDQuery QRAUX;       // scratch
+    TFDQuery SQL;         // statements
+    TFDQuery QCondia_tce; // cached updates over CONDIA_TCE rows
+    TFDQuery qrLogo;      // select * from logo
 
     // The client record, read from Conexao on first use.
     TCadCli &CadCli();
-    void LerCliente();     // reads it again
+    void LerCliente(); // reads it again
     bool ClienteLido() const { return m_cadCli.Carregado(); }
 
     QString getQUVA_Empresa() const { return m_empresa; }
@@ -137,7 +138,9 @@ private:
 
 // The program's main data module; raises EZuvError when none exists.
 TDM &DM();
-inline QStringList ElementosFolha() { return TDM::ElementosFolha(); }
+inline QStringList ElementosFolha() {
+    return TDM::ElementosFolha();
+}
 // The same operations through DM().
 void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data);
 void LiberarTravaEntidade(const QString &tipo, const QString &empresa);

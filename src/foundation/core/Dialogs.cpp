@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
-#include <cstdio>
 #include <QThread>
+#include <cstdio>
 
 namespace {
 
@@ -30,8 +30,7 @@ const TButtonInfo kButtons[] = {
     {mbClose, mrClose, "Fechar"},
 };
 
-const TButtonInfo *Info(TMsgDlgBtn b)
-{
+const TButtonInfo *Info(TMsgDlgBtn b) {
     for (const auto &i : kButtons)
         if (i.Button == b)
             return &i;
@@ -41,8 +40,7 @@ const TButtonInfo *Info(TMsgDlgBtn b)
 QMutex g_mutex;
 std::shared_ptr<IDialogService> g_service;
 // Function-local so registration from another library's static initializer finds it constructed.
-std::function<std::shared_ptr<IDialogService>()> &defaultFactory()
-{
+std::function<std::shared_ptr<IDialogService>()> &defaultFactory() {
     static std::function<std::shared_ptr<IDialogService>()> f;
     return f;
 }
@@ -51,8 +49,7 @@ std::function<std::shared_ptr<IDialogService>()> &defaultFactory()
 // the error output and the box answers with its default button.
 class TConsoleDialogService : public IDialogService {
 public:
-    int Show(const TDialogRequest &request) override
-    {
+    int Show(const TDialogRequest &request) override {
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(request.Title), qUtf8Printable(request.Text));
         return ModalResultOf(request.DefaultButton);
     }
@@ -60,20 +57,17 @@ public:
 
 } // namespace
 
-int ModalResultOf(TMsgDlgBtn button)
-{
+int ModalResultOf(TMsgDlgBtn button) {
     const auto *i = Info(button);
     return i ? i->Result : mrNone;
 }
 
-QString CaptionOf(TMsgDlgBtn button)
-{
+QString CaptionOf(TMsgDlgBtn button) {
     const auto *i = Info(button);
     return i ? QString::fromUtf8(i->Caption) : QString();
 }
 
-QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons)
-{
+QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons) {
     QList<TMsgDlgBtn> out;
     for (const auto &i : kButtons)
         if (buttons & i.Button)
@@ -81,40 +75,42 @@ QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons)
     return out;
 }
 
-QString TitleOf(TMsgDlgType type)
-{
+QString TitleOf(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Aviso");
-    case TMsgDlgType::mtError: return QStringLiteral("Erro");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Informação");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmação");
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Aviso");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Erro");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Informação");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirmação");
+    case TMsgDlgType::mtCustom:
+        break;
     }
     return QCoreApplication::applicationName();
 }
 
-void TDialogsFactory::SetService(std::shared_ptr<IDialogService> service)
-{
+void TDialogsFactory::SetService(std::shared_ptr<IDialogService> service) {
     QMutexLocker lock(&g_mutex);
     g_service = std::move(service);
 }
 
-void TDialogsFactory::SetDefaultServiceFactory(std::function<std::shared_ptr<IDialogService>()> factory)
-{
+void TDialogsFactory::SetDefaultServiceFactory(std::function<std::shared_ptr<IDialogService>()> factory) {
     QMutexLocker lock(&g_mutex);
     defaultFactory() = std::move(factory);
 }
 
-std::shared_ptr<IDialogService> TDialogsFactory::Service()
-{
+std::shared_ptr<IDialogService> TDialogsFactory::Service() {
     QMutexLocker lock(&g_mutex);
     if (!g_service)
-        g_service = defaultFactory() ? defaultFactory()() : std::shared_ptr<IDialogService>(std::make_shared<TConsoleDialogService>());
+        g_service = defaultFactory()
+                        ? defaultFactory()()
+                        : std::shared_ptr<IDialogService>(std::make_shared<TConsoleDialogService>());
     return g_service;
 }
 
-int TDialogsFactory::Executar(const TDialogRequest &request)
-{
+int TDialogsFactory::Executar(const TDialogRequest &request) {
     auto service = Service();
     auto *app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
@@ -127,8 +123,7 @@ int TDialogsFactory::Executar(const TDialogRequest &request)
     return service->Show(request);
 }
 
-int TDialogsFactory::Confirm(const QString &mensagem, int focusButton)
-{
+int TDialogsFactory::Confirm(const QString &mensagem, int focusButton) {
     TDialogRequest r;
     r.Type = TMsgDlgType::mtConfirmation;
     r.Title = QStringLiteral("Confirmação");
@@ -139,8 +134,7 @@ int TDialogsFactory::Confirm(const QString &mensagem, int focusButton)
     return Executar(r);
 }
 
-static void Simples(TMsgDlgType type, const QString &titulo, const QString &mensagem)
-{
+static void Simples(TMsgDlgType type, const QString &titulo, const QString &mensagem) {
     TDialogRequest r;
     r.Type = type;
     r.Title = titulo;
@@ -151,23 +145,20 @@ static void Simples(TMsgDlgType type, const QString &titulo, const QString &mens
     TDialogsFactory::Executar(r);
 }
 
-void TDialogsFactory::Error(const QString &mensagem)
-{
+void TDialogsFactory::Error(const QString &mensagem) {
     Simples(TMsgDlgType::mtError, QStringLiteral("Erro"), mensagem);
 }
 
-void TDialogsFactory::Info(const QString &mensagem)
-{
+void TDialogsFactory::Info(const QString &mensagem) {
     Simples(TMsgDlgType::mtInformation, QStringLiteral("Informação"), mensagem);
 }
 
-void TDialogsFactory::Warning(const QString &mensagem)
-{
+void TDialogsFactory::Warning(const QString &mensagem) {
     Simples(TMsgDlgType::mtWarning, QStringLiteral("Aviso"), mensagem);
 }
 
-int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, TMsgDlgBtn botaoPadrao)
-{
+int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons,
+                     TMsgDlgBtn botaoPadrao) {
     TDialogRequest r;
     r.Type = dlgType;
     r.Title = TitleOf(dlgType);
@@ -177,13 +168,11 @@ int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons but
     return TDialogsFactory::Executar(r);
 }
 
-void ExibeMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons)
-{
+void ExibeMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons) {
     const auto list = ButtonsOf(buttons ? buttons : mbOK);
     MensagemConfirma(msg, dlgType, buttons, list.first());
 }
 
-void MostraMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons)
-{
+void MostraMensagem(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons) {
     ExibeMensagem(msg, dlgType, buttons);
 }

@@ -12,8 +12,18 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 
 // Buttons, combined as a set.
 enum TMsgDlgBtn {
-    mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10, mbRetry = 0x20,
-    mbIgnore = 0x40, mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200, mbHelp = 0x400, mbClose = 0x800
+    mbYes = 0x1,
+    mbNo = 0x2,
+    mbOK = 0x4,
+    mbCancel = 0x8,
+    mbAbort = 0x10,
+    mbRetry = 0x20,
+    mbIgnore = 0x40,
+    mbAll = 0x80,
+    mbNoToAll = 0x100,
+    mbYesToAll = 0x200,
+    mbHelp = 0x400,
+    mbClose = 0x800
 };
 using TMsgDlgButtons = int;
 constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
@@ -22,8 +32,19 @@ constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
 
 // Answers of a box, with the values the callers compare against (6 for Yes).
 enum TModalResult {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-    mrClose = 8, mrHelp = 9, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrClose = 8,
+    mrHelp = 9,
+    mrAll = 12,
+    mrNoToAll = 13,
+    mrYesToAll = 14
 };
 
 // The modal result a button gives, and its Portuguese caption.
@@ -39,7 +60,7 @@ struct TDialogRequest {
     QString Title;
     QString Text;
     TMsgDlgButtons Buttons = mbOK;
-    TMsgDlgBtn DefaultButton = mbOK;   // only meaningful when it is one of Buttons
+    TMsgDlgBtn DefaultButton = mbOK; // only meaningful when it is one of Buttons
     bool SystemModal = false;
 };
 
@@ -49,7 +70,6 @@ public:
     // Shows the box and returns the modal result of the button pressed.
     virtual int Show(const TDialogRequest &request) = 0;
 };
-
 
 class TDialogsFactory {
 public:

@@ -11,14 +11,12 @@
 
 namespace {
 
-QRegularExpression Re(const char *pattern)
-{
+QRegularExpression Re(const char *pattern) {
     return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
 }
 
 // Name of the column a message is about: "T"."C", "C" or a bare C.
-QString NomeColuna(const QString &capturado)
-{
+QString NomeColuna(const QString &capturado) {
     QString s = capturado.trimmed();
     const int ponto = s.lastIndexOf(QStringLiteral("\"."));
     if (ponto >= 0)
@@ -37,20 +35,21 @@ std::atomic<bool> g_instalado{false};
 
 } // namespace
 
-std::optional<QString> TraduzErroBanco(const QString &mensagem)
-{
-    static const QRegularExpression unique = Re(R"(PRIMARY or UNIQUE KEY constraint|attempt to store duplicate value)");
+std::optional<QString> TraduzErroBanco(const QString &mensagem) {
+    static const QRegularExpression unique =
+        Re(R"(PRIMARY or UNIQUE KEY constraint|attempt to store duplicate value)");
     static const QRegularExpression lock =
         Re(R"(deadlock|lock conflict|update conflicts with concurrent update|concurrent transaction number)");
     static const QRegularExpression fkRefs = Re(R"(FOREIGN KEY constraint[\s\S]*references are present)");
     static const QRegularExpression fk = Re(R"(FOREIGN KEY constraint)");
     static const QRegularExpression notNull =
         Re(R"(validation error for column ((?:"[^"]*"\.)?"?[A-Za-z0-9_$]+"?),\s*value "\*\*\* null \*\*\*")");
-    static const QRegularExpression coluna = Re(R"(Column unknown[\s\-]+((?:[A-Za-z0-9_$]+\.)?"?[A-Za-z0-9_$]+"?))");
+    static const QRegularExpression coluna =
+        Re(R"(Column unknown[\s\-]+((?:[A-Za-z0-9_$]+\.)?"?[A-Za-z0-9_$]+"?))");
     static const QRegularExpression colunaSemNome = Re(R"(Column unknown)");
-    static const QRegularExpression danificada =
-        Re(R"(appears corrupt|not a valid database|consistency check|database .* shutdown|database is locked|)"
-           R"(object .* is in use|I/O error during|database file .* in use|wrong page type|checksum error)");
+    static const QRegularExpression danificada = Re(
+        R"(appears corrupt|not a valid database|consistency check|database .* shutdown|database is locked|)"
+        R"(object .* is in use|I/O error during|database file .* in use|wrong page type|checksum error)");
 
     if (mensagem.trimmed().isEmpty())
         return std::nullopt;
@@ -60,24 +59,26 @@ std::optional<QString> TraduzErroBanco(const QString &mensagem)
         return QStringLiteral("O registro está sendo alterado por outro usuário. "
                               "Aguarde alguns instantes e tente novamente.");
     if (fkRefs.match(mensagem).hasMatch())
-        return QStringLiteral("O registro não pode ser excluído ou alterado, pois está sendo utilizado em outro cadastro.");
+        return QStringLiteral(
+            "O registro não pode ser excluído ou alterado, pois está sendo utilizado em outro cadastro.");
     if (fk.match(mensagem).hasMatch())
-        return QStringLiteral("O registro relacionado informado não existe no cadastro. Verifique o código informado.");
+        return QStringLiteral(
+            "O registro relacionado informado não existe no cadastro. Verifique o código informado.");
     if (auto m = notNull.match(mensagem); m.hasMatch())
         return QStringLiteral("O campo %1 é obrigatório e não foi informado.").arg(NomeColuna(m.captured(1)));
     if (auto m = coluna.match(mensagem); m.hasMatch())
         return QStringLiteral("O campo %1 não existe na tabela. A base de dados pode estar desatualizada.")
             .arg(NomeColuna(m.captured(1)));
     if (colunaSemNome.match(mensagem).hasMatch())
-        return QStringLiteral("Um campo usado pelo sistema não existe na tabela. A base de dados pode estar desatualizada.");
+        return QStringLiteral(
+            "Um campo usado pelo sistema não existe na tabela. A base de dados pode estar desatualizada.");
     if (danificada.match(mensagem).hasMatch())
         return QStringLiteral("A base de dados está bloqueada ou danificada. "
                               "Feche o sistema e entre em contato com o suporte.");
     return std::nullopt;
 }
 
-bool TrataErroBanco(const QString &mensagem)
-{
+bool TrataErroBanco(const QString &mensagem) {
     const auto texto = TraduzErroBanco(mensagem);
     if (!texto)
         return false;
@@ -85,48 +86,45 @@ bool TrataErroBanco(const QString &mensagem)
     return true;
 }
 
-ESaveToDataSet::ESaveToDataSet(const QString &errorMessage, const QString &className, const QString &errorClassName)
+ESaveToDataSet::ESaveToDataSet(const QString &errorMessage, const QString &className,
+                               const QString &errorClassName)
     : EZuvError(QStringLiteral("Falha ao passar os dados para o DataSet no model ") + className +
-                QStringLiteral(".\r\nErro: ") + errorClassName + QStringLiteral(" - ") + errorMessage)
-{
-}
+                QStringLiteral(".\r\nErro: ") + errorClassName + QStringLiteral(" - ") + errorMessage) {}
 
 ELoadFromDataSet::ELoadFromDataSet(const QString &errorMessage, const QString &className)
     : EZuvError(QStringLiteral("Falha ao carregar os dados a partir de um DataSet no model ") + className +
-                QStringLiteral(".\r\nErro: ") + errorMessage)
-{
-}
+                QStringLiteral(".\r\nErro: ") + errorMessage) {}
 
 // ---------------------------------------------------------------------------------------------
 
-void TfrmAppException::Instalar() { g_instalado = true; }
-bool TfrmAppException::Instalado() { return g_instalado; }
+void TfrmAppException::Instalar() {
+    g_instalado = true;
+}
+bool TfrmAppException::Instalado() {
+    return g_instalado;
+}
 
-void TfrmAppException::SetConexaoPrincipal(TFDConnection *conexao)
-{
+void TfrmAppException::SetConexaoPrincipal(TFDConnection *conexao) {
     QMutexLocker lock(&g_mutex);
     g_conexao = conexao;
 }
 
-TFDConnection *TfrmAppException::ConexaoPrincipal()
-{
+TFDConnection *TfrmAppException::ConexaoPrincipal() {
     QMutexLocker lock(&g_mutex);
     return g_conexao.data();
 }
 
-void TfrmAppException::SetTradutorPlataforma(std::function<QString(const QString &)> tradutor)
-{
+void TfrmAppException::SetTradutorPlataforma(std::function<QString(const QString &)> tradutor) {
     QMutexLocker lock(&g_mutex);
     g_tradutor = std::move(tradutor);
 }
 
-QString TfrmAppException::MensagemConexaoPerdida()
-{
-    return QStringLiteral("A conexão com o banco de dados foi perdida e foi restabelecida. Repita a operação.");
+QString TfrmAppException::MensagemConexaoPerdida() {
+    return QStringLiteral(
+        "A conexão com o banco de dados foi perdida e foi restabelecida. Repita a operação.");
 }
 
-QString TfrmAppException::TextoErro(const std::exception &e)
-{
+QString TfrmAppException::TextoErro(const std::exception &e) {
     if (dynamic_cast<const EAbort *>(&e))
         return {};
     const auto *z = dynamic_cast<const EZuvError *>(&e);
@@ -141,8 +139,7 @@ QString TfrmAppException::TextoErro(const std::exception &e)
     return tradutor ? tradutor(texto) : texto;
 }
 
-void TfrmAppException::AppException(const std::exception &e)
-{
+void TfrmAppException::AppException(const std::exception &e) {
     if (dynamic_cast<const EAbort *>(&e))
         return;
     const auto *db = dynamic_cast<const EDbError *>(&e);
@@ -165,8 +162,7 @@ void TfrmAppException::AppException(const std::exception &e)
     TDialogsFactory::Error(TextoErro(e));
 }
 
-void TfrmAppException::AppException(std::exception_ptr e)
-{
+void TfrmAppException::AppException(std::exception_ptr e) {
     if (!e)
         return;
     try {
@@ -178,8 +174,7 @@ void TfrmAppException::AppException(std::exception_ptr e)
     }
 }
 
-bool TfrmAppException::Executar(const std::function<void()> &fn)
-{
+bool TfrmAppException::Executar(const std::function<void()> &fn) {
     try {
         fn();
         return true;

@@ -6,16 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString TFornecedorSoftware::ArquivoPadrao()
-{
+QString TFornecedorSoftware::ArquivoPadrao() {
     const QString env = qEnvironmentVariable("ZUVGO_FORNECEDOR_INI");
     if (!env.isEmpty())
         return env;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fornecedor.ini"));
 }
 
-TFornecedorSoftware TFornecedorSoftware::Carregar(const QString &arquivo)
-{
+TFornecedorSoftware TFornecedorSoftware::Carregar(const QString &arquivo) {
     const QString nome = arquivo.isEmpty() ? ArquivoPadrao() : arquivo;
     const TIniFile ini(nome);
     const QString s = QStringLiteral("FORNECEDOR");

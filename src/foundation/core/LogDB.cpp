@@ -13,8 +13,7 @@ const QString kMascara = QStringLiteral("***");
 class TLogDB : public ILogDB, public std::enable_shared_from_this<TLogDB> {
 public:
     explicit TLogDB(TFDConnection *c) : m_conexao(c) {}
-    std::shared_ptr<ILogDB> logLigado() override
-    {
+    std::shared_ptr<ILogDB> logLigado() override {
         if (!m_conexao)
             throw EZuvError(QStringLiteral("Obrigado informar a conexão!!!"));
         if (!m_conexao->Connected())
@@ -22,8 +21,7 @@ public:
         m_conexao->ExecDirect(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'S')"));
         return shared_from_this();
     }
-    std::shared_ptr<ILogDB> logDesligado() override
-    {
+    std::shared_ptr<ILogDB> logDesligado() override {
         if (m_conexao && m_conexao->Connected())
             m_conexao->ExecDirect(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'N')"));
         return shared_from_this();
@@ -34,8 +32,7 @@ private:
     QPointer<TFDConnection> m_conexao;
 };
 
-QString TextoValor(const QVariant &v)
-{
+QString TextoValor(const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QStringLiteral("<nulo>");
     const int t = v.userType();
@@ -43,24 +40,29 @@ QString TextoValor(const QVariant &v)
         return CurrToStr(v.value<Currency>());
     switch (t) {
     case QMetaType::Double:
-    case QMetaType::Float: return FloatToStr(v.toDouble());
-    case QMetaType::QDate: return DateToStr(v.toDate());
-    case QMetaType::QDateTime: return DateTimeToStr(v.toDateTime());
-    case QMetaType::QTime: return TimeToStr(v.toTime());
-    case QMetaType::QByteArray: return QStringLiteral("(binário, %1 bytes)").arg(v.toByteArray().size());
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return v.toString();
+    case QMetaType::Float:
+        return FloatToStr(v.toDouble());
+    case QMetaType::QDate:
+        return DateToStr(v.toDate());
+    case QMetaType::QDateTime:
+        return DateTimeToStr(v.toDateTime());
+    case QMetaType::QTime:
+        return TimeToStr(v.toTime());
+    case QMetaType::QByteArray:
+        return QStringLiteral("(binário, %1 bytes)").arg(v.toByteArray().size());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return v.toString();
     }
 }
 
-bool EhChave(const TField &f)
-{
+bool EhChave(const TField &f) {
     const QString n = f.FieldName().toUpper();
     return (f.ProviderFlags() & pfInKey) || n.startsWith(QLatin1String("PK_"));
 }
 
-QString TextoChave(TClientDataSet &ds, const QVector<QVariant> &valores)
-{
+QString TextoChave(TClientDataSet &ds, const QVector<QVariant> &valores) {
     QStringList partes;
     for (int i = 0; i < ds.FieldCount(); ++i) {
         TField f = ds.Fields(i);
@@ -73,8 +75,7 @@ QString TextoChave(TClientDataSet &ds, const QVector<QVariant> &valores)
 }
 
 // Splits a list at top-level commas (outside quotes and parentheses).
-QStringList Partes(const QString &s)
-{
+QStringList Partes(const QString &s) {
     QStringList out;
     QString cur;
     int nivel = 0;
@@ -98,25 +99,23 @@ QStringList Partes(const QString &s)
     return out;
 }
 
-QString TabelaDoSQL(const QString &sql)
-{
-    static const QRegularExpression re(QStringLiteral(R"(\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM|FROM)\s+([A-Za-z_][A-Za-z0-9_$]*))"),
-                                       QRegularExpression::CaseInsensitiveOption);
+QString TabelaDoSQL(const QString &sql) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(\b(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM|FROM)\s+([A-Za-z_][A-Za-z0-9_$]*))"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
     return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
 
 } // namespace
 
-std::shared_ptr<ILogDB> ObterLogDB(TFDConnection *conexao)
-{
+std::shared_ptr<ILogDB> ObterLogDB(TFDConnection *conexao) {
     if (!conexao)
         throw EZuvError(QStringLiteral("Obrigado informar a conexão!!!"));
     return std::make_shared<TLogDB>(conexao);
 }
 
-bool CampoSigiloso(const QString &nomeCampo)
-{
+bool CampoSigiloso(const QString &nomeCampo) {
     const QString n = nomeCampo.trimmed().toUpper();
     for (const char *s : kSigilosos)
         if (n.contains(QLatin1String(s)))
@@ -124,8 +123,7 @@ bool CampoSigiloso(const QString &nomeCampo)
     return false;
 }
 
-QString MascararSQL(const QString &sql)
-{
+QString MascararSQL(const QString &sql) {
     QString out = sql;
     // COLUNA = 'literal'
     static const QRegularExpression atrib(
@@ -144,7 +142,8 @@ QString MascararSQL(const QString &sql)
     out = res;
     // INSERT INTO T (A, SENHA) VALUES (1, 'x')
     static const QRegularExpression ins(
-        QStringLiteral(R"(^(\s*INSERT\s+INTO\s+[A-Za-z0-9_$]+\s*\()([^)]*)(\)\s*VALUES\s*\()(.*)(\)\s*;?\s*)$)"),
+        QStringLiteral(
+            R"(^(\s*INSERT\s+INTO\s+[A-Za-z0-9_$]+\s*\()([^)]*)(\)\s*VALUES\s*\()(.*)(\)\s*;?\s*)$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const auto m = ins.match(out);
     if (m.hasMatch()) {
@@ -152,7 +151,8 @@ QString MascararSQL(const QString &sql)
         QStringList vals = Partes(m.captured(4));
         bool mudou = false;
         for (int i = 0; i < cols.size() && i < vals.size(); ++i) {
-            if (CampoSigiloso(cols[i]) && vals[i].trimmed() != QLatin1String("?") && !vals[i].trimmed().startsWith(':')) {
+            if (CampoSigiloso(cols[i]) && vals[i].trimmed() != QLatin1String("?") &&
+                !vals[i].trimmed().startsWith(':')) {
                 vals[i] = QStringLiteral(" '***'");
                 mudou = true;
             }
@@ -165,22 +165,24 @@ QString MascararSQL(const QString &sql)
 
 // ---------------------------------------------------------------------------------------------
 
-TdmNewLog::TdmNewLog(TFDConnection *conexao, QObject *parent) : QObject(parent), m_conexao(conexao)
-{
+TdmNewLog::TdmNewLog(TFDConnection *conexao, QObject *parent) : QObject(parent), m_conexao(conexao) {
     setObjectName(QStringLiteral("dmNewLog"));
 }
 
 QString TdmNewLog::TextoLog(TUpdateKind kind, const QStringList &campos, const QVector<QVariant> &antigos,
-                            const QVector<QVariant> &novos, const QList<int> &indices)
-{
+                            const QVector<QVariant> &novos, const QList<int> &indices) {
     QStringList linhas;
     for (int i : indices) {
         const QString nome = campos.value(i).toUpper();
         const bool sigilo = CampoSigiloso(nome);
         auto valor = [&](const QVariant &v) { return sigilo ? kMascara : TextoValor(v); };
         switch (kind) {
-        case TUpdateKind::ukInsert: linhas << nome + QStringLiteral(": ") + valor(novos.value(i)); break;
-        case TUpdateKind::ukDelete: linhas << nome + QStringLiteral(": ") + valor(antigos.value(i)); break;
+        case TUpdateKind::ukInsert:
+            linhas << nome + QStringLiteral(": ") + valor(novos.value(i));
+            break;
+        case TUpdateKind::ukDelete:
+            linhas << nome + QStringLiteral(": ") + valor(antigos.value(i));
+            break;
         case TUpdateKind::ukModify:
             linhas << nome + QStringLiteral(": ") + valor(antigos.value(i)) + QStringLiteral(" -> ") +
                           valor(novos.value(i));
@@ -191,8 +193,7 @@ QString TdmNewLog::TextoLog(TUpdateKind kind, const QStringList &campos, const Q
 }
 
 namespace {
-bool MesmoValor(const QVariant &a, const QVariant &b)
-{
+bool MesmoValor(const QVariant &a, const QVariant &b) {
     if (a.isNull() != b.isNull())
         return false;
     if (a.isNull())
@@ -203,8 +204,7 @@ bool MesmoValor(const QVariant &a, const QVariant &b)
 }
 } // namespace
 
-std::optional<TdmNewLog::TPendente> TdmNewLog::Preparar(TUpdateKind kind, TClientDataSet &ds)
-{
+std::optional<TdmNewLog::TPendente> TdmNewLog::Preparar(TUpdateKind kind, TClientDataSet &ds) {
     const int n = ds.FieldCount();
     QStringList campos;
     QVector<QVariant> antigos(n), novos(n);
@@ -232,14 +232,20 @@ std::optional<TdmNewLog::TPendente> TdmNewLog::Preparar(TUpdateKind kind, TClien
                      TextoChave(ds, kind == TUpdateKind::ukModify ? antigos : novos)};
 }
 
-std::optional<TdmNewLog::TPendente> TdmNewLog::PrepararDelta(TClientDataSet &ds, const TDeltaRecord &r)
-{
+std::optional<TdmNewLog::TPendente> TdmNewLog::PrepararDelta(TClientDataSet &ds, const TDeltaRecord &r) {
     TUpdateKind kind;
     switch (r.Status) {
-    case TUpdateStatus::usInserted: kind = TUpdateKind::ukInsert; break;
-    case TUpdateStatus::usModified: kind = TUpdateKind::ukModify; break;
-    case TUpdateStatus::usDeleted: kind = TUpdateKind::ukDelete; break;
-    default: return std::nullopt;
+    case TUpdateStatus::usInserted:
+        kind = TUpdateKind::ukInsert;
+        break;
+    case TUpdateStatus::usModified:
+        kind = TUpdateKind::ukModify;
+        break;
+    case TUpdateStatus::usDeleted:
+        kind = TUpdateKind::ukDelete;
+        break;
+    default:
+        return std::nullopt;
     }
     const int n = ds.FieldCount();
     QStringList campos;
@@ -247,7 +253,8 @@ std::optional<TdmNewLog::TPendente> TdmNewLog::PrepararDelta(TClientDataSet &ds,
     for (int i = 0; i < n; ++i) {
         campos << ds.Fields(i).FieldName();
         const QVariant o = r.OldValues.value(i), v = r.NewValues.value(i);
-        if ((kind == TUpdateKind::ukInsert && !v.isNull()) || (kind == TUpdateKind::ukDelete && !o.isNull()) ||
+        if ((kind == TUpdateKind::ukInsert && !v.isNull()) ||
+            (kind == TUpdateKind::ukDelete && !o.isNull()) ||
             (kind == TUpdateKind::ukModify && !MesmoValor(o, v)))
             indices << i;
     }
@@ -257,19 +264,20 @@ std::optional<TdmNewLog::TPendente> TdmNewLog::PrepararDelta(TClientDataSet &ds,
                      TextoChave(ds, kind == TUpdateKind::ukInsert ? r.NewValues : r.OldValues)};
 }
 
-static QString AcaoDe(TUpdateKind k)
-{
+static QString AcaoDe(TUpdateKind k) {
     switch (k) {
-    case TUpdateKind::ukInsert: return QStringLiteral("INCLUIU");
-    case TUpdateKind::ukModify: return QStringLiteral("ALTEROU");
-    case TUpdateKind::ukDelete: return QStringLiteral("EXCLUIU");
+    case TUpdateKind::ukInsert:
+        return QStringLiteral("INCLUIU");
+    case TUpdateKind::ukModify:
+        return QStringLiteral("ALTEROU");
+    case TUpdateKind::ukDelete:
+        return QStringLiteral("EXCLUIU");
     }
     return {};
 }
 
 void TdmNewLog::Gravar(const QString &usuario, const QString &acao, const QString &tabela, const QString &log,
-                       const QString &chave)
-{
+                       const QString &chave) {
     if (!m_conexao)
         throw EZuvError(QStringLiteral("Obrigado informar a conexão!!!"));
     m_conexao->ExecSQL(
@@ -283,21 +291,19 @@ void TdmNewLog::Gravar(const QString &usuario, const QString &acao, const QStrin
          {QStringLiteral("CHAVE"), chave.isEmpty() ? QVariant() : QVariant(chave.left(100))}});
 }
 
-void TdmNewLog::Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind, TClientDataSet &dataSet)
-{
+void TdmNewLog::Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind,
+                    TClientDataSet &dataSet) {
     if (auto p = Preparar(updateKind, dataSet))
         Gravar(usuario, AcaoDe(p->Kind), tabela, p->Texto, p->Chave);
 }
 
-void TdmNewLog::LogAlteracoes(const QString &usuario, const QString &tabela, TClientDataSet &dataSet)
-{
+void TdmNewLog::LogAlteracoes(const QString &usuario, const QString &tabela, TClientDataSet &dataSet) {
     for (const TDeltaRecord &r : dataSet.Delta())
         if (auto p = PrepararDelta(dataSet, r))
             Gravar(usuario, AcaoDe(p->Kind), tabela, p->Texto, p->Chave);
 }
 
-void TdmNewLog::Monitorar(TClientDataSet &dataSet, const QString &tabela, std::function<QString()> usuario)
-{
+void TdmNewLog::Monitorar(TClientDataSet &dataSet, const QString &tabela, std::function<QString()> usuario) {
     auto pendente = std::make_shared<std::optional<TPendente>>();
     QPointer<TdmNewLog> self(this);
     auto preparar = [self, pendente](TUpdateKind k, TClientDataSet &ds) {
@@ -321,24 +327,22 @@ void TdmNewLog::Monitorar(TClientDataSet &dataSet, const QString &tabela, std::f
     dataSet.AddHandler(TDataSetEvent::AfterCancel, [pendente](TClientDataSet &) { pendente->reset(); });
 }
 
-void TdmNewLog::LogLogin(const QString &usuario)
-{
-    Gravar(usuario, QStringLiteral("LOGIN"), QStringLiteral("SENHA"), QStringLiteral("Entrada no módulo ZUV-GO."), {});
+void TdmNewLog::LogLogin(const QString &usuario) {
+    Gravar(usuario, QStringLiteral("LOGIN"), QStringLiteral("SENHA"),
+           QStringLiteral("Entrada no módulo ZUV-GO."), {});
 }
 
-void TdmNewLog::LogFalhaLogin(const QString &usuario)
-{
+void TdmNewLog::LogFalhaLogin(const QString &usuario) {
     Gravar(usuario, QStringLiteral("FALHA LOGIN"), QStringLiteral("SENHA"),
            QStringLiteral("Tentativa de entrada no módulo ZUV-GO recusada."), {});
 }
 
-void TdmNewLog::LogLogout(const QString &usuario)
-{
-    Gravar(usuario, QStringLiteral("LOGOUT"), QStringLiteral("SENHA"), QStringLiteral("Saída do módulo ZUV-GO."), {});
+void TdmNewLog::LogLogout(const QString &usuario) {
+    Gravar(usuario, QStringLiteral("LOGOUT"), QStringLiteral("SENHA"),
+           QStringLiteral("Saída do módulo ZUV-GO."), {});
 }
 
-bool TdmNewLog::BancoRegistraLog()
-{
+bool TdmNewLog::BancoRegistraLog() {
     if (!m_registraLog) {
         if (!m_conexao)
             throw EZuvError(QStringLiteral("Obrigado informar a conexão!!!"));
@@ -350,14 +354,14 @@ bool TdmNewLog::BancoRegistraLog()
     return *m_registraLog;
 }
 
-void TdmNewLog::LogSQL(const QString &usuario, const QString &sql, const QVariantMap &params)
-{
+void TdmNewLog::LogSQL(const QString &usuario, const QString &sql, const QVariantMap &params) {
     if (BancoRegistraLog())
         return;
     QString texto = MascararSQL(sql.trimmed());
     QStringList linhas;
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        linhas << it.key().toUpper() + QStringLiteral(" = ") + (CampoSigiloso(it.key()) ? kMascara : TextoValor(it.value()));
+        linhas << it.key().toUpper() + QStringLiteral(" = ") +
+                      (CampoSigiloso(it.key()) ? kMascara : TextoValor(it.value()));
     if (!linhas.isEmpty())
         texto += QStringLiteral("\r\n") + linhas.join(QStringLiteral("\r\n"));
     Gravar(usuario, QStringLiteral("SQL"), TabelaDoSQL(sql), texto, {});
@@ -365,7 +369,7 @@ void TdmNewLog::LogSQL(const QString &usuario, const QString &sql, const QVarian
 
 // ---------------------------------------------------------------------------------------------
 
-TdmBase::TdmBase(TFDConnection *conexao, QObject *parent) : QObject(parent), m_log(new TdmNewLog(conexao, this))
-{
+TdmBase::TdmBase(TFDConnection *conexao, QObject *parent)
+    : QObject(parent), m_log(new TdmNewLog(conexao, this)) {
     setObjectName(QStringLiteral("dmBase"));
 }

@@ -90,8 +90,7 @@ class TdmBase : public QObject {
 public:
     explicit TdmBase(TFDConnection *conexao, QObject *parent = nullptr);
     TdmNewLog &dmNewLog() { return *m_log; }
-    void Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind, TClientDataSet &dataSet)
-    {
+    void Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind, TClientDataSet &dataSet) {
         m_log->Log(usuario, tabela, updateKind, dataSet);
     }
 

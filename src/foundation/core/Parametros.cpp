@@ -6,19 +6,16 @@ namespace {
 
 class TParametrosImpl final : public IParametros {
 public:
-    IParametros &Add(const QString &nome, const QString &valor) override
-    {
+    IParametros &Add(const QString &nome, const QString &valor) override {
         m_valores.insert(Chave(nome), valor);
         return *this;
     }
     IParametros &Add(const QString &nome, int valor) override { return Add(nome, QString::number(valor)); }
-    IParametros &Add(const QString &nome, bool valor) override
-    {
+    IParametros &Add(const QString &nome, bool valor) override {
         return Add(nome, valor ? QStringLiteral("S") : QStringLiteral("N"));
     }
     QString AsString(const QString &nome) const override { return m_valores.value(Chave(nome)); }
-    int AsInteger(const QString &nome) const override
-    {
+    int AsInteger(const QString &nome) const override {
         const auto it = m_valores.constFind(Chave(nome));
         if (it == m_valores.constEnd())
             return -1;
@@ -26,8 +23,7 @@ public:
         const int v = it->trimmed().toInt(&ok);
         return ok ? v : -1;
     }
-    bool AsBoolean(const QString &nome) const override
-    {
+    bool AsBoolean(const QString &nome) const override {
         return AsString(nome).trimmed().toUpper() == QLatin1String("S");
     }
     bool Existe(const QString &nome) const override { return m_valores.contains(Chave(nome)); }
@@ -41,7 +37,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<IParametros> TParametros::New()
-{
+std::shared_ptr<IParametros> TParametros::New() {
     return std::make_shared<TParametrosImpl>();
 }

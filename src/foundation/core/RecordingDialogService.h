@@ -24,7 +24,7 @@ public:
     void QueueAnswer(int modalResult);
     QList<TRegistro> Registros() const;
     int Count() const;
-    TRegistro Last() const;   // raises EZuvError when nothing was shown
+    TRegistro Last() const; // raises EZuvError when nothing was shown
     void Clear();
 
     // Installs a new recording service for the current scope and restores the previous one after.

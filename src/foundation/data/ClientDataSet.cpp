@@ -15,20 +15,17 @@ using Impl = TClientDataSet::Impl;
 namespace {
 const QVariant kNull;
 
-std::function<QVariant()> &entityProvider()
-{
+std::function<QVariant()> &entityProvider() {
     static std::function<QVariant()> fn;
     return fn;
 }
 
-std::function<qint64()> &negativeKeySource()
-{
+std::function<qint64()> &negativeKeySource() {
     static std::function<qint64()> fn;
     return fn;
 }
 
-QStringList splitNames(const QString &names)
-{
+QStringList splitNames(const QString &names) {
     QStringList out;
     for (const QString &p : names.split(QLatin1Char(';'))) {
         const QString t = p.trimmed();
@@ -38,66 +35,82 @@ QStringList splitNames(const QString &names)
     return out;
 }
 
-bool containsName(const QString &list, const QString &name)
-{
+bool containsName(const QString &list, const QString &name) {
     for (const QString &n : splitNames(list))
         if (n.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-QString kindWord(TFieldType t)
-{
+QString kindWord(TFieldType t) {
     switch (t) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: return QStringLiteral("inteiro");
-    case TFieldType::ftFloat: return QStringLiteral("de ponto flutuante");
-    case TFieldType::ftCurrency: return QStringLiteral("monetário");
-    case TFieldType::ftDate: return QStringLiteral("de data");
-    case TFieldType::ftTime: return QStringLiteral("de hora");
-    case TFieldType::ftTimeStamp: return QStringLiteral("de data e hora");
-    case TFieldType::ftBoolean: return QStringLiteral("lógico");
-    default: return QStringLiteral("de texto");
+    case TFieldType::ftLargeint:
+        return QStringLiteral("inteiro");
+    case TFieldType::ftFloat:
+        return QStringLiteral("de ponto flutuante");
+    case TFieldType::ftCurrency:
+        return QStringLiteral("monetário");
+    case TFieldType::ftDate:
+        return QStringLiteral("de data");
+    case TFieldType::ftTime:
+        return QStringLiteral("de hora");
+    case TFieldType::ftTimeStamp:
+        return QStringLiteral("de data e hora");
+    case TFieldType::ftBoolean:
+        return QStringLiteral("lógico");
+    default:
+        return QStringLiteral("de texto");
     }
 }
 
-bool isTextType(TFieldType t)
-{
+bool isTextType(TFieldType t) {
     return t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo;
 }
 } // namespace
 
-QString FieldTypeName(TFieldType t)
-{
+QString FieldTypeName(TFieldType t) {
     switch (t) {
-    case TFieldType::ftUnknown: return QStringLiteral("ftUnknown");
-    case TFieldType::ftString: return QStringLiteral("ftString");
-    case TFieldType::ftFixedChar: return QStringLiteral("ftFixedChar");
-    case TFieldType::ftSmallint: return QStringLiteral("ftSmallint");
-    case TFieldType::ftInteger: return QStringLiteral("ftInteger");
-    case TFieldType::ftLargeint: return QStringLiteral("ftLargeint");
-    case TFieldType::ftFloat: return QStringLiteral("ftFloat");
-    case TFieldType::ftCurrency: return QStringLiteral("ftCurrency");
-    case TFieldType::ftDate: return QStringLiteral("ftDate");
-    case TFieldType::ftTime: return QStringLiteral("ftTime");
-    case TFieldType::ftTimeStamp: return QStringLiteral("ftTimeStamp");
-    case TFieldType::ftMemo: return QStringLiteral("ftMemo");
-    case TFieldType::ftBlob: return QStringLiteral("ftBlob");
-    case TFieldType::ftBoolean: return QStringLiteral("ftBoolean");
+    case TFieldType::ftUnknown:
+        return QStringLiteral("ftUnknown");
+    case TFieldType::ftString:
+        return QStringLiteral("ftString");
+    case TFieldType::ftFixedChar:
+        return QStringLiteral("ftFixedChar");
+    case TFieldType::ftSmallint:
+        return QStringLiteral("ftSmallint");
+    case TFieldType::ftInteger:
+        return QStringLiteral("ftInteger");
+    case TFieldType::ftLargeint:
+        return QStringLiteral("ftLargeint");
+    case TFieldType::ftFloat:
+        return QStringLiteral("ftFloat");
+    case TFieldType::ftCurrency:
+        return QStringLiteral("ftCurrency");
+    case TFieldType::ftDate:
+        return QStringLiteral("ftDate");
+    case TFieldType::ftTime:
+        return QStringLiteral("ftTime");
+    case TFieldType::ftTimeStamp:
+        return QStringLiteral("ftTimeStamp");
+    case TFieldType::ftMemo:
+        return QStringLiteral("ftMemo");
+    case TFieldType::ftBlob:
+        return QStringLiteral("ftBlob");
+    case TFieldType::ftBoolean:
+        return QStringLiteral("ftBoolean");
     }
     return QStringLiteral("ftUnknown");
 }
 
-QString QuotedFilterStr(const QString &value)
-{
+QString QuotedFilterStr(const QString &value) {
     QString s = value;
     s.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-void TClientDataSetUtils::IndexarClientDataSet(TClientDataSet &cds)
-{
+void TClientDataSetUtils::IndexarClientDataSet(TClientDataSet &cds) {
     if (!cds.IndexDefs().isEmpty())
         return;
     for (const QString &name : cds.FieldNames()) {
@@ -108,33 +121,28 @@ void TClientDataSetUtils::IndexarClientDataSet(TClientDataSet &cds)
 
 // ======================================================================== Impl helpers
 
-QString Impl::Msg(const QString &text) const
-{
+QString Impl::Msg(const QString &text) const {
     const QString n = q->objectName();
     return n.isEmpty() ? text : n + QStringLiteral(": ") + text;
 }
 
-void Impl::Fail(const QString &text) const
-{
+void Impl::Fail(const QString &text) const {
     throw EDatabaseError(Msg(text));
 }
 
-void Impl::CheckActive() const
-{
+void Impl::CheckActive() const {
     if (!active)
         Fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
 }
 
-int Impl::RowIndex(int rowId) const
-{
+int Impl::RowIndex(int rowId) const {
     const qint64 i = qint64(rowId) - idBase - 1;
     if (i < 0 || i >= qint64(rows.size()) || !rows[size_t(i)].alive)
         return -1;
     return int(i);
 }
 
-const QVariant &Impl::Value(int field) const
-{
+const QVariant &Impl::Value(int field) const {
     if (probe >= 0) {
         const auto &v = rows[size_t(probe)].values;
         return field >= 0 && field < v.size() ? v[field] : kNull;
@@ -147,8 +155,7 @@ const QVariant &Impl::Value(int field) const
     return field >= 0 && field < v.size() ? v[field] : kNull;
 }
 
-int Impl::FieldIndex(const QString &name) const
-{
+int Impl::FieldIndex(const QString &name) const {
     if (cacheCount != defs.size()) {
         nameCache.clear();
         for (int i = int(defs.size()) - 1; i >= 0; --i)
@@ -168,44 +175,38 @@ int Impl::FieldIndex(const QString &name) const
     return -1;
 }
 
-int Impl::FieldIndexOrFail(const QString &name) const
-{
+int Impl::FieldIndexOrFail(const QString &name) const {
     const int i = FieldIndex(name.trimmed());
     if (i < 0)
         Fail(QStringLiteral("Campo '%1' não encontrado").arg(name.trimmed()));
     return i;
 }
 
-void Impl::Fire(TDataSetEvent ev)
-{
+void Impl::Fire(TDataSetEvent ev) {
     // A handler may add handlers: walk a copy.
     const auto list = handlers[size_t(ev)];
     for (const auto &fn : list)
         fn(*q);
 }
 
-void Impl::EmitData()
-{
+void Impl::EmitData() {
     if (!Quiet())
         emit q->DataChanged();
 }
 
-void Impl::EmitState()
-{
+void Impl::EmitState() {
     if (!Quiet())
         emit q->StateChanged();
 }
 
-void Impl::EmitScroll()
-{
+void Impl::EmitScroll() {
     if (!handlers[size_t(TDataSetEvent::AfterScroll)].empty() && !loading)
         Fire(TDataSetEvent::AfterScroll);
     if (!Quiet())
         emit q->Scrolled(q->RecNo());
 }
 
-bool Impl::Passes(int ri)
-{
+bool Impl::Passes(int ri) {
     const Row &r = rows[size_t(ri)];
     if (!r.alive || r.status == TUpdateStatus::usDeleted)
         return false;
@@ -228,8 +229,7 @@ bool Impl::Passes(int ri)
     return true;
 }
 
-void Impl::BuildView()
-{
+void Impl::BuildView() {
     view.clear();
     view.reserve(order.size());
     for (int ri : order)
@@ -239,8 +239,7 @@ void Impl::BuildView()
         std::stable_sort(view.begin(), view.end(), [this](int a, int b) { return CompareRows(a, b) < 0; });
 }
 
-int Impl::CompareRows(int a, int b) const
-{
+int Impl::CompareRows(int a, int b) const {
     const auto &va = rows[size_t(a)].values;
     const auto &vb = rows[size_t(b)].values;
     for (const SortKey &k : keys) {
@@ -253,8 +252,7 @@ int Impl::CompareRows(int a, int b) const
     return 0;
 }
 
-QVector<QVariant> Impl::SearchValues(const QVariantList &values) const
-{
+QVector<QVariant> Impl::SearchValues(const QVariantList &values) const {
     if (keys.empty())
         Fail(QStringLiteral("Nenhum índice ativo para a pesquisa"));
     if (values.isEmpty() || values.size() > int(keys.size()))
@@ -262,32 +260,32 @@ QVector<QVariant> Impl::SearchValues(const QVariantList &values) const
     QVector<QVariant> wanted;
     for (int i = 0; i < values.size(); ++i) {
         QVariant conv;
-        wanted << (TDataValue::Convert(values.at(i), defs.at(keys[size_t(i)].field).DataType, conv) ? conv : values.at(i));
+        wanted << (TDataValue::Convert(values.at(i), defs.at(keys[size_t(i)].field).DataType, conv)
+                       ? conv
+                       : values.at(i));
     }
     return wanted;
 }
 
-int Impl::CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const
-{
+int Impl::CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const {
     const auto &row = rows[size_t(rowIndex)].values;
     for (int i = 0; i < wanted.size(); ++i) {
         const SortKey &k = keys[size_t(i)];
-        const int c = TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed});
+        const int c =
+            TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed});
         if (c != 0)
             return k.desc ? -c : c;
     }
     return 0;
 }
 
-void Impl::ScrollTo(int pos)
-{
+void Impl::ScrollTo(int pos) {
     cur = pos;
     eof = bof = false;
     EmitScroll();
 }
 
-void Impl::Place(int rowIndex, int fallbackPos, bool firstWhenMissing)
-{
+void Impl::Place(int rowIndex, int fallbackPos, bool firstWhenMissing) {
     if (rowIndex >= 0) {
         const auto it = std::find(view.begin(), view.end(), rowIndex);
         if (it != view.end()) {
@@ -306,8 +304,7 @@ void Impl::Place(int rowIndex, int fallbackPos, bool firstWhenMissing)
     }
 }
 
-void Impl::RebuildKeep()
-{
+void Impl::RebuildKeep() {
     const int row = CurrentRow();
     BuildView();
     Place(row, 0, true);
@@ -315,8 +312,7 @@ void Impl::RebuildKeep()
     EmitScroll();
 }
 
-void Impl::ResolveIndex()
-{
+void Impl::ResolveIndex() {
     std::vector<SortKey> k;
     if (!indexFieldNames.trimmed().isEmpty()) {
         for (const QString &n : splitNames(indexFieldNames)) {
@@ -343,13 +339,13 @@ void Impl::ResolveIndex()
     keys = std::move(k);
 }
 
-void Impl::CompactOrder()
-{
-    order.erase(std::remove_if(order.begin(), order.end(), [this](int ri) { return !rows[size_t(ri)].alive; }), order.end());
+void Impl::CompactOrder() {
+    order.erase(
+        std::remove_if(order.begin(), order.end(), [this](int ri) { return !rows[size_t(ri)].alive; }),
+        order.end());
 }
 
-void Impl::ClearRows()
-{
+void Impl::ClearRows() {
     idBase += int(rows.size());
     rows.clear();
     store.Clear();
@@ -360,8 +356,7 @@ void Impl::ClearRows()
     eof = bof = true;
 }
 
-void Impl::StartInsert(int at, bool append)
-{
+void Impl::StartInsert(int at, bool append) {
     insertAt = at;
     appending = append;
     buf = QVector<QVariant>(defs.size());
@@ -378,8 +373,7 @@ void Impl::StartInsert(int at, bool append)
     Fire(TDataSetEvent::AfterInsert);
 }
 
-void Impl::ApplyKeyRule()
-{
+void Impl::ApplyKeyRule() {
     keyField = dbField = -1;
     if (!interposer)
         return;
@@ -400,16 +394,15 @@ void Impl::ApplyKeyRule()
     }
 }
 
-void Impl::NewRowRule()
-{
+void Impl::NewRowRule() {
     if (!interposer)
         return;
     // The new-row defaults must never stop an insert.
     try {
         if (dbField >= 0 && dbField < buf.size() && entityProvider()) {
             const QVariant &v = buf[dbField];
-            const bool empty = TDataValue::IsNull(v)
-                || (TDataValue::KindOf(v) == TDataValue::Kind::Text && v.toString().trimmed().isEmpty());
+            const bool empty = TDataValue::IsNull(v) || (TDataValue::KindOf(v) == TDataValue::Kind::Text &&
+                                                         v.toString().trimmed().isEmpty());
             if (empty) {
                 QVariant conv;
                 if (TDataValue::Convert(entityProvider()(), defs.at(dbField).DataType, conv))
@@ -421,7 +414,8 @@ void Impl::NewRowRule()
             bool needs = TDataValue::IsNull(v);
             if (!needs) {
                 QVariant num;
-                needs = TDataValue::Convert(v, TFieldType::ftFloat, num) && !TDataValue::IsNull(num) && num.toDouble() <= 0;
+                needs = TDataValue::Convert(v, TFieldType::ftFloat, num) && !TDataValue::IsNull(num) &&
+                        num.toDouble() <= 0;
             }
             if (needs) {
                 QSet<qint64> used;
@@ -429,13 +423,15 @@ void Impl::NewRowRule()
                     if (!r.alive || keyField >= r.values.size())
                         continue;
                     QVariant k;
-                    if (TDataValue::Convert(r.values[keyField], TFieldType::ftLargeint, k) && !TDataValue::IsNull(k))
+                    if (TDataValue::Convert(r.values[keyField], TFieldType::ftLargeint, k) &&
+                        !TDataValue::IsNull(k))
                         used.insert(k.toLongLong());
                 }
                 for (int attempt = 0; attempt < 1000000; ++attempt) {
-                    const qint64 key = negativeKeySource()
-                        ? negativeKeySource()()
-                        : -qint64(QRandomGenerator::global()->bounded(quint32(0x80000000u))) - 1;
+                    const qint64 key =
+                        negativeKeySource()
+                            ? negativeKeySource()()
+                            : -qint64(QRandomGenerator::global()->bounded(quint32(0x80000000u))) - 1;
                     if (used.contains(key))
                         continue;
                     QVariant conv;
@@ -449,8 +445,7 @@ void Impl::NewRowRule()
     }
 }
 
-void Impl::AcceptRow(int ri)
-{
+void Impl::AcceptRow(int ri) {
     Row &r = rows[size_t(ri)];
     if (r.status == TUpdateStatus::usDeleted)
         r.alive = false;
@@ -458,24 +453,25 @@ void Impl::AcceptRow(int ri)
     origs.remove(ri);
 }
 
-void Impl::RevertRow(int ri)
-{
+void Impl::RevertRow(int ri) {
     Row &r = rows[size_t(ri)];
     switch (r.status) {
-    case TUpdateStatus::usInserted: r.alive = false; break;
+    case TUpdateStatus::usInserted:
+        r.alive = false;
+        break;
     case TUpdateStatus::usModified:
     case TUpdateStatus::usDeleted:
         if (origs.contains(ri))
             r.values.Assign(origs.value(ri));
         break;
-    case TUpdateStatus::usUnmodified: break;
+    case TUpdateStatus::usUnmodified:
+        break;
     }
     r.status = TUpdateStatus::usUnmodified;
     origs.remove(ri);
 }
 
-void Impl::ResetAttrs(const QList<TFieldDef> &oldDefs)
-{
+void Impl::ResetAttrs(const QList<TFieldDef> &oldDefs) {
     // Display settings survive a reload for the fields that are still there.
     QVector<FieldAttr> next(defs.size());
     for (int i = 0; i < defs.size(); ++i)
@@ -494,15 +490,26 @@ void Impl::ResetAttrs(const QList<TFieldDef> &oldDefs)
 
 // ======================================================================== TField
 
-const TFieldDef &TField::Def() const { return m_ds->d->defs.at(m_index); }
-QString TField::FieldName() const { return Def().Name; }
-TFieldType TField::DataType() const { return Def().DataType; }
-int TField::Size() const { return Def().Size; }
-bool TField::IsNull() const { return TDataValue::IsNull(m_ds->d->Value(m_index)); }
-QVariant TField::Value() const { return m_ds->d->Value(m_index); }
+const TFieldDef &TField::Def() const {
+    return m_ds->d->defs.at(m_index);
+}
+QString TField::FieldName() const {
+    return Def().Name;
+}
+TFieldType TField::DataType() const {
+    return Def().DataType;
+}
+int TField::Size() const {
+    return Def().Size;
+}
+bool TField::IsNull() const {
+    return TDataValue::IsNull(m_ds->d->Value(m_index));
+}
+QVariant TField::Value() const {
+    return m_ds->d->Value(m_index);
+}
 
-QVariant TField::OldValue() const
-{
+QVariant TField::OldValue() const {
     const Impl &d = *m_ds->d;
     if (d.state == TDataSetState::dsInsert)
         return QVariant();
@@ -515,8 +522,7 @@ QVariant TField::OldValue() const
     return m_index >= 0 && size_t(m_index) < original.size() ? original[size_t(m_index)] : QVariant();
 }
 
-QString TField::AsString() const
-{
+QString TField::AsString() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (v.typeId() == QMetaType::QString)
         return v.toString();
@@ -524,14 +530,12 @@ QString TField::AsString() const
 }
 
 namespace {
-[[noreturn]] void badRead(const TField &f, const QVariant &v, TFieldType target)
-{
+[[noreturn]] void badRead(const TField &f, const QVariant &v, TFieldType target) {
     throw EDatabaseError(QStringLiteral("'%1' não é um valor %2 válido para o campo '%3'")
                              .arg(TDataValue::ToText(v), kindWord(target), f.FieldName()));
 }
 
-QVariant readAs(const TField &f, const QVariant &v, TFieldType target)
-{
+QVariant readAs(const TField &f, const QVariant &v, TFieldType target) {
     QVariant out;
     if (!TDataValue::Convert(v, target, out))
         badRead(f, v, target);
@@ -539,8 +543,7 @@ QVariant readAs(const TField &f, const QVariant &v, TFieldType target)
 }
 } // namespace
 
-int TField::AsInteger() const
-{
+int TField::AsInteger() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (v.typeId() == QMetaType::Int)
         return v.toInt();
@@ -549,50 +552,46 @@ int TField::AsInteger() const
     return int(readAs(*this, v, TFieldType::ftLargeint).toLongLong());
 }
 
-qint64 TField::AsLargeInt() const
-{
+qint64 TField::AsLargeInt() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return 0;
     return readAs(*this, v, TFieldType::ftLargeint).toLongLong();
 }
 
-double TField::AsFloat() const
-{
+double TField::AsFloat() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return 0;
     return readAs(*this, v, TFieldType::ftFloat).toDouble();
 }
 
-Currency TField::AsCurrency() const
-{
+Currency TField::AsCurrency() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return Currency();
     return readAs(*this, v, TFieldType::ftCurrency).value<Currency>();
 }
 
-QDateTime TField::AsDateTime() const
-{
+QDateTime TField::AsDateTime() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return QDateTime();
     return readAs(*this, v, TFieldType::ftTimeStamp).toDateTime();
 }
 
-QDate TField::AsDate() const { return AsDateTime().date(); }
+QDate TField::AsDate() const {
+    return AsDateTime().date();
+}
 
-bool TField::AsBoolean() const
-{
+bool TField::AsBoolean() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return false;
     return readAs(*this, v, TFieldType::ftBoolean).toBool();
 }
 
-QByteArray TField::AsBytes() const
-{
+QByteArray TField::AsBytes() const {
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::KindOf(v) == TDataValue::Kind::Bytes)
         return v.toByteArray();
@@ -601,8 +600,7 @@ QByteArray TField::AsBytes() const
     return ToAnsi(TDataValue::ToText(v));
 }
 
-void TField::SetValue(const QVariant &v)
-{
+void TField::SetValue(const QVariant &v) {
     Impl &d = *m_ds->d;
     if (!d.Editing())
         d.Fail(QStringLiteral("Dataset não está em modo de edição ou inserção"));
@@ -617,60 +615,98 @@ void TField::SetValue(const QVariant &v)
         emit m_ds->RecordChanged(m_ds->RecNo());
 }
 
-void TField::SetAsString(const QString &v) { SetValue(v); }
-void TField::SetAsInteger(int v) { SetValue(v); }
-void TField::SetAsLargeInt(qint64 v) { SetValue(qlonglong(v)); }
-void TField::SetAsFloat(double v) { SetValue(v); }
-void TField::SetAsCurrency(const Currency &v) { SetValue(QVariant::fromValue(v)); }
-void TField::SetAsDateTime(const QDateTime &v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
-void TField::SetAsBoolean(bool v) { SetValue(v); }
-void TField::SetAsBytes(const QByteArray &v) { SetValue(v); }
-void TField::Clear() { SetValue(QVariant()); }
+void TField::SetAsString(const QString &v) {
+    SetValue(v);
+}
+void TField::SetAsInteger(int v) {
+    SetValue(v);
+}
+void TField::SetAsLargeInt(qint64 v) {
+    SetValue(qlonglong(v));
+}
+void TField::SetAsFloat(double v) {
+    SetValue(v);
+}
+void TField::SetAsCurrency(const Currency &v) {
+    SetValue(QVariant::fromValue(v));
+}
+void TField::SetAsDateTime(const QDateTime &v) {
+    SetValue(v.isValid() ? QVariant(v) : QVariant());
+}
+void TField::SetAsBoolean(bool v) {
+    SetValue(v);
+}
+void TField::SetAsBytes(const QByteArray &v) {
+    SetValue(v);
+}
+void TField::Clear() {
+    SetValue(QVariant());
+}
 
-TProviderFlags TField::ProviderFlags() const { return Def().ProviderFlags; }
-void TField::SetProviderFlags(TProviderFlags f) { m_ds->d->defs[m_index].ProviderFlags = f; }
-bool TField::Required() const { return Def().Required; }
-void TField::SetRequired(bool r) { m_ds->d->defs[m_index].Required = r; }
+TProviderFlags TField::ProviderFlags() const {
+    return Def().ProviderFlags;
+}
+void TField::SetProviderFlags(TProviderFlags f) {
+    m_ds->d->defs[m_index].ProviderFlags = f;
+}
+bool TField::Required() const {
+    return Def().Required;
+}
+void TField::SetRequired(bool r) {
+    m_ds->d->defs[m_index].Required = r;
+}
 
 namespace {
-Impl::FieldAttr &attrOf(Impl &d, int i)
-{
+Impl::FieldAttr &attrOf(Impl &d, int i) {
     if (d.attrs.size() < d.defs.size())
         d.attrs.resize(d.defs.size());
     return d.attrs[i];
 }
 } // namespace
 
-QString TField::DisplayLabel() const
-{
+QString TField::DisplayLabel() const {
     const QString &l = attrOf(*m_ds->d, m_index).label;
     return l.isEmpty() ? FieldName() : l;
 }
-void TField::SetDisplayLabel(const QString &s) { attrOf(*m_ds->d, m_index).label = s; }
+void TField::SetDisplayLabel(const QString &s) {
+    attrOf(*m_ds->d, m_index).label = s;
+}
 
-int TField::DisplayWidth() const
-{
+int TField::DisplayWidth() const {
     const int w = attrOf(*m_ds->d, m_index).width;
     if (w >= 0)
         return w;
     switch (DataType()) {
     case TFieldType::ftString:
-    case TFieldType::ftFixedChar: return qMax(1, Size());
-    case TFieldType::ftDate: return 10;
-    case TFieldType::ftTime: return 8;
-    case TFieldType::ftTimeStamp: return 18;
-    case TFieldType::ftBoolean: return 5;
-    case TFieldType::ftSmallint: return 6;
-    case TFieldType::ftLargeint: return 15;
-    default: return 10;
+    case TFieldType::ftFixedChar:
+        return qMax(1, Size());
+    case TFieldType::ftDate:
+        return 10;
+    case TFieldType::ftTime:
+        return 8;
+    case TFieldType::ftTimeStamp:
+        return 18;
+    case TFieldType::ftBoolean:
+        return 5;
+    case TFieldType::ftSmallint:
+        return 6;
+    case TFieldType::ftLargeint:
+        return 15;
+    default:
+        return 10;
     }
 }
-void TField::SetDisplayWidth(int w) { attrOf(*m_ds->d, m_index).width = w; }
-bool TField::Visible() const { return attrOf(*m_ds->d, m_index).visible; }
-void TField::SetVisible(bool v) { attrOf(*m_ds->d, m_index).visible = v; }
+void TField::SetDisplayWidth(int w) {
+    attrOf(*m_ds->d, m_index).width = w;
+}
+bool TField::Visible() const {
+    return attrOf(*m_ds->d, m_index).visible;
+}
+void TField::SetVisible(bool v) {
+    attrOf(*m_ds->d, m_index).visible = v;
+}
 
-Qt::Alignment TField::Alignment() const
-{
+Qt::Alignment TField::Alignment() const {
     const Impl::FieldAttr &a = attrOf(*m_ds->d, m_index);
     if (a.alignSet)
         return a.align;
@@ -679,13 +715,15 @@ Qt::Alignment TField::Alignment() const
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
     case TFieldType::ftFloat:
-    case TFieldType::ftCurrency: return Qt::AlignRight | Qt::AlignVCenter;
-    case TFieldType::ftBoolean: return Qt::AlignCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case TFieldType::ftCurrency:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TFieldType::ftBoolean:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
-void TField::SetAlignment(Qt::Alignment al)
-{
+void TField::SetAlignment(Qt::Alignment al) {
     Impl::FieldAttr &a = attrOf(*m_ds->d, m_index);
     a.alignSet = true;
     a.align = al;
@@ -696,11 +734,14 @@ void TField::SetAlignment(Qt::Alignment al)
 TClientDataSet::TClientDataSet(QObject *parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
 TClientDataSet::~TClientDataSet() = default;
 
-QList<TFieldDef> &TClientDataSet::FieldDefs() { return d->defs; }
-const QList<TFieldDef> &TClientDataSet::FieldDefs() const { return d->defs; }
+QList<TFieldDef> &TClientDataSet::FieldDefs() {
+    return d->defs;
+}
+const QList<TFieldDef> &TClientDataSet::FieldDefs() const {
+    return d->defs;
+}
 
-void TClientDataSet::AddFieldDef(const QString &name, TFieldType type, int size, bool required)
-{
+void TClientDataSet::AddFieldDef(const QString &name, TFieldType type, int size, bool required) {
     TFieldDef f;
     f.Name = name;
     f.DataType = type;
@@ -713,8 +754,7 @@ void TClientDataSet::AddFieldDef(const QString &name, TFieldType type, int size,
     d->defs << f;
 }
 
-void TClientDataSet::CreateDataSet()
-{
+void TClientDataSet::CreateDataSet() {
     if (d->defs.isEmpty())
         d->Fail(QStringLiteral("Nenhum campo definido para o conjunto de dados"));
     if (d->Editing())
@@ -724,35 +764,35 @@ void TClientDataSet::CreateDataSet()
     EndLoad();
 }
 
-int TClientDataSet::FieldCount() const { return int(d->defs.size()); }
+int TClientDataSet::FieldCount() const {
+    return int(d->defs.size());
+}
 
-TField TClientDataSet::Fields(int index)
-{
+TField TClientDataSet::Fields(int index) {
     if (index < 0 || index >= d->defs.size())
         d->Fail(QStringLiteral("Índice de campo fora do intervalo: %1").arg(index));
     return TField(this, index);
 }
 
-TField TClientDataSet::FieldByName(const QString &name)
-{
+TField TClientDataSet::FieldByName(const QString &name) {
     const int i = d->FieldIndex(name);
     if (i < 0)
         d->Fail(QStringLiteral("Campo '%1' não encontrado").arg(name));
     return TField(this, i);
 }
 
-std::optional<TField> TClientDataSet::FindField(const QString &name)
-{
+std::optional<TField> TClientDataSet::FindField(const QString &name) {
     const int i = d->FieldIndex(name);
     if (i < 0)
         return std::nullopt;
     return TField(this, i);
 }
 
-int TClientDataSet::FieldIndex(const QString &name) const { return d->FieldIndex(name); }
+int TClientDataSet::FieldIndex(const QString &name) const {
+    return d->FieldIndex(name);
+}
 
-QStringList TClientDataSet::FieldNames() const
-{
+QStringList TClientDataSet::FieldNames() const {
     QStringList out;
     out.reserve(d->defs.size());
     for (const TFieldDef &f : d->defs)
@@ -760,10 +800,11 @@ QStringList TClientDataSet::FieldNames() const
     return out;
 }
 
-bool TClientDataSet::Active() const { return d->active; }
+bool TClientDataSet::Active() const {
+    return d->active;
+}
 
-void TClientDataSet::Open()
-{
+void TClientDataSet::Open() {
     if (d->active)
         return;
     d->Fire(TDataSetEvent::BeforeOpen);
@@ -778,8 +819,7 @@ void TClientDataSet::Open()
     }
 }
 
-void TClientDataSet::Close()
-{
+void TClientDataSet::Close() {
     if (d->active) {
         d->Fire(TDataSetEvent::BeforeClose);
         if (d->Editing()) {
@@ -803,16 +843,14 @@ void TClientDataSet::Close()
         d->Fire(TDataSetEvent::AfterClose);
 }
 
-void TClientDataSet::SetActive(bool a)
-{
+void TClientDataSet::SetActive(bool a) {
     if (a)
         Open();
     else
         Close();
 }
 
-void TClientDataSet::Refresh()
-{
+void TClientDataSet::Refresh() {
     d->CheckActive();
     CheckBrowseMode();
     d->Fire(TDataSetEvent::BeforeRefresh);
@@ -835,16 +873,27 @@ void TClientDataSet::Refresh()
     d->Fire(TDataSetEvent::AfterRefresh);
 }
 
-TDataSetState TClientDataSet::State() const { return d->state; }
+TDataSetState TClientDataSet::State() const {
+    return d->state;
+}
 
-void TClientDataSet::SetProvider(std::shared_ptr<IDataSetProvider> p) { d->provider = std::move(p); }
-std::shared_ptr<IDataSetProvider> TClientDataSet::Provider() const { return d->provider; }
-QString TClientDataSet::CommandText() const { return d->commandText; }
-void TClientDataSet::SetCommandText(const QString &sql) { d->commandText = sql; }
-QVariantMap &TClientDataSet::Params() { return d->params; }
+void TClientDataSet::SetProvider(std::shared_ptr<IDataSetProvider> p) {
+    d->provider = std::move(p);
+}
+std::shared_ptr<IDataSetProvider> TClientDataSet::Provider() const {
+    return d->provider;
+}
+QString TClientDataSet::CommandText() const {
+    return d->commandText;
+}
+void TClientDataSet::SetCommandText(const QString &sql) {
+    d->commandText = sql;
+}
+QVariantMap &TClientDataSet::Params() {
+    return d->params;
+}
 
-void TClientDataSet::SetParam(const QString &name, const QVariant &value)
-{
+void TClientDataSet::SetParam(const QString &name, const QVariant &value) {
     for (auto it = d->params.begin(); it != d->params.end(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
             it.value() = value;
@@ -854,23 +903,20 @@ void TClientDataSet::SetParam(const QString &name, const QVariant &value)
     d->params.insert(name, value);
 }
 
-QVariant TClientDataSet::Param(const QString &name) const
-{
+QVariant TClientDataSet::Param(const QString &name) const {
     for (auto it = d->params.cbegin(); it != d->params.cend(); ++it)
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.value();
     return QVariant();
 }
 
-void TClientDataSet::Execute()
-{
+void TClientDataSet::Execute() {
     if (!d->provider)
         throw EDatabaseError(QStringLiteral("Provedor não definido para o conjunto de dados %1").arg(Name()));
     d->provider->Execute(*this);
 }
 
-QString TClientDataSet::UpdateTableName() const
-{
+QString TClientDataSet::UpdateTableName() const {
     if (!d->updateTable.trimmed().isEmpty())
         return d->updateTable;
     static const QRegularExpression from(QStringLiteral(R"re(\bFROM\s+"?([A-Za-z_][A-Za-z0-9_$]*)"?)re"),
@@ -879,10 +925,11 @@ QString TClientDataSet::UpdateTableName() const
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void TClientDataSet::SetUpdateTableName(const QString &t) { d->updateTable = t; }
+void TClientDataSet::SetUpdateTableName(const QString &t) {
+    d->updateTable = t;
+}
 
-void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs)
-{
+void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs) {
     const QList<TFieldDef> oldDefs = d->defs;
     if (d->Editing()) {
         d->buf.clear();
@@ -895,8 +942,7 @@ void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs)
     d->loading = true;
 }
 
-void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values)
-{
+void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values) {
     Impl::Row r = d->NewRow(std::move(values));
     for (int f : d->fixedFields) {
         QVariant &v = r.values[f];
@@ -913,16 +959,14 @@ void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values)
     d->rows.push_back(std::move(r));
 }
 
-QVariant *TClientDataSet::AppendLoadedCells()
-{
+QVariant *TClientDataSet::AppendLoadedCells() {
     Impl::Row r;
     r.values = d->store.Allocate(int(d->defs.size()));
     d->rows.push_back(r);
     return d->rows.back().values.data();
 }
 
-void TClientDataSet::EndLoad()
-{
+void TClientDataSet::EndLoad() {
     d->loading = false;
     d->order.resize(d->rows.size());
     std::iota(d->order.begin(), d->order.end(), 0);
@@ -964,8 +1008,7 @@ void TClientDataSet::EndLoad()
 
 // ---- navigation
 
-void TClientDataSet::First()
-{
+void TClientDataSet::First() {
     d->CheckActive();
     CheckBrowseMode();
     d->cur = 0;
@@ -974,8 +1017,7 @@ void TClientDataSet::First()
     d->EmitScroll();
 }
 
-void TClientDataSet::Last()
-{
+void TClientDataSet::Last() {
     d->CheckActive();
     CheckBrowseMode();
     d->cur = qMax(0, int(d->view.size()) - 1);
@@ -984,8 +1026,7 @@ void TClientDataSet::Last()
     d->EmitScroll();
 }
 
-void TClientDataSet::Next()
-{
+void TClientDataSet::Next() {
     d->CheckActive();
     if (d->Editing())
         Post();
@@ -999,8 +1040,7 @@ void TClientDataSet::Next()
     }
 }
 
-void TClientDataSet::Prior()
-{
+void TClientDataSet::Prior() {
     d->CheckActive();
     if (d->Editing())
         Post();
@@ -1014,8 +1054,7 @@ void TClientDataSet::Prior()
     }
 }
 
-int TClientDataSet::MoveBy(int distance)
-{
+int TClientDataSet::MoveBy(int distance) {
     d->CheckActive();
     CheckBrowseMode();
     if (d->view.empty()) {
@@ -1034,11 +1073,14 @@ int TClientDataSet::MoveBy(int distance)
     return moved;
 }
 
-bool TClientDataSet::Eof() const { return !d->active || d->eof; }
-bool TClientDataSet::Bof() const { return !d->active || d->bof; }
+bool TClientDataSet::Eof() const {
+    return !d->active || d->eof;
+}
+bool TClientDataSet::Bof() const {
+    return !d->active || d->bof;
+}
 
-int TClientDataSet::RecNo() const
-{
+int TClientDataSet::RecNo() const {
     if (!d->active)
         return -1;
     if (d->view.empty())
@@ -1046,8 +1088,7 @@ int TClientDataSet::RecNo() const
     return d->cur + 1;
 }
 
-void TClientDataSet::SetRecNo(int recNo)
-{
+void TClientDataSet::SetRecNo(int recNo) {
     d->CheckActive();
     CheckBrowseMode();
     if (d->view.empty())
@@ -1055,23 +1096,24 @@ void TClientDataSet::SetRecNo(int recNo)
     d->ScrollTo(qBound(1, recNo, int(d->view.size())) - 1);
 }
 
-int TClientDataSet::RecordCount() const { return d->active ? int(d->view.size()) : 0; }
-bool TClientDataSet::IsEmpty() const { return RecordCount() == 0; }
+int TClientDataSet::RecordCount() const {
+    return d->active ? int(d->view.size()) : 0;
+}
+bool TClientDataSet::IsEmpty() const {
+    return RecordCount() == 0;
+}
 
-TClientDataSet::TBookmark TClientDataSet::GetBookmark() const
-{
+TClientDataSet::TBookmark TClientDataSet::GetBookmark() const {
     const int ri = d->active ? d->CurrentRow() : -1;
     return ri < 0 ? 0 : d->RowId(ri);
 }
 
-bool TClientDataSet::BookmarkValid(TBookmark b) const
-{
+bool TClientDataSet::BookmarkValid(TBookmark b) const {
     const int ri = d->RowIndex(b);
     return ri >= 0 && std::find(d->view.begin(), d->view.end(), ri) != d->view.end();
 }
 
-void TClientDataSet::GotoBookmark(TBookmark b)
-{
+void TClientDataSet::GotoBookmark(TBookmark b) {
     d->CheckActive();
     CheckBrowseMode();
     const int ri = d->RowIndex(b);
@@ -1083,8 +1125,7 @@ void TClientDataSet::GotoBookmark(TBookmark b)
 
 // ---- editing
 
-void TClientDataSet::Insert()
-{
+void TClientDataSet::Insert() {
     d->CheckActive();
     CheckBrowseMode();
     d->Fire(TDataSetEvent::BeforeInsert);
@@ -1093,16 +1134,14 @@ void TClientDataSet::Insert()
     d->StartInsert(int(it - d->order.begin()), false);
 }
 
-void TClientDataSet::Append()
-{
+void TClientDataSet::Append() {
     d->CheckActive();
     CheckBrowseMode();
     d->Fire(TDataSetEvent::BeforeInsert);
     d->StartInsert(int(d->order.size()), true);
 }
 
-void TClientDataSet::Edit()
-{
+void TClientDataSet::Edit() {
     d->CheckActive();
     if (d->Editing())
         return;
@@ -1118,8 +1157,7 @@ void TClientDataSet::Edit()
     d->Fire(TDataSetEvent::AfterEdit);
 }
 
-void TClientDataSet::Post()
-{
+void TClientDataSet::Post() {
     if (!d->active || !d->Editing())
         return;
     d->Fire(TDataSetEvent::BeforePost);
@@ -1164,8 +1202,7 @@ void TClientDataSet::Post()
     d->Fire(TDataSetEvent::AfterPost);
 }
 
-void TClientDataSet::Cancel()
-{
+void TClientDataSet::Cancel() {
     if (!d->Editing())
         return;
     d->Fire(TDataSetEvent::BeforeCancel);
@@ -1177,8 +1214,7 @@ void TClientDataSet::Cancel()
     d->Fire(TDataSetEvent::AfterCancel);
 }
 
-void TClientDataSet::Delete()
-{
+void TClientDataSet::Delete() {
     d->CheckActive();
     if (d->state == TDataSetState::dsInsert) {
         Cancel();
@@ -1211,14 +1247,12 @@ void TClientDataSet::Delete()
     d->Fire(TDataSetEvent::AfterDelete);
 }
 
-void TClientDataSet::CheckBrowseMode()
-{
+void TClientDataSet::CheckBrowseMode() {
     if (d->active && d->Editing())
         Post();
 }
 
-void TClientDataSet::EmptyDataSet()
-{
+void TClientDataSet::EmptyDataSet() {
     d->CheckActive();
     if (d->Editing())
         Cancel();
@@ -1227,8 +1261,7 @@ void TClientDataSet::EmptyDataSet()
     d->EmitScroll();
 }
 
-int TClientDataSet::ChangeCount() const
-{
+int TClientDataSet::ChangeCount() const {
     int n = 0;
     for (const Impl::Row &r : d->rows)
         if (r.alive && r.status != TUpdateStatus::usUnmodified)
@@ -1236,8 +1269,7 @@ int TClientDataSet::ChangeCount() const
     return n;
 }
 
-QList<TDeltaRecord> TClientDataSet::Delta() const
-{
+QList<TDeltaRecord> TClientDataSet::Delta() const {
     QList<TDeltaRecord> out;
     for (size_t i = 0; i < d->rows.size(); ++i) {
         const Impl::Row &r = d->rows[i];
@@ -1246,11 +1278,10 @@ QList<TDeltaRecord> TClientDataSet::Delta() const
         TDeltaRecord rec;
         rec.RowId = d->RowId(int(i));
         rec.Status = r.status;
-        if (r.status != TUpdateStatus::usInserted)
-            {
-                const TRowSpan original = d->Original(int(i));
-                rec.OldValues = QVector<QVariant>(original.begin(), original.end());
-            }
+        if (r.status != TUpdateStatus::usInserted) {
+            const TRowSpan original = d->Original(int(i));
+            rec.OldValues = QVector<QVariant>(original.begin(), original.end());
+        }
         if (r.status != TUpdateStatus::usDeleted)
             rec.NewValues = r.values.ToVector();
         out << rec;
@@ -1258,8 +1289,7 @@ QList<TDeltaRecord> TClientDataSet::Delta() const
     return out;
 }
 
-void TClientDataSet::MergeChangeLog()
-{
+void TClientDataSet::MergeChangeLog() {
     CheckBrowseMode();
     for (size_t i = 0; i < d->rows.size(); ++i)
         if (d->rows[i].alive && d->rows[i].status != TUpdateStatus::usUnmodified)
@@ -1267,8 +1297,7 @@ void TClientDataSet::MergeChangeLog()
     d->CompactOrder();
 }
 
-void TClientDataSet::AcceptRows(const QList<int> &rowIds)
-{
+void TClientDataSet::AcceptRows(const QList<int> &rowIds) {
     CheckBrowseMode();
     for (int id : rowIds) {
         const int ri = d->RowIndex(id);
@@ -1278,8 +1307,7 @@ void TClientDataSet::AcceptRows(const QList<int> &rowIds)
     d->CompactOrder();
 }
 
-void TClientDataSet::CancelUpdates()
-{
+void TClientDataSet::CancelUpdates() {
     if (d->Editing())
         Cancel();
     for (size_t i = 0; i < d->rows.size(); ++i)
@@ -1290,19 +1318,21 @@ void TClientDataSet::CancelUpdates()
         d->RebuildKeep();
 }
 
-TUpdateStatus TClientDataSet::UpdateStatus() const
-{
+TUpdateStatus TClientDataSet::UpdateStatus() const {
     if (d->state == TDataSetState::dsInsert)
         return TUpdateStatus::usInserted;
     const int ri = d->state == TDataSetState::dsEdit ? d->editRow : (d->active ? d->CurrentRow() : -1);
     return ri < 0 ? TUpdateStatus::usUnmodified : d->rows[size_t(ri)].status;
 }
 
-bool TClientDataSet::LogChanges() const { return d->logChanges; }
-void TClientDataSet::SetLogChanges(bool on) { d->logChanges = on; }
+bool TClientDataSet::LogChanges() const {
+    return d->logChanges;
+}
+void TClientDataSet::SetLogChanges(bool on) {
+    d->logChanges = on;
+}
 
-int TClientDataSet::ApplyUpdates(int maxErrors)
-{
+int TClientDataSet::ApplyUpdates(int maxErrors) {
     if (!d->provider)
         throw EDatabaseError(QStringLiteral("Provedor não definido para o conjunto de dados %1").arg(Name()));
     CheckBrowseMode();
@@ -1347,14 +1377,17 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
     return refused;
 }
 
-void TClientDataSet::SetOnReconcileError(TReconcileErrorEvent e) { d->onReconcile = std::move(e); }
+void TClientDataSet::SetOnReconcileError(TReconcileErrorEvent e) {
+    d->onReconcile = std::move(e);
+}
 
 // ---- filter
 
-QString TClientDataSet::Filter() const { return d->filterText; }
+QString TClientDataSet::Filter() const {
+    return d->filterText;
+}
 
-void TClientDataSet::SetFilter(const QString &expr)
-{
+void TClientDataSet::SetFilter(const QString &expr) {
     std::unique_ptr<TFilterExpression> parsed;
     if (!expr.trimmed().isEmpty()) {
         parsed = std::make_unique<TFilterExpression>(expr);
@@ -1368,10 +1401,11 @@ void TClientDataSet::SetFilter(const QString &expr)
         d->RebuildKeep();
 }
 
-bool TClientDataSet::Filtered() const { return d->filtered; }
+bool TClientDataSet::Filtered() const {
+    return d->filtered;
+}
 
-void TClientDataSet::SetFiltered(bool on)
-{
+void TClientDataSet::SetFiltered(bool on) {
     if (on == d->filtered)
         return;
     CheckBrowseMode();
@@ -1380,10 +1414,11 @@ void TClientDataSet::SetFiltered(bool on)
         d->RebuildKeep();
 }
 
-TFilterOptions TClientDataSet::FilterOptions() const { return d->filterOptions; }
+TFilterOptions TClientDataSet::FilterOptions() const {
+    return d->filterOptions;
+}
 
-void TClientDataSet::SetFilterOptions(TFilterOptions o)
-{
+void TClientDataSet::SetFilterOptions(TFilterOptions o) {
     if (o == d->filterOptions)
         return;
     CheckBrowseMode();
@@ -1392,8 +1427,7 @@ void TClientDataSet::SetFilterOptions(TFilterOptions o)
         d->RebuildKeep();
 }
 
-void TClientDataSet::SetFilterPredicate(std::function<bool(TClientDataSet &)> pred)
-{
+void TClientDataSet::SetFilterPredicate(std::function<bool(TClientDataSet &)> pred) {
     CheckBrowseMode();
     d->predicate = std::move(pred);
     if (d->active && d->filtered)
@@ -1402,10 +1436,11 @@ void TClientDataSet::SetFilterPredicate(std::function<bool(TClientDataSet &)> pr
 
 // ---- indexes
 
-QString TClientDataSet::IndexFieldNames() const { return d->indexFieldNames; }
+QString TClientDataSet::IndexFieldNames() const {
+    return d->indexFieldNames;
+}
 
-void TClientDataSet::SetIndexFieldNames(const QString &fields)
-{
+void TClientDataSet::SetIndexFieldNames(const QString &fields) {
     CheckBrowseMode();
     const QString oldFields = d->indexFieldNames, oldName = d->indexName;
     d->indexFieldNames = fields.trimmed();
@@ -1423,11 +1458,12 @@ void TClientDataSet::SetIndexFieldNames(const QString &fields)
         d->RebuildKeep();
 }
 
-QList<TIndexDef> &TClientDataSet::IndexDefs() { return d->indexDefs; }
+QList<TIndexDef> &TClientDataSet::IndexDefs() {
+    return d->indexDefs;
+}
 
 void TClientDataSet::AddIndex(const QString &name, const QString &fields, TIndexOptions options,
-                              const QString &descFields, const QString &caseInsFields)
-{
+                              const QString &descFields, const QString &caseInsFields) {
     TIndexDef def;
     def.Name = name;
     def.Fields = fields;
@@ -1447,10 +1483,11 @@ void TClientDataSet::AddIndex(const QString &name, const QString &fields, TIndex
     d->indexDefs << def;
 }
 
-QString TClientDataSet::IndexName() const { return d->indexName; }
+QString TClientDataSet::IndexName() const {
+    return d->indexName;
+}
 
-void TClientDataSet::SetIndexName(const QString &name)
-{
+void TClientDataSet::SetIndexName(const QString &name) {
     CheckBrowseMode();
     const QString n = name.trimmed();
     const bool natural = n.isEmpty() || n.compare(QLatin1String("DEFAULT_ORDER"), Qt::CaseInsensitive) == 0;
@@ -1489,8 +1526,7 @@ struct KeyMatch {
 };
 } // namespace
 
-bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options)
-{
+bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options) {
     d->CheckActive();
     CheckBrowseMode();
     const QStringList names = splitNames(keyFields);
@@ -1519,7 +1555,8 @@ bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values
             } else if (TDataValue::IsNull(v)) {
                 all = false;
             } else if (k.text && partial) {
-                all = TDataValue::ToText(v).startsWith(TDataValue::ToText(k.value), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+                all = TDataValue::ToText(v).startsWith(TDataValue::ToText(k.value),
+                                                       ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
             } else {
                 all = TDataValue::Compare(v, k.value, TDataValue::CompareOptions{ci && k.text, k.fixed}) == 0;
             }
@@ -1534,15 +1571,14 @@ bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values
     return false;
 }
 
-bool TClientDataSet::Locate(const QString &keyField, const QVariant &value, TLocateOptions options)
-{
+bool TClientDataSet::Locate(const QString &keyField, const QVariant &value, TLocateOptions options) {
     if (value.typeId() == QMetaType::QVariantList && splitNames(keyField).size() > 1)
         return Locate(keyField, value.toList(), options);
     return Locate(keyField, QVariantList{value}, options);
 }
 
-QVariant TClientDataSet::Lookup(const QString &keyFields, const QVariantList &values, const QString &resultFields)
-{
+QVariant TClientDataSet::Lookup(const QString &keyFields, const QVariantList &values,
+                                const QString &resultFields) {
     d->CheckActive();
     CheckBrowseMode();
     const int savedCur = d->cur;
@@ -1576,8 +1612,7 @@ QVariant TClientDataSet::Lookup(const QString &keyFields, const QVariantList &va
     return result;
 }
 
-bool TClientDataSet::FindKey(const QVariantList &values)
-{
+bool TClientDataSet::FindKey(const QVariantList &values) {
     d->CheckActive();
     CheckBrowseMode();
     const QVector<QVariant> wanted = d->SearchValues(values);
@@ -1590,8 +1625,7 @@ bool TClientDataSet::FindKey(const QVariantList &values)
     return false;
 }
 
-void TClientDataSet::FindNearest(const QVariantList &values)
-{
+void TClientDataSet::FindNearest(const QVariantList &values) {
     d->CheckActive();
     CheckBrowseMode();
     const QVector<QVariant> wanted = d->SearchValues(values);
@@ -1606,10 +1640,11 @@ void TClientDataSet::FindNearest(const QVariantList &values)
 
 // ---- UI link
 
-void TClientDataSet::DisableControls() { ++d->controlsDisabled; }
+void TClientDataSet::DisableControls() {
+    ++d->controlsDisabled;
+}
 
-void TClientDataSet::EnableControls()
-{
+void TClientDataSet::EnableControls() {
     if (d->controlsDisabled == 0)
         return;
     if (--d->controlsDisabled == 0) {
@@ -1619,15 +1654,22 @@ void TClientDataSet::EnableControls()
     }
 }
 
-bool TClientDataSet::ControlsDisabled() const { return d->controlsDisabled > 0; }
+bool TClientDataSet::ControlsDisabled() const {
+    return d->controlsDisabled > 0;
+}
 
-void TClientDataSet::AddHandler(TDataSetEvent ev, TDataSetNotify fn) { d->handlers[size_t(ev)].push_back(std::move(fn)); }
-void TClientDataSet::ClearHandlers(TDataSetEvent ev) { d->handlers[size_t(ev)].clear(); }
+void TClientDataSet::AddHandler(TDataSetEvent ev, TDataSetNotify fn) {
+    d->handlers[size_t(ev)].push_back(std::move(fn));
+}
+void TClientDataSet::ClearHandlers(TDataSetEvent ev) {
+    d->handlers[size_t(ev)].clear();
+}
 
-bool TClientDataSet::InterposerRules() const { return d->interposer; }
+bool TClientDataSet::InterposerRules() const {
+    return d->interposer;
+}
 
-void TClientDataSet::SetInterposerRules(bool on)
-{
+void TClientDataSet::SetInterposerRules(bool on) {
     d->interposer = on;
     if (!on)
         d->keyField = d->dbField = -1;
@@ -1635,20 +1677,22 @@ void TClientDataSet::SetInterposerRules(bool on)
         d->ApplyKeyRule();
 }
 
-void TClientDataSet::SetEntityProvider(std::function<QVariant()> fn) { entityProvider() = std::move(fn); }
-void TClientDataSet::SetNegativeKeySource(std::function<qint64()> fn) { negativeKeySource() = std::move(fn); }
+void TClientDataSet::SetEntityProvider(std::function<QVariant()> fn) {
+    entityProvider() = std::move(fn);
+}
+void TClientDataSet::SetNegativeKeySource(std::function<qint64()> fn) {
+    negativeKeySource() = std::move(fn);
+}
 
 // ---- raw access
 
-int TClientDataSet::ViewRowId(int viewIndex) const
-{
+int TClientDataSet::ViewRowId(int viewIndex) const {
     if (viewIndex < 0 || viewIndex >= int(d->view.size()))
         return 0;
     return d->RowId(d->view[size_t(viewIndex)]);
 }
 
-QVariant TClientDataSet::RowValue(int rowId, int fieldIndex) const
-{
+QVariant TClientDataSet::RowValue(int rowId, int fieldIndex) const {
     // The row being edited shows its pending values.
     const int ri = d->RowIndex(rowId);
     if (ri < 0)
@@ -1658,8 +1702,7 @@ QVariant TClientDataSet::RowValue(int rowId, int fieldIndex) const
     return d->rows[size_t(ri)].values.value(fieldIndex);
 }
 
-void TClientDataSet::ResyncView()
-{
+void TClientDataSet::ResyncView() {
     if (!d->active)
         return;
     CheckBrowseMode();

@@ -25,9 +25,20 @@ class TClientDataSet;
 class TFilterExpression;
 
 enum class TFieldType {
-    ftUnknown, ftString, ftFixedChar, ftSmallint, ftInteger, ftLargeint, ftFloat,
-    ftCurrency,   // NUMERIC/DECIMAL and money: stored as Currency
-    ftDate, ftTime, ftTimeStamp, ftMemo, ftBlob, ftBoolean
+    ftUnknown,
+    ftString,
+    ftFixedChar,
+    ftSmallint,
+    ftInteger,
+    ftLargeint,
+    ftFloat,
+    ftCurrency, // NUMERIC/DECIMAL and money: stored as Currency
+    ftDate,
+    ftTime,
+    ftTimeStamp,
+    ftMemo,
+    ftBlob,
+    ftBoolean
 };
 QString FieldTypeName(TFieldType t);
 
@@ -53,12 +64,12 @@ public:
 struct TFieldDef {
     QString Name;
     TFieldType DataType = TFieldType::ftString;
-    int Size = 0;          // characters for strings
-    int Precision = 0;     // digits for ftCurrency/NUMERIC
-    int Scale = 0;         // decimals for ftCurrency/NUMERIC
+    int Size = 0;      // characters for strings
+    int Precision = 0; // digits for ftCurrency/NUMERIC
+    int Scale = 0;     // decimals for ftCurrency/NUMERIC
     bool Required = false;
     TProviderFlags ProviderFlags = pfInUpdate | pfInWhere;
-    QString Origin;        // source table column, when known
+    QString Origin; // source table column, when known
 };
 
 struct TIndexDef {
@@ -82,24 +93,24 @@ public:
     int Size() const;
 
     bool IsNull() const;
-    QVariant Value() const;        // null QVariant for NULL
-    QVariant OldValue() const;     // value before the edit of the current row (or stored original)
+    QVariant Value() const;    // null QVariant for NULL
+    QVariant OldValue() const; // value before the edit of the current row (or stored original)
     // "As text" with the old platform's rules under pt-BR settings: NULL -> "", float "1,5",
     // Currency like float, date "dd/mm/yyyy", timestamp "dd/mm/yyyy hh:nn:ss" (time omitted at midnight),
     // boolean "True"/"False", blob as its bytes in Windows-1252.
     QString AsString() const;
-    int AsInteger() const;         // NULL -> 0; text that is not a number raises EConvertError-like EDatabaseError
+    int AsInteger() const; // NULL -> 0; text that is not a number raises EConvertError-like EDatabaseError
     qint64 AsLargeInt() const;
-    double AsFloat() const;        // NULL -> 0
-    Currency AsCurrency() const;   // NULL -> 0
-    QDateTime AsDateTime() const;  // NULL -> invalid
+    double AsFloat() const;       // NULL -> 0
+    Currency AsCurrency() const;  // NULL -> 0
+    QDateTime AsDateTime() const; // NULL -> invalid
     QDate AsDate() const;
-    bool AsBoolean() const;        // 'S'/'T'/'True'/1 -> true
+    bool AsBoolean() const; // 'S'/'T'/'True'/1 -> true
     QByteArray AsBytes() const;
 
     // Setters: the dataset must be in edit or insert state, else EDatabaseError
     // "Dataset não está em modo de edição ou inserção" naming the dataset.
-    void SetValue(const QVariant &v);  // converted to the field's type; bad text raises with the field name
+    void SetValue(const QVariant &v); // converted to the field's type; bad text raises with the field name
     void SetAsString(const QString &v);
     void SetAsInteger(int v);
     void SetAsLargeInt(qint64 v);
@@ -108,7 +119,7 @@ public:
     void SetAsDateTime(const QDateTime &v);
     void SetAsBoolean(bool v);
     void SetAsBytes(const QByteArray &v);
-    void Clear();                      // sets NULL
+    void Clear(); // sets NULL
 
     TProviderFlags ProviderFlags() const;
     void SetProviderFlags(TProviderFlags f);
@@ -133,15 +144,16 @@ private:
 struct TDeltaRecord {
     int RowId = 0;
     TUpdateStatus Status = TUpdateStatus::usUnmodified;
-    QVector<QVariant> OldValues;   // values as loaded/last merged (empty for inserts)
-    QVector<QVariant> NewValues;   // current values (empty for deletes)
+    QVector<QVariant> OldValues; // values as loaded/last merged (empty for inserts)
+    QVector<QVariant> NewValues; // current values (empty for deletes)
 };
 
 // The bridge to a database: fills the dataset and applies its delta. Implemented by the query layer.
 class IDataSetProvider {
 public:
     virtual ~IDataSetProvider() = default;
-    // Runs the dataset's CommandText with its Params and loads the rows through BeginLoad/AppendLoadedRow/EndLoad.
+    // Runs the dataset's CommandText with its Params and loads the rows through
+    // BeginLoad/AppendLoadedRow/EndLoad.
     virtual void Fetch(TClientDataSet &ds) = 0;
     // Applies the delta. Returns the number of refused rows; fills `errors` (RowId -> message).
     // With more errors than maxErrors (-1: no limit) nothing is kept (the provider rolls back).
@@ -151,14 +163,29 @@ public:
 };
 
 enum class TDataSetEvent {
-    BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert, OnNewRecord,
-    BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel,
-    BeforeDelete, AfterDelete, AfterScroll, BeforeRefresh, AfterRefresh
+    BeforeOpen,
+    AfterOpen,
+    BeforeClose,
+    AfterClose,
+    BeforeInsert,
+    AfterInsert,
+    OnNewRecord,
+    BeforeEdit,
+    AfterEdit,
+    BeforePost,
+    AfterPost,
+    BeforeCancel,
+    AfterCancel,
+    BeforeDelete,
+    AfterDelete,
+    AfterScroll,
+    BeforeRefresh,
+    AfterRefresh
 };
 using TDataSetNotify = std::function<void(TClientDataSet &)>;
 enum class TReconcileAction { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh };
-using TReconcileErrorEvent =
-    std::function<void(TClientDataSet &, const QString &message, TUpdateStatus kind, TReconcileAction &action)>;
+using TReconcileErrorEvent = std::function<void(TClientDataSet &, const QString &message, TUpdateStatus kind,
+                                                TReconcileAction &action)>;
 
 class TClientDataSet : public QObject {
     Q_OBJECT
@@ -170,23 +197,24 @@ public:
     void SetName(const QString &n) { setObjectName(n); }
 
     // ---- structure
-    QList<TFieldDef> &FieldDefs();               // edit before CreateDataSet
+    QList<TFieldDef> &FieldDefs(); // edit before CreateDataSet
     const QList<TFieldDef> &FieldDefs() const;
     void AddFieldDef(const QString &name, TFieldType type, int size = 0, bool required = false);
-    void CreateDataSet();                        // opens an empty dataset with FieldDefs; raises without fields
+    void CreateDataSet(); // opens an empty dataset with FieldDefs; raises without fields
     int FieldCount() const;
     TField Fields(int index);
-    TField FieldByName(const QString &name);     // case-insensitive; unknown: EDatabaseError "Campo 'X' não encontrado" naming the dataset
+    TField FieldByName(const QString &name); // case-insensitive; unknown: EDatabaseError "Campo 'X' não
+                                             // encontrado" naming the dataset
     std::optional<TField> FindField(const QString &name);
-    int FieldIndex(const QString &name) const;   // -1 when absent
+    int FieldIndex(const QString &name) const; // -1 when absent
     QStringList FieldNames() const;
 
     // ---- open/close
     bool Active() const;
-    void Open();                                 // through the provider when set; else raises "Nenhum provedor..." unless FieldDefs exist
+    void Open(); // through the provider when set; else raises "Nenhum provedor..." unless FieldDefs exist
     void Close();
     void SetActive(bool a);
-    void Refresh();                              // Close + Open keeping the position when possible
+    void Refresh(); // Close + Open keeping the position when possible
     TDataSetState State() const;
 
     // ---- provider side
@@ -198,7 +226,7 @@ public:
     QVariantMap &Params();
     void SetParam(const QString &name, const QVariant &value);
     QVariant Param(const QString &name) const;
-    void Execute();                              // provider->Execute
+    void Execute(); // provider->Execute
     // Table the provider writes to (derived from the SQL when empty).
     QString UpdateTableName() const;
     void SetUpdateTableName(const QString &t);
@@ -208,7 +236,7 @@ public:
     // A new loaded row of null values, one per field, to be assigned in place with values already of
     // the field types (fixed-width texts already trimmed). Valid until the next load or Close.
     QVariant *AppendLoadedCells();
-    void EndLoad();                              // becomes active (dsBrowse), applies interposer key rule, AfterOpen, First
+    void EndLoad(); // becomes active (dsBrowse), applies interposer key rule, AfterOpen, First
 
     // ---- navigation (over the filtered, indexed view)
     void First();
@@ -218,31 +246,31 @@ public:
     int MoveBy(int distance);
     bool Eof() const;
     bool Bof() const;
-    int RecNo() const;                           // 1-based; 0 when empty; -1 when inactive
+    int RecNo() const; // 1-based; 0 when empty; -1 when inactive
     void SetRecNo(int recNo);
     int RecordCount() const;
     bool IsEmpty() const;
-    using TBookmark = int;                       // the row id
+    using TBookmark = int; // the row id
     TBookmark GetBookmark() const;
     bool BookmarkValid(TBookmark b) const;
-    void GotoBookmark(TBookmark b);              // raises when the row is not in the view
+    void GotoBookmark(TBookmark b); // raises when the row is not in the view
 
     // ---- editing
     void Insert();
     void Append();
     void Edit();
-    void Post();                                 // checks Required fields: "Campo 'X' precisa ter um valor"
+    void Post(); // checks Required fields: "Campo 'X' precisa ter um valor"
     void Cancel();
     void Delete();
-    void CheckBrowseMode();                      // posts a pending edit
-    void EmptyDataSet();                         // removes all rows, change log included
+    void CheckBrowseMode(); // posts a pending edit
+    void EmptyDataSet();    // removes all rows, change log included
     // Change log
     int ChangeCount() const;
     QList<TDeltaRecord> Delta() const;
-    void MergeChangeLog();                       // accept all changes
-    void AcceptRows(const QList<int> &rowIds);   // accept the changes of those rows only
-    void CancelUpdates();                        // undo all changes
-    TUpdateStatus UpdateStatus() const;          // of the current row
+    void MergeChangeLog();                     // accept all changes
+    void AcceptRows(const QList<int> &rowIds); // accept the changes of those rows only
+    void CancelUpdates();                      // undo all changes
+    TUpdateStatus UpdateStatus() const;        // of the current row
     bool LogChanges() const;
     void SetLogChanges(bool on);
     // Applies through the provider; returns the number of refused rows. Rows applied are merged.
@@ -252,7 +280,7 @@ public:
 
     // ---- filter
     QString Filter() const;
-    void SetFilter(const QString &expr);         // parsed now: syntax error raises EDatabaseError quoting the filter
+    void SetFilter(const QString &expr); // parsed now: syntax error raises EDatabaseError quoting the filter
     bool Filtered() const;
     void SetFiltered(bool on);
     TFilterOptions FilterOptions() const;
@@ -267,13 +295,13 @@ public:
     void AddIndex(const QString &name, const QString &fields, TIndexOptions options = 0,
                   const QString &descFields = {}, const QString &caseInsFields = {});
     QString IndexName() const;
-    void SetIndexName(const QString &name);      // unknown name raises "Índice 'X' não encontrado"
+    void SetIndexName(const QString &name); // unknown name raises "Índice 'X' não encontrado"
 
     // ---- search
     bool Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options = 0);
     bool Locate(const QString &keyField, const QVariant &value, TLocateOptions options = 0);
     QVariant Lookup(const QString &keyFields, const QVariantList &values, const QString &resultFields);
-    bool FindKey(const QVariantList &values);    // on the current index fields; exact
+    bool FindKey(const QVariantList &values); // on the current index fields; exact
     void FindNearest(const QVariantList &values);
 
     // ---- UI link
@@ -287,25 +315,26 @@ public:
 
     // ---- interposer rules
     bool InterposerRules() const;
-    void SetInterposerRules(bool on);            // default on
+    void SetInterposerRules(bool on); // default on
     // Entity of the client record for new rows' DB (set by the main data module).
     static void SetEntityProvider(std::function<QVariant()> fn);
     // Source of the negative keys of new rows; empty restores the random draw (tests make it repeatable).
     static void SetNegativeKeySource(std::function<qint64()> fn);
 
     // ---- data packet (the old platform's XML client-dataset packet: DATAPACKET/METADATA/ROWDATA)
-    QByteArray SaveToXml() const;                // includes pending change log as RowState
-    void LoadFromXml(const QByteArray &xml);     // bad packet raises EDatabaseError "Pacote de dados inválido: ..."
+    QByteArray SaveToXml() const; // includes pending change log as RowState
+    void
+    LoadFromXml(const QByteArray &xml); // bad packet raises EDatabaseError "Pacote de dados inválido: ..."
     void SaveToFile(const QString &path) const;
     void LoadFromFile(const QString &path);
 
     // ---- raw row access (grids, reports, providers)
-    int ViewRowId(int viewIndex) const;          // row id at a 0-based position of the view
+    int ViewRowId(int viewIndex) const; // row id at a 0-based position of the view
     QVariant RowValue(int rowId, int fieldIndex) const;
-    void ResyncView();                           // rebuild filter/index view after outside changes
+    void ResyncView(); // rebuild filter/index view after outside changes
 
 signals:
-    void DataChanged();        // rows, fields or view changed
+    void DataChanged(); // rows, fields or view changed
     void RecordChanged(int recNo);
     void Scrolled(int recNo);
     void StateChanged();

@@ -11,19 +11,19 @@
 
 // A row's values in field order, read-only, wherever they are kept.
 using TRowSpan = std::span<const QVariant>;
-inline TRowSpan RowSpan(const QVector<QVariant> &v) { return TRowSpan(v.constData(), size_t(v.size())); }
+inline TRowSpan RowSpan(const QVector<QVariant> &v) {
+    return TRowSpan(v.constData(), size_t(v.size()));
+}
 
 // Memory for the dataset's large arrays: blocks of 2 MiB or more are aligned to, and advised to be
 // backed by, huge pages, which saves most page faults when a big result is loaded. Freed with free().
 void *AllocateLargeBlock(size_t &bytes);
 
-template <class T>
-struct TLargeBlockAllocator {
+template <class T> struct TLargeBlockAllocator {
     using value_type = T;
     TLargeBlockAllocator() = default;
     template <class U> TLargeBlockAllocator(const TLargeBlockAllocator<U> &) {}
-    T *allocate(size_t n)
-    {
+    T *allocate(size_t n) {
         size_t bytes = n * sizeof(T);
         return static_cast<T *>(AllocateLargeBlock(bytes));
     }
@@ -48,7 +48,7 @@ public:
     QVector<QVariant> ToVector() const { return QVector<QVariant>(m_p, m_p + m_n); }
     // Takes the given values (missing ones become null, extra ones are dropped).
     void Assign(QVector<QVariant> &&v);
-    void Reset();                          // every value null, releasing what they held
+    void Reset(); // every value null, releasing what they held
 
 private:
     QVariant *m_p = nullptr;
@@ -67,14 +67,14 @@ public:
     TRowStore(const TRowStore &) = delete;
     TRowStore &operator=(const TRowStore &) = delete;
 
-    TRowValues Allocate(int count);        // `count` null values
+    TRowValues Allocate(int count); // `count` null values
     void Clear();
 
 private:
     struct Block {
         QVariant *cells = nullptr;
-        size_t capacity = 0;               // in values
-        size_t used = 0;                   // values constructed
+        size_t capacity = 0; // in values
+        size_t used = 0;     // values constructed
     };
     std::vector<Block> m_blocks;
     size_t m_nextBytes = 0;
@@ -84,7 +84,7 @@ struct TClientDataSet::Impl {
     struct Row {
         TRowValues values;
         TUpdateStatus status = TUpdateStatus::usUnmodified;
-        bool alive = true;        // false once dropped (inserted then deleted, merged delete)
+        bool alive = true; // false once dropped (inserted then deleted, merged delete)
     };
     struct FieldAttr {
         QString label;
@@ -109,13 +109,13 @@ struct TClientDataSet::Impl {
     mutable qsizetype cacheCount = -1;
     std::vector<int> fixedFields;
 
-    TRowStore store;                       // the values of `rows`
-    TLargeVector<Row> rows;                // row id = idBase + index + 1
+    TRowStore store;        // the values of `rows`
+    TLargeVector<Row> rows; // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
     int idBase = 0;
-    TLargeVector<int> order;               // natural order of row indexes (deleted rows included)
-    TLargeVector<int> view;                // visible rows, filtered and sorted
+    TLargeVector<int> order; // natural order of row indexes (deleted rows included)
+    TLargeVector<int> view;  // visible rows, filtered and sorted
     int cur = 0;
     bool eof = true, bof = true;
 
@@ -123,9 +123,9 @@ struct TClientDataSet::Impl {
     bool loading = false;
     bool refreshing = false;
     TDataSetState state = TDataSetState::dsInactive;
-    QVector<QVariant> buf;                 // edit buffer in dsEdit/dsInsert
+    QVector<QVariant> buf; // edit buffer in dsEdit/dsInsert
     int editRow = -1;
-    int insertAt = -1;                     // position in `order` of an insert
+    int insertAt = -1; // position in `order` of an insert
     bool appending = false;
     bool logChanges = true;
 
@@ -139,7 +139,7 @@ struct TClientDataSet::Impl {
     bool filtered = false;
     TFilterOptions filterOptions = 0;
     std::function<bool(TClientDataSet &)> predicate;
-    int probe = -1;                        // row the predicate is looking at
+    int probe = -1; // row the predicate is looking at
 
     QString indexFieldNames;
     QString indexName;
@@ -161,14 +161,12 @@ struct TClientDataSet::Impl {
     bool Editing() const { return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert; }
     int RowIndex(int rowId) const;
     int RowId(int rowIndex) const { return idBase + rowIndex + 1; }
-    TRowSpan Original(int rowIndex) const
-    {
+    TRowSpan Original(int rowIndex) const {
         const auto it = origs.constFind(rowIndex);
         return it != origs.constEnd() ? RowSpan(it.value()) : rows[size_t(rowIndex)].values.Span();
     }
     // A row of `count` values from `store`, holding `values`.
-    static Row MakeRow(TRowStore &from, int count, QVector<QVariant> &&values, TUpdateStatus status)
-    {
+    static Row MakeRow(TRowStore &from, int count, QVector<QVariant> &&values, TUpdateStatus status) {
         Row r;
         r.values = from.Allocate(count);
         r.values.Assign(std::move(values));
@@ -176,8 +174,7 @@ struct TClientDataSet::Impl {
         return r;
     }
     // A new row of this dataset holding `values`, sized to the fields.
-    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified)
-    {
+    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified) {
         return MakeRow(store, int(defs.size()), std::move(values), status);
     }
     int CurrentRow() const { return view.empty() ? -1 : view[size_t(cur)]; }
@@ -201,7 +198,7 @@ struct TClientDataSet::Impl {
     QVector<QVariant> SearchValues(const QVariantList &values) const;
     // Row against the leading index fields given: <0, 0, >0 in index order (descending honoured).
     int CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const;
-    void ScrollTo(int pos);                // make view position `pos` current and notify
+    void ScrollTo(int pos); // make view position `pos` current and notify
     void CompactOrder();
     void ClearRows();
 

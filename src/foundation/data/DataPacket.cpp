@@ -16,29 +16,41 @@ namespace {
 // RowState values of the packet's change log.
 enum { rsOriginal = 1, rsDeleted = 2, rsInserted = 4, rsModified = 8 };
 
-[[noreturn]] void badPacket(const QString &reason)
-{
+[[noreturn]] void badPacket(const QString &reason) {
     throw EDatabaseError(QStringLiteral("Pacote de dados inválido: %1").arg(reason));
 }
 
-void appendEscaped(QString &out, const QString &s)
-{
+void appendEscaped(QString &out, const QString &s) {
     for (const QChar c : s) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\r': out += QLatin1String("&#13;"); break;
-        case '\n': out += QLatin1String("&#10;"); break;
-        case '\t': out += QLatin1String("&#9;"); break;
-        default: out += c;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\r':
+            out += QLatin1String("&#13;");
+            break;
+        case '\n':
+            out += QLatin1String("&#10;");
+            break;
+        case '\t':
+            out += QLatin1String("&#9;");
+            break;
+        default:
+            out += c;
         }
     }
 }
 
-QString moneyText(const Currency &c)
-{
+QString moneyText(const Currency &c) {
     QString s = c.ToString(); // "-12.3400"
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
@@ -47,52 +59,59 @@ QString moneyText(const Currency &c)
     return s;
 }
 
-QString timeText(const QTime &t)
-{
-    return t.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
+QString timeText(const QTime &t) {
+    return t.toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
 }
 
 // Memo texts go out in the old code page when it can hold them, so old readers see the same bytes.
-QByteArray memoBytes(const QString &s)
-{
+QByteArray memoBytes(const QString &s) {
     const QByteArray ansi = ToAnsi(s);
     return FromAnsi(ansi) == s ? ansi : s.toUtf8();
 }
 
-QString memoText(const QByteArray &bytes)
-{
+QString memoText(const QByteArray &bytes) {
     QStringDecoder dec(QStringDecoder::Utf8);
     const QString s = dec(bytes);
     return dec.hasError() ? FromAnsi(bytes) : s;
 }
 
-QString valueText(const TFieldDef &f, const QVariant &v)
-{
+QString valueText(const TFieldDef &f, const QVariant &v) {
     switch (f.DataType) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: return QString::number(v.toLongLong());
-    case TFieldType::ftFloat: return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case TFieldType::ftCurrency: return moneyText(v.value<Currency>());
-    case TFieldType::ftDate: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
-    case TFieldType::ftTime: return timeText(v.toTime());
+    case TFieldType::ftLargeint:
+        return QString::number(v.toLongLong());
+    case TFieldType::ftFloat:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case TFieldType::ftCurrency:
+        return moneyText(v.value<Currency>());
+    case TFieldType::ftDate:
+        return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case TFieldType::ftTime:
+        return timeText(v.toTime());
     case TFieldType::ftTimeStamp: {
         const QDateTime dt = v.toDateTime();
         return dt.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('T') + timeText(dt.time());
     }
-    case TFieldType::ftBoolean: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case TFieldType::ftBlob: return QString::fromLatin1(v.toByteArray().toBase64());
-    case TFieldType::ftMemo: return QString::fromLatin1(memoBytes(v.toString()).toBase64());
-    default: return TDataValue::ToText(v);
+    case TFieldType::ftBoolean:
+        return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case TFieldType::ftBlob:
+        return QString::fromLatin1(v.toByteArray().toBase64());
+    case TFieldType::ftMemo:
+        return QString::fromLatin1(memoBytes(v.toString()).toBase64());
+    default:
+        return TDataValue::ToText(v);
     }
 }
 
-void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> &rows, int index)
-{
+void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> &rows, int index) {
     QString type, subtype;
     int width = 0, decimals = -1;
     switch (f.DataType) {
-    case TFieldType::ftFixedChar: subtype = QStringLiteral("FixedChar"); [[fallthrough]];
+    case TFieldType::ftFixedChar:
+        subtype = QStringLiteral("FixedChar");
+        [[fallthrough]];
     case TFieldType::ftUnknown:
     case TFieldType::ftString: {
         type = QStringLiteral("string");
@@ -105,19 +124,35 @@ void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> 
         }
         break;
     }
-    case TFieldType::ftSmallint: type = QStringLiteral("i2"); break;
-    case TFieldType::ftInteger: type = QStringLiteral("i4"); break;
-    case TFieldType::ftLargeint: type = QStringLiteral("i8"); break;
-    case TFieldType::ftFloat: type = QStringLiteral("r8"); break;
+    case TFieldType::ftSmallint:
+        type = QStringLiteral("i2");
+        break;
+    case TFieldType::ftInteger:
+        type = QStringLiteral("i4");
+        break;
+    case TFieldType::ftLargeint:
+        type = QStringLiteral("i8");
+        break;
+    case TFieldType::ftFloat:
+        type = QStringLiteral("r8");
+        break;
     case TFieldType::ftCurrency:
         type = QStringLiteral("fixed");
         decimals = f.Scale > 0 ? f.Scale : 4;
         width = f.Precision > 0 ? f.Precision : 18;
         break;
-    case TFieldType::ftDate: type = QStringLiteral("date"); break;
-    case TFieldType::ftTime: type = QStringLiteral("time"); break;
-    case TFieldType::ftTimeStamp: type = QStringLiteral("dateTime"); break;
-    case TFieldType::ftBoolean: type = QStringLiteral("boolean"); break;
+    case TFieldType::ftDate:
+        type = QStringLiteral("date");
+        break;
+    case TFieldType::ftTime:
+        type = QStringLiteral("time");
+        break;
+    case TFieldType::ftTimeStamp:
+        type = QStringLiteral("dateTime");
+        break;
+    case TFieldType::ftBoolean:
+        type = QStringLiteral("boolean");
+        break;
     case TFieldType::ftMemo:
         type = QStringLiteral("bin.hex");
         subtype = QStringLiteral("Text");
@@ -141,8 +176,7 @@ void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> 
     out += QLatin1String("/>");
 }
 
-void writeRow(QString &out, const QList<TFieldDef> &defs, TRowSpan values, int rowState)
-{
+void writeRow(QString &out, const QList<TFieldDef> &defs, TRowSpan values, int rowState) {
     out += QLatin1String("<ROW");
     if (rowState != 0)
         out += QLatin1String(" RowState=\"") + QString::number(rowState) + QLatin1Char('"');
@@ -161,8 +195,7 @@ void writeRow(QString &out, const QList<TFieldDef> &defs, TRowSpan values, int r
 
 // ---- reading
 
-QString decodePacket(const QByteArray &raw)
-{
+QString decodePacket(const QByteArray &raw) {
     QByteArray bytes = raw;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
@@ -170,11 +203,12 @@ QString decodePacket(const QByteArray &raw)
         QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return dec(bytes.mid(2));
     }
-    static const QRegularExpression encodingDecl(QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"));
+    static const QRegularExpression encodingDecl(
+        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"));
     const auto m = encodingDecl.match(QString::fromLatin1(bytes.left(200)));
     const QString enc = m.hasMatch() ? m.captured(1).toLower() : QString();
-    const bool ansiDeclared = enc.contains(QLatin1String("1252")) || enc.contains(QLatin1String("8859-1"))
-        || enc == QLatin1String("latin1") || enc == QLatin1String("ansi");
+    const bool ansiDeclared = enc.contains(QLatin1String("1252")) || enc.contains(QLatin1String("8859-1")) ||
+                              enc == QLatin1String("latin1") || enc == QLatin1String("ansi");
     if (!ansiDeclared) {
         // No declaration means UTF-8, but the old program also wrote ANSI packets without one.
         QStringDecoder dec(QStringDecoder::Utf8);
@@ -185,21 +219,21 @@ QString decodePacket(const QByteArray &raw)
     return FromAnsi(bytes);
 }
 
-bool parseTime(const QString &s, QTime &out)
-{
+bool parseTime(const QString &s, QTime &out) {
     // "hh:mm:ss" with optional milliseconds written straight after ("10:11:12000") or after '.'
-    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::(\d{2})(?:[.,]?(\d{1,3}))?)?$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::(\d{2})(?:[.,]?(\d{1,3}))?)?$)"));
     const auto m = re.match(s.trimmed());
     if (!m.hasMatch())
         return false;
     const QString msText = m.captured(4);
     const int ms = msText.isEmpty() ? 0 : msText.leftJustified(3, QLatin1Char('0')).toInt();
-    out = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt(), ms);
+    out = QTime(m.captured(1).toInt(), m.captured(2).toInt(),
+                m.captured(3).isEmpty() ? 0 : m.captured(3).toInt(), ms);
     return out.isValid();
 }
 
-bool parseDate(const QString &s, QDate &out)
-{
+bool parseDate(const QString &s, QDate &out) {
     const QString t = s.trimmed();
     out = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
     if (!out.isValid())
@@ -213,8 +247,7 @@ struct PacketField {
     bool moneyFloat = false;
 };
 
-PacketField readFieldDef(const QXmlStreamAttributes &a)
-{
+PacketField readFieldDef(const QXmlStreamAttributes &a) {
     PacketField pf;
     TFieldDef &f = pf.def;
     f.Name = a.value(QLatin1String("attrname")).toString();
@@ -225,8 +258,9 @@ PacketField readFieldDef(const QXmlStreamAttributes &a)
     const int width = a.value(QLatin1String("WIDTH")).toInt();
     f.Required = a.value(QLatin1String("required")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     if (type == QLatin1String("string") || type == QLatin1String("string.uni")) {
-        f.DataType = sub.compare(QLatin1String("FixedChar"), Qt::CaseInsensitive) == 0 ? TFieldType::ftFixedChar
-                                                                                        : TFieldType::ftString;
+        f.DataType = sub.compare(QLatin1String("FixedChar"), Qt::CaseInsensitive) == 0
+                         ? TFieldType::ftFixedChar
+                         : TFieldType::ftString;
         f.Size = type == QLatin1String("string.uni") ? width / 2 : width;
     } else if (type == QLatin1String("i1") || type == QLatin1String("ui1") || type == QLatin1String("i2")) {
         f.DataType = TFieldType::ftSmallint;
@@ -263,14 +297,15 @@ PacketField readFieldDef(const QXmlStreamAttributes &a)
     return pf;
 }
 
-QVariant readValue(const PacketField &pf, const QString &text)
-{
+QVariant readValue(const PacketField &pf, const QString &text) {
     const TFieldDef &f = pf.def;
     bool ok = true;
     QVariant out;
     switch (f.DataType) {
     case TFieldType::ftString:
-    case TFieldType::ftUnknown: out = text; break;
+    case TFieldType::ftUnknown:
+        out = text;
+        break;
     case TFieldType::ftFixedChar: {
         qsizetype n = text.size();
         while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
@@ -285,8 +320,12 @@ QVariant readValue(const PacketField &pf, const QString &text)
         out = int(v);
         break;
     }
-    case TFieldType::ftLargeint: out = text.trimmed().toLongLong(&ok); break;
-    case TFieldType::ftFloat: out = text.trimmed().toDouble(&ok); break;
+    case TFieldType::ftLargeint:
+        out = text.trimmed().toLongLong(&ok);
+        break;
+    case TFieldType::ftFloat:
+        out = text.trimmed().toDouble(&ok);
+        break;
     case TFieldType::ftCurrency: {
         const auto c = Currency::Parse(text.trimmed());
         ok = c.has_value();
@@ -310,7 +349,8 @@ QVariant readValue(const PacketField &pf, const QString &text)
         const qsizetype tpos = text.indexOf(QLatin1Char('T'));
         QDate d;
         QTime t(0, 0);
-        ok = parseDate(tpos < 0 ? text : text.left(tpos), d) && (tpos < 0 || parseTime(text.mid(tpos + 1), t));
+        ok =
+            parseDate(tpos < 0 ? text : text.left(tpos), d) && (tpos < 0 || parseTime(text.mid(tpos + 1), t));
         out = QDateTime(d, t);
         break;
     }
@@ -322,7 +362,8 @@ QVariant readValue(const PacketField &pf, const QString &text)
     }
     case TFieldType::ftBlob:
     case TFieldType::ftMemo: {
-        const auto r = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        const auto r = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
         ok = bool(r);
         if (!ok)
             break;
@@ -343,11 +384,11 @@ QVariant readValue(const PacketField &pf, const QString &text)
 }
 } // namespace
 
-QByteArray TClientDataSet::SaveToXml() const
-{
+QByteArray TClientDataSet::SaveToXml() const {
     QString out;
     out.reserve(4096);
-    out += QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    out += QLatin1String(
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
     for (int i = 0; i < d->defs.size(); ++i)
         writeField(out, d->defs.at(i), d->rows, i);
     out += QLatin1String("</FIELDS><PARAMS/></METADATA><ROWDATA>");
@@ -356,21 +397,26 @@ QByteArray TClientDataSet::SaveToXml() const
         if (!r.alive)
             continue;
         switch (r.status) {
-        case TUpdateStatus::usUnmodified: writeRow(out, d->defs, r.values.Span(), 0); break;
-        case TUpdateStatus::usInserted: writeRow(out, d->defs, r.values.Span(), rsInserted); break;
+        case TUpdateStatus::usUnmodified:
+            writeRow(out, d->defs, r.values.Span(), 0);
+            break;
+        case TUpdateStatus::usInserted:
+            writeRow(out, d->defs, r.values.Span(), rsInserted);
+            break;
         case TUpdateStatus::usModified:
             writeRow(out, d->defs, d->Original(ri), rsOriginal);
             writeRow(out, d->defs, r.values.Span(), rsModified);
             break;
-        case TUpdateStatus::usDeleted: writeRow(out, d->defs, d->Original(ri), rsDeleted); break;
+        case TUpdateStatus::usDeleted:
+            writeRow(out, d->defs, d->Original(ri), rsDeleted);
+            break;
         }
     }
     out += QLatin1String("</ROWDATA></DATAPACKET>");
     return out.toUtf8();
 }
 
-void TClientDataSet::LoadFromXml(const QByteArray &xml)
-{
+void TClientDataSet::LoadFromXml(const QByteArray &xml) {
     if (xml.trimmed().isEmpty())
         badPacket(QStringLiteral("conteúdo vazio"));
     QXmlStreamReader r(decodePacket(xml));
@@ -382,7 +428,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
         rows.push_back(Impl::MakeRow(store, int(fields.size()), std::move(values), status));
     };
     bool sawRoot = false, sawFields = false;
-    QVector<QVariant> original;            // an RowState=1 row waiting for its modified row
+    QVector<QVariant> original; // an RowState=1 row waiting for its modified row
     bool hasOriginal = false;
 
     auto flushOriginal = [&] {
@@ -482,15 +528,13 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml)
     EndLoad();
 }
 
-void TClientDataSet::SaveToFile(const QString &path) const
-{
+void TClientDataSet::SaveToFile(const QString &path) const {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(SaveToXml()) < 0 || !f.commit())
         throw EDatabaseError(QStringLiteral("Não foi possível gravar o arquivo '%1'").arg(path));
 }
 
-void TClientDataSet::LoadFromFile(const QString &path)
-{
+void TClientDataSet::LoadFromFile(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw EDatabaseError(QStringLiteral("Não foi possível abrir o arquivo '%1'").arg(path));

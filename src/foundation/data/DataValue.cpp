@@ -9,19 +9,21 @@
 namespace {
 const QDate kZeroDate(1899, 12, 30);
 
-QString rightTrimmed(const QString &s)
-{
+QString rightTrimmed(const QString &s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
         --n;
     return n == s.size() ? s : s.left(n);
 }
 
-bool toInt64(const QVariant &v, qint64 &out)
-{
+bool toInt64(const QVariant &v, qint64 &out) {
     switch (TDataValue::KindOf(v)) {
-    case TDataValue::Kind::Integer: out = v.toLongLong(); return true;
-    case TDataValue::Kind::Boolean: out = v.toBool() ? 1 : 0; return true;
+    case TDataValue::Kind::Integer:
+        out = v.toLongLong();
+        return true;
+    case TDataValue::Kind::Boolean:
+        out = v.toBool() ? 1 : 0;
+        return true;
     case TDataValue::Kind::Float: {
         const double d = v.toDouble();
         if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
@@ -44,17 +46,25 @@ bool toInt64(const QVariant &v, qint64 &out)
         } catch (const EConvertError &) {
             return false;
         }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool toDouble(const QVariant &v, double &out)
-{
+bool toDouble(const QVariant &v, double &out) {
     switch (TDataValue::KindOf(v)) {
-    case TDataValue::Kind::Integer: out = double(v.toLongLong()); return true;
-    case TDataValue::Kind::Float: out = v.toDouble(); return true;
-    case TDataValue::Kind::Money: out = v.value<Currency>().ToDouble(); return true;
-    case TDataValue::Kind::Boolean: out = v.toBool() ? 1 : 0; return true;
+    case TDataValue::Kind::Integer:
+        out = double(v.toLongLong());
+        return true;
+    case TDataValue::Kind::Float:
+        out = v.toDouble();
+        return true;
+    case TDataValue::Kind::Money:
+        out = v.value<Currency>().ToDouble();
+        return true;
+    case TDataValue::Kind::Boolean:
+        out = v.toBool() ? 1 : 0;
+        return true;
     case TDataValue::Kind::Text: {
         try {
             out = StrToFloat(v.toString().trimmed());
@@ -72,16 +82,22 @@ bool toDouble(const QVariant &v, double &out)
         out = TDataValue::ToDateNumber(dt.toDateTime());
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool toCurrency(const QVariant &v, Currency &out)
-{
+bool toCurrency(const QVariant &v, Currency &out) {
     switch (TDataValue::KindOf(v)) {
-    case TDataValue::Kind::Money: out = v.value<Currency>(); return true;
-    case TDataValue::Kind::Integer: out = Currency::FromInt(v.toLongLong()); return true;
-    case TDataValue::Kind::Boolean: out = Currency::FromInt(v.toBool() ? 1 : 0); return true;
+    case TDataValue::Kind::Money:
+        out = v.value<Currency>();
+        return true;
+    case TDataValue::Kind::Integer:
+        out = Currency::FromInt(v.toLongLong());
+        return true;
+    case TDataValue::Kind::Boolean:
+        out = Currency::FromInt(v.toBool() ? 1 : 0);
+        return true;
     case TDataValue::Kind::Float: {
         const double d = v.toDouble();
         if (!std::isfinite(d) || std::fabs(d) > 9.2e14)
@@ -96,17 +112,24 @@ bool toCurrency(const QVariant &v, Currency &out)
         } catch (const EConvertError &) {
             return false;
         }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool toDateTime(const QVariant &v, QDateTime &out)
-{
+bool toDateTime(const QVariant &v, QDateTime &out) {
     switch (TDataValue::KindOf(v)) {
-    case TDataValue::Kind::DateTime: out = v.toDateTime(); return out.isValid();
-    case TDataValue::Kind::Date: out = QDateTime(v.toDate(), QTime(0, 0)); return out.isValid();
-    case TDataValue::Kind::Time: out = QDateTime(kZeroDate, v.toTime()); return out.isValid();
-    case TDataValue::Kind::Text: return TDataValue::ParseDateTimeText(v.toString(), out);
+    case TDataValue::Kind::DateTime:
+        out = v.toDateTime();
+        return out.isValid();
+    case TDataValue::Kind::Date:
+        out = QDateTime(v.toDate(), QTime(0, 0));
+        return out.isValid();
+    case TDataValue::Kind::Time:
+        out = QDateTime(kZeroDate, v.toTime());
+        return out.isValid();
+    case TDataValue::Kind::Text:
+        return TDataValue::ParseDateTimeText(v.toString(), out);
     case TDataValue::Kind::Float:
     case TDataValue::Kind::Integer:
     case TDataValue::Kind::Money: {
@@ -116,15 +139,17 @@ bool toDateTime(const QVariant &v, QDateTime &out)
         out = TDataValue::FromDateNumber(d);
         return out.isValid();
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-template <typename T> int cmp3(const T &a, const T &b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int cmp3(const T &a, const T &b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 } // namespace
 
-TDataValue::Kind TDataValue::KindOf(const QVariant &v)
-{
+TDataValue::Kind TDataValue::KindOf(const QVariant &v) {
     if (IsNull(v))
         return Kind::Null;
     static const int currencyId = qMetaTypeId<Currency>();
@@ -133,7 +158,8 @@ TDataValue::Kind TDataValue::KindOf(const QVariant &v)
         return Kind::Money;
     switch (id) {
     case QMetaType::QString:
-    case QMetaType::QChar: return Kind::Text;
+    case QMetaType::QChar:
+        return Kind::Text;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -141,28 +167,34 @@ TDataValue::Kind TDataValue::KindOf(const QVariant &v)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong: return Kind::Integer;
+    case QMetaType::ULong:
+        return Kind::Integer;
     case QMetaType::Double:
-    case QMetaType::Float: return Kind::Float;
-    case QMetaType::QDate: return Kind::Date;
-    case QMetaType::QTime: return Kind::Time;
-    case QMetaType::QDateTime: return Kind::DateTime;
-    case QMetaType::QByteArray: return Kind::Bytes;
-    case QMetaType::Bool: return Kind::Boolean;
-    default: return Kind::Other;
+    case QMetaType::Float:
+        return Kind::Float;
+    case QMetaType::QDate:
+        return Kind::Date;
+    case QMetaType::QTime:
+        return Kind::Time;
+    case QMetaType::QDateTime:
+        return Kind::DateTime;
+    case QMetaType::QByteArray:
+        return Kind::Bytes;
+    case QMetaType::Bool:
+        return Kind::Boolean;
+    default:
+        return Kind::Other;
     }
 }
 
-double TDataValue::ToDateNumber(const QDateTime &dt)
-{
+double TDataValue::ToDateNumber(const QDateTime &dt) {
     const double days = double(kZeroDate.daysTo(dt.date()));
     const double frac = double(dt.time().msecsSinceStartOfDay()) / 86400000.0;
     // Before the zero date the fraction still counts forward from midnight (old rule).
     return days < 0 ? days - frac : days + frac;
 }
 
-QDateTime TDataValue::FromDateNumber(double d)
-{
+QDateTime TDataValue::FromDateNumber(double d) {
     const double whole = std::trunc(d);
     const double frac = std::fabs(d - whole);
     const QDate date = kZeroDate.addDays(qint64(whole));
@@ -170,8 +202,7 @@ QDateTime TDataValue::FromDateNumber(double d)
     return QDateTime(date, QTime(0, 0).addMSecs(qMin(ms, 86399999)));
 }
 
-bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out)
-{
+bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out) {
     const QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -181,7 +212,8 @@ bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out)
             return true;
     } catch (const EConvertError &) {
     }
-    for (const char *fmt : {"yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
+    for (const char *fmt :
+         {"yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
         const QDateTime dt = QDateTime::fromString(s, QLatin1String(fmt));
         if (dt.isValid()) {
             out = dt;
@@ -191,8 +223,7 @@ bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out)
     return false;
 }
 
-bool TDataValue::ParseNumberText(const QString &text, double &out)
-{
+bool TDataValue::ParseNumberText(const QString &text, double &out) {
     const QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -206,30 +237,29 @@ bool TDataValue::ParseNumberText(const QString &text, double &out)
     return ok;
 }
 
-bool TDataValue::ParseBoolText(const QString &text, bool &out)
-{
+bool TDataValue::ParseBoolText(const QString &text, bool &out) {
     const QString s = text.trimmed().toUpper();
-    if (s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") || s == QLatin1String("Y")
-        || s == QLatin1String("SIM") || s == QLatin1String("1")) {
+    if (s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") ||
+        s == QLatin1String("Y") || s == QLatin1String("SIM") || s == QLatin1String("1")) {
         out = true;
         return true;
     }
-    if (s == QLatin1String("N") || s == QLatin1String("F") || s == QLatin1String("FALSE")
-        || s == QStringLiteral("NÃO") || s == QLatin1String("NAO") || s == QLatin1String("0")) {
+    if (s == QLatin1String("N") || s == QLatin1String("F") || s == QLatin1String("FALSE") ||
+        s == QStringLiteral("NÃO") || s == QLatin1String("NAO") || s == QLatin1String("0")) {
         out = false;
         return true;
     }
     return false;
 }
 
-bool TDataValue::Convert(const QVariant &v, TFieldType t, QVariant &out)
-{
+bool TDataValue::Convert(const QVariant &v, TFieldType t, QVariant &out) {
     const Kind k = KindOf(v);
     if (k == Kind::Null) {
         out = QVariant();
         return true;
     }
-    const bool textType = t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo;
+    const bool textType =
+        t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo;
     if (!textType && k == Kind::Text && v.toString().trimmed().isEmpty()) {
         out = QVariant();
         return true;
@@ -325,48 +355,64 @@ bool TDataValue::Convert(const QVariant &v, TFieldType t, QVariant &out)
     return false;
 }
 
-QString TDataValue::ToText(const QVariant &v)
-{
+QString TDataValue::ToText(const QVariant &v) {
     switch (KindOf(v)) {
-    case Kind::Null: return QString();
-    case Kind::Text: return v.toString();
-    case Kind::Integer: return QString::number(v.toLongLong());
-    case Kind::Float: return FloatToStr(v.toDouble());
-    case Kind::Money: return CurrToStr(v.value<Currency>());
-    case Kind::Date: return DateToStr(v.toDate());
-    case Kind::Time: return TimeToStr(v.toTime());
-    case Kind::DateTime: return DateTimeToStr(v.toDateTime());
-    case Kind::Bytes: return FromAnsi(v.toByteArray());
-    case Kind::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case Kind::Other: return v.toString();
+    case Kind::Null:
+        return QString();
+    case Kind::Text:
+        return v.toString();
+    case Kind::Integer:
+        return QString::number(v.toLongLong());
+    case Kind::Float:
+        return FloatToStr(v.toDouble());
+    case Kind::Money:
+        return CurrToStr(v.value<Currency>());
+    case Kind::Date:
+        return DateToStr(v.toDate());
+    case Kind::Time:
+        return TimeToStr(v.toTime());
+    case Kind::DateTime:
+        return DateTimeToStr(v.toDateTime());
+    case Kind::Bytes:
+        return FromAnsi(v.toByteArray());
+    case Kind::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Other:
+        return v.toString();
     }
     return QString();
 }
 
-int TDataValue::Compare(const QVariant &a, const QVariant &b, const CompareOptions &o)
-{
+int TDataValue::Compare(const QVariant &a, const QVariant &b, const CompareOptions &o) {
     // Sorting compares values of one column: the common same-type cases first.
     if (a.typeId() == b.typeId() && !a.isNull() && !b.isNull()) {
         switch (a.typeId()) {
-        case QMetaType::Int: return cmp3(*static_cast<const int *>(a.constData()), *static_cast<const int *>(b.constData()));
+        case QMetaType::Int:
+            return cmp3(*static_cast<const int *>(a.constData()), *static_cast<const int *>(b.constData()));
         case QMetaType::LongLong:
-            return cmp3(*static_cast<const qlonglong *>(a.constData()), *static_cast<const qlonglong *>(b.constData()));
+            return cmp3(*static_cast<const qlonglong *>(a.constData()),
+                        *static_cast<const qlonglong *>(b.constData()));
         case QMetaType::Double:
-            return cmp3(*static_cast<const double *>(a.constData()), *static_cast<const double *>(b.constData()));
+            return cmp3(*static_cast<const double *>(a.constData()),
+                        *static_cast<const double *>(b.constData()));
         case QMetaType::QString:
             if (!o.trimRight)
-                return cmp3(QString::compare(*static_cast<const QString *>(a.constData()), *static_cast<const QString *>(b.constData()),
+                return cmp3(QString::compare(*static_cast<const QString *>(a.constData()),
+                                             *static_cast<const QString *>(b.constData()),
                                              o.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive),
                             0);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     const Kind ka = KindOf(a), kb = KindOf(b);
     if (ka == Kind::Null || kb == Kind::Null)
         return ka == kb ? 0 : (ka == Kind::Null ? -1 : 1);
 
-    auto isNumber = [](Kind k) { return k == Kind::Integer || k == Kind::Float || k == Kind::Money || k == Kind::Boolean; };
+    auto isNumber = [](Kind k) {
+        return k == Kind::Integer || k == Kind::Float || k == Kind::Money || k == Kind::Boolean;
+    };
     auto isDate = [](Kind k) { return k == Kind::Date || k == Kind::Time || k == Kind::DateTime; };
 
     if (ka == Kind::Text && kb == Kind::Text) {

@@ -8,14 +8,14 @@ struct TFilterExpression::Node {
     enum Op { Literal, Field, Or, And, Not, Cmp, IsNull, Like, In, Func, Arith, Neg };
     enum CmpOp { Eq, Ne, Lt, Gt, Le, Ge };
     Op op = Literal;
-    QVariant value;        // literal
+    QVariant value; // literal
     bool nullLiteral = false;
-    QString name;          // field or function name (upper case for functions)
+    QString name; // field or function name (upper case for functions)
     int field = -1;
     bool fixedChar = false;
-    int cmp = Eq;          // CmpOp, or the arithmetic operator character
-    bool negate = false;   // IS NOT NULL, NOT LIKE, NOT IN
-    int pos = 0;           // position in the text, for messages
+    int cmp = Eq;        // CmpOp, or the arithmetic operator character
+    bool negate = false; // IS NOT NULL, NOT LIKE, NOT IN
+    int pos = 0;         // position in the text, for messages
     std::vector<std::unique_ptr<Node>> kids;
 };
 
@@ -26,12 +26,11 @@ enum class Tok { End, Ident, Quoted, String, Number, Symbol };
 
 struct Token {
     Tok kind = Tok::End;
-    QString text;  // identifier / literal / symbol
-    int pos = 0;   // 1-based
+    QString text; // identifier / literal / symbol
+    int pos = 0;  // 1-based
 };
 
-[[noreturn]] void fail(const QString &expr, const QString &reason)
-{
+[[noreturn]] void fail(const QString &expr, const QString &reason) {
     throw EDatabaseError(QStringLiteral("Erro no filtro \"%1\": %2").arg(expr, reason));
 }
 
@@ -39,8 +38,7 @@ class Lexer {
 public:
     Lexer(const QString &s) : m_s(s) {}
 
-    std::vector<Token> Run()
-    {
+    std::vector<Token> Run() {
         std::vector<Token> out;
         const int n = int(m_s.size());
         int i = 0;
@@ -72,14 +70,17 @@ public:
                     v += m_s.at(i++);
                 }
                 if (!closed)
-                    fail(m_s, QStringLiteral("texto sem o apóstrofo final a partir da posição %1").arg(t.pos));
+                    fail(m_s,
+                         QStringLiteral("texto sem o apóstrofo final a partir da posição %1").arg(t.pos));
                 t.kind = Tok::String;
                 t.text = v;
             } else if (c == QLatin1Char('[') || c == QLatin1Char('"')) {
                 const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
                 const int end = int(m_s.indexOf(close, i + 1));
                 if (end < 0)
-                    fail(m_s, QStringLiteral("nome de campo sem o '%1' final a partir da posição %2").arg(close).arg(t.pos));
+                    fail(m_s, QStringLiteral("nome de campo sem o '%1' final a partir da posição %2")
+                                  .arg(close)
+                                  .arg(t.pos));
                 t.kind = Tok::Quoted;
                 t.text = m_s.mid(i + 1, end - i - 1).trimmed();
                 if (t.text.isEmpty())
@@ -101,14 +102,15 @@ public:
                 i = j;
             } else if (c.isLetter() || c == QLatin1Char('_')) {
                 int j = i;
-                while (j < n && (m_s.at(j).isLetterOrNumber() || m_s.at(j) == QLatin1Char('_') || m_s.at(j) == QLatin1Char('$')
-                                 || m_s.at(j) == QLatin1Char('.')))
+                while (j < n && (m_s.at(j).isLetterOrNumber() || m_s.at(j) == QLatin1Char('_') ||
+                                 m_s.at(j) == QLatin1Char('$') || m_s.at(j) == QLatin1Char('.')))
                     ++j;
                 t.kind = Tok::Ident;
                 t.text = m_s.mid(i, j - i);
                 i = j;
             } else {
-                static const QString two[] = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("!=")};
+                static const QString two[] = {QStringLiteral("<>"), QStringLiteral("<="),
+                                              QStringLiteral(">="), QStringLiteral("!=")};
                 bool matched = false;
                 for (const QString &s2 : two) {
                     if (m_s.mid(i, 2) == s2) {
@@ -140,8 +142,7 @@ class Parser {
 public:
     Parser(const QString &expr) : m_expr(expr), m_toks(Lexer(expr).Run()) {}
 
-    std::unique_ptr<Node> Run()
-    {
+    std::unique_ptr<Node> Run() {
         if (peek().kind == Tok::End)
             fail(m_expr, QStringLiteral("expressão vazia"));
         auto n = parseOr();
@@ -152,52 +153,52 @@ public:
 
 private:
     const Token &peek(int k = 0) const { return m_toks[qMin<size_t>(m_i + k, m_toks.size() - 1)]; }
-    Token take() { Token t = peek(); if (m_i < m_toks.size() - 1) ++m_i; return t; }
-    bool isKeyword(const Token &t, const char *kw) const
-    {
+    Token take() {
+        Token t = peek();
+        if (m_i < m_toks.size() - 1)
+            ++m_i;
+        return t;
+    }
+    bool isKeyword(const Token &t, const char *kw) const {
         return t.kind == Tok::Ident && t.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
     }
-    bool isSymbol(const Token &t, const char *s) const { return t.kind == Tok::Symbol && t.text == QLatin1String(s); }
-    bool acceptKeyword(const char *kw)
-    {
+    bool isSymbol(const Token &t, const char *s) const {
+        return t.kind == Tok::Symbol && t.text == QLatin1String(s);
+    }
+    bool acceptKeyword(const char *kw) {
         if (!isKeyword(peek(), kw))
             return false;
         take();
         return true;
     }
-    bool acceptSymbol(const char *s)
-    {
+    bool acceptSymbol(const char *s) {
         if (!isSymbol(peek(), s))
             return false;
         take();
         return true;
     }
-    [[noreturn]] void unexpected() const
-    {
+    [[noreturn]] void unexpected() const {
         const Token &t = peek();
         if (t.kind == Tok::End)
             fail(m_expr, QStringLiteral("fim inesperado da expressão"));
         const QString shown = t.kind == Tok::String ? QStringLiteral("'%1'").arg(t.text) : t.text;
         fail(m_expr, QStringLiteral("símbolo inesperado %1 na posição %2").arg(shown).arg(t.pos));
     }
-    void expectSymbol(const char *s)
-    {
+    void expectSymbol(const char *s) {
         if (!acceptSymbol(s)) {
             if (peek().kind == Tok::End)
                 fail(m_expr, QStringLiteral("'%1' esperado no fim da expressão").arg(QLatin1String(s)));
             fail(m_expr, QStringLiteral("'%1' esperado na posição %2").arg(QLatin1String(s)).arg(peek().pos));
         }
     }
-    static std::unique_ptr<Node> make(Node::Op op, int pos)
-    {
+    static std::unique_ptr<Node> make(Node::Op op, int pos) {
         auto n = std::make_unique<Node>();
         n->op = op;
         n->pos = pos;
         return n;
     }
 
-    std::unique_ptr<Node> parseOr()
-    {
+    std::unique_ptr<Node> parseOr() {
         auto left = parseAnd();
         while (isKeyword(peek(), "OR")) {
             auto n = make(Node::Or, take().pos);
@@ -207,8 +208,7 @@ private:
         }
         return left;
     }
-    std::unique_ptr<Node> parseAnd()
-    {
+    std::unique_ptr<Node> parseAnd() {
         auto left = parseNot();
         while (isKeyword(peek(), "AND")) {
             auto n = make(Node::And, take().pos);
@@ -218,8 +218,7 @@ private:
         }
         return left;
     }
-    std::unique_ptr<Node> parseNot()
-    {
+    std::unique_ptr<Node> parseNot() {
         if (isKeyword(peek(), "NOT")) {
             auto n = make(Node::Not, take().pos);
             n->kids.push_back(parseNot());
@@ -227,8 +226,7 @@ private:
         }
         return parsePredicate();
     }
-    std::unique_ptr<Node> parsePredicate()
-    {
+    std::unique_ptr<Node> parsePredicate() {
         auto left = parseAdditive();
         const Token &t = peek();
         if (t.kind == Tok::Symbol) {
@@ -276,8 +274,7 @@ private:
         }
         return left;
     }
-    std::unique_ptr<Node> parseAdditive()
-    {
+    std::unique_ptr<Node> parseAdditive() {
         auto left = parseMultiplicative();
         while (isSymbol(peek(), "+") || isSymbol(peek(), "-")) {
             const Token t = take();
@@ -289,8 +286,7 @@ private:
         }
         return left;
     }
-    std::unique_ptr<Node> parseMultiplicative()
-    {
+    std::unique_ptr<Node> parseMultiplicative() {
         auto left = parseUnary();
         while (isSymbol(peek(), "*") || isSymbol(peek(), "/")) {
             const Token t = take();
@@ -302,8 +298,7 @@ private:
         }
         return left;
     }
-    std::unique_ptr<Node> parseUnary()
-    {
+    std::unique_ptr<Node> parseUnary() {
         if (isSymbol(peek(), "-")) {
             auto n = make(Node::Neg, take().pos);
             n->kids.push_back(parseUnary());
@@ -313,8 +308,7 @@ private:
             return parseUnary();
         return parsePrimary();
     }
-    std::unique_ptr<Node> parsePrimary()
-    {
+    std::unique_ptr<Node> parsePrimary() {
         const Token t = peek();
         switch (t.kind) {
         case Tok::String: {
@@ -378,13 +372,15 @@ private:
         }
         unexpected();
     }
-    std::unique_ptr<Node> parseFunction(const Token &t)
-    {
+    std::unique_ptr<Node> parseFunction(const Token &t) {
         const QString name = t.text.toUpper();
-        struct Arity { const char *name; int min, max; };
-        static const Arity known[] = {{"UPPER", 1, 1},     {"LOWER", 1, 1},     {"TRIM", 1, 1},
-                                      {"TRIMLEFT", 1, 1},  {"TRIMRIGHT", 1, 1}, {"SUBSTRING", 2, 3},
-                                      {"YEAR", 1, 1},      {"MONTH", 1, 1},     {"DAY", 1, 1}};
+        struct Arity {
+            const char *name;
+            int min, max;
+        };
+        static const Arity known[] = {{"UPPER", 1, 1},    {"LOWER", 1, 1},     {"TRIM", 1, 1},
+                                      {"TRIMLEFT", 1, 1}, {"TRIMRIGHT", 1, 1}, {"SUBSTRING", 2, 3},
+                                      {"YEAR", 1, 1},     {"MONTH", 1, 1},     {"DAY", 1, 1}};
         const Arity *a = nullptr;
         for (const Arity &k : known)
             if (name == QLatin1String(k.name))
@@ -411,8 +407,7 @@ private:
     size_t m_i = 0;
 };
 
-void bindNode(Node &n, const QList<TFieldDef> &fields, const QString &expr)
-{
+void bindNode(Node &n, const QList<TFieldDef> &fields, const QString &expr) {
     if (n.op == Node::Field) {
         n.field = -1;
         for (int i = 0; i < fields.size(); ++i) {
@@ -429,8 +424,7 @@ void bindNode(Node &n, const QList<TFieldDef> &fields, const QString &expr)
         bindNode(*k, fields, expr);
 }
 
-bool likeMatch(const QString &s, const QString &p)
-{
+bool likeMatch(const QString &s, const QString &p) {
     qsizetype si = 0, pi = 0, star = -1, mark = 0;
     while (si < s.size()) {
         if (pi < p.size() && (p.at(pi) == QLatin1Char('_') || p.at(pi) == s.at(si))) {
@@ -451,17 +445,20 @@ bool likeMatch(const QString &s, const QString &p)
     return pi == p.size();
 }
 
-bool truthy(const QVariant &v)
-{
+bool truthy(const QVariant &v) {
     switch (TDataValue::KindOf(v)) {
-    case TDataValue::Kind::Boolean: return v.toBool();
-    case TDataValue::Kind::Integer: return v.toLongLong() != 0;
-    case TDataValue::Kind::Float: return v.toDouble() != 0;
+    case TDataValue::Kind::Boolean:
+        return v.toBool();
+    case TDataValue::Kind::Integer:
+        return v.toLongLong() != 0;
+    case TDataValue::Kind::Float:
+        return v.toDouble() != 0;
     case TDataValue::Kind::Text: {
         bool b = false;
         return TDataValue::ParseBoolText(v.toString(), b) && b;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -469,8 +466,7 @@ struct Evaluator {
     std::span<const QVariant> row;
     TFilterOptions opts;
 
-    bool fixed(const Node &n) const
-    {
+    bool fixed(const Node &n) const {
         if (n.op == Node::Field)
             return n.fixedChar;
         if (n.op == Node::Func)
@@ -478,16 +474,22 @@ struct Evaluator {
         return false;
     }
 
-    QVariant eval(const Node &n) const
-    {
+    QVariant eval(const Node &n) const {
         switch (n.op) {
-        case Node::Literal: return n.value;
-        case Node::Field: return n.field >= 0 && size_t(n.field) < row.size() ? row[size_t(n.field)] : QVariant();
-        case Node::Or: return truthy(eval(*n.kids[0])) || truthy(eval(*n.kids[1]));
-        case Node::And: return truthy(eval(*n.kids[0])) && truthy(eval(*n.kids[1]));
-        case Node::Not: return !truthy(eval(*n.kids[0]));
-        case Node::IsNull: return TDataValue::IsNull(eval(*n.kids[0])) != n.negate;
-        case Node::Cmp: return compare(n);
+        case Node::Literal:
+            return n.value;
+        case Node::Field:
+            return n.field >= 0 && size_t(n.field) < row.size() ? row[size_t(n.field)] : QVariant();
+        case Node::Or:
+            return truthy(eval(*n.kids[0])) || truthy(eval(*n.kids[1]));
+        case Node::And:
+            return truthy(eval(*n.kids[0])) && truthy(eval(*n.kids[1]));
+        case Node::Not:
+            return !truthy(eval(*n.kids[0]));
+        case Node::IsNull:
+            return TDataValue::IsNull(eval(*n.kids[0])) != n.negate;
+        case Node::Cmp:
+            return compare(n);
         case Node::Like: {
             const QVariant v = eval(*n.kids[0]);
             const QVariant p = eval(*n.kids[1]);
@@ -515,14 +517,19 @@ struct Evaluator {
             }
             return n.negate;
         }
-        case Node::Func: return function(n);
-        case Node::Arith: return arith(n);
+        case Node::Func:
+            return function(n);
+        case Node::Arith:
+            return arith(n);
         case Node::Neg: {
             const QVariant v = eval(*n.kids[0]);
             switch (TDataValue::KindOf(v)) {
-            case TDataValue::Kind::Integer: return -v.toLongLong();
-            case TDataValue::Kind::Money: return QVariant::fromValue(-v.value<Currency>());
-            case TDataValue::Kind::Null: return QVariant();
+            case TDataValue::Kind::Integer:
+                return -v.toLongLong();
+            case TDataValue::Kind::Money:
+                return QVariant::fromValue(-v.value<Currency>());
+            case TDataValue::Kind::Null:
+                return QVariant();
             default: {
                 double d = 0;
                 return TDataValue::ParseNumberText(TDataValue::ToText(v), d) ? QVariant(-d) : QVariant();
@@ -533,8 +540,7 @@ struct Evaluator {
         return QVariant();
     }
 
-    QVariant compare(const Node &n) const
-    {
+    QVariant compare(const Node &n) const {
         const Node &ln = *n.kids[0];
         const Node &rn = *n.kids[1];
         const QVariant l = eval(ln);
@@ -551,27 +557,34 @@ struct Evaluator {
         if (TDataValue::IsNull(l) || TDataValue::IsNull(r))
             return false;
         const bool ci = (opts & foCaseInsensitive) != 0;
-        if ((n.cmp == Node::Eq || n.cmp == Node::Ne) && !(opts & foNoPartialCompare) && rn.op == Node::Literal
-            && TDataValue::KindOf(r) == TDataValue::Kind::Text && r.toString().endsWith(QLatin1Char('*'))) {
+        if ((n.cmp == Node::Eq || n.cmp == Node::Ne) && !(opts & foNoPartialCompare) &&
+            rn.op == Node::Literal && TDataValue::KindOf(r) == TDataValue::Kind::Text &&
+            r.toString().endsWith(QLatin1Char('*'))) {
             QString prefix = r.toString();
             prefix.chop(1);
-            const bool starts = TDataValue::ToText(l).startsWith(prefix, ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            const bool starts =
+                TDataValue::ToText(l).startsWith(prefix, ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
             return n.cmp == Node::Eq ? starts : !starts;
         }
         const int c = TDataValue::Compare(l, r, TDataValue::CompareOptions{ci, fixed(ln) || fixed(rn)});
         switch (n.cmp) {
-        case Node::Eq: return c == 0;
-        case Node::Ne: return c != 0;
-        case Node::Lt: return c < 0;
-        case Node::Gt: return c > 0;
-        case Node::Le: return c <= 0;
-        case Node::Ge: return c >= 0;
+        case Node::Eq:
+            return c == 0;
+        case Node::Ne:
+            return c != 0;
+        case Node::Lt:
+            return c < 0;
+        case Node::Gt:
+            return c > 0;
+        case Node::Le:
+            return c <= 0;
+        case Node::Ge:
+            return c >= 0;
         }
         return false;
     }
 
-    QVariant function(const Node &n) const
-    {
+    QVariant function(const Node &n) const {
         const QVariant a = eval(*n.kids[0]);
         if (TDataValue::IsNull(a))
             return QVariant();
@@ -581,7 +594,9 @@ struct Evaluator {
             if (!TDataValue::Convert(a, TFieldType::ftTimeStamp, dt) || TDataValue::IsNull(dt))
                 return QVariant();
             const QDate d = dt.toDateTime().date();
-            return qlonglong(f == QLatin1String("YEAR") ? d.year() : f == QLatin1String("MONTH") ? d.month() : d.day());
+            return qlonglong(f == QLatin1String("YEAR")    ? d.year()
+                             : f == QLatin1String("MONTH") ? d.month()
+                                                           : d.day());
         }
         const QString s = TDataValue::ToText(a);
         if (f == QLatin1String("UPPER"))
@@ -604,12 +619,14 @@ struct Evaluator {
         }
         if (f == QLatin1String("SUBSTRING")) {
             QVariant from, len;
-            if (!TDataValue::Convert(eval(*n.kids[1]), TFieldType::ftLargeint, from) || TDataValue::IsNull(from))
+            if (!TDataValue::Convert(eval(*n.kids[1]), TFieldType::ftLargeint, from) ||
+                TDataValue::IsNull(from))
                 return QVariant();
             qlonglong start = qMax<qlonglong>(1, from.toLongLong());
             qlonglong count = s.size();
             if (n.kids.size() > 2) {
-                if (!TDataValue::Convert(eval(*n.kids[2]), TFieldType::ftLargeint, len) || TDataValue::IsNull(len))
+                if (!TDataValue::Convert(eval(*n.kids[2]), TFieldType::ftLargeint, len) ||
+                    TDataValue::IsNull(len))
                     return QVariant();
                 count = qMax<qlonglong>(0, len.toLongLong());
             }
@@ -618,8 +635,7 @@ struct Evaluator {
         return QVariant();
     }
 
-    QVariant arith(const Node &n) const
-    {
+    QVariant arith(const Node &n) const {
         const QVariant a = eval(*n.kids[0]);
         const QVariant b = eval(*n.kids[1]);
         if (TDataValue::IsNull(a) || TDataValue::IsNull(b))
@@ -630,8 +646,8 @@ struct Evaluator {
         if (op == QLatin1Char('+') && (ka == K::Text || kb == K::Text)) {
             double x = 0, y = 0;
             // Text that is not a number joins as text ('A' + 'B' = 'AB').
-            if (!TDataValue::ParseNumberText(TDataValue::ToText(a), x) || !TDataValue::ParseNumberText(TDataValue::ToText(b), y)
-                || (ka == K::Text && kb == K::Text))
+            if (!TDataValue::ParseNumberText(TDataValue::ToText(a), x) ||
+                !TDataValue::ParseNumberText(TDataValue::ToText(b), y) || (ka == K::Text && kb == K::Text))
                 return TDataValue::ToText(a) + TDataValue::ToText(b);
         }
         if (ka == K::Integer && kb == K::Integer && op != QLatin1Char('/')) {
@@ -640,8 +656,9 @@ struct Evaluator {
         }
         double x = 0, y = 0;
         QVariant cx, cy;
-        if (!TDataValue::Convert(a, TFieldType::ftFloat, cx) || !TDataValue::Convert(b, TFieldType::ftFloat, cy)
-            || TDataValue::IsNull(cx) || TDataValue::IsNull(cy))
+        if (!TDataValue::Convert(a, TFieldType::ftFloat, cx) ||
+            !TDataValue::Convert(b, TFieldType::ftFloat, cy) || TDataValue::IsNull(cx) ||
+            TDataValue::IsNull(cy))
             return QVariant();
         x = cx.toDouble();
         y = cy.toDouble();
@@ -656,21 +673,18 @@ struct Evaluator {
 };
 } // namespace
 
-TFilterExpression::TFilterExpression(const QString &expr) : m_text(expr)
-{
+TFilterExpression::TFilterExpression(const QString &expr) : m_text(expr) {
     m_root = Parser(m_text).Run();
 }
 
 TFilterExpression::~TFilterExpression() = default;
 
-void TFilterExpression::Bind(const QList<TFieldDef> &fields)
-{
+void TFilterExpression::Bind(const QList<TFieldDef> &fields) {
     bindNode(*m_root, fields, m_text);
     m_bound = true;
 }
 
-bool TFilterExpression::Matches(std::span<const QVariant> row, TFilterOptions options) const
-{
+bool TFilterExpression::Matches(std::span<const QVariant> row, TFilterOptions options) const {
     if (!m_root)
         return true;
     return truthy(Evaluator{row, options}.eval(*m_root));

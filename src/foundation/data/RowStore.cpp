@@ -13,8 +13,7 @@ constexpr size_t kHugePage = 2 * 1024 * 1024;
 
 } // namespace
 
-void *AllocateLargeBlock(size_t &bytes)
-{
+void *AllocateLargeBlock(size_t &bytes) {
     void *mem = nullptr;
     if (bytes >= kHugePage) {
         bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
@@ -29,8 +28,7 @@ void *AllocateLargeBlock(size_t &bytes)
     return mem;
 }
 
-void TRowValues::Assign(QVector<QVariant> &&v)
-{
+void TRowValues::Assign(QVector<QVariant> &&v) {
     const int have = int(qMin<qsizetype>(v.size(), m_n));
     for (int i = 0; i < have; ++i)
         m_p[i] = std::move(v[i]);
@@ -38,21 +36,17 @@ void TRowValues::Assign(QVector<QVariant> &&v)
         m_p[i] = QVariant();
 }
 
-void TRowValues::Reset()
-{
+void TRowValues::Reset() {
     for (int i = 0; i < m_n; ++i)
         m_p[i] = QVariant();
 }
 
-TRowStore::TRowStore(TRowStore &&o) noexcept
-    : m_blocks(std::move(o.m_blocks)), m_nextBytes(o.m_nextBytes)
-{
+TRowStore::TRowStore(TRowStore &&o) noexcept : m_blocks(std::move(o.m_blocks)), m_nextBytes(o.m_nextBytes) {
     o.m_blocks.clear();
     o.m_nextBytes = 0;
 }
 
-TRowStore &TRowStore::operator=(TRowStore &&o) noexcept
-{
+TRowStore &TRowStore::operator=(TRowStore &&o) noexcept {
     if (this != &o) {
         Clear();
         m_blocks = std::move(o.m_blocks);
@@ -63,8 +57,7 @@ TRowStore &TRowStore::operator=(TRowStore &&o) noexcept
     return *this;
 }
 
-TRowValues TRowStore::Allocate(int count)
-{
+TRowValues TRowStore::Allocate(int count) {
     if (count <= 0)
         return TRowValues();
     const size_t n = size_t(count);
@@ -84,8 +77,7 @@ TRowValues TRowStore::Allocate(int count)
     return TRowValues(cells, count);
 }
 
-void TRowStore::Clear()
-{
+void TRowStore::Clear() {
     for (Block &b : m_blocks) {
         for (size_t i = 0; i < b.used; ++i)
             b.cells[i].~QVariant();

@@ -8,8 +8,7 @@
 
 #include <ibase.h>
 
-TDatabaseBuilder::TDatabaseBuilder(const QString &scriptDir) : m_dir(scriptDir)
-{
+TDatabaseBuilder::TDatabaseBuilder(const QString &scriptDir) : m_dir(scriptDir) {
     if (m_dir.isEmpty())
         m_dir = qEnvironmentVariable("ZUVGO_DB_DIR");
 #ifdef ZUVGO_DB_DIR
@@ -20,37 +19,44 @@ TDatabaseBuilder::TDatabaseBuilder(const QString &scriptDir) : m_dir(scriptDir)
         m_dir = QStringLiteral(ZUVGO_SOURCE_DIR "/db");
 }
 
-QString TDatabaseBuilder::FileName(TSuiteDatabase db, int exercicio)
-{
+QString TDatabaseBuilder::FileName(TSuiteDatabase db, int exercicio) {
     switch (db) {
-    case TSuiteDatabase::Contabil: return QStringLiteral("QUVA%1.FDB").arg(exercicio);
-    case TSuiteDatabase::PCASP: return QStringLiteral("TCE_PCASP.FDB");
-    case TSuiteDatabase::TabDef: return QStringLiteral("TABDEF.FDB");
-    case TSuiteDatabase::Tasmor: return QStringLiteral("Tasmor.FDB");
+    case TSuiteDatabase::Contabil:
+        return QStringLiteral("QUVA%1.FDB").arg(exercicio);
+    case TSuiteDatabase::PCASP:
+        return QStringLiteral("TCE_PCASP.FDB");
+    case TSuiteDatabase::TabDef:
+        return QStringLiteral("TABDEF.FDB");
+    case TSuiteDatabase::Tasmor:
+        return QStringLiteral("Tasmor.FDB");
     }
     return {};
 }
 
-QString TDatabaseBuilder::ScriptName(TSuiteDatabase db)
-{
+QString TDatabaseBuilder::ScriptName(TSuiteDatabase db) {
     switch (db) {
-    case TSuiteDatabase::Contabil: return QStringLiteral("contabil.sql");
-    case TSuiteDatabase::PCASP: return QStringLiteral("pcasp.sql");
-    case TSuiteDatabase::TabDef: return QStringLiteral("tabdef.sql");
-    case TSuiteDatabase::Tasmor: return QStringLiteral("tasmor.sql");
+    case TSuiteDatabase::Contabil:
+        return QStringLiteral("contabil.sql");
+    case TSuiteDatabase::PCASP:
+        return QStringLiteral("pcasp.sql");
+    case TSuiteDatabase::TabDef:
+        return QStringLiteral("tabdef.sql");
+    case TSuiteDatabase::Tasmor:
+        return QStringLiteral("tasmor.sql");
     }
     return {};
 }
 
-void TDatabaseBuilder::CreateEmpty(const QString &path, const QString &user, const QString &password)
-{
+void TDatabaseBuilder::CreateEmpty(const QString &path, const QString &user, const QString &password) {
     if (QFileInfo::exists(path))
         throw EDbError(QStringLiteral("O banco de dados %1 já existe").arg(path));
-    QString stmt = QStringLiteral("CREATE DATABASE '%1' USER '%2'%3 PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252")
-                       .arg(QString(path).replace('\'', QLatin1String("''")),
-                            QString(user).replace('\'', QLatin1String("''")),
-                            password.isEmpty() ? QString()
-                                               : QStringLiteral(" PASSWORD '%1'").arg(QString(password).replace('\'', QLatin1String("''"))));
+    QString stmt =
+        QStringLiteral("CREATE DATABASE '%1' USER '%2'%3 PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252")
+            .arg(QString(path).replace('\'', QLatin1String("''")),
+                 QString(user).replace('\'', QLatin1String("''")),
+                 password.isEmpty() ? QString()
+                                    : QStringLiteral(" PASSWORD '%1'")
+                                          .arg(QString(password).replace('\'', QLatin1String("''"))));
     QByteArray sql = stmt.toUtf8();
     ISC_STATUS_ARRAY st;
     isc_db_handle db = 0;
@@ -61,14 +67,14 @@ void TDatabaseBuilder::CreateEmpty(const QString &path, const QString &user, con
         QString msg;
         while (fb_interpret(buf, sizeof buf, &pv))
             msg += QString::fromLocal8Bit(buf) + ' ';
-        throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, msg.trimmed()),
-                       long(st[1]));
+        throw EDbError(
+            QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, msg.trimmed()),
+            long(st[1]));
     }
     isc_detach_database(st, &db);
 }
 
-QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int exercicio) const
-{
+QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int exercicio) const {
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
     CreateEmpty(path);
@@ -81,8 +87,7 @@ QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int ex
     return path;
 }
 
-QStringList TDatabaseBuilder::BuildAll(const QString &folder, const QList<int> &exercicios) const
-{
+QStringList TDatabaseBuilder::BuildAll(const QString &folder, const QList<int> &exercicios) const {
     QStringList out;
     for (int ano : exercicios)
         out << Build(TSuiteDatabase::Contabil, folder, ano);

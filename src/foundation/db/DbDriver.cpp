@@ -5,26 +5,22 @@
 #include <cstdlib>
 #include <ctime>
 
-QString BackendName(TDbBackend b)
-{
+QString BackendName(TDbBackend b) {
     return b == TDbBackend::QtSql ? QStringLiteral("qtsql") : QStringLiteral("soci");
 }
 
-TDbBackend BackendFromName(const QString &name)
-{
+TDbBackend BackendFromName(const QString &name) {
     return name.trimmed().compare(QLatin1String("qtsql"), Qt::CaseInsensitive) == 0 ? TDbBackend::QtSql
-                                                                                       : TDbBackend::Soci;
+                                                                                    : TDbBackend::Soci;
 }
 
-QString TConnectionParams::Describe() const
-{
+QString TConnectionParams::Describe() const {
     if (Server.trimmed().isEmpty())
         return Database;
     return QStringLiteral("%1/%2:%3").arg(Server).arg(Port).arg(Database);
 }
 
-bool EDbError::IsConnectionLost() const
-{
+bool EDbError::IsConnectionLost() const {
     switch (m_gds) {
     case 335544721: // isc_network_error
     case 335544741: // isc_lost_db_connection
@@ -45,8 +41,7 @@ bool EDbError::IsConnectionLost() const
     return lost.match(Message()).hasMatch();
 }
 
-QString RewriteNamedParams(const QString &sql, QStringList &names)
-{
+QString RewriteNamedParams(const QString &sql, QStringList &names) {
     names.clear();
     QString out;
     out.reserve(sql.size());
@@ -57,7 +52,10 @@ QString RewriteNamedParams(const QString &sql, QStringList &names)
             int j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -66,7 +64,8 @@ QString RewriteNamedParams(const QString &sql, QStringList &names)
             i = j;
         } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
             int j = sql.indexOf('\n', i);
-            if (j < 0) j = n - 1;
+            if (j < 0)
+                j = n - 1;
             out += sql.mid(i, j - i + 1);
             i = j;
         } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
@@ -89,8 +88,7 @@ QString RewriteNamedParams(const QString &sql, QStringList &names)
     return out;
 }
 
-void PrepareTimeConversions()
-{
+void PrepareTimeConversions() {
     // Without TZ, glibc checks /etc/localtime with a stat() on every local-time conversion; reading a
     // million dates then costs more than fetching them. Naming the zone file once keeps the same zone.
     static const bool done = [] {

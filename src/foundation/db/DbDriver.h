@@ -14,11 +14,11 @@ QString BackendName(TDbBackend b);
 TDbBackend BackendFromName(const QString &name);
 
 struct TConnectionParams {
-    QString Server;          // empty: the embedded engine opens the file directly
+    QString Server; // empty: the embedded engine opens the file directly
     int Port = 3050;
-    QString Database;        // path of the database file
+    QString Database; // path of the database file
     QString User = QStringLiteral("SYSDBA");
-    QString Password;        // never logged or shown
+    QString Password; // never logged or shown
     QString CharSet = QStringLiteral("UTF8");
     TDbBackend Backend = TDbBackend::Soci;
     // Text for messages: server and database, never the password.
@@ -58,8 +58,7 @@ public:
     // Columns().size() values starting at `out`.
     virtual void ReadInto(QVariant *out) = 0;
     // The same into a list of exactly the column count.
-    void ReadRow(QVector<QVariant> &out)
-    {
+    void ReadRow(QVector<QVariant> &out) {
         const qsizetype n = Columns().size();
         // growing an empty list would round its block up to a power of two
         out.clear();

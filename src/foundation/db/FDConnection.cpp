@@ -3,23 +3,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-TFDConnection::TFDConnection(QObject *parent) : QObject(parent)
-{
+TFDConnection::TFDConnection(QObject *parent) : QObject(parent) {
     const QByteArray env = qgetenv("ZUVGO_DB_BACKEND");
     if (!env.isEmpty())
         m_params.Backend = BackendFromName(QString::fromLatin1(env));
 }
 
-TFDConnection::~TFDConnection()
-{
+TFDConnection::~TFDConnection() {
     try {
         Close();
     } catch (...) {
     }
 }
 
-void TFDConnection::ParseDatabaseString(const QString &text, TConnectionParams &into)
-{
+void TFDConnection::ParseDatabaseString(const QString &text, TConnectionParams &into) {
     // "host/3051:C:\dados\x.fdb", "host:/dados/x.fdb", "/dados/x.fdb", "C:\dados\x.fdb"
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*(?:([A-Za-z0-9_.\-]{2,})(?:/(\d+))?:)?(.+?)\s*$)"));
@@ -34,18 +31,18 @@ void TFDConnection::ParseDatabaseString(const QString &text, TConnectionParams &
     into.Database = m.captured(3);
 }
 
-bool TFDConnection::Connected() const { return m_session && m_session->IsOpen(); }
+bool TFDConnection::Connected() const {
+    return m_session && m_session->IsOpen();
+}
 
-void TFDConnection::SetConnected(bool on)
-{
+void TFDConnection::SetConnected(bool on) {
     if (on)
         Open();
     else
         Close();
 }
 
-void TFDConnection::Open()
-{
+void TFDConnection::Open() {
     if (Connected())
         return;
     for (auto &fn : m_before)
@@ -70,8 +67,7 @@ void TFDConnection::Open()
     emit AfterConnect();
 }
 
-void TFDConnection::Close()
-{
+void TFDConnection::Close() {
     if (!m_session)
         return;
     for (auto &fn : m_beforeDisconnect) {
@@ -85,21 +81,22 @@ void TFDConnection::Close()
     m_inTransaction = false;
 }
 
-void TFDConnection::AddBeforeConnect(std::function<void(TFDConnection &)> fn) { m_before.push_back(std::move(fn)); }
-void TFDConnection::AddAfterConnect(std::function<void(TFDConnection &)> fn) { m_after.push_back(std::move(fn)); }
-void TFDConnection::AddBeforeDisconnect(std::function<void(TFDConnection &)> fn)
-{
+void TFDConnection::AddBeforeConnect(std::function<void(TFDConnection &)> fn) {
+    m_before.push_back(std::move(fn));
+}
+void TFDConnection::AddAfterConnect(std::function<void(TFDConnection &)> fn) {
+    m_after.push_back(std::move(fn));
+}
+void TFDConnection::AddBeforeDisconnect(std::function<void(TFDConnection &)> fn) {
     m_beforeDisconnect.push_back(std::move(fn));
 }
 
-void TFDConnection::EnsureOpen()
-{
+void TFDConnection::EnsureOpen() {
     if (!Connected())
         Open();
 }
 
-void TFDConnection::Reconnect()
-{
+void TFDConnection::Reconnect() {
     if (m_session)
         m_session->Close();
     m_session.reset();
@@ -109,8 +106,7 @@ void TFDConnection::Reconnect()
     Open();
 }
 
-template <class F> auto TFDConnection::Guarded(F &&f) -> decltype(f())
-{
+template <class F> auto TFDConnection::Guarded(F &&f) -> decltype(f()) {
     EnsureOpen();
     try {
         return f();
@@ -129,8 +125,7 @@ template <class F> auto TFDConnection::Guarded(F &&f) -> decltype(f())
     }
 }
 
-void TFDConnection::StartTransaction()
-{
+void TFDConnection::StartTransaction() {
     Guarded([&] {
         if (m_inTransaction)
             throw EDbError(QStringLiteral("Já existe uma transação ativa na conexão %1").arg(Name()));
@@ -139,24 +134,22 @@ void TFDConnection::StartTransaction()
     });
 }
 
-void TFDConnection::Commit()
-{
+void TFDConnection::Commit() {
     if (!m_session || !m_inTransaction)
         return;
     m_inTransaction = false;
     m_session->Commit();
 }
 
-void TFDConnection::Rollback()
-{
+void TFDConnection::Rollback() {
     if (!m_session || !m_inTransaction)
         return;
     m_inTransaction = false;
     m_session->Rollback();
 }
 
-QVector<QVariant> TFDConnection::BindNamed(const QString &sql, const QVariantMap &params, QString &rewritten) const
-{
+QVector<QVariant> TFDConnection::BindNamed(const QString &sql, const QVariantMap &params,
+                                           QString &rewritten) const {
     QVector<QVariant> values;
     if (params.isEmpty() && !sql.contains(':')) {
         rewritten = sql;
@@ -185,20 +178,17 @@ namespace {
 struct AutoCommit {
     IDbSession *s;
     bool active;
-    AutoCommit(IDbSession *session, bool inTx) : s(session), active(!inTx)
-    {
+    AutoCommit(IDbSession *session, bool inTx) : s(session), active(!inTx) {
         if (active)
             s->Begin();
     }
-    void Done()
-    {
+    void Done() {
         if (active) {
             active = false;
             s->Commit();
         }
     }
-    ~AutoCommit()
-    {
+    ~AutoCommit() {
         if (active) {
             try {
                 s->Rollback();
@@ -209,8 +199,7 @@ struct AutoCommit {
 };
 } // namespace
 
-long long TFDConnection::ExecSQL(const QString &sql, const QVariantMap &params)
-{
+long long TFDConnection::ExecSQL(const QString &sql, const QVariantMap &params) {
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
     return Guarded([&] {
@@ -222,8 +211,7 @@ long long TFDConnection::ExecSQL(const QString &sql, const QVariantMap &params)
     });
 }
 
-long long TFDConnection::ExecSQLPositional(const QString &sql, const QVariantList &positional)
-{
+long long TFDConnection::ExecSQLPositional(const QString &sql, const QVariantList &positional) {
     QVector<QVariant> values(positional.begin(), positional.end());
     return Guarded([&] {
         AutoCommit tx(m_session.get(), m_inTransaction);
@@ -234,15 +222,13 @@ long long TFDConnection::ExecSQLPositional(const QString &sql, const QVariantLis
     });
 }
 
-void TFDConnection::ExecDirect(const QString &sql)
-{
+void TFDConnection::ExecDirect(const QString &sql) {
     Guarded([&] { m_session->ExecImmediate(sql); });
 }
 
 int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
                               const std::function<void(const QList<TDbColumn> &)> &columns,
-                              const std::function<void(QVector<QVariant> &)> &row)
-{
+                              const std::function<void(QVector<QVariant> &)> &row) {
     QVector<QVariant> buf;
     return RunQuery(sql, params, columns, [&](IDbCursor &cur) {
         cur.ReadRow(buf);
@@ -252,21 +238,19 @@ int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
 
 int TFDConnection::ForEachRowInto(const QString &sql, const QVariantMap &params,
                                   const std::function<void(const QList<TDbColumn> &)> &columns,
-                                  const std::function<QVariant *()> &cells)
-{
+                                  const std::function<QVariant *()> &cells) {
     return RunQuery(sql, params, columns, [&](IDbCursor &cur) { cur.ReadInto(cells()); });
 }
 
 int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
                             const std::function<void(const QList<TDbColumn> &)> &columns,
-                            const std::function<void(IDbCursor &)> &row)
-{
+                            const std::function<void(IDbCursor &)> &row) {
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
     // EXECUTE PROCEDURE with outputs is read as a selectable procedure.
-    static const QRegularExpression execProc(QStringLiteral(R"(^\s*EXECUTE\s+PROCEDURE\s+([A-Za-z0-9_$]+)\s*(\((.*)\))?\s*;?\s*$)"),
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression execProc(
+        QStringLiteral(R"(^\s*EXECUTE\s+PROCEDURE\s+([A-Za-z0-9_$]+)\s*(\((.*)\))?\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     auto m = execProc.match(rewritten);
     if (m.hasMatch())
         rewritten = QStringLiteral("SELECT * FROM %1%2").arg(m.captured(1), m.captured(2));
@@ -285,8 +269,7 @@ int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
     });
 }
 
-QVariant TFDConnection::ExecSQLScalar(const QString &sql, const QVariantMap &params)
-{
+QVariant TFDConnection::ExecSQLScalar(const QString &sql, const QVariantMap &params) {
     QVariant result;
     bool got = false;
     ForEachRow(

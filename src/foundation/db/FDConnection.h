@@ -26,7 +26,7 @@ public:
     bool Connected() const;
     void SetConnected(bool on);
     void Open();
-    void Close();                 // commits what is pending
+    void Close(); // commits what is pending
 
     // Handlers: before-connect may adjust Params(); after-connect runs on every (re)connection.
     void AddBeforeConnect(std::function<void(TFDConnection &)> fn);

@@ -4,10 +4,11 @@
 #include <QSet>
 
 namespace {
-QString upper(const QString &s) { return s.trimmed().toUpper(); }
+QString upper(const QString &s) {
+    return s.trimmed().toUpper();
+}
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
+bool sameValue(const QVariant &a, const QVariant &b) {
     if (a.isNull() != b.isNull())
         return false;
     if (a.isNull())
@@ -18,15 +19,13 @@ bool sameValue(const QVariant &a, const QVariant &b)
 }
 } // namespace
 
-TFDConnection *TConnectionProvider::Conn() const
-{
+TFDConnection *TConnectionProvider::Conn() const {
     if (!m_conn)
         throw EDatabaseError(QStringLiteral("Conexão não definida para a consulta"));
     return m_conn.data();
 }
 
-void TConnectionProvider::Fetch(TClientDataSet &ds)
-{
+void TConnectionProvider::Fetch(TClientDataSet &ds) {
     TFDConnection *c = Conn();
     if (ds.CommandText().trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("Comando SQL não informado para %1").arg(ds.Name()));
@@ -66,13 +65,11 @@ void TConnectionProvider::Fetch(TClientDataSet &ds)
     ds.EndLoad();
 }
 
-void TConnectionProvider::Execute(TClientDataSet &ds)
-{
+void TConnectionProvider::Execute(TClientDataSet &ds) {
     Conn()->ExecSQL(ds.CommandText(), ds.Params());
 }
 
-QString TConnectionProvider::TableOf(const TClientDataSet &ds)
-{
+QString TConnectionProvider::TableOf(const TClientDataSet &ds) {
     if (!ds.UpdateTableName().trimmed().isEmpty())
         return upper(ds.UpdateTableName());
     static const QRegularExpression from(QStringLiteral(R"(\bFROM\s+([A-Za-z_][A-Za-z0-9_$]*))"),
@@ -81,8 +78,7 @@ QString TConnectionProvider::TableOf(const TClientDataSet &ds)
     return m.hasMatch() ? upper(m.captured(1)) : QString();
 }
 
-QSet<QString> TConnectionProvider::TableColumns(const QString &table)
-{
+QSet<QString> TConnectionProvider::TableColumns(const QString &table) {
     auto it = m_tableColumns.find(table);
     if (it != m_tableColumns.end())
         return it.value();
@@ -96,8 +92,7 @@ QSet<QString> TConnectionProvider::TableColumns(const QString &table)
 }
 
 void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, const QSet<QString> &cols,
-                                   const TDeltaRecord &r)
-{
+                                   const TDeltaRecord &r) {
     const int n = ds.FieldCount();
     QList<int> keys, wheres;
     for (int i = 0; i < n; ++i) {
@@ -107,7 +102,8 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
             continue;
         if (f.ProviderFlags() & pfInKey)
             keys << i;
-        if ((f.ProviderFlags() & pfInWhere) && f.DataType() != TFieldType::ftBlob && f.DataType() != TFieldType::ftMemo)
+        if ((f.ProviderFlags() & pfInWhere) && f.DataType() != TFieldType::ftBlob &&
+            f.DataType() != TFieldType::ftMemo)
             wheres << i;
     }
     const QList<int> &whereFields = keys.isEmpty() ? wheres : keys;
@@ -171,18 +167,19 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
     }
     long long affected = Conn()->ExecSQLPositional(sql, args);
     if (affected == 0)
-        throw EDatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário na tabela %1").arg(table));
+        throw EDatabaseError(
+            QStringLiteral("Registro não encontrado ou alterado por outro usuário na tabela %1").arg(table));
 }
 
-int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors)
-{
+int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) {
     errors.clear();
     const QList<TDeltaRecord> delta = ds.Delta();
     if (delta.isEmpty())
         return 0;
     const QString table = TableOf(ds);
     if (table.isEmpty())
-        throw EDatabaseError(QStringLiteral("Não foi possível identificar a tabela a atualizar de %1").arg(ds.Name()));
+        throw EDatabaseError(
+            QStringLiteral("Não foi possível identificar a tabela a atualizar de %1").arg(ds.Name()));
     TFDConnection *c = Conn();
     const QSet<QString> cols = TableColumns(table);
     if (cols.isEmpty())
@@ -217,42 +214,44 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
 TFDQuery::TFDQuery(QObject *parent) : TFDQuery(nullptr, parent) {}
 
 TFDQuery::TFDQuery(TFDConnection *conn, QObject *parent)
-    : TClientDataSet(parent), m_provider(std::make_shared<TConnectionProvider>(conn))
-{
+    : TClientDataSet(parent), m_provider(std::make_shared<TConnectionProvider>(conn)) {
     SetProvider(m_provider);
     AddHandler(TDataSetEvent::AfterPost, [this](TClientDataSet &) { WriteThrough(); });
     AddHandler(TDataSetEvent::AfterDelete, [this](TClientDataSet &) { WriteThrough(); });
 }
 
-void TFDQuery::SetConnection(TFDConnection *conn) { m_provider->SetConnection(conn); }
-TFDConnection *TFDQuery::Connection() const { return m_provider->Connection(); }
+void TFDQuery::SetConnection(TFDConnection *conn) {
+    m_provider->SetConnection(conn);
+}
+TFDConnection *TFDQuery::Connection() const {
+    return m_provider->Connection();
+}
 
-void TFDQuery::SetSQL(const QString &sql)
-{
+void TFDQuery::SetSQL(const QString &sql) {
     if (Active())
         Close();
     SetCommandText(sql);
 }
 
-void TFDQuery::ExecSQL()
-{
+void TFDQuery::ExecSQL() {
     if (!Connection())
         throw EDatabaseError(QStringLiteral("Conexão não definida para a consulta %1").arg(Name()));
     m_rowsAffected = Connection()->ExecSQL(CommandText(), Params());
 }
 
-void TFDQuery::ExecSQL(const QString &sql)
-{
+void TFDQuery::ExecSQL(const QString &sql) {
     SetSQL(sql);
     ExecSQL();
 }
 
-void TFDQuery::WriteThrough()
-{
+void TFDQuery::WriteThrough() {
     if (m_cached || m_writing || !LogChanges())
         return;
     m_writing = true;
-    struct Reset { bool &b; ~Reset() { b = false; } } reset{m_writing};
+    struct Reset {
+        bool &b;
+        ~Reset() { b = false; }
+    } reset{m_writing};
     QList<QPair<int, QString>> errors;
     // A refused row stays in the change log; the caller sees the database's message.
     const QList<TDeltaRecord> delta = Delta();

@@ -9,7 +9,10 @@
 class TConnectionProvider : public IDataSetProvider {
 public:
     explicit TConnectionProvider(TFDConnection *conn) : m_conn(conn) {}
-    void SetConnection(TFDConnection *conn) { m_conn = conn; m_tableColumns.clear(); }
+    void SetConnection(TFDConnection *conn) {
+        m_conn = conn;
+        m_tableColumns.clear();
+    }
     TFDConnection *Connection() const { return m_conn; }
 
     void Fetch(TClientDataSet &ds) override;

@@ -27,26 +27,28 @@ public:
     explicit TFSQuery(TFDConnection *conn) : m_q(conn) { m_q.SetName(QStringLiteral("FSQuery")); }
     QString SQL() const override { return m_q.SQL(); }
     void SetSQL(const QString &sql) override { m_q.SetSQL(sql); }
-    std::shared_ptr<IParamFSQuery> ParamByName(const QString &name) override
-    {
+    std::shared_ptr<IParamFSQuery> ParamByName(const QString &name) override {
         return std::make_shared<TParamFSQuery>(&m_q, name);
     }
-    void Open() override { CheckConnection(); m_q.Open(); }
-    void Close() override { if (m_q.Active()) m_q.Close(); }
-    void Reabrir(const QString &sql) override
-    {
+    void Open() override {
+        CheckConnection();
+        m_q.Open();
+    }
+    void Close() override {
+        if (m_q.Active())
+            m_q.Close();
+    }
+    void Reabrir(const QString &sql) override {
         Close();
         m_q.SetSQL(sql);
         Open();
     }
-    long long ExecSQL() override
-    {
+    long long ExecSQL() override {
         CheckConnection();
         m_q.ExecSQL();
         return m_q.RowsAffected();
     }
-    long long ExecSQL(const QString &sql) override
-    {
+    long long ExecSQL(const QString &sql) override {
         Close();
         m_q.SetSQL(sql);
         return ExecSQL();
@@ -67,22 +69,20 @@ public:
     void SetFilter(const QString &f) override { m_q.SetFilter(f); }
     bool Filtered() const override { return m_q.Filtered(); }
     void SetFiltered(bool on) override { m_q.SetFiltered(on); }
-    bool Locate(const QString &fields, const QVariantList &values, TLocateOptions o) override
-    {
+    bool Locate(const QString &fields, const QVariantList &values, TLocateOptions o) override {
         return m_q.Locate(fields, values, o);
     }
     TClientDataSet &DataSet() override { return m_q; }
     TFDConnection *Connection() const override { return m_q.Connection(); }
-    TDbBackend Backend() const override
-    {
+    TDbBackend Backend() const override {
         return m_q.Connection() ? m_q.Connection()->Backend() : TDbBackend::Soci;
     }
 
 private:
-    void CheckConnection() const
-    {
+    void CheckConnection() const {
         if (!m_q.Connection())
-            throw EDatabaseError(QStringLiteral("A consulta não está ligada a uma conexão de banco de dados"));
+            throw EDatabaseError(
+                QStringLiteral("A consulta não está ligada a uma conexão de banco de dados"));
     }
     TFDQuery m_q;
 };
@@ -93,16 +93,25 @@ QPointer<TFDConnection> g_dmConexoesPCASP;
 
 } // namespace
 
-std::shared_ptr<IFSQuery> TFSQueryFactory::Query(TFDConnection *conn) { return std::make_shared<TFSQuery>(conn); }
+std::shared_ptr<IFSQuery> TFSQueryFactory::Query(TFDConnection *conn) {
+    return std::make_shared<TFSQuery>(conn);
+}
 
-void TFSQueryFactory::SetConexaoQUVA(TFDConnection *c) { g_conexaoQUVA = c; }
+void TFSQueryFactory::SetConexaoQUVA(TFDConnection *c) {
+    g_conexaoQUVA = c;
+}
 
-void TFSQueryFactory::SetConexaoDMConexoes(TFDConnection *quva, TFDConnection *pcasp)
-{
+void TFSQueryFactory::SetConexaoDMConexoes(TFDConnection *quva, TFDConnection *pcasp) {
     g_dmConexoesQUVA = quva;
     g_dmConexoesPCASP = pcasp;
 }
 
-std::shared_ptr<IFSQuery> TFSQueryFactory::QueryConexaoQUVA() { return Query(g_conexaoQUVA.data()); }
-std::shared_ptr<IFSQuery> TFSQueryFactory::GetQueryConexaoQUVA() { return Query(g_dmConexoesQUVA.data()); }
-std::shared_ptr<IFSQuery> TFSQueryFactory::GetQueryConexaoPCASP() { return Query(g_dmConexoesPCASP.data()); }
+std::shared_ptr<IFSQuery> TFSQueryFactory::QueryConexaoQUVA() {
+    return Query(g_conexaoQUVA.data());
+}
+std::shared_ptr<IFSQuery> TFSQueryFactory::GetQueryConexaoQUVA() {
+    return Query(g_dmConexoesQUVA.data());
+}
+std::shared_ptr<IFSQuery> TFSQueryFactory::GetQueryConexaoPCASP() {
+    return Query(g_dmConexoesPCASP.data());
+}

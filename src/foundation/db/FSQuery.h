@@ -23,11 +23,11 @@ class IFSQuery {
 public:
     virtual ~IFSQuery() = default;
     virtual QString SQL() const = 0;
-    virtual void SetSQL(const QString &sql) = 0;       // closes the query first
+    virtual void SetSQL(const QString &sql) = 0; // closes the query first
     virtual std::shared_ptr<IParamFSQuery> ParamByName(const QString &name) = 0;
-    virtual void Open() = 0;                           // runs the SELECT and stands on its first row
-    virtual void Close() = 0;                          // nothing happens when already closed
-    virtual void Reabrir(const QString &sql) = 0;      // Close, SQL, Open
+    virtual void Open() = 0;                      // runs the SELECT and stands on its first row
+    virtual void Close() = 0;                     // nothing happens when already closed
+    virtual void Reabrir(const QString &sql) = 0; // Close, SQL, Open
     virtual long long ExecSQL() = 0;
     virtual long long ExecSQL(const QString &sql) = 0; // sets the text and executes it
     virtual bool Active() const = 0;
@@ -47,7 +47,7 @@ public:
     virtual bool Filtered() const = 0;
     virtual void SetFiltered(bool on) = 0;
     virtual bool Locate(const QString &fields, const QVariantList &values, TLocateOptions o = 0) = 0;
-    virtual TClientDataSet &DataSet() = 0;             // the rows, for grids and reports
+    virtual TClientDataSet &DataSet() = 0; // the rows, for grids and reports
     virtual TFDConnection *Connection() const = 0;
     virtual TDbBackend Backend() const = 0;
 };
@@ -57,7 +57,7 @@ public:
     // A new query on the given connection.
     static std::shared_ptr<IFSQuery> Query(TFDConnection *conn);
     // Connections the named factories bind to; set by the main data module and the connections module.
-    static void SetConexaoQUVA(TFDConnection *mainConnection);      // DM.Conexao
+    static void SetConexaoQUVA(TFDConnection *mainConnection); // DM.Conexao
     static void SetConexaoDMConexoes(TFDConnection *quva, TFDConnection *pcasp);
     // A new query bound to DM.Conexao.
     static std::shared_ptr<IFSQuery> QueryConexaoQUVA();

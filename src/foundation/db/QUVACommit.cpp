@@ -1,19 +1,17 @@
 #include "foundation/db/QUVACommit.h"
 
-TQUVACommit::TQUVACommit()
-{
-    throw EZuvError(QStringLiteral("Não use o constructor da classe diretamente, recupere a instância ativa com %1.New")
-                        .arg(QStringLiteral("TQUVACommit")));
+TQUVACommit::TQUVACommit() {
+    throw EZuvError(
+        QStringLiteral("Não use o constructor da classe diretamente, recupere a instância ativa com %1.New")
+            .arg(QStringLiteral("TQUVACommit")));
 }
 
-std::shared_ptr<IQUVACommit> TQUVACommit::New()
-{
+std::shared_ptr<IQUVACommit> TQUVACommit::New() {
     static std::shared_ptr<IQUVACommit> instance(new TQUVACommit(Token{}));
     return instance;
 }
 
-bool TQUVACommit::SalvarQuery(const QList<TFDQuery *> &queries, bool silencioso)
-{
+bool TQUVACommit::SalvarQuery(const QList<TFDQuery *> &queries, bool silencioso) {
     if (queries.isEmpty() || !queries.first() || !queries.first()->Connection())
         return true;
     TFDConnection *conn = queries.first()->Connection();

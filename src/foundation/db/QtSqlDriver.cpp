@@ -2,6 +2,7 @@
 #include "foundation/db/DbDriver.h"
 
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,7 +10,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
-#include <QRegularExpression>
 
 #include <ibase.h>
 #include <vector>
@@ -18,8 +18,7 @@ namespace {
 
 QAtomicInt g_counter;
 
-EDbError toDbError(const QSqlError &e, const QString &sql)
-{
+EDbError toDbError(const QSqlError &e, const QString &sql) {
     QString msg = e.databaseText().trimmed();
     if (msg.isEmpty())
         msg = e.text().trimmed();
@@ -30,8 +29,7 @@ EDbError toDbError(const QSqlError &e, const QString &sql)
     return EDbError(msg, ok ? code : 0, 0, sql);
 }
 
-TFieldDef defFromField(const QSqlField &f)
-{
+TFieldDef defFromField(const QSqlField &f) {
     TFieldDef d;
     d.Name = f.name();
     d.Required = f.requiredStatus() == QSqlField::Required;
@@ -73,8 +71,7 @@ TFieldDef defFromField(const QSqlField &f)
 }
 
 // The driver reports CHAR, VARCHAR and text blobs alike; the statement's own descriptor tells them apart.
-void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols)
-{
+void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
     const QVariant h = q.result() ? q.result()->handle() : QVariant();
     if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
         return;
@@ -105,8 +102,7 @@ void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols)
 
 class QtCursor : public IDbCursor {
 public:
-    QtCursor(QSqlQuery &&q, const QString &sql) : m_q(std::move(q)), m_sql(sql)
-    {
+    QtCursor(QSqlQuery &&q, const QString &sql) : m_q(std::move(q)), m_sql(sql) {
         const QSqlRecord rec = m_q.record();
         for (int i = 0; i < rec.count(); ++i) {
             TDbColumn c;
@@ -117,16 +113,14 @@ public:
         refineFromDescriptor(m_q, m_cols);
     }
     const QList<TDbColumn> &Columns() const override { return m_cols; }
-    bool Next() override
-    {
+    bool Next() override {
         if (m_q.next())
             return true;
         if (m_q.lastError().isValid())
             throw toDbError(m_q.lastError(), m_sql);
         return false;
     }
-    void ReadInto(QVariant *out) override
-    {
+    void ReadInto(QVariant *out) override {
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
@@ -138,19 +132,22 @@ public:
             case TFieldType::ftCurrency: {
                 // High-precision policy gives the exact decimal text of NUMERIC columns.
                 auto c = Currency::Parse(v.toString());
-                out[i] = c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
+                out[i] =
+                    c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 QString s = v.toString();
                 int e = s.size();
-                while (e > 0 && s[e - 1] == ' ') --e;
+                while (e > 0 && s[e - 1] == ' ')
+                    --e;
                 s.truncate(e);
                 out[i] = s;
                 break;
             }
             case TFieldType::ftMemo:
-                out[i] = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                out[i] =
+                    v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
                 break;
             case TFieldType::ftBlob:
                 out[i] = v.toByteArray();
@@ -168,23 +165,21 @@ private:
     QList<TDbColumn> m_cols;
 };
 
-
 class QtSqlSession : public IDbSession {
 public:
     QtSqlSession() : m_name(QStringLiteral("zuvgo_qt_%1").arg(g_counter.fetchAndAddRelaxed(1))) {}
-    ~QtSqlSession() override
-    {
+    ~QtSqlSession() override {
         Close();
         QSqlDatabase::removeDatabase(m_name);
     }
 
-    void Open(const TConnectionParams &p) override
-    {
+    void Open(const TConnectionParams &p) override {
         Close();
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE")))
             throw EDbError(QStringLiteral("O driver QIBASE do Qt SQL não está instalado"), 0);
-        QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
-                                                         : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+        QSqlDatabase db = QSqlDatabase::contains(m_name)
+                              ? QSqlDatabase::database(m_name, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
         db.setHostName(p.Server.trimmed());
         if (!p.Server.trimmed().isEmpty())
             db.setPort(p.Port);
@@ -201,8 +196,7 @@ public:
         m_open = true;
     }
 
-    void Close() noexcept override
-    {
+    void Close() noexcept override {
         if (!m_open)
             return;
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -215,30 +209,26 @@ public:
 
     bool IsOpen() const override { return m_open; }
 
-    void Begin() override
-    {
+    void Begin() override {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (!db.transaction())
             throw toDbError(db.lastError(), QString());
         m_inTx = true;
     }
-    void Commit() override
-    {
+    void Commit() override {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
         if (!db.commit())
             throw toDbError(db.lastError(), QString());
     }
-    void Rollback() override
-    {
+    void Rollback() override {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
         if (!db.rollback())
             throw toDbError(db.lastError(), QString());
     }
 
-    void ExecImmediate(const QString &sql) override
-    {
+    void ExecImmediate(const QString &sql) override {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -259,8 +249,7 @@ public:
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
-                                   long long *rowsAffected) override
-    {
+                                   long long *rowsAffected) override {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -279,8 +268,9 @@ public:
         if (!q.exec())
             throw toDbError(q.lastError(), sql);
         if (rowsAffected) {
-            static const QRegularExpression dml(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\s+OR\s+INSERT)\b)"),
-                                                QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression dml(
+                QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\s+OR\s+INSERT)\b)"),
+                QRegularExpression::CaseInsensitiveOption);
             // the driver warns on statements without a row count (DDL, procedures)
             *rowsAffected = dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
             return std::make_unique<TEmptyDbCursor>();
@@ -296,11 +286,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<IDbSession> CreateQtSqlSession() { return std::make_unique<QtSqlSession>(); }
+std::unique_ptr<IDbSession> CreateQtSqlSession() {
+    return std::make_unique<QtSqlSession>();
+}
 std::unique_ptr<IDbSession> CreateSociSession();
 
-std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend)
-{
+std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend) {
     PrepareTimeConversions();
     if (backend == TDbBackend::QtSql)
         return CreateQtSqlSession();

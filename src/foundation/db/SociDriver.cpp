@@ -16,8 +16,7 @@
 
 namespace {
 
-EDbError toDbError(const std::exception &e, const QString &sql)
-{
+EDbError toDbError(const std::exception &e, const QString &sql) {
     long gds = 0;
     if (auto *fe = dynamic_cast<const soci::firebird_soci_error *>(&e)) {
         for (size_t i = 0; i + 1 < fe->status_.size(); ++i) {
@@ -32,8 +31,7 @@ EDbError toDbError(const std::exception &e, const QString &sql)
 }
 
 // SOCI's Firebird back end splits the connect string at blanks; values with blanks go in quotes.
-QString quoteConnValue(const QString &v)
-{
+QString quoteConnValue(const QString &v) {
     if (!v.contains(' ') && !v.contains('\t'))
         return v;
     QString s = v;
@@ -41,35 +39,59 @@ QString quoteConnValue(const QString &v)
     return '"' + s + '"';
 }
 
-TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name)
-{
+TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name) {
     TFieldDef d;
     d.Name = name;
     const int t = v.sqltype & ~1;
     d.Required = !(v.sqltype & 1);
     switch (t) {
-    case SQL_TEXT: d.DataType = TFieldType::ftFixedChar; d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1); break;
-    case SQL_VARYING: d.DataType = TFieldType::ftString; d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1); break;
-    case SQL_SHORT: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftSmallint; break;
-    case SQL_LONG: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftInteger; break;
-    case SQL_INT64: d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftLargeint; break;
+    case SQL_TEXT:
+        d.DataType = TFieldType::ftFixedChar;
+        d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1);
+        break;
+    case SQL_VARYING:
+        d.DataType = TFieldType::ftString;
+        d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1);
+        break;
+    case SQL_SHORT:
+        d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftSmallint;
+        break;
+    case SQL_LONG:
+        d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftInteger;
+        break;
+    case SQL_INT64:
+        d.DataType = v.sqlscale < 0 ? TFieldType::ftCurrency : TFieldType::ftLargeint;
+        break;
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: d.DataType = TFieldType::ftFloat; break;
-    case SQL_TIMESTAMP: d.DataType = TFieldType::ftTimeStamp; break;
-    case SQL_TYPE_DATE: d.DataType = TFieldType::ftDate; break;
-    case SQL_TYPE_TIME: d.DataType = TFieldType::ftTime; break;
-    case SQL_BLOB: d.DataType = v.sqlsubtype == 1 ? TFieldType::ftMemo : TFieldType::ftBlob; break;
-    case SQL_BOOLEAN: d.DataType = TFieldType::ftBoolean; break;
-    default: d.DataType = TFieldType::ftString; break;
+    case SQL_D_FLOAT:
+        d.DataType = TFieldType::ftFloat;
+        break;
+    case SQL_TIMESTAMP:
+        d.DataType = TFieldType::ftTimeStamp;
+        break;
+    case SQL_TYPE_DATE:
+        d.DataType = TFieldType::ftDate;
+        break;
+    case SQL_TYPE_TIME:
+        d.DataType = TFieldType::ftTime;
+        break;
+    case SQL_BLOB:
+        d.DataType = v.sqlsubtype == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+        break;
+    case SQL_BOOLEAN:
+        d.DataType = TFieldType::ftBoolean;
+        break;
+    default:
+        d.DataType = TFieldType::ftString;
+        break;
     }
     d.Scale = v.sqlscale < 0 ? -v.sqlscale : 0;
     d.Origin = QString::fromUtf8(v.relname, v.relname_length).trimmed();
     return d;
 }
 
-EDbError statusError(const ISC_STATUS *status, const QString &sql)
-{
+EDbError statusError(const ISC_STATUS *status, const QString &sql) {
     char buf[1024];
     const ISC_STATUS *pv = status;
     QString msg;
@@ -91,8 +113,7 @@ struct Binds {
 };
 
 // Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
-void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv)
-{
+void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv) {
     b.inds.push_back(v.isNull() ? soci::i_null : soci::i_ok);
     soci::indicator &ind = b.inds.back();
     const int t = v.userType();
@@ -157,17 +178,18 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
 }
 
 // Integer columns without scale, read from the descriptor's buffer.
-qint64 rawInteger(const XSQLVAR &v)
-{
+qint64 rawInteger(const XSQLVAR &v) {
     switch (v.sqltype & ~1) {
-    case SQL_SHORT: return *reinterpret_cast<const short *>(v.sqldata);
-    case SQL_LONG: return *reinterpret_cast<const ISC_LONG *>(v.sqldata);
-    default: return *reinterpret_cast<const ISC_INT64 *>(v.sqldata);
+    case SQL_SHORT:
+        return *reinterpret_cast<const short *>(v.sqldata);
+    case SQL_LONG:
+        return *reinterpret_cast<const ISC_LONG *>(v.sqldata);
+    default:
+        return *reinterpret_cast<const ISC_INT64 *>(v.sqldata);
     }
 }
 
-double rawFloat(const XSQLVAR &v)
-{
+double rawFloat(const XSQLVAR &v) {
     if ((v.sqltype & ~1) == SQL_FLOAT)
         return double(*reinterpret_cast<const float *>(v.sqldata));
     return *reinterpret_cast<const double *>(v.sqldata);
@@ -178,8 +200,7 @@ double rawFloat(const XSQLVAR &v)
 // column whose texts rarely repeat stops using it after a window of lookups.
 class TTextPool {
 public:
-    QString Get(const char *data, qsizetype len)
-    {
+    QString Get(const char *data, qsizetype len) {
         if (m_off || len > kMaxLen)
             return QString::fromUtf8(data, len);
         if (m_last && m_last->len == len + 1 && std::memcmp(m_last->raw, data, size_t(len)) == 0) {
@@ -204,27 +225,25 @@ public:
     }
 
 private:
-    static constexpr qsizetype kMaxLen = 22;   // codes, flags, short names
+    static constexpr qsizetype kMaxLen = 22; // codes, flags, short names
     static constexpr int kWarmupRows = 256;
-    static constexpr size_t kEntries = 4096;   // a power of two
+    static constexpr size_t kEntries = 4096; // a power of two
     static constexpr int kWindow = 4096;
     struct Entry {
-        quint8 len = 0;                        // text length + 1; 0 while unused
+        quint8 len = 0; // text length + 1; 0 while unused
         char raw[kMaxLen + 1];
         QString text;
     };
 
-    static quint32 Hash(const char *data, qsizetype len)
-    {
-        quint32 h = 2166136261u;               // FNV-1a
+    static quint32 Hash(const char *data, qsizetype len) {
+        quint32 h = 2166136261u; // FNV-1a
         for (qsizetype i = 0; i < len; ++i)
             h = (h ^ quint8(data[i])) * 16777619u;
         return h ^ (h >> 15);
     }
 
     // Counts the lookup; a column whose texts rarely repeat gives the table up.
-    QString Counted(const QString &text)
-    {
+    QString Counted(const QString &text) {
         QString out = text;
         if (++m_lookups == kWindow) {
             if (m_hits * 4 < m_lookups) {
@@ -238,7 +257,7 @@ private:
     }
 
     std::vector<Entry> m_entries;
-    Entry *m_last = nullptr;                   // the entry of the previous row's text
+    Entry *m_last = nullptr; // the entry of the previous row's text
     int m_warmup = 0;
     int m_lookups = 0;
     int m_hits = 0;
@@ -249,9 +268,7 @@ private:
 // (SOCI's dynamic rows refuse blob columns). Scaled integers are read raw from the descriptor.
 class SociCursor : public IDbCursor {
 public:
-    SociCursor(soci::session &s, const QString &sql, const QVector<QVariant> &params)
-        : m_st(s), m_sql(sql)
-    {
+    SociCursor(soci::session &s, const QString &sql, const QVector<QVariant> &params) : m_st(s), m_sql(sql) {
         m_st.alloc();
         m_st.prepare(sql.toStdString());
         auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
@@ -313,7 +330,7 @@ public:
                 m_st.exchange(soci::into(m_strings.back(), m_inds[i]));
                 break;
             }
-            m_slot.push_back(int(m_kind[i] == 'i' ? m_ints.size() - 1
+            m_slot.push_back(int(m_kind[i] == 'i'   ? m_ints.size() - 1
                                  : m_kind[i] == 'l' ? m_longs.size() - 1
                                  : m_kind[i] == 'd' ? m_doubles.size() - 1
                                  : m_kind[i] == 't' ? m_tms.size() - 1
@@ -330,8 +347,16 @@ public:
         m_raw = n > 0;
         for (int i = 0; i < n && m_raw; ++i) {
             switch (m_sqlda->sqlvar[i].sqltype & ~1) {
-            case SQL_TEXT: case SQL_VARYING: case SQL_SHORT: case SQL_LONG: case SQL_INT64:
-            case SQL_FLOAT: case SQL_DOUBLE: case SQL_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TYPE_TIME:
+            case SQL_TEXT:
+            case SQL_VARYING:
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64:
+            case SQL_FLOAT:
+            case SQL_DOUBLE:
+            case SQL_TIMESTAMP:
+            case SQL_TYPE_DATE:
+            case SQL_TYPE_TIME:
             case SQL_BOOLEAN:
                 break;
             default:
@@ -342,8 +367,7 @@ public:
 
     const QList<TDbColumn> &Columns() const override { return m_cols; }
 
-    bool Next() override
-    {
+    bool Next() override {
         if (m_cols.isEmpty())
             return false;
         if (m_raw) {
@@ -366,8 +390,7 @@ public:
         }
     }
 
-    void ReadInto(QVariant *out) override
-    {
+    void ReadInto(QVariant *out) override {
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
@@ -381,9 +404,12 @@ public:
             case TFieldType::ftCurrency: {
                 qint64 raw = 0;
                 const int t = v.sqltype & ~1;
-                if (t == SQL_SHORT) raw = *reinterpret_cast<short *>(v.sqldata);
-                else if (t == SQL_LONG) raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
-                else raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
+                if (t == SQL_SHORT)
+                    raw = *reinterpret_cast<short *>(v.sqldata);
+                else if (t == SQL_LONG)
+                    raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
+                else
+                    raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
                 out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
                 break;
             }
@@ -402,7 +428,8 @@ public:
                 break;
             }
             case TFieldType::ftBoolean:
-                out[i] = QVariant(m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
+                out[i] = QVariant(m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0
+                                        : m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
@@ -431,21 +458,26 @@ public:
                     time = QTime(0, 0);
                 } else if (t == SQL_TYPE_TIME) {
                     date = QDate(1899, 12, 30);
-                    time = QTime::fromMSecsSinceStartOfDay(int(*reinterpret_cast<const ISC_TIME *>(v.sqldata) / 10));
+                    time = QTime::fromMSecsSinceStartOfDay(
+                        int(*reinterpret_cast<const ISC_TIME *>(v.sqldata) / 10));
                 } else {
                     const std::tm &tm = m_tms[slot];
                     date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
                     time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
                 }
-                if (d.DataType == TFieldType::ftDate) out[i] = QVariant(date);
-                else if (d.DataType == TFieldType::ftTime) out[i] = QVariant(time);
-                else out[i] = QVariant(QDateTime(date, time));
+                if (d.DataType == TFieldType::ftDate)
+                    out[i] = QVariant(date);
+                else if (d.DataType == TFieldType::ftTime)
+                    out[i] = QVariant(time);
+                else
+                    out[i] = QVariant(QDateTime(date, time));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 size_t e = m_raw ? size_t(v.sqllen) : m_strings[slot].size();
-                while (e > 0 && raw[e - 1] == ' ') --e;
+                while (e > 0 && raw[e - 1] == ' ')
+                    --e;
                 out[i] = QVariant(m_pools[size_t(slot)].Get(raw, qsizetype(e)));
                 break;
             }
@@ -455,7 +487,8 @@ public:
                     const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
                     out[i] = QVariant(m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
                 } else {
-                    out[i] = QVariant(m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                    out[i] = QVariant(
+                        m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
                 }
                 break;
             }
@@ -476,24 +509,23 @@ private:
     std::deque<double> m_doubles;
     std::deque<std::tm> m_tms;
     std::deque<std::string> m_strings;
-    std::vector<TTextPool> m_pools;        // one per text holder
+    std::vector<TTextPool> m_pools; // one per text holder
     isc_stmt_handle *m_stmt = nullptr;
-    bool m_raw = false;                    // rows fetched and read from the descriptor's buffers
+    bool m_raw = false; // rows fetched and read from the descriptor's buffers
     bool m_done = false;
     std::deque<soci::blob> m_blobs;
 };
-
 
 class SociSession : public IDbSession {
 public:
     ~SociSession() override { Close(); }
 
-    void Open(const TConnectionParams &p) override
-    {
+    void Open(const TConnectionParams &p) override {
         Close();
-        QString service = p.Server.trimmed().isEmpty()
-                              ? p.Database
-                              : QStringLiteral("%1/%2:%3").arg(p.Server.trimmed()).arg(p.Port).arg(p.Database);
+        QString service =
+            p.Server.trimmed().isEmpty()
+                ? p.Database
+                : QStringLiteral("%1/%2:%3").arg(p.Server.trimmed()).arg(p.Port).arg(p.Database);
         QString cs = QStringLiteral("service=%1 user=%2 charset=%3")
                          .arg(quoteConnValue(service), quoteConnValue(p.User), p.CharSet);
         if (!p.Password.isEmpty())
@@ -506,8 +538,7 @@ public:
         }
     }
 
-    void Close() noexcept override
-    {
+    void Close() noexcept override {
         if (!m_session)
             return;
         if (!Alive()) {
@@ -528,8 +559,7 @@ public:
 
     bool IsOpen() const override { return m_session != nullptr; }
 
-    bool Alive() const
-    {
+    bool Alive() const {
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
         if (!sb || !sb->dbhp_)
             return false;
@@ -539,18 +569,24 @@ public:
         return isc_database_info(st, &sb->dbhp_, short(sizeof items), items, short(sizeof res), res) == 0;
     }
 
-    void Begin() override { guard([&] { m_session->begin(); }, QString()); }
-    void Commit() override { guard([&] { m_session->commit(); }, QString()); }
-    void Rollback() override { guard([&] { m_session->rollback(); }, QString()); }
+    void Begin() override {
+        guard([&] { m_session->begin(); }, QString());
+    }
+    void Commit() override {
+        guard([&] { m_session->commit(); }, QString());
+    }
+    void Rollback() override {
+        guard([&] { m_session->rollback(); }, QString());
+    }
 
-    void ExecImmediate(const QString &sql) override
-    {
+    void ExecImmediate(const QString &sql) override {
         if (!m_session)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
         ISC_STATUS_ARRAY st;
         isc_tr_handle tr = 0;
-        static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+        static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                             isc_tpb_wait};
         if (isc_start_transaction(st, &tr, 1, &sb->dbhp_, short(sizeof tpb), tpb))
             throw statusError(st, sql);
         const QByteArray text = sql.toUtf8();
@@ -565,8 +601,7 @@ public:
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
-                                   long long *rowsAffected) override
-    {
+                                   long long *rowsAffected) override {
         if (!m_session)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         std::unique_ptr<IDbCursor> result;
@@ -580,7 +615,8 @@ public:
                     auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
                     for (int k = 0; k < params.size(); ++k)
                         bindParam(st, *m_session, b, params[k],
-                                  be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
+                                  be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k]
+                                                                         : nullptr);
                     st.define_and_bind();
                     st.execute(true);
                     // DDL and EXECUTE PROCEDURE have no row count
@@ -599,8 +635,7 @@ public:
     }
 
 private:
-    template <class F> void guard(F &&f, const QString &sql)
-    {
+    template <class F> void guard(F &&f, const QString &sql) {
         try {
             f();
         } catch (const EDbError &) {
@@ -614,4 +649,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<IDbSession> CreateSociSession() { return std::make_unique<SociSession>(); }
+std::unique_ptr<IDbSession> CreateSociSession() {
+    return std::make_unique<SociSession>();
+}

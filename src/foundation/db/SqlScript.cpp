@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-QStringList TSqlScript::Split(const QString &script)
-{
+QStringList TSqlScript::Split(const QString &script) {
     QStringList out;
     QString term = QStringLiteral(";");
     QString cur;
@@ -31,7 +30,10 @@ QStringList TSqlScript::Split(const QString &script)
             int j = i + 1;
             while (j < n) {
                 if (script[j] == c) {
-                    if (j + 1 < n && script[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && script[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -40,7 +42,8 @@ QStringList TSqlScript::Split(const QString &script)
             i = j + 1;
         } else if (c == '-' && i + 1 < n && script[i + 1] == '-') {
             int j = script.indexOf('\n', i);
-            if (j < 0) j = n;
+            if (j < 0)
+                j = n;
             i = j;
         } else if (c == '/' && i + 1 < n && script[i + 1] == '*') {
             int j = script.indexOf(QLatin1String("*/"), i + 2);
@@ -58,12 +61,12 @@ QStringList TSqlScript::Split(const QString &script)
     return out;
 }
 
-void TSqlScript::Run(TFDConnection &conn, const QString &script, const QString &scriptName)
-{
+void TSqlScript::Run(TFDConnection &conn, const QString &script, const QString &scriptName) {
     const QStringList stmts = Split(script);
-    static const QRegularExpression isqlOnly(QStringLiteral(R"(^(SET\s+(SQL\s+DIALECT|NAMES|AUTODDL|ECHO|LIST|STATS)\b.*|COMMIT(\s+WORK)?|CONNECT\b.*|CREATE\s+DATABASE\b.*)$)"),
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression isqlOnly(
+        QStringLiteral(
+            R"(^(SET\s+(SQL\s+DIALECT|NAMES|AUTODDL|ECHO|LIST|STATS)\b.*|COMMIT(\s+WORK)?|CONNECT\b.*|CREATE\s+DATABASE\b.*)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     int k = 0;
     for (const QString &s : stmts) {
         ++k;
@@ -81,8 +84,7 @@ void TSqlScript::Run(TFDConnection &conn, const QString &script, const QString &
     }
 }
 
-void TSqlScript::RunFile(TFDConnection &conn, const QString &path)
-{
+void TSqlScript::RunFile(TFDConnection &conn, const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw EDbError(QStringLiteral("Não foi possível ler o script %1").arg(path));

@@ -10,8 +10,7 @@ class TReportDataSetPipeline : public IReportPipeline {
 public:
     TReportDataSetPipeline(const QString &name, TClientDataSet *dataSet);
 
-    static std::shared_ptr<TReportDataSetPipeline> New(const QString &name, TClientDataSet *dataSet)
-    {
+    static std::shared_ptr<TReportDataSetPipeline> New(const QString &name, TClientDataSet *dataSet) {
         return std::make_shared<TReportDataSetPipeline>(name, dataSet);
     }
 

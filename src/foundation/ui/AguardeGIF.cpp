@@ -11,8 +11,7 @@
 #include <QThread>
 #include <atomic>
 
-QString MensagemDaExcecao(std::exception_ptr e)
-{
+QString MensagemDaExcecao(std::exception_ptr e) {
     if (!e)
         return {};
     try {
@@ -35,14 +34,13 @@ public:
     std::shared_ptr<IBlockUI> bloqueio;
     TProcCallBack callback;
     QEventLoop *espera = nullptr;
-    std::shared_ptr<TAguardeGIF> self;   // alive until the end is reported
+    std::shared_ptr<TAguardeGIF> self; // alive until the end is reported
     std::atomic<bool> executando{true};
 
     bool Executando() const override { return executando; }
     QWidget *Janela() const override { return janela; }
 
-    void SetMensagem(const QString &mensagem) override
-    {
+    void SetMensagem(const QString &mensagem) override {
         auto me = shared_from_this();
         auto atualizar = [me, mensagem] {
             if (me->janela)
@@ -55,8 +53,7 @@ public:
             QMetaObject::invokeMethod(app, atualizar, Qt::QueuedConnection);
     }
 
-    void Aguardar() override
-    {
+    void Aguardar() override {
         if (!executando)
             return;
         QEventLoop loop;
@@ -65,8 +62,7 @@ public:
         espera = nullptr;
     }
 
-    void Terminar(std::exception_ptr erro)
-    {
+    void Terminar(std::exception_ptr erro) {
         delete janela.data();
         if (bloqueio)
             bloqueio->Desbloquear();
@@ -77,8 +73,8 @@ public:
                 callback(erro);
             else if (erro)
                 TDialogsFactory::Error(
-                    QStringLiteral("Erro na procedure executada pela thread. O seguinte erro ocorreu:\n")
-                    + MensagemDaExcecao(erro));
+                    QStringLiteral("Erro na procedure executada pela thread. O seguinte erro ocorreu:\n") +
+                    MensagemDaExcecao(erro));
         } catch (...) {
             // Nothing may leave an event handler: a failing callback is shown like any other error.
             TDialogsFactory::Error(MensagemDaExcecao(std::current_exception()));
@@ -91,16 +87,15 @@ public:
 
 } // namespace
 
-TAguardeGIFFactory &TAguardeGIFFactory::Padrao()
-{
+TAguardeGIFFactory &TAguardeGIFFactory::Padrao() {
     static TAguardeGIFFactory padrao;
     return padrao;
 }
 
-std::shared_ptr<IAguardeGIFKestrova> TAguardeGIFFactory::ShowAguarde(QWidget *target, const QString &mensagemInicial,
+std::shared_ptr<IAguardeGIFKestrova> TAguardeGIFFactory::ShowAguarde(QWidget *target,
+                                                                     const QString &mensagemInicial,
                                                                      TProcExecutadaNaThread proc,
-                                                                     TProcCallBack callback)
-{
+                                                                     TProcCallBack callback) {
     auto estado = std::make_shared<TAguardeGIF>();
     estado->callback = std::move(callback);
     estado->self = estado;

@@ -37,8 +37,8 @@ public:
 
     // Overridable entry for windows that supply another factory.
     virtual std::shared_ptr<IAguardeGIFKestrova> Mostrar(QWidget *target, const QString &mensagemInicial,
-                                                         TProcExecutadaNaThread proc, TProcCallBack callback)
-    {
+                                                         TProcExecutadaNaThread proc,
+                                                         TProcCallBack callback) {
         return ShowAguarde(target, mensagemInicial, std::move(proc), std::move(callback));
     }
     static TAguardeGIFFactory &Padrao();

@@ -10,34 +10,29 @@
 namespace {
 QPointer<TfrmAguardeVista> g_instancia;
 constexpr int kPontos = 8;
-}
+} // namespace
 
-TAnimacaoAguarde::TAnimacaoAguarde(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
-{
+TAnimacaoAguarde::TAnimacaoAguarde(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Img"));
     setFixedSize(48, 48);
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &TAnimacaoAguarde::Avancar);
 }
 
-void TAnimacaoAguarde::Avancar()
-{
+void TAnimacaoAguarde::Avancar() {
     m_passo = (m_passo + 1) % kPontos;
     update();
 }
 
-void TAnimacaoAguarde::showEvent(QShowEvent *)
-{
+void TAnimacaoAguarde::showEvent(QShowEvent *) {
     m_timer->start();
 }
 
-void TAnimacaoAguarde::hideEvent(QHideEvent *)
-{
+void TAnimacaoAguarde::hideEvent(QHideEvent *) {
     m_timer->stop();
 }
 
-void TAnimacaoAguarde::paintEvent(QPaintEvent *)
-{
+void TAnimacaoAguarde::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centro = QRectF(rect()).center();
@@ -55,8 +50,7 @@ void TAnimacaoAguarde::paintEvent(QPaintEvent *)
 }
 
 TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-{
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmAguardeVista"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
@@ -77,8 +71,7 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
 
 TfrmAguardeVista::~TfrmAguardeVista() = default;
 
-void TfrmAguardeVista::SetMensagem(const QString &texto)
-{
+void TfrmAguardeVista::SetMensagem(const QString &texto) {
     // The old captions separate lines with a lone carriage return.
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -86,8 +79,7 @@ void TfrmAguardeVista::SetMensagem(const QString &texto)
     Img->update();
 }
 
-void TfrmAguardeVista::CentralizarSobre(QWidget *alvo)
-{
+void TfrmAguardeVista::CentralizarSobre(QWidget *alvo) {
     QRect area;
     if (alvo)
         area = QRect(alvo->mapToGlobal(QPoint(0, 0)), alvo->size());
@@ -97,20 +89,17 @@ void TfrmAguardeVista::CentralizarSobre(QWidget *alvo)
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-TfrmAguardeVista *TfrmAguardeVista::Instance()
-{
+TfrmAguardeVista *TfrmAguardeVista::Instance() {
     if (!g_instancia)
         g_instancia = new TfrmAguardeVista();
     return g_instancia;
 }
 
-TfrmAguardeVista *TfrmAguardeVista::Atual()
-{
+TfrmAguardeVista *TfrmAguardeVista::Atual() {
     return g_instancia;
 }
 
-void TfrmAguardeVista::Liberar()
-{
+void TfrmAguardeVista::Liberar() {
     delete g_instancia.data();
     g_instancia = nullptr;
 }

@@ -9,8 +9,7 @@ QMutex g_hooksMutex;
 TBlockUI::THook g_onAfterBloquear;
 TBlockUI::THook g_onAfterDesbloquear;
 
-TBlockUI::THook Hook(const TBlockUI::THook &h)
-{
+TBlockUI::THook Hook(const TBlockUI::THook &h) {
     QMutexLocker lock(&g_hooksMutex);
     return h;
 }
@@ -19,9 +18,7 @@ TBlockUI::THook Hook(const TBlockUI::THook &h)
 // The overlay follows the target's geometry and paints a translucent black veil.
 class TBlockUIOverlay : public QWidget {
 public:
-    TBlockUIOverlay(QWidget *parent, std::function<QRect()> area)
-        : QWidget(parent), m_area(std::move(area))
-    {
+    TBlockUIOverlay(QWidget *parent, std::function<QRect()> area) : QWidget(parent), m_area(std::move(area)) {
         setObjectName(QString::fromLatin1(TBlockUI::OverlayName));
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::StrongFocus);
@@ -32,13 +29,11 @@ public:
     void Vigiar(QObject *o) { o->installEventFilter(this); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(0, 0, 0, 128));
     }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
+    bool eventFilter(QObject *, QEvent *e) override {
         switch (e->type()) {
         case QEvent::Resize:
         case QEvent::Move:
@@ -65,40 +60,32 @@ private:
 };
 
 TBlockUI::TBlockUI(QWidget *parent, QWidget *alvo, const QRect &rect)
-    : m_parent(parent ? parent : alvo), m_alvo(alvo), m_rect(rect)
-{
-}
+    : m_parent(parent ? parent : alvo), m_alvo(alvo), m_rect(rect) {}
 
-TBlockUI::~TBlockUI()
-{
+TBlockUI::~TBlockUI() {
     delete m_overlay.data();
 }
 
-std::shared_ptr<IBlockUI> TBlockUI::Create(QWidget *parent, QWidget *alvo)
-{
+std::shared_ptr<IBlockUI> TBlockUI::Create(QWidget *parent, QWidget *alvo) {
     // Without a target the whole parent is covered.
     return std::shared_ptr<IBlockUI>(new TBlockUI(parent, alvo ? alvo : parent, QRect()));
 }
 
-std::shared_ptr<IBlockUI> TBlockUI::Create(QWidget *parent, int x, int y, int w, int h)
-{
+std::shared_ptr<IBlockUI> TBlockUI::Create(QWidget *parent, int x, int y, int w, int h) {
     return std::shared_ptr<IBlockUI>(new TBlockUI(parent, nullptr, QRect(x, y, w, h)));
 }
 
-void TBlockUI::SetOnAfterBloquear(THook hook)
-{
+void TBlockUI::SetOnAfterBloquear(THook hook) {
     QMutexLocker lock(&g_hooksMutex);
     g_onAfterBloquear = std::move(hook);
 }
 
-void TBlockUI::SetOnAfterDesbloquear(THook hook)
-{
+void TBlockUI::SetOnAfterDesbloquear(THook hook) {
     QMutexLocker lock(&g_hooksMutex);
     g_onAfterDesbloquear = std::move(hook);
 }
 
-QRect TBlockUI::AreaNoParent() const
-{
+QRect TBlockUI::AreaNoParent() const {
     if (!m_parent)
         return {};
     if (!m_alvo)
@@ -108,8 +95,7 @@ QRect TBlockUI::AreaNoParent() const
     return QRect(m_alvo->mapTo(m_parent, QPoint(0, 0)), m_alvo->size());
 }
 
-void TBlockUI::Bloquear()
-{
+void TBlockUI::Bloquear() {
     if (!m_parent || m_overlay)
         return;
     auto *ov = new TBlockUIOverlay(m_parent, [this] { return AreaNoParent(); });
@@ -123,8 +109,7 @@ void TBlockUI::Bloquear()
         h(m_alvo);
 }
 
-void TBlockUI::Desbloquear()
-{
+void TBlockUI::Desbloquear() {
     if (!m_overlay)
         return;
     delete m_overlay.data();

@@ -10,19 +10,16 @@
 #include <QTableView>
 
 TZebraDelegate::TZebraDelegate(QTableView *grid, bool desenharTexto)
-    : QStyledItemDelegate(grid), m_grid(grid), m_texto(desenharTexto)
-{
-}
+    : QStyledItemDelegate(grid), m_grid(grid), m_texto(desenharTexto) {}
 
-void TZebraDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
+void TZebraDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const {
     TConfiguraVisual::ZebrarGrid(m_grid, painter, option, index, m_texto);
 }
 
 TConfiguraVisual::TConfiguraVisual(QObject *parent) : QObject(parent) {}
 
-QColor TConfiguraVisual::CorDaCelula(const QTableView *grid, const QModelIndex &index, QStyle::State state)
-{
+QColor TConfiguraVisual::CorDaCelula(const QTableView *grid, const QModelIndex &index, QStyle::State state) {
     const int row = index.row();
     QColor cor = (row + 1) % 2 == 1 ? CorLinhaImpar() : CorLinhaPar();
     int atual = -1;
@@ -40,9 +37,9 @@ QColor TConfiguraVisual::CorDaCelula(const QTableView *grid, const QModelIndex &
     return cor;
 }
 
-void TConfiguraVisual::ZebrarGrid(const QTableView *grid, QPainter *painter, const QStyleOptionViewItem &option,
-                                  const QModelIndex &index, bool setDefaultDrawCell)
-{
+void TConfiguraVisual::ZebrarGrid(const QTableView *grid, QPainter *painter,
+                                  const QStyleOptionViewItem &option, const QModelIndex &index,
+                                  bool setDefaultDrawCell) {
     painter->save();
     painter->fillRect(option.rect, CorDaCelula(grid, index, option.state));
     if (setDefaultDrawCell) {
@@ -58,8 +55,7 @@ void TConfiguraVisual::ZebrarGrid(const QTableView *grid, QPainter *painter, con
     painter->restore();
 }
 
-TGridOptions TConfiguraVisual::OpcoesDoGrid(const QTableView *grid)
-{
+TGridOptions TConfiguraVisual::OpcoesDoGrid(const QTableView *grid) {
     TGridOptions o = 0;
     if (grid->editTriggers() != QAbstractItemView::NoEditTriggers)
         o |= dgEditing;
@@ -76,22 +72,22 @@ TGridOptions TConfiguraVisual::OpcoesDoGrid(const QTableView *grid)
     return o;
 }
 
-static void AplicarOpcoes(QTableView *grid, TGridOptions o)
-{
-    grid->setEditTriggers((o & dgEditing) ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                                | QAbstractItemView::AnyKeyPressed
-                                          : QAbstractItemView::NoEditTriggers);
+static void AplicarOpcoes(QTableView *grid, TGridOptions o) {
+    grid->setEditTriggers((o & dgEditing)
+                              ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setVisible(o & dgTitles);
     grid->verticalHeader()->setVisible(o & dgIndicator);
     grid->setShowGrid(o & (dgColLines | dgRowLines));
-    grid->setSelectionBehavior((o & dgRowSelect) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    grid->setSelectionBehavior((o & dgRowSelect) ? QAbstractItemView::SelectRows
+                                                 : QAbstractItemView::SelectItems);
     grid->setSelectionMode((o & dgMultiSelect) ? QAbstractItemView::ExtendedSelection
                                                : QAbstractItemView::SingleSelection);
 }
 
 void TConfiguraVisual::ConfigurarGrid(QTableView *grid, TTipoVisualGrid tipo, TGridOptions remOptions,
-                                      TGridOptions addOptions)
-{
+                                      TGridOptions addOptions) {
     if (!grid)
         return;
     QFont fonte(FonteGrid());
@@ -122,8 +118,7 @@ void TConfiguraVisual::ConfigurarGrid(QTableView *grid, TTipoVisualGrid tipo, TG
     grid->setProperty("zuvVisualConfigurado", true);
 }
 
-void TConfiguraVisual::ConfigurarAutomatico(QWidget *janela)
-{
+void TConfiguraVisual::ConfigurarAutomatico(QWidget *janela) {
     if (!janela)
         return;
     for (QTableView *g : janela->findChildren<QTableView *>()) {
@@ -134,8 +129,7 @@ void TConfiguraVisual::ConfigurarAutomatico(QWidget *janela)
         b->setCursor(Qt::PointingHandCursor);
 }
 
-void TConfiguraVisual::HabilitarOrdenacao(QTableView *grid)
-{
+void TConfiguraVisual::HabilitarOrdenacao(QTableView *grid) {
     if (!grid || grid->property("zuvOrdenacao").toBool())
         return;
     grid->setProperty("zuvOrdenacao", true);
@@ -144,8 +138,7 @@ void TConfiguraVisual::HabilitarOrdenacao(QTableView *grid)
                      [grid](int col) { OrdenarPorColuna(grid, col); });
 }
 
-void TConfiguraVisual::OrdenarPorColuna(QTableView *grid, int coluna)
-{
+void TConfiguraVisual::OrdenarPorColuna(QTableView *grid, int coluna) {
     auto *m = TDataSetTableModel::DoGrid(grid);
     if (!m || !m->DataSet() || !m->DataSet()->Active())
         return;

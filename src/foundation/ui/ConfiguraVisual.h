@@ -12,8 +12,14 @@ enum class TTipoVisualGrid { Padrao, PadraoSelecionaLinha };
 
 // Grid options that a caller may add to or remove from the standard look.
 enum TGridOption {
-    dgEditing = 0x1, dgTitles = 0x2, dgIndicator = 0x4, dgColLines = 0x8, dgRowLines = 0x10,
-    dgRowSelect = 0x20, dgMultiSelect = 0x40, dgAlwaysShowSelection = 0x80
+    dgEditing = 0x1,
+    dgTitles = 0x2,
+    dgIndicator = 0x4,
+    dgColLines = 0x8,
+    dgRowLines = 0x10,
+    dgRowSelect = 0x20,
+    dgMultiSelect = 0x40,
+    dgAlwaysShowSelection = 0x80
 };
 using TGridOptions = int;
 
@@ -22,7 +28,8 @@ class TZebraDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit TZebraDelegate(QTableView *grid, bool desenharTexto = true);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     bool DesenharTexto() const { return m_texto; }
     void SetDesenharTexto(bool on) { m_texto = on; }
 
@@ -38,10 +45,10 @@ public:
 
     // Zebra colours (the old literals are $BBGGRR).
     static QColor CorLinhaImpar() { return QColor(255, 255, 255); }
-    static QColor CorLinhaPar() { return QColor(220, 220, 220); }        // $DCDCDC
-    static QColor CorLinhaAtual() { return QColor(166, 200, 200); }      // $C8C8A6
+    static QColor CorLinhaPar() { return QColor(220, 220, 220); }          // $DCDCDC
+    static QColor CorLinhaAtual() { return QColor(166, 200, 200); }        // $C8C8A6
     static QColor CorCelulaSelecionada() { return QColor(102, 160, 160); } // $A0A066
-    static QColor CorTitulo() { return QColor(0, 96, 96); }              // $606000
+    static QColor CorTitulo() { return QColor(0, 96, 96); }                // $606000
     static QString FonteGrid() { return QStringLiteral("Segoe UI"); }
 
     // The standard grid look: "Segoe UI", white bold titles on $606000, zebra rows; with

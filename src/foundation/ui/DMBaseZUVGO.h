@@ -27,10 +27,9 @@ public:
 
     // Stored under the trimmed, lower-cased name, replacing an earlier one.
     void AddGridConfig(const QString &nome, std::shared_ptr<IGridConfig> config);
-    std::shared_ptr<IGridConfig> GetGridConfig(const QString &nome) const;   // nullptr when none
+    std::shared_ptr<IGridConfig> GetGridConfig(const QString &nome) const; // nullptr when none
     static TGridConfigFactory GetGridConfigFactory() { return {}; }
     static TPesquisaFactory Pesquisa() { return {}; }
-
 
 protected:
     void DataModuleCreate();

@@ -9,8 +9,7 @@
 #include <QTableView>
 
 TDataSetTableModel::TDataSetTableModel(TClientDataSet *dataSet, QObject *parent)
-    : QAbstractTableModel(parent), m_ds(dataSet)
-{
+    : QAbstractTableModel(parent), m_ds(dataSet) {
     if (m_ds) {
         connect(m_ds, &TClientDataSet::DataChanged, this, &TDataSetTableModel::Recarregar);
         connect(m_ds, &TClientDataSet::StateChanged, this, [this] {
@@ -18,13 +17,13 @@ TDataSetTableModel::TDataSetTableModel(TClientDataSet *dataSet, QObject *parent)
                 Recarregar();
         });
         connect(m_ds, &TClientDataSet::RecordChanged, this, &TDataSetTableModel::LinhaAlterada);
-        connect(m_ds, &TClientDataSet::Scrolled, this, [this](int recNo) { emit CurrentRowChanged(recNo - 1); });
+        connect(m_ds, &TClientDataSet::Scrolled, this,
+                [this](int recNo) { emit CurrentRowChanged(recNo - 1); });
     }
     Recarregar();
 }
 
-void TDataSetTableModel::Recarregar()
-{
+void TDataSetTableModel::Recarregar() {
     const bool ativo = m_ds && m_ds->Active();
     const int linhas = ativo ? m_ds->RecordCount() : 0;
     const int colunas = ativo ? m_ds->FieldCount() : 0;
@@ -55,8 +54,7 @@ void TDataSetTableModel::Recarregar()
     emit CurrentRowChanged(CurrentRow());
 }
 
-void TDataSetTableModel::LinhaAlterada(int recNo)
-{
+void TDataSetTableModel::LinhaAlterada(int recNo) {
     if (!m_ds || !m_ds->Active())
         return;
     if (m_ds->RecordCount() != m_linhas || m_ds->FieldCount() != m_colunas) {
@@ -68,44 +66,37 @@ void TDataSetTableModel::LinhaAlterada(int recNo)
         emit dataChanged(index(row, 0), index(row, m_colunas - 1));
 }
 
-QString TDataSetTableModel::FieldName(int column) const
-{
+QString TDataSetTableModel::FieldName(int column) const {
     return m_nomes.value(column);
 }
 
-int TDataSetTableModel::ColumnOf(const QString &fieldName) const
-{
+int TDataSetTableModel::ColumnOf(const QString &fieldName) const {
     if (!m_ds || !m_ds->Active())
         return -1;
     return m_ds->FieldIndex(fieldName);
 }
 
-int TDataSetTableModel::CurrentRow() const
-{
+int TDataSetTableModel::CurrentRow() const {
     if (!m_ds || !m_ds->Active() || m_ds->IsEmpty())
         return -1;
     return m_ds->RecNo() - 1;
 }
 
-int TDataSetTableModel::rowCount(const QModelIndex &parent) const
-{
+int TDataSetTableModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : m_linhas;
 }
 
-int TDataSetTableModel::columnCount(const QModelIndex &parent) const
-{
+int TDataSetTableModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : m_colunas;
 }
 
-QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType)
-{
+QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType) {
     Q_UNUSED(fieldType);
     // the grid shows a field as the dataset reads it as text
     return TDataValue::ToText(value);
 }
 
-QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
-{
+QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const {
     if (!m_ds || !index.isValid() || index.row() >= m_linhas || index.column() >= m_colunas)
         return {};
     switch (role) {
@@ -130,8 +121,7 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
+bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value, int role) {
     if (role != Qt::EditRole || !m_ds || m_readOnly || !index.isValid() || index.row() >= m_linhas)
         return false;
     TClientDataSet &ds = *m_ds;
@@ -141,8 +131,8 @@ bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value
         ds.Edit();
         TField f = ds.Fields(index.column());
         // Text typed in a cell is read with the system's rules (decimal comma, dd/mm/yyyy).
-        if (value.typeId() == QMetaType::QString && f.DataType() != TFieldType::ftString
-            && f.DataType() != TFieldType::ftFixedChar && f.DataType() != TFieldType::ftMemo)
+        if (value.typeId() == QMetaType::QString && f.DataType() != TFieldType::ftString &&
+            f.DataType() != TFieldType::ftFixedChar && f.DataType() != TFieldType::ftMemo)
             f.SetAsString(value.toString());
         else
             f.SetValue(value);
@@ -157,8 +147,7 @@ bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value
     return true;
 }
 
-QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole)
             return section + 1;
@@ -180,8 +169,8 @@ QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation
     }
 }
 
-bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
-{
+bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                       int role) {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_colunas)
         return false;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
@@ -198,8 +187,7 @@ bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation,
     return false;
 }
 
-Qt::ItemFlags TDataSetTableModel::flags(const QModelIndex &index) const
-{
+Qt::ItemFlags TDataSetTableModel::flags(const QModelIndex &index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -213,8 +201,8 @@ namespace {
 // Keeps the grid's current row and the dataset's current record in step.
 class TDataSetGridLink : public QObject {
 public:
-    TDataSetGridLink(QTableView *grid, TDataSetTableModel *model) : QObject(grid), m_grid(grid), m_model(model)
-    {
+    TDataSetGridLink(QTableView *grid, TDataSetTableModel *model)
+        : QObject(grid), m_grid(grid), m_model(model) {
         connect(model, &TDataSetTableModel::CurrentRowChanged, this, &TDataSetGridLink::SeguirDataSet);
         connect(model, &QAbstractItemModel::modelReset, this, [this] {
             AplicarVisibilidade();
@@ -228,16 +216,14 @@ public:
 
 private:
     // Fields marked invisible get no column, as in the old data grids.
-    void AplicarVisibilidade()
-    {
+    void AplicarVisibilidade() {
         TClientDataSet *ds = m_model->DataSet();
         if (!ds || !ds->Active())
             return;
         for (int c = 0; c < m_model->columnCount(); ++c)
             m_grid->setColumnHidden(c, !ds->Fields(c).Visible());
     }
-    void SeguirDataSet(int row)
-    {
+    void SeguirDataSet(int row) {
         if (m_ocupado || row < 0 || row >= m_model->rowCount())
             return;
         m_ocupado = true;
@@ -250,8 +236,7 @@ private:
             m_grid->setCurrentIndex(m_model->index(row, col));
         m_ocupado = false;
     }
-    void SeguirGrid(int row)
-    {
+    void SeguirGrid(int row) {
         TClientDataSet *ds = m_model->DataSet();
         if (m_ocupado || !ds || !ds->Active() || row < 0 || row == ds->RecNo() - 1)
             return;
@@ -272,15 +257,13 @@ private:
 
 } // namespace
 
-TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TClientDataSet *dataSet)
-{
+TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TClientDataSet *dataSet) {
     auto *model = new TDataSetTableModel(dataSet, grid);
     grid->setModel(model);
     new TDataSetGridLink(grid, model);
     return model;
 }
 
-TDataSetTableModel *TDataSetTableModel::DoGrid(const QTableView *grid)
-{
+TDataSetTableModel *TDataSetTableModel::DoGrid(const QTableView *grid) {
     return grid ? qobject_cast<TDataSetTableModel *>(grid->model()) : nullptr;
 }

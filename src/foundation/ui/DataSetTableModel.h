@@ -15,8 +15,8 @@ class TDataSetTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Roles {
-        FieldNameRole = Qt::UserRole + 1,   // header: the field's name
-        ColumnAlignmentRole,                 // header: the cells' alignment (set to override)
+        FieldNameRole = Qt::UserRole + 1, // header: the field's name
+        ColumnAlignmentRole,              // header: the cells' alignment (set to override)
     };
 
     explicit TDataSetTableModel(TClientDataSet *dataSet, QObject *parent = nullptr);
@@ -25,7 +25,7 @@ public:
     void SetReadOnly(bool ro) { m_readOnly = ro; }
     bool ReadOnly() const { return m_readOnly; }
     QString FieldName(int column) const;
-    int ColumnOf(const QString &fieldName) const;   // -1 when absent (case-insensitive)
+    int ColumnOf(const QString &fieldName) const; // -1 when absent (case-insensitive)
     // Current record of the dataset as a model row (-1 when none).
     int CurrentRow() const;
 

@@ -11,21 +11,25 @@
 namespace {
 
 // The box role of each button; its caption and result come from the dialog layer.
-QMessageBox::ButtonRole RoleOf(TMsgDlgBtn b)
-{
+QMessageBox::ButtonRole RoleOf(TMsgDlgBtn b) {
     switch (b) {
     case mbYes:
     case mbAll:
-    case mbYesToAll: return QMessageBox::YesRole;
+    case mbYesToAll:
+        return QMessageBox::YesRole;
     case mbNo:
-    case mbNoToAll: return QMessageBox::NoRole;
+    case mbNoToAll:
+        return QMessageBox::NoRole;
     case mbOK:
     case mbRetry:
-    case mbIgnore: return QMessageBox::AcceptRole;
+    case mbIgnore:
+        return QMessageBox::AcceptRole;
     case mbCancel:
     case mbAbort:
-    case mbClose: return QMessageBox::RejectRole;
-    case mbHelp: return QMessageBox::HelpRole;
+    case mbClose:
+        return QMessageBox::RejectRole;
+    case mbHelp:
+        return QMessageBox::HelpRole;
     }
     return QMessageBox::AcceptRole;
 }
@@ -38,15 +42,24 @@ const bool g_registered = [] {
 
 } // namespace
 
-int TMessageBoxDialogService::Show(const TDialogRequest &request)
-{
+int TMessageBoxDialogService::Show(const TDialogRequest &request) {
     QMessageBox box(QApplication::activeWindow());
     switch (request.Type) {
-    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
-    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
-    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
-    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    case TMsgDlgType::mtWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case TMsgDlgType::mtError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case TMsgDlgType::mtInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case TMsgDlgType::mtConfirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case TMsgDlgType::mtCustom:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     box.setWindowTitle(request.Title);
     box.setText(request.Text);
@@ -69,4 +82,3 @@ int TMessageBoxDialogService::Show(const TDialogRequest &request)
         clicked = box.escapeButton();
     return results.value(clicked, mrCancel);
 }
-

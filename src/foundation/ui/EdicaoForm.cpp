@@ -12,21 +12,20 @@
 
 namespace {
 
-const QSet<QString> kNavegacao = {
-    QStringLiteral("btnincluir"), QStringLiteral("btninserir"), QStringLiteral("btnalterar"),
-    QStringLiteral("btnexcluir"), QStringLiteral("btnimprimir"), QStringLiteral("btnpesquisar"),
-    QStringLiteral("btnlocalizar"), QStringLiteral("btnsair")};
+const QSet<QString> kNavegacao = {QStringLiteral("btnincluir"),   QStringLiteral("btninserir"),
+                                  QStringLiteral("btnalterar"),   QStringLiteral("btnexcluir"),
+                                  QStringLiteral("btnimprimir"),  QStringLiteral("btnpesquisar"),
+                                  QStringLiteral("btnlocalizar"), QStringLiteral("btnsair")};
 const QSet<QString> kEdicao = {QStringLiteral("btnok"), QStringLiteral("btnconfirmar"),
                                QStringLiteral("btncancel"), QStringLiteral("btncancelar")};
 
-bool EhEntrada(QWidget *w)
-{
-    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
-        || qobject_cast<QTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QCheckBox *>(w);
+bool EhEntrada(QWidget *w) {
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+           qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+           qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QCheckBox *>(w);
 }
 
-bool EntradaDeOutra(QWidget *w)
-{
+bool EntradaDeOutra(QWidget *w) {
     // The line edit inside a combo box or spin box follows its owner.
     for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p))
@@ -34,8 +33,7 @@ bool EntradaDeOutra(QWidget *w)
     return false;
 }
 
-void ModoEdicao(QWidget *form, bool editar)
-{
+void ModoEdicao(QWidget *form, bool editar) {
     if (!form)
         return;
     for (QWidget *w : form->findChildren<QWidget *>()) {
@@ -63,18 +61,15 @@ void ModoEdicao(QWidget *form, bool editar)
 
 } // namespace
 
-void DesabilitaEdicaoForm(QWidget *form)
-{
+void DesabilitaEdicaoForm(QWidget *form) {
     ModoEdicao(form, false);
 }
 
-void HabilitaEdicaoForm(QWidget *form)
-{
+void HabilitaEdicaoForm(QWidget *form) {
     ModoEdicao(form, true);
 }
 
-void TAtivaDesativa::AtivarDesativar(QWidget *componente, bool ativar)
-{
+void TAtivaDesativa::AtivarDesativar(QWidget *componente, bool ativar) {
     if (!componente)
         return;
     for (QWidget *w : componente->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-QList<TEventBus::TRegistro> *TEventBus::Lista(const QString &chave)
-{
+QList<TEventBus::TRegistro> *TEventBus::Lista(const QString &chave) {
     for (auto &e : m_eventos)
         if (e.first == chave)
             return &e.second;
     return nullptr;
 }
 
-IEventTrigger &TEventBus::AddEventListener(const QString &eventName, IEventListener *listener, TProcEvento procEvent)
-{
+IEventTrigger &TEventBus::AddEventListener(const QString &eventName, IEventListener *listener,
+                                           TProcEvento procEvent) {
     if (!listener)
         return *this;
     const QString chave = Chave(eventName);
@@ -30,22 +29,19 @@ IEventTrigger &TEventBus::AddEventListener(const QString &eventName, IEventListe
     return *this;
 }
 
-IEventTrigger &TEventBus::RemoveEventListener(const QString &eventName, IEventListener *listener)
-{
+IEventTrigger &TEventBus::RemoveEventListener(const QString &eventName, IEventListener *listener) {
     if (QList<TRegistro> *lista = Lista(Chave(eventName)))
         lista->removeIf([listener](const TRegistro &r) { return r.Listener == listener; });
     return *this;
 }
 
-IEventTrigger &TEventBus::RemoveEventListener(IEventListener *listener)
-{
+IEventTrigger &TEventBus::RemoveEventListener(IEventListener *listener) {
     for (auto &e : m_eventos)
         e.second.removeIf([listener](const TRegistro &r) { return r.Listener == listener; });
     return *this;
 }
 
-void TEventBus::DispararEvento(const QString &evento, const QVariant &argumento)
-{
+void TEventBus::DispararEvento(const QString &evento, const QVariant &argumento) {
     const QString chave = Chave(evento);
     QList<TRegistro> *lista = Lista(chave);
     if (!lista)
@@ -65,8 +61,7 @@ void TEventBus::DispararEvento(const QString &evento, const QVariant &argumento)
     }
 }
 
-int TEventBus::Count(const QString &eventName) const
-{
+int TEventBus::Count(const QString &eventName) const {
     for (const auto &e : m_eventos)
         if (e.first == Chave(eventName))
             return int(e.second.size());
@@ -74,30 +69,26 @@ int TEventBus::Count(const QString &eventName) const
 }
 
 IEventTrigger &TEventTriggerBase::AddEventListener(const QString &eventName, IEventListener *listener,
-                                                   TProcEvento procEvent)
-{
+                                                   TProcEvento procEvent) {
     if (!m_eventos)
         m_eventos = std::make_unique<TEventBus>();
     m_eventos->AddEventListener(eventName, listener, std::move(procEvent));
     return *this;
 }
 
-IEventTrigger &TEventTriggerBase::RemoveEventListener(const QString &eventName, IEventListener *listener)
-{
+IEventTrigger &TEventTriggerBase::RemoveEventListener(const QString &eventName, IEventListener *listener) {
     if (m_eventos)
         m_eventos->RemoveEventListener(eventName, listener);
     return *this;
 }
 
-IEventTrigger &TEventTriggerBase::RemoveEventListener(IEventListener *listener)
-{
+IEventTrigger &TEventTriggerBase::RemoveEventListener(IEventListener *listener) {
     if (m_eventos)
         m_eventos->RemoveEventListener(listener);
     return *this;
 }
 
-void TEventTriggerBase::DispararEvento(const QString &evento, const QVariant &argumento)
-{
+void TEventTriggerBase::DispararEvento(const QString &evento, const QVariant &argumento) {
     if (m_eventos)
         m_eventos->DispararEvento(evento, argumento);
 }

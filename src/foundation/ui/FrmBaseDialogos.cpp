@@ -8,8 +8,7 @@
 
 namespace {
 
-QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, QStyle::StandardPixmap figura)
-{
+QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, QStyle::StandardPixmap figura) {
     auto *b = new QPushButton(pai->style()->standardIcon(figura), texto, pai);
     b->setObjectName(nome);
     b->setFixedSize(90, 30);
@@ -18,8 +17,7 @@ QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, QSty
 
 } // namespace
 
-TFrmBaseConfirmarCancelar::TFrmBaseConfirmarCancelar(QWidget *parent) : TFrmBaseZUVGO(parent)
-{
+TFrmBaseConfirmarCancelar::TFrmBaseConfirmarCancelar(QWidget *parent) : TFrmBaseZUVGO(parent) {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -43,22 +41,19 @@ TFrmBaseConfirmarCancelar::TFrmBaseConfirmarCancelar(QWidget *parent) : TFrmBase
     connect(btnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
 }
 
-void TFrmBaseConfirmarCancelar::BtnConfirmarClick()
-{
+void TFrmBaseConfirmarCancelar::BtnConfirmarClick() {
     SetModalResult(mrOk);
     if (!IsModal())
         close();
 }
 
-void TFrmBaseConfirmarCancelar::BtnCancelarClick()
-{
+void TFrmBaseConfirmarCancelar::BtnCancelarClick() {
     SetModalResult(mrCancel);
     if (!IsModal())
         close();
 }
 
-TFrmBaseSalvarFechar::TFrmBaseSalvarFechar(QWidget *parent) : TFrmBaseZUVGO(parent)
-{
+TFrmBaseSalvarFechar::TFrmBaseSalvarFechar(QWidget *parent) : TFrmBaseZUVGO(parent) {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -73,8 +68,10 @@ TFrmBaseSalvarFechar::TFrmBaseSalvarFechar(QWidget *parent) : TFrmBaseZUVGO(pare
     pnlRodape->setFixedHeight(44);
     auto *rod = new QHBoxLayout(pnlRodape);
     rod->setContentsMargins(6, 6, 6, 6);
-    btnSalvar = Botao(pnlRodape, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStyle::SP_DialogSaveButton);
-    btnFechar = Botao(pnlRodape, QStringLiteral("btnFechar"), QStringLiteral("Fechar"), QStyle::SP_DialogCloseButton);
+    btnSalvar =
+        Botao(pnlRodape, QStringLiteral("btnSalvar"), QStringLiteral("Salvar"), QStyle::SP_DialogSaveButton);
+    btnFechar =
+        Botao(pnlRodape, QStringLiteral("btnFechar"), QStringLiteral("Fechar"), QStyle::SP_DialogCloseButton);
     rod->addStretch(1);
     rod->addWidget(btnSalvar);
     rod->addWidget(btnFechar);
@@ -85,7 +82,6 @@ TFrmBaseSalvarFechar::TFrmBaseSalvarFechar(QWidget *parent) : TFrmBaseZUVGO(pare
     connect(btnFechar, &QPushButton::clicked, this, [this] { BtnFecharClick(); });
 }
 
-void TFrmBaseSalvarFechar::BtnFecharClick()
-{
+void TFrmBaseSalvarFechar::BtnFecharClick() {
     close();
 }

@@ -12,52 +12,44 @@
 #include <QPointer>
 #include <QTableView>
 
-TFrmBaseZUVGO::TFrmBaseZUVGO(QWidget *parent, Qt::WindowFlags f) : QWidget(parent, f)
-{
+TFrmBaseZUVGO::TFrmBaseZUVGO(QWidget *parent, Qt::WindowFlags f) : QWidget(parent, f) {
     FormCreate();
 }
 
-TFrmBaseZUVGO::~TFrmBaseZUVGO()
-{
+TFrmBaseZUVGO::~TFrmBaseZUVGO() {
     FormDestroy();
 }
 
-void TFrmBaseZUVGO::FormCreate()
-{
+void TFrmBaseZUVGO::FormCreate() {
     CriarEventos();
     m_autoVisual = true;
     m_criado = true;
 }
 
-void TFrmBaseZUVGO::FormShow()
-{
+void TFrmBaseZUVGO::FormShow() {
     if (m_criado && m_autoVisual)
         ConfiguradorVisual()->ConfigurarAutomatico(this);
 }
 
-void TFrmBaseZUVGO::FormClose(TCloseAction &action)
-{
+void TFrmBaseZUVGO::FormClose(TCloseAction &action) {
     if (FFormMDI)
         action = TCloseAction::caFree;
 }
 
-void TFrmBaseZUVGO::FormDestroy()
-{
+void TFrmBaseZUVGO::FormDestroy() {
     // Safe when they were never created.
     LiberarEventos();
     delete m_visual;
     m_visual = nullptr;
 }
 
-void TFrmBaseZUVGO::showEvent(QShowEvent *event)
-{
+void TFrmBaseZUVGO::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TFrmBaseZUVGO::closeEvent(QCloseEvent *event)
-{
+void TFrmBaseZUVGO::closeEvent(QCloseEvent *event) {
     TCloseAction action = TCloseAction::caHide;
     FormClose(action);
     switch (action) {
@@ -83,8 +75,7 @@ void TFrmBaseZUVGO::closeEvent(QCloseEvent *event)
 }
 
 void TFrmBaseZUVGO::FiltrarGrid(QTableView *grid, TDMBaseZUVGO *dm, const QString &filtro,
-                                const QString &filtroAdicional)
-{
+                                const QString &filtroAdicional) {
     Q_UNUSED(dm);
     auto *model = TDataSetTableModel::DoGrid(grid);
     if (!model || !model->DataSet())
@@ -113,8 +104,7 @@ void TFrmBaseZUVGO::FiltrarGrid(QTableView *grid, TDMBaseZUVGO *dm, const QStrin
     ds.SetFiltered(!texto.isEmpty() || !adicional.isEmpty());
 }
 
-void TFrmBaseZUVGO::AjustarLarguraColuna(QTableView *grid, int coluna)
-{
+void TFrmBaseZUVGO::AjustarLarguraColuna(QTableView *grid, int coluna) {
     if (!grid || !grid->model() || coluna < 0 || coluna >= grid->model()->columnCount())
         return;
     int outras = 0;
@@ -126,46 +116,39 @@ void TFrmBaseZUVGO::AjustarLarguraColuna(QTableView *grid, int coluna)
         grid->setColumnWidth(coluna, largura);
 }
 
-TConfiguraVisual *TFrmBaseZUVGO::ConfiguradorVisual()
-{
+TConfiguraVisual *TFrmBaseZUVGO::ConfiguradorVisual() {
     if (!m_visual)
         m_visual = new TConfiguraVisual();
     return m_visual;
 }
 
-std::shared_ptr<IParametros> TFrmBaseZUVGO::Parametros()
-{
+std::shared_ptr<IParametros> TFrmBaseZUVGO::Parametros() {
     if (!m_parametros)
         m_parametros = TParametros::New();
     return m_parametros;
 }
 
-IWindowProcs &TFrmBaseZUVGO::WindowProcs()
-{
+IWindowProcs &TFrmBaseZUVGO::WindowProcs() {
     if (!m_windowProcs)
         m_windowProcs = new TWindowProcs(this);
     return *m_windowProcs;
 }
 
-IAtivaDesativa &TFrmBaseZUVGO::AtivaDesativa()
-{
+IAtivaDesativa &TFrmBaseZUVGO::AtivaDesativa() {
     if (!m_ativaDesativa)
         m_ativaDesativa = std::make_unique<TAtivaDesativa>();
     return *m_ativaDesativa;
 }
 
-std::shared_ptr<IManipulaRespostaMetodo> TFrmBaseZUVGO::GetManipulaRespostaMetodo()
-{
+std::shared_ptr<IManipulaRespostaMetodo> TFrmBaseZUVGO::GetManipulaRespostaMetodo() {
     return std::make_shared<TManipulaRespostaMetodo>(this);
 }
 
-TAguardeGIFFactory &TFrmBaseZUVGO::GetAguardeGIFFactory()
-{
+TAguardeGIFFactory &TFrmBaseZUVGO::GetAguardeGIFFactory() {
     return TAguardeGIFFactory::Padrao();
 }
 
-int TFrmBaseZUVGO::ShowModal()
-{
+int TFrmBaseZUVGO::ShowModal() {
     if (m_loop)
         throw EZuvError(QStringLiteral("A janela \"%1\" já está aberta como modal.").arg(windowTitle()));
     m_modalResult = mrNone;
@@ -192,20 +175,17 @@ int TFrmBaseZUVGO::ShowModal()
     return resultado;
 }
 
-void TFrmBaseZUVGO::SetModalResult(int resultado)
-{
+void TFrmBaseZUVGO::SetModalResult(int resultado) {
     m_modalResult = resultado;
     if (resultado != mrNone && m_loop)
         close();
 }
 
-QObject *TAppUtilsUi::GetOwner()
-{
+QObject *TAppUtilsUi::GetOwner() {
     return QCoreApplication::instance();
 }
 
-QWidget *TAppUtilsUi::FindFormByName(const QString &nome)
-{
+QWidget *TAppUtilsUi::FindFormByName(const QString &nome) {
     const QString n = nome.trimmed();
     if (n.isEmpty())
         return nullptr;

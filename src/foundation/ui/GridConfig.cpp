@@ -17,11 +17,26 @@ class TGridConfigImpl;
 class TColumnBuilder final : public IGridConfigColumnBuilder {
 public:
     TColumnBuilder(IGridConfigBuilder &dono, TGridConfigColuna &col) : m_dono(dono), m_col(col) {}
-    IGridConfigColumnBuilder &Titulo(const QString &t) override { m_col.Titulo = t; return *this; }
-    IGridConfigColumnBuilder &Largura(int l) override { m_col.Largura = qMax(0, l); return *this; }
-    IGridConfigColumnBuilder &LarguraAutomatica() override { m_col.Largura = 0; return *this; }
-    IGridConfigColumnBuilder &Alinhamento(TAlinhamentoColuna a) override { m_col.Alinhamento = a; return *this; }
-    IGridConfigColumnBuilder &Visivel(bool v) override { m_col.Visivel = v; return *this; }
+    IGridConfigColumnBuilder &Titulo(const QString &t) override {
+        m_col.Titulo = t;
+        return *this;
+    }
+    IGridConfigColumnBuilder &Largura(int l) override {
+        m_col.Largura = qMax(0, l);
+        return *this;
+    }
+    IGridConfigColumnBuilder &LarguraAutomatica() override {
+        m_col.Largura = 0;
+        return *this;
+    }
+    IGridConfigColumnBuilder &Alinhamento(TAlinhamentoColuna a) override {
+        m_col.Alinhamento = a;
+        return *this;
+    }
+    IGridConfigColumnBuilder &Visivel(bool v) override {
+        m_col.Visivel = v;
+        return *this;
+    }
     IGridConfigColumnBuilder &Oculta() override { return Visivel(false); }
     IGridConfigBuilder &FimColuna() override { return m_dono; }
 
@@ -32,34 +47,29 @@ private:
 
 class TGridConfigImpl final : public IGridConfig, public IGridConfigBuilder {
 public:
-    IGridConfigBuilder &Configurar(TTipoGrid tipo) override
-    {
+    IGridConfigBuilder &Configurar(TTipoGrid tipo) override {
         m_tipo = tipo;
         return *this;
     }
     TTipoGrid Tipo() const override { return m_tipo; }
-    QList<TGridConfigColuna> Colunas() const override
-    {
+    QList<TGridConfigColuna> Colunas() const override {
         QList<TGridConfigColuna> out;
         for (const auto &c : m_colunas)
             out << *c;
         return out;
     }
-    std::optional<TGridConfigColuna> Coluna(const QString &nome) const override
-    {
+    std::optional<TGridConfigColuna> Coluna(const QString &nome) const override {
         const int i = Indice(nome);
         if (i < 0)
             return std::nullopt;
         return *m_colunas[size_t(i)];
     }
-    void Clear() override
-    {
+    void Clear() override {
         m_builders.clear();
         m_colunas.clear();
     }
 
-    IGridConfigColumnBuilder &Coluna(const QString &nome) override
-    {
+    IGridConfigColumnBuilder &Coluna(const QString &nome) override {
         int i = Indice(nome);
         if (i < 0) {
             auto col = std::make_unique<TGridConfigColuna>();
@@ -72,8 +82,7 @@ public:
     }
 
 private:
-    int Indice(const QString &nome) const
-    {
+    int Indice(const QString &nome) const {
         const QString n = nome.trimmed();
         for (size_t i = 0; i < m_colunas.size(); ++i)
             if (m_colunas[i]->Nome.compare(n, Qt::CaseInsensitive) == 0)
@@ -87,20 +96,21 @@ private:
     std::vector<std::unique_ptr<TColumnBuilder>> m_builders;
 };
 
-Qt::Alignment Alinhamento(TAlinhamentoColuna a)
-{
+Qt::Alignment Alinhamento(TAlinhamentoColuna a) {
     switch (a) {
-    case TAlinhamentoColuna::taDireita: return Qt::AlignRight;
-    case TAlinhamentoColuna::taCentro: return Qt::AlignHCenter;
-    case TAlinhamentoColuna::taEsquerda: break;
+    case TAlinhamentoColuna::taDireita:
+        return Qt::AlignRight;
+    case TAlinhamentoColuna::taCentro:
+        return Qt::AlignHCenter;
+    case TAlinhamentoColuna::taEsquerda:
+        break;
     }
     return Qt::AlignLeft;
 }
 
 class TConfiguradorVclDBGrid final : public IGridConfigConfigurador {
 public:
-    void Configurar(QTableView *grid, const std::shared_ptr<IGridConfig> &config) override
-    {
+    void Configurar(QTableView *grid, const std::shared_ptr<IGridConfig> &config) override {
         if (!grid || !config || !grid->model())
             return;
         QAbstractItemModel *m = grid->model();
@@ -128,13 +138,11 @@ public:
     }
 };
 
-[[noreturn]] void Invalido(const QString &detalhe)
-{
+[[noreturn]] void Invalido(const QString &detalhe) {
     throw EZuvError(QStringLiteral("Layout de grade inválido: ") + detalhe);
 }
 
-TAlinhamentoColuna AlinhamentoDeTexto(const QString &t, const QString &coluna)
-{
+TAlinhamentoColuna AlinhamentoDeTexto(const QString &t, const QString &coluna) {
     const QString s = t.trimmed().toLower();
     if (s == QLatin1String("esquerda") || s == QLatin1String("left"))
         return TAlinhamentoColuna::taEsquerda;
@@ -142,33 +150,33 @@ TAlinhamentoColuna AlinhamentoDeTexto(const QString &t, const QString &coluna)
         return TAlinhamentoColuna::taDireita;
     if (s == QLatin1String("centro") || s == QLatin1String("center") || s == QLatin1String("centre"))
         return TAlinhamentoColuna::taCentro;
-    Invalido(QStringLiteral("alinhamento \"%1\" da coluna %2 (use esquerda, direita ou centro).").arg(t, coluna));
+    Invalido(
+        QStringLiteral("alinhamento \"%1\" da coluna %2 (use esquerda, direita ou centro).").arg(t, coluna));
 }
 
-QString TextoDeAlinhamento(TAlinhamentoColuna a)
-{
+QString TextoDeAlinhamento(TAlinhamentoColuna a) {
     switch (a) {
-    case TAlinhamentoColuna::taDireita: return QStringLiteral("direita");
-    case TAlinhamentoColuna::taCentro: return QStringLiteral("centro");
-    case TAlinhamentoColuna::taEsquerda: break;
+    case TAlinhamentoColuna::taDireita:
+        return QStringLiteral("direita");
+    case TAlinhamentoColuna::taCentro:
+        return QStringLiteral("centro");
+    case TAlinhamentoColuna::taEsquerda:
+        break;
     }
     return QStringLiteral("esquerda");
 }
 
 } // namespace
 
-std::shared_ptr<IGridConfig> TGridConfigFactory::Configuracao()
-{
+std::shared_ptr<IGridConfig> TGridConfigFactory::Configuracao() {
     return std::make_shared<TGridConfigImpl>();
 }
 
-std::shared_ptr<IGridConfigConfigurador> TGridConfigFactory::ConfiguradorVclDBGrid()
-{
+std::shared_ptr<IGridConfigConfigurador> TGridConfigFactory::ConfiguradorVclDBGrid() {
     return std::make_shared<TConfiguradorVclDBGrid>();
 }
 
-std::shared_ptr<IGridConfig> TGridConfigFactory::DeJson(const QByteArray &json)
-{
+std::shared_ptr<IGridConfig> TGridConfigFactory::DeJson(const QByteArray &json) {
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &erro);
     if (erro.error != QJsonParseError::NoError)
@@ -176,8 +184,10 @@ std::shared_ptr<IGridConfig> TGridConfigFactory::DeJson(const QByteArray &json)
     if (!doc.isObject())
         Invalido(QStringLiteral("o documento deve ser um objeto."));
     const QJsonObject raiz = doc.object();
-    if (raiz.contains(QLatin1String("grid")) && raiz.value(QLatin1String("grid")).toString() != QLatin1String("VclDBGrid"))
-        Invalido(QStringLiteral("tipo de grade \"%1\" desconhecido.").arg(raiz.value(QLatin1String("grid")).toString()));
+    if (raiz.contains(QLatin1String("grid")) &&
+        raiz.value(QLatin1String("grid")).toString() != QLatin1String("VclDBGrid"))
+        Invalido(QStringLiteral("tipo de grade \"%1\" desconhecido.")
+                     .arg(raiz.value(QLatin1String("grid")).toString()));
     const QJsonValue colunas = raiz.value(QLatin1String("colunas"));
     if (!colunas.isArray())
         Invalido(QStringLiteral("falta a lista \"colunas\"."));
@@ -202,7 +212,8 @@ std::shared_ptr<IGridConfig> TGridConfigFactory::DeJson(const QByteArray &json)
         if (o.contains(QLatin1String("largura"))) {
             const QJsonValue l = o.value(QLatin1String("largura"));
             if (!l.isDouble() || l.toDouble() < 0 || l.toDouble() != double(l.toInt()))
-                Invalido(QStringLiteral("a largura da coluna %1 deve ser um inteiro não negativo.").arg(nome));
+                Invalido(
+                    QStringLiteral("a largura da coluna %1 deve ser um inteiro não negativo.").arg(nome));
             c.Largura(l.toInt());
         }
         if (o.contains(QLatin1String("alinhamento")))
@@ -216,16 +227,14 @@ std::shared_ptr<IGridConfig> TGridConfigFactory::DeJson(const QByteArray &json)
     return config;
 }
 
-std::shared_ptr<IGridConfig> TGridConfigFactory::CarregarArquivo(const QString &caminho)
-{
+std::shared_ptr<IGridConfig> TGridConfigFactory::CarregarArquivo(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw EZuvError(QStringLiteral("Não foi possível abrir o layout de grade \"%1\".").arg(caminho));
     return DeJson(f.readAll());
 }
 
-QByteArray TGridConfigFactory::ParaJson(const IGridConfig &config)
-{
+QByteArray TGridConfigFactory::ParaJson(const IGridConfig &config) {
     QJsonArray colunas;
     for (const auto &c : config.Colunas()) {
         QJsonObject o;

@@ -28,7 +28,7 @@ enum class TAlinhamentoColuna { taEsquerda, taDireita, taCentro };
 struct TGridConfigColuna {
     QString Nome;
     std::optional<QString> Titulo;
-    std::optional<int> Largura;                 // 0: automatic
+    std::optional<int> Largura; // 0: automatic
     std::optional<TAlinhamentoColuna> Alinhamento;
     std::optional<bool> Visivel;
 };
@@ -39,7 +39,7 @@ class IGridConfigColumnBuilder {
 public:
     virtual ~IGridConfigColumnBuilder() = default;
     virtual IGridConfigColumnBuilder &Titulo(const QString &titulo) = 0;
-    virtual IGridConfigColumnBuilder &Largura(int largura) = 0;   // 0: automatic
+    virtual IGridConfigColumnBuilder &Largura(int largura) = 0; // 0: automatic
     virtual IGridConfigColumnBuilder &LarguraAutomatica() = 0;
     virtual IGridConfigColumnBuilder &Alinhamento(TAlinhamentoColuna alinhamento) = 0;
     virtual IGridConfigColumnBuilder &Visivel(bool visivel) = 0;
@@ -59,7 +59,7 @@ public:
     virtual ~IGridConfig() = default;
     virtual IGridConfigBuilder &Configurar(TTipoGrid tipo = TTipoGrid::tgVclDBGrid) = 0;
     virtual TTipoGrid Tipo() const = 0;
-    virtual QList<TGridConfigColuna> Colunas() const = 0;   // in the order first configured
+    virtual QList<TGridConfigColuna> Colunas() const = 0; // in the order first configured
     virtual std::optional<TGridConfigColuna> Coluna(const QString &nome) const = 0;
     virtual void Clear() = 0;
 };

@@ -2,8 +2,7 @@
 
 #include "foundation/ui/Dialogs.h"
 
-bool TManipulaRespostaMetodo::Manipular(const std::shared_ptr<IRespostaMetodo> &resposta)
-{
+bool TManipulaRespostaMetodo::Manipular(const std::shared_ptr<IRespostaMetodo> &resposta) {
     if (!resposta)
         return true;
     const QString msg = resposta->GetMensagem();

@@ -13,8 +13,7 @@
 
 TFrmPesquisaSimples::TFrmPesquisaSimples(TClientDataSet *dataSet, const QString &campoCodigo,
                                          const QString &campoNome, QWidget *parent)
-    : TFrmBaseConfirmarCancelar(parent), m_ds(dataSet), m_campoCodigo(campoCodigo), m_campoNome(campoNome)
-{
+    : TFrmBaseConfirmarCancelar(parent), m_ds(dataSet), m_campoCodigo(campoCodigo), m_campoNome(campoNome) {
     setObjectName(QStringLiteral("FrmPesquisaSimples"));
     setWindowTitle(QStringLiteral("Pesquisa"));
     resize(560, 420);
@@ -49,8 +48,7 @@ TFrmPesquisaSimples::TFrmPesquisaSimples(TClientDataSet *dataSet, const QString 
     grdPesquisa->installEventFilter(this);
 }
 
-TFrmPesquisaSimples::~TFrmPesquisaSimples()
-{
+TFrmPesquisaSimples::~TFrmPesquisaSimples() {
     if (m_ds && m_ds->Active()) {
         try {
             m_ds->SetFilterPredicate(nullptr);
@@ -62,22 +60,19 @@ TFrmPesquisaSimples::~TFrmPesquisaSimples()
     }
 }
 
-QString TFrmPesquisaSimples::CodigoAtual() const
-{
+QString TFrmPesquisaSimples::CodigoAtual() const {
     if (!m_ds || !m_ds->Active() || m_ds->IsEmpty())
         return {};
     return m_ds->FieldByName(m_campoCodigo).AsString();
 }
 
-QString TFrmPesquisaSimples::NomeAtual() const
-{
+QString TFrmPesquisaSimples::NomeAtual() const {
     if (!m_ds || !m_ds->Active() || m_ds->IsEmpty())
         return {};
     return m_ds->FieldByName(m_campoNome).AsString();
 }
 
-void TFrmPesquisaSimples::BtnConfirmarClick()
-{
+void TFrmPesquisaSimples::BtnConfirmarClick() {
     if (!m_ds || !m_ds->Active() || m_ds->IsEmpty()) {
         TDialogsFactory::Warning(QStringLiteral("Nenhum registro selecionado."));
         return;
@@ -85,8 +80,7 @@ void TFrmPesquisaSimples::BtnConfirmarClick()
     TFrmBaseConfirmarCancelar::BtnConfirmarClick();
 }
 
-bool TFrmPesquisaSimples::eventFilter(QObject *watched, QEvent *event)
-{
+bool TFrmPesquisaSimples::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -94,7 +88,8 @@ bool TFrmPesquisaSimples::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // Arrows in the filter move through the grid.
-        if (watched == edtPesquisa && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && m_ds && m_ds->Active()) {
+        if (watched == edtPesquisa && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && m_ds &&
+            m_ds->Active()) {
             if (k->key() == Qt::Key_Down)
                 m_ds->Next();
             else
@@ -110,11 +105,8 @@ namespace {
 class TPesquisaSimples final : public IPesquisa {
 public:
     TPesquisaSimples(TClientDataSet *ds, QString codigo, QString nome, QString titulo)
-        : m_ds(ds), m_codigo(std::move(codigo)), m_nome(std::move(nome)), m_titulo(std::move(titulo))
-    {
-    }
-    bool Pesquisar(const TPesquisaCallback &callback) override
-    {
+        : m_ds(ds), m_codigo(std::move(codigo)), m_nome(std::move(nome)), m_titulo(std::move(titulo)) {}
+    bool Pesquisar(const TPesquisaCallback &callback) override {
         if (!m_ds)
             throw EZuvError(QStringLiteral("Pesquisa sem dados para exibir."));
         TFrmPesquisaSimples janela(m_ds, m_codigo, m_nome, QApplication::activeWindow());
@@ -138,8 +130,7 @@ TQUVAPesquisaFactory::TFabrica g_fabricaEntidade;
 
 } // namespace
 
-std::shared_ptr<IPesquisa> TQUVAPesquisaFactory::Entidade()
-{
+std::shared_ptr<IPesquisa> TQUVAPesquisaFactory::Entidade() {
     TFabrica f;
     {
         QMutexLocker lock(&g_fabricaMutex);
@@ -150,14 +141,12 @@ std::shared_ptr<IPesquisa> TQUVAPesquisaFactory::Entidade()
     return f();
 }
 
-void TQUVAPesquisaFactory::SetEntidadeFactory(TFabrica fabrica)
-{
+void TQUVAPesquisaFactory::SetEntidadeFactory(TFabrica fabrica) {
     QMutexLocker lock(&g_fabricaMutex);
     g_fabricaEntidade = std::move(fabrica);
 }
 
 std::shared_ptr<IPesquisa> TPesquisaFactory::Simples(TClientDataSet *dataSet, const QString &campoCodigo,
-                                                     const QString &campoNome, const QString &titulo)
-{
+                                                     const QString &campoNome, const QString &titulo) {
     return std::make_shared<TPesquisaSimples>(dataSet, campoCodigo, campoNome, titulo);
 }

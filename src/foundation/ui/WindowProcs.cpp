@@ -5,15 +5,13 @@
 
 TWindowProcs::TWindowProcs(QObject *parent) : QObject(parent) {}
 
-TWindowProcs::~TWindowProcs()
-{
+TWindowProcs::~TWindowProcs() {
     for (auto &e : m_entradas)
         if (e.Control)
             e.Control->removeEventFilter(this);
 }
 
-IWindowProcs &TWindowProcs::Substituir(QWidget *control, TWindowProc procAlterada)
-{
+IWindowProcs &TWindowProcs::Substituir(QWidget *control, TWindowProc procAlterada) {
     if (!control)
         return *this;
     auto it = m_entradas.find(control);
@@ -34,8 +32,7 @@ IWindowProcs &TWindowProcs::Substituir(QWidget *control, TWindowProc procAlterad
     return *this;
 }
 
-bool TWindowProcs::GetProcOriginal(QWidget *control, TWindowProc &proc) const
-{
+bool TWindowProcs::GetProcOriginal(QWidget *control, TWindowProc &proc) const {
     const auto it = m_entradas.constFind(control);
     if (it == m_entradas.constEnd()) {
         proc = nullptr;
@@ -45,17 +42,15 @@ bool TWindowProcs::GetProcOriginal(QWidget *control, TWindowProc &proc) const
     return true;
 }
 
-void TWindowProcs::Restaurar(QWidget *control)
-{
+void TWindowProcs::Restaurar(QWidget *control) {
     if (m_entradas.remove(control) && control)
         control->removeEventFilter(this);
 }
 
-bool TWindowProcs::eventFilter(QObject *watched, QEvent *event)
-{
+bool TWindowProcs::eventFilter(QObject *watched, QEvent *event) {
     const auto it = m_entradas.constFind(watched);
     if (it == m_entradas.constEnd() || !it->Atual)
         return false;
-    const TWindowProc proc = it->Atual;   // the procedure may substitute or restore while it runs
+    const TWindowProc proc = it->Atual; // the procedure may substitute or restore while it runs
     return proc(watched, event);
 }

@@ -4,8 +4,7 @@
 
 namespace {
 // The number without its punctuation, upper-cased; empty when a stray character is found.
-QString plain(const QString &text, bool lettersAllowed)
-{
+QString plain(const QString &text, bool lettersAllowed) {
     QString out;
     for (QChar c : text) {
         if (c == '.' || c == '/' || c == '-' || c == ' ')
@@ -19,8 +18,7 @@ QString plain(const QString &text, bool lettersAllowed)
     return out;
 }
 
-int checkDigit(const std::vector<int> &values, int firstWeight, bool cycleToNine)
-{
+int checkDigit(const std::vector<int> &values, int firstWeight, bool cycleToNine) {
     int sum = 0;
     int weight = firstWeight;
     for (int v : values) {
@@ -34,8 +32,7 @@ int checkDigit(const std::vector<int> &values, int firstWeight, bool cycleToNine
 }
 } // namespace
 
-bool TCPFVerifica::IsValid(const QString &Texto) const
-{
+bool TCPFVerifica::IsValid(const QString &Texto) const {
     const QString n = plain(Texto, false);
     if (n.size() != 11)
         return false;
@@ -50,8 +47,7 @@ bool TCPFVerifica::IsValid(const QString &Texto) const
     return d2 == n[10].unicode() - '0';
 }
 
-bool TCNPJVerifica::IsValid(const QString &Texto) const
-{
+bool TCNPJVerifica::IsValid(const QString &Texto) const {
     const QString n = plain(Texto, true);
     if (n.size() != 14 || !n[12].isDigit() || !n[13].isDigit())
         return false;

@@ -7,16 +7,14 @@
 #include <QFileInfo>
 #include <QSet>
 
-QString TMSWindows::ProgramsIniPath()
-{
+QString TMSWindows::ProgramsIniPath() {
     const QString env = qEnvironmentVariable("ZUVGO_PROGRAMS_INI");
     if (!env.isEmpty())
         return env;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("programas.ini"));
 }
 
-void TMSWindows::GetAllPrograms(QList<TMSProgramReg> &ListPrograms)
-{
+void TMSWindows::GetAllPrograms(QList<TMSProgramReg> &ListPrograms) {
     ListPrograms.clear();
     QSet<QString> seen;
     auto add = [&](const QString &name, const QString &location) {

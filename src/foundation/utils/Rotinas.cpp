@@ -14,8 +14,7 @@
 
 namespace {
 // The old Trim: drops characters up to and including the blank at both ends.
-QString trimOld(const QString &s)
-{
+QString trimOld(const QString &s) {
     int b = 0, e = s.size();
     while (b < e && s[b].unicode() <= ' ')
         ++b;
@@ -24,14 +23,12 @@ QString trimOld(const QString &s)
     return s.mid(b, e - b);
 }
 
-bool sameState(const QString &estado, const char *uf)
-{
+bool sameState(const QString &estado, const char *uf) {
     return estado.trimmed().compare(QLatin1String(uf), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
-QString SomenteNumeros(const QString &Texto)
-{
+QString SomenteNumeros(const QString &Texto) {
     QString out;
     out.reserve(Texto.size());
     for (QChar c : Texto)
@@ -40,8 +37,7 @@ QString SomenteNumeros(const QString &Texto)
     return out;
 }
 
-QString ZerosEsquerda(const QString &Texto, int Tamanho)
-{
+QString ZerosEsquerda(const QString &Texto, int Tamanho) {
     if (Tamanho <= 0)
         return QString();
     QString digits = SomenteNumeros(Texto);
@@ -50,16 +46,14 @@ QString ZerosEsquerda(const QString &Texto, int Tamanho)
     return digits.right(Tamanho);
 }
 
-bool TextoEmBranco(const QString &Texto)
-{
+bool TextoEmBranco(const QString &Texto) {
     for (QChar c : Texto)
         if (c != ' ')
             return false;
     return true;
 }
 
-QString UltimoDiaMes(const QString &MesAno)
-{
+QString UltimoDiaMes(const QString &MesAno) {
     const QString mes = MesAno.left(2);
     static const QStringList trintaEUm = {"01", "03", "05", "07", "08", "10", "12"};
     if (trintaEUm.contains(mes))
@@ -69,8 +63,7 @@ QString UltimoDiaMes(const QString &MesAno)
     return QStringLiteral("30");
 }
 
-double Arredonda(double Valor, int Casas)
-{
+double Arredonda(double Valor, int Casas) {
     if (!std::isfinite(Valor) || Valor == 0)
         return Valor;
     if (Casas < 0)
@@ -117,21 +110,36 @@ double Arredonda(double Valor, int Casas)
     return Valor < 0 ? -v : v;
 }
 
-QString RemoveAcentos(const QString &Texto)
-{
+QString RemoveAcentos(const QString &Texto) {
     // Parallel lists, one replacement per source character (same position).
-    static const QString fonte = QString::fromUtf8(
-        "*?!@#´`¨^~\"><§¢¬£³²¹'\f,"
-        "‡&"
-        "âãáàä" "êéèë" "îíìï" "ôõóòö" "ûúùü"
-        "ÀÂÃÁÄ" "ÊÉÈË" "ÍÌÏ" "ÔÕÓÒÖ" "ÛÚÙÜ"
-        "çÇ" "º°ª");
-    static const QString troca = QString::fromUtf8(
-        "                       "
-        "cE"
-        "aaaaa" "eeee" "iiii" "ooooo" "uuuu"
-        "AAAAA" "EEEE" "III" "OOOOO" "UUUU"
-        "cC" "ooa");
+    static const QString fonte = QString::fromUtf8("*?!@#´`¨^~\"><§¢¬£³²¹'\f,"
+                                                   "‡&"
+                                                   "âãáàä"
+                                                   "êéèë"
+                                                   "îíìï"
+                                                   "ôõóòö"
+                                                   "ûúùü"
+                                                   "ÀÂÃÁÄ"
+                                                   "ÊÉÈË"
+                                                   "ÍÌÏ"
+                                                   "ÔÕÓÒÖ"
+                                                   "ÛÚÙÜ"
+                                                   "çÇ"
+                                                   "º°ª");
+    static const QString troca = QString::fromUtf8("                       "
+                                                   "cE"
+                                                   "aaaaa"
+                                                   "eeee"
+                                                   "iiii"
+                                                   "ooooo"
+                                                   "uuuu"
+                                                   "AAAAA"
+                                                   "EEEE"
+                                                   "III"
+                                                   "OOOOO"
+                                                   "UUUU"
+                                                   "cC"
+                                                   "ooa");
     Q_ASSERT(fonte.size() == troca.size());
     QString out = Texto;
     for (int i = 0; i < out.size(); ++i) {
@@ -142,8 +150,7 @@ QString RemoveAcentos(const QString &Texto)
     return out;
 }
 
-QString TrocaQuebraLinha(const QString &Texto, const QString &Separador)
-{
+QString TrocaQuebraLinha(const QString &Texto, const QString &Separador) {
     QString out;
     for (QChar c : Texto) {
         if (c == '\r' || c == '\n')
@@ -154,19 +161,17 @@ QString TrocaQuebraLinha(const QString &Texto, const QString &Separador)
     return out;
 }
 
-QString TrocaEspacoSublinhado(const QString &Texto)
-{
+QString TrocaEspacoSublinhado(const QString &Texto) {
     QString out = Texto;
     out.replace(' ', '_');
     return out;
 }
 
-int ContaLinhasArquivo(const QString &NomeArquivo)
-{
+int ContaLinhasArquivo(const QString &NomeArquivo) {
     QFile f(NomeArquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                              .arg(NomeArquivo, f.errorString()));
+        throw EInOutError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(NomeArquivo, f.errorString()));
     qint64 lines = 0;
     bool pending = false; // characters after the last line end
     bool lastCR = false;
@@ -200,8 +205,7 @@ int ContaLinhasArquivo(const QString &NomeArquivo)
     return lines > 0 ? int(lines - 1) : 0;
 }
 
-QString VersaoExecutavel(const QString &Prefixo)
-{
+QString VersaoExecutavel(const QString &Prefixo) {
     QStringList parts = QString::fromLatin1(ZUVGO_VERSION).split('.');
     while (parts.size() < 4)
         parts << QStringLiteral("0");
@@ -211,22 +215,19 @@ QString VersaoExecutavel(const QString &Prefixo)
     return Prefixo + QStringLiteral(" (") + versao + ')';
 }
 
-bool DataVazia(const QString &Data)
-{
-    static const QStringList vazias = {"/  /",     "30.12.1899", "12.30.1899", "30/12/1899",
-                                       "12/30/1899", "30121899",  "12301899",  "00/00/0000",
-                                       "00.00.0000", "00000000",  "//"};
+bool DataVazia(const QString &Data) {
+    static const QStringList vazias = {"/  /",       "30.12.1899", "12.30.1899", "30/12/1899",
+                                       "12/30/1899", "30121899",   "12301899",   "00/00/0000",
+                                       "00.00.0000", "00000000",   "//"};
     const QString t = Data.trimmed();
     return t.isEmpty() || vazias.contains(t);
 }
 
-QString FormataDataISO(const QDateTime &Data)
-{
+QString FormataDataISO(const QDateTime &Data) {
     return FormataDataISO(Data.isValid() ? Data.date() : QDate());
 }
 
-QString FormataDataISO(const QDate &Data)
-{
+QString FormataDataISO(const QDate &Data) {
     const QDate d = Data.isValid() ? Data : QDate(1899, 12, 30);
     return QStringLiteral("%1-%2-%3")
         .arg(d.year(), 4, 10, QChar('0'))
@@ -234,8 +235,7 @@ QString FormataDataISO(const QDate &Data)
         .arg(d.day(), 2, 10, QChar('0'));
 }
 
-QString MontarFiltroLike(const QString &Campo, const QString &Texto)
-{
+QString MontarFiltroLike(const QString &Campo, const QString &Texto) {
     QStringList partes = Texto.split(';');
     QStringList condicoes;
     for (int i = 0; i < partes.size(); ++i) {
@@ -247,11 +247,10 @@ QString MontarFiltroLike(const QString &Campo, const QString &Texto)
     return condicoes.join(QStringLiteral(" AND "));
 }
 
-QString NomeMes(const QString &Mes)
-{
-    static const char *const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",
-                                        "Maio",    "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",  "Novembro", "Dezembro"};
+QString NomeMes(const QString &Mes) {
+    static const char *const nomes[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                        "Maio",     "Junho",     "Julho",    "Agosto",
+                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
     if (Mes.size() != 2 || !Mes[0].isDigit() || !Mes[1].isDigit())
         return QString();
     int m = Mes.toInt();
@@ -260,31 +259,37 @@ QString NomeMes(const QString &Mes)
     return QString::fromUtf8(nomes[m - 1]);
 }
 
-QString QuebraLinha()
-{
+QString QuebraLinha() {
     return QStringLiteral("\r");
 }
 
-QVariant IIf(bool Condicao, const QVariant &ValorVerdadeiro, const QVariant &ValorFalso)
-{
+QVariant IIf(bool Condicao, const QVariant &ValorVerdadeiro, const QVariant &ValorFalso) {
     return Condicao ? ValorVerdadeiro : ValorFalso;
 }
 
-bool GrupoAplicacaoValido(int Grupo)
-{
+bool GrupoAplicacaoValido(int Grupo) {
     if (Grupo >= 500)
         return true;
-    struct Faixa { int de, ate; };
-    static const Faixa validas[] = {{0, 0},   {2, 17},  {19, 21}, {23, 25}, {27, 29},
-                                    {31, 32}, {36, 37}, {49, 53}, {56, 59}, {61, 61},
-                                    {71, 74}};
+    struct Faixa {
+        int de, ate;
+    };
+    static const Faixa validas[] = {{0, 0},   {2, 17},  {19, 21}, {23, 25}, {27, 29}, {31, 32},
+                                    {36, 37}, {49, 53}, {56, 59}, {61, 61}, {71, 74}};
     for (const Faixa &f : validas)
         if (Grupo >= f.de && Grupo <= f.ate)
             return true;
     return false;
 }
 
-bool UsaTCE_MT(const QString &Estado) { return sameState(Estado, "MT"); }
-bool UsaTCE_MA(const QString &Estado) { return sameState(Estado, "MA"); }
-bool UsaTCE_RR(const QString &Estado) { return sameState(Estado, "RR"); }
-bool UsaTCE_PB(const QString &Estado) { return sameState(Estado, "PB"); }
+bool UsaTCE_MT(const QString &Estado) {
+    return sameState(Estado, "MT");
+}
+bool UsaTCE_MA(const QString &Estado) {
+    return sameState(Estado, "MA");
+}
+bool UsaTCE_RR(const QString &Estado) {
+    return sameState(Estado, "RR");
+}
+bool UsaTCE_PB(const QString &Estado) {
+    return sameState(Estado, "PB");
+}

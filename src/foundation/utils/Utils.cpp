@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-bool TAppUtils::IsDebugging()
-{
+bool TAppUtils::IsDebugging() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -18,13 +17,11 @@ bool TAppUtils::IsDebugging()
     return false;
 }
 
-QString TAppUtils::GetAppVersion()
-{
+QString TAppUtils::GetAppVersion() {
     return VersaoExecutavel(QString());
 }
 
-bool TDateUtils::IsEmpty(const QDateTime &Date)
-{
+bool TDateUtils::IsEmpty(const QDateTime &Date) {
     if (!Date.isValid())
         return true;
     if (Date.time() != QTime(0, 0))
@@ -32,25 +29,21 @@ bool TDateUtils::IsEmpty(const QDateTime &Date)
     return IsEmpty(Date.date());
 }
 
-bool TDateUtils::IsEmpty(const QDate &Date)
-{
+bool TDateUtils::IsEmpty(const QDate &Date) {
     return !Date.isValid() || Date == QDate(1899, 12, 30) || Date == QDate(1, 1, 1);
 }
 
-void TStreamUtils::Clear(QBuffer &Stream)
-{
+void TStreamUtils::Clear(QBuffer &Stream) {
     if (Stream.isOpen())
         Stream.seek(0);
     Stream.buffer().clear();
 }
 
-void TStreamUtils::Clear(QByteArray &Stream)
-{
+void TStreamUtils::Clear(QByteArray &Stream) {
     Stream.clear();
 }
 
-QString TDiretorioUtils::AddBarra(const QString &Dir, const QString &Barra)
-{
+QString TDiretorioUtils::AddBarra(const QString &Dir, const QString &Barra) {
     const QString barra = Barra.isEmpty() ? QString(QDir::separator()) : Barra;
     QString d = Dir.trimmed();
     if (!d.endsWith(barra))
@@ -58,7 +51,6 @@ QString TDiretorioUtils::AddBarra(const QString &Dir, const QString &Barra)
     return d;
 }
 
-void TArrayUtils::Join(QStringList &Values, const QStringList &JoinValues)
-{
+void TArrayUtils::Join(QStringList &Values, const QStringList &JoinValues) {
     Values += JoinValues;
 }

@@ -2,8 +2,7 @@
 
 #include "foundation/ui/AguardeVista.h"
 
-TAguardeGeracao::TAguardeGeracao(const QString &texto)
-{
+TAguardeGeracao::TAguardeGeracao(const QString &texto) {
     TfrmAguardeVista *w = TfrmAguardeVista::Instance();
     w->SetMensagem(texto);
     w->show();
@@ -11,7 +10,6 @@ TAguardeGeracao::TAguardeGeracao(const QString &texto)
     w->repaint();
 }
 
-TAguardeGeracao::~TAguardeGeracao()
-{
+TAguardeGeracao::~TAguardeGeracao() {
     TfrmAguardeVista::Liberar();
 }

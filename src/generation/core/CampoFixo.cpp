@@ -1,16 +1,17 @@
 #include "generation/core/CampoFixo.h"
 
-#include "platform/Currency.h"
 #include "foundation/utils/Rotinas.h"
+#include "platform/Currency.h"
 #include "platform/ValueText.h"
 
 namespace {
 
-inline bool EhBranco(QChar c) { return c.unicode() <= 32; }
+inline bool EhBranco(QChar c) {
+    return c.unicode() <= 32;
+}
 
 // Amount with two decimals, comma separator, no thousands separator: "-1234,50".
-QString TextoValor(const Currency &v)
-{
+QString TextoValor(const Currency &v) {
     const qint64 centavos = v.Round(2).Raw() / 100;
     const qint64 abs = centavos < 0 ? -centavos : centavos;
     QString s;
@@ -25,12 +26,13 @@ QString TextoValor(const Currency &v)
 }
 
 // Dataset texts of timestamps carry the time; only the date part matters here.
-QDate LeData(const QString &texto) { return StrToDateTimeDate(texto); }
+QDate LeData(const QString &texto) {
+    return StrToDateTimeDate(texto);
+}
 
 } // namespace
 
-QString TrimCampo(const QString &s)
-{
+QString TrimCampo(const QString &s) {
     int i = 0, j = int(s.size()) - 1;
     while (i <= j && EhBranco(s[i]))
         ++i;
@@ -41,8 +43,7 @@ QString TrimCampo(const QString &s)
     return s.mid(i, j - i + 1);
 }
 
-QString LimpaTextoCampo(const QString &valor)
-{
+QString LimpaTextoCampo(const QString &valor) {
     QString s = TrimCampo(valor);
     if (!s.contains(u'\r') && !s.contains(u'\n'))
         return s;
@@ -62,8 +63,7 @@ QString LimpaTextoCampo(const QString &valor)
 }
 
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
-                                 TVarianteFormatador variante)
-{
+                                 TVarianteFormatador variante) {
     const bool corrigido = variante == TVarianteFormatador::Corrigido;
     TCampoFormatado r;
     // Cuts a value longer than the width when the variant keeps widths, noting the overflow.

@@ -16,9 +16,10 @@ enum class TVarianteFormatador {
 };
 
 struct TCampoFormatado {
-    QString Texto;          // what goes into the record
-    bool Excedeu = false;   // the value did not fit the width (Corrigido cut it; the others did not, or "N" cut it)
-    QString SemCorte;       // the formatted value before any cut, for the report of an overflow
+    QString Texto; // what goes into the record
+    bool Excedeu =
+        false;        // the value did not fit the width (Corrigido cut it; the others did not, or "N" cut it)
+    QString SemCorte; // the formatted value before any cut, for the report of an overflow
 };
 
 // Blanks and control characters (code <= 32) removed at both ends, as the old platform's Trim.
@@ -27,6 +28,7 @@ QString TrimCampo(const QString &s);
 // blanks before it) turned into one space.
 QString LimpaTextoCampo(const QString &valor);
 
-// Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a date.
+// Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a
+// date.
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
                                  TVarianteFormatador variante = TVarianteFormatador::Corrigido);

@@ -12,14 +12,12 @@
 
 namespace {
 
-QString ErroZip(zip_t *za)
-{
+QString ErroZip(zip_t *za) {
     return QString::fromLocal8Bit(zip_strerror(za));
 }
 
 // libzip writes nothing for an archive without entries; the court's tools still expect a file.
-bool GravaZipVazio(const QString &caminho, QString &erro)
-{
+bool GravaZipVazio(const QString &caminho, QString &erro) {
     static const char eocd[22] = {'P', 'K', 5, 6};
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd)) {
@@ -31,8 +29,7 @@ bool GravaZipVazio(const QString &caminho, QString &erro)
 }
 
 bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, const QString &senha,
-              QString &erro)
-{
+              QString &erro) {
     if (lista.isEmpty())
         return GravaZipVazio(destino, erro);
     int codigo = 0;
@@ -59,8 +56,8 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
         }
         // Entries at the root by bare name; a second file of the same name replaces the first
         // (an archive cannot hold two entries of one name that every reader accepts).
-        const zip_int64_t idx = zip_file_add(za, info.fileName().toUtf8().constData(), src,
-                                             ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t idx =
+            zip_file_add(za, info.fileName().toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (idx < 0) {
             erro = ErroZip(za);
             zip_source_free(src);
@@ -86,8 +83,7 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
 } // namespace
 
 bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZip, bool ComSenha,
-                      QString *erro, const QString &senha)
-{
+                      QString *erro, const QString &senha) {
     QString motivo;
     auto falha = [&](const QString &m) {
         if (erro)

@@ -2,8 +2,7 @@
 
 namespace {
 
-TFDQuery *NovaConsulta(QObject *owner, TFDConnection *conn, const QString &nome)
-{
+TFDQuery *NovaConsulta(QObject *owner, TFDConnection *conn, const QString &nome) {
     auto *q = new TFDQuery(conn, owner);
     q->SetName(nome);
     // Writers rely on finding every dataset unfiltered and in query order after it was closed.
@@ -18,8 +17,7 @@ TFDQuery *NovaConsulta(QObject *owner, TFDConnection *conn, const QString &nome)
 } // namespace
 
 TDmArqsBase::TDmArqsBase(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
-    : QObject(owner), m_perfil(perfil), m_ctx(contexto)
-{
+    : QObject(owner), m_perfil(perfil), m_ctx(contexto) {
     TFDConnection *c = m_ctx.Conexao;
     CdsLog = new TClientDataSet(this);
     CdsLog->SetName(QStringLiteral("CdsLog"));
@@ -43,14 +41,12 @@ TDmArqsBase::TDmArqsBase(const TPerfilGeracao &perfil, const TContextoGeracao &c
 
 TDmArqsBase::~TDmArqsBase() = default;
 
-bool TDmArqsBase::Cancelar()
-{
+bool TDmArqsBase::Cancelar() {
     Cancela = true;
     return true;
 }
 
-void TDmArqsBase::RegistraEscritor(const QString &tipo, const QString &codigo, TEscritor escritor)
-{
+void TDmArqsBase::RegistraEscritor(const QString &tipo, const QString &codigo, TEscritor escritor) {
     bool conhecido = false;
     for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo))
         conhecido = conhecido || a.Codigo == codigo;
@@ -61,14 +57,12 @@ void TDmArqsBase::RegistraEscritor(const QString &tipo, const QString &codigo, T
     m_escritores[tipo][codigo] = std::move(escritor);
 }
 
-bool TDmArqsBase::TemEscritor(const QString &tipo, const QString &codigo) const
-{
+bool TDmArqsBase::TemEscritor(const QString &tipo, const QString &codigo) const {
     auto it = m_escritores.constFind(tipo);
     return it != m_escritores.constEnd() && it->contains(codigo);
 }
 
-QStringList TDmArqsBase::ArquivosDisponiveis(const QString &Tipo) const
-{
+QStringList TDmArqsBase::ArquivosDisponiveis(const QString &Tipo) const {
     QStringList out;
     for (const TArquivoLeiaute &a : m_perfil.Arquivos(Tipo))
         if (TemEscritor(Tipo, a.Codigo))
@@ -76,8 +70,7 @@ QStringList TDmArqsBase::ArquivosDisponiveis(const QString &Tipo) const
     return out;
 }
 
-void TDmArqsBase::RecriaLog()
-{
+void TDmArqsBase::RecriaLog() {
     CdsLog->Close();
     CdsLog->FieldDefs().clear();
     CdsLog->AddFieldDef(QStringLiteral("erro"), TFieldType::ftString, 20);
@@ -90,8 +83,7 @@ void TDmArqsBase::RecriaLog()
     CdsLog->CreateDataSet();
 }
 
-void TDmArqsBase::RecriaGerando()
-{
+void TDmArqsBase::RecriaGerando() {
     CdsGerando->Close();
     CdsGerando->FieldDefs().clear();
     CdsGerando->AddFieldDef(QStringLiteral("Icon"), TFieldType::ftInteger);

@@ -45,7 +45,8 @@ public:
     void AbreArquivo(const QString &nome);
     void AbreConsulta(const QString &sql);
     // `campo` names the field in the overflow report; without it the field is named by its position.
-    QString FormataCampo(const QString &tipo, const QString &valor, int tamanho, const QString &campo = QString());
+    QString FormataCampo(const QString &tipo, const QString &valor, int tamanho,
+                         const QString &campo = QString());
     void GravaLinha(const QString &linha);
     void FechaArquivo(int tamanhoFiller, int tamanhoSequencia = 6);
     void FechaConsultas();
@@ -54,8 +55,8 @@ public:
     static QString Arredonda_ret_String(double Valor, int Decimal);
 
     // ---- log and error report
-    void GravaLog(const QString &codigo, const QString &descricao, const QString &tipo, const QString &arquivo,
-                  const QString &problema, const QString &solucao, int linha);
+    void GravaLog(const QString &codigo, const QString &descricao, const QString &tipo,
+                  const QString &arquivo, const QString &problema, const QString &solucao, int linha);
     // The error report over the log, ready for preview, printing or PDF.
     std::shared_ptr<TReport> MontaRelatorioErros(const QString &Entidade, const QString &Mes);
 
@@ -90,8 +91,8 @@ public:
     qint32 Seq = 0;
     qint32 ErrosGeral = 0;
     QStringList ListaArq;
-    QString PathTXT, NomeZip, Arq, codFontRecursos, TipoErro, Entidade, TodasEntidades, CodMun, Exerc, TipoArq,
-        DtGeracao;
+    QString PathTXT, NomeZip, Arq, codFontRecursos, TipoErro, Entidade, TodasEntidades, CodMun, Exerc,
+        TipoArq, DtGeracao;
     QHash<QString, QString> listaEntidade_EmpenhoFolhaManual, listaEntidadeQUVA_Tasmor;
 
 protected:
@@ -119,14 +120,14 @@ private:
 
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;
-    QHash<QString, QHash<QString, TEscritor>> m_escritores;   // type -> code -> writer
+    QHash<QString, QHash<QString, TEscritor>> m_escritores; // type -> code -> writer
     std::unique_ptr<QFile> m_arquivo;
-    qint64 m_quebras = 0;         // LF bytes written to the current file
+    qint64 m_quebras = 0; // LF bytes written to the current file
     bool m_terminaEmQuebra = true;
     qint64 m_bytes = 0;
-    int m_campoNaLinha = 0;        // fields formatted since the last line was written
-    int m_posicaoNaLinha = 0;      // characters formatted since the last line was written
-    QList<int> m_entidades;        // the run's entity codes
-    QString m_mesTexto;            // month part of the archive name
-    QByteArray m_linhaBytes;       // the line being written, reused
+    int m_campoNaLinha = 0;   // fields formatted since the last line was written
+    int m_posicaoNaLinha = 0; // characters formatted since the last line was written
+    QList<int> m_entidades;   // the run's entity codes
+    QString m_mesTexto;       // month part of the archive name
+    QByteArray m_linhaBytes;  // the line being written, reused
 };

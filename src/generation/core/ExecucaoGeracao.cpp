@@ -15,15 +15,13 @@ struct TParadaGeracao {};
 
 const QString kSolucaoConfig = QStringLiteral("Clique no botão Configurações e informe");
 
-QString Texto(const QVariant &v)
-{
+QString Texto(const QVariant &v) {
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
 } // namespace
 
-QString TDmArqsBase::ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const
-{
+QString TDmArqsBase::ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const {
     QStringList nomes;
     for (int i = 0; i < m_entidades.size(); ++i) {
         const QString n = prefixo + QString::number(i);
@@ -33,9 +31,9 @@ QString TDmArqsBase::ListaEntidadesSql(QVariantMap &params, const QString &prefi
     return nomes.isEmpty() ? QStringLiteral("NULL") : nomes.join(QStringLiteral(", "));
 }
 
-bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
-                                bool _zipar, bool _ignorarMovContabil, const std::optional<QStringList> &listarq)
-{
+bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QString &Caminho,
+                                const QString &Mes, bool _zipar, bool _ignorarMovContabil,
+                                const std::optional<QStringList> &listarq) {
     zipar = _zipar;
     ignorarMovContabil = _ignorarMovContabil;
     try {
@@ -48,16 +46,16 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
         m_arquivo.reset();
         return false;
     } catch (...) {
-        m_arquivo.reset();   // what was written reaches the disk before the error is shown
+        m_arquivo.reset(); // what was written reaches the disk before the error is shown
         throw;
     }
 }
 
 void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
-                          const std::optional<QStringList> &listarq)
-{
+                          const std::optional<QStringList> &listarq) {
     if (!m_ctx.Conexao)
-        throw EZuvError(QStringLiteral("A geração de arquivos não tem conexão com o banco de dados contábil."));
+        throw EZuvError(
+            QStringLiteral("A geração de arquivos não tem conexão com o banco de dados contábil."));
     // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted.
     RecriaGerando();
     RecriaLog();
@@ -67,7 +65,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
         bool ok = false;
         const int codigo = parte.trimmed().toInt(&ok);
         if (!ok)
-            throw EZuvError(QStringLiteral("Entidade inválida na lista de entidades: \"%1\".").arg(parte.trimmed()));
+            throw EZuvError(
+                QStringLiteral("Entidade inválida na lista de entidades: \"%1\".").arg(parte.trimmed()));
         m_entidades << codigo;
         normalizadas << QString::number(codigo);
     }
@@ -104,7 +103,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     QStringList semCodigo;
     QString ultimoTipo;
     m_ctx.Conexao->ForEachRow(
-        QStringLiteral("SELECT CODAUDESP, EMPRESA, NOME, TIPO FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
+        QStringLiteral(
+            "SELECT CODAUDESP, EMPRESA, NOME, TIPO FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
             .arg(in),
         p, [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) {
@@ -113,10 +113,11 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
             ultimoTipo = Texto(r[3]);
         });
     if (!semCodigo.isEmpty()) {
-        ::ExibeMensagem(QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
-                                       "botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
-                            semCodigo.join(QStringLiteral(", ")),
-                        TMsgDlgType::mtWarning, mbOK);
+        ::ExibeMensagem(
+            QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                           "botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
+                semCodigo.join(QStringLiteral(", ")),
+            TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
     // 8.
@@ -124,21 +125,24 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     // 9.
     if (ultimoTipo.isEmpty()) {
         ::ExibeMensagem(
-            QStringLiteral("Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"),
+            QStringLiteral(
+                "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"),
             TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
     // 10. The client record.
     QString mexer, codMun;
     m_ctx.Conexao->ForEachRow(
-        QStringLiteral("SELECT FIRST 1 MEXER, COD_MUNIC FROM CADCLI ORDER BY DB"), {}, [](const QList<TDbColumn> &) {},
+        QStringLiteral("SELECT FIRST 1 MEXER, COD_MUNIC FROM CADCLI ORDER BY DB"), {},
+        [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) {
             mexer = Texto(r[0]);
             codMun = Texto(r[1]);
         });
     if (codMun.isEmpty()) {
         ::ExibeMensagem(
-            QStringLiteral("Código do Município não informado!!!\rClique no botão Configurações e informe!!!"),
+            QStringLiteral(
+                "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"),
             TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
     }
@@ -193,17 +197,18 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
             QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE IN (33, 34)"));
         if (fechamento.isNull()) {
             ::MostraMensagem(
-                QStringLiteral("O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor "
-                               "gentileza, efetue os lançamentos de finalização antes de tentar gerar novamente os "
-                               "arquivos de balanço."),
+                QStringLiteral(
+                    "O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor "
+                    "gentileza, efetue os lançamentos de finalização antes de tentar gerar novamente os "
+                    "arquivos de balanço."),
                 TMsgDlgType::mtWarning, mbOK);
             throw TParadaGeracao();
         }
         QStringList omitidos;
         if (!codigos && m_ctx.EmDepuracao && m_perfil.PerguntaPFREmDepuracao &&
             TemEscritor(TipoArq, QStringLiteral("PFR")) &&
-            MensagemConfirma(QStringLiteral("Deseja gerar o PFR?"), TMsgDlgType::mtConfirmation, mbYesNo, mbNo) !=
-                mrYes)
+            MensagemConfirma(QStringLiteral("Deseja gerar o PFR?"), TMsgDlgType::mtConfirmation, mbYesNo,
+                             mbNo) != mrYes)
             omitidos << QStringLiteral("PFR");
         m_mesTexto = Mes;
         TAguardeGeracao aguarde(
@@ -216,9 +221,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     Finaliza();
 }
 
-void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes, const std::optional<QStringList> &codigos,
-                                  const QStringList &omitidos)
-{
+void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
+                                  const std::optional<QStringList> &codigos, const QStringList &omitidos) {
     const auto escritores = m_escritores.value(tipo);
     if (codigos) {
         for (const QString &codigo : *codigos) {
@@ -240,31 +244,30 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes, const
     }
 }
 
-void TDmArqsBase::DocumentosLOA()
-{
+void TDmArqsBase::DocumentosLOA() {
     for (const QString &base : {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("LOA")}) {
         AbreArquivo(base + CodMun + Exerc.mid(2, 2) + QStringLiteral(".doc"));
         FechaArquivo(0);
     }
 }
 
-bool TDmArqsBase::Compacta(QString &erro)
-{
-    NomeZip = QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
+bool TDmArqsBase::Compacta(QString &erro) {
+    NomeZip =
+        QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
     TAguardeGeracao aguarde(QStringLiteral("Aguarde...\rCompactando arquivos"));
     return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro);
 }
 
-void TDmArqsBase::Finaliza()
-{
+void TDmArqsBase::Finaliza() {
     QString erro;
     if (ErrosGeral > 0) {
         if (!m_perfil.OfereceCompactarComErros) {
             ::ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TMsgDlgType::mtError, mbOK);
             return;
         }
-        if (MensagemConfirma(QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
-                             TMsgDlgType::mtError, mbYesNo, mbYes) == mrYes &&
+        if (MensagemConfirma(
+                QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
+                TMsgDlgType::mtError, mbYesNo, mbYes) == mrYes &&
             !Compacta(erro))
             ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         return;
@@ -279,13 +282,13 @@ void TDmArqsBase::Finaliza()
     ::ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!"), TMsgDlgType::mtInformation, mbOK);
 }
 
-void TDmArqsBase::VerificacoesEntrada()
-{
+void TDmArqsBase::VerificacoesEntrada() {
     auto loga = [&](const QString &codigo, const QString &descricao, const QString &problema) {
         GravaLog(codigo, descricao, QStringLiteral("I"), QString(), problema, kSolucaoConfig, 0);
     };
     auto cada = [&](const QString &sql, const std::function<void(QVector<QVariant> &)> &fn) {
-        m_ctx.Conexao->ForEachRow(sql, {}, [](const QList<TDbColumn> &) {}, fn);
+        m_ctx.Conexao->ForEachRow(
+            sql, {}, [](const QList<TDbColumn> &) {}, fn);
     };
     const QString comOrcamento =
         QStringLiteral("EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = E.EMPRESA AND D.EXTRA = 'N')");
@@ -297,38 +300,44 @@ void TDmArqsBase::VerificacoesEntrada()
                   QStringLiteral("Código do ZUV não informado para a Unidade Gestora ") + Texto(r[0]) + u'-' +
                       Texto(r[1]));
          });
-    cada(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.TIPO IS NULL AND %1 ORDER BY E.EMPRESA")
+    cada(QStringLiteral(
+             "SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.TIPO IS NULL AND %1 ORDER BY E.EMPRESA")
              .arg(comOrcamento),
          [&](QVector<QVariant> &r) {
              loga(QStringLiteral("I.0002"), QStringLiteral("Tipo do Orgão Inválido"),
-                  QStringLiteral("Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora ") + Texto(r[0]) +
-                      u'-' + Texto(r[1]));
+                  QStringLiteral("Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora ") +
+                      Texto(r[0]) + u'-' + Texto(r[1]));
          });
-    cada(QStringLiteral(
-             "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM TABUNIDADE U "
-             "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N' "
-             "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-             "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A "
-             "WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)) X "
-             "UNION ALL "
-             "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM PLA_PPAACOES A "
-             "JOIN TABUNIDADE U ON A.FK_TABUNIDADE = U.PK_TABUNIDADE JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
-             "WHERE U.CODAUDESP IS NULL) Y"),
-         [&](QVector<QVariant> &r) {
-             loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
-                  QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) + u'-' +
-                      Texto(r[1]));
-         });
+    cada(
+        QStringLiteral(
+            "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM TABUNIDADE U "
+            "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA "
+            "= 'N' "
+            "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+            "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A "
+            "WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)) X "
+            "UNION ALL "
+            "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM PLA_PPAACOES "
+            "A "
+            "JOIN TABUNIDADE U ON A.FK_TABUNIDADE = U.PK_TABUNIDADE JOIN TABEMPRESA E ON E.EMPRESA = "
+            "A.EMPRESA "
+            "WHERE U.CODAUDESP IS NULL) Y"),
+        [&](QVector<QVariant> &r) {
+            loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
+                 QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) +
+                     u'-' + Texto(r[1]));
+        });
     VerificacoesAdicionais();
 }
 
-void TDmArqsBase::AtualizaDeducoesFundeb()
-{
-    // The court code 9dddd.dd.d.d from the digits of the revenue code; the final point falls beyond 12 characters.
-    const QString codigo = QStringLiteral(
-        "(SELECT SUBSTRING('9' || SUBSTRING(P.NUMERO FROM 1 FOR 4) || '.' || SUBSTRING(P.NUMERO FROM 5 FOR 2) || '.' "
-        "|| SUBSTRING(P.NUMERO FROM 7 FOR 1) || '.' || SUBSTRING(P.NUMERO FROM 8 FOR 1) || '.' FROM 1 FOR 12) "
-        "FROM PEGA_NUMERO(R.CODRE) P ROWS 1)");
+void TDmArqsBase::AtualizaDeducoesFundeb() {
+    // The court code 9dddd.dd.d.d from the digits of the revenue code; the final point falls beyond 12
+    // characters.
+    const QString codigo = QStringLiteral("(SELECT SUBSTRING('9' || SUBSTRING(P.NUMERO FROM 1 FOR 4) || '.' "
+                                          "|| SUBSTRING(P.NUMERO FROM 5 FOR 2) || '.' "
+                                          "|| SUBSTRING(P.NUMERO FROM 7 FOR 1) || '.' || SUBSTRING(P.NUMERO "
+                                          "FROM 8 FOR 1) || '.' FROM 1 FOR 12) "
+                                          "FROM PEGA_NUMERO(R.CODRE) P ROWS 1)");
     qry1->SetSQL(QStringLiteral("UPDATE RECORC_DEDUCOES R SET R.COD_TCE = %1 "
                                 "WHERE COALESCE(R.COD_TCE, '') IS DISTINCT FROM %1")
                      .arg(codigo));

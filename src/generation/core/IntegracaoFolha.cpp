@@ -3,9 +3,9 @@
 
 namespace {
 
-const QStringList kColunasFolha = {QStringLiteral("IDFOLHAPAGAMENTOZUV"), QStringLiteral("RECIBOFOLHAPAGAMENTOZUV"),
-                                   QStringLiteral("IDEXECUCAOORCAMENTARIAZUV"),
-                                   QStringLiteral("RECIBOEXECUCAOORCAMENTARIAZUV")};
+const QStringList kColunasFolha = {
+    QStringLiteral("IDFOLHAPAGAMENTOZUV"), QStringLiteral("RECIBOFOLHAPAGAMENTOZUV"),
+    QStringLiteral("IDEXECUCAOORCAMENTARIAZUV"), QStringLiteral("RECIBOEXECUCAOORCAMENTARIAZUV")};
 
 const QString kIndiceManual = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;ANO;MES");
 const QString kIndiceManualPagamento = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;ANO;MESPG");
@@ -37,15 +37,13 @@ const QString kSqlManual = QStringLiteral(
     "LEFT JOIN EMPRESA E ON E.CODIGO = EXC.EMPRESA "
     "WHERE B.ID_TCEGO IS NOT NULL");
 
-QString MensagemDe(const std::exception &e)
-{
+QString MensagemDe(const std::exception &e) {
     if (auto *z = dynamic_cast<const EZuvError *>(&e))
         return z->Message();
     return QString::fromLocal8Bit(e.what());
 }
 
-QVariant ValorId(const QString &texto)
-{
+QVariant ValorId(const QString &texto) {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant(texto.trimmed());
@@ -53,8 +51,7 @@ QVariant ValorId(const QString &texto)
 
 } // namespace
 
-void TDmArqsBase::CarregaIntegracaoFolha()
-{
+void TDmArqsBase::CarregaIntegracaoFolha() {
     temIntegracaoTasmor = false;
     listaEntidade_EmpenhoFolhaManual.clear();
     listaEntidadeQUVA_Tasmor.clear();
@@ -67,13 +64,15 @@ void TDmArqsBase::CarregaIntegracaoFolha()
             q->SetConnection(tasmor);
         }
         cdsTasmor_Aux->SetSQL(QStringLiteral(
-            "SELECT E.QUVA_EMPRESA, COALESCE(TasmorGO.BUSCAREMPENHOMANUALQUVA,'N') AS BUSCAREMPENHOMANUALQUVA "
+            "SELECT E.QUVA_EMPRESA, COALESCE(TasmorGO.BUSCAREMPENHOMANUALQUVA,'N') AS "
+            "BUSCAREMPENHOMANUALQUVA "
             "FROM EMPRESA E LEFT JOIN TasmorGO_EMPRESA TasmorGO ON TasmorGO.EMPRESA =E.CODIGO"));
         cdsTasmor_Aux->Open();
         temIntegracaoTasmor = true;
         for (cdsTasmor_Aux->First(); !cdsTasmor_Aux->Eof(); cdsTasmor_Aux->Next()) {
             const QString quva = cdsTasmor_Aux->FieldByName(QStringLiteral("QUVA_EMPRESA")).AsString();
-            const QString flag = cdsTasmor_Aux->FieldByName(QStringLiteral("BUSCAREMPENHOMANUALQUVA")).AsString();
+            const QString flag =
+                cdsTasmor_Aux->FieldByName(QStringLiteral("BUSCAREMPENHOMANUALQUVA")).AsString();
             if (quva.contains(u',')) {
                 for (const QString &peca : quva.split(u',')) {
                     listaEntidade_EmpenhoFolhaManual.insert(peca.trimmed(), flag);
@@ -90,13 +89,14 @@ void TDmArqsBase::CarregaIntegracaoFolha()
     }
 }
 
-QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
-                                   const QString &coluna, const QString &exercicio, const QString &mes)
-{
+QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho,
+                                   const QString &folhaCtrlId, const QString &coluna,
+                                   const QString &exercicio, const QString &mes) {
     QString resultado;
     try {
         if (!kColunasFolha.contains(coluna))
-            throw EZuvError(QStringLiteral("Coluna de integração da folha desconhecida: \"%1\".").arg(coluna));
+            throw EZuvError(
+                QStringLiteral("Coluna de integração da folha desconhecida: \"%1\".").arg(coluna));
         QString empresa = listaEntidadeQUVA_Tasmor.value(entidade);
         if (empresa.trimmed().isEmpty())
             empresa = entidade;
@@ -108,12 +108,14 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
             if (!cdsTasmor_EmpAutomatico->Active()) {
                 QVariantList ids;
                 m_ctx.Conexao->ForEachRow(
-                    QStringLiteral("SELECT DISTINCT FOLHA_CTRL_ID FROM DESPES WHERE FOLHA_CTRL_ID IS NOT NULL"), {},
-                    [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { ids << r[0]; });
+                    QStringLiteral(
+                        "SELECT DISTINCT FOLHA_CTRL_ID FROM DESPES WHERE FOLHA_CTRL_ID IS NOT NULL"),
+                    {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { ids << r[0]; });
                 if (!ids.isEmpty()) {
                     TFDConnection *tasmor = cdsTasmor_EmpAutomatico->Connection();
                     if (!tasmor)
-                        throw EZuvError(QStringLiteral("A conexão com a base de dados do Tasmor não foi aberta."));
+                        throw EZuvError(
+                            QStringLiteral("A conexão com a base de dados do Tasmor não foi aberta."));
                     cdsTasmor_EmpAutomatico->Close();
                     QList<TFieldDef> defs;
                     QVector<QVector<QVariant>> linhas;
@@ -165,7 +167,8 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
                     resultado = cdsTasmor_EmpManual->FieldByName(coluna).AsString();
                 } else {
                     cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManualPagamento);
-                    const QVariantList chavePg = {empresa, ValorId(nroEmpenho), ValorId(exercicio), mes.trimmed()};
+                    const QVariantList chavePg = {empresa, ValorId(nroEmpenho), ValorId(exercicio),
+                                                  mes.trimmed()};
                     if (cdsTasmor_EmpManual->Locate(kIndiceManualPagamento, chavePg))
                         resultado = cdsTasmor_EmpManual->FieldByName(coluna).AsString();
                     cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManual);
@@ -173,20 +176,22 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
             }
         }
     } catch (const std::exception &e) {
-        GravaLog(QStringLiteral("Conexão Tasmor"), QStringLiteral("Erro ao tentar conectar com a base de dados do Tasmor"),
-                 QStringLiteral("E"), Arq,
-                 QStringLiteral("Ocorreu algum erro ao tentar conectar com a base de dados do Tasmor para obter dados "
-                                "dos envios de Folha de Pagamento ao COLARE.\r\n\r\nErro: ") +
+        GravaLog(QStringLiteral("Conexão Tasmor"),
+                 QStringLiteral("Erro ao tentar conectar com a base de dados do Tasmor"), QStringLiteral("E"),
+                 Arq,
+                 QStringLiteral(
+                     "Ocorreu algum erro ao tentar conectar com a base de dados do Tasmor para obter dados "
+                     "dos envios de Folha de Pagamento ao COLARE.\r\n\r\nErro: ") +
                      MensagemDe(e),
-                 QStringLiteral("Verifique se a integração com o Tasmor está configurada corretamente e, se estiver, "
-                                "contate o suporte."),
+                 QStringLiteral(
+                     "Verifique se a integração com o Tasmor está configurada corretamente e, se estiver, "
+                     "contate o suporte."),
                  Seq);
     }
     return resultado;
 }
 
-void TDmArqsBase::FechaConsultasFolha()
-{
+void TDmArqsBase::FechaConsultasFolha() {
     for (TFDQuery *q : {cdsTasmor_Aux, cdsTasmor_EmpAutomatico, cdsTasmor_EmpManual})
         if (q->Active())
             q->Close();

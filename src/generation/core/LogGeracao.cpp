@@ -5,8 +5,8 @@
 #include "platform/report/Report.h"
 
 void TDmArqsBase::GravaLog(const QString &codigo, const QString &descricao, const QString &tipo,
-                           const QString &arquivo, const QString &problema, const QString &solucao, int linha)
-{
+                           const QString &arquivo, const QString &problema, const QString &solucao,
+                           int linha) {
     CdsLog->Append();
     CdsLog->FieldByName(QStringLiteral("erro")).SetAsString(codigo.left(20));
     CdsLog->FieldByName(QStringLiteral("descricao")).SetAsString(descricao.left(200));
@@ -24,13 +24,12 @@ void TDmArqsBase::GravaLog(const QString &codigo, const QString &descricao, cons
     ++ErrosGeral;
     ++QtdErros;
     if (Progresso())
-        Progresso()->AtualizarErros(QString::number(ErrosGeral) +
-                                    (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
-                                                     : QStringLiteral(" Erros Encontrados.")));
+        Progresso()->AtualizarErros(
+            QString::number(ErrosGeral) +
+            (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados.")));
 }
 
-std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidade, const QString &Mes)
-{
+std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidade, const QString &Mes) {
     auto pipeline = TReportDataSetPipeline::New(QStringLiteral("ppDBPipeline1"), CdsLog);
     auto rep = std::make_shared<TReport>(QStringLiteral("relatorio_erros"), pipeline);
     rep->SetCaption(QStringLiteral("Relatório de Erros"));
@@ -39,7 +38,7 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(6.35, 6.35, 6.35, 6.35);
     const double w = rep->PageWidthMm();
-    const double cCodigo = 32, cDescricao = 82;          // column widths; the solution takes the rest
+    const double cCodigo = 32, cDescricao = 82; // column widths; the solution takes the rest
     const double xDescricao = cCodigo, xSolucao = cCodigo + cDescricao;
 
     auto arial = [](double pt, bool italic = false) {
@@ -51,18 +50,20 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
 
     TReportBand &cab = rep->PageHeader(31);
     cab.Add(std::make_shared<TReportBox>(QRectF(0, 0, w, 22)));
-    cab.Add(std::make_shared<TReportStaticText>(QRectF(2, 1, w - 50, 6),
-                                                QStringLiteral("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS ")))
+    cab.Add(std::make_shared<TReportStaticText>(
+                QRectF(2, 1, w - 50, 6), QStringLiteral("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS ")))
         .SetFont(arial(10));
     cab.Add(std::make_shared<TReportSystemText>(QRectF(w - 47, 1, 45, 5), TReportSystemKind::PageNofM))
         .SetFont(arial(8))
         .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cab.Add(std::make_shared<TReportLine>(QRectF(0, 8, w, 0)));
-    cab.Add(std::make_shared<TReportStaticText>(QRectF(2, 9.5, 20, 5.5), QStringLiteral("Entidade:"))).SetFont(arial(10));
+    cab.Add(std::make_shared<TReportStaticText>(QRectF(2, 9.5, 20, 5.5), QStringLiteral("Entidade:")))
+        .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(22, 9.5, w - 24, 5.5), Entidade))
         .SetFont(arial(10))
         .SetName(QStringLiteral("lblEntidade"));
-    cab.Add(std::make_shared<TReportStaticText>(QRectF(2, 15.5, 20, 5.5), QStringLiteral("Mes:"))).SetFont(arial(10));
+    cab.Add(std::make_shared<TReportStaticText>(QRectF(2, 15.5, 20, 5.5), QStringLiteral("Mes:")))
+        .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(22, 15.5, w - 24, 5.5), Mes))
         .SetFont(arial(10))
         .SetName(QStringLiteral("lblMes"));
@@ -84,7 +85,8 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     det.Add(std::make_shared<TReportLine>(QRectF(xSolucao, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(w, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(0, 6, w, 0)));
-    det.Add(std::make_shared<TReportFieldText>(QRectF(1.5, 0.5, cCodigo - 3, 5), pipeline, QStringLiteral("erro")))
+    det.Add(std::make_shared<TReportFieldText>(QRectF(1.5, 0.5, cCodigo - 3, 5), pipeline,
+                                               QStringLiteral("erro")))
         .SetFont(arial(10));
     det.Add(std::make_shared<TReportMemo>(QRectF(xDescricao + 1.5, 0.5, cDescricao - 3, 5), pipeline,
                                           QStringLiteral("descricao")))
@@ -102,8 +104,7 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     return rep;
 }
 
-void TDmArqsBase::PrintRelatorioErros(const QString &Entidade, const QString &Mes)
-{
+void TDmArqsBase::PrintRelatorioErros(const QString &Entidade, const QString &Mes) {
     auto rep = MontaRelatorioErros(Entidade, Mes);
     rep->SetDevice(TReportDevice::Screen);
     rep->Print(nullptr);

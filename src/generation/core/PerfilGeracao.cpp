@@ -2,8 +2,7 @@
 
 namespace {
 
-QList<TArquivoLeiaute> Lista(const QStringList &itens)
-{
+QList<TArquivoLeiaute> Lista(const QStringList &itens) {
     QList<TArquivoLeiaute> out;
     for (const QString &i : itens) {
         const int p = i.indexOf(QStringLiteral(" - "));
@@ -14,8 +13,7 @@ QList<TArquivoLeiaute> Lista(const QStringList &itens)
 
 } // namespace
 
-const QList<TArquivoLeiaute> &TPerfilGeracao::Arquivos(const QString &tipo) const
-{
+const QList<TArquivoLeiaute> &TPerfilGeracao::Arquivos(const QString &tipo) const {
     static const QList<TArquivoLeiaute> nenhum;
     if (tipo == TiposGeracao::LOA)
         return ArquivosLOA;
@@ -28,8 +26,7 @@ const QList<TArquivoLeiaute> &TPerfilGeracao::Arquivos(const QString &tipo) cons
     return nenhum;
 }
 
-TPerfilGeracao TPerfilGeracao::Padrao2026()
-{
+TPerfilGeracao TPerfilGeracao::Padrao2026() {
     TPerfilGeracao p;
     p.Exercicio = 2026;
     p.ArquivosLOA = Lista({
@@ -98,7 +95,8 @@ TPerfilGeracao TPerfilGeracao::Padrao2026()
         QStringLiteral("AFR - ARQUIVO DO ATIVO FINANCEIRO REALIZÁVEL"),
         QStringLiteral("APB - ARQUIVO DO ATIVO PERMANENTE DOS BENS (MÓVEIS, IMÓVEIS E NATUREZA INDUSTRIAL)"),
         QStringLiteral("ROP - ARQUIVO DA RELAÇÃO DE OBRAS PÚBLICAS"),
-        QStringLiteral("APC - ARQUIVO DO ATIVO PERMANENTE/CRÉDITOS (DÍV. ATIVA TRIB, NÃO TRIB, VALORES E DIVERSOS)"),
+        QStringLiteral(
+            "APC - ARQUIVO DO ATIVO PERMANENTE/CRÉDITOS (DÍV. ATIVA TRIB, NÃO TRIB, VALORES E DIVERSOS)"),
         QStringLiteral("PFR - ARQUIVO DOS RESTOS A PAGAR E SERVIÇO DA DÍVIDA A PAGAR"),
         QStringLiteral("PFD - ARQUIVO DO PASSIVO FINANCEIRO DEPÓSITOS, DÉBITOS TESOURARIA E DIVERSOS"),
         QStringLiteral("PPD - ARQUIVO DO PASSIVO PERMANENTE (DÍVIDA FUNDADA INTERNA E EXTERNA, E DIVERSOS)"),
@@ -111,8 +109,7 @@ TPerfilGeracao TPerfilGeracao::Padrao2026()
     return p;
 }
 
-QString CodigoDoItem(const QString &item)
-{
+QString CodigoDoItem(const QString &item) {
     const int p = item.indexOf(u'-');
     if (p < 0)
         return QString();

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 struct TArquivoLeiaute {
-    QString Codigo;   // "EMP"
-    QString Titulo;   // "ARQUIVO DOS EMPENHOS DO MÊS"
+    QString Codigo; // "EMP"
+    QString Titulo; // "ARQUIVO DOS EMPENHOS DO MÊS"
     QString Item() const { return Codigo + QStringLiteral(" - ") + Titulo; }
 };
 

@@ -1,6 +1,6 @@
 // Record writing: output files, the writers' main query, fields, lines and the trailer.
-#include "generation/core/DmArqsBase.h"
 #include "foundation/utils/Rotinas.h"
+#include "generation/core/DmArqsBase.h"
 
 #include "platform/Ansi.h"
 #include "platform/ValueText.h"
@@ -12,8 +12,7 @@ namespace {
 
 // Windows-1252 bytes of a line followed by CR LF, into `out` (reused between lines); returns the
 // number of LF bytes. The common case (ASCII and Latin-1 letters) needs no encoder.
-qint64 BytesAnsi(const QString &linha, QByteArray &out)
-{
+qint64 BytesAnsi(const QString &linha, QByteArray &out) {
     out.resize(linha.size() + 2);
     char *p = out.data();
     qint64 quebras = 0;
@@ -35,14 +34,12 @@ qint64 BytesAnsi(const QString &linha, QByteArray &out)
 
 } // namespace
 
-void TDmArqsBase::AbortaSeCancelado()
-{
+void TDmArqsBase::AbortaSeCancelado() {
     if (Cancela)
         throw EAbort();
 }
 
-void TDmArqsBase::AbreArquivo(const QString &nome)
-{
+void TDmArqsBase::AbreArquivo(const QString &nome) {
     AbortaSeCancelado();
     Arq = nome;
     QtdErros = 0;
@@ -56,7 +53,8 @@ void TDmArqsBase::AbreArquivo(const QString &nome)
         throw EZuvError(QStringLiteral("Não foi possível excluir o arquivo \"%1\".").arg(caminho));
     auto f = std::make_unique<QFile>(caminho);
     if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EZuvError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f->errorString()));
+        throw EZuvError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f->errorString()));
     m_arquivo = std::move(f);
     m_quebras = 0;
     m_bytes = 0;
@@ -65,8 +63,7 @@ void TDmArqsBase::AbreArquivo(const QString &nome)
     m_posicaoNaLinha = 0;
 }
 
-void TDmArqsBase::AbreConsulta(const QString &sql)
-{
+void TDmArqsBase::AbreConsulta(const QString &sql) {
     AbortaSeCancelado();
     CdsSql->Close();
     CdsSql->SetSQL(sql);
@@ -80,8 +77,8 @@ void TDmArqsBase::AbreConsulta(const QString &sql)
         Progresso()->DefinirTotalRegistros(CdsSql->RecordCount());
 }
 
-QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho, const QString &campo)
-{
+QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho,
+                                  const QString &campo) {
     const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
@@ -95,25 +92,24 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
     return r.Texto;
 }
 
-void TDmArqsBase::RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
-                                  const QString &gravado)
-{
-    GravaLog(QStringLiteral("TAM.") + CodigoArquivoAtual(), QStringLiteral("Valor maior que o tamanho do campo"),
-             QStringLiteral("E"), Arq,
-             QStringLiteral("Arquivo %1, linha %2, campo %3 (tipo %4, tamanho %5): o valor \"%6\" não cabe no "
-                            "campo e foi gravado como \"%7\".")
-                 .arg(Arq)
-                 .arg(Seq)
-                 .arg(campo, tipo)
-                 .arg(tamanho)
-                 .arg(semCorte, gravado),
-             QStringLiteral("Corrija o valor no cadastro de origem e gere o arquivo novamente. Se o valor estiver "
-                            "correto, contate o suporte."),
-             Seq);
+void TDmArqsBase::RegistraExcesso(const QString &tipo, int tamanho, const QString &campo,
+                                  const QString &semCorte, const QString &gravado) {
+    GravaLog(
+        QStringLiteral("TAM.") + CodigoArquivoAtual(), QStringLiteral("Valor maior que o tamanho do campo"),
+        QStringLiteral("E"), Arq,
+        QStringLiteral("Arquivo %1, linha %2, campo %3 (tipo %4, tamanho %5): o valor \"%6\" não cabe no "
+                       "campo e foi gravado como \"%7\".")
+            .arg(Arq)
+            .arg(Seq)
+            .arg(campo, tipo)
+            .arg(tamanho)
+            .arg(semCorte, gravado),
+        QStringLiteral("Corrija o valor no cadastro de origem e gere o arquivo novamente. Se o valor estiver "
+                       "correto, contate o suporte."),
+        Seq);
 }
 
-QString TDmArqsBase::CodigoArquivoAtual() const
-{
+QString TDmArqsBase::CodigoArquivoAtual() const {
     QString codigo;
     for (QChar c : Arq) {
         if (!c.isLetter())
@@ -123,8 +119,7 @@ QString TDmArqsBase::CodigoArquivoAtual() const
     return codigo;
 }
 
-void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras)
-{
+void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras) {
     if (!m_arquivo || !m_arquivo->isOpen())
         throw EZuvError(QStringLiteral("Nenhum arquivo aberto para gravação (%1).").arg(Arq));
     // Lines are buffered and reach the system when the buffer fills and whenever the file is
@@ -138,8 +133,7 @@ void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras)
         m_terminaEmQuebra = bytes.endsWith('\n');
 }
 
-void TDmArqsBase::GravaLinha(const QString &linha)
-{
+void TDmArqsBase::GravaLinha(const QString &linha) {
     if (Cancela) {
         FechaArquivo(0);
         throw EAbort();
@@ -154,12 +148,12 @@ void TDmArqsBase::GravaLinha(const QString &linha)
         Progresso()->AvancarRegistro();
 }
 
-void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia)
-{
+void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
     if (tamanhoFiller != 0) {
         m_campoNaLinha = 0;
         m_posicaoNaLinha = 0;
-        const QString trailer = QStringLiteral("99") + FormataCampo(QStringLiteral("S"), QString(), tamanhoFiller) +
+        const QString trailer = QStringLiteral("99") +
+                                FormataCampo(QStringLiteral("S"), QString(), tamanhoFiller) +
                                 FormataCampo(QStringLiteral("N"), QString::number(Seq), tamanhoSequencia,
                                              QStringLiteral("sequencial"));
         GravaLinha(trailer);
@@ -171,7 +165,8 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia)
         const QString motivo = m_arquivo->errorString();
         m_arquivo.reset();
         if (falhou)
-            throw EZuvError(QStringLiteral("Erro de entrada/saída ao fechar o arquivo \"%1\": %2").arg(caminho, motivo));
+            throw EZuvError(
+                QStringLiteral("Erro de entrada/saída ao fechar o arquivo \"%1\": %2").arg(caminho, motivo));
     }
     AbortaSeCancelado();
 
@@ -192,36 +187,34 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia)
         icone = icNenhumaInformacao;
     if (Progresso())
         Progresso()->ConcluirArquivo(QString::number(linhas), DateToStr(QDate::currentDate()),
-                                     FormatFloat(QStringLiteral("0.000"), kb) + QStringLiteral(" Kb"), status, icone);
+                                     FormatFloat(QStringLiteral("0.000"), kb) + QStringLiteral(" Kb"), status,
+                                     icone);
     TipoErro.clear();
     QtdLinha = 0;
     FechaConsultas();
 }
 
-void TDmArqsBase::FechaConsultas()
-{
+void TDmArqsBase::FechaConsultas() {
     for (TFDQuery *q : {CdsSql, CdsSql2, CdsSql3, CdsSql4, CdsSql5, CdsSql6})
         if (q->Active())
             q->Close();
 }
 
-void TDmArqsBase::CriaArquivoDoc(const QString &nomeBase)
-{
+void TDmArqsBase::CriaArquivoDoc(const QString &nomeBase) {
     const QString caminho = PathTXT + nomeBase + QStringLiteral(".DOC");
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EZuvError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+        throw EZuvError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
     f.close();
     ListaArq.append(caminho);
 }
 
-QString TDmArqsBase::IifStr(bool Quest, const QString &Var1, const QString &Var2)
-{
+QString TDmArqsBase::IifStr(bool Quest, const QString &Var1, const QString &Var2) {
     return Quest ? Var1 : Var2;
 }
 
-QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal)
-{
+QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal) {
     // fixed notation with Decimal places read back: the module's own rounding routine
     return FloatToStr(Arredonda(Valor, qMax(0, Decimal)));
 }

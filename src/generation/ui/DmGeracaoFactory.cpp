@@ -5,8 +5,7 @@
 
 namespace {
 
-template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owner)
-{
+template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owner) {
     if (owner)
         return std::shared_ptr<IDmGeracao>(gerador, [](IDmGeracao *) {});
     return std::shared_ptr<IDmGeracao>(gerador);
@@ -14,24 +13,24 @@ template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owne
 
 } // namespace
 
-bool TDmGeracaoFactory::TemGerador(int Exercicio)
-{
+bool TDmGeracaoFactory::TemGerador(int Exercicio) {
     return Exercicio == 2026;
 }
 
 std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject *Owner,
-                                                                    const TContextoGeracao &Contexto)
-{
+                                                                     const TContextoGeracao &Contexto) {
     if (Exercicio < 2018 || Exercicio > 2026)
-        throw EZuvError(QStringLiteral("Não há gerador de arquivos para o exercício %1.\rA geração de arquivos "
-                                       "atende os exercícios de 2018 a 2026.")
-                            .arg(Exercicio));
+        throw EZuvError(
+            QStringLiteral("Não há gerador de arquivos para o exercício %1.\rA geração de arquivos "
+                           "atende os exercícios de 2018 a 2026.")
+                .arg(Exercicio));
     switch (Exercicio) {
     case 2026:
         return Entrega(new TDmArqs_2026(Contexto, Owner), Owner);
     default:
-        throw EZuvError(QStringLiteral("O gerador de arquivos do exercício %1 ainda não está disponível nesta "
-                                       "versão do sistema.")
-                            .arg(Exercicio));
+        throw EZuvError(
+            QStringLiteral("O gerador de arquivos do exercício %1 ainda não está disponível nesta "
+                           "versão do sistema.")
+                .arg(Exercicio));
     }
 }

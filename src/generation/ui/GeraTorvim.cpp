@@ -36,20 +36,19 @@ namespace {
 
 const QStringList kTipos = {QStringLiteral("PPA - LDO - LOA"), QStringLiteral("BALANCETE MENSAL"),
                             QStringLiteral("FOLHA DE PAGAMENTO"), QStringLiteral("BALANÇO")};
-const QStringList kTiposRun = {TiposGeracao::LOA, TiposGeracao::Mensal, TiposGeracao::Folha, TiposGeracao::Balanco};
-const QStringList kMeses = {QStringLiteral("01 - JANEIRO"),  QStringLiteral("02 - FEVEREIRO"),
-                            QStringLiteral("03 - MARÇO"),    QStringLiteral("04 - ABRIL"),
-                            QStringLiteral("05 - MAIO"),     QStringLiteral("06 - JUNHO"),
-                            QStringLiteral("07 - JULHO"),    QStringLiteral("08 - AGOSTO"),
-                            QStringLiteral("09 - SETEMBRO"), QStringLiteral("10 - OUTUBRO"),
-                            QStringLiteral("11 - NOVEMBRO"), QStringLiteral("12 - DEZEMBRO")};
+const QStringList kTiposRun = {TiposGeracao::LOA, TiposGeracao::Mensal, TiposGeracao::Folha,
+                               TiposGeracao::Balanco};
+const QStringList kMeses = {
+    QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+    QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
+    QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
+    QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
 const QString kConsolidado = QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)");
 const QString kSecao = QStringLiteral("ZUVGO");
 constexpr int kPapelIcone = Qt::UserRole + 1;
 
 // The five state icons: a coloured disc per state.
-QIcon IconeEstado(int estado)
-{
+QIcon IconeEstado(int estado) {
     static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 40), QColor(230, 190, 20),
                                    QColor(150, 150, 150), QColor(240, 130, 20)};
     QPixmap pm(14, 14);
@@ -65,16 +64,14 @@ QIcon IconeEstado(int estado)
 } // namespace
 
 TFrmGeraTorvim::TFrmGeraTorvim(const TConfigGeraTorvim &config, QWidget *parent)
-    : QWidget(parent), m_cfg(config)
-{
+    : QWidget(parent), m_cfg(config) {
     setObjectName(QStringLiteral("FrmGeraTorvim"));
     setWindowTitle(QStringLiteral("Geração de Arquivos"));
     setAttribute(Qt::WA_DeleteOnClose);
     Monta();
 }
 
-TFrmGeraTorvim::~TFrmGeraTorvim()
-{
+TFrmGeraTorvim::~TFrmGeraTorvim() {
     // Generators are owned by the screen: free them before the controls they report to.
     const auto filhos = findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
     for (QObject *o : filhos)
@@ -82,8 +79,7 @@ TFrmGeraTorvim::~TFrmGeraTorvim()
             delete o;
 }
 
-void TFrmGeraTorvim::Monta()
-{
+void TFrmGeraTorvim::Monta() {
     auto *raiz = new QVBoxLayout(this);
     RzPageControl1 = new QTabWidget(this);
     raiz->addWidget(RzPageControl1);
@@ -125,8 +121,8 @@ void TFrmGeraTorvim::Monta()
     linhaCaminho->addWidget(SpeedButton1);
     grade->addLayout(linhaCaminho, 2, 1, 1, 3);
     l1->addLayout(grade);
-    chkIgnorarMovContabil =
-        new QCheckBox(QStringLiteral("Gerar sem Movimentação Contábil (Arquivos LNC e PCT)  e Balanço (PFR)"));
+    chkIgnorarMovContabil = new QCheckBox(
+        QStringLiteral("Gerar sem Movimentação Contábil (Arquivos LNC e PCT)  e Balanço (PFR)"));
     l1->addWidget(chkIgnorarMovContabil);
 
     lstArqs = new QTreeWidget;
@@ -140,7 +136,8 @@ void TFrmGeraTorvim::Monta()
     const QStringList legendas = {QStringLiteral("Dados incorretos"), QStringLiteral("Com Sucesso"),
                                   QStringLiteral("Com Advertência"), QStringLiteral("Sendo Preenchido"),
                                   QStringLiteral("Nenhuma Informação")};
-    const int estados[] = {icDadosIncorretos, icComSucesso, icComAdvertencia, icSendoPreenchido, icNenhumaInformacao};
+    const int estados[] = {icDadosIncorretos, icComSucesso, icComAdvertencia, icSendoPreenchido,
+                           icNenhumaInformacao};
     for (int i = 0; i < legendas.size(); ++i) {
         auto *ic = new QLabel;
         ic->setPixmap(IconeEstado(estados[i]).pixmap(14, 14));
@@ -230,8 +227,7 @@ void TFrmGeraTorvim::Monta()
     });
 }
 
-void TFrmGeraTorvim::showEvent(QShowEvent *e)
-{
+void TFrmGeraTorvim::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (!m_mostrado) {
         m_mostrado = true;
@@ -239,8 +235,7 @@ void TFrmGeraTorvim::showEvent(QShowEvent *e)
     }
 }
 
-void TFrmGeraTorvim::closeEvent(QCloseEvent *e)
-{
+void TFrmGeraTorvim::closeEvent(QCloseEvent *e) {
     // A running generation ends first (cancel it); the screen frees itself when closed.
     if (m_executando) {
         e->ignore();
@@ -249,34 +244,32 @@ void TFrmGeraTorvim::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-void TFrmGeraTorvim::Mensagem(const QString &texto)
-{
+void TFrmGeraTorvim::Mensagem(const QString &texto) {
     ::ExibeMensagem(texto, TMsgDlgType::mtInformation, mbOK);
 }
 
-QString TFrmGeraTorvim::ArquivoIni() const
-{
+QString TFrmGeraTorvim::ArquivoIni() const {
     QString pasta = m_cfg.PastaIni;
     if (!pasta.isEmpty() && !pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
         pasta += u'/';
     return pasta + QStringLiteral("ZUVGOPARAMS.ini");
 }
 
-int TFrmGeraTorvim::Exercicio() const
-{
+int TFrmGeraTorvim::Exercicio() const {
     if (!m_cfg.Conexao)
         return 0;
-    return m_cfg.Conexao->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB")).toString().trimmed().toInt();
+    return m_cfg.Conexao->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB"))
+        .toString()
+        .trimmed()
+        .toInt();
 }
 
-void TFrmGeraTorvim::HabilitaMes()
-{
+void TFrmGeraTorvim::HabilitaMes() {
     const int t = ComboTipo->currentIndex();
     ComboMes->setEnabled(t == 1 || t == 2);
 }
 
-void TFrmGeraTorvim::FormShow()
-{
+void TFrmGeraTorvim::FormShow() {
     const int ano = Exercicio();
     comboEntidade->clear();
     Entidade.clear();
@@ -289,7 +282,8 @@ void TFrmGeraTorvim::FormShow()
             {{QStringLiteral("ANO"), ano}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 const QString codigo = QString::number(r[0].toInt());
-                comboEntidade->addItem(codigo.rightJustified(4, u'0') + u'-' + r[1].toString().trimmed().toUpper());
+                comboEntidade->addItem(codigo.rightJustified(4, u'0') + u'-' +
+                                       r[1].toString().trimmed().toUpper());
                 codigos << codigo;
             });
     }
@@ -299,11 +293,14 @@ void TFrmGeraTorvim::FormShow()
     const QString ini = ArquivoIni();
     if (QFileInfo::exists(ini)) {
         TIniFile f(ini);
-        ComboTipo->setCurrentIndex(qBound(-1, f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), 3));
+        ComboTipo->setCurrentIndex(
+            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), 3));
         ComboTipoChange();
-        ComboMes->setCurrentIndex(qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), 11));
+        ComboMes->setCurrentIndex(
+            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), 11));
         comboEntidade->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0), comboEntidade->count() - 1));
+            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0),
+                   comboEntidade->count() - 1));
         EdCaminho->setText(f.ReadString(kSecao, QStringLiteral("Caminho"), QString()));
     }
     HabilitaMes();
@@ -311,8 +308,7 @@ void TFrmGeraTorvim::FormShow()
     RzPageControl1->setTabVisible(2, ano > 2020 && ComboTipo->currentIndex() >= 0);
 }
 
-void TFrmGeraTorvim::ComboTipoChange()
-{
+void TFrmGeraTorvim::ComboTipoChange() {
     const bool balanco = ComboTipo->currentIndex() == 3;
     const int pos = comboEntidade->findText(kConsolidado);
     if (balanco && pos < 0)
@@ -325,8 +321,7 @@ void TFrmGeraTorvim::ComboTipoChange()
         CarregaListaArquivos();
 }
 
-QStringList TFrmGeraTorvim::ArquivosDoTipo() const
-{
+QStringList TFrmGeraTorvim::ArquivosDoTipo() const {
     const int t = ComboTipo->currentIndex();
     if (t < 0)
         return {};
@@ -335,16 +330,16 @@ QStringList TFrmGeraTorvim::ArquivosDoTipo() const
         TContextoGeracao ctx;
         ctx.Conexao = m_cfg.Conexao;
         // A generator only to ask for its files; it is freed at once.
-        std::shared_ptr<IDmGeracao> g = m_cfg.CriaGerador ? m_cfg.CriaGerador(ano, nullptr, ctx)
-                                                          : TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx);
+        std::shared_ptr<IDmGeracao> g = m_cfg.CriaGerador
+                                            ? m_cfg.CriaGerador(ano, nullptr, ctx)
+                                            : TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx);
         return g ? g->ArquivosDisponiveis(kTiposRun[t]) : QStringList();
     } catch (const std::exception &) {
-        return {};   // the refusal is told on "Confirmar"
+        return {}; // the refusal is told on "Confirmar"
     }
 }
 
-void TFrmGeraTorvim::CarregaListaArquivos()
-{
+void TFrmGeraTorvim::CarregaListaArquivos() {
     CheckTXT->clear();
     RzPageControl1->setTabVisible(2, ComboTipo->currentIndex() >= 0);
     for (const QString &item : ArquivosDoTipo()) {
@@ -354,14 +349,12 @@ void TFrmGeraTorvim::CarregaListaArquivos()
     }
 }
 
-void TFrmGeraTorvim::ckallClick()
-{
+void TFrmGeraTorvim::ckallClick() {
     for (int i = 0; i < CheckTXT->count(); ++i)
         CheckTXT->item(i)->setCheckState(ckall->isChecked() ? Qt::Checked : Qt::Unchecked);
 }
 
-void TFrmGeraTorvim::SalvaUltimaGeracao()
-{
+void TFrmGeraTorvim::SalvaUltimaGeracao() {
     TIniFile f(ArquivoIni());
     f.WriteInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), ComboTipo->currentIndex());
     f.WriteInteger(kSecao, QStringLiteral("UltimoMesGerado"), ComboMes->currentIndex());
@@ -369,17 +362,16 @@ void TFrmGeraTorvim::SalvaUltimaGeracao()
     f.WriteString(kSecao, QStringLiteral("Caminho"), EdCaminho->text());
 }
 
-void TFrmGeraTorvim::LigaLog()
-{
+void TFrmGeraTorvim::LigaLog() {
     TClientDataSet *log = _DmGeracao ? _DmGeracao->GetDataSourceLog() : nullptr;
     if (!log)
         return;
     TDataSetTableModel *m = TDataSetTableModel::Ligar(DBGrid1, log);
     m->SetReadOnly(true);
-    const QStringList campos = {QStringLiteral("erro"), QStringLiteral("descricao"), QStringLiteral("Arquivo"),
-                                QStringLiteral("linha"), QStringLiteral("tipo")};
-    const QStringList titulos = {QStringLiteral("Erro"), QStringLiteral("Descrição"), QStringLiteral("Arquivo"),
-                                 QStringLiteral("Linha"), QStringLiteral("Tipo")};
+    const QStringList campos = {QStringLiteral("erro"), QStringLiteral("descricao"),
+                                QStringLiteral("Arquivo"), QStringLiteral("linha"), QStringLiteral("tipo")};
+    const QStringList titulos = {QStringLiteral("Erro"), QStringLiteral("Descrição"),
+                                 QStringLiteral("Arquivo"), QStringLiteral("Linha"), QStringLiteral("Tipo")};
     for (int c = 0; c < m->columnCount(); ++c) {
         const int i = campos.indexOf(m->FieldName(c));
         DBGrid1->setColumnHidden(c, i < 0);
@@ -399,16 +391,14 @@ void TFrmGeraTorvim::LigaLog()
     AtualizaMemos();
 }
 
-void TFrmGeraTorvim::AtualizaMemos()
-{
+void TFrmGeraTorvim::AtualizaMemos() {
     TClientDataSet *log = _DmGeracao ? _DmGeracao->GetDataSourceLog() : nullptr;
     const bool temLinha = log && log->Active() && !log->IsEmpty();
     DBMemo1->setPlainText(temLinha ? log->FieldByName(QStringLiteral("problema")).AsString() : QString());
     DBMemo2->setPlainText(temLinha ? log->FieldByName(QStringLiteral("solucao")).AsString() : QString());
 }
 
-void TFrmGeraTorvim::BtnOkClick()
-{
+void TFrmGeraTorvim::BtnOkClick() {
     if (m_executando)
         return;
     const int t = ComboTipo->currentIndex();
@@ -437,7 +427,8 @@ void TFrmGeraTorvim::BtnOkClick()
         return;
     }
     const QString item = comboEntidade->currentText();
-    Entidade = item.contains(QStringLiteral("CONSOLIDADO")) ? Consolidado : QString::number(item.left(4).toInt());
+    Entidade =
+        item.contains(QStringLiteral("CONSOLIDADO")) ? Consolidado : QString::number(item.left(4).toInt());
     const QString pasta = EdCaminho->text().trimmed();
     if (pasta.isEmpty()) {
         Mensagem(QStringLiteral("Informe o caminho de Geração dos Arquivos!!!"));
@@ -467,8 +458,7 @@ void TFrmGeraTorvim::BtnOkClick()
     // Restores the controls however the run ends.
     struct TRestaura {
         TFrmGeraTorvim *f;
-        ~TRestaura()
-        {
+        ~TRestaura() {
             f->m_executando = false;
             if (f->lstArqs->topLevelItemCount() > 0)
                 f->lstArqs->scrollToItem(f->lstArqs->topLevelItem(0));
@@ -478,7 +468,8 @@ void TFrmGeraTorvim::BtnOkClick()
                 w->setEnabled(true);
             f->HabilitaMes();
             f->BtnCancel->setEnabled(false);
-            if (f->_DmGeracao && f->_DmGeracao->GetDataSourceLog() && f->_DmGeracao->GetDataSourceLog()->Active())
+            if (f->_DmGeracao && f->_DmGeracao->GetDataSourceLog() &&
+                f->_DmGeracao->GetDataSourceLog()->Active())
                 f->_DmGeracao->GetDataSourceLog()->First();
         }
     } restaura{this};
@@ -506,8 +497,7 @@ void TFrmGeraTorvim::BtnOkClick()
     }
 }
 
-void TFrmGeraTorvim::BtnCancelClick()
-{
+void TFrmGeraTorvim::BtnCancelClick() {
     QCoreApplication::processEvents();
     if (_DmGeracao) {
         _DmGeracao->Cancelar();
@@ -515,8 +505,7 @@ void TFrmGeraTorvim::BtnCancelClick()
     }
 }
 
-void TFrmGeraTorvim::btnImprimirClick()
-{
+void TFrmGeraTorvim::btnImprimirClick() {
     if (!_DmGeracao) {
         Mensagem(QStringLiteral("Nenhuma geração foi feita nesta tela: não há erros para imprimir."));
         return;
@@ -524,15 +513,13 @@ void TFrmGeraTorvim::btnImprimirClick()
     _DmGeracao->PrintRelatorioErros(comboEntidade->currentText(), ComboMes->currentText());
 }
 
-void TFrmGeraTorvim::RzPageControl1Change()
-{
+void TFrmGeraTorvim::RzPageControl1Change() {
     TClientDataSet *log = _DmGeracao ? _DmGeracao->GetDataSourceLog() : nullptr;
     if (log && log->Active() && !log->IsEmpty())
         log->First();
 }
 
-void TFrmGeraTorvim::SpeedButton1Click()
-{
+void TFrmGeraTorvim::SpeedButton1Click() {
     const QString atual = EdCaminho->text();
     const QString pasta = m_cfg.EscolhePasta ? m_cfg.EscolhePasta(atual)
                                              : QFileDialog::getExistingDirectory(this, QString(), atual);
@@ -543,20 +530,17 @@ void TFrmGeraTorvim::SpeedButton1Click()
 
 // ---- IProgressoGeracao
 
-void TFrmGeraTorvim::LimparArquivos()
-{
+void TFrmGeraTorvim::LimparArquivos() {
     lstArqs->clear();
     m_itemAtual = nullptr;
     ProgTotal->setValue(0);
 }
 
-void TFrmGeraTorvim::DefinirTotalArquivos(int total)
-{
+void TFrmGeraTorvim::DefinirTotalArquivos(int total) {
     ProgTotal->setMaximum(qMax(1, total));
 }
 
-void TFrmGeraTorvim::IniciarArquivo(const QString &nome)
-{
+void TFrmGeraTorvim::IniciarArquivo(const QString &nome) {
     ProgParcial->setValue(0);
     if (ProgTotal->value() < ProgTotal->maximum())
         ProgTotal->setValue(qMax(0, ProgTotal->value()) + 1);
@@ -570,21 +554,18 @@ void TFrmGeraTorvim::IniciarArquivo(const QString &nome)
     QCoreApplication::processEvents();
 }
 
-void TFrmGeraTorvim::DefinirTotalRegistros(int total)
-{
+void TFrmGeraTorvim::DefinirTotalRegistros(int total) {
     ProgParcial->setMaximum(qMax(1, total));
     repaint();
 }
 
-void TFrmGeraTorvim::AvancarRegistro()
-{
+void TFrmGeraTorvim::AvancarRegistro() {
     if (ProgParcial->value() < ProgParcial->maximum())
         ProgParcial->setValue(qMax(0, ProgParcial->value()) + 1);
 }
 
 void TFrmGeraTorvim::ConcluirArquivo(const QString &linhas, const QString &data, const QString &tamanho,
-                                     const QString &status, int icone)
-{
+                                     const QString &status, int icone) {
     if (!m_itemAtual)
         return;
     m_itemAtual->setText(1, linhas);
@@ -595,18 +576,15 @@ void TFrmGeraTorvim::ConcluirArquivo(const QString &linhas, const QString &data,
     m_itemAtual->setData(0, kPapelIcone, icone);
 }
 
-void TFrmGeraTorvim::AtualizarErros(const QString &texto)
-{
+void TFrmGeraTorvim::AtualizarErros(const QString &texto) {
     LabContaErros->setText(texto);
     LabContaErros->repaint();
 }
 
-void TFrmGeraTorvim::MostrarLogErros()
-{
+void TFrmGeraTorvim::MostrarLogErros() {
     RzPageControl1->setCurrentIndex(1);
 }
 
-int TFrmGeraTorvim::IconeDaLinha(const QTreeWidgetItem *item)
-{
+int TFrmGeraTorvim::IconeDaLinha(const QTreeWidgetItem *item) {
     return item ? item->data(0, kPapelIcone).toInt() : -1;
 }

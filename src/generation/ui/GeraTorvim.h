@@ -24,13 +24,14 @@ class QTreeWidgetItem;
 class TFDConnection;
 
 struct TConfigGeraTorvim {
-    TFDConnection *Conexao = nullptr;                  // accounting database of the exercise
-    std::function<TFDConnection *()> ConexaoTasmor;    // payroll database (optional)
-    QString PastaIni;                                  // folder of "ZUVGOPARAMS.ini" (suite's files folder)
+    TFDConnection *Conexao = nullptr;               // accounting database of the exercise
+    std::function<TFDConnection *()> ConexaoTasmor; // payroll database (optional)
+    QString PastaIni;                               // folder of "ZUVGOPARAMS.ini" (suite's files folder)
     bool EmDepuracao = false;
     QString NomeFornecedor;
     // The generator of an exercise; null uses TDmGeracaoFactory.
-    std::function<std::shared_ptr<IDmGeracao>(int exercicio, QObject *owner, const TContextoGeracao &)> CriaGerador;
+    std::function<std::shared_ptr<IDmGeracao>(int exercicio, QObject *owner, const TContextoGeracao &)>
+        CriaGerador;
     // The folder picker; null uses the system's dialog.
     std::function<QString(const QString &atual)> EscolhePasta;
 };
@@ -59,8 +60,8 @@ public:
     void IniciarArquivo(const QString &nome) override;
     void DefinirTotalRegistros(int total) override;
     void AvancarRegistro() override;
-    void ConcluirArquivo(const QString &linhas, const QString &data, const QString &tamanho, const QString &status,
-                         int icone) override;
+    void ConcluirArquivo(const QString &linhas, const QString &data, const QString &tamanho,
+                         const QString &status, int icone) override;
     void AtualizarErros(const QString &texto) override;
     void MostrarLogErros() override;
 

@@ -1,8 +1,7 @@
 #include "generation/year2026/DmArqs_2026.h"
 #include "generation/year2026/Escritores2026.h"
 
-TPerfilGeracao TDmArqs_2026::Perfil2026()
-{
+TPerfilGeracao TDmArqs_2026::Perfil2026() {
     TPerfilGeracao p = TPerfilGeracao::Padrao2026();
     p.Exercicio = 2026;
     p.Formatador = TVarianteFormatador::Corrigido;
@@ -13,8 +12,7 @@ TPerfilGeracao TDmArqs_2026::Perfil2026()
 }
 
 TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqsBase(Perfil2026(), contexto, owner)
-{
+    : TDmArqsBase(Perfil2026(), contexto, owner) {
     setObjectName(QStringLiteral("DmArqs_2026"));
     RegistraEscritores2026Loa(*this);
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-QString &DefaultFamily()
-{
+QString &DefaultFamily() {
     static QString family = QStringLiteral("DejaVu Sans");
     return family;
 }
@@ -17,8 +16,7 @@ QString &DefaultFamily()
 constexpr double kRefDpi = 1200.0;
 constexpr double kRefPxPerMm = kRefDpi / 25.4;
 
-QImage &ReferenceDevice()
-{
+QImage &ReferenceDevice() {
     static QImage img = [] {
         QImage i(1, 1, QImage::Format_ARGB32);
         i.setDotsPerMeterX(int(kRefDpi / 0.0254 + 0.5));
@@ -28,11 +26,12 @@ QImage &ReferenceDevice()
     return img;
 }
 
-QStringList WrapLines(const QString &text, const QFont &font, double widthMm)
-{
+QStringList WrapLines(const QString &text, const QFont &font, double widthMm) {
     QStringList out;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                       .replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    const QStringList paragraphs = QString(text)
+                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                       .split(QLatin1Char('\n'));
     for (const QString &para : paragraphs) {
         if (para.isEmpty()) {
             out << QString();
@@ -57,23 +56,29 @@ QStringList WrapLines(const QString &text, const QFont &font, double widthMm)
 
 } // namespace
 
-QString BandKindName(TBandKind kind)
-{
+QString BandKindName(TBandKind kind) {
     switch (kind) {
-    case TBandKind::Title: return QStringLiteral("Title");
-    case TBandKind::PageHeader: return QStringLiteral("PageHeader");
-    case TBandKind::ColumnHeader: return QStringLiteral("ColumnHeader");
-    case TBandKind::GroupHeader: return QStringLiteral("GroupHeader");
-    case TBandKind::Detail: return QStringLiteral("Detail");
-    case TBandKind::GroupFooter: return QStringLiteral("GroupFooter");
-    case TBandKind::Summary: return QStringLiteral("Summary");
-    case TBandKind::PageFooter: return QStringLiteral("PageFooter");
+    case TBandKind::Title:
+        return QStringLiteral("Title");
+    case TBandKind::PageHeader:
+        return QStringLiteral("PageHeader");
+    case TBandKind::ColumnHeader:
+        return QStringLiteral("ColumnHeader");
+    case TBandKind::GroupHeader:
+        return QStringLiteral("GroupHeader");
+    case TBandKind::Detail:
+        return QStringLiteral("Detail");
+    case TBandKind::GroupFooter:
+        return QStringLiteral("GroupFooter");
+    case TBandKind::Summary:
+        return QStringLiteral("Summary");
+    case TBandKind::PageFooter:
+        return QStringLiteral("PageFooter");
     }
     return {};
 }
 
-QVariant TReportContext::FieldValue(const IReportPipeline &pipeline, const QString &field) const
-{
+QVariant TReportContext::FieldValue(const IReportPipeline &pipeline, const QString &field) const {
     if (m_snapshots) {
         auto it = m_snapshots->find(&pipeline);
         if (it != m_snapshots->end()) {
@@ -89,13 +94,10 @@ QVariant TReportContext::FieldValue(const IReportPipeline &pipeline, const QStri
 // ---- elements
 
 TReportTextElement::TReportTextElement(const QRectF &rectMm, TSource source)
-    : TReportElement(rectMm), m_source(std::move(source)), m_font(DefaultFamily(), 8)
-{
-}
+    : TReportElement(rectMm), m_source(std::move(source)), m_font(DefaultFamily(), 8) {}
 
-double TReportTextElement::Layout(const TReportContext &ctx, QPointF origin, std::vector<TReportDrawItem> &out,
-                                  QString &traceText) const
-{
+double TReportTextElement::Layout(const TReportContext &ctx, QPointF origin,
+                                  std::vector<TReportDrawItem> &out, QString &traceText) const {
     const QString text = Text(ctx);
     traceText = text;
     const QRectF r = Rect();
@@ -130,51 +132,45 @@ double TReportTextElement::Layout(const TReportContext &ctx, QPointF origin, std
 }
 
 TReportStaticText::TReportStaticText(const QRectF &rectMm, const QString &text)
-    : TReportTextElement(rectMm, {}), m_text(std::make_shared<QString>(text))
-{
+    : TReportTextElement(rectMm, {}), m_text(std::make_shared<QString>(text)) {
     auto t = m_text;
     SetSource([t](const TReportContext &) { return *t; });
 }
 
 TReportFieldText::TReportFieldText(const QRectF &rectMm, IReportPipelinePtr pipeline, const QString &field,
                                    const QString &displayFormat)
-    : TReportTextElement(rectMm, {}), m_formatter(std::make_shared<std::function<QString(const QVariant &)>>())
-{
+    : TReportTextElement(rectMm, {}),
+      m_formatter(std::make_shared<std::function<QString(const QVariant &)>>()) {
     if (!pipeline)
         throw EReportError(QStringLiteral("Campo '%1' sem pipeline de dados.").arg(field));
     auto fmt = m_formatter;
     SetSource([pipeline, field, displayFormat, fmt](const TReportContext &ctx) {
-            const QVariant v = ctx.FieldValue(*pipeline, field);
-            if (*fmt)
-                return (*fmt)(v);
-            return TReportFormat::ValueText(v, displayFormat);
+        const QVariant v = ctx.FieldValue(*pipeline, field);
+        if (*fmt)
+            return (*fmt)(v);
+        return TReportFormat::ValueText(v, displayFormat);
     });
 }
 
 TReportComputedText::TReportComputedText(const QRectF &rectMm, std::function<QString()> fn)
-    : TReportTextElement(rectMm, [fn](const TReportContext &) { return fn ? fn() : QString(); })
-{
-}
+    : TReportTextElement(rectMm, [fn](const TReportContext &) { return fn ? fn() : QString(); }) {}
 
 TReportMemo::TReportMemo(const QRectF &rectMm, IReportPipelinePtr pipeline, const QString &field)
     : TReportTextElement(rectMm, [pipeline, field](const TReportContext &ctx) {
           return TReportFormat::ValueText(ctx.FieldValue(*pipeline, field));
-      })
-{
+      }) {
     if (!pipeline)
         throw EReportError(QStringLiteral("Campo '%1' sem pipeline de dados.").arg(field));
     SetWordWrap(true);
 }
 
 TReportMemo::TReportMemo(const QRectF &rectMm, std::function<QString()> fn)
-    : TReportTextElement(rectMm, [fn](const TReportContext &) { return fn ? fn() : QString(); })
-{
+    : TReportTextElement(rectMm, [fn](const TReportContext &) { return fn ? fn() : QString(); }) {
     SetWordWrap(true);
 }
 
 TReportMemo::TReportMemo(const QRectF &rectMm, const QString &text)
-    : TReportTextElement(rectMm, [text](const TReportContext &) { return text; })
-{
+    : TReportTextElement(rectMm, [text](const TReportContext &) { return text; }) {
     SetWordWrap(true);
 }
 
@@ -185,45 +181,46 @@ TReportSystemText::TReportSystemText(const QRectF &rectMm, TReportSystemKind kin
           switch (kind) {
           case TReportSystemKind::PageNofM:
               return QStringLiteral("Página %1 de %2").arg(ctx.PageNo).arg(total);
-          case TReportSystemKind::PageNo: return QString::number(ctx.PageNo);
-          case TReportSystemKind::PageCount: return total;
-          case TReportSystemKind::PrintDate: return TReportFormat::DateToStr(ctx.PrintDateTime.date());
-          case TReportSystemKind::PrintTime: return TReportFormat::TimeToStr(ctx.PrintDateTime.time());
+          case TReportSystemKind::PageNo:
+              return QString::number(ctx.PageNo);
+          case TReportSystemKind::PageCount:
+              return total;
+          case TReportSystemKind::PrintDate:
+              return TReportFormat::DateToStr(ctx.PrintDateTime.date());
+          case TReportSystemKind::PrintTime:
+              return TReportFormat::TimeToStr(ctx.PrintDateTime.time());
           case TReportSystemKind::PrintDateTime:
-              return TReportFormat::DateToStr(ctx.PrintDateTime.date()) + QLatin1Char(' ')
-                     + TReportFormat::TimeToStr(ctx.PrintDateTime.time());
+              return TReportFormat::DateToStr(ctx.PrintDateTime.date()) + QLatin1Char(' ') +
+                     TReportFormat::TimeToStr(ctx.PrintDateTime.time());
           }
           return {};
-      })
-{
-}
+      }) {}
 
 TReportVariableText::TReportVariableText(const QRectF &rectMm, std::shared_ptr<TReportVariable> var,
                                          const QString &displayFormat, bool ahead)
     : TReportTextElement(rectMm, [var, displayFormat, ahead](const TReportContext &) {
           return var ? var->Text(displayFormat, ahead) : QString();
-      })
-{
+      }) {
     SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-TReportImage::TReportImage(const QRectF &rectMm, const QImage &image) : TReportElement(rectMm), m_image(image) {}
+TReportImage::TReportImage(const QRectF &rectMm, const QImage &image)
+    : TReportElement(rectMm), m_image(image) {}
 
 TReportImage::TReportImage(const QRectF &rectMm, IReportPipelinePtr pipeline, const QString &field)
-    : TReportElement(rectMm), m_pipeline(std::move(pipeline)), m_field(field)
-{
+    : TReportElement(rectMm), m_pipeline(std::move(pipeline)), m_field(field) {
     if (!m_pipeline)
         throw EReportError(QStringLiteral("Imagem '%1' sem pipeline de dados.").arg(field));
 }
 
 double TReportImage::Layout(const TReportContext &ctx, QPointF origin, std::vector<TReportDrawItem> &out,
-                            QString &traceText) const
-{
+                            QString &traceText) const {
     QImage img = m_image;
     if (m_pipeline) {
         const QVariant v = ctx.FieldValue(*m_pipeline, m_field);
-        img = v.canConvert<QImage>() && v.metaType().id() == QMetaType::QImage ? v.value<QImage>()
-                                                                               : QImage::fromData(v.toByteArray());
+        img = v.canConvert<QImage>() && v.metaType().id() == QMetaType::QImage
+                  ? v.value<QImage>()
+                  : QImage::fromData(v.toByteArray());
     }
     const QRectF r = Rect().translated(origin);
     if (img.isNull() || r.isEmpty()) {
@@ -235,16 +232,18 @@ double TReportImage::Layout(const TReportContext &ctx, QPointF origin, std::vect
     s.scale(r.size(), Qt::KeepAspectRatio);
     TReportDrawItem it;
     it.ItemKind = TReportDrawItem::ImageItem;
-    it.Rect = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2, s.width(), s.height());
+    it.Rect = QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2,
+                     s.width(), s.height());
     it.Picture = img;
     out.push_back(std::move(it));
     return Rect().bottom();
 }
 
-TReportLine::TReportLine(const QRectF &rectMm, double penWidthMm) : TReportElement(rectMm), m_pen(penWidthMm) {}
+TReportLine::TReportLine(const QRectF &rectMm, double penWidthMm)
+    : TReportElement(rectMm), m_pen(penWidthMm) {}
 
-double TReportLine::Layout(const TReportContext &, QPointF origin, std::vector<TReportDrawItem> &out, QString &) const
-{
+double TReportLine::Layout(const TReportContext &, QPointF origin, std::vector<TReportDrawItem> &out,
+                           QString &) const {
     TReportDrawItem it;
     it.ItemKind = TReportDrawItem::LineItem;
     it.Rect = Rect().translated(origin);
@@ -254,12 +253,10 @@ double TReportLine::Layout(const TReportContext &, QPointF origin, std::vector<T
 }
 
 TReportBox::TReportBox(const QRectF &rectMm, double penWidthMm, std::optional<QColor> fill)
-    : TReportElement(rectMm), m_pen(penWidthMm), m_fill(fill)
-{
-}
+    : TReportElement(rectMm), m_pen(penWidthMm), m_fill(fill) {}
 
-double TReportBox::Layout(const TReportContext &, QPointF origin, std::vector<TReportDrawItem> &out, QString &) const
-{
+double TReportBox::Layout(const TReportContext &, QPointF origin, std::vector<TReportDrawItem> &out,
+                          QString &) const {
     TReportDrawItem it;
     it.ItemKind = TReportDrawItem::BoxItem;
     it.Rect = Rect().translated(origin);
@@ -274,16 +271,14 @@ double TReportBox::Layout(const TReportContext &, QPointF origin, std::vector<TR
 
 // ---- bands, groups, variables
 
-TReportElement *TReportBand::FindElement(const QString &name) const
-{
+TReportElement *TReportBand::FindElement(const QString &name) const {
     for (const auto &e : m_elements)
         if (e->Name() == name)
             return e.get();
     return nullptr;
 }
 
-TReportBand &TReportGroup::Header(double heightMm)
-{
+TReportBand &TReportGroup::Header(double heightMm) {
     if (!m_header)
         m_header = std::make_unique<TReportBand>(TBandKind::GroupHeader, 0);
     if (heightMm >= 0)
@@ -291,8 +286,7 @@ TReportBand &TReportGroup::Header(double heightMm)
     return *m_header;
 }
 
-TReportBand &TReportGroup::Footer(double heightMm)
-{
+TReportBand &TReportGroup::Footer(double heightMm) {
     if (!m_footer)
         m_footer = std::make_unique<TReportBand>(TBandKind::GroupFooter, 0);
     if (heightMm >= 0)
@@ -302,18 +296,14 @@ TReportBand &TReportGroup::Footer(double heightMm)
 
 TReportVariable::TReportVariable(const QString &name, TReportVarKind kind, std::function<QVariant()> source,
                                  TReportVarReset reset, int groupLevel)
-    : m_name(name), m_kind(kind), m_source(std::move(source)), m_reset(reset), m_groupLevel(groupLevel)
-{
-}
+    : m_name(name), m_kind(kind), m_source(std::move(source)), m_reset(reset), m_groupLevel(groupLevel) {}
 
-void TReportVariable::Clear()
-{
+void TReportVariable::Clear() {
     m_value = Currency();
     m_count = 0;
 }
 
-void TReportVariable::Add()
-{
+void TReportVariable::Add() {
     ++m_count;
     if (m_kind == TReportVarKind::Count)
         m_value = Currency::FromInt(m_count);
@@ -321,32 +311,27 @@ void TReportVariable::Add()
         m_value += TReportFormat::ToCurrency(m_source());
 }
 
-void TReportVariable::CloseScope()
-{
+void TReportVariable::CloseScope() {
     m_finals.emplace_back(m_value, m_count);
     ++m_scope;
 }
 
-void TReportVariable::StartPass(bool keepFinals)
-{
+void TReportVariable::StartPass(bool keepFinals) {
     m_prevFinals = keepFinals ? m_finals : decltype(m_finals)();
     m_finals.clear();
     m_scope = 0;
     Clear();
 }
 
-Currency TReportVariable::Total() const
-{
+Currency TReportVariable::Total() const {
     return m_scope < m_prevFinals.size() ? m_prevFinals[m_scope].first : m_value;
 }
 
-int TReportVariable::TotalCount() const
-{
+int TReportVariable::TotalCount() const {
     return m_scope < m_prevFinals.size() ? m_prevFinals[m_scope].second : m_count;
 }
 
-QString TReportVariable::Text(const QString &pattern, bool ahead) const
-{
+QString TReportVariable::Text(const QString &pattern, bool ahead) const {
     if (m_kind == TReportVarKind::Count)
         return TReportFormat::FormatInt(pattern.contains(QLatin1Char('.')) ? QString() : pattern,
                                         ahead ? TotalCount() : m_count);
@@ -355,32 +340,29 @@ QString TReportVariable::Text(const QString &pattern, bool ahead) const
 
 // ---- report definition
 
-QSizeF TReportPageSetup::PageSizeMm() const
-{
+QSizeF TReportPageSetup::PageSizeMm() const {
     QSizeF s = QPageSize(PageSize).size(QPageSize::Millimeter);
     if (Orientation == QPageLayout::Landscape)
         s.transpose();
     return s;
 }
 
-TReport::TReport(const QString &name, IReportPipelinePtr pipeline) : m_name(name), m_pipeline(std::move(pipeline)) {}
+TReport::TReport(const QString &name, IReportPipelinePtr pipeline)
+    : m_name(name), m_pipeline(std::move(pipeline)) {}
 TReport::~TReport() = default;
 
-void TReport::SetMargins(double left, double top, double right, double bottom)
-{
+void TReport::SetMargins(double left, double top, double right, double bottom) {
     m_page.MarginLeft = left;
     m_page.MarginTop = top;
     m_page.MarginRight = right;
     m_page.MarginBottom = bottom;
 }
 
-double TReport::PageWidthMm() const
-{
+double TReport::PageWidthMm() const {
     return m_page.PageSizeMm().width() - m_page.MarginLeft - m_page.MarginRight;
 }
 
-static TReportBand &Lazy(std::unique_ptr<TReportBand> &b, TBandKind kind, double h)
-{
+static TReportBand &Lazy(std::unique_ptr<TReportBand> &b, TBandKind kind, double h) {
     if (!b)
         b = std::make_unique<TReportBand>(kind, 0);
     if (h >= 0)
@@ -388,85 +370,112 @@ static TReportBand &Lazy(std::unique_ptr<TReportBand> &b, TBandKind kind, double
     return *b;
 }
 
-TReportBand &TReport::Title(double h) { return Lazy(m_title, TBandKind::Title, h); }
-TReportBand &TReport::PageHeader(double h) { return Lazy(m_pageHeader, TBandKind::PageHeader, h); }
-TReportBand &TReport::ColumnHeader(double h) { return Lazy(m_columnHeader, TBandKind::ColumnHeader, h); }
-TReportBand &TReport::Detail(double h) { return Lazy(m_detail, TBandKind::Detail, h); }
-TReportBand &TReport::Summary(double h) { return Lazy(m_summary, TBandKind::Summary, h); }
-TReportBand &TReport::PageFooter(double h) { return Lazy(m_pageFooter, TBandKind::PageFooter, h); }
+TReportBand &TReport::Title(double h) {
+    return Lazy(m_title, TBandKind::Title, h);
+}
+TReportBand &TReport::PageHeader(double h) {
+    return Lazy(m_pageHeader, TBandKind::PageHeader, h);
+}
+TReportBand &TReport::ColumnHeader(double h) {
+    return Lazy(m_columnHeader, TBandKind::ColumnHeader, h);
+}
+TReportBand &TReport::Detail(double h) {
+    return Lazy(m_detail, TBandKind::Detail, h);
+}
+TReportBand &TReport::Summary(double h) {
+    return Lazy(m_summary, TBandKind::Summary, h);
+}
+TReportBand &TReport::PageFooter(double h) {
+    return Lazy(m_pageFooter, TBandKind::PageFooter, h);
+}
 
-TReportBand *TReport::Band(TBandKind kind) const
-{
+TReportBand *TReport::Band(TBandKind kind) const {
     switch (kind) {
-    case TBandKind::Title: return m_title.get();
-    case TBandKind::PageHeader: return m_pageHeader.get();
-    case TBandKind::ColumnHeader: return m_columnHeader.get();
-    case TBandKind::Detail: return m_detail.get();
-    case TBandKind::Summary: return m_summary.get();
-    case TBandKind::PageFooter: return m_pageFooter.get();
-    default: return nullptr;
+    case TBandKind::Title:
+        return m_title.get();
+    case TBandKind::PageHeader:
+        return m_pageHeader.get();
+    case TBandKind::ColumnHeader:
+        return m_columnHeader.get();
+    case TBandKind::Detail:
+        return m_detail.get();
+    case TBandKind::Summary:
+        return m_summary.get();
+    case TBandKind::PageFooter:
+        return m_pageFooter.get();
+    default:
+        return nullptr;
     }
 }
 
-TReportGroup &TReport::AddGroup(const QString &name, const QString &keyField)
-{
+TReportGroup &TReport::AddGroup(const QString &name, const QString &keyField) {
     if (!m_pipeline)
-        throw EReportError(QStringLiteral("O relatório '%1' não tem pipeline para o grupo '%2'.").arg(m_name, name));
+        throw EReportError(
+            QStringLiteral("O relatório '%1' não tem pipeline para o grupo '%2'.").arg(m_name, name));
     IReportPipelinePtr p = m_pipeline;
     // Fails now, not in the middle of printing, when the field does not exist.
     ReportFieldIndex(p->FieldNames(), keyField, p->Name());
     return AddGroup(name, [p, keyField] { return p->FieldValue(keyField); });
 }
 
-TReportGroup &TReport::AddGroup(const QString &name, std::function<QVariant()> key)
-{
+TReportGroup &TReport::AddGroup(const QString &name, std::function<QVariant()> key) {
     m_groups.push_back(std::make_unique<TReportGroup>(name, std::move(key)));
     return *m_groups.back();
 }
 
-TReportGroup &TReport::Group(int level)
-{
+TReportGroup &TReport::Group(int level) {
     if (level < 1 || level > int(m_groups.size()))
         throw EReportError(QStringLiteral("Grupo %1 inexistente no relatório '%2'.").arg(level).arg(m_name));
     return *m_groups[size_t(level - 1)];
 }
 
-TReportVariablePtr TReport::AddSum(const QString &name, const QString &field, TReportVarReset reset, int groupLevel)
-{
+TReportVariablePtr TReport::AddSum(const QString &name, const QString &field, TReportVarReset reset,
+                                   int groupLevel) {
     if (!m_pipeline)
-        throw EReportError(QStringLiteral("O relatório '%1' não tem pipeline para somar '%2'.").arg(m_name, field));
+        throw EReportError(
+            QStringLiteral("O relatório '%1' não tem pipeline para somar '%2'.").arg(m_name, field));
     IReportPipelinePtr p = m_pipeline;
     ReportFieldIndex(p->FieldNames(), field, p->Name());
-    return AddSum(name, [p, field] { return p->FieldValue(field); }, reset, groupLevel);
+    return AddSum(
+        name, [p, field] { return p->FieldValue(field); }, reset, groupLevel);
 }
 
-TReportVariablePtr TReport::AddSum(const QString &name, std::function<QVariant()> source, TReportVarReset reset,
-                                   int groupLevel)
-{
+TReportVariablePtr TReport::AddSum(const QString &name, std::function<QVariant()> source,
+                                   TReportVarReset reset, int groupLevel) {
     if (reset == TReportVarReset::Group && (groupLevel < 1 || groupLevel > int(m_groups.size())))
-        throw EReportError(QStringLiteral("Grupo %1 inexistente para a variável '%2'.").arg(groupLevel).arg(name));
-    m_variables.push_back(std::make_shared<TReportVariable>(name, TReportVarKind::Sum, std::move(source), reset, groupLevel));
+        throw EReportError(
+            QStringLiteral("Grupo %1 inexistente para a variável '%2'.").arg(groupLevel).arg(name));
+    m_variables.push_back(
+        std::make_shared<TReportVariable>(name, TReportVarKind::Sum, std::move(source), reset, groupLevel));
     return m_variables.back();
 }
 
-TReportVariablePtr TReport::AddCount(const QString &name, TReportVarReset reset, int groupLevel)
-{
+TReportVariablePtr TReport::AddCount(const QString &name, TReportVarReset reset, int groupLevel) {
     if (reset == TReportVarReset::Group && (groupLevel < 1 || groupLevel > int(m_groups.size())))
-        throw EReportError(QStringLiteral("Grupo %1 inexistente para a variável '%2'.").arg(groupLevel).arg(name));
-    m_variables.push_back(std::make_shared<TReportVariable>(name, TReportVarKind::Count, nullptr, reset, groupLevel));
+        throw EReportError(
+            QStringLiteral("Grupo %1 inexistente para a variável '%2'.").arg(groupLevel).arg(name));
+    m_variables.push_back(
+        std::make_shared<TReportVariable>(name, TReportVarKind::Count, nullptr, reset, groupLevel));
     return m_variables.back();
 }
 
-TReportVariablePtr TReport::Variable(const QString &name) const
-{
+TReportVariablePtr TReport::Variable(const QString &name) const {
     for (const auto &v : m_variables)
         if (v->Name().compare(name, Qt::CaseInsensitive) == 0)
             return v;
     return nullptr;
 }
 
-int TReport::PageNo() const { return m_ctx ? m_ctx->PageNo : 0; }
-int TReport::TotalPages() const { return m_ctx ? m_ctx->TotalPages : 0; }
+int TReport::PageNo() const {
+    return m_ctx ? m_ctx->PageNo : 0;
+}
+int TReport::TotalPages() const {
+    return m_ctx ? m_ctx->TotalPages : 0;
+}
 
-QString TReport::DefaultFontFamily() { return DefaultFamily(); }
-void TReport::SetDefaultFontFamily(const QString &family) { DefaultFamily() = family; }
+QString TReport::DefaultFontFamily() {
+    return DefaultFamily();
+}
+void TReport::SetDefaultFontFamily(const QString &family) {
+    DefaultFamily() = family;
+}

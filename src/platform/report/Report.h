@@ -28,14 +28,23 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-enum class TBandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class TBandKind {
+    Title,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    Summary,
+    PageFooter
+};
 QString BandKindName(TBandKind kind);
 
 // What the engine tells elements while it lays a band out.
 class TReportContext {
 public:
     int PageNo = 0;
-    int TotalPages = 0;          // 0 during the first pass
+    int TotalPages = 0; // 0 during the first pass
     QDateTime PrintDateTime;
     // Value of a pipeline field as the band must show it: group footers and the summary see the
     // last row of their group, not the row the pipeline already moved to.
@@ -50,12 +59,12 @@ private:
 struct TReportDrawItem {
     enum Kind { TextItem, LineItem, BoxItem, ImageItem };
     Kind ItemKind = TextItem;
-    QRectF Rect;                 // for lines: from top-left to bottom-right
+    QRectF Rect; // for lines: from top-left to bottom-right
     QString Text;
     QFont Font;
     int Alignment = 0;
     QImage Picture;
-    double PenWidth = 0.2;       // mm
+    double PenWidth = 0.2; // mm
     bool Filled = false;
     QColor Color = Qt::black;
 };
@@ -68,11 +77,20 @@ public:
     virtual ~TReportElement() = default;
 
     QString Name() const { return m_name; }
-    TReportElement &SetName(const QString &name) { m_name = name; return *this; }
+    TReportElement &SetName(const QString &name) {
+        m_name = name;
+        return *this;
+    }
     QRectF Rect() const { return m_rect; }
     void SetRect(const QRectF &r) { m_rect = r; }
-    TReportElement &SetVisible(bool v) { m_visible = v; return *this; }
-    TReportElement &SetVisibleWhen(std::function<bool()> fn) { m_visibleWhen = std::move(fn); return *this; }
+    TReportElement &SetVisible(bool v) {
+        m_visible = v;
+        return *this;
+    }
+    TReportElement &SetVisibleWhen(std::function<bool()> fn) {
+        m_visibleWhen = std::move(fn);
+        return *this;
+    }
     bool IsVisible() const { return m_visible && (!m_visibleWhen || m_visibleWhen()); }
 
     // Appends its draw items at the band origin (mm) and its text for the trace (empty: none);
@@ -94,12 +112,30 @@ public:
     using TSource = std::function<QString(const TReportContext &)>;
     TReportTextElement(const QRectF &rectMm, TSource source);
 
-    TReportTextElement &SetFont(const QFont &f) { m_font = f; return *this; }
-    TReportTextElement &SetFontSize(double points) { m_font.setPointSizeF(points); return *this; }
-    TReportTextElement &SetBold(bool b) { m_font.setBold(b); return *this; }
-    TReportTextElement &SetItalic(bool b) { m_font.setItalic(b); return *this; }
-    TReportTextElement &SetAlignment(Qt::Alignment a) { m_alignment = a; return *this; }
-    TReportTextElement &SetWordWrap(bool w) { m_wordWrap = w; return *this; }
+    TReportTextElement &SetFont(const QFont &f) {
+        m_font = f;
+        return *this;
+    }
+    TReportTextElement &SetFontSize(double points) {
+        m_font.setPointSizeF(points);
+        return *this;
+    }
+    TReportTextElement &SetBold(bool b) {
+        m_font.setBold(b);
+        return *this;
+    }
+    TReportTextElement &SetItalic(bool b) {
+        m_font.setItalic(b);
+        return *this;
+    }
+    TReportTextElement &SetAlignment(Qt::Alignment a) {
+        m_alignment = a;
+        return *this;
+    }
+    TReportTextElement &SetWordWrap(bool w) {
+        m_wordWrap = w;
+        return *this;
+    }
     QFont Font() const { return m_font; }
     bool WordWrap() const { return m_wordWrap; }
     QString Text(const TReportContext &ctx) const { return m_source ? m_source(ctx) : QString(); }
@@ -132,7 +168,10 @@ class TReportFieldText : public TReportTextElement {
 public:
     TReportFieldText(const QRectF &rectMm, IReportPipelinePtr pipeline, const QString &field,
                      const QString &displayFormat = {});
-    TReportFieldText &SetFormatter(std::function<QString(const QVariant &)> fn) { *m_formatter = std::move(fn); return *this; }
+    TReportFieldText &SetFormatter(std::function<QString(const QVariant &)> fn) {
+        *m_formatter = std::move(fn);
+        return *this;
+    }
 
 private:
     std::shared_ptr<std::function<QString(const QVariant &)>> m_formatter;
@@ -159,7 +198,8 @@ public:
 };
 
 class TReportVariable;
-// Value of a variable. With `ahead` a header shows the total its scope will reach (known from the first pass).
+// Value of a variable. With `ahead` a header shows the total its scope will reach (known from the first
+// pass).
 class TReportVariableText : public TReportTextElement {
 public:
     TReportVariableText(const QRectF &rectMm, std::shared_ptr<TReportVariable> var,
@@ -194,7 +234,8 @@ private:
 // A frame, optionally filled (column title boxes, framed headers).
 class TReportBox : public TReportElement {
 public:
-    explicit TReportBox(const QRectF &rectMm, double penWidthMm = 0.2, std::optional<QColor> fill = std::nullopt);
+    explicit TReportBox(const QRectF &rectMm, double penWidthMm = 0.2,
+                        std::optional<QColor> fill = std::nullopt);
     double Layout(const TReportContext &, QPointF origin, std::vector<TReportDrawItem> &out,
                   QString &) const override;
 
@@ -210,26 +251,40 @@ public:
     TReportBand(TBandKind kind, double heightMm) : m_kind(kind), m_height(heightMm) {}
     TBandKind Kind() const { return m_kind; }
     double Height() const { return m_height; }
-    TReportBand &SetHeight(double mm) { m_height = mm; return *this; }
+    TReportBand &SetHeight(double mm) {
+        m_height = mm;
+        return *this;
+    }
 
-    template <class T> T &Add(std::shared_ptr<T> element)
-    {
+    template <class T> T &Add(std::shared_ptr<T> element) {
         m_elements.push_back(element);
         return *element;
     }
     const std::vector<TReportElementPtr> &Elements() const { return m_elements; }
     TReportElement *FindElement(const QString &name) const;
 
-    TReportBand &SetVisible(bool v) { m_visible = v; return *this; }
+    TReportBand &SetVisible(bool v) {
+        m_visible = v;
+        return *this;
+    }
     bool Visible() const { return m_visible; }
     // Checked each time the band would print (per row for the detail).
-    TReportBand &SetPrintWhen(std::function<bool()> fn) { m_printWhen = std::move(fn); return *this; }
+    TReportBand &SetPrintWhen(std::function<bool()> fn) {
+        m_printWhen = std::move(fn);
+        return *this;
+    }
     bool ShouldPrint() const { return m_visible && (!m_printWhen || m_printWhen()); }
     // The band and its sub-reports go to the next page together when they do not fit on this one.
-    TReportBand &SetKeepTogether(bool k) { m_keepTogether = k; return *this; }
+    TReportBand &SetKeepTogether(bool k) {
+        m_keepTogether = k;
+        return *this;
+    }
     bool KeepTogether() const { return m_keepTogether; }
     // Child reports printed right below the band, over their own pipelines.
-    TReportBand &AddSubReport(std::shared_ptr<TReport> child) { m_subReports.push_back(std::move(child)); return *this; }
+    TReportBand &AddSubReport(std::shared_ptr<TReport> child) {
+        m_subReports.push_back(std::move(child));
+        return *this;
+    }
     const std::vector<std::shared_ptr<TReport>> &SubReports() const { return m_subReports; }
 
 private:
@@ -247,15 +302,21 @@ public:
     TReportGroup(const QString &name, std::function<QVariant()> key) : m_name(name), m_key(std::move(key)) {}
     QString Name() const { return m_name; }
     QVariant Key() const { return m_key(); }
-    TReportBand &Header(double heightMm = -1);   // created on first use; a height >= 0 sets it
+    TReportBand &Header(double heightMm = -1); // created on first use; a height >= 0 sets it
     TReportBand &Footer(double heightMm = -1);
     TReportBand *HeaderBand() const { return m_header.get(); }
     TReportBand *FooterBand() const { return m_footer.get(); }
     // Each group starts on a new page.
-    TReportGroup &SetNewPage(bool b) { m_newPage = b; return *this; }
+    TReportGroup &SetNewPage(bool b) {
+        m_newPage = b;
+        return *this;
+    }
     bool NewPage() const { return m_newPage; }
     // The header never ends a page alone: it goes with the first detail row (on by default).
-    TReportGroup &SetKeepTogether(bool b) { m_keepTogether = b; return *this; }
+    TReportGroup &SetKeepTogether(bool b) {
+        m_keepTogether = b;
+        return *this;
+    }
     bool KeepTogether() const { return m_keepTogether; }
 
 private:
@@ -279,7 +340,7 @@ public:
     TReportVarKind Kind() const { return m_kind; }
     TReportVarReset Reset() const { return m_reset; }
     int GroupLevel() const { return m_groupLevel; }
-    Currency Value() const { return m_value; }     // sums; counts as whole numbers
+    Currency Value() const { return m_value; } // sums; counts as whole numbers
     int Count() const { return m_count; }
     // The value this scope ends with: known from the first pass, else the value so far.
     Currency Total() const;
@@ -291,7 +352,7 @@ private:
     friend class TReport;
     void Clear();
     void Add();
-    void CloseScope();           // remembers the scope's final value (kept readable until the next Clear)
+    void CloseScope(); // remembers the scope's final value (kept readable until the next Clear)
     void StartPass(bool keepFinals);
 
     QString m_name;
@@ -310,7 +371,7 @@ struct TReportPageSetup {
     QPageSize::PageSizeId PageSize = QPageSize::A4;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     double MarginLeft = 10, MarginTop = 10, MarginRight = 10, MarginBottom = 10; // mm
-    QSizeF PageSizeMm() const;    // oriented
+    QSizeF PageSizeMm() const;                                                   // oriented
 };
 
 enum class TReportDevice { Screen, Printer, PdfFile };
@@ -327,7 +388,7 @@ public:
     const TReportPageSetup &PageSetup() const { return m_page; }
     void SetOrientation(QPageLayout::Orientation o) { m_page.Orientation = o; }
     void SetMargins(double left, double top, double right, double bottom);
-    double PageWidthMm() const;   // printable width between the margins
+    double PageWidthMm() const; // printable width between the margins
 
     // Bands are created on first use; a height >= 0 sets the height.
     TReportBand &Title(double heightMm = -1);
@@ -342,7 +403,7 @@ public:
     TReportGroup &AddGroup(const QString &name, const QString &keyField);
     TReportGroup &AddGroup(const QString &name, std::function<QVariant()> key);
     int GroupCount() const { return int(m_groups.size()); }
-    TReportGroup &Group(int level);            // 1 = outermost
+    TReportGroup &Group(int level); // 1 = outermost
 
     // Sum of a field (or function) of the detail rows: over the report (grand total), per group
     // (reset when that group level starts again) or per page.
@@ -370,7 +431,7 @@ public:
     TReportDevice Device() const { return m_device; }
     void SetDevice(TReportDevice d) { m_device = d; }
     QString FileName() const { return m_fileName; }
-    void SetFileName(const QString &f) { m_fileName = f; }   // PDF target and the name the preview proposes
+    void SetFileName(const QString &f) { m_fileName = f; } // PDF target and the name the preview proposes
     QString Caption() const { return m_caption.isEmpty() ? m_name : m_caption; }
     void SetCaption(const QString &c) { m_caption = c; }
     void ExportPdf(const QString &fileName) const;
@@ -405,12 +466,12 @@ private:
 struct TReportBandRecord {
     int Page = 0;
     TBandKind Kind = TBandKind::Detail;
-    int Level = 0;                 // group level, 1 = outermost; 0 for other bands
+    int Level = 0; // group level, 1 = outermost; 0 for other bands
     QString ReportName;
-    bool SubReport = false;        // printed by a child or appended report
-    double Top = 0, Height = 0;    // mm from the page top
-    QStringList Texts;             // texts of the visible elements, in band order
-    QStringList Elements;          // names of the visible named elements
+    bool SubReport = false;     // printed by a child or appended report
+    double Top = 0, Height = 0; // mm from the page top
+    QStringList Texts;          // texts of the visible elements, in band order
+    QStringList Elements;       // names of the visible named elements
 };
 
 struct TReportPage {
@@ -426,12 +487,12 @@ public:
     std::vector<TReportPage> Pages;
 
     int PageCount() const { return int(Pages.size()); }
-    std::vector<TReportBandRecord> Bands() const;   // all pages, in print order
+    std::vector<TReportBandRecord> Bands() const; // all pages, in print order
     // One line per band: "p1 PageHeader: text | text", "p2 GroupFooter[1]: ...", "p3 child/Detail: ...".
     QString TraceText() const;
     // Paints one page (0-based) with `pxPerMm` device pixels per millimetre.
     void RenderPage(QPainter &painter, int page, double pxPerMmX, double pxPerMmY) const;
-    QImage PageImage(int page, double zoom) const;  // zoom 1.0 = 96 dpi
-    void ExportPdf(const QString &fileName) const;  // raises EReportError when the file cannot be written
+    QImage PageImage(int page, double zoom) const; // zoom 1.0 = 96 dpi
+    void ExportPdf(const QString &fileName) const; // raises EReportError when the file cannot be written
     void Print(QPrinter &printer) const;
 };

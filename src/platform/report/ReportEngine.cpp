@@ -8,8 +8,7 @@
 class TReportEngine {
 public:
     TReportEngine(const TReport &main, int totalPages, const QDateTime &printTime)
-        : m_main(main), m_pageReport(&main)
-    {
+        : m_main(main), m_pageReport(&main) {
         m_ctx.TotalPages = totalPages;
         m_ctx.PrintDateTime = printTime;
         m_ctx.m_snapshots = &m_active;
@@ -18,8 +17,7 @@ public:
         m_doc.PageSetup = main.PageSetup();
     }
 
-    TReportDocument Run()
-    {
+    TReportDocument Run() {
         StartPage();
         RunTopLevel(m_main);
         FinishPage();
@@ -28,8 +26,7 @@ public:
 
     const TReportContext &Context() const { return m_ctx; }
 
-    static void Collect(const TReport &r, std::set<const TReport *> &out)
-    {
+    static void Collect(const TReport &r, std::set<const TReport *> &out) {
         if (!out.insert(&r).second)
             return;
         auto bandSubs = [&](const TReportBand *b) {
@@ -60,8 +57,7 @@ private:
     bool PageEmpty() const { return std::fabs(m_y - m_bodyTop) < 1e-9; }
     double BodyHeight() const { return m_bottom - m_bodyTop; }
 
-    Block LayoutBand(const TReportBand &band, const TReport &r, int level)
-    {
+    Block LayoutBand(const TReportBand &band, const TReport &r, int level) {
         Block b;
         b.Record.Kind = band.Kind();
         b.Record.Level = level;
@@ -83,8 +79,7 @@ private:
         return b;
     }
 
-    void Append(Block &b, double top)
-    {
+    void Append(Block &b, double top) {
         for (auto &it : b.Items)
             it.Rect.translate(0, top);
         b.Record.Page = m_ctx.PageNo;
@@ -97,8 +92,7 @@ private:
     }
 
     // Puts blocks on the page; `keep` moves them all to a new page when they do not fit together.
-    void Place(const Maker &make, bool keep, double extraHeight = 0)
-    {
+    void Place(const Maker &make, bool keep, double extraHeight = 0) {
         std::vector<Block> blocks = make();
         double total = extraHeight;
         for (const auto &b : blocks)
@@ -112,7 +106,7 @@ private:
         const double first = keep ? total : blocks.front().Height;
         if (m_y + first > m_bottom + 1e-9 && !PageEmpty()) {
             NewPage();
-            blocks = make();   // laid out again: texts may show the page number
+            blocks = make(); // laid out again: texts may show the page number
         }
         for (auto &b : blocks) {
             if (m_y + b.Height > m_bottom + 1e-9 && !PageEmpty())
@@ -122,8 +116,7 @@ private:
         }
     }
 
-    double Measure(const std::function<void()> &fn)
-    {
+    double Measure(const std::function<void()> &fn) {
         const double saved = m_measureY;
         m_measureY = 0;
         ++m_measuring;
@@ -134,8 +127,7 @@ private:
         return h;
     }
 
-    void StartPage()
-    {
+    void StartPage() {
         m_doc.Pages.emplace_back();
         ++m_ctx.PageNo;
         m_y = Page().MarginTop;
@@ -155,7 +147,8 @@ private:
         }
         for (size_t i = 0; i < m_running.size(); ++i) {
             const TReport *r = m_running[i];
-            if (r->m_columnHeader && r->m_columnHeader->ShouldPrint() && (i == 0 || r->m_repeatColumnHeader)) {
+            if (r->m_columnHeader && r->m_columnHeader->ShouldPrint() &&
+                (i == 0 || r->m_repeatColumnHeader)) {
                 Block b = LayoutBand(*r->m_columnHeader, *r, 0);
                 Append(b, m_y);
                 m_y += b.Height;
@@ -164,8 +157,7 @@ private:
         m_bodyTop = m_y;
     }
 
-    void FinishPage()
-    {
+    void FinishPage() {
         const TReport *owner = m_pageReport->m_pageFooter ? m_pageReport : &m_main;
         const TReportBand *footer = owner->m_pageFooter.get();
         if (footer && footer->ShouldPrint()) {
@@ -174,14 +166,12 @@ private:
         }
     }
 
-    void NewPage()
-    {
+    void NewPage() {
         FinishPage();
         StartPage();
     }
 
-    void RunTopLevel(const TReport &r)
-    {
+    void RunTopLevel(const TReport &r) {
         RunReport(r);
         for (const auto &next : r.m_appended) {
             FinishPage();
@@ -194,8 +184,7 @@ private:
 
     // A band and the sub-reports that follow it; with keep-together both move to the next page when
     // together they do not fit here but would fit on a page of their own.
-    void PlaceBand(const TReportBand *band, const TReport &r, int level)
-    {
+    void PlaceBand(const TReportBand *band, const TReport &r, int level) {
         if (!band || !band->ShouldPrint())
             return;
         double subsHeight = 0;
@@ -211,22 +200,19 @@ private:
         RunSubReports(*band);
     }
 
-    void RunSubReports(const TReportBand &band)
-    {
+    void RunSubReports(const TReportBand &band) {
         for (const auto &child : band.SubReports())
             RunReport(*child);
     }
 
-    void Snapshot(const IReportPipeline &p)
-    {
+    void Snapshot(const IReportPipeline &p) {
         QVariantMap row;
         for (const QString &f : p.FieldNames())
             row.insert(f, p.FieldValue(f));
         m_lastRow[&p] = std::move(row);
     }
 
-    void RunReport(const TReport &r)
-    {
+    void RunReport(const TReport &r) {
         const IReportPipelinePtr pipe = r.m_pipeline;
         const int n = int(r.m_groups.size());
         for (const auto &v : r.m_variables)
@@ -306,14 +292,14 @@ private:
 
     // The headers of the groups that start at this row go with the row itself, so that a header never
     // ends a page alone.
-    void PlaceDetail(const TReport &r, const std::vector<int> &startingGroups)
-    {
+    void PlaceDetail(const TReport &r, const std::vector<int> &startingGroups) {
         std::vector<std::pair<const TReportBand *, int>> headers;
         bool keep = false;
         bool headersWithSubs = false;
         for (int i : startingGroups) {
             const TReportGroup &g = *r.m_groups[size_t(i)];
-            if (g.NewPage() && !PageEmpty() && !m_measuring && &g == r.m_groups[size_t(startingGroups.front())].get())
+            if (g.NewPage() && !PageEmpty() && !m_measuring &&
+                &g == r.m_groups[size_t(startingGroups.front())].get())
                 NewPage();
             if (g.HeaderBand() && g.HeaderBand()->ShouldPrint()) {
                 headers.emplace_back(g.HeaderBand(), i + 1);
@@ -332,14 +318,16 @@ private:
             PlaceBand(detail, r, 0);
             return;
         }
-        Place([&] {
-            std::vector<Block> blocks;
-            for (const auto &[band, level] : headers)
-                blocks.push_back(LayoutBand(*band, r, level));
-            if (printDetail)
-                blocks.push_back(LayoutBand(*detail, r, 0));
-            return blocks;
-        }, keep && printDetail);
+        Place(
+            [&] {
+                std::vector<Block> blocks;
+                for (const auto &[band, level] : headers)
+                    blocks.push_back(LayoutBand(*band, r, level));
+                if (printDetail)
+                    blocks.push_back(LayoutBand(*detail, r, 0));
+                return blocks;
+            },
+            keep && printDetail);
         if (printDetail)
             RunSubReports(*detail);
     }
@@ -355,14 +343,12 @@ private:
     double m_measureY = 0;
 };
 
-TReportDocument TReport::Prepare() const
-{
+TReportDocument TReport::Prepare() const {
     std::set<const TReport *> all;
     TReportEngine::Collect(*this, all);
     struct Guard {
         std::set<const TReport *> &reports;
-        ~Guard()
-        {
+        ~Guard() {
             for (const TReport *r : reports)
                 r->m_ctx = nullptr;
         }

@@ -9,20 +9,17 @@
 
 namespace {
 
-std::function<void(const TReportDocument &)> &PreviewHandler()
-{
+std::function<void(const TReportDocument &)> &PreviewHandler() {
     static std::function<void(const TReportDocument &)> handler;
     return handler;
 }
 
-QPageLayout LayoutOf(const TReportPageSetup &s)
-{
+QPageLayout LayoutOf(const TReportPageSetup &s) {
     // Margins are drawn by the layout itself: the device page has none.
     return QPageLayout(QPageSize(s.PageSize), s.Orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void RenderPages(const TReportDocument &doc, QPagedPaintDevice &device, QPainter &painter)
-{
+void RenderPages(const TReportDocument &doc, QPagedPaintDevice &device, QPainter &painter) {
     const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
     const QSizeF mm = doc.PageSetup.PageSizeMm();
     const double sx = full.width() / mm.width();
@@ -36,16 +33,14 @@ void RenderPages(const TReportDocument &doc, QPagedPaintDevice &device, QPainter
 
 } // namespace
 
-std::vector<TReportBandRecord> TReportDocument::Bands() const
-{
+std::vector<TReportBandRecord> TReportDocument::Bands() const {
     std::vector<TReportBandRecord> out;
     for (const auto &p : Pages)
         out.insert(out.end(), p.Bands.begin(), p.Bands.end());
     return out;
 }
 
-QString TReportDocument::TraceText() const
-{
+QString TReportDocument::TraceText() const {
     QString out;
     for (const auto &b : Bands()) {
         out += QStringLiteral("p%1 ").arg(b.Page);
@@ -62,11 +57,12 @@ QString TReportDocument::TraceText() const
     return out;
 }
 
-void TReportDocument::RenderPage(QPainter &painter, int page, double sx, double sy) const
-{
+void TReportDocument::RenderPage(QPainter &painter, int page, double sx, double sy) const {
     if (page < 0 || page >= PageCount())
         return;
-    auto px = [&](const QRectF &r) { return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy); };
+    auto px = [&](const QRectF &r) {
+        return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const auto &it : Pages[size_t(page)].Items) {
@@ -101,12 +97,12 @@ void TReportDocument::RenderPage(QPainter &painter, int page, double sx, double 
     painter.restore();
 }
 
-QImage TReportDocument::PageImage(int page, double zoom) const
-{
+QImage TReportDocument::PageImage(int page, double zoom) const {
     const double dpi = 96.0 * zoom;
     const QSizeF mm = PageSetup.PageSizeMm();
     const double pxPerMm = dpi / 25.4;
-    QImage img(QSize(int(mm.width() * pxPerMm + 0.5), int(mm.height() * pxPerMm + 0.5)), QImage::Format_RGB32);
+    QImage img(QSize(int(mm.width() * pxPerMm + 0.5), int(mm.height() * pxPerMm + 0.5)),
+               QImage::Format_RGB32);
     img.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
     img.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     img.fill(Qt::white);
@@ -115,8 +111,7 @@ QImage TReportDocument::PageImage(int page, double zoom) const
     return img;
 }
 
-void TReportDocument::ExportPdf(const QString &fileName) const
-{
+void TReportDocument::ExportPdf(const QString &fileName) const {
     QPdfWriter writer(fileName);
     writer.setTitle(Title);
     writer.setCreator(QStringLiteral("ZUV-GO"));
@@ -130,8 +125,7 @@ void TReportDocument::ExportPdf(const QString &fileName) const
         throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'.").arg(fileName));
 }
 
-void TReportDocument::Print(QPrinter &printer) const
-{
+void TReportDocument::Print(QPrinter &printer) const {
     printer.setFullPage(true);
     printer.setPageLayout(LayoutOf(PageSetup));
     printer.setDocName(Title);
@@ -142,18 +136,15 @@ void TReportDocument::Print(QPrinter &printer) const
     painter.end();
 }
 
-void TReport::ExportPdf(const QString &fileName) const
-{
+void TReport::ExportPdf(const QString &fileName) const {
     Prepare().ExportPdf(fileName);
 }
 
-void TReport::PrintTo(QPrinter &printer) const
-{
+void TReport::PrintTo(QPrinter &printer) const {
     Prepare().Print(printer);
 }
 
-void TReport::Print(QWidget *parent) const
-{
+void TReport::Print(QWidget *parent) const {
     switch (m_device) {
     case TReportDevice::PdfFile:
         ExportPdf(m_fileName);
@@ -176,7 +167,6 @@ void TReport::Print(QWidget *parent) const
     dlg.exec();
 }
 
-void TReport::SetPreviewHandler(std::function<void(const TReportDocument &)> handler)
-{
+void TReport::SetPreviewHandler(std::function<void(const TReportDocument &)> handler) {
     PreviewHandler() = std::move(handler);
 }

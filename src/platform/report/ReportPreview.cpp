@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 TReportPreviewDialog::TReportPreviewDialog(TReportDocument document, QWidget *parent)
-    : QDialog(parent), m_doc(std::move(document))
-{
+    : QDialog(parent), m_doc(std::move(document)) {
     setWindowTitle(m_doc.Title);
     auto *top = new QHBoxLayout;
     m_first = new QPushButton(QStringLiteral("Primeira"));
@@ -30,8 +29,8 @@ TReportPreviewDialog::TReportPreviewDialog(TReportDocument document, QWidget *pa
     m_print = new QPushButton(QStringLiteral("Imprimir"));
     m_pdf = new QPushButton(QStringLiteral("Exportar PDF"));
     auto *close = new QPushButton(QStringLiteral("Fechar"));
-    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_prior, m_next, m_last, m_pageLabel, m_zoomBox,
-                                                       m_print, m_pdf, close})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_prior, m_next, m_last, m_pageLabel,
+                                                       m_zoomBox, m_print, m_pdf, close})
         top->addWidget(w);
     top->addStretch();
 
@@ -59,8 +58,7 @@ TReportPreviewDialog::TReportPreviewDialog(TReportDocument document, QWidget *pa
     Refresh();
 }
 
-void TReportPreviewDialog::SetPage(int pageNo)
-{
+void TReportPreviewDialog::SetPage(int pageNo) {
     const int p = std::clamp(pageNo, 1, std::max(1, PageCount())) - 1;
     if (p != m_page) {
         m_page = p;
@@ -68,8 +66,7 @@ void TReportPreviewDialog::SetPage(int pageNo)
     }
 }
 
-void TReportPreviewDialog::SetZoom(int percent)
-{
+void TReportPreviewDialog::SetZoom(int percent) {
     percent = std::clamp(percent, 10, 400);
     if (percent != m_zoom) {
         m_zoom = percent;
@@ -80,13 +77,11 @@ void TReportPreviewDialog::SetZoom(int percent)
     }
 }
 
-QString TReportPreviewDialog::PageLabelText() const
-{
+QString TReportPreviewDialog::PageLabelText() const {
     return QStringLiteral("Página %1 de %2").arg(CurrentPage()).arg(PageCount());
 }
 
-void TReportPreviewDialog::Refresh()
-{
+void TReportPreviewDialog::Refresh() {
     m_pageLabel->setText(PageLabelText());
     m_first->setEnabled(m_page > 0);
     m_prior->setEnabled(m_page > 0);
@@ -96,13 +91,11 @@ void TReportPreviewDialog::Refresh()
         m_view->setPixmap(QPixmap::fromImage(m_doc.PageImage(m_page, m_zoom / 100.0)));
 }
 
-void TReportPreviewDialog::ExportPdfTo(const QString &fileName)
-{
+void TReportPreviewDialog::ExportPdfTo(const QString &fileName) {
     m_doc.ExportPdf(fileName);
 }
 
-void TReportPreviewDialog::OnPrint()
-{
+void TReportPreviewDialog::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dlg(&printer, this);
     if (dlg.exec() != QDialog::Accepted)
@@ -114,11 +107,11 @@ void TReportPreviewDialog::OnPrint()
     }
 }
 
-void TReportPreviewDialog::OnExportPdf()
-{
+void TReportPreviewDialog::OnExportPdf() {
     QString proposed = m_doc.FileName.isEmpty() ? QStringLiteral("Report.pdf") : m_doc.FileName;
     if (QDir::isRelativePath(proposed))
-        proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(proposed);
+        proposed =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(proposed);
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar PDF"), proposed,
                                                       QStringLiteral("Arquivos PDF (*.pdf)"));
     if (name.isEmpty())

@@ -16,11 +16,11 @@ public:
 
     const TReportDocument &Document() const { return m_doc; }
     int PageCount() const { return m_doc.PageCount(); }
-    int CurrentPage() const { return m_page + 1; }   // 1-based
-    void SetPage(int pageNo);                        // clamped to the document
-    int Zoom() const { return m_zoom; }              // percent
+    int CurrentPage() const { return m_page + 1; } // 1-based
+    void SetPage(int pageNo);                      // clamped to the document
+    int Zoom() const { return m_zoom; }            // percent
     void SetZoom(int percent);
-    QString PageLabelText() const;                   // "Página n de m"
+    QString PageLabelText() const; // "Página n de m"
     // Exports without asking for a name (the "Exportar PDF" button asks, proposing the report's file name).
     void ExportPdfTo(const QString &fileName);
 

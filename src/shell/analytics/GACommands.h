@@ -9,19 +9,17 @@
 
 // Defines the getter and the chaining setter Class::Prop of a text field kept under the object's
 // m_lock (the UI thread writes what the hit workers read).
-#define ZUV_GA_LOCKED_TEXT(Class, Ptr, Prop, Field)                                                   \
-    QString Class::Prop() const                                                                       \
-    {                                                                                                 \
-        std::lock_guard g(m_lock);                                                                    \
-        return Field;                                                                                 \
-    }                                                                                                 \
-    Ptr Class::Prop(const QString &value)                                                             \
-    {                                                                                                 \
-        {                                                                                             \
-            std::lock_guard g(m_lock);                                                                \
-            Field = value;                                                                            \
-        }                                                                                             \
-        return shared_from_this();                                                                    \
+#define ZUV_GA_LOCKED_TEXT(Class, Ptr, Prop, Field)                                                          \
+    QString Class::Prop() const {                                                                            \
+        std::lock_guard g(m_lock);                                                                           \
+        return Field;                                                                                        \
+    }                                                                                                        \
+    Ptr Class::Prop(const QString &value) {                                                                  \
+        {                                                                                                    \
+            std::lock_guard g(m_lock);                                                                       \
+            Field = value;                                                                                   \
+        }                                                                                                    \
+        return shared_from_this();                                                                           \
     }
 
 class TGoogleAppInfo : public IGoogleAppInfo, public std::enable_shared_from_this<TGoogleAppInfo> {
@@ -54,7 +52,8 @@ class TGoogleAnalyticsCommandBase : public ICommand {
 protected:
     explicit TGoogleAnalyticsCommandBase(IGoogleAnalyticsPtr parent) : FParent(parent) {}
     // Fills "en" and the kind's parameters and body.
-    virtual void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body, bool &hasBody) = 0;
+    virtual void Fill(IGoogleAnalytics &parent, TNameValueList &query, TNameValueList &body,
+                      bool &hasBody) = 0;
     virtual ICommandPtr Self() = 0;
 
 public:
@@ -66,15 +65,21 @@ private:
 
 // The creation, the chaining and Send of a command class TCmd offering the interface IFace.
 template <class TCmd, class IFace>
-class TGoogleAnalyticsCommand : public TGoogleAnalyticsCommandBase, public IFace,
+class TGoogleAnalyticsCommand : public TGoogleAnalyticsCommandBase,
+                                public IFace,
                                 public std::enable_shared_from_this<TCmd> {
 public:
-    static std::shared_ptr<IFace> New(IGoogleAnalyticsPtr parent) { return std::make_shared<TCmd>(std::move(parent)); }
-    explicit TGoogleAnalyticsCommand(IGoogleAnalyticsPtr parent) : TGoogleAnalyticsCommandBase(std::move(parent)) {}
+    static std::shared_ptr<IFace> New(IGoogleAnalyticsPtr parent) {
+        return std::make_shared<TCmd>(std::move(parent));
+    }
+    explicit TGoogleAnalyticsCommand(IGoogleAnalyticsPtr parent)
+        : TGoogleAnalyticsCommandBase(std::move(parent)) {}
     ICommandPtr Send() override { return Self(); }
 
 protected:
-    ICommandPtr Self() override { return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(this->shared_from_this()); }
+    ICommandPtr Self() override {
+        return std::static_pointer_cast<TGoogleAnalyticsCommandBase>(this->shared_from_this());
+    }
     std::shared_ptr<IFace> Chain() { return this->shared_from_this(); }
 };
 
@@ -95,7 +100,8 @@ private:
     TNameValueList FParams;
 };
 
-class TGoogleAnalyticsException : public TGoogleAnalyticsCommand<TGoogleAnalyticsException, IGoogleException> {
+class TGoogleAnalyticsException
+    : public TGoogleAnalyticsCommand<TGoogleAnalyticsException, IGoogleException> {
 public:
     using TGoogleAnalyticsCommand::TGoogleAnalyticsCommand;
     QString Description() const override { return FDescription; }
@@ -118,27 +124,23 @@ class TGoogleAnalyticsPageHit : public TGoogleAnalyticsCommand<TCmd, IFace> {
 public:
     using TGoogleAnalyticsCommand<TCmd, IFace>::TGoogleAnalyticsCommand;
     QString DocumentHostName() const override { return FHostName; }
-    std::shared_ptr<IFace> DocumentHostName(const QString &value) override
-    {
+    std::shared_ptr<IFace> DocumentHostName(const QString &value) override {
         FHostName = value;
         return this->Chain();
     }
     QString Page() const override { return FPage; }
-    std::shared_ptr<IFace> Page(const QString &value) override
-    {
+    std::shared_ptr<IFace> Page(const QString &value) override {
         FPage = value;
         return this->Chain();
     }
     QString Title() const override { return FTitle; }
-    std::shared_ptr<IFace> Title(const QString &value) override
-    {
+    std::shared_ptr<IFace> Title(const QString &value) override {
         FTitle = value;
         return this->Chain();
     }
 
 protected:
-    void Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody) override
-    {
+    void Fill(IGoogleAnalytics &, TNameValueList &query, TNameValueList &, bool &hasBody) override {
         query.Set(QStringLiteral("en"), TCmd::EventName());
         query.Set(QStringLiteral("dl"), FPage);
         query.Set(QStringLiteral("dt"), FTitle);
@@ -155,7 +157,8 @@ public:
     static QString EventName() { return QStringLiteral("page_view"); }
 };
 
-class TGoogleAnalyticsScreenView : public TGoogleAnalyticsCommand<TGoogleAnalyticsScreenView, IGoogleScreenView> {
+class TGoogleAnalyticsScreenView
+    : public TGoogleAnalyticsCommand<TGoogleAnalyticsScreenView, IGoogleScreenView> {
 public:
     using TGoogleAnalyticsCommand::TGoogleAnalyticsCommand;
     QString ScreenName() const override { return FScreenName; }
@@ -168,7 +171,8 @@ private:
     QString FScreenName;
 };
 
-class TGoogleAnalyticsFirstVisit : public TGoogleAnalyticsPageHit<TGoogleAnalyticsFirstVisit, IGoogleFirstVisit> {
+class TGoogleAnalyticsFirstVisit
+    : public TGoogleAnalyticsPageHit<TGoogleAnalyticsFirstVisit, IGoogleFirstVisit> {
 public:
     using TGoogleAnalyticsPageHit::TGoogleAnalyticsPageHit;
     static QString EventName() { return QStringLiteral("first_visit"); }
@@ -185,7 +189,8 @@ public:
     std::shared_ptr<IGoogleException> Exception(IGoogleAnalyticsPtr parent) override;
 };
 
-class TGoogleAnalyticsInvoker : public IInvoker, public std::enable_shared_from_this<TGoogleAnalyticsInvoker> {
+class TGoogleAnalyticsInvoker : public IInvoker,
+                                public std::enable_shared_from_this<TGoogleAnalyticsInvoker> {
 public:
     static IInvokerPtr New();
     IInvokerPtr Add(ICommandPtr value) override;
@@ -207,7 +212,7 @@ class TGaTransport {
 public:
     using TSender = std::function<void(const TGaRequest &)>;
     static void Get(const TGaRequest &request);
-    static void SetSender(TSender sender);   // empty restores libcurl
+    static void SetSender(TSender sender); // empty restores libcurl
 
 private:
     static void CurlGet(const TGaRequest &request);

@@ -24,8 +24,7 @@ std::function<void(std::chrono::milliseconds)> g_exitWait;
 
 const QString kSecao = QStringLiteral("analytics");
 
-QString ArchitectureName()
-{
+QString ArchitectureName() {
     const QString a = QSysInfo::currentCpuArchitecture();
     if (a == QLatin1String("x86_64"))
         return QStringLiteral("arIntelX64");
@@ -39,8 +38,7 @@ QString ArchitectureName()
 }
 
 // The leading decimal number of the kernel version ("6.1.0-18" -> "6").
-QString BuildNumber()
-{
+QString BuildNumber() {
     const QString v = QSysInfo::kernelVersion();
     QString digits;
     for (QChar c : v) {
@@ -50,31 +48,29 @@ QString BuildNumber()
     }
     return digits.isEmpty() ? QStringLiteral("0") : digits;
 }
-}
+} // namespace
 
-void TAnalyticsConfig::LerServico(const QString &iniFile)
-{
+void TAnalyticsConfig::LerServico(const QString &iniFile) {
     TIniFile ini(iniFile);
-    MeasurementId = ini.ReadString(QStringLiteral("ZUVGO_ANALYTICS"), QStringLiteral("MeasurementID"), QString());
-    EndpointBaseUrl = ini.ReadString(QStringLiteral("ZUVGO_ANALYTICS"), QStringLiteral("Endpoint"), QString());
+    MeasurementId =
+        ini.ReadString(QStringLiteral("ZUVGO_ANALYTICS"), QStringLiteral("MeasurementID"), QString());
+    EndpointBaseUrl =
+        ini.ReadString(QStringLiteral("ZUVGO_ANALYTICS"), QStringLiteral("Endpoint"), QString());
 }
 
-void TAnalyticsSettings::Set(const TAnalyticsConfig &config)
-{
+void TAnalyticsSettings::Set(const TAnalyticsConfig &config) {
     std::lock_guard g(g_configLock);
     g_config = config;
 }
 
-TAnalyticsConfig TAnalyticsSettings::Get()
-{
+TAnalyticsConfig TAnalyticsSettings::Get() {
     std::lock_guard g(g_configLock);
     return g_config;
 }
 
 // ---- creation
 
-IGoogleAnalyticsPtr TGoogleAnalytics::New(const QString &googlePropertyID, const QString &userID)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::New(const QString &googlePropertyID, const QString &userID) {
     std::lock_guard g(g_instanceLock);
     if (auto existing = g_instance.lock()) {
         existing->GooglePropertyID(googlePropertyID);
@@ -87,8 +83,7 @@ IGoogleAnalyticsPtr TGoogleAnalytics::New(const QString &googlePropertyID, const
 }
 
 TGoogleAnalytics::TGoogleAnalytics(Token, const QString &googlePropertyID, const QString &userID)
-    : m_tid(googlePropertyID), m_uid(userID)
-{
+    : m_tid(googlePropertyID), m_uid(userID) {
     const TAnalyticsConfig config = TAnalyticsSettings::Get();
 
     QString digits;
@@ -103,7 +98,8 @@ TGoogleAnalytics::TGoogleAnalytics(Token, const QString &googlePropertyID, const
     m_osBuild = BuildNumber();
     m_arch = ArchitectureName();
     QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                          ? QGuiApplication::primaryScreen() : nullptr;
+                          ? QGuiApplication::primaryScreen()
+                          : nullptr;
     m_screen = screen ? QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height())
                       : QStringLiteral("0x0");
     m_depth = QString::number(screen ? screen->depth() : 0) + QStringLiteral("-bits");
@@ -132,8 +128,7 @@ TGoogleAnalytics::TGoogleAnalytics(Token, const QString &googlePropertyID, const
     }
 }
 
-void TGoogleAnalytics::LerIni(const TAnalyticsConfig &config)
-{
+void TGoogleAnalytics::LerIni(const TAnalyticsConfig &config) {
     if (config.IniFile.isEmpty()) {
         m_firstOpen = true;
         return;
@@ -164,8 +159,7 @@ void TGoogleAnalytics::LerIni(const TAnalyticsConfig &config)
     }
 }
 
-TGoogleAnalytics::~TGoogleAnalytics()
-{
+TGoogleAnalytics::~TGoogleAnalytics() {
     std::function<void(std::chrono::milliseconds)> wait;
     {
         std::lock_guard g(g_waitLock);
@@ -178,14 +172,12 @@ TGoogleAnalytics::~TGoogleAnalytics()
         std::this_thread::sleep_for(kEsperaSaida);
 }
 
-void TGoogleAnalytics::SetExitWait(std::function<void(std::chrono::milliseconds)> wait)
-{
+void TGoogleAnalytics::SetExitWait(std::function<void(std::chrono::milliseconds)> wait) {
     std::lock_guard g(g_waitLock);
     g_exitWait = std::move(wait);
 }
 
-qint64 TGoogleAnalytics::UnixSecondsLocal()
-{
+qint64 TGoogleAnalytics::UnixSecondsLocal() {
     const QDateTime now = QDateTime::currentDateTime();
     return QDateTime(now.date(), now.time(), Qt::UTC).toSecsSinceEpoch();
 }
@@ -197,35 +189,41 @@ ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, ClienteID, m_cid)
 ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, UserID, m_uid)
 ZUV_GA_LOCKED_TEXT(TGoogleAnalytics, IGoogleAnalyticsPtr, URL, m_url)
 
-QString TGoogleAnalytics::SystemPlatform() const { return m_osName; }
-QString TGoogleAnalytics::ScreenResolution() const { return m_screen; }
-QString TGoogleAnalytics::Cidade() const { return m_cidade; }
-QString TGoogleAnalytics::Estado() const { return m_estado; }
-QString TGoogleAnalytics::Pais() const { return m_pais; }
+QString TGoogleAnalytics::SystemPlatform() const {
+    return m_osName;
+}
+QString TGoogleAnalytics::ScreenResolution() const {
+    return m_screen;
+}
+QString TGoogleAnalytics::Cidade() const {
+    return m_cidade;
+}
+QString TGoogleAnalytics::Estado() const {
+    return m_estado;
+}
+QString TGoogleAnalytics::Pais() const {
+    return m_pais;
+}
 
 // ---- hits
 
-void TGoogleAnalytics::CheckPropertyID() const
-{
+void TGoogleAnalytics::CheckPropertyID() const {
     if (GooglePropertyID().trimmed().isEmpty())
         throw EZuvError(QStringLiteral("Google Property ID \"TID\" não informado!"));
 }
 
-void TGoogleAnalytics::Dispatch(const ICommandPtr &command)
-{
+void TGoogleAnalytics::Dispatch(const ICommandPtr &command) {
     TGoogleAnalyticsInvoker::New()->Add(command)->Execute();
     m_lastHit.store(UnixSecondsLocal());
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::PageView(const QString &page, const QString &title)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::PageView(const QString &page, const QString &title) {
     CheckPropertyID();
     Dispatch(TGoogleAnalyticsFactory::New()->PageView(shared_from_this())->Page(page)->Title(title)->Send());
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::FormOpen(const QString &formName)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::FormOpen(const QString &formName) {
     CheckPropertyID();
     Dispatch(TGoogleAnalyticsFactory::New()
                  ->PageView(shared_from_this())
@@ -236,29 +234,30 @@ IGoogleAnalyticsPtr TGoogleAnalytics::FormOpen(const QString &formName)
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::FirstVisit(const QString &page, const QString &title)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::FirstVisit(const QString &page, const QString &title) {
     CheckPropertyID();
-    Dispatch(TGoogleAnalyticsFactory::New()->FirstVisit(shared_from_this())->Page(page)->Title(title)->Send());
+    Dispatch(
+        TGoogleAnalyticsFactory::New()->FirstVisit(shared_from_this())->Page(page)->Title(title)->Send());
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::ScreenView(const QString &screenName)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::ScreenView(const QString &screenName) {
     CheckPropertyID();
     Dispatch(TGoogleAnalyticsFactory::New()->ScreeView(shared_from_this())->ScreenName(screenName)->Send());
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::Event(const QString &action, const TNameValueList &params)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::Event(const QString &action, const TNameValueList &params) {
     CheckPropertyID();
-    Dispatch(TGoogleAnalyticsFactory::New()->Event(shared_from_this())->Action(action)->EventParams(params)->Send());
+    Dispatch(TGoogleAnalyticsFactory::New()
+                 ->Event(shared_from_this())
+                 ->Action(action)
+                 ->EventParams(params)
+                 ->Send());
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::Exception(const QString &description, bool isFatal)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::Exception(const QString &description, bool isFatal) {
     CheckPropertyID();
     Dispatch(TGoogleAnalyticsFactory::New()
                  ->Exception(shared_from_this())
@@ -268,8 +267,7 @@ IGoogleAnalyticsPtr TGoogleAnalytics::Exception(const QString &description, bool
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::StartSession(const QString &page, const QString &title)
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::StartSession(const QString &page, const QString &title) {
     TNameValueList pairs;
     {
         std::lock_guard g(m_lock);
@@ -287,16 +285,14 @@ IGoogleAnalyticsPtr TGoogleAnalytics::StartSession(const QString &page, const QS
     return shared_from_this();
 }
 
-IGoogleAnalyticsPtr TGoogleAnalytics::EndSession()
-{
+IGoogleAnalyticsPtr TGoogleAnalytics::EndSession() {
     m_lastHit.store(0);
     return shared_from_this();
 }
 
 // ---- request
 
-void TGoogleAnalytics::PrepareParams(TNameValueList &params)
-{
+void TGoogleAnalytics::PrepareParams(TNameValueList &params) {
     const qint64 seg = ++m_hits;
     std::lock_guard g(m_lock);
     params.Set(QStringLiteral("v"), QStringLiteral("2"));
@@ -321,11 +317,11 @@ void TGoogleAnalytics::PrepareParams(TNameValueList &params)
     params.Set(QStringLiteral("sct"), QStringLiteral("1"));
     params.Set(QStringLiteral("seg"), QString::number(seg));
     params.Set(QStringLiteral("_ee"), QStringLiteral("1"));
-    params.Set(QStringLiteral("_ss"), UnixSecondsLocal() > m_lastHit.load() ? QStringLiteral("1") : QStringLiteral("0"));
+    params.Set(QStringLiteral("_ss"),
+               UnixSecondsLocal() > m_lastHit.load() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TGoogleAnalytics::Online() const
-{
+bool TGoogleAnalytics::Online() const {
     if (m_onlineProbe) {
         try {
             return m_onlineProbe();
@@ -338,8 +334,7 @@ bool TGoogleAnalytics::Online() const
     return r == QNetworkInformation::Reachability::Online || r == QNetworkInformation::Reachability::Unknown;
 }
 
-QString TGoogleAnalytics::EncodeQueryValue(const QString &value)
-{
+QString TGoogleAnalytics::EncodeQueryValue(const QString &value) {
     static const QByteArray special = QByteArrayLiteral("*<>#%\"{}|\\^[]`&=+");
     QString out;
     const QByteArray utf8 = value.toUtf8();
@@ -353,8 +348,8 @@ QString TGoogleAnalytics::EncodeQueryValue(const QString &value)
     return out;
 }
 
-std::optional<TGaRequest> TGoogleAnalytics::PrepareRequest(TNameValueList &params, const TNameValueList *body)
-{
+std::optional<TGaRequest> TGoogleAnalytics::PrepareRequest(TNameValueList &params,
+                                                           const TNameValueList *body) {
     if (!Online())
         return std::nullopt;
     QString uid, url, tid;
@@ -399,22 +394,21 @@ std::optional<TGaRequest> TGoogleAnalytics::PrepareRequest(TNameValueList &param
     return request;
 }
 
-void TGoogleAnalytics::SendRequest(TNameValueList &params, const TNameValueList *body)
-{
+void TGoogleAnalytics::SendRequest(TNameValueList &params, const TNameValueList *body) {
     if (auto request = PrepareRequest(params, body))
         TGaTransport::Get(*request);
 }
 
 // ---- program-wide accessor
 
-IGoogleAnalyticsPtr GetGoogleAnalytics()
-{
+IGoogleAnalyticsPtr GetGoogleAnalytics() {
     const TAnalyticsConfig config = TAnalyticsSettings::Get();
     if (!g_accessor)
         g_accessor = TGoogleAnalytics::New(config.MeasurementId, QString());
     IGoogleAnalyticsPtr client = g_accessor;
-    client->AppInfo()->AppName(QStringLiteral("ZUVGO"))->AppVersion(
-        config.VersaoAplicacao.isEmpty() ? VersaoExecutavel(QString()) : config.VersaoAplicacao);
+    client->AppInfo()
+        ->AppName(QStringLiteral("ZUVGO"))
+        ->AppVersion(config.VersaoAplicacao.isEmpty() ? VersaoExecutavel(QString()) : config.VersaoAplicacao);
     try {
         client->UserID(config.LoginUsuario ? config.LoginUsuario() : QString());
     } catch (...) {
@@ -423,8 +417,7 @@ IGoogleAnalyticsPtr GetGoogleAnalytics()
     return client;
 }
 
-void LiberarGoogleAnalytics()
-{
+void LiberarGoogleAnalytics() {
     IGoogleAnalyticsPtr last = std::move(g_accessor);
     g_accessor.reset();
     last.reset();

@@ -13,13 +13,13 @@
 // Installation settings of the analytics. The measurement ID and the endpoint belong to an outside
 // party: they have no built-in values, and with either missing nothing is sent.
 struct TAnalyticsConfig {
-    QString MeasurementId;       // "tid"
-    QString EndpointBaseUrl;     // scheme and host (and port) of the collection endpoint
-    QString IniFile;             // the suite's INI file that keeps the section "analytics"; empty: none
-    QString CidadeCliente;       // the client record's city and state, written to the INI on first run
+    QString MeasurementId;   // "tid"
+    QString EndpointBaseUrl; // scheme and host (and port) of the collection endpoint
+    QString IniFile;         // the suite's INI file that keeps the section "analytics"; empty: none
+    QString CidadeCliente;   // the client record's city and state, written to the INI on first run
     QString EstadoCliente;
-    QString VersaoAplicacao;     // empty: the program's version
-    std::function<QString()> LoginUsuario;   // the login stored by the login handoff
+    QString VersaoAplicacao;               // empty: the program's version
+    std::function<QString()> LoginUsuario; // the login stored by the login handoff
     // Decides whether the machine is online; when empty the platform's network information is asked.
     std::function<bool()> OnlineProbe;
 
@@ -91,7 +91,7 @@ private:
     bool Online() const;
     void LerIni(const TAnalyticsConfig &config);
 
-    mutable std::mutex m_lock;   // the texts below are read by the workers
+    mutable std::mutex m_lock; // the texts below are read by the workers
     QString m_tid, m_cid, m_uid, m_url;
     QString m_osName, m_osBuild, m_arch, m_screen, m_depth;
     QString m_cidade, m_estado, m_pais;

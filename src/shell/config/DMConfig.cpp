@@ -7,27 +7,27 @@
 
 namespace {
 
-const QString kSqlUg = QStringLiteral(
-    "SELECT EMPRESA, NOME, CODAUDESP, COD_UNID FROM TABEMPRESA ORDER BY NOME");
+const QString kSqlUg =
+    QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP, COD_UNID FROM TABEMPRESA ORDER BY NOME");
 
 const QString kSqlResp = QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA");
 
-const QString kSqlListaEmpresa = QStringLiteral(
-    "SELECT EMPRESA, NOME FROM TABEMPRESA "
-    "WHERE COALESCE(EXTRACT(YEAR FROM DATA_EXT), 2021) >= 2021 ORDER BY NOME");
+const QString kSqlListaEmpresa =
+    QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA "
+                   "WHERE COALESCE(EXTRACT(YEAR FROM DATA_EXT), 2021) >= 2021 ORDER BY NOME");
 
 const QString kSqlCliente = QStringLiteral("select * from cadcli");
 
-const QString kSqlDed = QStringLiteral(
-    "SELECT D.FICHA, D.CODRE, D.CODRE_REF, D.VALOR, D.COD_TCE, D.NOMRE_TCE, R.NOMRE "
-    "FROM RECORC_DEDUCOES D LEFT JOIN RECTAB R ON R.CODRE = D.CODRE "
-    "ORDER BY D.CODRE_REF, D.FICHA");
+const QString kSqlDed =
+    QStringLiteral("SELECT D.FICHA, D.CODRE, D.CODRE_REF, D.VALOR, D.COD_TCE, D.NOMRE_TCE, R.NOMRE "
+                   "FROM RECORC_DEDUCOES D LEFT JOIN RECTAB R ON R.CODRE = D.CODRE "
+                   "ORDER BY D.CODRE_REF, D.FICHA");
 
-const QString kSqlResto = QStringLiteral(
-    "SELECT S.EMPRESA, E.PKEMP, E.NEMPG, E.ANO_RESTO, E.CODLO_ANT, E.CFPRO_ANT, E.CATEC_ANT, "
-    "E.CATEC_ANT2, E.FICHA, E.VADEM, E.VAORIGINAL, E.PKEMPR "
-    "FROM DESPES E JOIN DESDIS S ON S.FICHA = E.FICHA "
-    "WHERE S.BALCO LIKE '3211%' AND E.VADEM > 0 ORDER BY S.EMPRESA, E.ANO_RESTO, E.NEMPG");
+const QString kSqlResto =
+    QStringLiteral("SELECT S.EMPRESA, E.PKEMP, E.NEMPG, E.ANO_RESTO, E.CODLO_ANT, E.CFPRO_ANT, E.CATEC_ANT, "
+                   "E.CATEC_ANT2, E.FICHA, E.VADEM, E.VAORIGINAL, E.PKEMPR "
+                   "FROM DESPES E JOIN DESDIS S ON S.FICHA = E.FICHA "
+                   "WHERE S.BALCO LIKE '3211%' AND E.VADEM > 0 ORDER BY S.EMPRESA, E.ANO_RESTO, E.NEMPG");
 
 const QString kSqlLiq = QStringLiteral(
     "SELECT L.PKEMP, S.EMPRESA, E.NEMPG, E.ANO_RESTO, L.NUMSUB, L.DATAE, L.VENCI, E.CODLO_ANT, "
@@ -42,7 +42,8 @@ const QString kSqlExtra = QStringLiteral(
     "SELECT X.* FROM EXTRA X "
     "WHERE X.BALCO NOT LIKE '3237%' AND X.BALCO NOT LIKE '3211%' AND ("
     " EXISTS (SELECT 1 FROM RECEIT R JOIN RECDIS D ON R.FK_FICHA = D.PK_RECDIS WHERE D.FK_EXTRA = X.PK_EXTRA)"
-    " OR EXISTS (SELECT 1 FROM DESPES E JOIN DESDIS D ON E.FK_DESDIS = D.PK_DESDIS WHERE D.FK_EXTRA = X.PK_EXTRA)"
+    " OR EXISTS (SELECT 1 FROM DESPES E JOIN DESDIS D ON E.FK_DESDIS = D.PK_DESDIS WHERE D.FK_EXTRA = "
+    "X.PK_EXTRA)"
     " OR EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE (C.FICHA_REC = X.EXTRA OR C.FICHA_DES = X.EXTRA)"
     "            AND C.UG = X.EMPRESA AND C.DB = X.DB)"
     " OR COALESCE(X.SALDO_INICIAL, 0) <> 0 OR COALESCE(X.CREDI_INDEPEND, 0) <> 0"
@@ -65,19 +66,18 @@ const QString kSqlContaDetalhe = QStringLiteral(
     "WHERE D.BALCO_TCE LIKE '114%' OR D.BALCO_TCE LIKE '111115001%' OR D.BALCO_TCE LIKE '111115003%' "
     "ORDER BY D.CONTA, D.CONTADNUM");
 
-const QString kSqlVincodigo = QStringLiteral(
-    "SELECT VINGRUPO, VINGRUPONOME, ENVIADO_TCE, ENVIADO_TCE AS FENVIADO_TCE FROM VINGRUPO "
-    "WHERE CAST(VINGRUPO AS INTEGER) >= 500 ORDER BY VINGRUPO");
+const QString kSqlVincodigo =
+    QStringLiteral("SELECT VINGRUPO, VINGRUPONOME, ENVIADO_TCE, ENVIADO_TCE AS FENVIADO_TCE FROM VINGRUPO "
+                   "WHERE CAST(VINGRUPO AS INTEGER) >= 500 ORDER BY VINGRUPO");
 
-const QString kSqlUniMedida = QStringLiteral(
-    "SELECT CODIGO, SIGLA, DESCRICAO, ESPECIFICACAO, SIGLA_TCE, PK_PPA_CADUNIMEDIDA, DB FROM PPA_CADUNIMEDIDA");
+const QString kSqlUniMedida = QStringLiteral("SELECT CODIGO, SIGLA, DESCRICAO, ESPECIFICACAO, SIGLA_TCE, "
+                                             "PK_PPA_CADUNIMEDIDA, DB FROM PPA_CADUNIMEDIDA");
 
 // Element of a commitment: characters 8 and 9 of CATEC_ANT, or of CATEC when that is empty.
 const QString kCatec = QStringLiteral("COALESCE(NULLIF(TRIM(%1.CATEC_ANT), ''), %1.CATEC)");
 
 // Sets the key and written columns after every open: keys identify the row, `fora` are never written.
-void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora)
-{
+void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora) {
     if (chaves.isEmpty() && fora.isEmpty())
         return;
     for (int i = 0; i < ds.FieldCount(); ++i) {
@@ -96,17 +96,16 @@ void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringLi
 // however the scope is left.
 class TTriggerDesligado {
 public:
-    TTriggerDesligado(TFDConnection &c, const QString &nome) : m_c(c), m_nome(nome)
-    {
+    TTriggerDesligado(TFDConnection &c, const QString &nome) : m_c(c), m_nome(nome) {
         const QVariant inativo = c.ExecSQLScalar(
-            QStringLiteral("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :N"),
+            QStringLiteral(
+                "SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :N"),
             {{QStringLiteral("N"), nome}});
         m_estavaAtivo = inativo.isValid() && !inativo.isNull() && inativo.toInt() == 0;
         if (m_estavaAtivo)
             c.ExecDirect(QStringLiteral("alter trigger %1 inactive ").arg(nome));
     }
-    ~TTriggerDesligado()
-    {
+    ~TTriggerDesligado() {
         if (!m_estavaAtivo)
             return;
         try {
@@ -127,29 +126,27 @@ private:
 };
 
 // The entity of the client record, for the DB column of new rows.
-QVariant EntidadeCliente(TFDConnection &c)
-{
+QVariant EntidadeCliente(TFDConnection &c) {
     return c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 DB FROM CADCLI"));
 }
 
 // Applies a scratch dataset: refused rows went to its reconcile handler; a failure of the whole
 // write, or any refused row, is raised with the first message.
-void Gravar(TClientDataSet &ds, QList<QString> *mensagens = nullptr)
-{
+void Gravar(TClientDataSet &ds, QList<QString> *mensagens = nullptr) {
     QList<QString> erros;
     ds.SetOnReconcileError([&erros](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) {
         TrataErroBanco(msg);
         erros << msg;
     });
     const int n = ds.ApplyUpdates(-1);
-    ds.SetOnReconcileError([](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) {
-        TrataErroBanco(msg);
-    });
+    ds.SetOnReconcileError(
+        [](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) { TrataErroBanco(msg); });
     if (mensagens)
         *mensagens = erros;
     if (n > 0)
-        throw EDatabaseError(erros.isEmpty() ? QStringLiteral("Registros recusados ao gravar %1").arg(ds.Name())
-                                             : erros.first());
+        throw EDatabaseError(erros.isEmpty()
+                                 ? QStringLiteral("Registros recusados ao gravar %1").arg(ds.Name())
+                                 : erros.first());
 }
 
 // The provider of the responsible persons: an inserted row gets the entity's next CODIGO, read just
@@ -160,8 +157,7 @@ public:
         : m_base(std::move(base)), m_leitura(leitura) {}
     void Fetch(TClientDataSet &ds) override { m_base->Fetch(ds); }
     void Execute(TClientDataSet &ds) override { m_base->Execute(ds); }
-    int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override
-    {
+    int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override {
         const int iEmpresa = ds.FieldIndex(QStringLiteral("EMPRESA"));
         QHash<int, int> proximo;
         const auto marca = ds.Active() && !ds.IsEmpty() ? ds.GetBookmark() : -1;
@@ -198,12 +194,9 @@ private:
 // ---- construction
 
 TDMConfig::TDMConfig(TDM &dm, QObject *parent)
-    : TDMConfig(TDMConfigConexoes{&dm.Conexao, &dm.ConexaoAnt, &dm.ConexaoTasmor, &dm.CdsAux}, parent)
-{
-}
+    : TDMConfig(TDMConfigConexoes{&dm.Conexao, &dm.ConexaoAnt, &dm.ConexaoTasmor, &dm.CdsAux}, parent) {}
 
-TDMConfig::TDMConfig(const TDMConfigConexoes &conexoes, QObject *parent) : QObject(parent), m_con(conexoes)
-{
+TDMConfig::TDMConfig(const TDMConfigConexoes &conexoes, QObject *parent) : QObject(parent), m_con(conexoes) {
     if (!m_con.CdsAuxDM) {
         m_cdsAuxProprio = std::make_unique<TFDQuery>(m_con.Conexao);
         m_cdsAuxProprio->SetName(QStringLiteral("CdsAux"));
@@ -215,36 +208,39 @@ TDMConfig::TDMConfig(const TDMConfigConexoes &conexoes, QObject *parent) : QObje
 
 TDMConfig::~TDMConfig() = default;
 
-QString TDMConfig::FiltroElementosFolha() { return TDM::getFiltroElementosFolha(); }
+QString TDMConfig::FiltroElementosFolha() {
+    return TDM::getFiltroElementosFolha();
+}
 
-QString TDMConfig::SqlUniExec()
-{
-    const QString campos = QStringLiteral("U.PODER, U.ORGAO, U.UNIDADE, U.CODLO, U.NOME, U.CODAUDESP, U.CODTCE");
+QString TDMConfig::SqlUniExec() {
+    const QString campos =
+        QStringLiteral("U.PODER, U.ORGAO, U.UNIDADE, U.CODLO, U.NOME, U.CODAUDESP, U.CODTCE");
     const QString base = QStringLiteral("SELECT %1 FROM TABUNIDADE U WHERE U.PODER <> '99' AND ").arg(campos);
     QStringList partes;
     partes << base + QStringLiteral(
-                  "EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO "
-                  "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N' AND D.EMPRESA = :EMPRESA)");
+                         "EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = U.PODER AND D.ORGAO = U.ORGAO "
+                         "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N' AND D.EMPRESA = :EMPRESA)");
     // Plan actions: the new plan tables from the 2026 exercise, the old ones before it.
+    partes
+        << base +
+               QStringLiteral(
+                   "(((SELECT CAST(MEXER AS INTEGER) FROM CADCLI ROWS 1) >= 2026 AND EXISTS (SELECT 1 FROM "
+                   "PLA_PPAACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE AND A.EMPRESA = :EMPRESA)) OR "
+                   "((SELECT CAST(MEXER AS INTEGER) FROM CADCLI ROWS 1) < 2026 AND EXISTS (SELECT 1 FROM "
+                   "PPA_ACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE AND A.EMPRESA = :EMPRESA)))");
+    partes << base + QStringLiteral("EXISTS (SELECT 1 FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                                    "E.CODLO_ANT = U.CODLO "
+                                    "AND D.BALCO LIKE '3211%' AND D.EMPRESA = :EMPRESA)");
     partes << base + QStringLiteral(
-                  "(((SELECT CAST(MEXER AS INTEGER) FROM CADCLI ROWS 1) >= 2026 AND EXISTS (SELECT 1 FROM "
-                  "PLA_PPAACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE AND A.EMPRESA = :EMPRESA)) OR "
-                  "((SELECT CAST(MEXER AS INTEGER) FROM CADCLI ROWS 1) < 2026 AND EXISTS (SELECT 1 FROM "
-                  "PPA_ACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE AND A.EMPRESA = :EMPRESA)))");
+                         "EXISTS (SELECT 1 FROM RECDIS R WHERE R.PODERREC = U.PODER AND R.ORGAOREC = U.ORGAO "
+                         "AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N' AND R.EMPRESA = :EMPRESA)");
     partes << base + QStringLiteral(
-                  "EXISTS (SELECT 1 FROM DESPES E JOIN DESDIS D ON D.FICHA = E.FICHA WHERE E.CODLO_ANT = U.CODLO "
-                  "AND D.BALCO LIKE '3211%' AND D.EMPRESA = :EMPRESA)");
-    partes << base + QStringLiteral(
-                  "EXISTS (SELECT 1 FROM RECDIS R WHERE R.PODERREC = U.PODER AND R.ORGAOREC = U.ORGAO "
-                  "AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N' AND R.EMPRESA = :EMPRESA)");
-    partes << base + QStringLiteral(
-                  "EXISTS (SELECT 1 FROM DESCON C WHERE C.PODERCC = U.PODER AND C.ORGAOCC = U.ORGAO "
-                  "AND C.UNIDADECC = U.UNIDADE AND C.EMPRESA = :EMPRESA)");
+                         "EXISTS (SELECT 1 FROM DESCON C WHERE C.PODERCC = U.PODER AND C.ORGAOCC = U.ORGAO "
+                         "AND C.UNIDADECC = U.UNIDADE AND C.EMPRESA = :EMPRESA)");
     return partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1");
 }
 
-QString TDMConfig::SqlColareFolhaEmp()
-{
+QString TDMConfig::SqlColareFolhaEmp() {
     return QStringLiteral(
                "SELECT DISTINCT D.EMPRESA, B.PKEMP, B.NEMPG, B.TPEM, B.DATAE, %1 AS CATEC, "
                "CAST(SUBSTRING(B.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS PRODU, B.VADEM, B.FOLHA_CTRL_ID "
@@ -254,20 +250,20 @@ QString TDMConfig::SqlColareFolhaEmp()
         .arg(kCatec.arg(QStringLiteral("B")), FiltroElementosFolha());
 }
 
-QString TDMConfig::SqlColareFolhaOrdpag()
-{
+QString TDMConfig::SqlColareFolhaOrdpag() {
     return QStringLiteral(
                "SELECT DISTINCT C.EMPRESA, C.ORDPG, C.ORDPGSEQ, C.DATAE, C.DTPAG, "
                "CAST(SUBSTRING(C.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS PRODU, A.VALOR, C.FOLHA_ID_COLARE "
-               "FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN ORDPAG C ON C.ORDPG = A.ORDPG "
+               "FROM RATEIO_PAGAMENTO A JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN ORDPAG C ON C.ORDPG = "
+               "A.ORDPG "
                "JOIN DESDIS D ON D.FICHA = B.FICHA "
                "WHERE (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND A.VALOR > 0 "
                "AND SUBSTRING(%1 FROM 8 FOR 2) IN (%2) ORDER BY A.ORDPGSEQ")
         .arg(kCatec.arg(QStringLiteral("B")), FiltroElementosFolha());
 }
 
-void TDMConfig::Preparar(TFDQuery &q, const char *nome, const QString &sql, const QString &tabela, TFDConnection *c)
-{
+void TDMConfig::Preparar(TFDQuery &q, const char *nome, const QString &sql, const QString &tabela,
+                         TFDConnection *c) {
     q.SetName(QString::fromLatin1(nome));
     q.SetConnection(c);
     q.SetCachedUpdates(true);
@@ -276,29 +272,24 @@ void TDMConfig::Preparar(TFDQuery &q, const char *nome, const QString &sql, cons
         q.SetUpdateTableName(tabela);
 }
 
-void TDMConfig::RecusarInsercaoExclusao(TFDQuery &q)
-{
+void TDMConfig::RecusarInsercaoExclusao(TFDQuery &q) {
     q.AddHandler(TDataSetEvent::BeforeInsert, [](TClientDataSet &) { throw EAbort(); });
     q.AddHandler(TDataSetEvent::BeforeDelete, [](TClientDataSet &) { throw EAbort(); });
 }
 
-void TDMConfig::RecusarEdicaoVazia(TFDQuery &q)
-{
+void TDMConfig::RecusarEdicaoVazia(TFDQuery &q) {
     q.AddHandler(TDataSetEvent::BeforeEdit, [](TClientDataSet &ds) {
         if (ds.IsEmpty())
             throw EAbort();
     });
 }
 
-void TDMConfig::ConciliarErros(TFDQuery &q)
-{
-    q.SetOnReconcileError([](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) {
-        TrataErroBanco(msg);
-    });
+void TDMConfig::ConciliarErros(TFDQuery &q) {
+    q.SetOnReconcileError(
+        [](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) { TrataErroBanco(msg); });
 }
 
-void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog)
-{
+void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
     q.AddHandler(TDataSetEvent::AfterPost, [this, &q, tabelaLog](TClientDataSet &) {
         if (q.ChangeCount() == 0)
             return;
@@ -327,22 +318,21 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog)
             if (propria && c->InTransaction())
                 c->Rollback();
             const auto *z = dynamic_cast<const EZuvError *>(&e);
-            ExibeMensagem(QStringLiteral("Erro ao Gravar: ") + (z ? z->Message() : QString::fromUtf8(e.what())),
+            ExibeMensagem(QStringLiteral("Erro ao Gravar: ") +
+                              (z ? z->Message() : QString::fromUtf8(e.what())),
                           TMsgDlgType::mtError, mbOK);
         }
     });
 }
 
-void TDMConfig::GravarAposPost(TFDQuery &q)
-{
+void TDMConfig::GravarAposPost(TFDQuery &q) {
     q.AddHandler(TDataSetEvent::AfterPost, [&q](TClientDataSet &) {
         if (q.ChangeCount() > 0)
             q.ApplyUpdates(-1);
     });
 }
 
-void TDMConfig::Configurar()
-{
+void TDMConfig::Configurar() {
     TFDConnection *c = m_con.Conexao;
     Preparar(CdsUg, "CdsUg", kSqlUg, QStringLiteral("TABEMPRESA"), c);
     Preparar(CdsUniExec, "CdsUniExec", SqlUniExec(), QStringLiteral("TABUNIDADE"), c);
@@ -357,7 +347,8 @@ void TDMConfig::Configurar()
     Preparar(cdsBalanco, "cdsBalanco", kSqlBalanco, QStringLiteral("TABEMPRESA"), c);
     Preparar(cdsContaDetalhe, "cdsContaDetalhe", kSqlContaDetalhe, QStringLiteral("DESCON_DETALHE"), c);
     Preparar(cdsColareFolhaEmp, "cdsColareFolhaEmp", SqlColareFolhaEmp(), QStringLiteral("DESPES"), c);
-    Preparar(cdsColareFolhaOrdpag, "cdsColareFolhaOrdpag", SqlColareFolhaOrdpag(), QStringLiteral("ORDPAG"), c);
+    Preparar(cdsColareFolhaOrdpag, "cdsColareFolhaOrdpag", SqlColareFolhaOrdpag(), QStringLiteral("ORDPAG"),
+             c);
     Preparar(sqlVincodigo, "sqlVincodigo", kSqlVincodigo, QStringLiteral("VINGRUPO"), c);
     Preparar(QPPA_CADUNIMEDIDA, "QPPA_CADUNIMEDIDA", kSqlUniMedida, QStringLiteral("PPA_CADUNIMEDIDA"), c);
     Preparar(cdsAux, "cdsAux", {}, {}, c);
@@ -365,8 +356,10 @@ void TDMConfig::Configurar()
     Preparar(sqlScript, "sqlScript", {}, {}, c);
     Preparar(sqlAux, "sqlAux", {}, {}, c);
     Preparar(sqlAtualiza, "sqlAtualiza", {}, {}, c);
-    CdsResp.SetProvider(std::make_shared<TProvedorResponsaveis>(std::make_shared<TConnectionProvider>(c), sqlAtualiza));
-    Preparar(sqlTasmor, "sqlTasmor", QStringLiteral("SELECT FIRST 1 * FROM RDB$DATABASE"), {}, m_con.ConexaoTasmor);
+    CdsResp.SetProvider(
+        std::make_shared<TProvedorResponsaveis>(std::make_shared<TConnectionProvider>(c), sqlAtualiza));
+    Preparar(sqlTasmor, "sqlTasmor", QStringLiteral("SELECT FIRST 1 * FROM RDB$DATABASE"), {},
+             m_con.ConexaoTasmor);
 
     // Keys by which each set's rows are written, and the joined columns never written.
     struct TCampos {
@@ -380,7 +373,8 @@ void TDMConfig::Configurar()
         {CdsCliente, {"DB"}, {}},
         {CdsDed, {"CODRE", "FICHA", "CODRE_REF"}, {"NOMRE"}},
         {CdsResto, {"PKEMP"}, {"EMPRESA"}},
-        {CdsLiq, {"PKEMP", "NUMSUB"},
+        {CdsLiq,
+         {"PKEMP", "NUMSUB"},
          {"EMPRESA", "NEMPG", "ANO_RESTO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "PKEMPR"}},
         {CdsExtra, {"EMPRESA", "EXTRA"}, {}},
         {CdsExtraRepasse, {"EMPRESA", "EXTRA"}, {"TIPOEMPRESA"}},
@@ -393,11 +387,12 @@ void TDMConfig::Configurar()
     };
     for (const TCampos &k : campos) {
         const QStringList chaves = k.chaves, fora = k.fora;
-        k.q.AddHandler(TDataSetEvent::AfterOpen, [chaves, fora](TClientDataSet &ds) { MarcarCampos(ds, chaves, fora); });
+        k.q.AddHandler(TDataSetEvent::AfterOpen,
+                       [chaves, fora](TClientDataSet &ds) { MarcarCampos(ds, chaves, fora); });
     }
 
-    for (TFDQuery *q : {&CdsUg, &CdsUniExec, &CdsDed, &CdsResto, &CdsLiq, &CdsExtra, &CdsExtraRepasse, &cdsBalanco,
-                        &cdsContaDetalhe, &cdsColareFolhaEmp, &cdsColareFolhaOrdpag})
+    for (TFDQuery *q : {&CdsUg, &CdsUniExec, &CdsDed, &CdsResto, &CdsLiq, &CdsExtra, &CdsExtraRepasse,
+                        &cdsBalanco, &cdsContaDetalhe, &cdsColareFolhaEmp, &cdsColareFolhaOrdpag})
         RecusarInsercaoExclusao(*q);
     RecusarEdicaoVazia(CdsUg);
     RecusarEdicaoVazia(CdsUniExec);
@@ -409,7 +404,8 @@ void TDMConfig::Configurar()
 
     // Court-code checks run before the write of the post.
     CdsUg.AddHandler(TDataSetEvent::BeforePost, [this](TClientDataSet &ds) { ValidarCodigoUg(ds); });
-    CdsUniExec.AddHandler(TDataSetEvent::BeforePost, [this](TClientDataSet &ds) { ValidarCodigoUniExec(ds); });
+    CdsUniExec.AddHandler(TDataSetEvent::BeforePost,
+                          [this](TClientDataSet &ds) { ValidarCodigoUniExec(ds); });
     cdsContaDetalhe.AddHandler(TDataSetEvent::BeforePost, [](TClientDataSet &ds) {
         if (auto f = ds.FindField(QStringLiteral("DETALHE_TCE")); f && f->AsString().trimmed().isEmpty())
             f->Clear();
@@ -444,13 +440,13 @@ void TDMConfig::Configurar()
     cdsColareFolhaOrdpag.AddHandler(TDataSetEvent::BeforeOpen,
                                     [](TClientDataSet &ds) { ds.SetCommandText(SqlColareFolhaOrdpag()); });
     for (TFDQuery *q : {&CdsResto, &cdsColareFolhaEmp, &cdsColareFolhaOrdpag})
-        q->AddHandler(TDataSetEvent::AfterOpen, [](TClientDataSet &ds) { TClientDataSetUtils::IndexarClientDataSet(ds); });
+        q->AddHandler(TDataSetEvent::AfterOpen,
+                      [](TClientDataSet &ds) { TClientDataSetUtils::IndexarClientDataSet(ds); });
 }
 
 // ---- rules
 
-QString TDMConfig::LoginUsuario() const
-{
+QString TDMConfig::LoginUsuario() const {
     if (m_login)
         return m_login();
     // The login the handoff stored; the program body may point this at the session's user instead.
@@ -459,10 +455,11 @@ QString TDMConfig::LoginUsuario() const
     return QString();
 }
 
-void TDMConfig::Aviso(const QString &texto) { ExibeMensagem(texto, TMsgDlgType::mtWarning, mbOK); }
+void TDMConfig::Aviso(const QString &texto) {
+    ExibeMensagem(texto, TMsgDlgType::mtWarning, mbOK);
+}
 
-void TDMConfig::RecusarCodigo(TClientDataSet &ds, const QString &texto)
-{
+void TDMConfig::RecusarCodigo(TClientDataSet &ds, const QString &texto) {
     Aviso(texto);
     // The stored values replace the typed ones.
     ds.Cancel();
@@ -470,11 +467,11 @@ void TDMConfig::RecusarCodigo(TClientDataSet &ds, const QString &texto)
     throw EAbort();
 }
 
-void TDMConfig::ValidarCodigoUg(TClientDataSet &ds)
-{
+void TDMConfig::ValidarCodigoUg(TClientDataSet &ds) {
     TFDQuery &aux = *m_con.CdsAuxDM;
     aux.Close();
-    aux.SetSQL(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP AND EMPRESA <> :EMPRESA"));
+    aux.SetSQL(QStringLiteral(
+        "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP AND EMPRESA <> :EMPRESA"));
     aux.SetParam(QStringLiteral("CODAUDESP"), ds.FieldByName(QStringLiteral("CODAUDESP")).Value());
     aux.SetParam(QStringLiteral("EMPRESA"), ds.FieldByName(QStringLiteral("EMPRESA")).Value());
     aux.Open();
@@ -484,13 +481,13 @@ void TDMConfig::ValidarCodigoUg(TClientDataSet &ds)
     }
     const QString texto = QStringLiteral("Código do ZUV ja informado para a Unidade Gestora \"") +
                           aux.FieldByName(QStringLiteral("EMPRESA")).AsString() + QLatin1Char('-') +
-                          aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() + QStringLiteral("\"!");
+                          aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() +
+                          QStringLiteral("\"!");
     aux.Close();
     RecusarCodigo(ds, texto);
 }
 
-void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds)
-{
+void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds) {
     TFDQuery &aux = *m_con.CdsAuxDM;
     aux.Close();
     aux.SetSQL(QStringLiteral(
@@ -499,9 +496,9 @@ void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds)
         "AND D.UNIDADE = U.UNIDADE AND D.EMPRESA = :EMPRESA)"));
     aux.SetParam(QStringLiteral("CODAUDESP"), ds.FieldByName(QStringLiteral("CODAUDESP")).Value());
     aux.SetParam(QStringLiteral("CODLO"), ds.FieldByName(QStringLiteral("CODLO")).Value());
-    aux.SetParam(QStringLiteral("EMPRESA"),
-                 CdsUg.Active() && !CdsUg.IsEmpty() ? CdsUg.FieldByName(QStringLiteral("EMPRESA")).Value()
-                                                    : ds.Param(QStringLiteral("EMPRESA")));
+    aux.SetParam(QStringLiteral("EMPRESA"), CdsUg.Active() && !CdsUg.IsEmpty()
+                                                ? CdsUg.FieldByName(QStringLiteral("EMPRESA")).Value()
+                                                : ds.Param(QStringLiteral("EMPRESA")));
     aux.Open();
     if (aux.IsEmpty()) {
         aux.Close();
@@ -509,13 +506,13 @@ void TDMConfig::ValidarCodigoUniExec(TClientDataSet &ds)
     }
     const QString texto = QStringLiteral("Código do ZUV ja informado para a Unidade Executora \"") +
                           aux.FieldByName(QStringLiteral("CODLO")).AsString().trimmed() + QLatin1Char('-') +
-                          aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() + QStringLiteral("\"!");
+                          aux.FieldByName(QStringLiteral("NOME")).AsString().trimmed() +
+                          QStringLiteral("\"!");
     aux.Close();
     RecusarCodigo(ds, texto);
 }
 
-void TDMConfig::TrocarEntidade()
-{
+void TDMConfig::TrocarEntidade() {
     if (!CdsUg.Active() || CdsUg.IsEmpty())
         return;
     if (CdsUniExec.Active())
@@ -526,8 +523,7 @@ void TDMConfig::TrocarEntidade()
     CdsUniExec.Open();
 }
 
-QString TDMConfig::TextoEnviado(const QVariant &valor)
-{
+QString TDMConfig::TextoEnviado(const QVariant &valor) {
     const QString v = valor.toString().trimmed();
     if (v == QLatin1String("S"))
         return QStringLiteral("Sim");
@@ -536,8 +532,7 @@ QString TDMConfig::TextoEnviado(const QVariant &valor)
     return QString();
 }
 
-QVariant TDMConfig::ValorEnviado(const QString &texto)
-{
+QVariant TDMConfig::ValorEnviado(const QString &texto) {
     if (texto == QLatin1String("Sim"))
         return QStringLiteral("S");
     if (texto == QStringLiteral("Não"))
@@ -545,8 +540,7 @@ QVariant TDMConfig::ValorEnviado(const QString &texto)
     return QVariant();
 }
 
-bool TDMConfig::temIntegracaoTasmor()
-{
+bool TDMConfig::temIntegracaoTasmor() {
     try {
         sqlTasmor.SetConnection(m_con.ConexaoTasmor);
         sqlTasmor.Close();
@@ -562,8 +556,7 @@ bool TDMConfig::temIntegracaoTasmor()
     }
 }
 
-TFDConnection &TDMConfig::Ant()
-{
+TFDConnection &TDMConfig::Ant() {
     if (!m_con.ConexaoAnt)
         throw EZuvError(QStringLiteral("Base de dados do exercício anterior não configurada."));
     return *m_con.ConexaoAnt;
@@ -571,8 +564,7 @@ TFDConnection &TDMConfig::Ant()
 
 // ---- maintenance routines
 
-void TDMConfig::AbrirAuxAnterior(const QString &sql, const QString &indice)
-{
+void TDMConfig::AbrirAuxAnterior(const QString &sql, const QString &indice) {
     cdsAux_ant.Close();
     cdsAux_ant.SetConnection(&Ant());
     cdsAux_ant.SetSQL(sql);
@@ -582,8 +574,7 @@ void TDMConfig::AbrirAuxAnterior(const QString &sql, const QString &indice)
 }
 
 void TDMConfig::AbrirAuxGravavel(const QString &sql, const QString &tabela, const QStringList &chaves,
-                                 const QString &indice)
-{
+                                 const QString &indice) {
     cdsAux.Close();
     cdsAux.SetSQL(sql);
     cdsAux.SetUpdateTableName(tabela);
@@ -592,42 +583,83 @@ void TDMConfig::AbrirAuxGravavel(const QString &sql, const QString &tabela, cons
     cdsAux.SetIndexFieldNames(indice);
 }
 
-void TDMConfig::Atualiza_Responsavel()
-{
+void TDMConfig::Atualiza_Responsavel() {
     if (!CdsResp.Active())
         CdsResp.Open();
 
-    AbrirAuxAnterior(QStringLiteral(
-        "SELECT empresa, CODIGO, NOME, CARGO, RG, ORGAO_EXP, CPF, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, "
-        "MUNICIPIO, ESTADO, CEP, DDDFONE, FONE, FILIACAO, DATA_INICIO, DATA_FIM, EMAIL, ATIVO, MATRICULA, "
-        "TIPO_RESP, TIPO_RELAT, CRC, UF_CRC, PROVIMENTO, DATA_ALTERA, CNPJ_EMPRESA_TERC, RAZAO_EMPRESA_TERC, "
-        "ESCOLARIDADE, OAB, UFOAB, RESP_EMP, RESP_LIQ, RESP_PAG, NATO_NOMEACAO, NDOE_NOMEACAO, NATO_EXONERACAO, "
-        "NDOE_EXONERACAO, DATA_NOMEACAO, DATA_EXONERACAO, CODIGO_TCE, TIPO_ATOMOVIMENTACAO, TIPO_DOCMOVIMENTACAO, "
-        "ANO_ATOMOVIMENTACAO, DATA_ATOMOVIMENTACAO, NRO_ATO FROM RESPONSAVEIS "
-        "WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL "
-        "AND EXTRACT(YEAR FROM DATA_FIM) > (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI) "
-        "ORDER BY EMPRESA, CODIGO"), QString());
+    AbrirAuxAnterior(
+        QStringLiteral(
+            "SELECT empresa, CODIGO, NOME, CARGO, RG, ORGAO_EXP, CPF, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, "
+            "MUNICIPIO, ESTADO, CEP, DDDFONE, FONE, FILIACAO, DATA_INICIO, DATA_FIM, EMAIL, ATIVO, "
+            "MATRICULA, "
+            "TIPO_RESP, TIPO_RELAT, CRC, UF_CRC, PROVIMENTO, DATA_ALTERA, CNPJ_EMPRESA_TERC, "
+            "RAZAO_EMPRESA_TERC, "
+            "ESCOLARIDADE, OAB, UFOAB, RESP_EMP, RESP_LIQ, RESP_PAG, NATO_NOMEACAO, NDOE_NOMEACAO, "
+            "NATO_EXONERACAO, "
+            "NDOE_EXONERACAO, DATA_NOMEACAO, DATA_EXONERACAO, CODIGO_TCE, TIPO_ATOMOVIMENTACAO, "
+            "TIPO_DOCMOVIMENTACAO, "
+            "ANO_ATOMOVIMENTACAO, DATA_ATOMOVIMENTACAO, NRO_ATO FROM RESPONSAVEIS "
+            "WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL "
+            "AND EXTRACT(YEAR FROM DATA_FIM) > (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI) "
+            "ORDER BY EMPRESA, CODIGO"),
+        QString());
     if (cdsAux_ant.IsEmpty()) {
         cdsAux_ant.Close();
         return;
     }
 
     TFDConnection &c = *m_con.Conexao;
-    int maiorCodigo = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) FROM RESPONSAVEIS")).toInt();
+    int maiorCodigo =
+        c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) FROM RESPONSAVEIS")).toInt();
     const QVariant entidade = EntidadeCliente(c);
 
-    AbrirAuxGravavel(QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL "
-                                    "AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL"),
-                     QStringLiteral("RESPONSAVEIS"), {QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
-                     QStringLiteral("empresa;CPF;CARGO;TIPO_RESP"));
+    AbrirAuxGravavel(
+        QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA IS NOT NULL AND CPF IS NOT NULL "
+                       "AND CARGO IS NOT NULL AND TIPO_RESP IS NOT NULL"),
+        QStringLiteral("RESPONSAVEIS"), {QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+        QStringLiteral("empresa;CPF;CARGO;TIPO_RESP"));
 
-    static const QStringList copiados = {
-        "nome", "rg", "orgao_exp", "ENDERECO", "numero", "complemento", "bairro", "MUNICIPIO", "ESTADO", "CEP",
-        "DDDFONE", "FILIACAO", "DATA_INICIO", "DATA_FIM", "EMAIL", "ATIVO", "MATRICULA", "TIPO_RELAT", "CRC",
-        "UF_CRC", "PROVIMENTO", "CNPJ_EMPRESA_TERC", "RAZAO_EMPRESA_TERC", "ESCOLARIDADE", "OAB", "UFOAB",
-        "RESP_EMP", "RESP_LIQ", "RESP_PAG", "NATO_NOMEACAO", "NDOE_NOMEACAO", "NATO_EXONERACAO", "NDOE_EXONERACAO",
-        "DATA_NOMEACAO", "DATA_EXONERACAO", "CODIGO_TCE", "TIPO_ATOMOVIMENTACAO", "TIPO_DOCMOVIMENTACAO",
-        "ANO_ATOMOVIMENTACAO", "DATA_ATOMOVIMENTACAO", "NRO_ATO"};
+    static const QStringList copiados = {"nome",
+                                         "rg",
+                                         "orgao_exp",
+                                         "ENDERECO",
+                                         "numero",
+                                         "complemento",
+                                         "bairro",
+                                         "MUNICIPIO",
+                                         "ESTADO",
+                                         "CEP",
+                                         "DDDFONE",
+                                         "FILIACAO",
+                                         "DATA_INICIO",
+                                         "DATA_FIM",
+                                         "EMAIL",
+                                         "ATIVO",
+                                         "MATRICULA",
+                                         "TIPO_RELAT",
+                                         "CRC",
+                                         "UF_CRC",
+                                         "PROVIMENTO",
+                                         "CNPJ_EMPRESA_TERC",
+                                         "RAZAO_EMPRESA_TERC",
+                                         "ESCOLARIDADE",
+                                         "OAB",
+                                         "UFOAB",
+                                         "RESP_EMP",
+                                         "RESP_LIQ",
+                                         "RESP_PAG",
+                                         "NATO_NOMEACAO",
+                                         "NDOE_NOMEACAO",
+                                         "NATO_EXONERACAO",
+                                         "NDOE_EXONERACAO",
+                                         "DATA_NOMEACAO",
+                                         "DATA_EXONERACAO",
+                                         "CODIGO_TCE",
+                                         "TIPO_ATOMOVIMENTACAO",
+                                         "TIPO_DOCMOVIMENTACAO",
+                                         "ANO_ATOMOVIMENTACAO",
+                                         "DATA_ATOMOVIMENTACAO",
+                                         "NRO_ATO"};
 
     for (cdsAux_ant.First(); !cdsAux_ant.Eof(); cdsAux_ant.Next()) {
         const QVariantList chave = {cdsAux_ant.FieldByName(QStringLiteral("EMPRESA")).Value(),
@@ -660,7 +692,8 @@ void TDMConfig::Atualiza_Responsavel()
 
     if (cdsAux.ChangeCount() > 0) {
         Gravar(cdsAux);
-        c.ExecDirect(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH ") + QString::number(maiorCodigo));
+        c.ExecDirect(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH ") +
+                     QString::number(maiorCodigo));
         CdsResp.Close();
         CdsResp.Open();
     }
@@ -668,8 +701,7 @@ void TDMConfig::Atualiza_Responsavel()
     cdsAux_ant.Close();
 }
 
-void TDMConfig::Atualiza_DESPES_RP()
-{
+void TDMConfig::Atualiza_DESPES_RP() {
     if (!CdsResto.Active())
         CdsResto.Open();
 
@@ -677,19 +709,24 @@ void TDMConfig::Atualiza_DESPES_RP()
                                     "COALESCE(CATEC_ANT2, CATEC) AS CATEC_ANT2 "
                                     "FROM DESPES WHERE COALESCE(CATEC_ANT2, CATEC) IS NOT NULL"),
                      QStringLiteral("PKEMP"));
-    AbrirAuxGravavel(QStringLiteral("SELECT PKEMP, PKEMPR, VAORIGINAL, CATEC_ANT2 FROM DESPES WHERE ANO_RESTO IS NOT NULL"),
-                     QStringLiteral("DESPES"), {QStringLiteral("PKEMP")}, QStringLiteral("PKEMP"));
+    AbrirAuxGravavel(
+        QStringLiteral(
+            "SELECT PKEMP, PKEMPR, VAORIGINAL, CATEC_ANT2 FROM DESPES WHERE ANO_RESTO IS NOT NULL"),
+        QStringLiteral("DESPES"), {QStringLiteral("PKEMP")}, QStringLiteral("PKEMP"));
 
     for (CdsResto.First(); !CdsResto.Eof(); CdsResto.Next()) {
         const int pkempr = CdsResto.FieldByName(QStringLiteral("PKEMPR")).AsInteger();
         if (pkempr <= 0)
             continue;
-        if (!cdsAux_ant.FindKey({pkempr}) || !cdsAux.FindKey({CdsResto.FieldByName(QStringLiteral("PKEMP")).Value()}))
+        if (!cdsAux_ant.FindKey({pkempr}) ||
+            !cdsAux.FindKey({CdsResto.FieldByName(QStringLiteral("PKEMP")).Value()}))
             continue;
         const QVariant valor = cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).Value();
         const QVariant categoria = cdsAux_ant.FieldByName(QStringLiteral("CATEC_ANT2")).Value();
-        if (cdsAux.FieldByName(QStringLiteral("VAORIGINAL")).AsString() == cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).AsString() &&
-            cdsAux.FieldByName(QStringLiteral("CATEC_ANT2")).AsString() == cdsAux_ant.FieldByName(QStringLiteral("CATEC_ANT2")).AsString())
+        if (cdsAux.FieldByName(QStringLiteral("VAORIGINAL")).AsString() ==
+                cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).AsString() &&
+            cdsAux.FieldByName(QStringLiteral("CATEC_ANT2")).AsString() ==
+                cdsAux_ant.FieldByName(QStringLiteral("CATEC_ANT2")).AsString())
             continue;
         cdsAux.Edit();
         cdsAux.FieldByName(QStringLiteral("VAORIGINAL")).SetValue(valor);
@@ -714,21 +751,24 @@ void TDMConfig::Atualiza_DESPES_RP()
     CdsResto.Close();
     CdsResto.Open();
     if (!falha.isEmpty())
-        throw EZuvError(QStringLiteral("Não foi possível atualizar os empenhos do exercício anterior: ") + falha);
+        throw EZuvError(QStringLiteral("Não foi possível atualizar os empenhos do exercício anterior: ") +
+                        falha);
 }
 
-void TDMConfig::Atualiza_VIEWLIQ_RP()
-{
+void TDMConfig::Atualiza_VIEWLIQ_RP() {
     if (!CdsLiq.Active())
         CdsLiq.Open();
 
-    AbrirAuxAnterior(QStringLiteral("SELECT PKEMP, NUMSUB, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL FROM VIEWLIQ "
-                                    "WHERE COALESCE(VAORIGINAL, VADEM) IS NOT NULL"),
-                     QStringLiteral("pkemp;numsub"));
-    AbrirAuxGravavel(QStringLiteral("SELECT PKEMP, NUMSUB, VAORIGINAL FROM VIEWLIQ "
-                                    "WHERE EXTRACT(YEAR FROM DATAE) < (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI)"),
-                     QStringLiteral("VIEWLIQ"), {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
-                     QStringLiteral("PKEMP;NUMSUB"));
+    AbrirAuxAnterior(
+        QStringLiteral("SELECT PKEMP, NUMSUB, COALESCE(VAORIGINAL, VADEM) AS VAORIGINAL FROM VIEWLIQ "
+                       "WHERE COALESCE(VAORIGINAL, VADEM) IS NOT NULL"),
+        QStringLiteral("pkemp;numsub"));
+    AbrirAuxGravavel(
+        QStringLiteral(
+            "SELECT PKEMP, NUMSUB, VAORIGINAL FROM VIEWLIQ "
+            "WHERE EXTRACT(YEAR FROM DATAE) < (SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI)"),
+        QStringLiteral("VIEWLIQ"), {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB")},
+        QStringLiteral("PKEMP;NUMSUB"));
 
     for (CdsLiq.First(); !CdsLiq.Eof(); CdsLiq.Next()) {
         const int pkempr = CdsLiq.FieldByName(QStringLiteral("PKEMPR")).AsInteger();
@@ -742,7 +782,8 @@ void TDMConfig::Atualiza_VIEWLIQ_RP()
             cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).AsString())
             continue;
         cdsAux.Edit();
-        cdsAux.FieldByName(QStringLiteral("VAORIGINAL")).SetValue(cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).Value());
+        cdsAux.FieldByName(QStringLiteral("VAORIGINAL"))
+            .SetValue(cdsAux_ant.FieldByName(QStringLiteral("VAORIGINAL")).Value());
         cdsAux.Post();
     }
     if (cdsAux.ChangeCount() > 0) {
@@ -754,16 +795,18 @@ void TDMConfig::Atualiza_VIEWLIQ_RP()
     cdsAux_ant.Close();
 }
 
-void TDMConfig::AjustaCPF_CNPJ_responsaveis()
-{
+void TDMConfig::AjustaCPF_CNPJ_responsaveis() {
     sqlAtualiza.ExecSQL(QStringLiteral(
         "UPDATE RESPONSAVEIS R SET R.CPF = (SELECT SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 1 FOR 3) || '.' || "
-        "SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 4 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 7 FOR 3) "
+        "SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 4 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 7 "
+        "FOR 3) "
         "|| '-' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 10 FOR 2) FROM PEGA_NUMERO(R.CPF) P) "
         "WHERE R.CPF IS NOT NULL AND CHAR_LENGTH(R.CPF) = 11"));
     sqlAtualiza.ExecSQL(QStringLiteral(
-        "UPDATE RESPONSAVEIS R SET R.CNPJ_EMPRESA_TERC = (SELECT SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 1 FOR 2) "
-        "|| '.' || SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 3 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 14, '0') "
+        "UPDATE RESPONSAVEIS R SET R.CNPJ_EMPRESA_TERC = (SELECT SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 1 "
+        "FOR 2) "
+        "|| '.' || SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 3 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 14, "
+        "'0') "
         "FROM 6 FOR 3) || '/' || SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 9 FOR 4) || '-' || "
         "SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 13 FOR 2) FROM PEGA_NUMERO(R.CNPJ_EMPRESA_TERC) P) "
         "WHERE R.CNPJ_EMPRESA_TERC IS NOT NULL AND CHAR_LENGTH(R.CNPJ_EMPRESA_TERC) = 14"));
@@ -771,16 +814,16 @@ void TDMConfig::AjustaCPF_CNPJ_responsaveis()
     CdsResp.Open();
 }
 
-void TDMConfig::AjustarCodigoResponsaveis()
-{
+void TDMConfig::AjustarCodigoResponsaveis() {
     if (!CdsCliente.Active())
         CdsCliente.Open();
-    if (CdsCliente.IsEmpty() || CdsCliente.FieldByName(QStringLiteral("EST")).AsString().trimmed() != QLatin1String("GO"))
+    if (CdsCliente.IsEmpty() ||
+        CdsCliente.FieldByName(QStringLiteral("EST")).AsString().trimmed() != QLatin1String("GO"))
         return;
     TFDConnection &c = *m_con.Conexao;
-    const QVariant existe = c.ExecSQLScalar(QStringLiteral(
-        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RESPONSAVEIS' "
-        "AND TRIM(RDB$FIELD_NAME) = 'CODIGO_TCE'"));
+    const QVariant existe = c.ExecSQLScalar(
+        QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RESPONSAVEIS' "
+                       "AND TRIM(RDB$FIELD_NAME) = 'CODIGO_TCE'"));
     if (existe.toInt() > 0)
         return;
 
@@ -792,22 +835,28 @@ void TDMConfig::AjustarCodigoResponsaveis()
         c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO_TCE = CODIGO"));
         c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO = (CODIGO * -1) WHERE CODIGO > 0"));
         QList<QVariant> entidades;
-        c.ForEachRow(QStringLiteral("SELECT DISTINCT EMPRESA FROM RESPONSAVEIS"), {}, [](const QList<TDbColumn> &) {},
-                     [&](QVector<QVariant> &r) { entidades << r[0]; });
+        c.ForEachRow(
+            QStringLiteral("SELECT DISTINCT EMPRESA FROM RESPONSAVEIS"), {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) { entidades << r[0]; });
         for (const QVariant &empresa : entidades) {
             QList<int> codigos;
-            c.ForEachRow(QStringLiteral("SELECT CODIGO FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA ORDER BY CODIGO DESC"),
-                         {{QStringLiteral("EMPRESA"), empresa}}, [](const QList<TDbColumn> &) {},
-                         [&](QVector<QVariant> &r) { codigos << r[0].toInt(); });
+            c.ForEachRow(
+                QStringLiteral(
+                    "SELECT CODIGO FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA ORDER BY CODIGO DESC"),
+                {{QStringLiteral("EMPRESA"), empresa}}, [](const QList<TDbColumn> &) {},
+                [&](QVector<QVariant> &r) { codigos << r[0].toInt(); });
             int contador = 1;
             for (int atual : codigos) {
-                while (c.ExecSQLScalar(QStringLiteral(
-                                           "SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA AND CODIGO = :CODIGO"),
-                                       {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("CODIGO"), contador}})
+                while (c.ExecSQLScalar(
+                            QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA AND "
+                                           "CODIGO = :CODIGO"),
+                            {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("CODIGO"), contador}})
                            .toInt() > 0)
                     ++contador;
-                c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO = :NOVO WHERE EMPRESA = :EMPRESA AND CODIGO = :ATUAL"),
-                          {{QStringLiteral("NOVO"), contador}, {QStringLiteral("EMPRESA"), empresa},
+                c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO = :NOVO WHERE EMPRESA = :EMPRESA "
+                                         "AND CODIGO = :ATUAL"),
+                          {{QStringLiteral("NOVO"), contador},
+                           {QStringLiteral("EMPRESA"), empresa},
                            {QStringLiteral("ATUAL"), atual}});
             }
         }

@@ -16,10 +16,10 @@ class TdmNewLog;
 
 // The connections and the main data module's scratch query the data module works on.
 struct TDMConfigConexoes {
-    TFDConnection *Conexao = nullptr;        // the exercise's accounting database
-    TFDConnection *ConexaoAnt = nullptr;     // the previous exercise's database
-    TFDConnection *ConexaoTasmor = nullptr;  // the payroll system's database
-    TFDQuery *CdsAuxDM = nullptr;            // the main data module's scratch query (court-code checks)
+    TFDConnection *Conexao = nullptr;       // the exercise's accounting database
+    TFDConnection *ConexaoAnt = nullptr;    // the previous exercise's database
+    TFDConnection *ConexaoTasmor = nullptr; // the payroll system's database
+    TFDQuery *CdsAuxDM = nullptr;           // the main data module's scratch query (court-code checks)
 };
 
 class TDMConfig : public QObject {
@@ -31,30 +31,30 @@ public:
     ~TDMConfig() override;
 
     // Editable sets (cached; the rules below decide when they are written).
-    TFDQuery CdsUg;               // TABEMPRESA: EMPRESA, NOME, CODAUDESP, COD_UNID
-    TFDQuery CdsUniExec;          // TABUNIDADE of the entity in parameter EMPRESA
-    TFDQuery CdsResp;             // RESPONSAVEIS of parameter EMPRESA
-    TFDQuery CdsListaEmpresa;     // read only
-    TFDQuery CdsCliente;          // CADCLI
-    TFDQuery CdsDed;              // RECORC_DEDUCOES
-    TFDQuery CdsResto;            // carried commitments (DESPES)
-    TFDQuery CdsLiq;              // their settlements (VIEWLIQ)
-    TFDQuery CdsExtra;            // EXTRA with movement, outside 3237% and 3211%
-    TFDQuery CdsExtraRepasse;     // EXTRA of 3237% with movement
-    TFDQuery cdsBalanco;          // TABEMPRESA of TIPO 1
-    TFDQuery cdsContaDetalhe;     // DESCON_DETALHE
-    TFDQuery cdsColareFolhaEmp;   // payroll commitments (DESPES)
-    TFDQuery cdsColareFolhaOrdpag;// their payment orders (ORDPAG)
-    TFDQuery sqlVincodigo;        // VINGRUPO >= 500
-    TFDQuery QPPA_CADUNIMEDIDA;   // PPA_CADUNIMEDIDA
+    TFDQuery CdsUg;                // TABEMPRESA: EMPRESA, NOME, CODAUDESP, COD_UNID
+    TFDQuery CdsUniExec;           // TABUNIDADE of the entity in parameter EMPRESA
+    TFDQuery CdsResp;              // RESPONSAVEIS of parameter EMPRESA
+    TFDQuery CdsListaEmpresa;      // read only
+    TFDQuery CdsCliente;           // CADCLI
+    TFDQuery CdsDed;               // RECORC_DEDUCOES
+    TFDQuery CdsResto;             // carried commitments (DESPES)
+    TFDQuery CdsLiq;               // their settlements (VIEWLIQ)
+    TFDQuery CdsExtra;             // EXTRA with movement, outside 3237% and 3211%
+    TFDQuery CdsExtraRepasse;      // EXTRA of 3237% with movement
+    TFDQuery cdsBalanco;           // TABEMPRESA of TIPO 1
+    TFDQuery cdsContaDetalhe;      // DESCON_DETALHE
+    TFDQuery cdsColareFolhaEmp;    // payroll commitments (DESPES)
+    TFDQuery cdsColareFolhaOrdpag; // their payment orders (ORDPAG)
+    TFDQuery sqlVincodigo;         // VINGRUPO >= 500
+    TFDQuery QPPA_CADUNIMEDIDA;    // PPA_CADUNIMEDIDA
 
     // Scratch objects of the routines.
-    TFDQuery cdsAux;       // main connection
-    TFDQuery cdsAux_ant;   // previous exercise's database
+    TFDQuery cdsAux;     // main connection
+    TFDQuery cdsAux_ant; // previous exercise's database
     TFDQuery sqlScript;
     TFDQuery sqlAux;
     TFDQuery sqlAtualiza;
-    TFDQuery sqlTasmor;    // SELECT FIRST 1 * FROM RDB$DATABASE on the payroll connection
+    TFDQuery sqlTasmor; // SELECT FIRST 1 * FROM RDB$DATABASE on the payroll connection
 
     // True when a test query opens on the payroll system's connection; never raises.
     bool temIntegracaoTasmor();
@@ -101,10 +101,11 @@ private:
     // The scratch sets of the maintenance routines: cdsAux_ant reads the previous exercise (sorted by
     // `indice` unless empty); cdsAux reads and writes `tabela` of this one, keyed by `chaves`.
     void AbrirAuxAnterior(const QString &sql, const QString &indice);
-    void AbrirAuxGravavel(const QString &sql, const QString &tabela, const QStringList &chaves, const QString &indice);
+    void AbrirAuxGravavel(const QString &sql, const QString &tabela, const QStringList &chaves,
+                          const QString &indice);
 
     TDMConfigConexoes m_con;
-    std::unique_ptr<TFDQuery> m_cdsAuxProprio;   // when no main data module's scratch query is given
+    std::unique_ptr<TFDQuery> m_cdsAuxProprio; // when no main data module's scratch query is given
     std::unique_ptr<TdmNewLog> m_log;
     std::function<QString()> m_login;
     int m_empresaUniExec = -1;

@@ -14,36 +14,42 @@ QPointer<TFormInterposer> g_interposer;
 }
 
 TFormInterposer::TFormInterposer(TClientProvider provider, QObject *parent)
-    : QObject(parent), m_provider(std::move(provider))
-{
-}
+    : QObject(parent), m_provider(std::move(provider)) {}
 
-const QStringList &TFormInterposer::ClassesExcluidas()
-{
+const QStringList &TFormInterposer::ClassesExcluidas() {
     static const QStringList lista = {
         // main window of the suite's main program, which shares this class library
         QStringLiteral("TFrmPrincipalQUVA8"),
         // common utility windows
-        QStringLiteral("TfrmAguardeVista"), QStringLiteral("TFrmFundo"), QStringLiteral("TFrmFundo2"),
-        QStringLiteral("TFrmFundo3"), QStringLiteral("TFrmFundo4"), QStringLiteral("TFrmFundo5"),
-        QStringLiteral("TFrmAguarde"), QStringLiteral("TFrmPesquisaEmpresa"), QStringLiteral("TFrmEspera"),
-        QStringLiteral("TFrmSelecionaEntidade"), QStringLiteral("TFrmSelEntidade"),
-        QStringLiteral("TfrmCarregando"), QStringLiteral("TFrmConectando"), QStringLiteral("TFrmAtuModulo"),
-        QStringLiteral("TFrmDiretorio"), QStringLiteral("TFrmSenha"), QStringLiteral("TForm1"),
+        QStringLiteral("TfrmAguardeVista"),
+        QStringLiteral("TFrmFundo"),
+        QStringLiteral("TFrmFundo2"),
+        QStringLiteral("TFrmFundo3"),
+        QStringLiteral("TFrmFundo4"),
+        QStringLiteral("TFrmFundo5"),
+        QStringLiteral("TFrmAguarde"),
+        QStringLiteral("TFrmPesquisaEmpresa"),
+        QStringLiteral("TFrmEspera"),
+        QStringLiteral("TFrmSelecionaEntidade"),
+        QStringLiteral("TFrmSelEntidade"),
+        QStringLiteral("TfrmCarregando"),
+        QStringLiteral("TFrmConectando"),
+        QStringLiteral("TFrmAtuModulo"),
+        QStringLiteral("TFrmDiretorio"),
+        QStringLiteral("TFrmSenha"),
+        QStringLiteral("TForm1"),
     };
     return lista;
 }
 
-const QStringList &TFormInterposer::NomesEditVinculo()
-{
+const QStringList &TFormInterposer::NomesEditVinculo() {
     static const QStringList lista = {QStringLiteral("EDITVINCCOD"), QStringLiteral("EDTVC"),
                                       QStringLiteral("EDVINCOD"), QStringLiteral("EDVINCODIGO"),
                                       QStringLiteral("EDTVINCODIGO")};
     return lista;
 }
 
-bool TFormInterposer::EhJanelaDoPrograma(const QWidget *w)
-{
+bool TFormInterposer::EhJanelaDoPrograma(const QWidget *w) {
     if (!w)
         return false;
     if (qobject_cast<const QMdiSubWindow *>(w->parentWidget()))
@@ -55,8 +61,7 @@ bool TFormInterposer::EhJanelaDoPrograma(const QWidget *w)
     return t == Qt::Window || t == Qt::Dialog;
 }
 
-QObject *TFormInterposer::LocalizarComponente(QObject *raiz, const QStringList &nomes)
-{
+QObject *TFormInterposer::LocalizarComponente(QObject *raiz, const QStringList &nomes) {
     if (!raiz)
         return nullptr;
     const QList<QObject *> todos = raiz->findChildren<QObject *>();
@@ -67,8 +72,7 @@ QObject *TFormInterposer::LocalizarComponente(QObject *raiz, const QStringList &
     return nullptr;
 }
 
-bool TFormInterposer::DefinirPropriedade(QObject *obj, const QString &propriedade, const QVariant &valor)
-{
+bool TFormInterposer::DefinirPropriedade(QObject *obj, const QString &propriedade, const QVariant &valor) {
     if (!obj)
         return false;
     const QMetaObject *mo = obj->metaObject();
@@ -80,8 +84,7 @@ bool TFormInterposer::DefinirPropriedade(QObject *obj, const QString &propriedad
     return false;
 }
 
-void TFormInterposer::TratarExibicao(QWidget *janela)
-{
+void TFormInterposer::TratarExibicao(QWidget *janela) {
     const QString classe = QString::fromLatin1(janela->metaObject()->className());
     // Qt's own windows (message boxes, file dialogs) are not windows of the program.
     const bool daPlataforma = classe.startsWith(QLatin1Char('Q'));
@@ -98,9 +101,9 @@ void TFormInterposer::TratarExibicao(QWidget *janela)
     DefinirPropriedade(LocalizarComponente(janela, NomesEditVinculo()), QStringLiteral("MaxLength"), 4);
 }
 
-bool TFormInterposer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event == m_resending || event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+bool TFormInterposer::eventFilter(QObject *watched, QEvent *event) {
+    if (event == m_resending || event->type() != QEvent::Show || event->spontaneous() ||
+        !watched->isWidgetType())
         return false;
     auto *w = static_cast<QWidget *>(watched);
     if (!EhJanelaDoPrograma(w))
@@ -116,8 +119,7 @@ bool TFormInterposer::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void InstalarInterposerFormularios(TFormInterposer::TClientProvider provider)
-{
+void InstalarInterposerFormularios(TFormInterposer::TClientProvider provider) {
     if (!g_interposer) {
         g_interposer = new TFormInterposer(std::move(provider), qApp);
         qApp->installEventFilter(g_interposer);
@@ -127,13 +129,12 @@ void InstalarInterposerFormularios(TFormInterposer::TClientProvider provider)
     InstalarInterposerFormularios(std::move(provider));
 }
 
-void InstalarInterposerFormularios(IGoogleAnalytics *cliente)
-{
-    InstalarInterposerFormularios([cliente]() { return IGoogleAnalyticsPtr(cliente, [](IGoogleAnalytics *) {}); });
+void InstalarInterposerFormularios(IGoogleAnalytics *cliente) {
+    InstalarInterposerFormularios(
+        [cliente]() { return IGoogleAnalyticsPtr(cliente, [](IGoogleAnalytics *) {}); });
 }
 
-void RemoverInterposerFormularios()
-{
+void RemoverInterposerFormularios() {
     if (g_interposer) {
         qApp->removeEventFilter(g_interposer);
         delete g_interposer;

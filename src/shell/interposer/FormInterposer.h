@@ -35,7 +35,7 @@ protected:
 
 private:
     TClientProvider m_provider;
-    QEvent *m_resending = nullptr;   // the show event being delivered to its window
+    QEvent *m_resending = nullptr; // the show event being delivered to its window
 };
 
 // Installs the interposer on the application once; a later call replaces the client source.

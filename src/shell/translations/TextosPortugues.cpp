@@ -8,17 +8,15 @@
 
 namespace {
 // Key of a table row: context and English text.
-QString Chave(const char *contexto, const char *original)
-{
+QString Chave(const char *contexto, const char *original) {
     return QString::fromLatin1(contexto) + QChar(0x1F) + QString::fromUtf8(original);
 }
 
 QPointer<QTranslator> g_qt;
 QPointer<TTextosPortugues> g_proprios;
-}
+} // namespace
 
-const QList<TTextoPortugues> &TTextosPortugues::Tabela()
-{
+const QList<TTextoPortugues> &TTextosPortugues::Tabela() {
     static const QList<TTextoPortugues> tabela = {
         // Standard buttons of message boxes and button boxes.
         {"QPlatformTheme", "OK", "OK"},
@@ -73,7 +71,8 @@ const QList<TTextoPortugues> &TTextosPortugues::Tabela()
         {"QFileDialog", "My Computer", "Meu computador"},
         {"QFileDialog", "Recent Places", "Locais recentes"},
         {"QFileDialog", "Are you sure you want to delete '%1'?", "Deseja realmente excluir '%1'?"},
-        {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 já existe.\nDeseja substituí-lo?"},
+        {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+         "%1 já existe.\nDeseja substituí-lo?"},
         {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?",
          "'%1' está protegido contra gravação.\nDeseja excluí-lo mesmo assim?"},
         {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
@@ -152,8 +151,7 @@ const QList<TTextoPortugues> &TTextosPortugues::Tabela()
 
 TTextosPortugues::TTextosPortugues(QObject *parent) : QTranslator(parent) {}
 
-QString TTextosPortugues::translate(const char *context, const char *sourceText, const char *, int) const
-{
+QString TTextosPortugues::translate(const char *context, const char *sourceText, const char *, int) const {
     static const QHash<QString, QString> indice = [] {
         QHash<QString, QString> h;
         for (const TTextoPortugues &t : Tabela())
@@ -166,8 +164,7 @@ QString TTextosPortugues::translate(const char *context, const char *sourceText,
     return indice.value(Chave(context, sourceText));
 }
 
-bool InstalarTextosPortugues(QApplication &app)
-{
+bool InstalarTextosPortugues(QApplication &app) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     bool carregou = !g_qt.isNull();
     if (!g_qt) {

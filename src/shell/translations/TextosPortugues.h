@@ -9,9 +9,9 @@
 class QApplication;
 
 struct TTextoPortugues {
-    const char *Contexto;   // Qt's translation context ("QPlatformTheme", "QFileDialog", ...)
-    const char *Original;   // the platform's English text
-    const char *Portugues;  // the text shown; placeholders (%1, %2 ...) kept in order
+    const char *Contexto;  // Qt's translation context ("QPlatformTheme", "QFileDialog", ...)
+    const char *Original;  // the platform's English text
+    const char *Portugues; // the text shown; placeholders (%1, %2 ...) kept in order
 };
 
 class TTextosPortugues : public QTranslator {

@@ -13,12 +13,11 @@ namespace {
 // Sets an environment variable for one test and restores it afterwards.
 class TEnv {
 public:
-    TEnv(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
+    TEnv(const char *name, const QString &value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name)) {
         qputenv(name, value.toUtf8());
     }
-    ~TEnv()
-    {
+    ~TEnv() {
         if (m_had)
             qputenv(m_name, m_old);
         else
@@ -34,12 +33,13 @@ private:
 class ConfDbTest : public ::testing::Test {
 protected:
     QString Ini() const { return QDir(tmp.path()).filePath("quva.ini"); }
-    void Escrever(const QString &sec, const QString &key, const QString &value) { TIniFile(Ini()).WriteString(sec, key, value); }
+    void Escrever(const QString &sec, const QString &key, const QString &value) {
+        TIniFile(Ini()).WriteString(sec, key, value);
+    }
     QTemporaryDir tmp;
 };
 
-TEST_F(ConfDbTest, ReadsTheMainConnectionAndBuildsEachYearsDatabasePath)
-{
+TEST_F(ConfDbTest, ReadsTheMainConnectionAndBuildsEachYearsDatabasePath) {
     Escrever("QUVA", "Ano", "2026");
     Escrever("QUVA", "Servidor", "srv-contab");
     Escrever("QUVA", "Porta", "3051");
@@ -56,7 +56,7 @@ TEST_F(ConfDbTest, ReadsTheMainConnectionAndBuildsEachYearsDatabasePath)
     EXPECT_EQ(atual->Servidor(), "srv-contab");
     EXPECT_EQ(atual->Porta(), 3051);
     EXPECT_EQ(atual->BaseDados(), "C:\\QUVA\\DADOS\\QUVA2026.FDB");
-    EXPECT_EQ(atual->Usuario(), "SYSDBA");  // the default user
+    EXPECT_EQ(atual->Usuario(), "SYSDBA"); // the default user
     EXPECT_EQ(atual->Senha(), "s3gr3d0");
     EXPECT_EQ(atual->CharSet(), TFirebirdCharSets::WIN1252);
     // Earlier exercises live in the previous exercises' folder.
@@ -70,12 +70,11 @@ TEST_F(ConfDbTest, ReadsTheMainConnectionAndBuildsEachYearsDatabasePath)
     EXPECT_EQ(p.Server, "srv-contab");
     EXPECT_EQ(p.Port, 3051);
     EXPECT_EQ(p.CharSet, "WIN1252");
-    EXPECT_EQ(p.Backend, TDbBackend::QtSql);  // the back end is the connection's own choice
+    EXPECT_EQ(p.Backend, TDbBackend::QtSql); // the back end is the connection's own choice
     EXPECT_FALSE(p.Describe().contains("s3gr3d0"));
 }
 
-TEST_F(ConfDbTest, MissingSettingsGiveDefaultsOrAClearError)
-{
+TEST_F(ConfDbTest, MissingSettingsGiveDefaultsOrAClearError) {
     Escrever("QUVA", "Ano", "2026");
     auto conf = TConfDb::Create(Ini());
     EXPECT_EQ(conf->Porta(), 3050);
@@ -93,8 +92,7 @@ TEST_F(ConfDbTest, MissingSettingsGiveDefaultsOrAClearError)
     EXPECT_EQ(TConfDb::Create(QDir(tmp.path()).filePath("nao-existe.ini"))->Ano(), 0);
 }
 
-TEST_F(ConfDbTest, PayrollSectionGivesItsOwnConnection)
-{
+TEST_F(ConfDbTest, PayrollSectionGivesItsOwnConnection) {
     Escrever("INTEGRACAO_Tasmor_7", "Servidor", "folha");
     Escrever("INTEGRACAO_Tasmor_7", "Porta", "3055");
     Escrever("INTEGRACAO_Tasmor_7", "BaseDados", "/dados/Tasmor.FDB");
@@ -106,11 +104,13 @@ TEST_F(ConfDbTest, PayrollSectionGivesItsOwnConnection)
     EXPECT_EQ(t->Usuario(), "SYSDBA");
 }
 
-TEST(FirebirdCharSetsTest, NamesAreTheDriverNames)
-{
-    const struct { TFirebirdCharSets cs; const char *nome; } casos[] = {
-        {TFirebirdCharSets::ASCII, "ASCII"},      {TFirebirdCharSets::UTF8, "UTF8"},
-        {TFirebirdCharSets::WIN1252, "WIN1252"},  {TFirebirdCharSets::WIN1258, "WIN1258"},
+TEST(FirebirdCharSetsTest, NamesAreTheDriverNames) {
+    const struct {
+        TFirebirdCharSets cs;
+        const char *nome;
+    } casos[] = {
+        {TFirebirdCharSets::ASCII, "ASCII"},           {TFirebirdCharSets::UTF8, "UTF8"},
+        {TFirebirdCharSets::WIN1252, "WIN1252"},       {TFirebirdCharSets::WIN1258, "WIN1258"},
         {TFirebirdCharSets::ISO8859_13, "ISO8859_13"}, {TFirebirdCharSets::UNICODE_FSS, "UNICODE_FSS"},
     };
     for (const auto &c : casos) {
@@ -120,8 +120,7 @@ TEST(FirebirdCharSetsTest, NamesAreTheDriverNames)
     EXPECT_EQ(TFirebirdCharSetsHelper::FromString("XYZ", TFirebirdCharSets::NONE), TFirebirdCharSets::NONE);
 }
 
-TEST_F(ConfDbTest, IniPathComesFromTheEnvironmentElseTheProgramFolder)
-{
+TEST_F(ConfDbTest, IniPathComesFromTheEnvironmentElseTheProgramFolder) {
     {
         TEnv env("ZUVGO_QUVA_INI", Ini());
         EXPECT_EQ(TConfDb::GetCaminhoQUVAIni(), Ini());
@@ -132,24 +131,30 @@ TEST_F(ConfDbTest, IniPathComesFromTheEnvironmentElseTheProgramFolder)
     DefinirPastaPrograma({});
 }
 
-TEST_F(ConfDbTest, RetornaCaminhoByKindCode)
-{
+TEST_F(ConfDbTest, RetornaCaminhoByKindCode) {
     Escrever("QUVA", "Ano", "2026");
     Escrever("QUVA", "Dados", "/dados");
     Escrever("QUVA", "DadosAnterior", "/antigos");
     Escrever("QUVA", "TabDef", "/tabdef");
     Escrever("QUVA", "DLL", "fbclient.dll");
     TEnv env("ZUVGO_QUVA_INI", Ini());
-    const struct { const char *tipo; const char *esperado; } casos[] = {
-        {"D", "/dados"}, {"DA", "/antigos"}, {"TD", "/tabdef"}, {" td ", "/tabdef"},
-        {"BD", "/dados/QUVA2026.FDB"}, {"DLL", "fbclient.dll"}, {"X", ""},
+    const struct {
+        const char *tipo;
+        const char *esperado;
+    } casos[] = {
+        {"D", "/dados"},
+        {"DA", "/antigos"},
+        {"TD", "/tabdef"},
+        {" td ", "/tabdef"},
+        {"BD", "/dados/QUVA2026.FDB"},
+        {"DLL", "fbclient.dll"},
+        {"X", ""},
     };
     for (const auto &c : casos)
         EXPECT_EQ(RetornaCaminho(c.tipo), c.esperado) << c.tipo;
 }
 
-TEST_F(ConfDbTest, ConnectionDefinitionsOfTheSession)
-{
+TEST_F(ConfDbTest, ConnectionDefinitionsOfTheSession) {
     Escrever("QUVA", "Ano", "2025");
     Escrever("QUVA", "Servidor", "srv");
     Escrever("QUVA", "Porta", "3052");
@@ -165,8 +170,7 @@ TEST_F(ConfDbTest, ConnectionDefinitionsOfTheSession)
     EXPECT_EQ(d.PCASP.Servidor, "srv");
 }
 
-TEST_F(ConfDbTest, IniFolderIsTheProgramsUnlessTerminalServices)
-{
+TEST_F(ConfDbTest, IniFolderIsTheProgramsUnlessTerminalServices) {
     QTemporaryDir programa, usuario;
     DefinirPastaPrograma(programa.path());
     TEnv envUser("ZUVGO_PASTA_USUARIO", usuario.path());

@@ -13,12 +13,10 @@
 #include <gtest/gtest.h>
 
 // Makes the tables this module writes when the schema script does not have them yet.
-inline void GarantirEsquema(TFDConnection &c)
-{
+inline void GarantirEsquema(TFDConnection &c) {
     auto existe = [&](const QString &kind, const QString &name) {
-        const QString sql = kind == "R"
-                                ? "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"
-                                : "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :N";
+        const QString sql = kind == "R" ? "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"
+                                        : "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :N";
         return c.ExecSQLScalar(sql, {{"N", name}}).toInt() > 0;
     };
     if (!existe("R", "LOG_DB"))
@@ -37,8 +35,7 @@ SET TERM ; ^
 // A suite INI file and copies of the four databases in one temporary folder.
 class TAmbienteQUVA {
 public:
-    explicit TAmbienteQUVA(TDbBackend backend = TDbBackend::Soci) : m_backend(backend)
-    {
+    explicit TAmbienteQUVA(TDbBackend backend = TDbBackend::Soci) : m_backend(backend) {
         m_dbs.Path(TSuiteDatabase::Contabil, 2026);
         m_dbs.Path(TSuiteDatabase::Contabil, 2025);
         m_dbs.Path(TSuiteDatabase::PCASP);
@@ -46,8 +43,7 @@ public:
         EscreverIni({});
     }
     // [QUVA] of the folder; extra lines are appended to the file as they stand.
-    void EscreverIni(const QStringList &extra)
-    {
+    void EscreverIni(const QStringList &extra) {
         QFile::remove(CaminhoIni());
         TIniFile ini(CaminhoIni());
         ini.WriteString("QUVA", "Ano", "2026");
@@ -55,7 +51,7 @@ public:
         ini.WriteString("QUVA", "TabDef", Pasta());
         ini.WriteString("QUVA", "Usuario", "SYSDBA");
         for (const QString &l : extra) {
-            const QStringList p = l.split('|');  // section|key|value
+            const QStringList p = l.split('|'); // section|key|value
             ini.WriteString(p.value(0), p.value(1), p.value(2));
         }
     }
@@ -66,15 +62,13 @@ public:
     TDbBackend Backend() const { return m_backend; }
 
     // A separate connection to a database of the folder.
-    std::unique_ptr<TFDConnection> Conectar(TSuiteDatabase db = TSuiteDatabase::Contabil, int ano = 2026)
-    {
+    std::unique_ptr<TFDConnection> Conectar(TSuiteDatabase db = TSuiteDatabase::Contabil, int ano = 2026) {
         auto c = m_dbs.Connect(db, m_backend, ano);
         c->Open();
         return c;
     }
     // A main data module on this folder (connections closed).
-    std::unique_ptr<TDM> NovoDM()
-    {
+    std::unique_ptr<TDM> NovoDM() {
         auto dm = std::make_unique<TDM>();
         dm->SetCaminhoIni(CaminhoIni());
         for (TFDConnection *c : {&dm->Conexao, &dm->ConexaoAnt, &dm->ConexaoPCASP, &dm->ConexaoTasmor})
@@ -82,8 +76,7 @@ public:
         return dm;
     }
     // Client record of entity 1 with the entity structure (VERSAO above 15343).
-    void SemearCliente(int script = 18700, int ano = 2026)
-    {
+    void SemearCliente(int script = 18700, int ano = 2026) {
         auto c = Conectar(TSuiteDatabase::Contabil, ano);
         GarantirEsquema(*c);
         c->ExecDirect("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'N')");
@@ -100,8 +93,6 @@ private:
     TTestDatabases m_dbs;
 };
 
-inline std::string NomeBackend(const ::testing::TestParamInfo<TDbBackend> &info)
-{
+inline std::string NomeBackend(const ::testing::TestParamInfo<TDbBackend> &info) {
     return BackendName(info.param).toStdString();
 }
-

@@ -11,18 +11,17 @@ namespace {
 class DMTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
     DMTest() : amb(GetParam()) {}
-    QString Contexto(TFDConnection &c, const char *nome)
-    {
-        return c.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', :N) FROM RDB$DATABASE", {{"N", nome}}).toString();
+    QString Contexto(TFDConnection &c, const char *nome) {
+        return c.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', :N) FROM RDB$DATABASE", {{"N", nome}})
+            .toString();
     }
     TAmbienteQUVA amb;
 };
 
-TEST_P(DMTest, OpensTheDatabaseOfTheIniFilesExercise)
-{
+TEST_P(DMTest, OpensTheDatabaseOfTheIniFilesExercise) {
     amb.SemearCliente();
     auto dm = amb.NovoDM();
-    EXPECT_FALSE(dm->Conexao.Connected());  // nothing is touched at creation
+    EXPECT_FALSE(dm->Conexao.Connected()); // nothing is touched at creation
     dm->setQUVA_Login("  joao.contador ");
     dm->Conexao.Open();
     EXPECT_EQ(QFileInfo(dm->Conexao.Params().Database).canonicalFilePath(),
@@ -44,8 +43,7 @@ TEST_P(DMTest, OpensTheDatabaseOfTheIniFilesExercise)
     EXPECT_EQ(dm->qrCliente.FieldByName("MEXER").AsString(), "2025");
 }
 
-TEST_P(DMTest, PasswordNeverAppearsInConnectionErrors)
-{
+TEST_P(DMTest, PasswordNeverAppearsInConnectionErrors) {
     QTemporaryDir vazia;
     amb.EscreverIni({"QUVA|Dados|" + vazia.path(), "QUVA|Senha|n40-mostrar"});
     auto dm = amb.NovoDM();
@@ -54,21 +52,20 @@ TEST_P(DMTest, PasswordNeverAppearsInConnectionErrors)
     ASSERT_EQ(dlg->Count(), 1);
     EXPECT_TRUE(dlg->Last().Text.contains("QUVA2026.FDB")) << dlg->Last().Text.toStdString();
     EXPECT_FALSE(dlg->Last().Text.contains("n40-mostrar"));
-    EXPECT_EQ(dm->Conexao.Params().Password, "n40-mostrar");  // it is still used to connect
+    EXPECT_EQ(dm->Conexao.Params().Password, "n40-mostrar"); // it is still used to connect
 }
 
-TEST_P(DMTest, PreviousExerciseAndChartOfAccountsConnections)
-{
+TEST_P(DMTest, PreviousExerciseAndChartOfAccountsConnections) {
     amb.SemearCliente(18700, 2025);
     auto dm = amb.NovoDM();
-    EXPECT_EQ(dm->ConexaoAnt.ExecSQLScalar("SELECT MEXER FROM CADCLI").toString(), "2025");  // opened on first use
+    EXPECT_EQ(dm->ConexaoAnt.ExecSQLScalar("SELECT MEXER FROM CADCLI").toString(),
+              "2025"); // opened on first use
     dm->ConexaoPCASP.Open();
     EXPECT_EQ(QFileInfo(dm->ConexaoPCASP.Params().Database).canonicalFilePath(),
               QFileInfo(amb.Arquivo(TSuiteDatabase::PCASP)).canonicalFilePath());
 }
 
-TEST_P(DMTest, MissingChartOfAccountsDatabaseIsFatal)
-{
+TEST_P(DMTest, MissingChartOfAccountsDatabaseIsFatal) {
     QTemporaryDir vazia;
     amb.EscreverIni({"QUVA|TabDef|" + vazia.path()});
     auto dm = amb.NovoDM();
@@ -83,12 +80,12 @@ TEST_P(DMTest, MissingChartOfAccountsDatabaseIsFatal)
     const QString arquivo = QDir(vazia.path()).filePath("TCE_PCASP.FDB");
     EXPECT_EQ(dlg->Last().Title, "Erro na Base de Dados");
     EXPECT_EQ(dlg->Last().Kind, TMsgDlgType::mtError);
-    EXPECT_EQ(dlg->Last().Text, QString::fromUtf8("Base de Dados do PCASP (") + arquivo +
-                                    QString::fromUtf8(") não encontrada na pasta TABDEF!!! O Sistema será finalizado."));
+    EXPECT_EQ(dlg->Last().Text,
+              QString::fromUtf8("Base de Dados do PCASP (") + arquivo +
+                  QString::fromUtf8(") não encontrada na pasta TABDEF!!! O Sistema será finalizado."));
 }
 
-TEST_P(DMTest, PayrollConnectionFromIntegrationSettingsElseTheIniElseAMessage)
-{
+TEST_P(DMTest, PayrollConnectionFromIntegrationSettingsElseTheIniElseAMessage) {
     amb.SemearCliente();
     {
         auto dm = amb.NovoDM();
@@ -108,15 +105,15 @@ TEST_P(DMTest, PayrollConnectionFromIntegrationSettingsElseTheIniElseAMessage)
     // The accounting database's settings win over the INI file.
     amb.EscreverIni({"INTEGRACAO_Tasmor_7|BaseDados|/nao/existe/Tasmor.FDB"});
     auto c = amb.Conectar();
-    c->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'INTEGRACAO_TASMOR', 'BASEDADOS', :V)",
+    c->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'INTEGRACAO_TASMOR', "
+               "'BASEDADOS', :V)",
                {{"V", tasmor}});
     auto dm = amb.NovoDM();
     dm->ConexaoTasmor.Open();
     EXPECT_EQ(dm->ConexaoTasmor.Params().Database, tasmor);
 }
 
-TEST_P(DMTest, ClientRecordEntityFollowsTheScriptLevel)
-{
+TEST_P(DMTest, ClientRecordEntityFollowsTheScriptLevel) {
     amb.SemearCliente(15343);
     auto dm = amb.NovoDM();
     EXPECT_EQ(dm->CadCli().DB(), -1);
@@ -138,8 +135,7 @@ TEST_P(DMTest, ClientRecordEntityFollowsTheScriptLevel)
     cds.Cancel();
 }
 
-TEST_P(DMTest, DocumentStoreRoundTrip)
-{
+TEST_P(DMTest, DocumentStoreRoundTrip) {
     amb.SemearCliente();
     auto dm = amb.NovoDM();
     TClientDataSet cds;
@@ -157,13 +153,15 @@ TEST_P(DMTest, DocumentStoreRoundTrip)
     EXPECT_FALSE(dm->XML_DB_EXISTE(nome));
     EXPECT_TRUE(dm->SAVE_XML_DB(cds, nome, true));
     EXPECT_EQ(dlg->Last().Text, "Dados Salvos com Sucesso!");
-    EXPECT_TRUE(dm->SAVE_XML_DB(cds, "ASSINATURA_RELATORIO.XML"));  // replaces the same row
+    EXPECT_TRUE(dm->SAVE_XML_DB(cds, "ASSINATURA_RELATORIO.XML")); // replaces the same row
     EXPECT_EQ(dlg->Count(), 1);
-    EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'ASSINATURA_RELATORIO.XML'")
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        dm->Conexao
+            .ExecSQLScalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'ASSINATURA_RELATORIO.XML'")
+            .toInt(),
+        1);
     EXPECT_TRUE(dm->XML_DB_EXISTE("C:\\Outra\\Assinatura_Relatorio.xml"));
-    EXPECT_FALSE(dm->XML_DB_EXISTE(nome, true));  // not in the previous exercise's database
+    EXPECT_FALSE(dm->XML_DB_EXISTE(nome, true)); // not in the previous exercise's database
 
     TClientDataSet lido;
     dm->LOAD_XML_DB(lido, nome);
@@ -173,7 +171,7 @@ TEST_P(DMTest, DocumentStoreRoundTrip)
 
     EXPECT_TRUE(dm->XML_DB_DELETE(nome));
     EXPECT_FALSE(dm->XML_DB_EXISTE(nome));
-    dm->LOAD_XML_DB(lido, nome);  // no row: the dataset stays as it was
+    dm->LOAD_XML_DB(lido, nome); // no row: the dataset stays as it was
     EXPECT_EQ(lido.RecordCount(), 1);
 
     // A failing save reports the error.
@@ -182,8 +180,7 @@ TEST_P(DMTest, DocumentStoreRoundTrip)
     EXPECT_EQ(dlg->Last().Text, "Erro ao salvar os dados!");
 }
 
-TEST_P(DMTest, DiskFileIsImportedOnceAndRenamedInItsFolder)
-{
+TEST_P(DMTest, DiskFileIsImportedOnceAndRenamedInItsFolder) {
     amb.SemearCliente();
     auto dm = amb.NovoDM();
     QTemporaryDir pasta;
@@ -199,31 +196,37 @@ TEST_P(DMTest, DiskFileIsImportedOnceAndRenamedInItsFolder)
     EXPECT_TRUE(dm->XML_DB_EXISTE(caminho));
     EXPECT_FALSE(QFileInfo::exists(caminho));
     EXPECT_TRUE(QFileInfo::exists(QDir(pasta.path()).filePath("_IMPORTADO_APC2026.xml")));
-    EXPECT_TRUE(dm->XML_DB_EXISTE(caminho));  // no disk file now; the row is still there
-    EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toInt(), 1);
+    EXPECT_TRUE(dm->XML_DB_EXISTE(caminho)); // no disk file now; the row is still there
+    EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'")
+                  .toInt(),
+              1);
     TClientDataSet lido;
     dm->LOAD_XML_DB(lido, caminho);
     ASSERT_EQ(lido.RecordCount(), 1);
     EXPECT_EQ(lido.FieldByName("CONTA").AsString(), "1.1.1");
 }
 
-TEST_P(DMTest, JournalLocksOfEntitiesAreBound)
-{
+TEST_P(DMTest, JournalLocksOfEntitiesAreBound) {
     amb.SemearCliente();
     auto c = amb.Conectar();
-    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 1, 'PREFEITURA', '2026-03-31', NULL)");
-    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 2, 'CAMARA', NULL, '2026-01-31')");
-    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 3, 'FUNDO', '2026-12-31', NULL)");
+    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 1, 'PREFEITURA', "
+               "'2026-03-31', NULL)");
+    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 2, 'CAMARA', NULL, "
+               "'2026-01-31')");
+    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO, TRAVA) VALUES (1, 3, 'FUNDO', "
+               "'2026-12-31', NULL)");
     auto dm = amb.NovoDM();
     auto trava = [&](int e, const char *col) {
-        return dm->Conexao.ExecSQLScalar(QString("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :E").arg(col), {{"E", e}}).toDate();
+        return dm->Conexao
+            .ExecSQLScalar(QString("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :E").arg(col), {{"E", e}})
+            .toDate();
     };
 
     dm->GravarTravaEntidade("TDO", "1, 2,3", "30/06/2026");
-    EXPECT_EQ(trava(1, "TRAVADIARIO"), QDate(2026, 6, 30));   // an earlier lock moves forward
-    EXPECT_EQ(trava(2, "TRAVADIARIO"), QDate(2026, 6, 30));   // an empty lock counts as the earliest
-    EXPECT_EQ(trava(3, "TRAVADIARIO"), QDate(2026, 12, 31));  // a later lock stays
-    dm->GravarTravaEntidade("TRA", "2", "");                    // empty date: nothing
+    EXPECT_EQ(trava(1, "TRAVADIARIO"), QDate(2026, 6, 30));  // an earlier lock moves forward
+    EXPECT_EQ(trava(2, "TRAVADIARIO"), QDate(2026, 6, 30));  // an empty lock counts as the earliest
+    EXPECT_EQ(trava(3, "TRAVADIARIO"), QDate(2026, 12, 31)); // a later lock stays
+    dm->GravarTravaEntidade("TRA", "2", "");                 // empty date: nothing
     EXPECT_EQ(trava(2, "TRAVA"), QDate(2026, 1, 31));
     dm->GravarTravaEntidade("TRA", "2", "28/02/2026");
     EXPECT_EQ(trava(2, "TRAVA"), QDate(2026, 2, 28));
@@ -232,7 +235,7 @@ TEST_P(DMTest, JournalLocksOfEntitiesAreBound)
     EXPECT_FALSE(trava(1, "TRAVADIARIO").isValid());
     EXPECT_FALSE(trava(3, "TRAVADIARIO").isValid());
     EXPECT_EQ(trava(2, "TRAVADIARIO"), QDate(2026, 6, 30));
-    dm->LiberarTravaEntidade("XYZ", "2");  // other kinds do nothing
+    dm->LiberarTravaEntidade("XYZ", "2"); // other kinds do nothing
     EXPECT_EQ(trava(2, "TRAVA"), QDate(2026, 2, 28));
 
     for (const char *ruim : {"(SELECT EMPRESA FROM TABEMPRESA)", "1; DELETE FROM TABEMPRESA", "", "1,,2"}) {
@@ -240,7 +243,8 @@ TEST_P(DMTest, JournalLocksOfEntitiesAreBound)
             dm->LiberarTravaEntidade("TRA", ruim);
             ADD_FAILURE() << "accepted: " << ruim;
         } catch (const EZuvError &e) {
-            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Entidade inválida"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Entidade inválida")))
+                << e.Message().toStdString();
         }
     }
     EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT COUNT(*) FROM TABEMPRESA").toInt(), 3);
@@ -249,15 +253,16 @@ TEST_P(DMTest, JournalLocksOfEntitiesAreBound)
 
 INSTANTIATE_TEST_SUITE_P(Backends, DMTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
-TEST(CadCliTest, FiltraDBFragments)
-{
+TEST(CadCliTest, FiltraDBFragments) {
     const TCadCli com(7, "", "");
-    const struct { const char *alias, *tp, *esperado; } casos[] = {
+    const struct {
+        const char *alias, *tp, *esperado;
+    } casos[] = {
         {"", "", " DB = 7 "},
         {"A", "", " A.DB = 7 "},
         {"", "AND", "  AND DB = 7 "},
         {"X", "WHERE", "  WHERE X.DB = 7 "},
-        {"  ", "   ", " DB = 7 "},        // blanks count as nothing
+        {"  ", "   ", " DB = 7 "},           // blanks count as nothing
         {"A", " and ", "   and  A.DB = 7 "}, // a filled text goes in as given
     };
     for (const auto &c : casos)
@@ -267,8 +272,7 @@ TEST(CadCliTest, FiltraDBFragments)
     EXPECT_EQ(TCadCli().DB(), -1);
 }
 
-TEST(TDMTest, FixedListsCaptionValidatorAndScratchQuery)
-{
+TEST(TDMTest, FixedListsCaptionValidatorAndScratchQuery) {
     EXPECT_EQ(TDM::ElementosFolha(), (QStringList{"01", "03", "04", "05", "08", "11"}));
     EXPECT_EQ(TDM::getFiltroElementosFolha(), "'01', '03', '04', '05', '08', '11'");
     EXPECT_EQ(TDM::ShortDateFormat(), "dd/mm/yyyy");

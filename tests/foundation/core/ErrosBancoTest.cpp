@@ -1,13 +1,14 @@
 // Database errors in Portuguese, the model exceptions and the application-wide handler.
-#include "CoreFixtures.h"
 #include "foundation/core/ErrosBanco.h"
+#include "CoreFixtures.h"
 #include "foundation/core/LogDB.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kDuplicado = QString::fromUtf8("Registro duplicado. Já existe um registro com os mesmos dados de chave.");
+const QString kDuplicado =
+    QString::fromUtf8("Registro duplicado. Já existe um registro com os mesmos dados de chave.");
 const QString kTravado = QString::fromUtf8(
     "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.");
 const QString kEmUso = QString::fromUtf8(
@@ -16,26 +17,40 @@ const QString kSemPai = QString::fromUtf8(
     "O registro relacionado informado não existe no cadastro. Verifique o código informado.");
 const QString kDanificada = QString::fromUtf8(
     "A base de dados está bloqueada ou danificada. Feche o sistema e entre em contato com o suporte.");
-QString Obrigatorio(const QString &c) { return QString::fromUtf8("O campo %1 é obrigatório e não foi informado.").arg(c); }
-QString SemColuna(const QString &c)
-{
-    return QString::fromUtf8("O campo %1 não existe na tabela. A base de dados pode estar desatualizada.").arg(c);
+QString Obrigatorio(const QString &c) {
+    return QString::fromUtf8("O campo %1 é obrigatório e não foi informado.").arg(c);
+}
+QString SemColuna(const QString &c) {
+    return QString::fromUtf8("O campo %1 não existe na tabela. A base de dados pode estar desatualizada.")
+        .arg(c);
 }
 
-TEST(TraduzErroBancoTest, EngineTextsOfEachKind)
-{
-    const struct { const char *mensagem; QString esperado; } casos[] = {
-        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"\n-Problematic key value is (\"ID\" = 1)", kDuplicado},
-        {"attempt to store duplicate value (visible to active transactions) in unique index \"IX\"", kDuplicado},
-        {"deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 77", kTravado},
+TEST(TraduzErroBancoTest, EngineTextsOfEachKind) {
+    const struct {
+        const char *mensagem;
+        QString esperado;
+    } casos[] = {
+        {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"\n-Problematic key value is "
+         "(\"ID\" = 1)",
+         kDuplicado},
+        {"attempt to store duplicate value (visible to active transactions) in unique index \"IX\"",
+         kDuplicado},
+        {"deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 77",
+         kTravado},
         {"lock conflict on no wait transaction", kTravado},
-        {"violation of FOREIGN KEY constraint \"FK_F\" on table \"FILHO\"\n-Foreign key references are present for the record", kEmUso},
-        {"violation of FOREIGN KEY constraint \"FK_F\" on table \"FILHO\"\n-Foreign key reference target does not exist", kSemPai},
+        {"violation of FOREIGN KEY constraint \"FK_F\" on table \"FILHO\"\n-Foreign key references are "
+         "present for the record",
+         kEmUso},
+        {"violation of FOREIGN KEY constraint \"FK_F\" on table \"FILHO\"\n-Foreign key reference target "
+         "does not exist",
+         kSemPai},
         {"validation error for column \"PESSOA\".\"NOME\", value \"*** null ***\"", Obrigatorio("NOME")},
         {"validation error for column NOME_CURTO, value \"*** null ***\"", Obrigatorio("NOME_CURTO")},
-        {"Dynamic SQL Error\n-SQL error code = -206\n-Column unknown\n-NOMEX\n-At line 1, column 8", SemColuna("NOMEX")},
+        {"Dynamic SQL Error\n-SQL error code = -206\n-Column unknown\n-NOMEX\n-At line 1, column 8",
+         SemColuna("NOMEX")},
         {"Dynamic SQL Error\n-Column unknown\n-A.VALOR_Y", SemColuna("VALOR_Y")},
-        {"Could not prepare statement: Dynamic SQL Error - SQL error code = -206 - Column unknown - NOMEX - At line 1",
+        {"Could not prepare statement: Dynamic SQL Error - SQL error code = -206 - Column unknown - NOMEX - "
+         "At line 1",
          SemColuna("NOMEX")},
         {"database file appears corrupt (/dados/QUVA2026.FDB)\n-wrong page type", kDanificada},
         {"internal Firebird consistency check (decompression overran buffer (179))", kDanificada},
@@ -50,8 +65,7 @@ TEST(TraduzErroBancoTest, EngineTextsOfEachKind)
         EXPECT_FALSE(TraduzErroBanco(QString::fromUtf8(outro)).has_value()) << outro;
 }
 
-TEST(TrataErroBancoTest, ShowsTheRecognisedTextOnlyAndTellsWhetherItDid)
-{
+TEST(TrataErroBancoTest, ShowsTheRecognisedTextOnlyAndTellsWhetherItDid) {
     TRecordingDialogService::TScope dlg;
     EXPECT_TRUE(TrataErroBanco("lock conflict on no wait transaction"));
     ASSERT_EQ(dlg->Count(), 1);
@@ -64,8 +78,7 @@ TEST(TrataErroBancoTest, ShowsTheRecognisedTextOnlyAndTellsWhetherItDid)
 // Errors forced for real in the accounting database, on both back ends.
 class ErroRealTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         conn->Open();
         TSqlScript::Run(*conn, R"(
@@ -76,8 +89,7 @@ INSERT INTO T_FILHO VALUES (10, 1);
 )");
     }
     // Runs the statement, which must fail, and gives the translation of its message.
-    QString Traduzir(const QString &sql)
-    {
+    QString Traduzir(const QString &sql) {
         try {
             conn->ExecSQL(sql);
         } catch (const EDbError &e) {
@@ -90,8 +102,7 @@ INSERT INTO T_FILHO VALUES (10, 1);
     std::unique_ptr<TFDConnection> conn;
 };
 
-TEST_P(ErroRealTest, EachKindFromTheEngine)
-{
+TEST_P(ErroRealTest, EachKindFromTheEngine) {
     EXPECT_EQ(Traduzir("INSERT INTO T_PAI VALUES (1, 'DE NOVO')"), kDuplicado);
     EXPECT_EQ(Traduzir("INSERT INTO T_FILHO VALUES (11, 99)"), kSemPai);
     EXPECT_EQ(Traduzir("DELETE FROM T_PAI WHERE ID = 1"), kEmUso);
@@ -102,24 +113,26 @@ TEST_P(ErroRealTest, EachKindFromTheEngine)
 INSTANTIATE_TEST_SUITE_P(Backends, ErroRealTest, ::testing::ValuesIn(kBackends),
                          [](const auto &i) { return BackendName(i.param).toStdString(); });
 
-TEST(ExcecoesModelTest, ExactMessages)
-{
+TEST(ExcecoesModelTest, ExactMessages) {
     ESaveToDataSet s("Campo 'X' não encontrado", "TColareErroValidacao", "EDatabaseError");
-    EXPECT_EQ(s.Message(), QString::fromUtf8("Falha ao passar os dados para o DataSet no model TColareErroValidacao.\r\n"
-                                             "Erro: EDatabaseError - Campo 'X' não encontrado"));
+    EXPECT_EQ(s.Message(),
+              QString::fromUtf8("Falha ao passar os dados para o DataSet no model TColareErroValidacao.\r\n"
+                                "Erro: EDatabaseError - Campo 'X' não encontrado"));
     ELoadFromDataSet l(QString::fromUtf8("Data JSON não pode ser vazia."), "TRepresentacao");
-    EXPECT_EQ(l.Message(), QString::fromUtf8("Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.\r\n"
-                                             "Erro: Data JSON não pode ser vazia."));
+    EXPECT_EQ(
+        l.Message(),
+        QString::fromUtf8("Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.\r\n"
+                          "Erro: Data JSON não pode ser vazia."));
     EXPECT_NE(dynamic_cast<EZuvError *>(&s), nullptr);
 }
 
-TEST(AppExceptionTest, AbortShowsNothingDatabaseTextsTranslatedOthersAsTheyAre)
-{
+TEST(AppExceptionTest, AbortShowsNothingDatabaseTextsTranslatedOthersAsTheyAre) {
     TRecordingDialogService::TScope dlg;
     EXPECT_FALSE(TfrmAppException::Executar([] { throw EAbort(); }));
     EXPECT_EQ(dlg->Count(), 0);
 
-    EXPECT_FALSE(TfrmAppException::Executar([] { throw EDbError("violation of PRIMARY or UNIQUE KEY constraint \"X\""); }));
+    EXPECT_FALSE(TfrmAppException::Executar(
+        [] { throw EDbError("violation of PRIMARY or UNIQUE KEY constraint \"X\""); }));
     ASSERT_EQ(dlg->Count(), 1);
     EXPECT_EQ(dlg->Last().Text, kDuplicado);
     EXPECT_EQ(dlg->Last().Kind, TMsgDlgType::mtError);
@@ -142,30 +155,33 @@ TEST(AppExceptionTest, AbortShowsNothingDatabaseTextsTranslatedOthersAsTheyAre)
 // A lost attachment of the main connection is re-established by the handler.
 class ConexaoPerdidaTest : public ::testing::TestWithParam<TDbBackend> {};
 
-TEST_P(ConexaoPerdidaTest, HandlerReconnectsTheMainConnection)
-{
+TEST_P(ConexaoPerdidaTest, HandlerReconnectsTheMainConnection) {
     TAmbienteQUVA amb(GetParam());
     amb.SemearCliente();
     auto dm = amb.NovoDM();
     dm->Conexao.Open();
-    const qint64 antes = dm->Conexao.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
+    const qint64 antes =
+        dm->Conexao.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
 
-    dm->Conexao.StartTransaction();  // the loss inside a transaction reaches the caller
+    dm->Conexao.StartTransaction(); // the loss inside a transaction reaches the caller
     auto outra = amb.Conectar();
     outra->ExecSQL("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", antes}});
 
     TRecordingDialogService::TScope dlg;
-    const bool ok = TfrmAppException::Executar([&] { dm->Conexao.ExecSQLScalar("SELECT 1 FROM RDB$DATABASE"); });
+    const bool ok =
+        TfrmAppException::Executar([&] { dm->Conexao.ExecSQLScalar("SELECT 1 FROM RDB$DATABASE"); });
     EXPECT_FALSE(ok);
     ASSERT_EQ(dlg->Count(), 1);
     EXPECT_EQ(dlg->Last().Text, TfrmAppException::MensagemConexaoPerdida());
     ASSERT_TRUE(dm->Conexao.Connected());
-    const qint64 depois = dm->Conexao.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
+    const qint64 depois =
+        dm->Conexao.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toLongLong();
     EXPECT_NE(depois, antes);
     // The connect handlers ran again: the audit session of the new attachment is on.
-    EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE")
-                  .toString(),
-              "S");
+    EXPECT_EQ(
+        dm->Conexao.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE")
+            .toString(),
+        "S");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConexaoPerdidaTest, ::testing::ValuesIn(kBackends),

@@ -1,6 +1,6 @@
 // The audit log: the session switch and the module's LOG_DB rows.
-#include "CoreFixtures.h"
 #include "foundation/core/LogDB.h"
+#include "CoreFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ struct TLinhaLog {
 
 class LogDBTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         conn->Open();
         GarantirEsquema(*conn);
@@ -22,32 +21,32 @@ CREATE TABLE T_AUDIT (PK_T_AUDIT BIGINT NOT NULL PRIMARY KEY, DB INTEGER NOT NUL
   VALOR NUMERIC(14,2), SENHA VARCHAR(20), CERT_PEM BLOB SUB_TYPE TEXT);
 )");
     }
-    QList<TLinhaLog> Linhas(const QString &tabela)
-    {
+    QList<TLinhaLog> Linhas(const QString &tabela) {
         QList<TLinhaLog> out;
         conn->ForEachRow(
-            "SELECT USUARIO, ACAO, TABELA, LOG, CHAVE FROM LOG_DB WHERE TABELA = :T ORDER BY PK_LOG_DB", {{"T", tabela}},
-            [](const QList<TDbColumn> &) {},
+            "SELECT USUARIO, ACAO, TABELA, LOG, CHAVE FROM LOG_DB WHERE TABELA = :T ORDER BY PK_LOG_DB",
+            {{"T", tabela}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                out << TLinhaLog{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString()};
+                out << TLinhaLog{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                                 r[4].toString()};
             });
         return out;
     }
-    QString Contexto(TFDConnection &c)
-    {
-        return c.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE").toString();
+    QString Contexto(TFDConnection &c) {
+        return c.ExecSQLScalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE")
+            .toString();
     }
     TTestDatabases dbs;
     std::unique_ptr<TFDConnection> conn;
 };
 
-TEST_P(LogDBTest, InsertUpdateOfTwoFieldsAndDeleteThroughADataset)
-{
+TEST_P(LogDBTest, InsertUpdateOfTwoFieldsAndDeleteThroughADataset) {
     TdmBase base(conn.get());
     TFDQuery q(conn.get());
     q.SetSQL("SELECT * FROM T_AUDIT");
     q.Open();
-    base.dmNewLog().Monitorar(q, "t_audit", [] { return QString("  maria.da.silva.com.um.login.muito.comprido  "); });
+    base.dmNewLog().Monitorar(q, "t_audit",
+                              [] { return QString("  maria.da.silva.com.um.login.muito.comprido  "); });
 
     q.Append();
     q.FieldByName("PK_T_AUDIT").SetAsInteger(1);
@@ -60,7 +59,7 @@ TEST_P(LogDBTest, InsertUpdateOfTwoFieldsAndDeleteThroughADataset)
     q.FieldByName("NOME").SetAsString("ANA MARIA");
     q.FieldByName("VALOR").SetAsCurrency(*Currency::Parse("12"));
     q.Post();
-    q.Edit();  // a post that changes nothing writes no row
+    q.Edit(); // a post that changes nothing writes no row
     q.Post();
     q.Edit();
     q.FieldByName("SENHA").SetAsString("segredo2");
@@ -69,7 +68,7 @@ TEST_P(LogDBTest, InsertUpdateOfTwoFieldsAndDeleteThroughADataset)
 
     const auto l = Linhas("T_AUDIT");
     ASSERT_EQ(l.size(), 4);
-    const QString usuario = "maria.da.silva.com.um.login.mu";  // trimmed, first 30 characters
+    const QString usuario = "maria.da.silva.com.um.login.mu"; // trimmed, first 30 characters
     EXPECT_EQ(l[0].Usuario, usuario);
     EXPECT_EQ(l[0].Acao, "INCLUIU");
     EXPECT_EQ(l[0].Log, "PK_T_AUDIT: 1\r\nDB: 1\r\nNOME: ANA\r\nVALOR: 10,5\r\nSENHA: ***");
@@ -86,9 +85,9 @@ TEST_P(LogDBTest, InsertUpdateOfTwoFieldsAndDeleteThroughADataset)
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM T_AUDIT").toInt(), 0);
 }
 
-TEST_P(LogDBTest, PendingChangesOfACachedDatasetAndADirectCall)
-{
-    conn->ExecSQL("INSERT INTO T_AUDIT (PK_T_AUDIT, DB, NOME, CERT_PEM) VALUES (5, 1, 'ZE', '-----BEGIN-----')");
+TEST_P(LogDBTest, PendingChangesOfACachedDatasetAndADirectCall) {
+    conn->ExecSQL(
+        "INSERT INTO T_AUDIT (PK_T_AUDIT, DB, NOME, CERT_PEM) VALUES (5, 1, 'ZE', '-----BEGIN-----')");
     TdmNewLog log(conn.get());
     TFDQuery q(conn.get());
     q.SetCachedUpdates(true);
@@ -119,8 +118,7 @@ TEST_P(LogDBTest, PendingChangesOfACachedDatasetAndADirectCall)
     EXPECT_FALSE(l[0].Log.contains("BEGIN") || l[0].Log.contains("OUTRO"));
 }
 
-TEST_P(LogDBTest, SessionSwitchReadBackFromTheContext)
-{
+TEST_P(LogDBTest, SessionSwitchReadBackFromTheContext) {
     EXPECT_THROW(ObterLogDB(nullptr), EZuvError);
     try {
         ObterLogDB(nullptr);
@@ -142,10 +140,9 @@ TEST_P(LogDBTest, SessionSwitchReadBackFromTheContext)
     EXPECT_EQ(Contexto(*fechada), "S");
 }
 
-TEST_P(LogDBTest, LoginEventsAndStatementsUnlessTheDatabaseLogsItself)
-{
+TEST_P(LogDBTest, LoginEventsAndStatementsUnlessTheDatabaseLogsItself) {
     TdmNewLog comTrigger(conn.get());
-    ASSERT_TRUE(comTrigger.BancoRegistraLog());  // the schema has TLOG_CADCLI
+    ASSERT_TRUE(comTrigger.BancoRegistraLog()); // the schema has TLOG_CADCLI
     comTrigger.LogSQL("ana", "UPDATE SENHA SET NOME = 'X' WHERE CODIGO = 1");
     EXPECT_TRUE(Linhas("SENHA").isEmpty());
 
@@ -155,7 +152,8 @@ TEST_P(LogDBTest, LoginEventsAndStatementsUnlessTheDatabaseLogsItself)
     log.LogLogin("ana");
     log.LogFalhaLogin("bia");
     log.LogSQL("ana", "UPDATE SENHA SET NOME = 'X', SENHA = 'p@ss' WHERE CODIGO = 1");
-    log.LogSQL("ana", "UPDATE SENHA SET SENHA = :SENHA WHERE CODIGO = :CODIGO", {{"SENHA", "p@ss"}, {"CODIGO", 1}});
+    log.LogSQL("ana", "UPDATE SENHA SET SENHA = :SENHA WHERE CODIGO = :CODIGO",
+               {{"SENHA", "p@ss"}, {"CODIGO", 1}});
     log.LogLogout("ana");
 
     const auto l = Linhas("SENHA");
@@ -165,7 +163,8 @@ TEST_P(LogDBTest, LoginEventsAndStatementsUnlessTheDatabaseLogsItself)
     EXPECT_EQ(l[1].Usuario, "bia");
     EXPECT_EQ(l[2].Acao, "SQL");
     EXPECT_EQ(l[2].Log, "UPDATE SENHA SET NOME = 'X', SENHA = '***' WHERE CODIGO = 1");
-    EXPECT_EQ(l[3].Log, "UPDATE SENHA SET SENHA = :SENHA WHERE CODIGO = :CODIGO\r\nCODIGO = 1\r\nSENHA = ***");
+    EXPECT_EQ(l[3].Log,
+              "UPDATE SENHA SET SENHA = :SENHA WHERE CODIGO = :CODIGO\r\nCODIGO = 1\r\nSENHA = ***");
     EXPECT_EQ(l[4].Acao, "LOGOUT");
     for (const auto &r : l)
         EXPECT_FALSE(r.Log.contains("p@ss"));
@@ -173,19 +172,24 @@ TEST_P(LogDBTest, LoginEventsAndStatementsUnlessTheDatabaseLogsItself)
 
 INSTANTIATE_TEST_SUITE_P(Backends, LogDBTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
-TEST(LogSigiloTest, SecretFieldNamesAndStatementLiterals)
-{
-    for (const char *n : {"SENHA", "cert_senha", "PASSWORD", "CERT_ARQUIVO", "CHAVE_PEM", "PEMPRIVADO", "SERVERKEY"})
+TEST(LogSigiloTest, SecretFieldNamesAndStatementLiterals) {
+    for (const char *n :
+         {"SENHA", "cert_senha", "PASSWORD", "CERT_ARQUIVO", "CHAVE_PEM", "PEMPRIVADO", "SERVERKEY"})
         EXPECT_TRUE(CampoSigiloso(n)) << n;
     for (const char *n : {"NOME", "PKEMP", "CERT_TIPO", "LOGIN", "DB"})
         EXPECT_FALSE(CampoSigiloso(n)) << n;
 
-    const struct { const char *sql; const char *esperado; } casos[] = {
-        {"UPDATE SENHA SET SENHA = 'a''b' WHERE LOGIN = 'ana'", "UPDATE SENHA SET SENHA = '***' WHERE LOGIN = 'ana'"},
+    const struct {
+        const char *sql;
+        const char *esperado;
+    } casos[] = {
+        {"UPDATE SENHA SET SENHA = 'a''b' WHERE LOGIN = 'ana'",
+         "UPDATE SENHA SET SENHA = '***' WHERE LOGIN = 'ana'"},
         {"UPDATE X SET s.CERT_SENHA='1', NOME='2'", "UPDATE X SET s.CERT_SENHA='***', NOME='2'"},
         {"INSERT INTO DG (CODIGO, CERT_SENHA, NOME) VALUES (1, 'abc, def', 'ANA')",
          "INSERT INTO DG (CODIGO, CERT_SENHA, NOME) VALUES (1, '***', 'ANA')"},
-        {"INSERT INTO DG (CODIGO, SENHA) VALUES (1, :SENHA)", "INSERT INTO DG (CODIGO, SENHA) VALUES (1, :SENHA)"},
+        {"INSERT INTO DG (CODIGO, SENHA) VALUES (1, :SENHA)",
+         "INSERT INTO DG (CODIGO, SENHA) VALUES (1, :SENHA)"},
         {"SELECT * FROM SENHA WHERE LOGIN = 'x'", "SELECT * FROM SENHA WHERE LOGIN = 'x'"},
     };
     for (const auto &c : casos)

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString messageOf(const std::function<void()> &fn)
-{
+QString messageOf(const std::function<void()> &fn) {
     try {
         fn();
     } catch (const EZuvError &e) {
@@ -16,10 +15,11 @@ QString messageOf(const std::function<void()> &fn)
 
 class DataSetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ds.SetName(QStringLiteral("cdsTeste"));
-        LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 30), Fd("VALOR", TFieldType::ftCurrency)},
+        LoadRows(ds,
+                 {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 30),
+                  Fd("VALOR", TFieldType::ftCurrency)},
                  {{1, "Ana", Money("10")}, {2, "Bruno", Money("20.5")}, {3, "Carla", QVariant()}});
     }
     TClientDataSet ds;
@@ -27,19 +27,18 @@ protected:
 
 // ---------------------------------------------------------------- structure and navigation
 
-TEST_F(DataSetTest, FieldLookupIsCaseInsensitiveAndUnknownNamesRaise)
-{
+TEST_F(DataSetTest, FieldLookupIsCaseInsensitiveAndUnknownNamesRaise) {
     EXPECT_EQ(ds.FieldByName("nome").Index(), 1);
     EXPECT_EQ(ds.FieldByName("Nome").FieldName(), QStringLiteral("NOME"));
     EXPECT_EQ(ds.FieldIndex("valor"), 2);
     EXPECT_EQ(ds.FieldIndex("XX"), -1);
     EXPECT_FALSE(ds.FindField("XX").has_value());
-    EXPECT_EQ(messageOf([&] { ds.FieldByName("XX"); }), QStringLiteral("cdsTeste: Campo 'XX' não encontrado"));
+    EXPECT_EQ(messageOf([&] { ds.FieldByName("XX"); }),
+              QStringLiteral("cdsTeste: Campo 'XX' não encontrado"));
     EXPECT_EQ(ds.FieldNames(), (QStringList{"ID", "NOME", "VALOR"}));
 }
 
-TEST_F(DataSetTest, WalksForwardAndBackwardWithEofAndBof)
-{
+TEST_F(DataSetTest, WalksForwardAndBackwardWithEofAndBof) {
     QList<int> seen;
     for (ds.First(); !ds.Eof(); ds.Next())
         seen << ds.FieldByName("ID").AsInteger();
@@ -60,8 +59,7 @@ TEST_F(DataSetTest, WalksForwardAndBackwardWithEofAndBof)
     EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Carla"));
 }
 
-TEST_F(DataSetTest, BookmarksFollowTheRowNotThePosition)
-{
+TEST_F(DataSetTest, BookmarksFollowTheRowNotThePosition) {
     ds.SetRecNo(2);
     const auto bm = ds.GetBookmark();
     ds.SetIndexFieldNames("NOME");
@@ -76,16 +74,17 @@ TEST_F(DataSetTest, BookmarksFollowTheRowNotThePosition)
     EXPECT_THROW(ds.GotoBookmark(bm), EDatabaseError);
 }
 
-TEST(DataSetState, ClosedAndEmptyDataSets)
-{
+TEST(DataSetState, ClosedAndEmptyDataSets) {
     TClientDataSet ds;
     ds.SetName("cdsVazio");
     EXPECT_FALSE(ds.Active());
     EXPECT_EQ(ds.RecNo(), -1);
     EXPECT_TRUE(ds.Eof());
-    EXPECT_EQ(messageOf([&] { ds.First(); }),
-              QStringLiteral("cdsVazio: Não é possível executar esta operação em um conjunto de dados fechado"));
-    EXPECT_EQ(messageOf([&] { ds.Open(); }), QStringLiteral("cdsVazio: Nenhum provedor definido para o conjunto de dados"));
+    EXPECT_EQ(
+        messageOf([&] { ds.First(); }),
+        QStringLiteral("cdsVazio: Não é possível executar esta operação em um conjunto de dados fechado"));
+    EXPECT_EQ(messageOf([&] { ds.Open(); }),
+              QStringLiteral("cdsVazio: Nenhum provedor definido para o conjunto de dados"));
     EXPECT_THROW(ds.CreateDataSet(), EDatabaseError);
 
     ds.AddFieldDef("A", TFieldType::ftInteger);
@@ -111,8 +110,7 @@ struct SetCase {
     QVariant stored; // invalid = NULL
 };
 
-TEST(FieldValues, SetValueConvertsToTheFieldType)
-{
+TEST(FieldValues, SetValueConvertsToTheFieldType) {
     const SetCase cases[] = {
         {TFieldType::ftFloat, "1,5", 1.5},
         {TFieldType::ftFloat, 3, 3.0},
@@ -148,7 +146,8 @@ TEST(FieldValues, SetValueConvertsToTheFieldType)
         ds.FieldByName("F").SetValue(c.input);
         ds.Post();
         const QVariant got = ds.FieldByName("F").Value();
-        const std::string what = FieldTypeName(c.type).toStdString() + " <- " + c.input.toString().toStdString();
+        const std::string what =
+            FieldTypeName(c.type).toStdString() + " <- " + c.input.toString().toStdString();
         if (!c.stored.isValid()) {
             EXPECT_TRUE(ds.FieldByName("F").IsNull()) << what;
         } else {
@@ -161,8 +160,7 @@ TEST(FieldValues, SetValueConvertsToTheFieldType)
     }
 }
 
-TEST(FieldValues, BadTextRaisesNamingTheField)
-{
+TEST(FieldValues, BadTextRaisesNamingTheField) {
     struct Bad {
         TFieldType type;
         const char *input;
@@ -181,20 +179,22 @@ TEST(FieldValues, BadTextRaisesNamingTheField)
         ds.AddFieldDef("F", c.type);
         ds.CreateDataSet();
         ds.Append();
-        EXPECT_EQ(messageOf([&] { ds.FieldByName("F").SetAsString(QString::fromUtf8(c.input)); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(messageOf([&] { ds.FieldByName("F").SetAsString(QString::fromUtf8(c.input)); }),
+                  QString::fromUtf8(c.message));
         EXPECT_TRUE(ds.FieldByName("F").IsNull()) << "a refused value leaves the field as it was";
     }
 }
 
-TEST(FieldValues, ReadAsTextAndNumbersWithPtBrRules)
-{
+TEST(FieldValues, ReadAsTextAndNumbersWithPtBrRules) {
     TClientDataSet ds;
-    LoadRows(ds,
-             {Fd("F", TFieldType::ftFloat), Fd("C", TFieldType::ftCurrency), Fd("D", TFieldType::ftDate),
-              Fd("T", TFieldType::ftTimeStamp), Fd("B", TFieldType::ftBoolean), Fd("S", TFieldType::ftString, 5),
-              Fd("N", TFieldType::ftInteger)},
-             {{1.5, Money("1234.5000"), QDate(2026, 12, 15), QDateTime(QDate(2026, 12, 15), QTime(10, 5)), true, "12", QVariant()},
-              {100.0, Money("-0.0001"), QVariant(), QDateTime(QDate(2026, 12, 15), QTime(0, 0)), false, "x", 3}});
+    LoadRows(
+        ds,
+        {Fd("F", TFieldType::ftFloat), Fd("C", TFieldType::ftCurrency), Fd("D", TFieldType::ftDate),
+         Fd("T", TFieldType::ftTimeStamp), Fd("B", TFieldType::ftBoolean), Fd("S", TFieldType::ftString, 5),
+         Fd("N", TFieldType::ftInteger)},
+        {{1.5, Money("1234.5000"), QDate(2026, 12, 15), QDateTime(QDate(2026, 12, 15), QTime(10, 5)), true,
+          "12", QVariant()},
+         {100.0, Money("-0.0001"), QVariant(), QDateTime(QDate(2026, 12, 15), QTime(0, 0)), false, "x", 3}});
     EXPECT_EQ(ds.FieldByName("F").AsString(), QStringLiteral("1,5"));
     EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("1234,5"));
     EXPECT_EQ(ds.FieldByName("C").AsCurrency(), Currency::FromRaw(12345000));
@@ -210,27 +210,26 @@ TEST(FieldValues, ReadAsTextAndNumbersWithPtBrRules)
     EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("-0,0001"));
     EXPECT_EQ(ds.FieldByName("T").AsString(), QStringLiteral("15/12/2026")) << "midnight leaves the time out";
     EXPECT_FALSE(ds.FieldByName("D").AsDateTime().isValid());
-    EXPECT_EQ(messageOf([&] { ds.FieldByName("S").AsInteger(); }), QStringLiteral("'x' não é um valor inteiro válido para o campo 'S'"));
+    EXPECT_EQ(messageOf([&] { ds.FieldByName("S").AsInteger(); }),
+              QStringLiteral("'x' não é um valor inteiro válido para o campo 'S'"));
 }
 
-TEST(FieldValues, FixedCharIsRightTrimmedWhenLoaded)
-{
+TEST(FieldValues, FixedCharIsRightTrimmedWhenLoaded) {
     TClientDataSet ds;
-    LoadRows(ds, {Fd("C", TFieldType::ftFixedChar, 6), Fd("S", TFieldType::ftString, 6)}, {{"AB    ", "AB  "}});
+    LoadRows(ds, {Fd("C", TFieldType::ftFixedChar, 6), Fd("S", TFieldType::ftString, 6)},
+             {{"AB    ", "AB  "}});
     EXPECT_EQ(ds.FieldByName("C").AsString(), QStringLiteral("AB"));
     EXPECT_EQ(ds.FieldByName("S").AsString(), QStringLiteral("AB  ")) << "VARCHAR keeps its blanks";
 }
 
 // ---------------------------------------------------------------- editing and change log
 
-TEST_F(DataSetTest, SettersNeedEditOrInsertState)
-{
+TEST_F(DataSetTest, SettersNeedEditOrInsertState) {
     EXPECT_EQ(messageOf([&] { ds.FieldByName("NOME").SetAsString("x"); }),
               QStringLiteral("cdsTeste: Dataset não está em modo de edição ou inserção"));
 }
 
-TEST_F(DataSetTest, EditPostMarksModifiedAndKeepsOldValues)
-{
+TEST_F(DataSetTest, EditPostMarksModifiedAndKeepsOldValues) {
     ds.SetRecNo(2);
     ds.Edit();
     EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
@@ -254,8 +253,7 @@ TEST_F(DataSetTest, EditPostMarksModifiedAndKeepsOldValues)
     EXPECT_EQ(delta[0].RowId, ds.GetBookmark());
 }
 
-TEST_F(DataSetTest, CancelRestoresTheRowBeingEdited)
-{
+TEST_F(DataSetTest, CancelRestoresTheRowBeingEdited) {
     ds.SetRecNo(1);
     ds.Edit();
     ds.FieldByName("NOME").SetAsString("Xuxa");
@@ -270,8 +268,7 @@ TEST_F(DataSetTest, CancelRestoresTheRowBeingEdited)
     EXPECT_EQ(ds.ChangeCount(), 0);
 }
 
-TEST_F(DataSetTest, InsertGoesBeforeTheCurrentRowAppendAtTheEnd)
-{
+TEST_F(DataSetTest, InsertGoesBeforeTheCurrentRowAppendAtTheEnd) {
     ds.SetRecNo(2);
     ds.Insert();
     ds.FieldByName("ID").SetAsInteger(10);
@@ -286,8 +283,7 @@ TEST_F(DataSetTest, InsertGoesBeforeTheCurrentRowAppendAtTheEnd)
     EXPECT_EQ(ds.ChangeCount(), 2);
 }
 
-TEST_F(DataSetTest, NavigationPostsThePendingEdit)
-{
+TEST_F(DataSetTest, NavigationPostsThePendingEdit) {
     ds.First();
     ds.Edit();
     ds.FieldByName("NOME").SetAsString("Alice");
@@ -297,8 +293,7 @@ TEST_F(DataSetTest, NavigationPostsThePendingEdit)
     EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Alice"));
 }
 
-TEST_F(DataSetTest, DeleteOfLoadedRowStaysInDeltaDeleteOfInsertedRowVanishes)
-{
+TEST_F(DataSetTest, DeleteOfLoadedRowStaysInDeltaDeleteOfInsertedRowVanishes) {
     ds.Append();
     ds.FieldByName("ID").SetAsInteger(4);
     ds.Post();
@@ -317,8 +312,7 @@ TEST_F(DataSetTest, DeleteOfLoadedRowStaysInDeltaDeleteOfInsertedRowVanishes)
     EXPECT_TRUE(delta[0].NewValues.isEmpty());
 }
 
-TEST_F(DataSetTest, DeleteOfModifiedRowReportsTheLoadedValues)
-{
+TEST_F(DataSetTest, DeleteOfModifiedRowReportsTheLoadedValues) {
     ds.First();
     ds.Edit();
     ds.FieldByName("NOME").SetAsString("Zé");
@@ -334,8 +328,7 @@ TEST_F(DataSetTest, DeleteOfModifiedRowReportsTheLoadedValues)
     EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("Ana"));
 }
 
-TEST_F(DataSetTest, CancelUpdatesUndoesEverythingMergeAcceptsEverything)
-{
+TEST_F(DataSetTest, CancelUpdatesUndoesEverythingMergeAcceptsEverything) {
     ds.First();
     ds.Edit();
     ds.FieldByName("NOME").SetAsString("Alice");
@@ -361,8 +354,7 @@ TEST_F(DataSetTest, CancelUpdatesUndoesEverythingMergeAcceptsEverything)
     EXPECT_EQ(Column(copy, "NOME").value(0), QVariant("Alice"));
 }
 
-TEST_F(DataSetTest, WithoutLogChangesEditsApplyUnlogged)
-{
+TEST_F(DataSetTest, WithoutLogChangesEditsApplyUnlogged) {
     ds.SetLogChanges(false);
     ds.First();
     ds.Edit();
@@ -380,8 +372,7 @@ TEST_F(DataSetTest, WithoutLogChangesEditsApplyUnlogged)
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4})) << "nothing was logged, nothing to undo";
 }
 
-TEST_F(DataSetTest, PostChecksRequiredFields)
-{
+TEST_F(DataSetTest, PostChecksRequiredFields) {
     ds.FieldByName("NOME").SetRequired(true);
     ds.Append();
     ds.FieldByName("ID").SetAsInteger(5);
@@ -392,8 +383,7 @@ TEST_F(DataSetTest, PostChecksRequiredFields)
     EXPECT_EQ(ds.RecordCount(), 4);
 }
 
-TEST_F(DataSetTest, EventsRunInOrderAroundEdits)
-{
+TEST_F(DataSetTest, EventsRunInOrderAroundEdits) {
     QStringList log;
     ds.AddHandler(TDataSetEvent::BeforeInsert, [&](TClientDataSet &) { log << "BeforeInsert"; });
     ds.AddHandler(TDataSetEvent::OnNewRecord, [&](TClientDataSet &d) {
@@ -412,8 +402,7 @@ TEST_F(DataSetTest, EventsRunInOrderAroundEdits)
     EXPECT_EQ(ds.RecordCount(), 4) << "a Before handler that raises stops the operation";
 }
 
-TEST_F(DataSetTest, SignalsAreHeldWhileControlsAreDisabled)
-{
+TEST_F(DataSetTest, SignalsAreHeldWhileControlsAreDisabled) {
     QSignalSpy data(&ds, &TClientDataSet::DataChanged);
     QSignalSpy scroll(&ds, &TClientDataSet::Scrolled);
     ds.DisableControls();
@@ -431,8 +420,7 @@ TEST_F(DataSetTest, SignalsAreHeldWhileControlsAreDisabled)
 
 // ---------------------------------------------------------------- provider
 
-TEST(DataSetProvider, OpenFetchesThroughTheProviderAndRefreshKeepsPosition)
-{
+TEST(DataSetProvider, OpenFetchesThroughTheProviderAndRefreshKeepsPosition) {
     auto p = std::make_shared<FakeProvider>();
     p->defs = {Fd("ID", TFieldType::ftInteger)};
     p->rows = {{1}, {2}, {3}};
@@ -453,8 +441,7 @@ TEST(DataSetProvider, OpenFetchesThroughTheProviderAndRefreshKeepsPosition)
     EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 5);
 }
 
-TEST(DataSetProvider, ParamsAreCaseInsensitiveAndUpdateTableComesFromSql)
-{
+TEST(DataSetProvider, ParamsAreCaseInsensitiveAndUpdateTableComesFromSql) {
     TClientDataSet ds;
     ds.SetParam("Empresa", 1);
     ds.SetParam("EMPRESA", 2);
@@ -468,8 +455,7 @@ TEST(DataSetProvider, ParamsAreCaseInsensitiveAndUpdateTableComesFromSql)
 
 class ApplyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         provider = std::make_shared<FakeProvider>();
         provider->defs = {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10)};
         provider->rows = {{1, "a"}, {2, "b"}, {3, "c"}};
@@ -495,15 +481,14 @@ protected:
     int editedId = 0, deletedId = 0, insertedId = 0;
 };
 
-TEST_F(ApplyTest, WithoutProviderRaises)
-{
+TEST_F(ApplyTest, WithoutProviderRaises) {
     TClientDataSet other;
     other.SetName("cdsSem");
-    EXPECT_EQ(messageOf([&] { other.ApplyUpdates(-1); }), QStringLiteral("Provedor não definido para o conjunto de dados cdsSem"));
+    EXPECT_EQ(messageOf([&] { other.ApplyUpdates(-1); }),
+              QStringLiteral("Provedor não definido para o conjunto de dados cdsSem"));
 }
 
-TEST_F(ApplyTest, SuccessMergesEveryChange)
-{
+TEST_F(ApplyTest, SuccessMergesEveryChange) {
     EXPECT_EQ(ds.ApplyUpdates(0), 0);
     EXPECT_EQ(provider->lastMaxErrors, 0);
     ASSERT_EQ(provider->lastDelta.size(), 3);
@@ -519,15 +504,15 @@ TEST_F(ApplyTest, SuccessMergesEveryChange)
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 3, 4})) << "merged changes cannot be undone";
 }
 
-TEST_F(ApplyTest, RefusedRowsStayInTheLogAndGoToTheReconcileHandler)
-{
+TEST_F(ApplyTest, RefusedRowsStayInTheLogAndGoToTheReconcileHandler) {
     provider->refuse = {{insertedId, "violação de chave"}};
     QList<QPair<QString, TUpdateStatus>> seen;
     int idAtHandler = 0;
-    ds.SetOnReconcileError([&](TClientDataSet &d, const QString &msg, TUpdateStatus kind, TReconcileAction &) {
-        seen << qMakePair(msg, kind);
-        idAtHandler = d.FieldByName("ID").AsInteger();
-    });
+    ds.SetOnReconcileError(
+        [&](TClientDataSet &d, const QString &msg, TUpdateStatus kind, TReconcileAction &) {
+            seen << qMakePair(msg, kind);
+            idAtHandler = d.FieldByName("ID").AsInteger();
+        });
     EXPECT_EQ(ds.ApplyUpdates(-1), 1);
     EXPECT_EQ(ds.ChangeCount(), 1) << "rows not refused are merged";
     ASSERT_EQ(seen.size(), 1);
@@ -537,17 +522,17 @@ TEST_F(ApplyTest, RefusedRowsStayInTheLogAndGoToTheReconcileHandler)
     EXPECT_EQ(ds.Delta().value(0).RowId, insertedId);
 }
 
-TEST_F(ApplyTest, MoreErrorsThanAllowedKeepsTheWholeLog)
-{
+TEST_F(ApplyTest, MoreErrorsThanAllowedKeepsTheWholeLog) {
     provider->refuse = {{editedId, "erro"}};
     EXPECT_EQ(ds.ApplyUpdates(0), 1);
     EXPECT_EQ(ds.ChangeCount(), 3);
 }
 
-TEST_F(ApplyTest, ReconcileCancelUndoesTheRefusedRow)
-{
+TEST_F(ApplyTest, ReconcileCancelUndoesTheRefusedRow) {
     provider->refuse = {{editedId, "erro"}};
-    ds.SetOnReconcileError([](TClientDataSet &, const QString &, TUpdateStatus, TReconcileAction &a) { a = TReconcileAction::raCancel; });
+    ds.SetOnReconcileError([](TClientDataSet &, const QString &, TUpdateStatus, TReconcileAction &a) {
+        a = TReconcileAction::raCancel;
+    });
     EXPECT_EQ(ds.ApplyUpdates(-1), 1);
     EXPECT_EQ(ds.ChangeCount(), 0);
     ds.First();
@@ -558,25 +543,25 @@ TEST_F(ApplyTest, ReconcileCancelUndoesTheRefusedRow)
 
 class InterposerTest : public ::testing::Test {
 protected:
-    void SetUp() override { TClientDataSet::SetEntityProvider([] { return QVariant(7); }); }
-    void TearDown() override
-    {
+    void SetUp() override {
+        TClientDataSet::SetEntityProvider([] { return QVariant(7); });
+    }
+    void TearDown() override {
         TClientDataSet::SetEntityProvider(nullptr);
         TClientDataSet::SetNegativeKeySource(nullptr);
     }
-    void Load(TClientDataSet &ds)
-    {
+    void Load(TClientDataSet &ds) {
         const int all = pfInUpdate | pfInWhere | pfInKey;
         LoadRows(ds,
                  {Fd("PK_AD_REQ", TFieldType::ftInteger, 0, all), Fd("pk_empenho", TFieldType::ftInteger),
-                  Fd("PK_OUTRO", TFieldType::ftInteger, 0, all), Fd("PK_ORIGEM", TFieldType::ftInteger, 0, all),
+                  Fd("PK_OUTRO", TFieldType::ftInteger, 0, all),
+                  Fd("PK_ORIGEM", TFieldType::ftInteger, 0, all),
                   Fd("DB", TFieldType::ftInteger, 0, pfInUpdate), Fd("NOME", TFieldType::ftString, 10)},
                  {{1, -5, 3, 4, 1, "a"}, {1, 10, 3, 4, 1, "b"}});
     }
 };
 
-TEST_F(InterposerTest, OpenMarksTheFirstPkFieldAndDbAsKeys)
-{
+TEST_F(InterposerTest, OpenMarksTheFirstPkFieldAndDbAsKeys) {
     TClientDataSet ds;
     Load(ds);
     EXPECT_EQ(ds.FieldByName("PK_EMPENHO").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
@@ -586,8 +571,7 @@ TEST_F(InterposerTest, OpenMarksTheFirstPkFieldAndDbAsKeys)
     EXPECT_EQ(ds.FieldByName("NOME").ProviderFlags(), pfInUpdate | pfInWhere);
 }
 
-TEST_F(InterposerTest, NewRowGetsEntityAndAFreeNegativeKey)
-{
+TEST_F(InterposerTest, NewRowGetsEntityAndAFreeNegativeKey) {
     QList<qint64> draws = {-5, -5, 10, -9};
     TClientDataSet::SetNegativeKeySource([&] { return draws.takeFirst(); });
     TClientDataSet ds;
@@ -600,14 +584,14 @@ TEST_F(InterposerTest, NewRowGetsEntityAndAFreeNegativeKey)
     EXPECT_TRUE(draws.isEmpty());
 }
 
-TEST_F(InterposerTest, ValuesSetByOnNewRecordDecide)
-{
+TEST_F(InterposerTest, ValuesSetByOnNewRecordDecide) {
     TClientDataSet::SetNegativeKeySource([] { return -77; });
     struct Case {
         QVariant key, db;
         int expectedKey, expectedDb;
     };
-    const Case cases[] = {{10, 3, 10, 3}, {0, QVariant(), -77, 7}, {-1, 2, -77, 2}, {QVariant(), QVariant(), -77, 7}};
+    const Case cases[] = {
+        {10, 3, 10, 3}, {0, QVariant(), -77, 7}, {-1, 2, -77, 2}, {QVariant(), QVariant(), -77, 7}};
     for (const Case &c : cases) {
         TClientDataSet ds;
         Load(ds);
@@ -621,8 +605,7 @@ TEST_F(InterposerTest, ValuesSetByOnNewRecordDecide)
     }
 }
 
-TEST_F(InterposerTest, RandomKeysAreNegativeIntegersAndErrorsAreSwallowed)
-{
+TEST_F(InterposerTest, RandomKeysAreNegativeIntegersAndErrorsAreSwallowed) {
     TClientDataSet ds;
     Load(ds);
     for (int i = 0; i < 20; ++i) {
@@ -637,8 +620,7 @@ TEST_F(InterposerTest, RandomKeysAreNegativeIntegersAndErrorsAreSwallowed)
     EXPECT_EQ(ds.State(), TDataSetState::dsInsert);
 }
 
-TEST_F(InterposerTest, RulesCanBeSwitchedOff)
-{
+TEST_F(InterposerTest, RulesCanBeSwitchedOff) {
     TClientDataSet ds;
     ds.SetInterposerRules(false);
     Load(ds);
@@ -653,27 +635,32 @@ TEST_F(InterposerTest, RulesCanBeSwitchedOff)
 
 class IndexTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ds.SetName("cdsIdx");
-        LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("GRUPO", TFieldType::ftString, 5), Fd("VALOR", TFieldType::ftFloat)},
-                 {{1, "b", 2.0}, {2, "A", 1.0}, {3, QVariant(), 3.0}, {4, "b", 1.0}, {5, "a", QVariant()}, {6, "A", 2.0}});
+        LoadRows(ds,
+                 {Fd("ID", TFieldType::ftInteger), Fd("GRUPO", TFieldType::ftString, 5),
+                  Fd("VALOR", TFieldType::ftFloat)},
+                 {{1, "b", 2.0},
+                  {2, "A", 1.0},
+                  {3, QVariant(), 3.0},
+                  {4, "b", 1.0},
+                  {5, "a", QVariant()},
+                  {6, "A", 2.0}});
     }
     TClientDataSet ds;
 };
 
-TEST_F(IndexTest, IndexFieldNamesSortsAscendingStableNullFirst)
-{
+TEST_F(IndexTest, IndexFieldNamesSortsAscendingStableNullFirst) {
     ds.SetIndexFieldNames("GRUPO");
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 2, 6, 5, 1, 4}));
     ds.SetIndexFieldNames("GRUPO;VALOR");
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 2, 6, 5, 4, 1}));
-    EXPECT_EQ(messageOf([&] { ds.SetIndexFieldNames("NADA"); }), QStringLiteral("cdsIdx: Campo 'NADA' não encontrado"));
+    EXPECT_EQ(messageOf([&] { ds.SetIndexFieldNames("NADA"); }),
+              QStringLiteral("cdsIdx: Campo 'NADA' não encontrado"));
     EXPECT_EQ(ds.IndexFieldNames(), QStringLiteral("GRUPO;VALOR")) << "a bad order leaves the old one";
 }
 
-TEST_F(IndexTest, NamedIndexesDescendingPartlyDescendingAndWithoutCase)
-{
+TEST_F(IndexTest, NamedIndexesDescendingPartlyDescendingAndWithoutCase) {
     ds.AddIndex("VALOR_DESC", "VALOR", ixDescending);
     ds.AddIndex("GRUPO_VALOR", "GRUPO;VALOR", 0, "VALOR");
     ds.AddIndex("GRUPO_CI", "GRUPO;ID", 0, {}, "GRUPO");
@@ -686,8 +673,7 @@ TEST_F(IndexTest, NamedIndexesDescendingPartlyDescendingAndWithoutCase)
     EXPECT_EQ(messageOf([&] { ds.SetIndexName("X"); }), QStringLiteral("cdsIdx: Índice 'X' não encontrado"));
 }
 
-TEST_F(IndexTest, IndexNameAndIndexFieldNamesClearEachOther)
-{
+TEST_F(IndexTest, IndexNameAndIndexFieldNamesClearEachOther) {
     ds.AddIndex("I", "VALOR");
     ds.SetIndexName("I");
     ds.SetIndexFieldNames("ID");
@@ -698,8 +684,7 @@ TEST_F(IndexTest, IndexNameAndIndexFieldNamesClearEachOther)
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 3, 4, 5, 6})) << "no index: load order";
 }
 
-TEST_F(IndexTest, PostedRowsTakeTheirSortedPlace)
-{
+TEST_F(IndexTest, PostedRowsTakeTheirSortedPlace) {
     ds.SetIndexFieldNames("VALOR");
     ds.Append();
     ds.FieldByName("ID").SetAsInteger(7);
@@ -714,8 +699,7 @@ TEST_F(IndexTest, PostedRowsTakeTheirSortedPlace)
     EXPECT_EQ(ds.RecNo(), 7);
 }
 
-TEST_F(IndexTest, CloseClearsFilterAndIndex)
-{
+TEST_F(IndexTest, CloseClearsFilterAndIndex) {
     ds.SetIndexFieldNames("GRUPO");
     ds.SetFilter("ID > 2");
     ds.SetFiltered(true);
@@ -726,21 +710,20 @@ TEST_F(IndexTest, CloseClearsFilterAndIndex)
     EXPECT_TRUE(ds.IndexName().isEmpty());
 }
 
-TEST_F(IndexTest, IndexarClientDataSetAddsAscAndDescPerFieldOnce)
-{
+TEST_F(IndexTest, IndexarClientDataSetAddsAscAndDescPerFieldOnce) {
     TClientDataSetUtils::IndexarClientDataSet(ds);
     QStringList names;
     for (const TIndexDef &i : ds.IndexDefs())
         names << i.Name;
-    EXPECT_EQ(names, (QStringList{"ID_ASC", "ID_DESC", "GRUPO_ASC", "GRUPO_DESC", "VALOR_ASC", "VALOR_DESC"}));
+    EXPECT_EQ(names,
+              (QStringList{"ID_ASC", "ID_DESC", "GRUPO_ASC", "GRUPO_DESC", "VALOR_ASC", "VALOR_DESC"}));
     ds.SetIndexName("ID_DESC");
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{6, 5, 4, 3, 2, 1}));
     TClientDataSetUtils::IndexarClientDataSet(ds);
     EXPECT_EQ(ds.IndexDefs().size(), 6) << "a dataset with indexes is left alone";
 }
 
-TEST_F(IndexTest, FindKeyAndFindNearestUseTheCurrentIndex)
-{
+TEST_F(IndexTest, FindKeyAndFindNearestUseTheCurrentIndex) {
     EXPECT_THROW(ds.FindKey({1}), EDatabaseError);
     ds.SetIndexFieldNames("GRUPO;VALOR");
     EXPECT_TRUE(ds.FindKey({"b", 1}));
@@ -757,10 +740,11 @@ TEST_F(IndexTest, FindKeyAndFindNearestUseTheCurrentIndex)
 
 // ---------------------------------------------------------------- locate
 
-TEST(Locate, OptionsAndMultipleFields)
-{
+TEST(Locate, OptionsAndMultipleFields) {
     TClientDataSet ds;
-    LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 20), Fd("DATA", TFieldType::ftDate)},
+    LoadRows(ds,
+             {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 20),
+              Fd("DATA", TFieldType::ftDate)},
              {{1, QStringLiteral("José"), QDate(2026, 1, 1)},
               {2, QStringLiteral("joão"), QDate(2026, 2, 1)},
               {3, QStringLiteral("João"), QVariant()}});
@@ -801,8 +785,7 @@ TEST(Locate, OptionsAndMultipleFields)
 
 // ---------------------------------------------------------------- bulk load
 
-TEST(BulkLoad, LoadsManyRowsAndWalksThem)
-{
+TEST(BulkLoad, LoadsManyRowsAndWalksThem) {
     TClientDataSet ds;
     QSignalSpy data(&ds, &TClientDataSet::DataChanged);
     const int n = 20000;
@@ -823,12 +806,12 @@ TEST(BulkLoad, LoadsManyRowsAndWalksThem)
     EXPECT_EQ(sevens, (n + 6) / 7);
 }
 
-TEST(BulkLoad, ChangesAfterALargeLoadKeepEveryOtherRowIntact)
-{
+TEST(BulkLoad, ChangesAfterALargeLoadKeepEveryOtherRowIntact) {
     // Enough rows for the values to span many storage blocks; every change must touch its own row only.
     TClientDataSet ds;
     const int n = 30000;
-    ds.BeginLoad({Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10), Fd("SOBRA", TFieldType::ftString, 10)});
+    ds.BeginLoad({Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10),
+                  Fd("SOBRA", TFieldType::ftString, 10)});
     for (int i = 0; i < n; ++i) {
         if (i == 7)
             ds.AppendLoadedRow(QVector<QVariant>{i}); // short row: the missing values are null

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString packetError(const QByteArray &xml)
-{
+QString packetError(const QByteArray &xml) {
     TClientDataSet ds;
     try {
         ds.LoadFromXml(xml);
@@ -15,8 +14,7 @@ QString packetError(const QByteArray &xml)
     return QStringLiteral("<no error>");
 }
 
-void expectSameValue(const QVariant &a, const QVariant &b, const std::string &what)
-{
+void expectSameValue(const QVariant &a, const QVariant &b, const std::string &what) {
     if (a.userType() == qMetaTypeId<Currency>() || b.userType() == qMetaTypeId<Currency>()) {
         ASSERT_EQ(a.userType(), b.userType()) << what;
         EXPECT_EQ(a.value<Currency>(), b.value<Currency>()) << what;
@@ -26,13 +24,13 @@ void expectSameValue(const QVariant &a, const QVariant &b, const std::string &wh
     }
 }
 
-TEST(DataPacket, WritesTheOldPacketLayout)
-{
+TEST(DataPacket, WritesTheOldPacketLayout) {
     TClientDataSet ds;
     LoadRows(ds,
-             {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10), Fd("VALOR", TFieldType::ftCurrency),
-              Fd("DATA", TFieldType::ftDate)},
-             {{1, QStringLiteral("Ana & \"Zé\""), Money("10.5"), QDate(2026, 12, 15)}, {2, QVariant(), QVariant(), QVariant()}});
+             {Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 10),
+              Fd("VALOR", TFieldType::ftCurrency), Fd("DATA", TFieldType::ftDate)},
+             {{1, QStringLiteral("Ana & \"Zé\""), Money("10.5"), QDate(2026, 12, 15)},
+              {2, QVariant(), QVariant(), QVariant()}});
     const QByteArray expected =
         "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
         "<FIELD attrname=\"ID\" fieldtype=\"i4\"/>"
@@ -46,27 +44,30 @@ TEST(DataPacket, WritesTheOldPacketLayout)
     EXPECT_EQ(ds.SaveToXml(), expected);
 }
 
-TEST(DataPacket, RoundTripKeepsTypesValuesNullsAndPendingChanges)
-{
+TEST(DataPacket, RoundTripKeepsTypesValuesNullsAndPendingChanges) {
     QByteArray blob;
     for (int i = 0; i < 256; ++i)
         blob.append(char(i));
     const QList<TFieldDef> defs = {
-        Fd("S", TFieldType::ftString, 30),   Fd("F", TFieldType::ftFixedChar, 3), Fd("I2", TFieldType::ftSmallint),
-        Fd("I4", TFieldType::ftInteger),     Fd("I8", TFieldType::ftLargeint),    Fd("R", TFieldType::ftFloat),
-        Fd("C", TFieldType::ftCurrency),     Fd("D", TFieldType::ftDate),         Fd("T", TFieldType::ftTime),
-        Fd("TS", TFieldType::ftTimeStamp),   Fd("B", TFieldType::ftBoolean),      Fd("M", TFieldType::ftMemo),
+        Fd("S", TFieldType::ftString, 30), Fd("F", TFieldType::ftFixedChar, 3),
+        Fd("I2", TFieldType::ftSmallint),  Fd("I4", TFieldType::ftInteger),
+        Fd("I8", TFieldType::ftLargeint),  Fd("R", TFieldType::ftFloat),
+        Fd("C", TFieldType::ftCurrency),   Fd("D", TFieldType::ftDate),
+        Fd("T", TFieldType::ftTime),       Fd("TS", TFieldType::ftTimeStamp),
+        Fd("B", TFieldType::ftBoolean),    Fd("M", TFieldType::ftMemo),
         Fd("BL", TFieldType::ftBlob),
     };
     const QVariant N;
     TClientDataSet ds;
     LoadRows(ds, defs,
-             {{QStringLiteral("Ação <x> 'q' \"d\""), "AB", -32768, 2147483647, qlonglong(-9000000000LL), 0.1, Money("1234.5678"),
-               QDate(2026, 12, 15), QTime(10, 11, 12, 345), QDateTime(QDate(2026, 12, 15), QTime(10, 11, 12, 5)), true,
+             {{QStringLiteral("Ação <x> 'q' \"d\""), "AB", -32768, 2147483647, qlonglong(-9000000000LL), 0.1,
+               Money("1234.5678"), QDate(2026, 12, 15), QTime(10, 11, 12, 345),
+               QDateTime(QDate(2026, 12, 15), QTime(10, 11, 12, 5)), true,
                QStringLiteral("linha 1\r\nlinha 2 coração\tfim"), blob},
               {N, N, N, N, N, N, N, N, N, N, N, N, N},
               {"apagar", "X", 1, 2, qlonglong(3), -1.5e-7, Money("-0.0001"), QDate(1899, 12, 30), QTime(0, 0),
-               QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59)), false, QStringLiteral("€ e 漢字"), QByteArray()}});
+               QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59)), false, QStringLiteral("€ e 漢字"),
+               QByteArray()}});
     ds.FieldByName("S").SetRequired(true);
     // pending changes: one of each kind
     ds.First();
@@ -104,11 +105,11 @@ TEST(DataPacket, RoundTripKeepsTypesValuesNullsAndPendingChanges)
     back.CancelUpdates();
     EXPECT_EQ(back.RecordCount(), 3);
     back.First();
-    EXPECT_EQ(back.FieldByName("C").AsCurrency(), Currency::FromRaw(12345678)) << "the original row came back";
+    EXPECT_EQ(back.FieldByName("C").AsCurrency(), Currency::FromRaw(12345678))
+        << "the original row came back";
 }
 
-TEST(DataPacket, ReadsAHandWrittenPacket)
-{
+TEST(DataPacket, ReadsAHandWrittenPacket) {
     const QByteArray xml = R"(<?xml version="1.0" standalone="yes"?>
 <DATAPACKET Version="2.0">
   <METADATA>
@@ -134,7 +135,8 @@ TEST(DataPacket, ReadsAHandWrittenPacket)
 </DATAPACKET>)";
     TClientDataSet ds;
     ds.LoadFromXml(xml);
-    ASSERT_EQ(ds.FieldNames(), (QStringList{"CODIGO", "NOME", "SIGLA", "SALDO", "TAXA", "QUANDO", "OBS", "ATIVO"}));
+    ASSERT_EQ(ds.FieldNames(),
+              (QStringList{"CODIGO", "NOME", "SIGLA", "SALDO", "TAXA", "QUANDO", "OBS", "ATIVO"}));
     const QList<TFieldDef> &f = ds.FieldDefs();
     EXPECT_EQ(f[0].DataType, TFieldType::ftInteger);
     EXPECT_TRUE(f[0].Required);
@@ -169,25 +171,28 @@ TEST(DataPacket, ReadsAHandWrittenPacket)
     QList<TUpdateStatus> kinds;
     for (const auto &r : ds.Delta())
         kinds << r.Status;
-    EXPECT_EQ(kinds, (QList<TUpdateStatus>{TUpdateStatus::usModified, TUpdateStatus::usDeleted, TUpdateStatus::usInserted}));
+    EXPECT_EQ(kinds, (QList<TUpdateStatus>{TUpdateStatus::usModified, TUpdateStatus::usDeleted,
+                                           TUpdateStatus::usInserted}));
 }
 
-TEST(DataPacket, ReadsAnsiPacketsWithOrWithoutDeclaration)
-{
-    const QByteArray body = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"10\"/>"
-                            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW NOME=\"Jos\xE9 \x80\"/></ROWDATA></DATAPACKET>";
-    for (const QByteArray &head : {QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?>"),
-                                   QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"yes\"?>")}) {
+TEST(DataPacket, ReadsAnsiPacketsWithOrWithoutDeclaration) {
+    const QByteArray body =
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"NOME\" fieldtype=\"string\" "
+        "WIDTH=\"10\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW NOME=\"Jos\xE9 \x80\"/></ROWDATA></DATAPACKET>";
+    for (const QByteArray &head :
+         {QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?>"),
+          QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"yes\"?>")}) {
         TClientDataSet ds;
         ds.LoadFromXml(head + body);
         EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("José €")) << head.toStdString();
     }
 }
 
-TEST(DataPacket, BadPacketsRaiseWithTheReason)
-{
-    const QByteArray fields = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"N\" fieldtype=\"i4\"/></FIELDS>"
-                              "<PARAMS/></METADATA><ROWDATA>";
+TEST(DataPacket, BadPacketsRaiseWithTheReason) {
+    const QByteArray fields =
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"N\" fieldtype=\"i4\"/></FIELDS>"
+        "<PARAMS/></METADATA><ROWDATA>";
     struct Case {
         QByteArray xml;
         const char *reason;
@@ -196,14 +201,17 @@ TEST(DataPacket, BadPacketsRaiseWithTheReason)
         {"", "conteúdo vazio"},
         {"<FOO/>", "o elemento raiz deve ser DATAPACKET, não FOO"},
         {"<DATAPACKET><METADATA><FIELDS></FIELDS></METADATA></DATAPACKET>", "nenhum campo definido"},
-        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"A\" fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
+        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"A\" "
+         "fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
          "tipo 'nested' do campo 'A' não suportado"},
-        {"<DATAPACKET><METADATA><FIELDS><FIELD fieldtype=\"i4\"/></FIELDS></METADATA></DATAPACKET>", "campo sem nome"},
+        {"<DATAPACKET><METADATA><FIELDS><FIELD fieldtype=\"i4\"/></FIELDS></METADATA></DATAPACKET>",
+         "campo sem nome"},
         {fields + "<ROW N=\"doze\"/></ROWDATA></DATAPACKET>", "valor 'doze' inválido para o campo 'N'"},
         {fields + "<ROW N=\"1\"></ROWDATA></DATAPACKET>", "XML malformado na linha 1"},
         {fields + "<ROW RowState=\"x\" N=\"1\"/></ROWDATA></DATAPACKET>", "RowState 'x' inválido"},
         {"texto qualquer", "XML malformado"},
-        {fields + "<ROW N=\"1\"/><FIELD attrname=\"M\" fieldtype=\"i4\"/></ROWDATA></DATAPACKET>", "campo fora de FIELDS"},
+        {fields + "<ROW N=\"1\"/><FIELD attrname=\"M\" fieldtype=\"i4\"/></ROWDATA></DATAPACKET>",
+         "campo fora de FIELDS"},
     };
     for (const Case &c : cases) {
         const QString msg = packetError(c.xml);
@@ -212,8 +220,7 @@ TEST(DataPacket, BadPacketsRaiseWithTheReason)
     }
 }
 
-TEST(DataPacket, BadPacketLeavesTheDataSetAsItWas)
-{
+TEST(DataPacket, BadPacketLeavesTheDataSetAsItWas) {
     TClientDataSet ds;
     LoadRows(ds, {Fd("A", TFieldType::ftInteger)}, {{1}, {2}});
     EXPECT_THROW(ds.LoadFromXml("<DATAPACKET>"), EDatabaseError);
@@ -221,8 +228,7 @@ TEST(DataPacket, BadPacketLeavesTheDataSetAsItWas)
     EXPECT_EQ(ds.RecordCount(), 2);
 }
 
-TEST(DataPacket, SavesAndLoadsFiles)
-{
+TEST(DataPacket, SavesAndLoadsFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("dados.xml"));

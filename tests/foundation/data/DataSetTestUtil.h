@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <initializer_list>
 
-inline TFieldDef Fd(const QString &name, TFieldType t, int size = 0, TProviderFlags flags = pfInUpdate | pfInWhere)
-{
+inline TFieldDef Fd(const QString &name, TFieldType t, int size = 0,
+                    TProviderFlags flags = pfInUpdate | pfInWhere) {
     TFieldDef f;
     f.Name = name;
     f.DataType = t;
@@ -19,11 +19,13 @@ inline TFieldDef Fd(const QString &name, TFieldType t, int size = 0, TProviderFl
     return f;
 }
 
-inline QVariant Money(const char *text) { return QVariant::fromValue(*Currency::Parse(QString::fromUtf8(text))); }
+inline QVariant Money(const char *text) {
+    return QVariant::fromValue(*Currency::Parse(QString::fromUtf8(text)));
+}
 
 // Loads rows the way a provider does.
-inline void LoadRows(TClientDataSet &ds, const QList<TFieldDef> &defs, std::initializer_list<QVector<QVariant>> rows)
-{
+inline void LoadRows(TClientDataSet &ds, const QList<TFieldDef> &defs,
+                     std::initializer_list<QVector<QVariant>> rows) {
     ds.BeginLoad(defs);
     for (QVector<QVariant> r : rows)
         ds.AppendLoadedRow(std::move(r));
@@ -31,8 +33,7 @@ inline void LoadRows(TClientDataSet &ds, const QList<TFieldDef> &defs, std::init
 }
 
 // Values of one field over the visible rows, in view order.
-inline QVariantList Column(TClientDataSet &ds, const QString &field)
-{
+inline QVariantList Column(TClientDataSet &ds, const QString &field) {
     QVariantList out;
     const int f = ds.FieldIndex(field);
     for (int i = 0; i < ds.RecordCount(); ++i)
@@ -40,8 +41,7 @@ inline QVariantList Column(TClientDataSet &ds, const QString &field)
     return out;
 }
 
-inline QList<int> IntColumn(TClientDataSet &ds, const QString &field)
-{
+inline QList<int> IntColumn(TClientDataSet &ds, const QString &field) {
     QList<int> out;
     for (const QVariant &v : Column(ds, field))
         out << (v.isValid() ? v.toInt() : -999);
@@ -58,16 +58,14 @@ public:
     // Row ids to refuse, with their messages.
     QList<QPair<int, QString>> refuse;
 
-    void Fetch(TClientDataSet &ds) override
-    {
+    void Fetch(TClientDataSet &ds) override {
         ++fetches;
         ds.BeginLoad(defs);
         for (const auto &r : rows)
             ds.AppendLoadedRow(QVector<QVariant>(r));
         ds.EndLoad();
     }
-    int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override
-    {
+    int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override {
         lastDelta = ds.Delta();
         lastMaxErrors = maxErrors;
         errors = refuse;

@@ -5,8 +5,7 @@
 namespace {
 class FilterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ds.SetName(QStringLiteral("cdsFiltro"));
         const QList<TFieldDef> defs = {
             Fd("ID", TFieldType::ftInteger),         Fd("CODORGAO", TFieldType::ftString, 2),
@@ -19,16 +18,17 @@ protected:
         const QVariant N;
         LoadRows(ds, defs,
                  {
-                     {1, "01", 1, QStringLiteral("João Silva"), 1, "x", "c1", QDate(2026, 12, 15), "1", Money("10.50"), "AB   "},
+                     {1, "01", 1, QStringLiteral("João Silva"), 1, "x", "c1", QDate(2026, 12, 15), "1",
+                      Money("10.50"), "AB   "},
                      {2, "01", 2, "Maria", 2, "x", N, QDate(2026, 1, 1), "2", Money("0"), "ABC"},
                      {3, "02", 3, N, 1, "y", "c3", N, "3", Money("1234.5678"), "X"},
                      {4, "02", 2, "O'Brien", 3, N, "c4", QDate(2026, 12, 16), "1", N, N},
-                     {5, "01", 3, QStringLiteral("joão pedro"), N, "x", "c5", QDate(2026, 12, 15), N, Money("-5"), "AB"},
+                     {5, "01", 3, QStringLiteral("joão pedro"), N, "x", "c5", QDate(2026, 12, 15), N,
+                      Money("-5"), "AB"},
                  });
     }
 
-    QList<int> Kept(const QString &expr, TFilterOptions options = 0)
-    {
+    QList<int> Kept(const QString &expr, TFilterOptions options = 0) {
         ds.SetFilterOptions(options);
         ds.SetFilter(expr);
         ds.SetFiltered(true);
@@ -44,8 +44,7 @@ struct KeptCase {
     TFilterOptions options = 0;
 };
 
-TEST_F(FilterTest, ValidExpressionsKeepTheMatchingRows)
-{
+TEST_F(FilterTest, ValidExpressionsKeepTheMatchingRows) {
     const KeptCase cases[] = {
         {"CODORGAO = '01' and TIPO <> 2", {1, 5}},
         {"NOME IS NOT NULL", {1, 2, 4, 5}},
@@ -109,8 +108,7 @@ struct BadCase {
     const char *reason;
 };
 
-TEST_F(FilterTest, InvalidExpressionsRaiseQuotingTheFilter)
-{
+TEST_F(FilterTest, InvalidExpressionsRaiseQuotingTheFilter) {
     const BadCase cases[] = {
         {"CODORGAO = ", "fim inesperado da expressão"},
         {"CODORGAO = '01", "texto sem o apóstrofo final"},
@@ -140,8 +138,7 @@ TEST_F(FilterTest, InvalidExpressionsRaiseQuotingTheFilter)
     }
 }
 
-TEST_F(FilterTest, BadFilterKeepsThePreviousOne)
-{
+TEST_F(FilterTest, BadFilterKeepsThePreviousOne) {
     ds.SetFilter(QStringLiteral("TIPO = 2"));
     ds.SetFiltered(true);
     EXPECT_THROW(ds.SetFilter(QStringLiteral("TIPO =")), EDatabaseError);
@@ -149,8 +146,7 @@ TEST_F(FilterTest, BadFilterKeepsThePreviousOne)
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 4}));
 }
 
-TEST_F(FilterTest, NewFilterReplacesOldAndFilteredSwitchesItOnAndOff)
-{
+TEST_F(FilterTest, NewFilterReplacesOldAndFilteredSwitchesItOnAndOff) {
     ds.SetFilter(QStringLiteral("CODORGAO = '01'"));
     EXPECT_EQ(ds.RecordCount(), 5) << "not filtered yet";
     ds.SetFiltered(true);
@@ -164,8 +160,7 @@ TEST_F(FilterTest, NewFilterReplacesOldAndFilteredSwitchesItOnAndOff)
     EXPECT_EQ(ds.RecordCount(), 5) << "an empty filter shows every row";
 }
 
-TEST_F(FilterTest, FilteringKeepsTheCurrentRowWhenVisibleElseGoesToFirst)
-{
+TEST_F(FilterTest, FilteringKeepsTheCurrentRowWhenVisibleElseGoesToFirst) {
     ASSERT_TRUE(ds.Locate("ID", 5));
     ds.SetFilter(QStringLiteral("CODORGAO = '01'"));
     ds.SetFiltered(true);
@@ -178,8 +173,7 @@ TEST_F(FilterTest, FilteringKeepsTheCurrentRowWhenVisibleElseGoesToFirst)
     EXPECT_TRUE(ds.Bof());
 }
 
-TEST_F(FilterTest, PredicateCombinesWithTextFilter)
-{
+TEST_F(FilterTest, PredicateCombinesWithTextFilter) {
     ds.SetFilter(QStringLiteral("CODORGAO = '01'"));
     ds.SetFilterPredicate([](TClientDataSet &d) { return d.FieldByName("TIPO").AsInteger() >= 2; });
     ds.SetFiltered(true);
@@ -188,8 +182,7 @@ TEST_F(FilterTest, PredicateCombinesWithTextFilter)
     EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 3, 4, 5}));
 }
 
-TEST_F(FilterTest, EditedRowLeavesTheFilteredViewAfterPost)
-{
+TEST_F(FilterTest, EditedRowLeavesTheFilteredViewAfterPost) {
     ds.SetFilter(QStringLiteral("CODORGAO = '01'"));
     ds.SetFiltered(true);
     ASSERT_TRUE(ds.Locate("ID", 2));
@@ -201,8 +194,7 @@ TEST_F(FilterTest, EditedRowLeavesTheFilteredViewAfterPost)
     EXPECT_EQ(ds.RecordCount(), 5);
 }
 
-TEST(FilterQuoting, QuotedFilterStrDoublesApostrophes)
-{
+TEST(FilterQuoting, QuotedFilterStrDoublesApostrophes) {
     EXPECT_EQ(QuotedFilterStr("O'Brien"), QStringLiteral("'O''Brien'"));
     EXPECT_EQ(QuotedFilterStr(""), QStringLiteral("''"));
     TClientDataSet ds;
@@ -212,8 +204,7 @@ TEST(FilterQuoting, QuotedFilterStrDoublesApostrophes)
     EXPECT_EQ(Column(ds, "NOME"), (QVariantList{QStringLiteral("D'Ávila's")}));
 }
 
-TEST(FilterBeforeOpen, FilterSetOnClosedDataSetIsBoundAtOpen)
-{
+TEST(FilterBeforeOpen, FilterSetOnClosedDataSetIsBoundAtOpen) {
     TClientDataSet ds;
     ds.SetFilter(QStringLiteral("X = 1"));
     ds.SetFiltered(true);

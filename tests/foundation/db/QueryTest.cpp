@@ -33,20 +33,17 @@ INSERT INTO TESTE_Q VALUES (5, 2, '01', 1, 'OUTRA ENTIDADE', 5, 5, NULL, NULL, N
 
 class QueryTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         conn->Open();
         TSqlScript::Run(*conn, QString::fromUtf8(kFixture), "fixture");
     }
-    std::shared_ptr<IFSQuery> Query(const QString &sql)
-    {
+    std::shared_ptr<IFSQuery> Query(const QString &sql) {
         auto q = TFSQueryFactory::Query(conn.get());
         q->Reabrir(sql);
         return q;
     }
-    QStringList Names(IFSQuery &q)
-    {
+    QStringList Names(IFSQuery &q) {
         QStringList out;
         for (q.First(); !q.Eof(); q.Next())
             out << q.FieldByName("nome").AsString();
@@ -56,8 +53,7 @@ protected:
     std::unique_ptr<TFDConnection> conn;
 };
 
-TEST_P(QueryTest, ReadsTypedValuesExactly)
-{
+TEST_P(QueryTest, ReadsTypedValuesExactly) {
     auto q = Query("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
     ASSERT_EQ(q->RecordCount(), 4);
     EXPECT_EQ(q->RecNo(), 1);
@@ -65,7 +61,7 @@ TEST_P(QueryTest, ReadsTypedValuesExactly)
     EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "1234.5600");
     EXPECT_EQ(q->FieldByName("PRECO").AsCurrency().ToString(), "0.0001");
     EXPECT_EQ(q->FieldByName("NOME").AsString(), QString::fromUtf8("JOÃO DA SILVA"));
-    EXPECT_EQ(q->FieldByName("FLAG").AsString(), "S");  // CHAR comes back without padding
+    EXPECT_EQ(q->FieldByName("FLAG").AsString(), "S"); // CHAR comes back without padding
     EXPECT_EQ(q->FieldByName("DATA").AsDate(), QDate(2026, 1, 31));
     EXPECT_EQ(q->FieldByName("MOMENTO").AsDateTime(), QDateTime(QDate(2026, 1, 31), QTime(10, 20, 30)));
     EXPECT_EQ(q->FieldByName("OBS").AsString(), QString::fromUtf8("memo ção"));
@@ -81,8 +77,7 @@ TEST_P(QueryTest, ReadsTypedValuesExactly)
     EXPECT_EQ(q->FieldByName("VALOR").AsCurrency().ToString(), "0.2900");
 }
 
-TEST_P(QueryTest, ALargeResultKeepsEveryTextDateAndTimeExactly)
-{
+TEST_P(QueryTest, ALargeResultKeepsEveryTextDateAndTimeExactly) {
     // Enough rows for repeated texts to be shared between rows and for a column of distinct texts to
     // be read row by row; dates on both sides of the engine's day zero (1858-11-17).
     TSqlScript::Run(*conn, QStringLiteral(R"(
@@ -98,7 +93,8 @@ EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
   END
 END^
 SET TERM ; ^
-)"), "grande");
+)"),
+                    "grande");
     auto q = Query("SELECT * FROM TESTE_GRANDE ORDER BY ID");
     ASSERT_EQ(q->RecordCount(), 9000);
     const QDate firstDay(1850, 1, 1);
@@ -112,23 +108,24 @@ SET TERM ; ^
         const QDate data = firstDay.addDays(qint64(i) * 11);
         const QDateTime momento = firstMoment.addMSecs(qint64(i) * 1001);
         const QTime hora = QTime(0, 0).addMSecs((i % 86400) * 1000 + 7);
-        const bool ok = q->FieldByName("CODIGO").AsString() == codigo && q->FieldByName("NOME").AsString() == nome &&
-                        q->FieldByName("SIGLA").AsString() == sigla && q->FieldByName("DATA").AsDate() == data &&
-                        q->FieldByName("MOMENTO").AsDateTime() == momento &&
-                        q->DataSet().FieldByName("HORA").Value().toTime() == hora;
+        const bool ok =
+            q->FieldByName("CODIGO").AsString() == codigo && q->FieldByName("NOME").AsString() == nome &&
+            q->FieldByName("SIGLA").AsString() == sigla && q->FieldByName("DATA").AsDate() == data &&
+            q->FieldByName("MOMENTO").AsDateTime() == momento &&
+            q->DataSet().FieldByName("HORA").Value().toTime() == hora;
         if (!ok && ++wrong <= 3)
-            ADD_FAILURE() << "row " << i << ": " << q->FieldByName("CODIGO").AsString().toStdString() << " "
-                          << q->FieldByName("NOME").AsString().toStdString() << " "
-                          << q->FieldByName("SIGLA").AsString().toStdString() << " "
-                          << q->FieldByName("DATA").AsDate().toString(Qt::ISODate).toStdString() << " "
-                          << q->FieldByName("MOMENTO").AsDateTime().toString(Qt::ISODateWithMs).toStdString() << " "
-                          << q->DataSet().FieldByName("HORA").Value().toTime().toString("HH:mm:ss.zzz").toStdString();
+            ADD_FAILURE()
+                << "row " << i << ": " << q->FieldByName("CODIGO").AsString().toStdString() << " "
+                << q->FieldByName("NOME").AsString().toStdString() << " "
+                << q->FieldByName("SIGLA").AsString().toStdString() << " "
+                << q->FieldByName("DATA").AsDate().toString(Qt::ISODate).toStdString() << " "
+                << q->FieldByName("MOMENTO").AsDateTime().toString(Qt::ISODateWithMs).toStdString() << " "
+                << q->DataSet().FieldByName("HORA").Value().toTime().toString("HH:mm:ss.zzz").toStdString();
     }
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem)
-{
+TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem) {
     TFDQuery q(conn.get());
     q.SetSQL("SELECT NOME FROM TESTE_Q WHERE DB = :DB AND NOME = :NOME");
     q.SetParam("DB", 1);
@@ -141,8 +138,7 @@ TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem)
     EXPECT_EQ(q.RecordCount(), 1);
 }
 
-TEST_P(QueryTest, FiltersIndexesAndLocatesFetchedRows)
-{
+TEST_P(QueryTest, FiltersIndexesAndLocatesFetchedRows) {
     auto q = Query("SELECT * FROM TESTE_Q WHERE DB = 1 ORDER BY PK_TESTE_Q");
     q->SetFilter("CODORGAO = '01' and TIPO <> 2");
     q->SetFiltered(true);
@@ -150,20 +146,20 @@ TEST_P(QueryTest, FiltersIndexesAndLocatesFetchedRows)
     q->SetFilter("NOME IS NOT NULL");
     EXPECT_EQ(q->RecordCount(), 3);
     q->SetFilter(QString::fromUtf8("UPPER(NOME) LIKE '%JOÃO%'"));
-    EXPECT_EQ(Names(*q), (QStringList{QString::fromUtf8("JOÃO DA SILVA"), QString::fromUtf8("joão pequeno")}));
+    EXPECT_EQ(Names(*q),
+              (QStringList{QString::fromUtf8("JOÃO DA SILVA"), QString::fromUtf8("joão pequeno")}));
     q->SetFiltered(false);
     EXPECT_EQ(q->RecordCount(), 4);
 
     q->DataSet().SetIndexFieldNames("CODORGAO;NOME");
     q->First();
-    EXPECT_TRUE(q->FieldByName("NOME").IsNull());  // NULL sorts first within '01'
+    EXPECT_TRUE(q->FieldByName("NOME").IsNull()); // NULL sorts first within '01'
     EXPECT_TRUE(q->Locate("NOME", {QString::fromUtf8("joão PEQUENO")}, loCaseInsensitive));
     EXPECT_EQ(q->FieldByName("PK_TESTE_Q").AsInteger(), 3);
     EXPECT_FALSE(q->Locate("NOME", {"NINGUÉM"}));
 }
 
-TEST_P(QueryTest, EditPostAndApplyWriteByKeyFields)
-{
+TEST_P(QueryTest, EditPostAndApplyWriteByKeyFields) {
     TFDQuery q(conn.get());
     q.SetName("qrTeste");
     q.SetCachedUpdates(true);
@@ -186,7 +182,8 @@ TEST_P(QueryTest, EditPostAndApplyWriteByKeyFields)
     q.Delete();
     EXPECT_EQ(q.ChangeCount(), 3);
     QString refused;
-    q.SetOnReconcileError([&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) { refused += m; });
+    q.SetOnReconcileError(
+        [&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) { refused += m; });
     EXPECT_EQ(q.ApplyUpdates(0), 0) << refused.toStdString();
     EXPECT_EQ(q.ChangeCount(), 0);
 
@@ -198,11 +195,11 @@ TEST_P(QueryTest, EditPostAndApplyWriteByKeyFields)
     ASSERT_TRUE(check->Locate("PK_TESTE_Q", {10}));
     EXPECT_EQ(check->FieldByName("ARQ").AsBytes(), QByteArray("\x00\x01\xff\x80", 4));
     // the other entity's row was never touched
-    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 5").toString(), "OUTRA ENTIDADE");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 5").toString(),
+              "OUTRA ENTIDADE");
 }
 
-TEST_P(QueryTest, PostWithoutCachedUpdatesWritesAtOnce)
-{
+TEST_P(QueryTest, PostWithoutCachedUpdatesWritesAtOnce) {
     TFDQuery q(conn.get());
     q.SetSQL("SELECT PK_TESTE_Q, DB, NOME FROM TESTE_Q WHERE DB = 1");
     q.Open();
@@ -214,8 +211,7 @@ TEST_P(QueryTest, PostWithoutCachedUpdatesWritesAtOnce)
     EXPECT_EQ(conn->ExecSQLScalar("SELECT NOME FROM TESTE_Q WHERE PK_TESTE_Q = 3").toString(), "TROCADO");
 }
 
-TEST_P(QueryTest, RefusedRowIsReportedAndCommitServiceRollsBackTheWholeSet)
-{
+TEST_P(QueryTest, RefusedRowIsReportedAndCommitServiceRollsBackTheWholeSet) {
     TFDQuery a(conn.get()), b(conn.get());
     a.SetName("qrA");
     b.SetName("qrB");
@@ -243,7 +239,7 @@ TEST_P(QueryTest, RefusedRowIsReportedAndCommitServiceRollsBackTheWholeSet)
         EXPECT_TRUE(e.Message().contains("UQ_TESTE_Q_NOME")) << e.Message().toStdString();
     }
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (20, 21)").toInt(), 0);
-    EXPECT_EQ(a.ChangeCount(), 0);  // the cached changes were discarded
+    EXPECT_EQ(a.ChangeCount(), 0); // the cached changes were discarded
     EXPECT_FALSE(conn->InTransaction());
 
     // silent: false instead of raising
@@ -256,8 +252,7 @@ TEST_P(QueryTest, RefusedRowIsReportedAndCommitServiceRollsBackTheWholeSet)
     EXPECT_THROW(TQUVACommit(), EZuvError);
 }
 
-TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog)
-{
+TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog) {
     TFDQuery q(conn.get());
     q.SetCachedUpdates(true);
     q.SetSQL("SELECT PK_TESTE_Q, DB, NOME FROM TESTE_Q WHERE DB = 1");
@@ -265,7 +260,7 @@ TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog)
     q.Append();
     q.FieldByName("PK_TESTE_Q").SetAsInteger(30);
     q.FieldByName("DB").SetAsInteger(1);
-    q.FieldByName("NOME").SetAsString("MARIA");  // refused
+    q.FieldByName("NOME").SetAsString("MARIA"); // refused
     q.Post();
     q.Append();
     q.FieldByName("PK_TESTE_Q").SetAsInteger(31);
@@ -282,8 +277,7 @@ TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog)
     EXPECT_EQ(q.ChangeCount(), 1);
 }
 
-TEST_P(QueryTest, LostConnectionIsReconnectedAndHandlersRunAgain)
-{
+TEST_P(QueryTest, LostConnectionIsReconnectedAndHandlersRunAgain) {
     int connects = 0;
     auto victim = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
     victim->AddAfterConnect([&](TFDConnection &c) {
@@ -303,8 +297,7 @@ TEST_P(QueryTest, LostConnectionIsReconnectedAndHandlersRunAgain)
     EXPECT_NE(victim->ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), id);
 }
 
-TEST_P(QueryTest, BadInputRaisesClearMessages)
-{
+TEST_P(QueryTest, BadInputRaisesClearMessages) {
     auto q = TFSQueryFactory::Query(conn.get());
     try {
         q->Reabrir("SELECT NADA FROM TESTE_Q");
@@ -330,7 +323,8 @@ TEST_P(QueryTest, BadInputRaisesClearMessages)
         EXPECT_TRUE(e.Message().contains("divide by zero", Qt::CaseInsensitive)) << e.Message().toStdString();
     }
     EXPECT_FALSE(partial->DataSet().Active());
-    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM TESTE_Q")->FieldByName("N").AsInteger(), 5) << "the connection still works";
+    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM TESTE_Q")->FieldByName("N").AsInteger(), 5)
+        << "the connection still works";
     TFDConnection missing;
     missing.Params().Backend = GetParam();
     missing.Params().Database = dbs.Folder() + "/NAO_EXISTE.FDB";
@@ -343,8 +337,7 @@ TEST_P(QueryTest, BadInputRaisesClearMessages)
     EXPECT_FALSE(missing.Connected());
 }
 
-TEST_P(QueryTest, ExplicitTransactionRollsBack)
-{
+TEST_P(QueryTest, ExplicitTransactionRollsBack) {
     conn->StartTransaction();
     conn->ExecSQL("UPDATE TESTE_Q SET NOME = 'X' WHERE PK_TESTE_Q = 1");
     EXPECT_TRUE(conn->InTransaction());
@@ -356,16 +349,14 @@ TEST_P(QueryTest, ExplicitTransactionRollsBack)
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 
-TEST(SqlScript, SplitsAtTerminatorsHonouringSetTermCommentsAndStrings)
-{
-    const QString script = QString::fromUtf8(
-        "-- comment; with terminator\n"
-        "CREATE TABLE A (X VARCHAR(10)); /* block ; comment */\n"
-        "INSERT INTO A VALUES ('a;b''c');\n"
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE P AS BEGIN INSERT INTO A VALUES ('x'); END^\n"
-        "SET TERM ; ^\n"
-        "COMMIT;");
+TEST(SqlScript, SplitsAtTerminatorsHonouringSetTermCommentsAndStrings) {
+    const QString script = QString::fromUtf8("-- comment; with terminator\n"
+                                             "CREATE TABLE A (X VARCHAR(10)); /* block ; comment */\n"
+                                             "INSERT INTO A VALUES ('a;b''c');\n"
+                                             "SET TERM ^ ;\n"
+                                             "CREATE PROCEDURE P AS BEGIN INSERT INTO A VALUES ('x'); END^\n"
+                                             "SET TERM ; ^\n"
+                                             "COMMIT;");
     const QStringList s = TSqlScript::Split(script);
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[0], "CREATE TABLE A (X VARCHAR(10))");
@@ -374,9 +365,13 @@ TEST(SqlScript, SplitsAtTerminatorsHonouringSetTermCommentsAndStrings)
     EXPECT_EQ(s[3], "COMMIT");
 }
 
-TEST(Connection, ParsesDatabaseStrings)
-{
-    struct Case { const char *text; const char *server; int port; const char *db; };
+TEST(Connection, ParsesDatabaseStrings) {
+    struct Case {
+        const char *text;
+        const char *server;
+        int port;
+        const char *db;
+    };
     const Case cases[] = {
         {"/dados/QUVA2026.FDB", "", 3050, "/dados/QUVA2026.FDB"},
         {"servidor:/dados/x.fdb", "servidor", 3050, "/dados/x.fdb"},
@@ -392,8 +387,7 @@ TEST(Connection, ParsesDatabaseStrings)
     }
 }
 
-TEST(Connection, RewritesNamedParametersOutsideLiterals)
-{
+TEST(Connection, RewritesNamedParametersOutsideLiterals) {
     QStringList names;
     EXPECT_EQ(RewriteNamedParams("SELECT ':X' FROM T WHERE A = :A AND B = :b_2 -- :C\n", names),
               "SELECT ':X' FROM T WHERE A = ? AND B = ? -- :C\n");

@@ -15,8 +15,7 @@
 
 namespace {
 
-std::unique_ptr<TFDConnection> OpenDemo(const QString &folder, TSuiteDatabase db, int ano = 2026)
-{
+std::unique_ptr<TFDConnection> OpenDemo(const QString &folder, TSuiteDatabase db, int ano = 2026) {
     auto c = std::make_unique<TFDConnection>();
     c->Params().Database = QDir(folder).filePath(TDatabaseBuilder::FileName(db, ano));
     c->Open();
@@ -24,21 +23,22 @@ std::unique_ptr<TFDConnection> OpenDemo(const QString &folder, TSuiteDatabase db
 }
 
 // Every row of a query as one text, for comparing two builds.
-QString Dump(TFDConnection &c, const QString &sql)
-{
+QString Dump(TFDConnection &c, const QString &sql) {
     QStringList out;
-    c.ForEachRow(sql, {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) {
-        QStringList cells;
-        for (const QVariant &v : r)
-            cells << (v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().ToString() : v.toString());
-        out << cells.join('|');
-    });
+    c.ForEachRow(
+        sql, {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << (v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().ToString()
+                                                                  : v.toString());
+            out << cells.join('|');
+        });
     return out.join('\n');
 }
 
 // CNPJ check digits by the modulus-11 rule.
-bool CnpjValido(const QString &text)
-{
+bool CnpjValido(const QString &text) {
     QString d = text;
     d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (d.size() != 14)
@@ -56,16 +56,14 @@ bool CnpjValido(const QString &text)
 
 class DemoDataTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         s_a = new QTemporaryDir;
         s_b = new QTemporaryDir;
         TDatabaseBuilder builder;
         s_files = BuildDemoDatabases(builder, s_a->path());
         BuildDemoDatabases(builder, s_b->path());
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete s_a;
         delete s_b;
     }
@@ -76,82 +74,107 @@ QTemporaryDir *DemoDataTest::s_a = nullptr;
 QTemporaryDir *DemoDataTest::s_b = nullptr;
 QStringList DemoDataTest::s_files;
 
-TEST(CnpjRule, KnownNumbers)
-{
+TEST(CnpjRule, KnownNumbers) {
     EXPECT_TRUE(CnpjValido(QStringLiteral("11.222.333/0001-81")));
     EXPECT_FALSE(CnpjValido(QStringLiteral("11.222.333/0001-82")));
 }
 
-TEST_F(DemoDataTest, BuildsTheFourDatabasesWithTwoExercises)
-{
+TEST_F(DemoDataTest, BuildsTheFourDatabasesWithTwoExercises) {
     QStringList names;
     for (const QString &f : s_files)
         names << QFileInfo(f).fileName();
-    EXPECT_EQ(names, (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "TCE_PCASP.FDB", "TABDEF.FDB", "Tasmor.FDB"}));
+    EXPECT_EQ(names,
+              (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "TCE_PCASP.FDB", "TABDEF.FDB", "Tasmor.FDB"}));
 }
 
-TEST_F(DemoDataTest, ClientRecordOfEachExercise)
-{
+TEST_F(DemoDataTest, ClientRecordOfEachExercise) {
     for (int ano : {2026, 2025}) {
         auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
         int rows = 0;
-        c->ForEachRow(QStringLiteral("SELECT C.MEXER, C.EST, C.CGC, C.COD_MUNIC, C.CIDADE_IBGE, C.EMPRESA, E.TIPO, C.CID "
-                                     "FROM CADCLI C LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA"),
-                      {}, [](const QList<TDbColumn> &) {},
-                      [&](QVector<QVariant> &r) {
-                          ++rows;
-                          EXPECT_EQ(r[0].toString(), QString::number(ano));
-                          EXPECT_EQ(r[1].toString(), QStringLiteral("GO"));
-                          EXPECT_TRUE(CnpjValido(r[2].toString())) << r[2].toString().toStdString();
-                          // the court's municipality code fills a four-digit field; the IBGE code is 52xxxxx
-                          EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(r[3].toString()).hasMatch());
-                          EXPECT_TRUE(QRegularExpression(QStringLiteral("^52[0-9]{5}$")).match(r[4].toString()).hasMatch());
-                          EXPECT_EQ(r[6].toInt(), 1) << "the main entity is the city hall";
-                          EXPECT_FALSE(r[7].toString().isEmpty());
-                      });
+        c->ForEachRow(
+            QStringLiteral(
+                "SELECT C.MEXER, C.EST, C.CGC, C.COD_MUNIC, C.CIDADE_IBGE, C.EMPRESA, E.TIPO, C.CID "
+                "FROM CADCLI C LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA"),
+            {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                ++rows;
+                EXPECT_EQ(r[0].toString(), QString::number(ano));
+                EXPECT_EQ(r[1].toString(), QStringLiteral("GO"));
+                EXPECT_TRUE(CnpjValido(r[2].toString())) << r[2].toString().toStdString();
+                // the court's municipality code fills a four-digit field; the IBGE code is 52xxxxx
+                EXPECT_TRUE(
+                    QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(r[3].toString()).hasMatch());
+                EXPECT_TRUE(
+                    QRegularExpression(QStringLiteral("^52[0-9]{5}$")).match(r[4].toString()).hasMatch());
+                EXPECT_EQ(r[6].toInt(), 1) << "the main entity is the city hall";
+                EXPECT_FALSE(r[7].toString().isEmpty());
+            });
         EXPECT_EQ(rows, 1) << ano;
     }
 }
 
-TEST_F(DemoDataTest, EntitiesUsersAndGrants)
-{
+TEST_F(DemoDataTest, EntitiesUsersAndGrants) {
     auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil);
     // city hall, pension fund and FUNDEB fund among several entities, each with a valid CNPJ
     EXPECT_GE(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 5);
     for (int tipo : {1, 8, 4})
-        EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE TIPO = :T"), {{"T", tipo}}).toInt(), 1)
+        EXPECT_EQ(
+            c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE TIPO = :T"), {{"T", tipo}})
+                .toInt(),
+            1)
             << tipo;
-    c->ForEachRow(QStringLiteral("SELECT CGC FROM TABEMPRESA"), {}, [](const QList<TDbColumn> &) {},
-                  [](QVector<QVariant> &r) { EXPECT_TRUE(CnpjValido(r[0].toString())) << r[0].toString().toStdString(); });
-    EXPECT_GE(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABUNIDADE WHERE PODER <> '99'")).toInt(), 10);
+    c->ForEachRow(
+        QStringLiteral("SELECT CGC FROM TABEMPRESA"), {}, [](const QList<TDbColumn> &) {},
+        [](QVector<QVariant> &r) {
+            EXPECT_TRUE(CnpjValido(r[0].toString())) << r[0].toString().toStdString();
+        });
+    EXPECT_GE(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABUNIDADE WHERE PODER <> '99'")).toInt(),
+              10);
 
     for (const char *login : {"demo", "programador", "@representante"})
-        EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM SENHA WHERE LOGIN = :L AND BLOQUEADO = 'F' "
-                                                  "AND NOME > '' AND CARGO > ''"),
-                                   {{"L", login}}).toInt(), 1)
+        EXPECT_EQ(
+            c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM SENHA WHERE LOGIN = :L AND BLOQUEADO = 'F' "
+                                            "AND NOME > '' AND CARGO > ''"),
+                             {{"L", login}})
+                .toInt(),
+            1)
             << login;
     // the demo user may use every entity
-    EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA E WHERE NOT EXISTS "
-                                              "(SELECT 1 FROM SENHA_EMPRESA S WHERE S.LOGIN = 'demo' AND S.EMPRESA = E.EMPRESA)"))
+    EXPECT_EQ(c
+                  ->ExecSQLScalar(QStringLiteral(
+                      "SELECT COUNT(*) FROM TABEMPRESA E WHERE NOT EXISTS "
+                      "(SELECT 1 FROM SENHA_EMPRESA S WHERE S.LOGIN = 'demo' AND S.EMPRESA = E.EMPRESA)"))
                   .toInt(),
               0);
-    EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT VALOR FROM CONFIG_QUVA WHERE MODULO = 'CONTAS' AND PARAMETRO = 'CONTROLE_EXTRA'"))
-                  .toString(),
-              QStringLiteral("N"));
+    EXPECT_EQ(
+        c
+            ->ExecSQLScalar(QStringLiteral(
+                "SELECT VALOR FROM CONFIG_QUVA WHERE MODULO = 'CONTAS' AND PARAMETRO = 'CONTROLE_EXTRA'"))
+            .toString(),
+        QStringLiteral("N"));
     EXPECT_GT(c->ExecSQLScalar(QStringLiteral("SELECT NROSCRIPT FROM VERSAO")).toInt(), 18647);
-    EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM LOGO WHERE MOSTRA = 'S' AND LOGO IS NOT NULL")).toInt(), 1);
+    EXPECT_EQ(
+        c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM LOGO WHERE MOSTRA = 'S' AND LOGO IS NOT NULL"))
+            .toInt(),
+        1);
 
     auto t = OpenDemo(s_a->path(), TSuiteDatabase::Tasmor);
-    EXPECT_EQ(t->ExecSQLScalar(QStringLiteral("SELECT QUVA_EMPRESA FROM EMPRESA")).toString(), QStringLiteral("1, 2"));
+    EXPECT_EQ(t->ExecSQLScalar(QStringLiteral("SELECT QUVA_EMPRESA FROM EMPRESA")).toString(),
+              QStringLiteral("1, 2"));
 }
 
-TEST_F(DemoDataTest, SameRowsOnEveryBuild)
-{
+TEST_F(DemoDataTest, SameRowsOnEveryBuild) {
     const char *const queries[] = {
-        "SELECT COUNT(*) FROM TABEMPRESA", "SELECT COUNT(*) FROM TABUNIDADE", "SELECT COUNT(*) FROM SENHA_EMPRESA",
-        "SELECT COUNT(*) FROM RESPONSAVEIS", "SELECT COUNT(*) FROM DESFOR", "SELECT COUNT(*) FROM DESPES",
-        "SELECT SUM(VADEM), MIN(DATAE), MAX(DATAE) FROM DESPES", "SELECT SUM(VAPAG) FROM DESSUB",
-        "SELECT SUM(TOTOR) FROM RECDIS", "SELECT SUM(DOTAC) FROM DESDIS",
+        "SELECT COUNT(*) FROM TABEMPRESA",
+        "SELECT COUNT(*) FROM TABUNIDADE",
+        "SELECT COUNT(*) FROM SENHA_EMPRESA",
+        "SELECT COUNT(*) FROM RESPONSAVEIS",
+        "SELECT COUNT(*) FROM DESFOR",
+        "SELECT COUNT(*) FROM DESPES",
+        "SELECT SUM(VADEM), MIN(DATAE), MAX(DATAE) FROM DESPES",
+        "SELECT SUM(VAPAG) FROM DESSUB",
+        "SELECT SUM(TOTOR) FROM RECDIS",
+        "SELECT SUM(DOTAC) FROM DESDIS",
         "SELECT CODIGO, LOGIN, NOME, PERMISSAO FROM SENHA ORDER BY CODIGO",
         "SELECT EMPRESA, NOME, CGC, NOME_AUTORID, CPF_AUTORID FROM TABEMPRESA ORDER BY EMPRESA",
         "SELECT CODIF, NOMEFOR, INSMF FROM DESFOR ORDER BY CODIF",
@@ -168,8 +191,7 @@ TEST_F(DemoDataTest, SameRowsOnEveryBuild)
     }
 }
 
-TEST_F(DemoDataTest, ExistingDatabasesAreKept)
-{
+TEST_F(DemoDataTest, ExistingDatabasesAreKept) {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM DESPES");
     qint64 before;
     {

@@ -1,8 +1,8 @@
 // The wait animation on a worker thread, the screen blocker and the global wait window.
+#include "foundation/core/RecordingDialogService.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/ui/AguardeVista.h"
 #include "foundation/ui/BlockUI.h"
-#include "foundation/core/RecordingDialogService.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
@@ -12,15 +12,13 @@
 
 namespace {
 
-QWidget *Overlay(QWidget *w)
-{
+QWidget *Overlay(QWidget *w) {
     return w->findChild<QWidget *>(QString::fromLatin1(TBlockUI::OverlayName));
 }
 
 // Removes the class-level hooks a test installed.
 struct THooksGuard {
-    ~THooksGuard()
-    {
+    ~THooksGuard() {
         TBlockUI::SetOnAfterBloquear(nullptr);
         TBlockUI::SetOnAfterDesbloquear(nullptr);
     }
@@ -28,13 +26,13 @@ struct THooksGuard {
 
 } // namespace
 
-TEST(AguardeGIF, AnExceptionOnTheWorkerReachesTheCallbackOnTheUiThreadWhileTheTargetIsBlocked)
-{
+TEST(AguardeGIF, AnExceptionOnTheWorkerReachesTheCallbackOnTheUiThreadWhileTheTargetIsBlocked) {
     TRecordingDialogService::TScope rec;
     THooksGuard guard;
     QStringList hooks;
     TBlockUI::SetOnAfterBloquear([&](QWidget *w) { hooks << QStringLiteral("bloqueou:") + w->objectName(); });
-    TBlockUI::SetOnAfterDesbloquear([&](QWidget *w) { hooks << QStringLiteral("desbloqueou:") + w->objectName(); });
+    TBlockUI::SetOnAfterDesbloquear(
+        [&](QWidget *w) { hooks << QStringLiteral("desbloqueou:") + w->objectName(); });
 
     QWidget alvo;
     alvo.setObjectName(QStringLiteral("FrmColare"));
@@ -62,14 +60,15 @@ TEST(AguardeGIF, AnExceptionOnTheWorkerReachesTheCallbackOnTheUiThreadWhileTheTa
         });
 
     comecou.acquire();
-    QCoreApplication::processEvents();   // the text update was posted before the release
+    QCoreApplication::processEvents(); // the text update was posted before the release
     QWidget *ov = Overlay(&alvo);
     ASSERT_NE(ov, nullptr);
     EXPECT_TRUE(ov->isVisible());
     EXPECT_EQ(ov->geometry(), alvo.rect());
     ASSERT_NE(aguarde->Janela(), nullptr);
     EXPECT_TRUE(aguarde->Janela()->isVisible());
-    EXPECT_EQ(static_cast<TfrmAguardeVista *>(aguarde->Janela())->lblCaption->text(), QStringLiteral("Enviando lote 2"));
+    EXPECT_EQ(static_cast<TfrmAguardeVista *>(aguarde->Janela())->lblCaption->text(),
+              QStringLiteral("Enviando lote 2"));
     EXPECT_TRUE(aguarde->Executando());
 
     liberar.release();
@@ -84,26 +83,26 @@ TEST(AguardeGIF, AnExceptionOnTheWorkerReachesTheCallbackOnTheUiThreadWhileTheTa
     EXPECT_EQ(Overlay(&alvo), nullptr);
     EXPECT_EQ(aguarde->Janela(), nullptr);
     EXPECT_EQ(hooks, (QStringList{"bloqueou:FrmColare", "desbloqueou:FrmColare"}));
-    EXPECT_EQ(rec->Count(), 0);   // the callback handled it
+    EXPECT_EQ(rec->Count(), 0); // the callback handled it
 }
 
-TEST(AguardeGIF, WithoutACallbackTheErrorIsShownWithItsLeadText)
-{
+TEST(AguardeGIF, WithoutACallbackTheErrorIsShownWithItsLeadText) {
     TRecordingDialogService::TScope rec;
     QWidget alvo;
     alvo.show();
-    auto aguarde = TAguardeGIFFactory::ShowAguarde(&alvo, QStringLiteral("Aguarde..."), [](const TSetMensagem &) {
-        throw std::runtime_error("disco cheio");
-    });
+    auto aguarde =
+        TAguardeGIFFactory::ShowAguarde(&alvo, QStringLiteral("Aguarde..."), [](const TSetMensagem &) {
+            throw std::runtime_error("disco cheio");
+        });
     aguarde->Aguardar();
     ASSERT_EQ(rec->Count(), 1);
     EXPECT_EQ(rec->Last().Title, QStringLiteral("Erro"));
-    EXPECT_EQ(rec->Last().Text,
-              QStringLiteral("Erro na procedure executada pela thread. O seguinte erro ocorreu:\ndisco cheio"));
+    EXPECT_EQ(
+        rec->Last().Text,
+        QStringLiteral("Erro na procedure executada pela thread. O seguinte erro ocorreu:\ndisco cheio"));
 }
 
-TEST(AguardeGIF, ASuccessfulRunGivesTheCallbackNoException)
-{
+TEST(AguardeGIF, ASuccessfulRunGivesTheCallbackNoException) {
     TRecordingDialogService::TScope rec;
     QWidget alvo;
     alvo.show();
@@ -116,7 +115,7 @@ TEST(AguardeGIF, ASuccessfulRunGivesTheCallbackNoException)
             chamado = true;
             semExcecao = !e;
         });
-    aguarde.reset();   // the work goes on without the caller's reference
+    aguarde.reset(); // the work goes on without the caller's reference
     while (!chamado)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(semExcecao);
@@ -125,8 +124,7 @@ TEST(AguardeGIF, ASuccessfulRunGivesTheCallbackNoException)
     EXPECT_EQ(rec->Count(), 0);
 }
 
-TEST(BlockUI, ARectangleOfTheParentIsCoveredAndTheHookGetsNoControl)
-{
+TEST(BlockUI, ARectangleOfTheParentIsCoveredAndTheHookGetsNoControl) {
     THooksGuard guard;
     QList<QWidget *> recebidos;
     TBlockUI::SetOnAfterBloquear([&](QWidget *w) { recebidos << w; });
@@ -143,8 +141,7 @@ TEST(BlockUI, ARectangleOfTheParentIsCoveredAndTheHookGetsNoControl)
     EXPECT_EQ(Overlay(&pai), nullptr);
 }
 
-TEST(BlockUI, AChildTargetIsCoveredWhereItIsAndFollowedWhenItMoves)
-{
+TEST(BlockUI, AChildTargetIsCoveredWhereItIsAndFollowedWhenItMoves) {
     QWidget pai;
     pai.resize(400, 300);
     auto *filho = new QWidget(&pai);
@@ -160,12 +157,11 @@ TEST(BlockUI, AChildTargetIsCoveredWhereItIsAndFollowedWhenItMoves)
     const QColor c = img.pixelColor(5, 5);
     EXPECT_LT(c.red(), 160);
     EXPECT_GT(c.red(), 20);
-    b.reset();   // freeing the blocker removes the veil
+    b.reset(); // freeing the blocker removes the veil
     EXPECT_EQ(Overlay(&pai), nullptr);
 }
 
-TEST(AguardeVista, OneGlobalInstanceIsCreatedOnDemandAndFreed)
-{
+TEST(AguardeVista, OneGlobalInstanceIsCreatedOnDemandAndFreed) {
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
     TfrmAguardeVista *a = TfrmAguardeVista::Instance();
     EXPECT_EQ(TfrmAguardeVista::Instance(), a);
@@ -178,5 +174,5 @@ TEST(AguardeVista, OneGlobalInstanceIsCreatedOnDemandAndFreed)
     a->Img->repaint();
     TfrmAguardeVista::Liberar();
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
-    TfrmAguardeVista::Liberar();   // nothing to free
+    TfrmAguardeVista::Liberar(); // nothing to free
 }

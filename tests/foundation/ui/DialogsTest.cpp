@@ -5,21 +5,24 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(DialogsFactory, EachKindShowsItsTitleKindAndOkButton)
-{
+TEST(DialogsFactory, EachKindShowsItsTitleKindAndOkButton) {
     TRecordingDialogService::TScope rec;
     TDialogsFactory::Error(QStringLiteral("e"));
     TDialogsFactory::Info(QStringLiteral("i"));
     TDialogsFactory::Warning(QStringLiteral("w"));
     const auto r = rec->Registros();
     ASSERT_EQ(r.size(), 3);
-    const struct { TMsgDlgType kind; const char *title; const char *text; } esperado[] = {
+    const struct {
+        TMsgDlgType kind;
+        const char *title;
+        const char *text;
+    } esperado[] = {
         {TMsgDlgType::mtError, "Erro", "e"},
         {TMsgDlgType::mtInformation, "Informação", "i"},
         {TMsgDlgType::mtWarning, "Aviso", "w"},
@@ -32,12 +35,11 @@ TEST(DialogsFactory, EachKindShowsItsTitleKindAndOkButton)
     }
 }
 
-TEST(DialogsFactory, ConfirmIsYesNoWithTheRequestedDefaultAndReturnsTheAnswer)
-{
+TEST(DialogsFactory, ConfirmIsYesNoWithTheRequestedDefaultAndReturnsTheAnswer) {
     TRecordingDialogService::TScope rec;
     rec->QueueAnswer(mrNo);
     EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("Continuar?"), 1), 7);
-    EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("De novo?"), 0), 6);   // empty queue: Yes
+    EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("De novo?"), 0), 6); // empty queue: Yes
     const auto r = rec->Registros();
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0].Title, QStringLiteral("Confirmação"));
@@ -47,13 +49,14 @@ TEST(DialogsFactory, ConfirmIsYesNoWithTheRequestedDefaultAndReturnsTheAnswer)
     EXPECT_EQ(r[1].DefaultButton, mbYes);
 }
 
-TEST(DialogsFactory, MensagemConfirmaAndExibeMensagemUseTheTypeTitle)
-{
+TEST(DialogsFactory, MensagemConfirmaAndExibeMensagemUseTheTypeTitle) {
     TRecordingDialogService::TScope rec;
     rec->QueueAnswer(mrCancel);
-    EXPECT_EQ(MensagemConfirma(QStringLiteral("Gravar?"), TMsgDlgType::mtConfirmation, mbYesNoCancel, mbCancel),
-              mrCancel);
-    ExibeMensagem(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"), TMsgDlgType::mtInformation, mbOK);
+    EXPECT_EQ(
+        MensagemConfirma(QStringLiteral("Gravar?"), TMsgDlgType::mtConfirmation, mbYesNoCancel, mbCancel),
+        mrCancel);
+    ExibeMensagem(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"), TMsgDlgType::mtInformation,
+                  mbOK);
     MostraMensagem(QStringLiteral("Cuidado"), TMsgDlgType::mtWarning, mbOK);
     const auto r = rec->Registros();
     ASSERT_EQ(r.size(), 3);
@@ -64,10 +67,10 @@ TEST(DialogsFactory, MensagemConfirmaAndExibeMensagemUseTheTypeTitle)
     EXPECT_EQ(r[2].Title, QStringLiteral("Aviso"));
 }
 
-TEST(DialogsFactory, ABoxFromAWorkerThreadIsShownThroughTheServiceOnTheUiThread)
-{
+TEST(DialogsFactory, ABoxFromAWorkerThreadIsShownThroughTheServiceOnTheUiThread) {
     TRecordingDialogService::TScope rec;
-    std::unique_ptr<QThread> t(QThread::create([] { TDialogsFactory::Warning(QStringLiteral("da thread")); }));
+    std::unique_ptr<QThread> t(
+        QThread::create([] { TDialogsFactory::Warning(QStringLiteral("da thread")); }));
     // The worker waits on the UI thread: run the event loop until it ends.
     QEventLoop loop;
     QObject::connect(t.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -84,8 +87,7 @@ struct TBoxSeen {
     QString Title;
 };
 
-static void PressWhenOpen(const QString &caption, TBoxSeen *seen)
-{
+static void PressWhenOpen(const QString &caption, TBoxSeen *seen) {
     QTimer::singleShot(0, [caption, seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
@@ -101,9 +103,8 @@ static void PressWhenOpen(const QString &caption, TBoxSeen *seen)
     });
 }
 
-TEST(MessageBoxDialogService, ConfirmShowsSimNaoWithNoAsDefaultAndMapsTheClick)
-{
-    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());   // the real boxes
+TEST(MessageBoxDialogService, ConfirmShowsSimNaoWithNoAsDefaultAndMapsTheClick) {
+    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>()); // the real boxes
     TBoxSeen seen;
     PressWhenOpen(QStringLiteral("Não"), &seen);
     EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("Excluir?"), 1), mrNo);
@@ -118,8 +119,7 @@ TEST(MessageBoxDialogService, ConfirmShowsSimNaoWithNoAsDefaultAndMapsTheClick)
     EXPECT_EQ(seen2.Default, QStringLiteral("Sim"));
 }
 
-TEST(MessageBoxDialogService, OkAndCancelCarryPortugueseCaptions)
-{
+TEST(MessageBoxDialogService, OkAndCancelCarryPortugueseCaptions) {
     TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
     TBoxSeen seen;
     PressWhenOpen(QStringLiteral("Cancelar"), &seen);

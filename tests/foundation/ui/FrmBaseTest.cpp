@@ -7,8 +7,8 @@
 #include "foundation/ui/FrmBaseZUVGO.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,8 +23,7 @@ namespace {
 class TOuvinte : public IEventListener {
 public:
     TOuvinte(QString nome, QStringList *log) : m_nome(std::move(nome)), m_log(log) {}
-    void ProcessarEvento(const QString &evento, const QVariant &arg) override
-    {
+    void ProcessarEvento(const QString &evento, const QVariant &arg) override {
         *m_log << QStringLiteral("%1:%2:%3").arg(m_nome, evento, arg.toString());
     }
 
@@ -35,14 +34,14 @@ private:
 
 } // namespace
 
-TEST(FrmBaseEventos, ListenersAreCalledInRegistrationOrderAndRemovedOnesNoLonger)
-{
+TEST(FrmBaseEventos, ListenersAreCalledInRegistrationOrderAndRemovedOnesNoLonger) {
     TFrmBaseZUVGO janela;
     QStringList log;
     TOuvinte a(QStringLiteral("A"), &log), b(QStringLiteral("B"), &log);
     // Names are trimmed and lower-cased; registrations chain.
     janela.AddEventListener(QStringLiteral("  Salvou "), &b)
-        .AddEventListener(QStringLiteral("SALVOU"), &a, [&log](const QVariant &v) { log << "procA:" + v.toString(); });
+        .AddEventListener(QStringLiteral("SALVOU"), &a,
+                          [&log](const QVariant &v) { log << "procA:" + v.toString(); });
     janela.DispararEvento(QStringLiteral("salvou"), 42);
     EXPECT_EQ(log, (QStringList{"B:salvou:42", "procA:42"}));
 
@@ -52,8 +51,7 @@ TEST(FrmBaseEventos, ListenersAreCalledInRegistrationOrderAndRemovedOnesNoLonger
     EXPECT_EQ(log, QStringList{"procA:x"});
 }
 
-TEST(FrmBaseEventos, RemovingWithoutAnEventNameRemovesTheListenerEverywhere)
-{
+TEST(FrmBaseEventos, RemovingWithoutAnEventNameRemovesTheListenerEverywhere) {
     TFrmBaseZUVGO janela;
     QStringList log;
     TOuvinte a(QStringLiteral("A"), &log), b(QStringLiteral("B"), &log);
@@ -65,8 +63,7 @@ TEST(FrmBaseEventos, RemovingWithoutAnEventNameRemovesTheListenerEverywhere)
     EXPECT_EQ(log, QStringList{"B:dois:2"});
 }
 
-TEST(FrmBaseEventos, AListenerRemovedByAnEarlierOneIsNotCalled)
-{
+TEST(FrmBaseEventos, AListenerRemovedByAnEarlierOneIsNotCalled) {
     TFrmBaseZUVGO janela;
     QStringList log;
     TOuvinte b(QStringLiteral("B"), &log);
@@ -82,8 +79,7 @@ TEST(FrmBaseEventos, AListenerRemovedByAnEarlierOneIsNotCalled)
 
 class FiltrarGridTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ds = NovoDataSetPessoas({
             {1, QStringLiteral("João da Silva"), QStringLiteral("Goiânia"), {}},
             {2, QStringLiteral("Maria Souza"), QStringLiteral("São João d'Aliança"), {}},
@@ -92,24 +88,22 @@ protected:
             {5, QStringLiteral("ana joãozinho"), QStringLiteral("Inhumas"), {}},
         });
         TDataSetTableModel::Ligar(&grid, ds.get());
-        grid.setColumnHidden(3, true);   // OBS is not shown, so it is not searched
+        grid.setColumnHidden(3, true); // OBS is not shown, so it is not searched
     }
     std::unique_ptr<TClientDataSet> ds;
     QTableView grid;
     TDMBaseZUVGO dm;
 };
 
-TEST_F(FiltrarGridTest, KeepsRowsWhoseVisibleColumnsContainTheTextIgnoringCaseButNotAccents)
-{
+TEST_F(FiltrarGridTest, KeepsRowsWhoseVisibleColumnsContainTheTextIgnoringCaseButNotAccents) {
     TFrmBaseZUVGO::FiltrarGrid(&grid, &dm, QStringLiteral("joão"));
     EXPECT_TRUE(ds->Filtered());
     EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2, 5}));
     EXPECT_EQ(grid.model()->rowCount(), 3);
-    EXPECT_TRUE(grid.isColumnHidden(3));   // the layout survives the filter
+    EXPECT_TRUE(grid.isColumnHidden(3)); // the layout survives the filter
 }
 
-TEST_F(FiltrarGridTest, TheAdditionalFilterNarrowsInTheDatasetSyntax)
-{
+TEST_F(FiltrarGridTest, TheAdditionalFilterNarrowsInTheDatasetSyntax) {
     TFrmBaseZUVGO::FiltrarGrid(&grid, &dm, QStringLiteral("JOÃO"), QStringLiteral("CODIGO > 1"));
     EXPECT_EQ(Codigos(*ds), (QList<int>{2, 5}));
     // Alone, the additional filter still applies.
@@ -117,8 +111,7 @@ TEST_F(FiltrarGridTest, TheAdditionalFilterNarrowsInTheDatasetSyntax)
     EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2}));
 }
 
-TEST_F(FiltrarGridTest, AnApostropheIsPlainTextAndAnEmptyFilterSwitchesFilteringOff)
-{
+TEST_F(FiltrarGridTest, AnApostropheIsPlainTextAndAnEmptyFilterSwitchesFilteringOff) {
     TFrmBaseZUVGO::FiltrarGrid(&grid, &dm, QStringLiteral("d'ali"));
     EXPECT_EQ(Codigos(*ds), QList<int>{2});
     TFrmBaseZUVGO::FiltrarGrid(&grid, &dm, QString(), QString());
@@ -127,8 +120,7 @@ TEST_F(FiltrarGridTest, AnApostropheIsPlainTextAndAnEmptyFilterSwitchesFiltering
     EXPECT_EQ(grid.model()->rowCount(), 5);
 }
 
-TEST(FrmBase, AjustarLarguraColunaWidensOnlyWhenThereIsRoom)
-{
+TEST(FrmBase, AjustarLarguraColunaWidensOnlyWhenThereIsRoom) {
     auto ds = NovoDataSetPessoas({{1, QStringLiteral("A"), QStringLiteral("B"), {}}});
     QTableView grid;
     TDataSetTableModel::Ligar(&grid, ds.get());
@@ -139,13 +131,12 @@ TEST(FrmBase, AjustarLarguraColunaWidensOnlyWhenThereIsRoom)
     grid.setColumnHidden(3, true);
     TFrmBaseZUVGO::AjustarLarguraColuna(&grid, 1);
     EXPECT_EQ(grid.columnWidth(1), 600 - 35 - 50 - 80);
-    grid.setColumnWidth(1, 500);   // already wider than the room left: unchanged
+    grid.setColumnWidth(1, 500); // already wider than the room left: unchanged
     TFrmBaseZUVGO::AjustarLarguraColuna(&grid, 1);
     EXPECT_EQ(grid.columnWidth(1), 500);
 }
 
-TEST(FrmBase, ClosingFreesAnEmbeddedWindowAndOnlyHidesOthers)
-{
+TEST(FrmBase, ClosingFreesAnEmbeddedWindowAndOnlyHidesOthers) {
     QPointer<TFrmBaseZUVGO> solta = new TFrmBaseZUVGO;
     QPointer<TFrmBaseZUVGO> embutida = new TFrmBaseZUVGO;
     embutida->FFormMDI = true;
@@ -160,8 +151,7 @@ TEST(FrmBase, ClosingFreesAnEmbeddedWindowAndOnlyHidesOthers)
     delete solta.data();
 }
 
-TEST(FrmBase, ShowAppliesTheAutomaticLookToGridsOnce)
-{
+TEST(FrmBase, ShowAppliesTheAutomaticLookToGridsOnce) {
     TFrmBaseZUVGO janela;
     auto *grid = new QTableView(&janela);
     EXPECT_TRUE(janela.AutoConfigurarVisual());
@@ -170,8 +160,7 @@ TEST(FrmBase, ShowAppliesTheAutomaticLookToGridsOnce)
     EXPECT_NE(grid->horizontalHeader()->styleSheet().indexOf(QStringLiteral("rgb(0,96,96)")), -1);
 }
 
-TEST(FrmBase, ParametrosAndConfiguradorAreCreatedOnceOnFirstUse)
-{
+TEST(FrmBase, ParametrosAndConfiguradorAreCreatedOnceOnFirstUse) {
     TFrmBaseZUVGO janela;
     auto p = janela.Parametros();
     p->Add(QStringLiteral("x"), 1);
@@ -179,8 +168,7 @@ TEST(FrmBase, ParametrosAndConfiguradorAreCreatedOnceOnFirstUse)
     EXPECT_EQ(janela.ConfiguradorVisual(), janela.ConfiguradorVisual());
 }
 
-TEST(WindowProcs, TheReplacementSeesEventsFirstAndCallsTheOriginalForTheRest)
-{
+TEST(WindowProcs, TheReplacementSeesEventsFirstAndCallsTheOriginalForTheRest) {
     TFrmBaseZUVGO janela;
     auto *edt = new QLineEdit(&janela);
     TWindowProc original;
@@ -212,8 +200,7 @@ TEST(WindowProcs, TheReplacementSeesEventsFirstAndCallsTheOriginalForTheRest)
     EXPECT_EQ(edt->text(), QStringLiteral("ax"));
 }
 
-TEST(EdicaoForm, BrowseAndEditModesSwitchInputsAndButtonsKeepingTag99)
-{
+TEST(EdicaoForm, BrowseAndEditModesSwitchInputsAndButtonsKeepingTag99) {
     TFrmBaseZUVGO janela;
     auto *edt = new QLineEdit(&janela);
     auto *cbo = new QComboBox(&janela);
@@ -244,8 +231,7 @@ TEST(EdicaoForm, BrowseAndEditModesSwitchInputsAndButtonsKeepingTag99)
     EXPECT_TRUE(btnCancel->isEnabled());
 }
 
-TEST(AtivaDesativa, OnlyDirectChildrenOfThePanelChange)
-{
+TEST(AtivaDesativa, OnlyDirectChildrenOfThePanelChange) {
     TFrmBaseZUVGO janela;
     auto *painel = new QWidget(&janela);
     auto *edt = new QLineEdit(painel);
@@ -262,8 +248,7 @@ TEST(AtivaDesativa, OnlyDirectChildrenOfThePanelChange)
     EXPECT_TRUE(cbo->isEnabled());
 }
 
-TEST(AppUtilsUi, FindFormByNameIgnoresCaseAndFindsEmbeddedBaseWindows)
-{
+TEST(AppUtilsUi, FindFormByNameIgnoresCaseAndFindsEmbeddedBaseWindows) {
     TFrmBaseZUVGO topo;
     topo.setObjectName(QStringLiteral("FrmPrincipal"));
     auto *embutida = new TFrmBaseZUVGO(&topo, Qt::Widget);
@@ -274,11 +259,12 @@ TEST(AppUtilsUi, FindFormByNameIgnoresCaseAndFindsEmbeddedBaseWindows)
     EXPECT_EQ(TAppUtilsUi::GetOwner(), QCoreApplication::instance());
 }
 
-TEST(DMBase, ProximaLegendaCountsAndGridConfigsAreStoredByNormalisedName)
-{
+TEST(DMBase, ProximaLegendaCountsAndGridConfigsAreStoredByNormalisedName) {
     int contador = 0;
-    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Empenhos")), QStringLiteral("1 - Empenhos"));
-    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Liquidações")), QStringLiteral("2 - Liquidações"));
+    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Empenhos")),
+              QStringLiteral("1 - Empenhos"));
+    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Liquidações")),
+              QStringLiteral("2 - Liquidações"));
     EXPECT_EQ(contador, 2);
 
     TDMBaseZUVGO dm;
@@ -295,8 +281,7 @@ TEST(DMBase, ProximaLegendaCountsAndGridConfigsAreStoredByNormalisedName)
     EXPECT_TRUE(r->GetMensagem().isEmpty());
 }
 
-TEST(DMBase, TheEntitySearchIsAClearErrorUntilTheRepositoriesSupplyIt)
-{
+TEST(DMBase, TheEntitySearchIsAClearErrorUntilTheRepositoriesSupplyIt) {
     TQUVAPesquisaFactory::SetEntidadeFactory(nullptr);
     try {
         TDMBaseZUVGO::Pesquisa().QUVA().Entidade();

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::unique_ptr<TClientDataSet> Pessoas()
-{
+std::unique_ptr<TClientDataSet> Pessoas() {
     return NovoDataSetPessoas({
         {3, QStringLiteral("Carla"), QStringLiteral("Goiás"), QStringLiteral("x")},
         {1, QStringLiteral("Ana"), QStringLiteral("Anápolis"), {}},
@@ -23,14 +22,13 @@ std::unique_ptr<TClientDataSet> Pessoas()
     });
 }
 
-Qt::Alignment AlinhamentoDaColuna(QTableView &g, int col)
-{
-    return Qt::Alignment(g.model()->index(0, col).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+Qt::Alignment AlinhamentoDaColuna(QTableView &g, int col) {
+    return Qt::Alignment(g.model()->index(0, col).data(Qt::TextAlignmentRole).toInt()) &
+           Qt::AlignHorizontal_Mask;
 }
 
 // The layout used by both the builder and the JSON tests.
-void ConferirLayout(QTableView &g)
-{
+void ConferirLayout(QTableView &g) {
     auto *m = g.model();
     EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
     EXPECT_EQ(g.columnWidth(0), 60);
@@ -39,22 +37,22 @@ void ConferirLayout(QTableView &g)
     EXPECT_EQ(g.columnWidth(1), 210);
     EXPECT_EQ(AlinhamentoDaColuna(g, 1), Qt::AlignLeft);
     EXPECT_EQ(AlinhamentoDaColuna(g, 2), Qt::AlignHCenter);
-    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CIDADE"));   // untitled: as it was
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CIDADE")); // untitled: as it was
     EXPECT_FALSE(g.isColumnHidden(0));
     EXPECT_TRUE(g.isColumnHidden(3));
 }
 
 } // namespace
 
-TEST(DataSetTableModel, ShowsTheDatasetViewAndPassesTheModelTester)
-{
+TEST(DataSetTableModel, ShowsTheDatasetViewAndPassesTheModelTester) {
     auto ds = Pessoas();
     TDataSetTableModel model(ds.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 3);
     ASSERT_EQ(model.columnCount(), 4);
     EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("Carla"));
-    EXPECT_EQ(model.headerData(1, Qt::Horizontal, TDataSetTableModel::FieldNameRole).toString(), QStringLiteral("NOME"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, TDataSetTableModel::FieldNameRole).toString(),
+              QStringLiteral("NOME"));
     ds->Append();
     ds->FieldByName(QStringLiteral("CODIGO")).SetAsInteger(9);
     ds->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Davi"));
@@ -63,9 +61,12 @@ TEST(DataSetTableModel, ShowsTheDatasetViewAndPassesTheModelTester)
     EXPECT_EQ(model.ColumnOf(QStringLiteral("cidade")), 2);
 }
 
-TEST(DataSetTableModel, DisplayTextsFollowTheSystemsFormats)
-{
-    const struct { QVariant v; TFieldType t; const char *texto; } casos[] = {
+TEST(DataSetTableModel, DisplayTextsFollowTheSystemsFormats) {
+    const struct {
+        QVariant v;
+        TFieldType t;
+        const char *texto;
+    } casos[] = {
         {QVariant(), TFieldType::ftString, ""},
         {QVariant::fromValue(Currency::FromRaw(12345000)), TFieldType::ftCurrency, "1234,5"},
         {QVariant::fromValue(Currency::FromRaw(-10000)), TFieldType::ftCurrency, "-1"},
@@ -80,14 +81,13 @@ TEST(DataSetTableModel, DisplayTextsFollowTheSystemsFormats)
         EXPECT_EQ(TDataSetTableModel::TextoExibicao(c.v, int(c.t)), QString::fromUtf8(c.texto)) << c.texto;
 }
 
-TEST(DataSetTableModel, EditingACellWritesThroughTheDataset)
-{
+TEST(DataSetTableModel, EditingACellWritesThroughTheDataset) {
     TRecordingDialogService::TScope rec;
     auto ds = Pessoas();
     QTableView grid;
     auto *m = TDataSetTableModel::Ligar(&grid, ds.get());
     ASSERT_TRUE(m->setData(m->index(1, 1), QStringLiteral("Ana Paula"), Qt::EditRole));
-    ASSERT_TRUE(m->setData(m->index(1, 0), QStringLiteral("12"), Qt::EditRole));   // text into an integer
+    ASSERT_TRUE(m->setData(m->index(1, 0), QStringLiteral("12"), Qt::EditRole)); // text into an integer
     EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
     EXPECT_EQ(ds->RecNo(), 2);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana Paula"));
@@ -96,8 +96,7 @@ TEST(DataSetTableModel, EditingACellWritesThroughTheDataset)
     EXPECT_EQ(rec->Count(), 0);
 }
 
-TEST(DataSetTableModel, ABadValueIsRefusedWithAMessageAndNothingChanges)
-{
+TEST(DataSetTableModel, ABadValueIsRefusedWithAMessageAndNothingChanges) {
     TRecordingDialogService::TScope rec;
     auto ds = Pessoas();
     QTableView grid;
@@ -113,8 +112,7 @@ TEST(DataSetTableModel, ABadValueIsRefusedWithAMessageAndNothingChanges)
     EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("Zé"), Qt::EditRole));
 }
 
-TEST(DataSetTableModel, TheGridRowAndTheDatasetRecordFollowEachOther)
-{
+TEST(DataSetTableModel, TheGridRowAndTheDatasetRecordFollowEachOther) {
     auto ds = Pessoas();
     QTableView grid;
     TDataSetTableModel::Ligar(&grid, ds.get());
@@ -126,8 +124,7 @@ TEST(DataSetTableModel, TheGridRowAndTheDatasetRecordFollowEachOther)
     EXPECT_EQ(ds->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana"));
 }
 
-TEST(DataSetTableModel, InvisibleFieldsGetNoColumn)
-{
+TEST(DataSetTableModel, InvisibleFieldsGetNoColumn) {
     auto ds = Pessoas();
     ds->FieldByName(QStringLiteral("OBS")).SetVisible(false);
     QTableView grid;
@@ -136,26 +133,36 @@ TEST(DataSetTableModel, InvisibleFieldsGetNoColumn)
     EXPECT_FALSE(grid.isColumnHidden(1));
 }
 
-TEST(GridConfig, TheBuildersHideTitleSizeAndAlignColumns)
-{
+TEST(GridConfig, TheBuildersHideTitleSizeAndAlignColumns) {
     auto ds = Pessoas();
     QTableView grid;
     TDataSetTableModel::Ligar(&grid, ds.get());
     auto cfg = TGridConfigFactory::Configuracao();
     cfg->Configurar(TTipoGrid::tgVclDBGrid)
-        .Coluna(QStringLiteral("CODIGO")).Titulo(QStringLiteral("Código")).Largura(60)
-            .Alinhamento(TAlinhamentoColuna::taDireita).FimColuna()
-        .Coluna(QStringLiteral("nome")).Titulo(QStringLiteral("Nome")).Largura(210).FimColuna()
-        .Coluna(QStringLiteral("CIDADE")).Alinhamento(TAlinhamentoColuna::taCentro).FimColuna()
-        .Coluna(QStringLiteral("OBS")).Oculta().FimColuna()
-        .Coluna(QStringLiteral("NAO_EXISTE")).Titulo(QStringLiteral("Ignorada")).FimColuna();
+        .Coluna(QStringLiteral("CODIGO"))
+        .Titulo(QStringLiteral("Código"))
+        .Largura(60)
+        .Alinhamento(TAlinhamentoColuna::taDireita)
+        .FimColuna()
+        .Coluna(QStringLiteral("nome"))
+        .Titulo(QStringLiteral("Nome"))
+        .Largura(210)
+        .FimColuna()
+        .Coluna(QStringLiteral("CIDADE"))
+        .Alinhamento(TAlinhamentoColuna::taCentro)
+        .FimColuna()
+        .Coluna(QStringLiteral("OBS"))
+        .Oculta()
+        .FimColuna()
+        .Coluna(QStringLiteral("NAO_EXISTE"))
+        .Titulo(QStringLiteral("Ignorada"))
+        .FimColuna();
     ASSERT_EQ(cfg->Colunas().size(), 5);
     TGridConfigFactory::ConfiguradorVclDBGrid()->Configurar(&grid, cfg);
     ConferirLayout(grid);
 }
 
-TEST(GridConfig, TheSameLayoutFromJson)
-{
+TEST(GridConfig, TheSameLayoutFromJson) {
     const QByteArray json = R"({
         "grid": "VclDBGrid",
         "colunas": [
@@ -186,9 +193,11 @@ TEST(GridConfig, TheSameLayoutFromJson)
     ConferirLayout(grid2);
 }
 
-TEST(GridConfig, BadLayoutsAreRefusedNamingTheProblem)
-{
-    const struct { const char *json; const char *trecho; } casos[] = {
+TEST(GridConfig, BadLayoutsAreRefusedNamingTheProblem) {
+    const struct {
+        const char *json;
+        const char *trecho;
+    } casos[] = {
         {"{", "Layout de grade inválido: "},
         {"[]", "o documento deve ser um objeto"},
         {R"({"colunas": 1})", "falta a lista \"colunas\""},
@@ -211,8 +220,7 @@ TEST(GridConfig, BadLayoutsAreRefusedNamingTheProblem)
     EXPECT_THROW(TGridConfigFactory::CarregarArquivo(QStringLiteral("/nao/existe.json")), EZuvError);
 }
 
-TEST(GridConfig, AConfiguratorWithoutGridOrConfigDoesNothing)
-{
+TEST(GridConfig, AConfiguratorWithoutGridOrConfigDoesNothing) {
     auto conf = TGridConfigFactory::ConfiguradorVclDBGrid();
     QTableView semModelo;
     conf->Configurar(nullptr, TGridConfigFactory::Configuracao());
@@ -221,39 +229,37 @@ TEST(GridConfig, AConfiguratorWithoutGridOrConfigDoesNothing)
     SUCCEED();
 }
 
-TEST(Ordenacao, ClickingATitleSortsAscendingThenDescendingThroughTheIndexes)
-{
+TEST(Ordenacao, ClickingATitleSortsAscendingThenDescendingThroughTheIndexes) {
     auto ds = Pessoas();
     QTableView grid;
     TDataSetTableModel::Ligar(&grid, ds.get());
     TConfiguraVisual::HabilitarOrdenacao(&grid);
-    emit grid.horizontalHeader()->sectionClicked(1);   // NOME
+    emit grid.horizontalHeader()->sectionClicked(1); // NOME
     EXPECT_EQ(ds->IndexName(), QStringLiteral("NOME_ASC"));
-    EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2, 3}));    // Ana, Bruno, Carla
+    EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2, 3})); // Ana, Bruno, Carla
     EXPECT_EQ(grid.model()->index(0, 1).data().toString(), QStringLiteral("Ana"));
     emit grid.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(ds->IndexName(), QStringLiteral("NOME_DESC"));
     EXPECT_EQ(Codigos(*ds), (QList<int>{3, 2, 1}));
-    emit grid.horizontalHeader()->sectionClicked(2);   // another column starts ascending
+    emit grid.horizontalHeader()->sectionClicked(2); // another column starts ascending
     EXPECT_EQ(ds->IndexName(), QStringLiteral("CIDADE_ASC"));
-    EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2, 3}));    // Anápolis, Catalão, Goiás
+    EXPECT_EQ(Codigos(*ds), (QList<int>{1, 2, 3})); // Anápolis, Catalão, Goiás
 }
 
 // ---- zebra painting
 
 class Zebra : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ds = NovoDataSetPessoas({{1, "a", "", ""}, {2, "b", "", ""}, {3, "c", "", ""}, {4, "d", "", ""}, {5, "e", "", ""}});
+    void SetUp() override {
+        ds = NovoDataSetPessoas(
+            {{1, "a", "", ""}, {2, "b", "", ""}, {3, "c", "", ""}, {4, "d", "", ""}, {5, "e", "", ""}});
         TDataSetTableModel::Ligar(&grid, ds.get());
         visual.ConfigurarGrid(&grid);
-        ds->SetRecNo(3);   // the current row is the third
+        ds->SetRecNo(3); // the current row is the third
     }
     // Paints one cell through the grid's delegate into an image and returns the colour of a corner
     // pixel (away from the text).
-    QColor Pintar(int row, QStyle::State state, bool texto = false, QImage *saida = nullptr)
-    {
+    QColor Pintar(int row, QStyle::State state, bool texto = false, QImage *saida = nullptr) {
         QImage img(60, 20, QImage::Format_RGB32);
         img.fill(Qt::magenta);
         QPainter p(&img);
@@ -274,9 +280,13 @@ protected:
     TConfiguraVisual visual;
 };
 
-TEST_F(Zebra, CellsTakeTheColoursOfOddEvenCurrentAndSelected)
-{
-    const struct { int row; QStyle::State state; QColor cor; const char *caso; } casos[] = {
+TEST_F(Zebra, CellsTakeTheColoursOfOddEvenCurrentAndSelected) {
+    const struct {
+        int row;
+        QStyle::State state;
+        QColor cor;
+        const char *caso;
+    } casos[] = {
         {0, QStyle::State_None, QColor(255, 255, 255), "registro 1 (ímpar)"},
         {1, QStyle::State_None, QColor(220, 220, 220), "registro 2 (par)"},
         {3, QStyle::State_None, QColor(220, 220, 220), "registro 4 (par)"},
@@ -290,8 +300,7 @@ TEST_F(Zebra, CellsTakeTheColoursOfOddEvenCurrentAndSelected)
         EXPECT_EQ(Pintar(c.row, c.state).rgb(), c.cor.rgb()) << c.caso;
 }
 
-TEST_F(Zebra, WithWholeRowSelectionTheSelectedRowTakesTheCurrentRowColour)
-{
+TEST_F(Zebra, WithWholeRowSelectionTheSelectedRowTakesTheCurrentRowColour) {
     visual.ConfigurarGrid(&grid, TTipoVisualGrid::PadraoSelecionaLinha);
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -299,8 +308,7 @@ TEST_F(Zebra, WithWholeRowSelectionTheSelectedRowTakesTheCurrentRowColour)
     EXPECT_EQ(Pintar(1, QStyle::State_None).rgb(), QColor(220, 220, 220).rgb());
 }
 
-TEST_F(Zebra, TextIsBlackAndDrawnOnlyWhenAsked)
-{
+TEST_F(Zebra, TextIsBlackAndDrawnOnlyWhenAsked) {
     QImage semTexto, comTexto;
     Pintar(0, QStyle::State_None, false, &semTexto);
     Pintar(0, QStyle::State_None, true, &comTexto);
@@ -319,8 +327,7 @@ TEST_F(Zebra, TextIsBlackAndDrawnOnlyWhenAsked)
     EXPECT_GT(escuros(comTexto), 0);
 }
 
-TEST_F(Zebra, TheRenderedGridShowsTheStripesAndTheTitleColour)
-{
+TEST_F(Zebra, TheRenderedGridShowsTheStripesAndTheTitleColour) {
     grid.resize(400, 200);
     grid.show();
     const QImage img = grid.grab().toImage();

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::unique_ptr<TClientDataSet> Entidades()
-{
+std::unique_ptr<TClientDataSet> Entidades() {
     return NovoDataSetPessoas({
         {1, QStringLiteral("Prefeitura Municipal"), QStringLiteral("Goiânia"), {}},
         {2, QStringLiteral("Câmara Municipal"), QStringLiteral("Goiânia"), {}},
@@ -24,8 +23,7 @@ std::unique_ptr<TClientDataSet> Entidades()
 }
 
 // Saves the window's picture and checks the file holds an image of the window's size.
-void Renderizar(QWidget &w, const QString &caminho)
-{
+void Renderizar(QWidget &w, const QString &caminho) {
     const QPixmap px = w.grab();
     ASSERT_TRUE(px.save(caminho, "PNG"));
     QImage lida(caminho);
@@ -35,22 +33,18 @@ void Renderizar(QWidget &w, const QString &caminho)
 }
 
 // Types text key by key; QTest::keyClicks takes ASCII only.
-void Digitar(QWidget *w, const QString &texto)
-{
+void Digitar(QWidget *w, const QString &texto) {
     for (const QChar ch : texto)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-template <class T>
-T *JanelaModal()
-{
+template <class T> T *JanelaModal() {
     return qobject_cast<T *>(QApplication::activeModalWidget());
 }
 
 } // namespace
 
-TEST(Janelas, TheSalvarFecharDialogRendersWithItsButtonsRightAligned)
-{
+TEST(Janelas, TheSalvarFecharDialogRendersWithItsButtonsRightAligned) {
     QTemporaryDir dir;
     TFrmBaseSalvarFechar janela;
     janela.setWindowTitle(QStringLiteral("Configuração"));
@@ -71,8 +65,7 @@ TEST(Janelas, TheSalvarFecharDialogRendersWithItsButtonsRightAligned)
     EXPECT_FALSE(janela.isVisible());
 }
 
-TEST(Janelas, ConfirmarGivesOkAndCancelarOrClosingGivesCancel)
-{
+TEST(Janelas, ConfirmarGivesOkAndCancelarOrClosingGivesCancel) {
     TFrmBaseConfirmarCancelar janela;
     EXPECT_EQ(janela.btnCancelar->text(), QStringLiteral("Cancelar"));
     EXPECT_EQ(janela.btnConfirmar->text(), QStringLiteral("Confirmar"));
@@ -88,8 +81,7 @@ TEST(Janelas, ConfirmarGivesOkAndCancelarOrClosingGivesCancel)
     EXPECT_EQ(janela.ShowModal(), mrCancel);
 }
 
-TEST(Pesquisa, TheSimpleSearchWindowRendersAndFiltersAsTheUserTypes)
-{
+TEST(Pesquisa, TheSimpleSearchWindowRendersAndFiltersAsTheUserTypes) {
     QTemporaryDir dir;
     auto ds = Entidades();
     TFrmPesquisaSimples janela(ds.get(), QStringLiteral("CODIGO"), QStringLiteral("NOME"));
@@ -107,8 +99,7 @@ TEST(Pesquisa, TheSimpleSearchWindowRendersAndFiltersAsTheUserTypes)
     Renderizar(janela, dir.filePath(QStringLiteral("pesquisa_filtrada.png")));
 }
 
-TEST(Pesquisa, ConfirmingCallsBackWithTheChosenRowAndRestoresTheDatasetFilter)
-{
+TEST(Pesquisa, ConfirmingCallsBackWithTheChosenRowAndRestoresTheDatasetFilter) {
     TRecordingDialogService::TScope rec;
     auto ds = Entidades();
     ds->SetFilter(QStringLiteral("CODIGO >= 2"));
@@ -133,8 +124,7 @@ TEST(Pesquisa, ConfirmingCallsBackWithTheChosenRowAndRestoresTheDatasetFilter)
     EXPECT_EQ(rec->Count(), 0);
 }
 
-TEST(Pesquisa, CancellingCallsNothingAndAnEmptyResultCannotBeConfirmed)
-{
+TEST(Pesquisa, CancellingCallsNothingAndAnEmptyResultCannotBeConfirmed) {
     TRecordingDialogService::TScope rec;
     auto ds = Entidades();
     auto pesquisa = TPesquisaFactory::Simples(ds.get(), QStringLiteral("CODIGO"), QStringLiteral("NOME"));
@@ -142,7 +132,7 @@ TEST(Pesquisa, CancellingCallsNothingAndAnEmptyResultCannotBeConfirmed)
         auto *j = JanelaModal<TFrmPesquisaSimples>();
         ASSERT_NE(j, nullptr);
         Digitar(j->edtPesquisa, QStringLiteral("zzz"));
-        j->btnConfirmar->click();   // nothing to pick: a warning, the window stays
+        j->btnConfirmar->click(); // nothing to pick: a warning, the window stays
         EXPECT_TRUE(j->isVisible());
         j->btnCancelar->click();
     });

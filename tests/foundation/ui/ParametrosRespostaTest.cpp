@@ -1,17 +1,18 @@
 // Parameter bag, method results and how a window shows them.
 #include "foundation/core/Parametros.h"
+#include "foundation/core/RecordingDialogService.h"
 #include "foundation/core/RespostaMetodo.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
-#include "foundation/core/RecordingDialogService.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-TEST(Parametros, ValuesAreTextUnderCaseInsensitiveNames)
-{
+TEST(Parametros, ValuesAreTextUnderCaseInsensitiveNames) {
     auto p = TParametros::New();
-    p->Add(QStringLiteral("Entidade"), 12).Add(QStringLiteral("ATIVO"), true).Add(QStringLiteral("nome"), "Câmara");
+    p->Add(QStringLiteral("Entidade"), 12)
+        .Add(QStringLiteral("ATIVO"), true)
+        .Add(QStringLiteral("nome"), "Câmara");
     p->Add(QStringLiteral("Inativo"), false).Add(QStringLiteral("texto"), QStringLiteral("12a"));
     p->Add(QStringLiteral("espacos"), QStringLiteral("  s "));
 
@@ -19,9 +20,14 @@ TEST(Parametros, ValuesAreTextUnderCaseInsensitiveNames)
     EXPECT_EQ(p->AsInteger(QStringLiteral("ENTIDADE")), 12);
     EXPECT_EQ(p->AsString(QStringLiteral("ativo")), QStringLiteral("S"));
     EXPECT_EQ(p->AsString(QStringLiteral("inativo")), QStringLiteral("N"));
-    EXPECT_EQ(p->AsString(QStringLiteral("NOME")), QStringLiteral("Câmara"));   // a literal is text, not a Boolean
-    struct { const char *nome; int inteiro; bool booleano; } casos[] = {
-        {"ausente", -1, false}, {"texto", -1, false}, {"ativo", -1, true},
+    EXPECT_EQ(p->AsString(QStringLiteral("NOME")),
+              QStringLiteral("Câmara")); // a literal is text, not a Boolean
+    struct {
+        const char *nome;
+        int inteiro;
+        bool booleano;
+    } casos[] = {
+        {"ausente", -1, false}, {"texto", -1, false},  {"ativo", -1, true},
         {"inativo", -1, false}, {"espacos", -1, true}, {"entidade", 12, false},
     };
     for (const auto &c : casos) {
@@ -30,13 +36,12 @@ TEST(Parametros, ValuesAreTextUnderCaseInsensitiveNames)
     }
     EXPECT_EQ(p->AsString(QStringLiteral("ausente")), QString());
 
-    p->Add(QStringLiteral("ENTIDADE"), 7);   // replaces, whatever the case
+    p->Add(QStringLiteral("ENTIDADE"), 7); // replaces, whatever the case
     EXPECT_EQ(p->AsInteger(QStringLiteral("entidade")), 7);
     EXPECT_EQ(p->Count(), 6);
 }
 
-TEST(RespostaMetodo, StartsAsSuccessAndErrorsAppendLines)
-{
+TEST(RespostaMetodo, StartsAsSuccessAndErrorsAppendLines) {
     auto r = TRespostaMetodo::New();
     EXPECT_EQ(r->GetTipoResposta(), TTipoResposta::trSucesso);
     EXPECT_TRUE(r->GetMensagem().isEmpty());
@@ -56,8 +61,7 @@ protected:
     TFrmBaseZUVGO janela;
     QLineEdit *edtNome = nullptr;
     QLineEdit *edtOutro = nullptr;
-    void SetUp() override
-    {
+    void SetUp() override {
         auto *lay = new QVBoxLayout(&janela);
         edtOutro = new QLineEdit(&janela);
         edtOutro->setObjectName(QStringLiteral("edtOutro"));
@@ -71,8 +75,7 @@ protected:
     }
 };
 
-TEST_F(ManipulaResposta, SuccessShowsItsMessageOnlyWhenNotBlank)
-{
+TEST_F(ManipulaResposta, SuccessShowsItsMessageOnlyWhenNotBlank) {
     auto m = janela.GetManipulaRespostaMetodo();
     EXPECT_TRUE(m->Manipular(TRespostaMetodo::New()));
     EXPECT_EQ(rec->Count(), 0);
@@ -84,8 +87,7 @@ TEST_F(ManipulaResposta, SuccessShowsItsMessageOnlyWhenNotBlank)
     EXPECT_EQ(rec->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
 }
 
-TEST_F(ManipulaResposta, ErrorShowsTheMessageAndFocusesTheNamedControl)
-{
+TEST_F(ManipulaResposta, ErrorShowsTheMessageAndFocusesTheNamedControl) {
     auto r = TRespostaMetodo::New();
     r->Erro(QStringLiteral("Informe o nome."), QStringLiteral("EDTNOME"));
     EXPECT_FALSE(janela.GetManipulaRespostaMetodo()->Manipular(r));
@@ -95,8 +97,7 @@ TEST_F(ManipulaResposta, ErrorShowsTheMessageAndFocusesTheNamedControl)
     EXPECT_EQ(janela.focusWidget(), edtNome);
 }
 
-TEST_F(ManipulaResposta, ADisabledControlDoesNotTakeTheFocus)
-{
+TEST_F(ManipulaResposta, ADisabledControlDoesNotTakeTheFocus) {
     edtNome->setEnabled(false);
     auto r = TRespostaMetodo::New();
     r->Erro(QStringLiteral("Informe o nome."), QStringLiteral("edtNome"));

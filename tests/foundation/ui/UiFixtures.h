@@ -1,7 +1,7 @@
 #pragma once
 // Small datasets and helpers shared by the window tests.
-#include "foundation/data/ClientDataSet.h"
 #include "foundation/core/RecordingDialogService.h"
+#include "foundation/data/ClientDataSet.h"
 
 #include <QTableView>
 #include <memory>
@@ -14,8 +14,7 @@ struct TPessoa {
 };
 
 // CODIGO integer, NOME, CIDADE, OBS strings, filled in the given order.
-inline std::unique_ptr<TClientDataSet> NovoDataSetPessoas(const QList<TPessoa> &pessoas)
-{
+inline std::unique_ptr<TClientDataSet> NovoDataSetPessoas(const QList<TPessoa> &pessoas) {
     auto ds = std::make_unique<TClientDataSet>();
     ds->SetName(QStringLiteral("cdsPessoas"));
     ds->AddFieldDef(QStringLiteral("CODIGO"), TFieldType::ftInteger);
@@ -36,8 +35,7 @@ inline std::unique_ptr<TClientDataSet> NovoDataSetPessoas(const QList<TPessoa> &
 }
 
 // The CODIGO values of the dataset's view, in order.
-inline QList<int> Codigos(TClientDataSet &ds)
-{
+inline QList<int> Codigos(TClientDataSet &ds) {
     QList<int> out;
     const int idx = ds.FieldIndex(QStringLiteral("CODIGO"));
     for (int i = 0; i < ds.RecordCount(); ++i)

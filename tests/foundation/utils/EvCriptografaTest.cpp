@@ -12,11 +12,15 @@ struct EnvGuard {
 };
 } // namespace
 
-TEST(TEvCriptografa, RoundTripsAnyText)
-{
+TEST(TEvCriptografa, RoundTripsAnyText) {
     TEvCriptografa c(QStringLiteral("chave de teste"));
-    const QString texts[] = {QString(), "a", QString::fromUtf8("ação € ÇÃO"), QString::fromUtf8("中文 😀"),
-                             QString(1000, 'x'), "linha\r\nnova\t\"'\\", QString(QChar(0)) + "z"};
+    const QString texts[] = {QString(),
+                             "a",
+                             QString::fromUtf8("ação € ÇÃO"),
+                             QString::fromUtf8("中文 😀"),
+                             QString(1000, 'x'),
+                             "linha\r\nnova\t\"'\\",
+                             QString(QChar(0)) + "z"};
     for (const QString &t : texts) {
         const QString hex = c.TextToCriptoHex(t);
         EXPECT_EQ(c.CriptoHexToText(hex), t);
@@ -30,8 +34,7 @@ TEST(TEvCriptografa, RoundTripsAnyText)
     }
 }
 
-TEST(TEvCriptografa, KnownAnswers)
-{
+TEST(TEvCriptografa, KnownAnswers) {
     // Worked out independently: SHA-256/HMAC-SHA256 key split and AES-256-CTR as documented.
     EXPECT_EQ(TEvCriptografa(QStringLiteral("#$%&")).TextToCriptoHex("senha"),
               "58887F3BA6D8C6992CFDD0EF03B446D24D");
@@ -39,8 +42,7 @@ TEST(TEvCriptografa, KnownAnswers)
               "B0906EE3C354E689BCC630FFCEFD576EDE17");
 }
 
-TEST(TEvCriptografa, KeysMatter)
-{
+TEST(TEvCriptografa, KeysMatter) {
     TEvCriptografa a(QStringLiteral("chave A")), b(QStringLiteral("chave B"));
     const QString hexA = a.TextToCriptoHex("segredo");
     EXPECT_NE(hexA, b.TextToCriptoHex("segredo"));
@@ -59,8 +61,7 @@ TEST(TEvCriptografa, KeysMatter)
     EXPECT_THROW(a.CriptoBinToText("***"), ECriptografiaError);
 }
 
-TEST(TEvCriptografa, SettingTheKeyClearsTheCachedResults)
-{
+TEST(TEvCriptografa, SettingTheKeyClearsTheCachedResults) {
     TEvCriptografa c(QStringLiteral("k1"));
     c.SetText("texto");
     ASSERT_FALSE(c.CriptoBin().isEmpty());
@@ -73,8 +74,7 @@ TEST(TEvCriptografa, SettingTheKeyClearsTheCachedResults)
     EXPECT_NE(c.CriptoBin(), bin1);
 }
 
-TEST(TEvCriptografa, DefaultKeyIsASetting)
-{
+TEST(TEvCriptografa, DefaultKeyIsASetting) {
     EnvGuard guard("ZUVGO_CIPHER_KEY");
     qunsetenv("ZUVGO_CIPHER_KEY");
     EXPECT_EQ(TEvCriptografa::DefaultKey(), QString::fromLatin1(TEvCriptografa::kChaveCifraPadrao));
@@ -82,5 +82,6 @@ TEST(TEvCriptografa, DefaultKeyIsASetting)
     qputenv("ZUVGO_CIPHER_KEY", "outra chave");
     EXPECT_EQ(TEvCriptografa::DefaultKey(), "outra chave");
     TEvCriptografa porAmbiente;
-    EXPECT_EQ(porAmbiente.TextToCriptoHex("x"), TEvCriptografa(QStringLiteral("outra chave")).TextToCriptoHex("x"));
+    EXPECT_EQ(porAmbiente.TextToCriptoHex("x"),
+              TEvCriptografa(QStringLiteral("outra chave")).TextToCriptoHex("x"));
 }

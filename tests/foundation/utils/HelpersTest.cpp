@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TStringUtils, IsEqualsAndIsEqualsOr)
-{
+TEST(TStringUtils, IsEqualsAndIsEqualsOr) {
     EXPECT_TRUE(TStringUtils::IsEquals(QString::fromUtf8("AÇÃO"), QString::fromUtf8("ação"), false));
     EXPECT_FALSE(TStringUtils::IsEquals("ABC", "abc", true));
     EXPECT_FALSE(TStringUtils::IsEquals("abc ", "abc", false)); // no trimming
@@ -14,8 +13,7 @@ TEST(TStringUtils, IsEqualsAndIsEqualsOr)
     EXPECT_FALSE(TStringUtils::IsEqualsOr("x", {}, false));
 }
 
-TEST(TStringUtils, LikeAndIsMatchRegex)
-{
+TEST(TStringUtils, LikeAndIsMatchRegex) {
     EXPECT_FALSE(TStringUtils::Like("", "a"));
     EXPECT_FALSE(TStringUtils::Like("abc", "  "));
     EXPECT_TRUE(TStringUtils::Like("Prefeitura", "fei"));
@@ -31,13 +29,12 @@ TEST(TStringUtils, LikeAndIsMatchRegex)
         }
     }
     EXPECT_TRUE(TStringUtils::IsMatchRegex("ABC123", "\\d+"));
-    EXPECT_FALSE(TStringUtils::IsMatchRegex("bbb", "a*"));  // only empty matches
+    EXPECT_FALSE(TStringUtils::IsMatchRegex("bbb", "a*")); // only empty matches
     EXPECT_TRUE(TStringUtils::IsMatchRegex("baa", "a*"));
     EXPECT_THROW(TStringUtils::IsMatchRegex("abc", "(a"), EArgumentException);
 }
 
-TEST(TStringUtils, GetNumerosUpperCase)
-{
+TEST(TStringUtils, GetNumerosUpperCase) {
     EXPECT_EQ(TStringUtils::GetNumeros("12a3 4", true, true), "1234");
     EXPECT_EQ(TStringUtils::GetNumeros("a12b3c", false, false), " 12 3 ");
     EXPECT_EQ(TStringUtils::GetNumeros("a12b3c", false, true), "12 3");
@@ -45,13 +42,21 @@ TEST(TStringUtils, GetNumerosUpperCase)
     EXPECT_EQ(TStringUtils::UpperCase(QString::fromUtf8("ação")), QString::fromUtf8("AÇÃO"));
 }
 
-TEST(TStringUtils, IsDateAndIsTimestampCheckTheShapeOnly)
-{
-    struct Case { const char *v; bool date, ts; };
+TEST(TStringUtils, IsDateAndIsTimestampCheckTheShapeOnly) {
+    struct Case {
+        const char *v;
+        bool date, ts;
+    };
     const Case cases[] = {
-        {"15/12/2026", true, false}, {"99/99/9999", true, false}, {"1/12/2026", false, false},
-        {"15/12/26", false, false}, {"15/12/2026 ", false, false}, {"15-12-2026", false, false},
-        {"15/12/2026 10:05:00", false, true}, {"15/12/2026 10:05", false, false}, {"", false, false},
+        {"15/12/2026", true, false},
+        {"99/99/9999", true, false},
+        {"1/12/2026", false, false},
+        {"15/12/26", false, false},
+        {"15/12/2026 ", false, false},
+        {"15-12-2026", false, false},
+        {"15/12/2026 10:05:00", false, true},
+        {"15/12/2026 10:05", false, false},
+        {"", false, false},
         {"15/12/2026 10:05:00\n", false, false},
     };
     for (const auto &c : cases) {
@@ -60,8 +65,7 @@ TEST(TStringUtils, IsDateAndIsTimestampCheckTheShapeOnly)
     }
 }
 
-TEST(TStringUtils, DateJSONToDateTime)
-{
+TEST(TStringUtils, DateJSONToDateTime) {
     const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
     EXPECT_EQ(TStringUtils::DateJSONToDateTime("2026-03-05"), QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
     EXPECT_EQ(TStringUtils::DateJSONToDateTime("2026-25-03"), QDateTime(QDate(2026, 3, 25), QTime(0, 0)));
@@ -76,15 +80,13 @@ TEST(TStringUtils, DateJSONToDateTime)
     }
 }
 
-TEST(TAppUtils, VersionAndDebugger)
-{
+TEST(TAppUtils, VersionAndDebugger) {
     EXPECT_EQ(TAppUtils::GetAppVersion(), QString(ZUVGO_VERSION));
     // The tests are not run under a debugger.
     EXPECT_FALSE(TAppUtils::IsDebugging());
 }
 
-TEST(TDateUtils, IsEmpty)
-{
+TEST(TDateUtils, IsEmpty) {
     EXPECT_TRUE(TDateUtils::IsEmpty(QDateTime(QDate(1899, 12, 30), QTime(0, 0))));
     EXPECT_TRUE(TDateUtils::IsEmpty(QDateTime(QDate(1, 1, 1), QTime(0, 0))));
     EXPECT_TRUE(TDateUtils::IsEmpty(QDateTime()));
@@ -94,8 +96,7 @@ TEST(TDateUtils, IsEmpty)
     EXPECT_FALSE(TDateUtils::IsEmpty(QDate(1899, 12, 31)));
 }
 
-TEST(TStreamUtils, ClearEmptiesAndRewinds)
-{
+TEST(TStreamUtils, ClearEmptiesAndRewinds) {
     QBuffer buf;
     buf.open(QIODevice::ReadWrite);
     buf.write("abc");
@@ -109,8 +110,7 @@ TEST(TStreamUtils, ClearEmptiesAndRewinds)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
-TEST(TDiretorioUtils, AddBarra)
-{
+TEST(TDiretorioUtils, AddBarra) {
     EXPECT_EQ(TDiretorioUtils::AddBarra("/tmp"), "/tmp/");
     EXPECT_EQ(TDiretorioUtils::AddBarra(" /tmp/ "), "/tmp/");
     EXPECT_EQ(TDiretorioUtils::AddBarra("C:\\x", "\\"), "C:\\x\\");
@@ -118,8 +118,7 @@ TEST(TDiretorioUtils, AddBarra)
     EXPECT_EQ(TDiretorioUtils::AddBarra(""), "/");
 }
 
-TEST(TArrayUtils, JoinAppends)
-{
+TEST(TArrayUtils, JoinAppends) {
     QStringList v{"a"};
     TArrayUtils::Join(v, {"b", "c"});
     EXPECT_EQ(v, QStringList({"a", "b", "c"}));

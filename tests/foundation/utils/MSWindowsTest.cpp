@@ -12,8 +12,7 @@ struct EnvGuard {
     ~EnvGuard() { had ? qputenv(name, old) : qunsetenv(name); }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes, bool executable)
-{
+void writeFile(const QString &path, const QByteArray &bytes, bool executable) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -23,8 +22,7 @@ void writeFile(const QString &path, const QByteArray &bytes, bool executable)
 }
 } // namespace
 
-TEST(TMSWindows, ListsTheSettingsFileThenThePath)
-{
+TEST(TMSWindows, ListsTheSettingsFileThenThePath) {
     EnvGuard iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
     QTemporaryDir dir;
     const QString bin = dir.filePath("bin");
@@ -49,8 +47,7 @@ TEST(TMSWindows, ListsTheSettingsFileThenThePath)
     EXPECT_EQ(list[2].FInstallLocation, QDir(bin).absolutePath());
 }
 
-TEST(TMSWindows, MissingSettingsFileAndEmptyPathGiveNothing)
-{
+TEST(TMSWindows, MissingSettingsFileAndEmptyPathGiveNothing) {
     EnvGuard iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
     QTemporaryDir dir;
     qputenv("ZUVGO_PROGRAMS_INI", dir.filePath("nao_existe.ini").toLocal8Bit());

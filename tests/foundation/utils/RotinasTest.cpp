@@ -6,23 +6,30 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(Rotinas, SomenteNumerosKeepsAsciiDigitsInOrder)
-{
-    struct Case { const char *in, *out; };
+TEST(Rotinas, SomenteNumerosKeepsAsciiDigitsInOrder) {
+    struct Case {
+        const char *in, *out;
+    };
     const Case cases[] = {
-        {"123.456.789-09", "12345678909"}, {"", ""}, {"abc", ""}, {" 1 a 2 ", "12"},
+        {"123.456.789-09", "12345678909"},
+        {"", ""},
+        {"abc", ""},
+        {" 1 a 2 ", "12"},
         {"١٢٣", ""}, // other scripts' digits are not '0'..'9'
     };
     for (const auto &c : cases)
         EXPECT_EQ(SomenteNumeros(QString::fromUtf8(c.in)), c.out) << c.in;
 }
 
-TEST(Rotinas, ZerosEsquerdaPadsAndKeepsTheRightmostDigits)
-{
-    struct Case { const char *in; int width; const char *out; };
+TEST(Rotinas, ZerosEsquerdaPadsAndKeepsTheRightmostDigits) {
+    struct Case {
+        const char *in;
+        int width;
+        const char *out;
+    };
     const Case cases[] = {
         {"123", 5, "00123"}, {"1234567", 4, "4567"}, {"", 3, "000"}, {"12.3-4", 6, "001234"},
-        {"abc", 2, "00"}, {"123", 3, "123"}, {"123", 0, ""}, {"123", -1, ""},
+        {"abc", 2, "00"},    {"123", 3, "123"},      {"123", 0, ""}, {"123", -1, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ZerosEsquerda(c.in, c.width), c.out) << c.in << " / " << c.width;
@@ -31,8 +38,7 @@ TEST(Rotinas, ZerosEsquerdaPadsAndKeepsTheRightmostDigits)
     EXPECT_EQ(ZerosEsquerda("7", 300), QString(299, '0') + "7");
 }
 
-TEST(Rotinas, TextoEmBrancoOnlyForBlanks)
-{
+TEST(Rotinas, TextoEmBrancoOnlyForBlanks) {
     EXPECT_TRUE(TextoEmBranco(""));
     EXPECT_TRUE(TextoEmBranco("   "));
     EXPECT_TRUE(TextoEmBranco(QString(300, ' ')));
@@ -41,9 +47,10 @@ TEST(Rotinas, TextoEmBrancoOnlyForBlanks)
     EXPECT_FALSE(TextoEmBranco("\t"));
 }
 
-TEST(Rotinas, UltimoDiaMes)
-{
-    struct Case { const char *mesAno, *dia; };
+TEST(Rotinas, UltimoDiaMes) {
+    struct Case {
+        const char *mesAno, *dia;
+    };
     const Case cases[] = {
         {"012024", "31"}, {"022024", "29"}, {"022023", "28"}, {"022000", "29"}, {"021900", "29"},
         {"032023", "31"}, {"042024", "30"}, {"052024", "31"}, {"062024", "30"}, {"072024", "31"},
@@ -56,23 +63,29 @@ TEST(Rotinas, UltimoDiaMes)
     EXPECT_EQ(UltimoDiaMes("0120AB"), "31"); // the year is read for February only
 }
 
-TEST(Rotinas, ArredondaRoundsTheStoredValue)
-{
-    struct Case { double v; int casas; double out; };
+TEST(Rotinas, ArredondaRoundsTheStoredValue) {
+    struct Case {
+        double v;
+        int casas;
+        double out;
+    };
     const Case cases[] = {
-        {2.345, 2, 2.35},    // stored as 2.34500000000000019...
-        {2.675, 2, 2.67},    // stored as 2.67499999999999982...    {1.005, 2, 1.0},  {0.125, 2, 0.13}, {2.5, 0, 3}, {-2.5, 0, -3},
-        {1234.5678, 2, 1234.57}, {0.0049, 2, 0}, {0.005, 2, 0.01}, {99.995, 2, 100},
-        {9.9999, 2, 10}, {-1.235, 2, -1.24}, {1e20, 2, 1e20}, {0, 3, 0}, {7.0, 0, 7},
+        {2.345, 2, 2.35}, // stored as 2.34500000000000019...
+        {2.675, 2, 2.67}, // stored as 2.67499999999999982...    {1.005, 2, 1.0},  {0.125, 2, 0.13}, {2.5, 0,
+                          // 3}, {-2.5, 0, -3},
+        {1234.5678, 2, 1234.57}, {0.0049, 2, 0},  {0.005, 2, 0.01},
+        {99.995, 2, 100},        {9.9999, 2, 10}, {-1.235, 2, -1.24},
+        {1e20, 2, 1e20},         {0, 3, 0},       {7.0, 0, 7},
         {123.456, -1, 123}, // negative decimals as none
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Arredonda(c.v, c.casas), c.out) << c.v << " / " << c.casas;
 }
 
-TEST(Rotinas, RemoveAcentosKeepsTheLength)
-{
-    struct Case { const char *in, *out; };
+TEST(Rotinas, RemoveAcentosKeepsTheLength) {
+    struct Case {
+        const char *in, *out;
+    };
     const Case cases[] = {
         {"Ação São João", "Acao Sao Joao"},
         {"*?!@#´`¨^~\"><§¢¬£³²¹'\f,", "                       "},
@@ -92,13 +105,14 @@ TEST(Rotinas, RemoveAcentosKeepsTheLength)
     }
 }
 
-TEST(Rotinas, TrocaQuebraLinhaTrimsAtEachBreak)
-{
-    struct Case { const char *in, *sep, *out; };
+TEST(Rotinas, TrocaQuebraLinhaTrimsAtEachBreak) {
+    struct Case {
+        const char *in, *sep, *out;
+    };
     const Case cases[] = {
-        {"a\r\nb", " ", "a b"},        // a run of breaks with a blank separator: one blank
+        {"a\r\nb", " ", "a b"}, // a run of breaks with a blank separator: one blank
         {"linha 1  \r\n\r\nlinha 2", " ", "linha 1 linha 2"},
-        {"a \r\nb", ";", "a;;b"},      // each break character gives one separator
+        {"a \r\nb", ";", "a;;b"}, // each break character gives one separator
         {"  x  \n", "|", "x|"},
         {"sem quebra  ", "|", "sem quebra  "},
         {"", "|", ""},
@@ -108,19 +122,21 @@ TEST(Rotinas, TrocaQuebraLinhaTrimsAtEachBreak)
         EXPECT_EQ(TrocaQuebraLinha(c.in, c.sep), c.out) << c.in;
 }
 
-TEST(Rotinas, TrocaEspacoSublinhado)
-{
+TEST(Rotinas, TrocaEspacoSublinhado) {
     EXPECT_EQ(TrocaEspacoSublinhado(" 1 2  3 "), "_1_2__3_");
     EXPECT_EQ(TrocaEspacoSublinhado(""), "");
 }
 
-TEST(Rotinas, ContaLinhasArquivoCountsTheLinesAfterTheFirst)
-{
+TEST(Rotinas, ContaLinhasArquivoCountsTheLinesAfterTheFirst) {
     QTemporaryDir dir;
-    struct Case { QByteArray content; int lines; };
+    struct Case {
+        QByteArray content;
+        int lines;
+    };
     const Case cases[] = {
-        {"", 0}, {"a", 0}, {"a\r\n", 0}, {"a\r\nb", 1}, {"a\r\nb\r\n", 1}, {"a\nb\nc\n", 2},
-        {"a\r\n\r\n", 1}, {"a\rb", 1}, {"1\r\n2\r\n3\r\n4\r\n5", 4},
+        {"", 0},          {"a", 0},          {"a\r\n", 0},
+        {"a\r\nb", 1},    {"a\r\nb\r\n", 1}, {"a\nb\nc\n", 2},
+        {"a\r\n\r\n", 1}, {"a\rb", 1},       {"1\r\n2\r\n3\r\n4\r\n5", 4},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -141,8 +157,7 @@ TEST(Rotinas, ContaLinhasArquivoCountsTheLinesAfterTheFirst)
     }
 }
 
-TEST(Rotinas, VersaoExecutavelFromTheBuild)
-{
+TEST(Rotinas, VersaoExecutavelFromTheBuild) {
     const QString v = VersaoExecutavel("");
     EXPECT_EQ(v, QString(ZUVGO_VERSION));
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(v).hasMatch()) << v.toStdString();
@@ -150,50 +165,47 @@ TEST(Rotinas, VersaoExecutavelFromTheBuild)
     EXPECT_EQ(VersaoExecutavel(QString::fromUtf8("Versão")), QString::fromUtf8("Versão (") + v + ")");
 }
 
-TEST(Rotinas, DataVaziaOverEveryEmptyDateText)
-{
-    for (const char *t : {"", "   ", "/  /", "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899",
-                          "30121899", "12301899", "00/00/0000", "00.00.0000", "00000000", "//",
-                          "  30/12/1899  "})
+TEST(Rotinas, DataVaziaOverEveryEmptyDateText) {
+    for (const char *t :
+         {"", "   ", "/  /", "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899", "12301899",
+          "00/00/0000", "00.00.0000", "00000000", "//", "  30/12/1899  "})
         EXPECT_TRUE(DataVazia(t)) << t;
     for (const char *t : {"01/01/2024", "/ /", "31/12/1899", "0", "00/00/00"})
         EXPECT_FALSE(DataVazia(t)) << t;
 }
 
-TEST(Rotinas, FormataDataISO)
-{
+TEST(Rotinas, FormataDataISO) {
     EXPECT_EQ(FormataDataISO(QDate(2026, 3, 5)), "2026-03-05");
     EXPECT_EQ(FormataDataISO(QDateTime(QDate(2026, 12, 31), QTime(23, 59))), "2026-12-31");
     EXPECT_EQ(FormataDataISO(QDateTime()), "1899-12-30");
     EXPECT_EQ(FormataDataISO(QDate()), "1899-12-30");
 }
 
-TEST(Rotinas, MontarFiltroLike)
-{
-    EXPECT_EQ(MontarFiltroLike("NOME", QString::fromUtf8("joão")), QString::fromUtf8("UPPER(NOME) LIKE 'JOÃO%'"));
+TEST(Rotinas, MontarFiltroLike) {
+    EXPECT_EQ(MontarFiltroLike("NOME", QString::fromUtf8("joão")),
+              QString::fromUtf8("UPPER(NOME) LIKE 'JOÃO%'"));
     EXPECT_EQ(MontarFiltroLike("D.NOMEFOR", " a ; b ;c "),
               "UPPER(D.NOMEFOR) LIKE 'A%' AND UPPER(D.NOMEFOR) LIKE '%B%' AND UPPER(D.NOMEFOR) LIKE '%C %'");
-    EXPECT_EQ(MontarFiltroLike("NOME", QString::fromUtf8("d'ávila")), QString::fromUtf8("UPPER(NOME) LIKE 'D''ÁVILA%'"));
+    EXPECT_EQ(MontarFiltroLike("NOME", QString::fromUtf8("d'ávila")),
+              QString::fromUtf8("UPPER(NOME) LIKE 'D''ÁVILA%'"));
     EXPECT_EQ(MontarFiltroLike("NOME", "x;"), "UPPER(NOME) LIKE 'X%' AND UPPER(NOME) LIKE '%%'");
 }
 
-TEST(Rotinas, NomeMes)
-{
-    const char *nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                           "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+TEST(Rotinas, NomeMes) {
+    const char *nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                           "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(NomeMes(QString("%1").arg(m, 2, 10, QChar('0'))), QString::fromUtf8(nomes[m - 1])) << m;
     for (const char *bad : {"00", "13", "1", "", "ab", "012"})
         EXPECT_EQ(NomeMes(bad), "") << bad;
 }
 
-TEST(Rotinas, SmallOnes)
-{
+TEST(Rotinas, SmallOnes) {
     EXPECT_EQ(QuebraLinha(), QString(QChar(13)));
     EXPECT_EQ(IIf(true, 1, "x"), QVariant(1));
     EXPECT_EQ(IIf(false, 1, "x"), QVariant("x"));
     EXPECT_TRUE(UsaTCE_MT("MT"));
-    EXPECT_TRUE(UsaTCE_MT("MT "));   // CHAR columns come back padded
+    EXPECT_TRUE(UsaTCE_MT("MT ")); // CHAR columns come back padded
     EXPECT_FALSE(UsaTCE_MT("MA"));
     EXPECT_TRUE(UsaTCE_MA("MA"));
     EXPECT_TRUE(UsaTCE_RR("RR"));
@@ -202,8 +214,7 @@ TEST(Rotinas, SmallOnes)
     EXPECT_FALSE(UsaTCE_RR("PB"));
 }
 
-TEST(Rotinas, GrupoAplicacaoValidoAtEveryBoundary)
-{
+TEST(Rotinas, GrupoAplicacaoValidoAtEveryBoundary) {
     for (int g : {0, 2, 17, 19, 21, 23, 25, 27, 29, 31, 32, 36, 37, 49, 53, 56, 59, 61, 71, 74, 500, 9999})
         EXPECT_TRUE(GrupoAplicacaoValido(g)) << g;
     for (int g : {-1, -500, 1, 18, 22, 26, 30, 33, 35, 38, 48, 54, 55, 60, 62, 70, 75, 499})

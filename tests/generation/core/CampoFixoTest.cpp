@@ -15,15 +15,13 @@ struct TCaso {
     bool excede;
 };
 
-void PrintTo(const TCaso &c, std::ostream *os)
-{
+void PrintTo(const TCaso &c, std::ostream *os) {
     *os << c.tipo << " '" << c.valor.toStdString() << "' " << c.tamanho;
 }
 
 class FormataCampoCorrigido : public ::testing::TestWithParam<TCaso> {};
 
-TEST_P(FormataCampoCorrigido, GivesTheFieldAtItsWidth)
-{
+TEST_P(FormataCampoCorrigido, GivesTheFieldAtItsWidth) {
     const TCaso c = GetParam();
     const TCampoFormatado r = FormataCampoFixo(QString::fromUtf8(c.tipo), c.valor, c.tamanho);
     EXPECT_EQ(r.Texto, c.esperado);
@@ -41,8 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"S", "abcdefgh", 4, "abcd", false}, TCaso{"S", "", 3, "   ", false},
         TCaso{"S", "AÇÃO", 5, "AÇÃO ", false},
         // "N": digits only (signs and separators dropped), zero-filled on the left.
-        TCaso{"N", "-12,5", 6, "000125", false}, TCaso{"N", " 12 ", 4, "0012", false}, TCaso{"N", "", 3, "000", false},
-        TCaso{"N", "1.234.567", 6, "123456", true}, TCaso{"N", "1234567", 6, "123456", true},
+        TCaso{"N", "-12,5", 6, "000125", false}, TCaso{"N", " 12 ", 4, "0012", false},
+        TCaso{"N", "", 3, "000", false}, TCaso{"N", "1.234.567", 6, "123456", true},
+        TCaso{"N", "1234567", 6, "123456", true},
         // "ND": digits padded on the right with zeros.
         TCaso{"ND", "1111", 9, "111100000", false}, TCaso{"ND", "1.1.1", 5, "11100", false},
         TCaso{"ND", "1234567890", 9, "123456789", true},
@@ -57,10 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"V", "123456789012,34", 13, "123456789012,", true},
         // "D": dd/mm/yyyy; a blank date keeps the width with spaces.
         TCaso{"D", "05/03/2026", 10, "05/03/2026", false}, TCaso{"D", "", 10, "          ", false},
-        TCaso{"D", "05/03/2026 10:30:00", 10, "05/03/2026", false}, TCaso{"D", "05/03/2026", 8, "05/03/20", true},
+        TCaso{"D", "05/03/2026 10:30:00", 10, "05/03/2026", false},
+        TCaso{"D", "05/03/2026", 8, "05/03/20", true},
         // "DSBARRA" in any letter case: ddmmyyyy, eight zeros when blank.
         TCaso{"DSBARRA", "", 8, "00000000", false}, TCaso{"DSBarra", " ", 8, "00000000", false},
-        TCaso{"DSBARRA", "05/03/2026", 8, "05032026", false}, TCaso{"dsbarra", "31/12/2025", 8, "31122025", false},
+        TCaso{"DSBARRA", "05/03/2026", 8, "05032026", false},
+        TCaso{"dsbarra", "31/12/2025", 8, "31122025", false},
         // "CPFSemPontos": only . - / , removed, zero-filled on the left.
         TCaso{"CPFSemPontos", "123.456.789-01", 11, "12345678901", false},
         TCaso{"CPFSemPontos", "12.345.678/0001-90", 14, "12345678000190", false},
@@ -70,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"X", "abc\ndef", 5, "abc d", false}, TCaso{"X", "ab", 5, "ab   ", false},
         TCaso{"s", "ab", 4, "ab  ", false}));
 
-TEST(FormataCampoOriginal, KeepsTheOldCoreOverflowsWhenTheProfileAsks)
-{
+TEST(FormataCampoOriginal, KeepsTheOldCoreOverflowsWhenTheProfileAsks) {
     const auto O = TVarianteFormatador::Original;
     EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, O).Texto, "123456");
     EXPECT_EQ(FormataCampoFixo("ND", "1234567890", 9, O).Texto, "1234567890");
@@ -84,15 +84,13 @@ TEST(FormataCampoOriginal, KeepsTheOldCoreOverflowsWhenTheProfileAsks)
     EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, TVarianteFormatador::NumeroInteiro).Texto, "1234567");
 }
 
-TEST(FormataCampoErros, BadAmountsAndDatesRaiseTheConversionError)
-{
+TEST(FormataCampoErros, BadAmountsAndDatesRaiseTheConversionError) {
     EXPECT_THROW(FormataCampoFixo("V", "abc", 13), EConvertError);
     EXPECT_THROW(FormataCampoFixo("D", "32/13/2026", 10), EConvertError);
     EXPECT_THROW(FormataCampoFixo("DSBARRA", "ontem", 8), EConvertError);
 }
 
-TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField)
-{
+TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField) {
     TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
     g.Arq = QStringLiteral("EMP0326.txt");
     g.Seq = 5;
@@ -121,8 +119,7 @@ TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField)
     EXPECT_EQ(velho.CdsLog->RecordCount(), 0);
 }
 
-TEST(FormataCampoGerador, RoundingAndChoiceHelpers)
-{
+TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(12.50, 2), "12,5");
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(3.0, 2), "3");
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(2.499, 2), "2,5");

@@ -1,4 +1,5 @@
-// The ZIP archive of a run: entries at the root, deflated, readable by other tools; failures keep the old archive.
+// The ZIP archive of a run: entries at the root, deflated, readable by other tools; failures keep the old
+// archive.
 #include "generation/support/GeracaoFixture.h"
 
 #include "foundation/ui/AguardeVista.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-QString Executa(const QString &programa, const QStringList &args, int *codigo = nullptr)
-{
+QString Executa(const QString &programa, const QStringList &args, int *codigo = nullptr) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programa, args);
@@ -22,8 +22,7 @@ QString Executa(const QString &programa, const QStringList &args, int *codigo = 
     return QString::fromLocal8Bit(p.readAll());
 }
 
-void Grava(const QString &caminho, const QByteArray &bytes)
-{
+void Grava(const QString &caminho, const QByteArray &bytes) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -31,8 +30,7 @@ void Grava(const QString &caminho, const QByteArray &bytes)
 
 class CompactaTest : public GeracaoTest {};
 
-TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated)
-{
+TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated) {
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
     RegistraEscritorTeste(*g, "LOA", "UOC", "SELECT EMPRESA, NOME FROM TABEMPRESA");
@@ -50,16 +48,16 @@ TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated)
     const QString z7 = Executa("7z", {"t", zip}, &rc);
     EXPECT_EQ(rc, 0) << z7.toStdString();
     const QString lista = Executa("unzip", {"-Z", "-1", zip});
-    EXPECT_EQ(lista.split('\n', Qt::SkipEmptyParts),
-              QStringList({"ORGAO00.txt", "UOC00.txt", "PPA5208726.doc", "LDO5208726.doc", "LOA5208726.doc"}));
+    EXPECT_EQ(
+        lista.split('\n', Qt::SkipEmptyParts),
+        QStringList({"ORGAO00.txt", "UOC00.txt", "PPA5208726.doc", "LDO5208726.doc", "LOA5208726.doc"}));
     const QString detalhe = Executa("unzip", {"-v", zip});
-    EXPECT_EQ(detalhe.count("Defl:X"), 5) << detalhe.toStdString();   // deflate at its highest level
+    EXPECT_EQ(detalhe.count("Defl:X"), 5) << detalhe.toStdString(); // deflate at its highest level
     const QString conteudo = Executa("unzip", {"-p", zip, "ORGAO00.txt"});
     EXPECT_EQ(conteudo.toLatin1(), LeArquivo(Pasta() + "ORGAO00.txt"));
 }
 
-TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended)
-{
+TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended) {
     const QString zip = Pasta() + "a.zip";
     Grava(Pasta() + "x.txt", "x");
     Grava(Pasta() + "y.txt", "y");
@@ -69,8 +67,7 @@ TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended)
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(CompactaTest, AFailureKeepsThePreviousArchiveAndSaysWhy)
-{
+TEST_F(CompactaTest, AFailureKeepsThePreviousArchiveAndSaysWhy) {
     const QString zip = Pasta() + "a.zip";
     Grava(Pasta() + "x.txt", "x");
     ASSERT_TRUE(CompactaArquivos({Pasta() + "x.txt"}, zip, false));
@@ -85,8 +82,7 @@ TEST_F(CompactaTest, AFailureKeepsThePreviousArchiveAndSaysWhy)
     EXPECT_EQ(LeArquivo(zip), antes);
 }
 
-TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays)
-{
+TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays) {
     QDir(Pasta()).mkdir("saida");
     const QString pasta = Pasta() + "saida/";
     Grava(pasta + "x.txt", "x");
@@ -94,7 +90,8 @@ TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays)
     const QByteArray antes = LeArquivo(pasta + "a.zip");
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (::geteuid() == 0) {
-        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(pasta,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "running as root: folder permissions do not stop writing";
     }
     QString erro;
@@ -104,8 +101,7 @@ TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays)
     EXPECT_EQ(LeArquivo(pasta + "a.zip"), antes);
 }
 
-TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere)
-{
+TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere) {
     // A folder where the archive should go: the archive cannot replace it.
     QDir(Pasta()).mkdir("ZUVGO_LOA_1_00.zip");
     auto g = NovoGerador();
@@ -121,19 +117,18 @@ TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere)
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile)
-{
+TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile) {
     QDir(Pasta()).mkpath("a");
     QDir(Pasta()).mkpath("b");
     Grava(Pasta() + "a/EMP0326.txt", "primeiro");
     Grava(Pasta() + "b/EMP0326.txt", "segundo");
-    ASSERT_TRUE(CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "d.zip", false));
+    ASSERT_TRUE(
+        CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "d.zip", false));
     EXPECT_EQ(Executa("unzip", {"-Z", "-1", Pasta() + "d.zip"}).trimmed(), "EMP0326.txt");
     EXPECT_EQ(Executa("unzip", {"-p", Pasta() + "d.zip", "EMP0326.txt"}), "segundo");
 }
 
-TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries)
-{
+TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries) {
     int rc = -1;
     ASSERT_TRUE(CompactaArquivos({}, Pasta() + "v.zip", false));
     Executa("7z", {"t", Pasta() + "v.zip"}, &rc);

@@ -10,12 +10,12 @@ namespace {
 
 class ExecucaoTest : public GeracaoTest {
 protected:
-    std::unique_ptr<TDmArqsBase> GeradorCompleto()
-    {
+    std::unique_ptr<TDmArqsBase> GeradorCompleto() {
         auto g = NovoGerador();
         for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
             for (const TArquivoLeiaute &a : g->Perfil().Arquivos(QString::fromUtf8(tipo)))
-                RegistraEscritorTeste(*g, QString::fromUtf8(tipo), a.Codigo, "SELECT EMPRESA, NOME FROM TABEMPRESA");
+                RegistraEscritorTeste(*g, QString::fromUtf8(tipo), a.Codigo,
+                                      "SELECT EMPRESA, NOME FROM TABEMPRESA");
         return g;
     }
     bool PastaVazia() const { return QDir(Pasta()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(); }
@@ -23,9 +23,9 @@ protected:
 
 const char *kMeses[] = {"LOA", "MENSAL", "FOLHA", "BALANÇO"};
 
-TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
-{
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL DE SAUDE', NULL, 4)");
+TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL DE "
+         "SAUDE', NULL, 4)");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
          "VALUES (2, 1, 2, 3, 'N', '01', '001', '01')");
     for (const char *tipo : kMeses) {
@@ -33,7 +33,8 @@ TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
         dialogos->Clear();
         progresso.Chamadas.clear();
         auto g = GeradorCompleto();
-        EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+        EXPECT_FALSE(
+            g->Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
         ASSERT_EQ(g->CdsLog->RecordCount(), 1);
         g->CdsLog->First();
         EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0001");
@@ -44,8 +45,9 @@ TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
         EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
                   "Código do ZUV não informado para a Unidade Gestora 3-FUNDO MUNICIPAL DE SAUDE");
         EXPECT_EQ(g->CdsLog->FieldByName("solucao").AsString(), "Clique no botão Configurações e informe");
-        EXPECT_EQ(Textos(),
-                  QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
+        EXPECT_EQ(
+            Textos(),
+            QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
         // Entry-check rows count as errors of the run.
         EXPECT_EQ(progresso.Chamadas, QStringList({"AtualizarErros(1 Erro Encontrado.)", "MostrarLogErros"}));
         EXPECT_TRUE(PastaVazia());
@@ -53,8 +55,7 @@ TEST_F(ExecucaoTest, AnUnchosenEntityWithoutCourtCodeStopsEveryTypeWithOneRow)
     }
 }
 
-TEST_F(ExecucaoTest, EntitiesWithoutTypeAndUnitsWithoutCourtCodeAreLogged)
-{
+TEST_F(ExecucaoTest, EntitiesWithoutTypeAndUnitsWithoutCourtCodeAreLogged) {
     Exec("UPDATE TABEMPRESA SET TIPO = NULL WHERE EMPRESA = 1");
     Exec("UPDATE TABUNIDADE SET CODAUDESP = NULL");
     // A second unit reached only through a planning action.
@@ -65,12 +66,14 @@ TEST_F(ExecucaoTest, EntitiesWithoutTypeAndUnitsWithoutCourtCodeAreLogged)
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
     QStringList linhas;
     for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
-        linhas << g->CdsLog->FieldByName("erro").AsString() + " " + g->CdsLog->FieldByName("problema").AsString();
-    EXPECT_EQ(linhas, QStringList({"I.0002 Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora "
-                                   "1-PREFEITURA MUNICIPAL",
-                                   "I.0003 Código do ZUV não informado para a Unidade Executora 01001-GABINETE",
-                                   "I.0003 Código do ZUV não informado para a Unidade Executora "
-                                   "01002-SECRETARIA DE OBRAS"}));
+        linhas << g->CdsLog->FieldByName("erro").AsString() + " " +
+                      g->CdsLog->FieldByName("problema").AsString();
+    EXPECT_EQ(linhas,
+              QStringList({"I.0002 Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora "
+                           "1-PREFEITURA MUNICIPAL",
+                           "I.0003 Código do ZUV não informado para a Unidade Executora 01001-GABINETE",
+                           "I.0003 Código do ZUV não informado para a Unidade Executora "
+                           "01002-SECRETARIA DE OBRAS"}));
     EXPECT_TRUE(PastaVazia());
 }
 
@@ -85,13 +88,11 @@ struct TParada {
 
 class ParadaTest : public ExecucaoTest, public ::testing::WithParamInterface<int> {};
 
-const std::vector<TParada> &Paradas()
-{
+const std::vector<TParada> &Paradas() {
     static const std::vector<TParada> p = {
-        {"entidade escolhida sem código",
-         [](GeracaoTest &) {},
-         "MENSAL", "1, 5", false,
-         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para as "
+        {"entidade escolhida sem código", [](GeracaoTest &) {}, "MENSAL", "1, 5", false,
+         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe "
+         "para as "
          "seguintes entidades: \r\n\r\n5"},
         {"tipo da última entidade", [](GeracaoTest &) {}, "LOA", "6", false,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
@@ -109,23 +110,24 @@ const std::vector<TParada> &Paradas()
     return p;
 }
 
-TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile)
-{
+TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile) {
     const TParada &p = Paradas()[size_t(GetParam())];
     SCOPED_TRACE(p.nome);
     // Entities without budget rows pass the entry checks: 5 lacks its court code, 6 its type.
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA MUNICIPAL', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA MUNICIPAL', "
+         "NULL, 2)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'INSTITUTO', 6, NULL)");
     const QString nome = QString::fromUtf8(p.nome);
     if (nome == "município")
         Exec("UPDATE CADCLI SET COD_MUNIC = '  '");
     if (nome == "sequencial contábil")
-        Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, '2026-03-10', NULL)");
+        Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
+             "'2026-03-10', NULL)");
     if (nome == "lançamentos de finalização")
         Exec("DELETE FROM CONDIA_TCE");
     auto g = GeradorCompleto();
-    EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(p.tipo), QString::fromUtf8(p.ug), Pasta(), "03 - MARÇO", true,
-                                  p.ignorarMov, std::nullopt));
+    EXPECT_FALSE(g->Gera_arquivos(QString::fromUtf8(p.tipo), QString::fromUtf8(p.ug), Pasta(), "03 - MARÇO",
+                                  true, p.ignorarMov, std::nullopt));
     ASSERT_EQ(dialogos->Count(), 1);
     const auto m = dialogos->Last();
     EXPECT_EQ(m.Kind, TMsgDlgType::mtWarning);
@@ -139,9 +141,9 @@ TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile)
 
 INSTANTIATE_TEST_SUITE_P(Paradas, ParadaTest, ::testing::Range(0, 6));
 
-TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck)
-{
-    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, '2026-03-10', NULL)");
+TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck) {
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
+         "'2026-03-10', NULL)");
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
     EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, std::nullopt));
@@ -153,14 +155,14 @@ TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck)
     EXPECT_TRUE(g2->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
 }
 
-TEST_F(ExecucaoTest, TheFileListPicksWritersInItsOrderAndSkipsUnknownCodes)
-{
+TEST_F(ExecucaoTest, TheFileListPicksWritersInItsOrderAndSkipsUnknownCodes) {
     auto g = NovoGerador();
     QStringList chamados;
     for (const char *c : {"IDE", "REC", "DSP"})
         g->RegistraEscritor("LOA", c, [&chamados, c](const QString &mes) { chamados << QString(c) + mes; });
-    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,
-                     QStringList{"DSP - ARQUIVO DAS DESPESAS", "emp - NÃO É DESTE TIPO", "SEM HIFEN", " ide - X"});
+    g->Gera_arquivos(
+        "LOA", "1", Pasta(), "", false, false,
+        QStringList{"DSP - ARQUIVO DAS DESPESAS", "emp - NÃO É DESTE TIPO", "SEM HIFEN", " ide - X"});
     EXPECT_EQ(chamados, QStringList({"DSP00", "IDE00"}));
     // The placeholders follow also with a list.
     EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "PPA5208726.doc", Pasta() + "LDO5208726.doc",
@@ -168,8 +170,7 @@ TEST_F(ExecucaoTest, TheFileListPicksWritersInItsOrderAndSkipsUnknownCodes)
     EXPECT_FALSE(progresso.Chamadas.join(",").contains("DefinirTotalArquivos"));
 }
 
-TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly)
-{
+TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly) {
     auto g = NovoGerador();
     QStringList chamados;
     for (const char *c : {"LNC", "IDE", "DMR", "PCT"})
@@ -184,16 +185,14 @@ TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly)
     EXPECT_THROW(g->RegistraEscritor("MENSAL", "XYZ", [](const QString &) {}), EZuvError);
 }
 
-TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSucceeds)
-{
+TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSucceeds) {
     auto g = GeradorCompleto();
     EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList{}));
     EXPECT_TRUE(PastaVazia());
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
-TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
-{
+TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
     auto g = NovoGerador();
     g->Contexto().EmDepuracao = true;
     QStringList chamados;
@@ -201,7 +200,8 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
     for (const char *c : {"IDE", "PFR", "BAC"})
         g->RegistraEscritor("BALANÇO", c, [&chamados, &aguardeAberta, c](const QString &) {
             chamados << c;
-            aguardeAberta = aguardeAberta && TfrmAguardeVista::Atual() && TfrmAguardeVista::Atual()->isVisible();
+            aguardeAberta =
+                aguardeAberta && TfrmAguardeVista::Atual() && TfrmAguardeVista::Atual()->isVisible();
         });
     dialogos->QueueAnswer(mrNo);
     g->Gera_arquivos("BALANÇO", "1, 2, 3", Pasta(), "", true, false, std::nullopt);
@@ -213,15 +213,15 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut)
     EXPECT_EQ(pergunta.Buttons, mbYesNo);
     EXPECT_EQ(pergunta.DefaultButton, mbNo);
     ASSERT_FALSE(aguardes.Textos.isEmpty());
-    EXPECT_EQ(aguardes.Textos.first(), "Aguarde...\nEstamos gerando os arquivos e isso pode demorar um pouco.");
+    EXPECT_EQ(aguardes.Textos.first(),
+              "Aguarde...\nEstamos gerando os arquivos e isso pode demorar um pouco.");
     EXPECT_TRUE(aguardeAberta) << "the wait window stays up while the balance writers run";
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
     EXPECT_EQ(g->NomeZip, "ZUVGO_BALANÇO_1, 2, 3_.zip");
     EXPECT_EQ(g->TodasEntidades, "1, 2, 3");
 }
 
-TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow)
-{
+TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow) {
     auto g = NovoGerador();
     g->RegistraEscritor("BALANÇO", "IDE", [](const QString &) { throw EZuvError("falhou"); });
     EXPECT_THROW(g->Gera_arquivos("BALANÇO", "1", Pasta(), "", true, false, std::nullopt), EZuvError);
@@ -230,16 +230,15 @@ TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow)
     EXPECT_EQ(dialogos->Count(), 0);
 }
 
-TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused)
-{
+TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused) {
     auto g = GeradorCompleto();
     EXPECT_THROW(g->Gera_arquivos("LOA", "1) OR (1=1", Pasta(), "", false, false, std::nullopt), EZuvError);
     EXPECT_TRUE(PastaVazia());
 }
 
-TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName)
-{
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO FPM')");
+TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO "
+         "FPM')");
     Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
          "VALUES (1, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");
     Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
@@ -247,9 +246,10 @@ TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName)
     auto g = NovoGerador();
     g->AtualizaDeducoesFundeb();
     QStringList linhas;
-    conn->ForEachRow("SELECT FICHA, COD_TCE, NOMRE_TCE FROM RECORC_DEDUCOES ORDER BY FICHA", {},
-                     [](const QList<TDbColumn> &) {},
-                     [&](QVector<QVariant> &r) { linhas << r[1].toString() + "|" + r[2].toString(); });
+    conn->ForEachRow(
+        "SELECT FICHA, COD_TCE, NOMRE_TCE FROM RECORC_DEDUCOES ORDER BY FICHA", {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { linhas << r[1].toString() + "|" + r[2].toString(); });
     EXPECT_EQ(linhas, QStringList({"91718.01.1.1|COTA-PARTE DO FPM", "91112.50.0.1|NOME PROPRIO"}));
 }
 

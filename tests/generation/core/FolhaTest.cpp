@@ -5,8 +5,7 @@ namespace {
 
 class FolhaTest : public GeracaoTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GeracaoTest::SetUp();
         tasmor = dbs.Connect(TSuiteDatabase::Tasmor);
         tasmor->Open();
@@ -17,22 +16,32 @@ protected:
         t("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (1, '1')");
         t("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (2, '2, 3')");
         t("INSERT INTO TasmorGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (2, 'S')");
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (1, 10, 3, 2026, '2026-04-05')");
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (1, 11, 4, 2026, '2026-05-05')");
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (2, 20, 3, 2026, '2026-04-05')");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (1, 10, 'FOLHA-1-03', 'R1')");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (1, 11, 'FOLHA-1-04', 'R1B')");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (2, 20, 'FOLHA-2-03', 'R2')");
-        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, ANO, "
+        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (1, 10, 3, 2026, "
+          "'2026-04-05')");
+        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (1, 11, 4, 2026, "
+          "'2026-05-05')");
+        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (2, 20, 3, 2026, "
+          "'2026-04-05')");
+        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (1, 10, 'FOLHA-1-03', "
+          "'R1')");
+        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (1, 11, 'FOLHA-1-04', "
+          "'R1B')");
+        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (2, 20, 'FOLHA-2-03', "
+          "'R2')");
+        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, "
+          "ANO, "
           "ID_TCEGO, RECIBO_TCEGO) VALUES (100, 1, 10, 3, 2026, 'EXEC-1-03', 'RE1')");
-        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, ANO, "
+        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, "
+          "ANO, "
           "ID_TCEGO, RECIBO_TCEGO) VALUES (200, 2, 20, 3, 2026, 'EXEC-2-03', 'RE2')");
         // Control ids of generated commitments; 503's reference has no budget-execution send.
         t("INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (501, 1, 10)");
         t("INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (503, 1, 11)");
         // Commitments issued by hand, with their payment orders (first payment in April).
-        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (1, 777, 200)");
-        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (2, 555, 100)");
+        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (1, 777, "
+          "200)");
+        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (2, 555, "
+          "100)");
         t("INSERT INTO TasmorGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (1, '2026-05-02')");
         t("INSERT INTO TasmorGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (1, '2026-04-20')");
         Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FOLHA_CTRL_ID) VALUES (1, 1, 1, 501)");
@@ -41,15 +50,13 @@ protected:
         g = NovoGerador();
         g->CarregaIntegracaoFolha();
     }
-    QString Busca(const char *ent, const char *nro, const char *id, const char *col, const char *mes = "03")
-    {
+    QString Busca(const char *ent, const char *nro, const char *id, const char *col, const char *mes = "03") {
         return g->BuscaIdsFolha(ent, nro, id, col, "2026", mes);
     }
     std::unique_ptr<TDmArqsBase> g;
 };
 
-TEST_F(FolhaTest, TheCompaniesGiveEachEntityItsModeAndCompanyCode)
-{
+TEST_F(FolhaTest, TheCompaniesGiveEachEntityItsModeAndCompanyCode) {
     EXPECT_TRUE(g->temIntegracaoTasmor);
     EXPECT_EQ(g->listaEntidade_EmpenhoFolhaManual.value("1"), "N");
     EXPECT_EQ(g->listaEntidadeQUVA_Tasmor.value("1"), "1");
@@ -61,8 +68,7 @@ TEST_F(FolhaTest, TheCompaniesGiveEachEntityItsModeAndCompanyCode)
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
-TEST_F(FolhaTest, AutomaticEntitiesAreFoundByTheirControlId)
-{
+TEST_F(FolhaTest, AutomaticEntitiesAreFoundByTheirControlId) {
     EXPECT_EQ(Busca("1", "10", "501", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-03");
     EXPECT_EQ(Busca("1", "10", "501", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");
     EXPECT_EQ(Busca("1", "10", "501", "RECIBOFOLHAPAGAMENTOZUV"), "R1");
@@ -71,15 +77,13 @@ TEST_F(FolhaTest, AutomaticEntitiesAreFoundByTheirControlId)
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
-TEST_F(FolhaTest, ANullColumnInTheAutomaticDataFallsBackToTheManualLookup)
-{
+TEST_F(FolhaTest, ANullColumnInTheAutomaticDataFallsBackToTheManualLookup) {
     // 503 has no budget-execution send: the automatic row is filtered out; commitment 555 by hand has one.
     EXPECT_EQ(Busca("1", "555", "503", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");
     EXPECT_EQ(Busca("1", "556", "503", "IDEXECUCAOORCAMENTARIAZUV"), "");
 }
 
-TEST_F(FolhaTest, ManualEntitiesSearchByCompanyNumberYearAndMonthOrPaymentMonth)
-{
+TEST_F(FolhaTest, ManualEntitiesSearchByCompanyNumberYearAndMonthOrPaymentMonth) {
     EXPECT_EQ(Busca("2", "777", "", "IDFOLHAPAGAMENTOZUV", "03"), "FOLHA-2-03");
     EXPECT_EQ(Busca("3", "777", "", "IDEXECUCAOORCAMENTARIAZUV", "03"), "EXEC-2-03");
     // The run's month differs from the reference but is the month of the first payment order.
@@ -90,19 +94,19 @@ TEST_F(FolhaTest, ManualEntitiesSearchByCompanyNumberYearAndMonthOrPaymentMonth)
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
-TEST_F(FolhaTest, WithoutControlIdsTheAutomaticDatasetNeverOpens)
-{
+TEST_F(FolhaTest, WithoutControlIdsTheAutomaticDatasetNeverOpens) {
     Exec("UPDATE DESPES SET FOLHA_CTRL_ID = NULL");
     EXPECT_EQ(Busca("1", "555", "501", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");
     EXPECT_FALSE(g->cdsTasmor_EmpAutomatico->Active());
 }
 
-TEST_F(FolhaTest, ThousandsOfControlIdsNeedNoListLimit)
-{
-    tasmor->ExecDirect("EXECUTE BLOCK AS DECLARE I INTEGER = 10000; BEGIN WHILE (I < 15000) DO BEGIN "
-                       "INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, 1, 10); I = I + 1; END END");
+TEST_F(FolhaTest, ThousandsOfControlIdsNeedNoListLimit) {
+    tasmor->ExecDirect(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 10000; BEGIN WHILE (I < 15000) DO BEGIN "
+        "INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, 1, 10); I = I + 1; END END");
     conn->ExecDirect("EXECUTE BLOCK AS DECLARE I INTEGER = 10000; BEGIN WHILE (I < 15000) DO BEGIN "
-                     "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FOLHA_CTRL_ID) VALUES (1, :I, :I, :I); I = I + 1; END END");
+                     "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FOLHA_CTRL_ID) VALUES (1, :I, :I, :I); I = I "
+                     "+ 1; END END");
     EXPECT_EQ(Busca("1", "1", "14999", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-03");
     EXPECT_EQ(Busca("1", "1", "10000", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-03");
     EXPECT_EQ(Busca("1", "1", "501", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-03");
@@ -114,27 +118,28 @@ TEST_F(FolhaTest, ThousandsOfControlIdsNeedNoListLimit)
     EXPECT_EQ(Busca("1", "1", "12345", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");
 }
 
-TEST_F(FolhaTest, AFailedLookupIsLoggedAndAnswersEmpty)
-{
+TEST_F(FolhaTest, AFailedLookupIsLoggedAndAnswersEmpty) {
     g->Arq = "EMP0326.txt";
     g->Seq = 7;
     EXPECT_EQ(Busca("1", "10", "501", "COLUNA_QUE_NAO_EXISTE"), "");
     ASSERT_EQ(g->CdsLog->RecordCount(), 1);
     g->CdsLog->First();
     EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "Conexão Tasmor");
-    EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(), "Erro ao tentar conectar com a base de dados do Tasmor");
+    EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(),
+              "Erro ao tentar conectar com a base de dados do Tasmor");
     EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString(), "EMP0326.txt");
     EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 7);
-    EXPECT_TRUE(g->CdsLog->FieldByName("problema").AsString().startsWith(
-        "Ocorreu algum erro ao tentar conectar com a base de dados do Tasmor para obter dados dos envios de Folha de "
-        "Pagamento ao COLARE.\r\n\r\nErro: "));
+    EXPECT_TRUE(g->CdsLog->FieldByName("problema")
+                    .AsString()
+                    .startsWith("Ocorreu algum erro ao tentar conectar com a base de dados do Tasmor para "
+                                "obter dados dos envios de Folha de "
+                                "Pagamento ao COLARE.\r\n\r\nErro: "));
     EXPECT_EQ(g->GetQuantidadeErros(), 1);
 }
 
 class SemFolhaTest : public GeracaoTest {};
 
-TEST_F(SemFolhaTest, AnAbsentPayrollDatabaseIsSilent)
-{
+TEST_F(SemFolhaTest, AnAbsentPayrollDatabaseIsSilent) {
     usaTasmor = true;
     tasmor = std::make_unique<TFDConnection>();
     tasmor->Params().Database = Pasta() + "nao-existe/Tasmor.FDB";

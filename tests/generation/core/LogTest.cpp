@@ -12,8 +12,7 @@ namespace {
 class LogTest : public GeracaoTest {
 protected:
     // A writer that logs the given kinds ("E", "A") before its only record.
-    void RegistraComAchados(TDmArqsBase &g, const QString &codigo, const QStringList &tipos)
-    {
+    void RegistraComAchados(TDmArqsBase &g, const QString &codigo, const QStringList &tipos) {
         TDmArqsBase *p = &g;
         g.RegistraEscritor("LOA", codigo, [p, codigo, tipos](const QString &) {
             p->AbreArquivo(codigo + ".txt");
@@ -25,8 +24,7 @@ protected:
             p->FechaArquivo(0);
         });
     }
-    QStringList Concluidos() const
-    {
+    QStringList Concluidos() const {
         QStringList out;
         for (const QString &c : progresso.Chamadas)
             if (c.startsWith("ConcluirArquivo") || c.startsWith("AtualizarErros"))
@@ -35,8 +33,7 @@ protected:
     }
 };
 
-TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun)
-{
+TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun) {
     auto g = NovoGerador();
     RegistraComAchados(*g, "LPP", {"E", "E", "E"});
     RegistraComAchados(*g, "PRO", {"E", "A"});
@@ -65,8 +62,7 @@ TEST_F(LogTest, ErrorsWinOverWarningsAndTheLabelCountsTheRun)
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
 }
 
-TEST_F(LogTest, WarningsOnlyEndWithSuccessAndNoQuestion)
-{
+TEST_F(LogTest, WarningsOnlyEndWithSuccessAndNoQuestion) {
     auto g = NovoGerador();
     RegistraComAchados(*g, "LPP", {"A"});
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
@@ -74,8 +70,7 @@ TEST_F(LogTest, WarningsOnlyEndWithSuccessAndNoQuestion)
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
-TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked)
-{
+TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked) {
     auto g = NovoGerador();
     RegistraComAchados(*g, "LPP", {"E"});
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
@@ -83,8 +78,7 @@ TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked)
     EXPECT_EQ(g->NomeZip, "ZUVGO_LOA_1_00.zip");
 }
 
-TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes)
-{
+TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes) {
     auto g = NovoGerador();
     g->GravaLog(QString(25, 'C'), QString(250, 'd'), "EX", QString(40, 'a'), QString(5000, 'p'), "s", 3);
     g->CdsLog->First();
@@ -96,8 +90,7 @@ TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes)
     EXPECT_EQ(g->GetQuantidadeErros(), 1) << "any kind but \"A\" counts as an error";
 }
 
-TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow)
-{
+TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow) {
     auto g = NovoGerador();
     g->GravaLog("M.EMP.0001", "Credor sem CPF", "E", "EMP0326.txt", "p", "Informe o CPF do credor", 4);
     g->GravaLog("M.EMP.0002", "Empenho sem contrato", "A", "EMP0326.txt", "p", "Vincule o contrato", 5);
@@ -113,18 +106,19 @@ TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow)
          {QStringLiteral("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS"), QStringLiteral("Entidade:"),
           QStringLiteral("0001-PREFEITURA MUNICIPAL"), QStringLiteral("Mes:"), QStringLiteral("03 - MARÇO"),
           QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Solução"),
-          QStringLiteral("M.EMP.0001"), QStringLiteral("Credor sem CPF"), QStringLiteral("Informe o CPF do credor"),
-          QStringLiteral("M.EMP.0002"), QStringLiteral("Vincule o contrato"), QStringLiteral("M.OPS.0001"),
+          QStringLiteral("M.EMP.0001"), QStringLiteral("Credor sem CPF"),
+          QStringLiteral("Informe o CPF do credor"), QStringLiteral("M.EMP.0002"),
+          QStringLiteral("Vincule o contrato"), QStringLiteral("M.OPS.0001"),
           QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda")})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
     // Kind, file, line and problem are not printed.
     EXPECT_FALSE(texto.contains("OPS0326.txt"));
 }
 
-TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth)
-{
+TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth) {
     auto g = NovoGerador();
-    g->GravaLog("I.0001", "Código do ZUV Inválido", "I", "", "p", "Clique no botão Configurações e informe", 0);
+    g->GravaLog("I.0001", "Código do ZUV Inválido", "I", "", "p", "Clique no botão Configurações e informe",
+                0);
     QString traco;
     TReport::SetPreviewHandler([&](const TReportDocument &d) { traco = d.TraceText(); });
     g->PrintRelatorioErros("0007-CAMARA MUNICIPAL", "12 - DEZEMBRO");
@@ -134,8 +128,7 @@ TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth)
     EXPECT_TRUE(traco.contains("I.0001"));
 }
 
-TEST_F(LogTest, AnEmptyLogPrintsABlankReportWithItsHeader)
-{
+TEST_F(LogTest, AnEmptyLogPrintsABlankReportWithItsHeader) {
     auto g = NovoGerador();
     const TReportDocument doc = g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "")->Prepare();
     EXPECT_EQ(doc.PageCount(), 1);

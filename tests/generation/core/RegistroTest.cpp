@@ -12,16 +12,14 @@ const QStringList kSoORGAO = {QStringLiteral("ORGAO - ARQUIVO DOS ORGÃOS")};
 const char *kSemLinhas = "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA < 0";
 const char *kTodas = "SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA";
 
-QByteArray Trailer(int seq)
-{
-    return QByteArray("99") + QByteArray(kLarguraTeste - 8, ' ') + QByteArray::number(seq).rightJustified(6, '0') +
-           "\r\n";
+QByteArray Trailer(int seq) {
+    return QByteArray("99") + QByteArray(kLarguraTeste - 8, ' ') +
+           QByteArray::number(seq).rightJustified(6, '0') + "\r\n";
 }
 
 class RegistroTest : public GeracaoTest {};
 
-TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer)
-{
+TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer) {
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "LOA", "ORGAO", kSemLinhas);
     EXPECT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, kSoORGAO));
@@ -30,8 +28,9 @@ TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer)
     EXPECT_EQ(bytes, Trailer(1));
     EXPECT_EQ(bytes.size(), kLarguraTeste + 2);
     // 981 bytes are 0,958 Kb; the trailer alone shows "Nenhuma Informação".
-    const QStringList esperadas = {"LimparArquivos", "IniciarArquivo(ORGAO00.txt)", "DefinirTotalRegistros(0)",
-                                   "AvancarRegistro", "ConcluirArquivo(1|0,958 Kb||3)"};
+    const QStringList esperadas = {"LimparArquivos", "IniciarArquivo(ORGAO00.txt)",
+                                   "DefinirTotalRegistros(0)", "AvancarRegistro",
+                                   "ConcluirArquivo(1|0,958 Kb||3)"};
     ASSERT_GE(progresso.Chamadas.size(), esperadas.size());
     EXPECT_EQ(progresso.Chamadas.mid(0, esperadas.size()), esperadas);
     // Then the three planning placeholders: empty, one line, success icon, no trailer.
@@ -46,27 +45,27 @@ TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer)
     EXPECT_EQ(g->QtdLinha, 0);
 }
 
-TEST_F(RegistroTest, RecordsAreWindows1252LinesNumberedWithTheTrailer)
-{
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SECRETARIA DE AÇÃO SOCIAL', 2, 2)");
+TEST_F(RegistroTest, RecordsAreWindows1252LinesNumberedWithTheTrailer) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SECRETARIA DE AÇÃO "
+         "SOCIAL', 2, 2)");
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, kSoORGAO);
 
     const QByteArray bytes = LeArquivo(Pasta() + "ORGAO00.txt");
-    const QByteArray l1 = "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') +
-                          "000001\r\n";
+    const QByteArray l1 =
+        "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') + "000001\r\n";
     // "Ç" and "Ã" are one byte each in Windows-1252 (0xC7, 0xC3).
     const QByteArray nome2 = QByteArray("SECRETARIA DE A\xC7\xC3O SOCIAL");
     const QByteArray l2 = "100002" + nome2.leftJustified(kLarguraTeste - 12, ' ') + "000002\r\n";
     EXPECT_EQ(bytes, l1 + l2 + Trailer(3));
     EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalRegistros(2)"));
     EXPECT_EQ(progresso.Chamadas.count("AvancarRegistro"), 3);
-    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(3|2,874 Kb||1)")) << progresso.Chamadas.join("\n").toStdString();
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(3|2,874 Kb||1)"))
+        << progresso.Chamadas.join("\n").toStdString();
 }
 
-TEST_F(RegistroTest, AFileWithoutTrailerShowsSuccessNotNoInformation)
-{
+TEST_F(RegistroTest, AFileWithoutTrailerShowsSuccessNotNoInformation) {
     auto g = NovoGerador();
     TDmArqsBase *p = g.get();
     g->RegistraEscritor("LOA", "IDE", [p](const QString &) {
@@ -77,11 +76,11 @@ TEST_F(RegistroTest, AFileWithoutTrailerShowsSuccessNotNoInformation)
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
     EXPECT_EQ(LeArquivo(Pasta() + "IDE.txt"), QByteArray("10X  \r\n"));
     EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(1)"));
-    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(1|0,007 Kb||1)")) << progresso.Chamadas.join("\n").toStdString();
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(1|0,007 Kb||1)"))
+        << progresso.Chamadas.join("\n").toStdString();
 }
 
-TEST_F(RegistroTest, ASequenceAboveItsWidthIsReportedNotSilentlyCut)
-{
+TEST_F(RegistroTest, ASequenceAboveItsWidthIsReportedNotSilentlyCut) {
     auto g = NovoGerador();
     TDmArqsBase *p = g.get();
     g->RegistraEscritor("LOA", "LPP", [p](const QString &) {
@@ -98,7 +97,8 @@ TEST_F(RegistroTest, ASequenceAboveItsWidthIsReportedNotSilentlyCut)
     g->CdsLog->First();
     EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "TAM.LPP");
     EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 1000000);
-    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(2|0,027 Kb|1 ERROS!|0)")) << progresso.Chamadas.join("\n").toStdString();
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(2|0,027 Kb|1 ERROS!|0)"))
+        << progresso.Chamadas.join("\n").toStdString();
 }
 
 // Where the cancel request arrives, and what must then be on disk.
@@ -106,8 +106,7 @@ enum class TPonto { InicioAbreArquivo, AntesConsulta, DepoisConsulta, GravaLinha
 
 class CancelamentoTest : public GeracaoTest, public ::testing::WithParamInterface<TPonto> {};
 
-TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
-{
+TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive) {
     auto g = NovoGerador();
     TDmArqsBase *p = g.get();
     RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
@@ -121,7 +120,8 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
             p->Cancelar();
         if (c == "AvancarRegistro") {
             ++avancos;
-            if ((ponto == TPonto::GravaLinha && avancos == 1) || (ponto == TPonto::FimFechaArquivo && avancos == 2))
+            if ((ponto == TPonto::GravaLinha && avancos == 1) ||
+                (ponto == TPonto::FimFechaArquivo && avancos == 2))
                 p->Cancelar();
         }
     };
@@ -131,8 +131,8 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
     EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
 
     const QByteArray orgao = LeArquivo(Pasta() + "ORGAO00.txt");
-    const QByteArray registro = "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') +
-                                "000001\r\n";
+    const QByteArray registro =
+        "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') + "000001\r\n";
     switch (ponto) {
     case TPonto::InicioAbreArquivo:
         EXPECT_EQ(orgao, registro + Trailer(2));
@@ -160,11 +160,11 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, CancelamentoTest,
-                         ::testing::Values(TPonto::InicioAbreArquivo, TPonto::AntesConsulta, TPonto::DepoisConsulta,
-                                           TPonto::GravaLinha, TPonto::FimFechaArquivo));
+                         ::testing::Values(TPonto::InicioAbreArquivo, TPonto::AntesConsulta,
+                                           TPonto::DepoisConsulta, TPonto::GravaLinha,
+                                           TPonto::FimFechaArquivo));
 
-TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries)
-{
+TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries) {
     auto g = NovoGerador();
     TDmArqsBase *p = g.get();
     g->RegistraEscritor("LOA", "PRO", [p](const QString &) {
@@ -184,8 +184,7 @@ TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries)
     EXPECT_TRUE(g->CdsSql2->IndexFieldNames().isEmpty());
 }
 
-TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsks)
-{
+TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsks) {
     for (bool cadaLinha : {false, true}) {
         SCOPED_TRACE(cadaLinha);
         TPerfilGeracao perfil = TPerfilGeracao::Padrao2026();
@@ -199,7 +198,8 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
             noDisco = QFileInfo(Pasta() + "LDO.txt").size();
             throw EZuvError("falha no meio do arquivo");
         });
-        EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LDO - X"}), EZuvError);
+        EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LDO - X"}),
+                     EZuvError);
         if (cadaLinha) {
             EXPECT_EQ(noDisco, 7);
         }
@@ -208,8 +208,7 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
     }
 }
 
-TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly)
-{
+TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly) {
     auto g = NovoGerador();
     g->PathTXT = Pasta();
     g->CriaArquivoDoc("LEI0012026");

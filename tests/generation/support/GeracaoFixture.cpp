@@ -6,36 +6,32 @@
 #include <QEvent>
 #include <QFile>
 
-TAguardesVistos::TAguardesVistos()
-{
+TAguardesVistos::TAguardesVistos() {
     qApp->installEventFilter(this);
 }
 
-TAguardesVistos::~TAguardesVistos()
-{
+TAguardesVistos::~TAguardesVistos() {
     qApp->removeEventFilter(this);
 }
 
-bool TAguardesVistos::eventFilter(QObject *o, QEvent *e)
-{
+bool TAguardesVistos::eventFilter(QObject *o, QEvent *e) {
     if (e->type() == QEvent::Show)
         if (auto *w = qobject_cast<TfrmAguardeVista *>(o))
             Textos << w->Mensagem();
     return false;
 }
 
-QStringList GeracaoTest::Textos() const
-{
+QStringList GeracaoTest::Textos() const {
     QStringList out;
     for (const auto &r : dialogos->Registros())
         out << r.Text;
     return out;
 }
 
-void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &colunas)
-{
-    const QVariant existe = c.ExecSQLScalar(
-        QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), {{"T", tabela.toUpper()}});
+void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &colunas) {
+    const QVariant existe =
+        c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
+                        {{"T", tabela.toUpper()}});
     if (existe.toInt() == 0) {
         c.ExecDirect(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas.join(QStringLiteral(", "))));
         return;
@@ -51,23 +47,30 @@ void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &
     }
 }
 
-void PreparaContabil(TFDConnection &c)
-{
-    GarantirTabela(c, "CADCLI", {"DB INTEGER NOT NULL", "EMPRESA INTEGER", "MEXER VARCHAR(4)", "EST VARCHAR(2)",
-                                 "COD_MUNIC VARCHAR(7)"});
-    GarantirTabela(c, "TABEMPRESA", {"EMPRESA INTEGER NOT NULL", "NOME VARCHAR(80)", "CODAUDESP SMALLINT",
-                                     "TIPO SMALLINT", "INCORPORADO CHAR(1)", "DATA_EXT DATE"});
-    GarantirTabela(c, "DESDIS", {"PK_DESDIS BIGINT", "DB INTEGER", "FICHA INTEGER", "EMPRESA INTEGER", "EXTRA CHAR(1)",
-                                 "PODER VARCHAR(2)", "ORGAO VARCHAR(3)", "UNIDADE VARCHAR(2)"});
-    GarantirTabela(c, "TABUNIDADE", {"PK_TABUNIDADE BIGINT", "DB INTEGER", "PODER VARCHAR(2)", "ORGAO VARCHAR(3)",
-                                     "UNIDADE VARCHAR(2)", "CODLO VARCHAR(8)", "NOME VARCHAR(60)", "CODAUDESP SMALLINT"});
-    GarantirTabela(c, "PLA_PPAACOES", {"PK_PLA_PPAACOES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FK_TABUNIDADE BIGINT"});
-    GarantirTabela(c, "CONDIA_TCE", {"PK_CONDIA_TCE BIGINT", "UG INTEGER", "IE SMALLINT", "DATAE DATE",
-                                     "SEQ_SAGRES INTEGER"});
-    GarantirTabela(c, "RECTAB", {"DB INTEGER", "CODRE VARCHAR(25)", "NOMRE VARCHAR(60)", "NOMREC VARCHAR(60)"});
-    GarantirTabela(c, "RECORC_DEDUCOES", {"DB INTEGER", "FICHA INTEGER", "CODRE VARCHAR(25)", "CODRE_REF VARCHAR(25)",
-                                          "COD_TCE VARCHAR(25)", "NOMRE_TCE VARCHAR(250)"});
-    GarantirTabela(c, "DESPES", {"PK_DESPES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FOLHA_CTRL_ID INTEGER"});
+void PreparaContabil(TFDConnection &c) {
+    GarantirTabela(c, "CADCLI",
+                   {"DB INTEGER NOT NULL", "EMPRESA INTEGER", "MEXER VARCHAR(4)", "EST VARCHAR(2)",
+                    "COD_MUNIC VARCHAR(7)"});
+    GarantirTabela(c, "TABEMPRESA",
+                   {"EMPRESA INTEGER NOT NULL", "NOME VARCHAR(80)", "CODAUDESP SMALLINT", "TIPO SMALLINT",
+                    "INCORPORADO CHAR(1)", "DATA_EXT DATE"});
+    GarantirTabela(c, "DESDIS",
+                   {"PK_DESDIS BIGINT", "DB INTEGER", "FICHA INTEGER", "EMPRESA INTEGER", "EXTRA CHAR(1)",
+                    "PODER VARCHAR(2)", "ORGAO VARCHAR(3)", "UNIDADE VARCHAR(2)"});
+    GarantirTabela(c, "TABUNIDADE",
+                   {"PK_TABUNIDADE BIGINT", "DB INTEGER", "PODER VARCHAR(2)", "ORGAO VARCHAR(3)",
+                    "UNIDADE VARCHAR(2)", "CODLO VARCHAR(8)", "NOME VARCHAR(60)", "CODAUDESP SMALLINT"});
+    GarantirTabela(c, "PLA_PPAACOES",
+                   {"PK_PLA_PPAACOES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FK_TABUNIDADE BIGINT"});
+    GarantirTabela(c, "CONDIA_TCE",
+                   {"PK_CONDIA_TCE BIGINT", "UG INTEGER", "IE SMALLINT", "DATAE DATE", "SEQ_SAGRES INTEGER"});
+    GarantirTabela(c, "RECTAB",
+                   {"DB INTEGER", "CODRE VARCHAR(25)", "NOMRE VARCHAR(60)", "NOMREC VARCHAR(60)"});
+    GarantirTabela(c, "RECORC_DEDUCOES",
+                   {"DB INTEGER", "FICHA INTEGER", "CODRE VARCHAR(25)", "CODRE_REF VARCHAR(25)",
+                    "COD_TCE VARCHAR(25)", "NOMRE_TCE VARCHAR(250)"});
+    GarantirTabela(c, "DESPES",
+                   {"PK_DESPES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FOLHA_CTRL_ID INTEGER"});
     const QVariant proc = c.ExecSQLScalar(
         QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'PEGA_NUMERO'"));
     if (proc.toInt() == 0)
@@ -76,50 +79,52 @@ void PreparaContabil(TFDConnection &c)
             "DECLARE I INTEGER = 1; DECLARE C CHAR(1); "
             "BEGIN NUMERO = ''; "
             "WHILE (I <= CHAR_LENGTH(COALESCE(TEXTO, ''))) DO BEGIN "
-            "C = SUBSTRING(TEXTO FROM I FOR 1); IF (C BETWEEN '0' AND '9') THEN NUMERO = NUMERO || C; I = I + 1; END "
+            "C = SUBSTRING(TEXTO FROM I FOR 1); IF (C BETWEEN '0' AND '9') THEN NUMERO = NUMERO || C; I = I "
+            "+ 1; END "
             "SUSPEND; END"));
 }
 
-void PreparaTasmor(TFDConnection &c)
-{
+void PreparaTasmor(TFDConnection &c) {
     GarantirTabela(c, "EMPRESA", {"CODIGO INTEGER", "QUVA_EMPRESA VARCHAR(60)"});
     GarantirTabela(c, "TasmorGO_EMPRESA", {"EMPRESA INTEGER", "BUSCAREMPENHOMANUALQUVA CHAR(1)"});
     GarantirTabela(c, "TasmorEMPENHOS_CTRL", {"ID INTEGER", "EMPRESA INTEGER", "REFERENCIA INTEGER"});
-    GarantirTabela(c, "REFERENCIA", {"EMPRESA INTEGER", "CODIGO INTEGER", "MES INTEGER", "ANO INTEGER", "DTPAGTO DATE"});
-    GarantirTabela(c, "BASES", {"EMPRESA INTEGER", "REFERENCIA INTEGER", "ID_TCEGO VARCHAR(40)",
-                                "RECIBO_TCEGO VARCHAR(40)"});
+    GarantirTabela(c, "REFERENCIA",
+                   {"EMPRESA INTEGER", "CODIGO INTEGER", "MES INTEGER", "ANO INTEGER", "DTPAGTO DATE"});
+    GarantirTabela(
+        c, "BASES",
+        {"EMPRESA INTEGER", "REFERENCIA INTEGER", "ID_TCEGO VARCHAR(40)", "RECIBO_TCEGO VARCHAR(40)"});
     GarantirTabela(c, "TasmorGO_EXECUCAOORCAMENTARIA",
                    {"ID_EXECUCAOORCAMENTARIA INTEGER", "EMPRESA INTEGER", "REFERENCIA INTEGER", "MES INTEGER",
                     "ANO INTEGER", "ID_TCEGO VARCHAR(40)", "RECIBO_TCEGO VARCHAR(40)"});
-    GarantirTabela(c, "TasmorGO_EMPENHO", {"ID_EMPENHO INTEGER", "NUMEROEMPENHO INTEGER", "ID_EXECUCAOORCAMENTARIA INTEGER"});
+    GarantirTabela(c, "TasmorGO_EMPENHO",
+                   {"ID_EMPENHO INTEGER", "NUMEROEMPENHO INTEGER", "ID_EXECUCAOORCAMENTARIA INTEGER"});
     GarantirTabela(c, "TasmorGO_ORDEMPAGAMENTO", {"ID_EMPENHO INTEGER", "DATAPAGAMENTO DATE"});
 }
 
-QByteArray LeArquivo(const QString &caminho)
-{
+QByteArray LeArquivo(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-void GeracaoTest::SetUp()
-{
+void GeracaoTest::SetUp() {
     conn = dbs.Connect(TSuiteDatabase::Contabil);
     conn->Open();
     PreparaContabil(*conn);
     Exec("DELETE FROM CADCLI");
     Exec("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, COD_MUNIC) VALUES (1, 1, '2026', 'GO', '52087')");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 1, 'PREFEITURA MUNICIPAL', 1, 1)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 1, 'PREFEITURA MUNICIPAL', "
+         "1, 1)");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
          "VALUES (1, 1, 1, 1, 'N', '01', '001', '01')");
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (1, 1, '01', '001', '01', '01001', 'GABINETE', 1)");
-    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 1, 1, 33, '2026-12-31', 1)");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 1, 1, 33, "
+         "'2026-12-31', 1)");
 }
 
-std::unique_ptr<TDmArqsBase> GeracaoTest::NovoGerador(TPerfilGeracao perfil)
-{
+std::unique_ptr<TDmArqsBase> GeracaoTest::NovoGerador(TPerfilGeracao perfil) {
     TContextoGeracao ctx;
     ctx.Conexao = conn.get();
     ctx.Progresso = &progresso;
@@ -129,17 +134,18 @@ std::unique_ptr<TDmArqsBase> GeracaoTest::NovoGerador(TPerfilGeracao perfil)
     return std::make_unique<TDmArqsBase>(perfil, ctx);
 }
 
-void GeracaoTest::RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo, const QString &sql)
-{
+void GeracaoTest::RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo,
+                                        const QString &sql) {
     TDmArqsBase *p = &g;
     g.RegistraEscritor(tipo, codigo, [p, codigo, sql](const QString &mes) {
         p->AbreArquivo(codigo + mes + QStringLiteral(".txt"));
         p->AbreConsulta(sql);
         for (p->CdsSql->First(); !p->CdsSql->Eof(); p->CdsSql->Next()) {
-            p->GravaLinha(p->FormataCampo("N", "10", 2) +
-                          p->FormataCampo("N", p->CdsSql->FieldByName("EMPRESA").AsString(), 4) +
-                          p->FormataCampo("S", p->CdsSql->FieldByName("NOME").AsString(), kLarguraTeste - 12) +
-                          p->FormataCampo("N", QString::number(p->Seq), 6));
+            p->GravaLinha(
+                p->FormataCampo("N", "10", 2) +
+                p->FormataCampo("N", p->CdsSql->FieldByName("EMPRESA").AsString(), 4) +
+                p->FormataCampo("S", p->CdsSql->FieldByName("NOME").AsString(), kLarguraTeste - 12) +
+                p->FormataCampo("N", QString::number(p->Seq), 6));
         }
         p->FechaArquivo(kLarguraTeste - 8);
     });

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 // Readable QString in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Creates a table when missing, else adds the columns it lacks (the shared scripts grow meanwhile).
 void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &colunas);
@@ -37,10 +39,9 @@ protected:
 class TProgressoGravado : public IProgressoGeracao {
 public:
     QStringList Chamadas;
-    std::function<void(const QString &)> AoChamar;   // lets a test cancel at a given call
+    std::function<void(const QString &)> AoChamar; // lets a test cancel at a given call
 
-    void Registra(const QString &c)
-    {
+    void Registra(const QString &c) {
         Chamadas << c;
         if (AoChamar)
             AoChamar(c);
@@ -48,10 +49,12 @@ public:
     void LimparArquivos() override { Registra("LimparArquivos"); }
     void DefinirTotalArquivos(int n) override { Registra(QStringLiteral("DefinirTotalArquivos(%1)").arg(n)); }
     void IniciarArquivo(const QString &n) override { Registra(QStringLiteral("IniciarArquivo(%1)").arg(n)); }
-    void DefinirTotalRegistros(int n) override { Registra(QStringLiteral("DefinirTotalRegistros(%1)").arg(n)); }
+    void DefinirTotalRegistros(int n) override {
+        Registra(QStringLiteral("DefinirTotalRegistros(%1)").arg(n));
+    }
     void AvancarRegistro() override { Registra("AvancarRegistro"); }
-    void ConcluirArquivo(const QString &l, const QString &, const QString &t, const QString &s, int i) override
-    {
+    void ConcluirArquivo(const QString &l, const QString &, const QString &t, const QString &s,
+                         int i) override {
         Registra(QStringLiteral("ConcluirArquivo(%1|%2|%3|%4)").arg(l, t, s).arg(i));
     }
     void AtualizarErros(const QString &t) override { Registra(QStringLiteral("AtualizarErros(%1)").arg(t)); }
@@ -65,7 +68,8 @@ protected:
     void SetUp() override;
     std::unique_ptr<TDmArqsBase> NovoGerador(TPerfilGeracao perfil = TPerfilGeracao::Padrao2026());
     // Planning writer of a test file: one record per row of `sql` (columns EMPRESA, NOME), width 979.
-    void RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo, const QString &sql);
+    void RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo,
+                               const QString &sql);
     QString Pasta() const { return m_saida.path() + u'/'; }
     void Exec(const QString &sql, const QVariantMap &p = {}) { conn->ExecSQL(sql, p); }
     // Texts of the boxes shown so far, in order.

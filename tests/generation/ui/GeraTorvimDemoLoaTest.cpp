@@ -24,13 +24,12 @@ namespace {
 
 struct TLeiaute {
     QString Arquivo;
-    int Largura;   // bytes of every record, CR LF excluded
+    int Largura; // bytes of every record, CR LF excluded
 };
 
 // The planning files in the order the 2026 profile lists them; each width is the sum of the
 // writer's field widths (the trailer, "99" + filler + six-digit sequence, has the same width).
-QList<TLeiaute> LeiautesLoa(const QString &exercicio)
-{
+QList<TLeiaute> LeiautesLoa(const QString &exercicio) {
     auto txt = [&](const char *codigo) { return QLatin1String(codigo) + exercicio + QStringLiteral(".txt"); };
     return {
         {QStringLiteral("IDE.TXT"), 2 + 4 + 4 + 4 + 4 + 8 + 6},
@@ -47,15 +46,13 @@ QList<TLeiaute> LeiautesLoa(const QString &exercicio)
     };
 }
 
-QByteArray Bytes(const QString &caminho)
-{
+QByteArray Bytes(const QString &caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Entry name -> uncompressed size of an archive; empty when it cannot be opened.
-QMap<QString, qint64> EntradasZip(const QString &caminho)
-{
+QMap<QString, qint64> EntradasZip(const QString &caminho) {
     QMap<QString, qint64> out;
     int erro = 0;
     zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
@@ -72,16 +69,18 @@ QMap<QString, qint64> EntradasZip(const QString &caminho)
     return out;
 }
 
-TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive)
-{
+TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive) {
     QTemporaryDir bases, saida, ini;
     ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
     BuildDemoDatabases(TDatabaseBuilder(), bases.path());
     TFDConnection conn;
-    conn.Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    conn.Params().Database =
+        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
     conn.Open();
-    const QString exercicio = conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed();
-    const QString codMun = conn.ExecSQLScalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI ORDER BY DB").toString().trimmed();
+    const QString exercicio =
+        conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed();
+    const QString codMun =
+        conn.ExecSQLScalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI ORDER BY DB").toString().trimmed();
     const int principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
     ASSERT_EQ(exercicio, "2026");
     ASSERT_FALSE(codMun.isEmpty());
@@ -118,7 +117,8 @@ TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive)
     for (const auto &r : caixas->Registros())
         textos << r.Text;
     ASSERT_GE(caixas->Count(), 1);
-    EXPECT_EQ(caixas->Last().Text, QStringLiteral("Arquivos gerados com Sucesso!!!")) << textos.join(" | ").toStdString();
+    EXPECT_EQ(caixas->Last().Text, QStringLiteral("Arquivos gerados com Sucesso!!!"))
+        << textos.join(" | ").toStdString();
     EXPECT_EQ(caixas->Last().Kind, TMsgDlgType::mtInformation);
     ASSERT_NE(tela->Gerador(), nullptr);
     EXPECT_EQ(tela->Gerador()->GetQuantidadeErros(), 0);
@@ -162,7 +162,7 @@ TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive)
     for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
         EXPECT_EQ(it.value(), QFileInfo(pasta + it.key()).size()) << it.key().toStdString();
 
-    tela.reset();   // the generator goes with the screen, before the connection
+    tela.reset(); // the generator goes with the screen, before the connection
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The generation screen on the offscreen platform: what the user picks, sees and is told.
+#include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
-#include "generation/ui/GeraTorvim.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/IniFile.h"
 
@@ -23,25 +23,28 @@ namespace {
 
 class GeraTorvimTest : public GeracaoTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GeracaoTest::SetUp();
-        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'Camara Municipal', 7, 2)");
-        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, INCORPORADO) VALUES (1, 8, 'ANTIGO', 8, 2, 'S')");
-        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, DATA_EXT) VALUES (1, 9, 'EXTINTO', 9, 2, '2025-06-30')");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'Camara Municipal', "
+             "7, 2)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, INCORPORADO) VALUES (1, 8, "
+             "'ANTIGO', 8, 2, 'S')");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, DATA_EXT) VALUES (1, 9, 'EXTINTO', "
+             "9, 2, '2025-06-30')");
         QDir(m_ini.path()).mkpath(".");
     }
-    TConfigGeraTorvim Config()
-    {
+    TConfigGeraTorvim Config() {
         TConfigGeraTorvim c;
         c.Conexao = conn.get();
         c.PastaIni = m_ini.path();
         c.NomeFornecedor = "Fornecedor";
-        c.CriaGerador = [this](int ano, QObject *owner, const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
+        c.CriaGerador = [this](int ano, QObject *owner,
+                               const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
             anos << ano;
             auto *g = new TDmArqs_2026(ctx, owner);
             // A test writer stands in for the 2026 monthly EMP writer.
-            RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+            RegistraEscritorTeste(*g, "MENSAL", "EMP",
+                                  "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
             ultimo = g;
             if (owner)
                 return std::shared_ptr<IDmGeracao>(g, [](IDmGeracao *) {});
@@ -49,8 +52,7 @@ protected:
         };
         return c;
     }
-    TFrmGeraTorvim *Abre()
-    {
+    TFrmGeraTorvim *Abre() {
         auto *f = new TFrmGeraTorvim(Config());
         tela = f;
         f->show();
@@ -64,8 +66,7 @@ protected:
     TDmArqs_2026 *ultimo = nullptr;
 };
 
-TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName)
-{
+TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName) {
     auto *f = Abre();
     QStringList itens;
     for (int i = 0; i < f->comboEntidade->count(); ++i)
@@ -80,8 +81,7 @@ TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName)
     EXPECT_TRUE(f->CKZIP->isChecked());
 }
 
-TEST_F(GeraTorvimTest, PickingTheBalanceAddsTheConsolidationOnce)
-{
+TEST_F(GeraTorvimTest, PickingTheBalanceAddsTheConsolidationOnce) {
     auto *f = Abre();
     auto escolhe = [&](int i) {
         f->ComboTipo->setCurrentIndex(i);
@@ -107,8 +107,7 @@ TEST_F(GeraTorvimTest, PickingTheBalanceAddsTheConsolidationOnce)
     EXPECT_EQ(f->CheckTXT->item(0)->checkState(), Qt::Unchecked);
 }
 
-TEST_F(GeraTorvimTest, ConfirmValidatesEachChoiceInOrder)
-{
+TEST_F(GeraTorvimTest, ConfirmValidatesEachChoiceInOrder) {
     auto *f = Abre();
     auto confirma = [&] {
         dialogos->Clear();
@@ -131,16 +130,15 @@ TEST_F(GeraTorvimTest, ConfirmValidatesEachChoiceInOrder)
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices)
-{
+TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices) {
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(1);
     f->ComboTipoChange();
     f->ComboMes->setCurrentIndex(2);
-    f->comboEntidade->setCurrentIndex(0);           // 0007-CAMARA MUNICIPAL
+    f->comboEntidade->setCurrentIndex(0); // 0007-CAMARA MUNICIPAL
     QString pasta = Pasta();
     pasta.chop(1);
-    f->EdCaminho->setText(pasta);                    // without the final delimiter
+    f->EdCaminho->setText(pasta); // without the final delimiter
     f->CKZIP->setChecked(false);
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
 
@@ -168,8 +166,7 @@ TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices)
     EXPECT_EQ(ini.ReadString("ZUVGO", "Caminho", "?"), pasta);
 }
 
-TEST_F(GeraTorvimTest, TheLastChoicesComeBackFromTheSettingsFile)
-{
+TEST_F(GeraTorvimTest, TheLastChoicesComeBackFromTheSettingsFile) {
     TIniFile ini(m_ini.path() + "/ZUVGOPARAMS.ini");
     ini.WriteInteger("ZUVGO", "TipoUltimaGeracao", 2);
     ini.WriteInteger("ZUVGO", "UltimoMesGerado", 10);
@@ -183,10 +180,10 @@ TEST_F(GeraTorvimTest, TheLastChoicesComeBackFromTheSettingsFile)
     EXPECT_EQ(f->EdCaminho->text(), "/tmp/saida/");
 }
 
-TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage)
-{
+TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, 4)");
-    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, 3, 'N', '01', '001', '01')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, "
+         "3, 'N', '01', '001', '01')");
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(0);
     f->ComboTipoChange();
@@ -203,8 +200,7 @@ TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage)
     EXPECT_FALSE(f->ComboMes->isEnabled()) << "after a planning run the month stays disabled";
 }
 
-TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently)
-{
+TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently) {
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(1);
     f->ComboTipoChange();
@@ -212,7 +208,8 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently)
     f->comboEntidade->setCurrentIndex(1);
     f->EdCaminho->setText(Pasta());
     // The click arrives while the run lets input through at the start of the file.
-    QObject::connect(f->lstArqs->model(), &QAbstractItemModel::rowsInserted, f, [f] { f->BtnCancel->click(); });
+    QObject::connect(f->lstArqs->model(), &QAbstractItemModel::rowsInserted, f,
+                     [f] { f->BtnCancel->click(); });
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
     EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
     EXPECT_EQ(LeArquivo(Pasta() + "EMP01.txt").size(), 0);
@@ -220,18 +217,16 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently)
     EXPECT_TRUE(f->BtnOk->isEnabled());
 }
 
-TEST_F(GeraTorvimTest, PrintingBeforeAnyRunIsRefusedPolitely)
-{
+TEST_F(GeraTorvimTest, PrintingBeforeAnyRunIsRefusedPolitely) {
     auto *f = Abre();
     QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
     EXPECT_EQ(Textos(), QStringList({"Nenhuma geração foi feita nesta tela: não há erros para imprimir."}));
 }
 
-TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers)
-{
+TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers) {
     Exec("UPDATE CADCLI SET MEXER = '2017'");
     TConfigGeraTorvim c = Config();
-    c.CriaGerador = nullptr;   // the real factory
+    c.CriaGerador = nullptr; // the real factory
     auto *f = new TFrmGeraTorvim(c);
     tela = f;
     f->show();
@@ -246,21 +241,22 @@ TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers)
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
 }
 
-TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly)
-{
+TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly) {
     QObject dono;
     TContextoGeracao ctx;
     auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ctx);
     ASSERT_NE(g, nullptr);
     EXPECT_NE(dynamic_cast<TDmArqs_2026 *>(g.get()), nullptr);
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
-    g.reset();   // the owner, not the reference, frees it
+    g.reset(); // the owner, not the reference, frees it
     EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 1);
     try {
         TDmGeracaoFactory::GetInstanciaDmGeracao(2025, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
-        EXPECT_EQ(e.Message(), "O gerador de arquivos do exercício 2025 ainda não está disponível nesta versão do sistema.");
+        EXPECT_EQ(
+            e.Message(),
+            "O gerador de arquivos do exercício 2025 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;

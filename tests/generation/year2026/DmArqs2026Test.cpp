@@ -6,16 +6,14 @@
 
 namespace {
 
-QStringList Codigos(const QList<TArquivoLeiaute> &l)
-{
+QStringList Codigos(const QList<TArquivoLeiaute> &l) {
     QStringList out;
     for (const auto &a : l)
         out << a.Codigo;
     return out;
 }
 
-TEST(Perfil2026, ListsTheFilesOfEachTypeInTheRunOrder)
-{
+TEST(Perfil2026, ListsTheFilesOfEachTypeInTheRunOrder) {
     const TPerfilGeracao p = TDmArqs_2026::Perfil2026();
     EXPECT_EQ(p.Exercicio, 2026);
     EXPECT_EQ(Codigos(p.ArquivosLOA),
@@ -28,15 +26,14 @@ TEST(Perfil2026, ListsTheFilesOfEachTypeInTheRunOrder)
     EXPECT_EQ(mensal.last(), "DSI");
     EXPECT_EQ(Codigos(p.ArquivosFolha), QStringList({"EFP"}));
     EXPECT_EQ(Codigos(p.ArquivosBalanco),
-              QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP", "APC", "PFR", "PFD", "PPD",
-                           "REP", "COM", "BLP", "DDA", "BAC"}));
+              QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP", "APC", "PFR",
+                           "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"}));
     EXPECT_EQ(p.ArquivosMensal[8].Item(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
     EXPECT_EQ(p.Formatador, TVarianteFormatador::Corrigido);
     EXPECT_TRUE(p.DocumentosLOA);
 }
 
-TEST(Perfil2026, CheckListEntriesGiveTheirFileCode)
-{
+TEST(Perfil2026, CheckListEntriesGiveTheirFileCode) {
     EXPECT_EQ(CodigoDoItem("EMP - ARQUIVO DOS EMPENHOS DO MÊS"), "EMP");
     EXPECT_EQ(CodigoDoItem(" orgao - X"), "ORGAO");
     EXPECT_EQ(CodigoDoItem("SEM HIFEN"), "");
@@ -44,8 +41,7 @@ TEST(Perfil2026, CheckListEntriesGiveTheirFileCode)
 
 class DmArqs2026Test : public GeracaoTest {};
 
-TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
-{
+TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors) {
     TContextoGeracao ctx;
     ctx.Conexao = conn.get();
     ctx.Progresso = &progresso;
@@ -56,7 +52,8 @@ TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
     for (const auto &a : TDmArqs_2026::Perfil2026().ArquivosLOA)
         loa << a.Item();
     EXPECT_EQ(g.ArquivosDisponiveis("LOA"), loa);
-    EXPECT_EQ(g.ArquivosDisponiveis("FOLHA"), QStringList({"EFP - ARQUIVO DOS EMPENHOS DA FOLHA DE PAGAMENTO"}));
+    EXPECT_EQ(g.ArquivosDisponiveis("FOLHA"),
+              QStringList({"EFP - ARQUIVO DOS EMPENHOS DA FOLHA DE PAGAMENTO"}));
     // A planning run with an empty file list still writes the three placeholders, named by
     // municipality and year.
     EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
