@@ -1,0 +1,156 @@
+#pragma once
+// Shared pieces of the demo municipality: the seeded random source, the value builders (names, CPF,
+// CNPJ, amounts) and the row insert, used by every part of the demo data.
+#include "foundation/db/FDConnection.h"
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <random>
+
+namespace demo {
+
+inline constexpr int kDb = 1;                // the demo client's entity column
+inline constexpr int kEntidadePrincipal = 1; // the city hall
+inline constexpr std::uint32_t kSeed = 20260101u;
+
+// Draws from mt19937 directly (its output is fixed by the standard, unlike the distributions), so the
+// data are the same on every platform and run.
+class TDemoRandom {
+public:
+    explicit TDemoRandom(std::uint32_t seed) : m_gen(seed) {}
+    int Between(int lo, int hi) { return lo + int(m_gen() % std::uint32_t(hi - lo + 1)); }
+    bool Chance(int percent) { return Between(1, 100) <= percent; }
+    template <class T, std::size_t N> const T &Of(const T (&items)[N]) {
+        return items[Between(0, int(N) - 1)];
+    }
+    QString Digits(int n) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += QChar('0' + Between(0, 9));
+        return s;
+    }
+
+private:
+    std::mt19937 m_gen;
+};
+
+inline constexpr const char *kNomes[] = {"Ana",     "Bruno",    "Carla",    "Daniel",  "Eduarda",
+                                         "Fábio",   "Gabriela", "Henrique", "Isabela", "João",
+                                         "Larissa", "Marcos",   "Natália",  "Otávio",  "Patrícia",
+                                         "Rafael",  "Sabrina",  "Tiago",    "Vanessa", "Wellington"};
+inline constexpr const char *kSobrenomes[] = {
+    "Almeida",  "Barbosa",  "Cardoso", "Dias",    "Esteves",   "Ferreira", "Gonçalves", "Lima",  "Machado",
+    "Nogueira", "Oliveira", "Pereira", "Queiroz", "Rodrigues", "Silva",    "Teixeira",  "Vieira"};
+inline constexpr const char *kRamos[] = {"Comércio de Materiais",
+                                         "Construtora",
+                                         "Distribuidora de Alimentos",
+                                         "Auto Peças",
+                                         "Serviços Médicos",
+                                         "Papelaria",
+                                         "Transportes",
+                                         "Informática",
+                                         "Combustíveis",
+                                         "Engenharia"};
+
+inline QString Pessoa(TDemoRandom &r) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(r.Of(kNomes)), QString::fromUtf8(r.Of(kSobrenomes)),
+             QString::fromUtf8(r.Of(kSobrenomes)));
+}
+
+// Check digits of CPF and CNPJ (modulus 11).
+inline int Mod11(const QString &digits, const QList<int> &weights) {
+    int sum = 0;
+    for (int i = 0; i < digits.size(); ++i)
+        sum += digits[i].digitValue() * weights[i];
+    const int rest = sum % 11;
+    return rest < 2 ? 0 : 11 - rest;
+}
+
+inline QString Cnpj(const QString &base12) {
+    QString d = base12;
+    d += QString::number(Mod11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    d += QString::number(Mod11(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return QStringLiteral("%1.%2.%3/%4-%5")
+        .arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+}
+
+inline QString Cpf(const QString &base9) {
+    QString d = base9;
+    d += QString::number(Mod11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    d += QString::number(Mod11(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+}
+
+// IBGE municipality code: six digits and a check digit (weights 1,2,1,2,1,2; digits of products summed).
+inline QString Ibge(const QString &base6) {
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) {
+        int p = base6[i].digitValue() * (i % 2 == 0 ? 1 : 2);
+        sum += p / 10 + p % 10;
+    }
+    return base6 + QString::number((10 - sum % 10) % 10);
+}
+
+inline Currency Amount(TDemoRandom &r, int minReais, int maxReais) {
+    return Currency::FromRaw((std::int64_t(r.Between(minReais, maxReais)) * 100 + r.Between(0, 99)) * 100);
+}
+
+inline QVariant Cur(Currency c) {
+    return QVariant::fromValue(c);
+}
+inline QVariant Money(TDemoRandom &r, int minReais, int maxReais) {
+    return Cur(Amount(r, minReais, maxReais));
+}
+
+// One row; the column names are ours, every value is bound.
+inline void Insert(TFDConnection &c, const QString &table, QVariantMap row) {
+    if (!row.contains(QStringLiteral("DB")))
+        row.insert(QStringLiteral("DB"), kDb);
+    QStringList cols, params;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        cols << it.key();
+        params << QStringLiteral(":") + it.key();
+    }
+    c.ExecSQL(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(", "), params.join(", ")),
+        row);
+}
+
+inline qint64 NewPk(TFDConnection &c) {
+    return c.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong();
+}
+
+struct TEntidadeDemo {
+    int empresa;
+    int tipo; // 1 city hall, 8 pension fund, 4 FUNDEB; the others are proposals
+    const char *nome;
+    const char *poder;
+    const char *orgao;
+};
+
+inline constexpr TEntidadeDemo kEntidades[] = {
+    {1, 1, "Prefeitura Municipal de Vila Serena", "02", "002"},
+    {2, 2, "Câmara Municipal de Vila Serena", "01", "001"},
+    {3, 8, "Instituto de Previdência dos Servidores de Vila Serena", "02", "010"},
+    {4, 4, "Fundo Municipal de Manutenção e Desenvolvimento da Educação Básica - FUNDEB", "02", "011"},
+    {5, 5, "Fundo Municipal de Saúde de Vila Serena", "02", "012"},
+    {6, 6, "Fundo Municipal de Assistência Social de Vila Serena", "02", "013"},
+};
+
+inline constexpr const char *kMunicipio = "Vila Serena";
+
+// The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
+// Each seeds its own random source, so a change in one part leaves the others' data as they were.
+void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
+void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files' records
+void FillContabilColare(TFDConnection &c, int ano);    // procurement and contract sends to the court
+void FillContabilRegistros(TFDConnection &c, int ano); // the registers
+void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
+void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
+
+} // namespace demo

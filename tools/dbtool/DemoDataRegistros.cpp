@@ -1,0 +1,8 @@
+#include "DemoComum.h"
+
+namespace demo {
+
+// Demo data of the registers.
+void FillContabilRegistros(TFDConnection &, int) {}
+
+} // namespace demo
