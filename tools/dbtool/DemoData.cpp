@@ -2,6 +2,7 @@
 #include "DemoComum.h"
 
 #include "foundation/db/FDConnection.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -647,13 +648,10 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
         TFDConnection conn;
         conn.Params().Database = path;
         conn.Open();
-        conn.StartTransaction();
-        try {
+        {
+            TTransacaoEscopo tx(conn);
             fill(conn);
-            conn.Commit();
-        } catch (...) {
-            conn.Rollback();
-            throw;
+            tx.Commit();
         }
         conn.Close();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "foundation/data/DataValue.h"
 #include "platform/Ansi.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -1344,12 +1345,26 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
         QSet<int> bad;
         for (const auto &e : errors)
             bad.insert(e.first);
+        QList<int> applied;
         for (size_t i = 0; i < d->rows.size(); ++i) {
             const Impl::Row &r = d->rows[i];
             if (r.alive && r.status != TUpdateStatus::usUnmodified && !bad.contains(d->RowId(int(i))))
-                d->AcceptRow(int(i));
+                applied << d->RowId(int(i));
         }
-        d->CompactOrder();
+        // the change log keeps the rows until the database has made them permanent
+        QPointer<TClientDataSet> self(this);
+        d->provider->WhenApplied([self, applied] {
+            if (!self)
+                return;
+            for (int id : applied) {
+                const int ri = self->d->RowIndex(id);
+                if (ri >= 0)
+                    self->d->AcceptRow(ri);
+            }
+            self->d->CompactOrder();
+            if (self->d->active)
+                self->d->RebuildKeep();
+        });
     }
     if (d->onReconcile) {
         for (const auto &e : errors) {

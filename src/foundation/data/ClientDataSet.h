@@ -160,6 +160,9 @@ public:
     virtual int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) = 0;
     // Statement executed with the dataset's Params (CommandText that returns no rows).
     virtual void Execute(TClientDataSet &ds) { Q_UNUSED(ds); }
+    // Runs `accept` once the rows just applied are permanent: at once, or when the outer transaction
+    // they joined is committed (never, when it is rolled back: the change log then stays).
+    virtual void WhenApplied(std::function<void()> accept) { accept(); }
 };
 
 enum class TDataSetEvent {

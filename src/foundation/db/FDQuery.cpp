@@ -1,5 +1,7 @@
 #include "foundation/db/FDQuery.h"
 
+#include "foundation/db/TransacaoEscopo.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -63,6 +65,10 @@ void TConnectionProvider::Fetch(TClientDataSet &ds) {
         throw;
     }
     ds.EndLoad();
+}
+
+void TConnectionProvider::WhenApplied(std::function<void()> accept) {
+    Conn()->WhenCommitted(std::move(accept));
 }
 
 void TConnectionProvider::Execute(TClientDataSet &ds) {
@@ -184,30 +190,25 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
     const QSet<QString> cols = TableColumns(table);
     if (cols.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabela %1 não encontrada no banco de dados").arg(table));
-    const bool own = !c->InTransaction();
-    if (own)
-        c->StartTransaction();
-    try {
-        for (const TDeltaRecord &r : delta) {
-            try {
-                ApplyOne(ds, table, cols, r);
-            } catch (const EZuvError &e) {
-                errors << qMakePair(r.RowId, e.Message());
-                if (maxErrors != -1 && errors.size() > maxErrors)
-                    break;
-            }
+    TTransacaoEscopo tx(*c);
+    for (const TDeltaRecord &r : delta) {
+        try {
+            ApplyOne(ds, table, cols, r);
+        } catch (const EDbError &e) {
+            // a lost connection ends the whole apply: nothing of it was kept
+            if (e.IsConnectionLost() || c->TransactionFailed())
+                throw;
+            errors << qMakePair(r.RowId, e.Message());
+        } catch (const EZuvError &e) {
+            errors << qMakePair(r.RowId, e.Message());
         }
-        if (own) {
-            if (maxErrors != -1 && errors.size() > maxErrors)
-                c->Rollback();
-            else
-                c->Commit();
-        }
-    } catch (...) {
-        if (own)
-            c->Rollback();
-        throw;
+        if (maxErrors != -1 && errors.size() > maxErrors)
+            break;
     }
+    if (maxErrors == -1 || errors.size() <= maxErrors)
+        tx.Commit();
+    else
+        tx.Rollback();
     return errors.size();
 }
 
@@ -261,5 +262,9 @@ void TFDQuery::WriteThrough() {
     QList<int> ids;
     for (const auto &r : delta)
         ids << r.RowId;
-    AcceptRows(ids);
+    QPointer<TFDQuery> self(this);
+    m_provider->WhenApplied([self, ids] {
+        if (self)
+            self->AcceptRows(ids);
+    });
 }

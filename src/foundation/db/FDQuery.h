@@ -18,6 +18,8 @@ public:
     void Fetch(TClientDataSet &ds) override;
     int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override;
     void Execute(TClientDataSet &ds) override;
+    // Applied rows are accepted when the connection's transaction commits.
+    void WhenApplied(std::function<void()> accept) override;
 
     // Table written by ApplyUpdates: the dataset's UpdateTableName, else the first table after FROM.
     static QString TableOf(const TClientDataSet &ds);
