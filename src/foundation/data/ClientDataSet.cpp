@@ -920,10 +920,22 @@ void TClientDataSet::Execute() {
 QString TClientDataSet::UpdateTableName() const {
     if (!d->updateTable.trimmed().isEmpty())
         return d->updateTable;
+    // only a statement of one FROM names its table
     static const QRegularExpression from(QStringLiteral(R"re(\bFROM\s+"?([A-Za-z_][A-Za-z0-9_$]*)"?)re"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const auto m = from.match(d->commandText);
-    return m.hasMatch() ? m.captured(1) : QString();
+    auto it = from.globalMatch(d->commandText);
+    QString table;
+    int count = 0;
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (++count == 1)
+            table = m.captured(1);
+    }
+    return count == 1 ? table : QString();
+}
+
+QString TClientDataSet::UpdateTableNameSet() const {
+    return d->updateTable.trimmed();
 }
 
 void TClientDataSet::SetUpdateTableName(const QString &t) {
@@ -1541,17 +1553,16 @@ struct KeyMatch {
 };
 } // namespace
 
-bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options) {
-    d->CheckActive();
-    CheckBrowseMode();
+// Position in the view of the first row matching the values, or -1; the cursor does not move.
+int Impl::FindInView(const QString &keyFields, const QVariantList &values, TLocateOptions options) {
     const QStringList names = splitNames(keyFields);
     if (names.isEmpty() || names.size() != values.size())
-        d->Fail(QStringLiteral("Número de valores diferente do número de campos em '%1'").arg(keyFields));
+        Fail(QStringLiteral("Número de valores diferente do número de campos em '%1'").arg(keyFields));
     std::vector<KeyMatch> keys;
     for (int i = 0; i < names.size(); ++i) {
-        const int f = d->FieldIndexOrFail(names.at(i));
-        KeyMatch k{f, values.at(i), false, d->defs.at(f).DataType == TFieldType::ftFixedChar};
-        const TFieldType t = d->defs.at(f).DataType;
+        const int f = FieldIndexOrFail(names.at(i));
+        KeyMatch k{f, values.at(i), false, defs.at(f).DataType == TFieldType::ftFixedChar};
+        const TFieldType t = defs.at(f).DataType;
         QVariant conv;
         if (TDataValue::Convert(values.at(i), t, conv))
             k.value = conv;
@@ -1560,8 +1571,8 @@ bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values
     }
     const bool ci = options & loCaseInsensitive;
     const bool partial = options & loPartialKey;
-    for (size_t pos = 0; pos < d->view.size(); ++pos) {
-        const auto &row = d->rows[size_t(d->view[pos])].values;
+    for (size_t pos = 0; pos < view.size(); ++pos) {
+        const auto &row = rows[size_t(view[pos])].values;
         bool all = true;
         for (const KeyMatch &k : keys) {
             const QVariant &v = row.at(k.field);
@@ -1578,12 +1589,20 @@ bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values
             if (!all)
                 break;
         }
-        if (all) {
-            d->ScrollTo(int(pos));
-            return true;
-        }
+        if (all)
+            return int(pos);
     }
-    return false;
+    return -1;
+}
+
+bool TClientDataSet::Locate(const QString &keyFields, const QVariantList &values, TLocateOptions options) {
+    d->CheckActive();
+    CheckBrowseMode();
+    const int pos = d->FindInView(keyFields, values, options);
+    if (pos < 0)
+        return false;
+    d->ScrollTo(pos);
+    return true;
 }
 
 bool TClientDataSet::Locate(const QString &keyField, const QVariant &value, TLocateOptions options) {
@@ -1596,35 +1615,19 @@ QVariant TClientDataSet::Lookup(const QString &keyFields, const QVariantList &va
                                 const QString &resultFields) {
     d->CheckActive();
     CheckBrowseMode();
-    const int savedCur = d->cur;
-    const bool savedEof = d->eof, savedBof = d->bof;
-    const int savedDisabled = d->controlsDisabled;
-    d->controlsDisabled = 1; // looking up does not scroll the grids
-    bool found = false;
-    try {
-        found = Locate(keyFields, values, 0);
-    } catch (...) {
-        d->controlsDisabled = savedDisabled;
-        throw;
-    }
-    d->controlsDisabled = savedDisabled;
-    QVariant result;
-    if (found) {
-        const QStringList names = splitNames(resultFields);
-        const auto &row = d->rows[size_t(d->CurrentRow())].values;
-        if (names.size() == 1) {
-            result = row.value(d->FieldIndexOrFail(names.first()));
-        } else {
-            QVariantList list;
-            for (const QString &n : names)
-                list << row.value(d->FieldIndexOrFail(n));
-            result = list;
-        }
-    }
-    d->cur = savedCur;
-    d->eof = savedEof;
-    d->bof = savedBof;
-    return result;
+    // Looking up reads the found row in place: the cursor, the grids and the scroll handlers of a
+    // master-detail pair are left as they were.
+    const int pos = d->FindInView(keyFields, values, 0);
+    if (pos < 0)
+        return QVariant();
+    const QStringList names = splitNames(resultFields);
+    const auto &row = d->rows[size_t(d->view[size_t(pos)])].values;
+    if (names.size() == 1)
+        return row.value(d->FieldIndexOrFail(names.first()));
+    QVariantList list;
+    for (const QString &n : names)
+        list << row.value(d->FieldIndexOrFail(n));
+    return list;
 }
 
 bool TClientDataSet::FindKey(const QVariantList &values) {

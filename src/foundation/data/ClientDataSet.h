@@ -230,8 +230,9 @@ public:
     void SetParam(const QString &name, const QVariant &value);
     QVariant Param(const QString &name) const;
     void Execute(); // provider->Execute
-    // Table the provider writes to (derived from the SQL when empty).
+    // Table the provider writes to (derived from the SQL when not set and it has one FROM).
     QString UpdateTableName() const;
+    QString UpdateTableNameSet() const; // as set, empty when not set
     void SetUpdateTableName(const QString &t);
     // Bulk loading used by providers and LoadFromStream: no change log, no events per row.
     void BeginLoad(const QList<TFieldDef> &defs);

@@ -207,6 +207,7 @@ struct TClientDataSet::Impl {
     void ApplyKeyRule();
     void NewRowRule();
     void AcceptRow(int rowIndex);
+    int FindInView(const QString &keyFields, const QVariantList &values, TLocateOptions options);
     void RevertRow(int rowIndex);
     void ResetAttrs(const QList<TFieldDef> &oldDefs);
 };

@@ -781,6 +781,19 @@ TEST(Locate, OptionsAndMultipleFields) {
     EXPECT_EQ(ds.Lookup("ID", {2}, "ID;NOME"), QVariant(QVariantList{2, QStringLiteral("joão")}));
     EXPECT_FALSE(ds.Lookup("ID", {9}, "NOME").isValid());
     EXPECT_EQ(ds.RecNo(), 3) << "Lookup does not move";
+    // nor does it scroll: a detail kept on the master's row by its scroll handler stays there
+    int scrolls = 0;
+    int detailOf = ds.FieldByName("ID").AsInteger();
+    ds.AddHandler(TDataSetEvent::AfterScroll, [&](TClientDataSet &m) {
+        ++scrolls;
+        detailOf = m.FieldByName("ID").AsInteger();
+    });
+    QSignalSpy scrolled(&ds, &TClientDataSet::Scrolled);
+    EXPECT_EQ(ds.Lookup("ID", {1}, "NOME"), QVariant(QStringLiteral("José")));
+    EXPECT_FALSE(ds.Lookup("ID", {9}, "NOME").isValid());
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(scrolled.count(), 0);
+    EXPECT_EQ(detailOf, ds.FieldByName("ID").AsInteger());
 }
 
 // ---------------------------------------------------------------- bulk load
