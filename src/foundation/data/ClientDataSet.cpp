@@ -961,12 +961,8 @@ void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values) {
         QVariant &v = r.values[f];
         if (v.typeId() == QMetaType::QString) {
             const QString s = v.toString();
-            if (s.endsWith(QLatin1Char(' '))) {
-                qsizetype n = s.size();
-                while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-                    --n;
-                v = s.left(n);
-            }
+            if (s.endsWith(QLatin1Char(' ')))
+                v = TDataValue::TrimFixedChar(s);
         }
     }
     d->rows.push_back(std::move(r));

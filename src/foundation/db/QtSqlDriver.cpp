@@ -1,4 +1,5 @@
 // Back end B: Qt SQL with the QIBASE (Firebird) driver.
+#include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/SqlText.h"
 
@@ -143,15 +144,9 @@ public:
                     c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
                 break;
             }
-            case TFieldType::ftFixedChar: {
-                QString s = v.toString();
-                int e = s.size();
-                while (e > 0 && s[e - 1] == ' ')
-                    --e;
-                s.truncate(e);
-                out[i] = s;
+            case TFieldType::ftFixedChar:
+                out[i] = TDataValue::TrimFixedChar(v.toString());
                 break;
-            }
             case TFieldType::ftMemo:
                 out[i] =
                     v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();

@@ -1,5 +1,6 @@
 // Back end A: SOCI with its Firebird back end. Scaled integers (NUMERIC/DECIMAL) and blobs are read
 // from the statement's native descriptor so money stays exact and binary blobs keep every byte.
+#include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/SqlText.h"
 
@@ -570,10 +571,9 @@ public:
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
-                size_t e = m_raw ? size_t(v.sqllen) : m_strings[slot].size();
-                while (e > 0 && raw[e - 1] == ' ')
-                    --e;
-                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, qsizetype(e)));
+                const qsizetype e = TDataValue::FixedCharLength(
+                    raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
+                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, e));
                 break;
             }
             default:
