@@ -158,11 +158,13 @@ void TFrmPesqFornecedor::Pesquisar() {
         for (auto it = params.cbegin(); it != params.cend(); ++it)
             Query1.SetParam(it.key(), it.value());
         Query1.Open();
+        // The titles belong to the fields, which every search recreates.
+        for (const auto &[campo, titulo] :
+             {std::pair{"CODIGO", "Código"}, std::pair{"NOME", "Nome"},
+              std::pair{"NOME_FANTASIA", "Nome Fantasia"}, std::pair{"CIDADE", "Cidade"}})
+            Query1.FieldByName(QString::fromLatin1(campo)).SetDisplayLabel(QString::fromUtf8(titulo));
         if (!TDataSetTableModel::DoGrid(gridpesquisa))
-            LigarGrid(&Query1, {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
-                                {QStringLiteral("NOME"), QStringLiteral("Nome")},
-                                {QStringLiteral("NOME_FANTASIA"), QStringLiteral("Nome Fantasia")},
-                                {QStringLiteral("CIDADE"), QStringLiteral("Cidade")}});
+            LigarGrid(&Query1);
         gridpesquisa->setFocus();
     } catch (const EZuvError &e) {
         TDialogsFactory::Error(e.Message());
