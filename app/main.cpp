@@ -13,6 +13,11 @@
 #define ZUVGO_TELA_GERACAO 1
 #endif
 
+#if defined(ZUVGO_COM_REGISTROS) && __has_include("registers/ui/JanelasRegistros.h")
+#include "registers/ui/JanelasRegistros.h"
+#define ZUVGO_JANELAS_REGISTROS 1
+#endif
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-GO"));
@@ -30,6 +35,11 @@ int main(int argc, char **argv) {
             config.NomeFornecedor = TFornecedorSoftware::Carregar().RazaoSocial;
             return new TFrmGeraTorvim(config);
         });
+#endif
+
+#ifdef ZUVGO_JANELAS_REGISTROS
+    // The configuration screen and the journal-sequence correction.
+    RegistrarJanelasRegistros(TRegistroJanelas::Padrao());
 #endif
 
     TOpcoesInicio opcoes;
