@@ -211,9 +211,12 @@ void TAcertoSequencial::NumerarOtimizado(const TPedidoAcerto &p,
             .append(pos + 1);
     }
 
-    auto aplicar = [&q] {
-        if (q.ChangeCount() > 0 && q.ApplyUpdates(-1) > 0)
+    // Counted here: asking the dataset for its change count after every row costs a pass over the log.
+    int pendentes = 0;
+    auto aplicar = [&q, &pendentes] {
+        if (pendentes > 0 && q.ApplyUpdates(-1) > 0)
             throw EZuvError(QStringLiteral("O banco de dados recusou a numeração de lançamentos do Diário."));
+        pendentes = 0;
     };
 
     TField seq = q.FieldByName(QStringLiteral("SEQ_SAGRES"));
@@ -230,7 +233,7 @@ void TAcertoSequencial::NumerarOtimizado(const TPedidoAcerto &p,
                     q.Edit();
                     seq.SetAsInteger(candidato);
                     q.Post();
-                    if (q.ChangeCount() % TamanhoLote == 0)
+                    if (++pendentes == TamanhoLote)
                         aplicar();
                 }
             }
