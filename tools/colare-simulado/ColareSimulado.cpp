@@ -109,6 +109,9 @@ TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes) {
     });
     Rotas(*m_https, true);
     Rotas(m_http, false);
+    // Replies go out at once (no wait for the client's delayed acknowledgement).
+    m_https->set_tcp_nodelay(true);
+    m_http.set_tcp_nodelay(true);
     m_portaHttps = m_https->bind_to_any_port("127.0.0.1");
     m_portaHttp = m_http.bind_to_any_port("127.0.0.1");
     m_threadHttps = std::thread([this] { m_https->listen_after_bind(); });

@@ -22,9 +22,8 @@ int Inteiro(const TJson &obj, const char *nome) {
 
 } // namespace
 
-QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certificado, const QString &Recurso,
-                                              bool &Consultou) {
-    Consultou = false;
+QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certificado,
+                                              const QString &Recurso) {
     if (Tipo(Certificado, "A3"))
         throw EZuvError(
             QStringLiteral("Certificados do tipo A3 (cartão inteligente ou token no repositório do "
@@ -37,7 +36,6 @@ QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certifi
         .Method(TRESTRequestMethod::rmGET)
         .CABundle(m_sessao.Rotas().CABundle())
         .Certificado(TCertificadoCliente::DoRegistro(Certificado, m_sessao.Crip()));
-    Consultou = true;
     return pedido->Execute()->Content();
 }
 
@@ -52,8 +50,7 @@ void TServicoAutenticacaoColare::GetRepresentacoesUsuario(
     QString &DataResponse) {
     Representacoes.reset();
     DataResponse.clear();
-    bool consultou = false;
-    DataResponse = Consultar(Certificado, TColareRotas::GetRecursoRepresentacoes(), consultou);
+    DataResponse = Consultar(Certificado, TColareRotas::GetRecursoRepresentacoes());
     Representacoes = LerRepresentacoes(DataResponse);
 }
 
@@ -61,9 +58,8 @@ void TServicoAutenticacaoColare::GetTokenRepresentacao(const TCertificadoUsuario
                                                        int CodigoRepresentacao, TColareToken &Token) {
     Token.Valor.clear();
     Token.IdUnidadeGestora = -1;
-    bool consultou = false;
     const QString resposta =
-        Consultar(Certificado, TColareRotas::GetRecursoTokenRepresentacao(CodigoRepresentacao), consultou);
+        Consultar(Certificado, TColareRotas::GetRecursoTokenRepresentacao(CodigoRepresentacao));
     LerToken(resposta, Token);
 }
 

@@ -49,8 +49,8 @@ public:
         "com o suporte";
 
 private:
-    // The reply text, or a null text when the kind of certificate asks no request.
-    QString Consultar(const TCertificadoUsuario &Certificado, const QString &Recurso, bool &Consultou);
+    // The reply text; empty without a request for a kind that is neither A1 nor A3.
+    QString Consultar(const TCertificadoUsuario &Certificado, const QString &Recurso);
 
     const TDMColarePrincipal &m_sessao;
 };

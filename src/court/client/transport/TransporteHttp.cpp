@@ -333,7 +333,8 @@ QString TTransporteHttp::Decodificar(const QByteArray &bytes, const QString &con
         if (d.isValid())
             return d.decode(bytes);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless, so a sequence cut off at the end counts as an error.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString texto = utf8.decode(bytes);
     return utf8.hasError() ? FromAnsi(bytes) : texto;
 }
