@@ -55,9 +55,11 @@ protected:
         TCertificadoUsuario c;
         c.FCodUsu = "1";
         c.FCert_Tipo = "A1";
-        c.FCert_CertPem = Bytes(par.CertificadoPem + par.ChavePem);
-        c.FCert_CertNoKeysPem = Bytes(par.CertificadoPem);
+        // The two texts that hold the key are enciphered at rest.
         TEvCriptografa crip(TEvCriptografa::DefaultKey());
+        crip.SetText(QString::fromStdString(par.CertificadoPem + par.ChavePem));
+        c.FCert_CertPem = crip.CriptoBin().toLatin1();
+        c.FCert_CertNoKeysPem = Bytes(par.CertificadoPem);
         crip.SetText(QString::fromStdString(par.ChavePem));
         c.FCert_ServerKey = crip.CriptoBin().toLatin1();
         return c;

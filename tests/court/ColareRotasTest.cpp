@@ -103,6 +103,9 @@ TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
     EXPECT_EQ(c.CABundle, "/etc/ca.pem");
     EXPECT_EQ(c.HostEnvioTeste, TColareConfiguracao().HostEnvioTeste) << "a missing key keeps its default";
     EXPECT_TRUE(c.HostPassaporteTeste.isEmpty());
+    const TColareConfiguracao semArquivo = TColareConfiguracao::Carregar(tmp.filePath("nao-existe.ini"));
+    EXPECT_EQ(semArquivo.HostEnvioOficial, TColareConfiguracao().HostEnvioOficial);
+    EXPECT_TRUE(semArquivo.CABundle.isEmpty());
 }
 
 TEST(ColareUtilsTest, CourtDates) {

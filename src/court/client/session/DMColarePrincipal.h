@@ -28,6 +28,7 @@ public:
     ~TDMColarePrincipal() override;
 
     // Keyed with the cipher's default key: reads the stored certificate passwords and keys.
+    TEvCriptografa &Crip() { return m_crip; }
     const TEvCriptografa &Crip() const { return m_crip; }
     TConfiguracaoUsuarioColare *ConfiguracaoUsuario() const { return m_configuracaoUsuario.get(); }
     std::shared_ptr<IServicoAutenticacaoColare> ServicoAutenticacaoColare() const {
