@@ -126,6 +126,14 @@ TEST_F(ColareTlsTest, CertificateMaterialFromTheStoredRecord) {
     claro.FCert_CertPem = Bytes(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem);
     EnviarCom(TCertificadoCliente::DoRegistro(claro, sessao->Crip()));
     EXPECT_EQ(Unico().SujeitoCertificado, Pki().Cliente.Sujeito);
+
+    // The certificate without keys may repeat the leaf with other line ends and carry the chain.
+    QByteArray semChaves = Bytes(Pki().Cliente.CertificadoPem + Pki().CaPem);
+    semChaves.replace("\n", "\r\n");
+    claro.FCert_CertNoKeysPem = semChaves;
+    colare->Limpar();
+    EnviarCom(TCertificadoCliente::DoRegistro(claro, sessao->Crip()));
+    EXPECT_EQ(Unico().SujeitoCertificado, Pki().Cliente.Sujeito);
 }
 
 } // namespace

@@ -27,8 +27,11 @@ bool ComecaPem(const QByteArray &b) {
     return b.trimmed().startsWith("-----BEGIN");
 }
 
-// The PEM blocks of a text whose label contains `rotulo` ("CERTIFICATE", "PRIVATE KEY").
-QList<QByteArray> Blocos(const QByteArray &pem, const QByteArray &rotulo) {
+// The PEM blocks of a text whose label contains `rotulo` ("CERTIFICATE", "PRIVATE KEY"), with LF line
+// ends so that the same block from two files compares equal.
+QList<QByteArray> Blocos(const QByteArray &texto, const QByteArray &rotulo) {
+    QByteArray pem = texto;
+    pem.replace("\r\n", "\n");
     QList<QByteArray> blocos;
     qsizetype pos = 0;
     while ((pos = pem.indexOf("-----BEGIN ", pos)) >= 0) {
