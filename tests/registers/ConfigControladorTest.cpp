@@ -6,6 +6,7 @@
 #include "support/TestDatabases.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -461,6 +462,41 @@ TEST_F(ConfigControladorTest, EntityChoicesFilterTheirPagesAndClosingPostsPendin
     c->Dados().CdsCliente.FieldByName("COD_MUNIC").SetAsString("5208707");
     c->FormClose();
     EXPECT_EQ(Scalar("SELECT COD_MUNIC FROM CADCLI").toString().trimmed(), QStringLiteral("5208707"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigControladorTest, TheMunicipalityListComesFromTheTableDefinitionsFolder) {
+    QTemporaryDir pasta;
+    TClientDataSet lista;
+    lista.AddFieldDef("CodMunicipio", TFieldType::ftString, 7);
+    lista.AddFieldDef("Municipio", TFieldType::ftString, 60);
+    lista.CreateDataSet();
+    for (auto [cod, nome] : {std::pair{"5208707", "GOIÂNIA"}, std::pair{"5201108", "ANÁPOLIS"}}) {
+        lista.Append();
+        lista.FieldByName("CodMunicipio").SetAsString(cod);
+        lista.FieldByName("Municipio").SetAsString(QString::fromUtf8(nome));
+        lista.Post();
+    }
+    lista.MergeChangeLog();
+    lista.SaveToFile(QDir(pasta.path()).filePath("GO_MUNICIPIO_ORGAO.XML"));
+
+    auto c = Controlador();
+    c->SetPastaTabDef(pasta.path());
+    c->FormShow();
+    ASSERT_TRUE(c->Municipios().Active());
+    EXPECT_EQ(c->Municipios().RecordCount(), 2);
+    c->EscolherMunicipio("5201108");
+    c->FormClose();
+    EXPECT_EQ(Scalar("SELECT COD_MUNIC FROM CADCLI").toString().trimmed(), QStringLiteral("5201108"));
+
+    // Without the file the list stays empty.
+    auto s = Controlador();
+    s->SetPastaTabDef(QDir(pasta.path()).filePath("outra"));
+    s->FormShow();
+    EXPECT_FALSE(s->Municipios().Active());
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "registers/core/GravacaoRegistro.h"
 #include "registers/core/TransacaoEscopo.h"
 
+#include "foundation/core/ConfDb.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -122,6 +126,11 @@ void TConfigControlador::FormShow() {
         d.CdsCliente.Edit();
 
     m_colareVisivel = !d.temIntegracaoTasmor();
+    const QString arquivo =
+        QDir(m_pastaTabDef.isEmpty() ? RetornaCaminho(QStringLiteral("TD")) : m_pastaTabDef)
+            .filePath(QStringLiteral("GO_MUNICIPIO_ORGAO.XML"));
+    if (QFileInfo::exists(arquivo))
+        m_municipios.LoadFromFile(arquivo);
     LerCliente();
     const int db = TConfigRegistros::EntidadeCliente(*m_c);
 
@@ -165,6 +174,15 @@ void TConfigControlador::FormShow() {
                             d.CdsListaEmpresa.FieldByName(QStringLiteral("EMPRESA")).AsInteger()});
 
     EscolherEntidade(TPaginaEntidade::Responsaveis, m_entidadeResp);
+}
+
+void TConfigControlador::EscolherMunicipio(const QString &codigo) {
+    TFDQuery &cli = m_dm->CdsCliente;
+    if (codigo.trimmed().isEmpty() || !cli.Active() || cli.IsEmpty())
+        return;
+    if (!Editando(cli))
+        cli.Edit();
+    cli.FieldByName(QStringLiteral("COD_MUNIC")).SetAsString(codigo.trimmed());
 }
 
 void TConfigControlador::FormClose() {

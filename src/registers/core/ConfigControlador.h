@@ -60,6 +60,12 @@ public:
     const QList<TEntidadeItem> &Entidades() const { return m_entidades; }
     int EntidadeResponsaveis() const { return m_entidadeResp; }
     int Exercicio() const { return m_exercicio; }
+    // The municipality list (CodMunicipio, Municipio) of the client's municipality lookup, loaded on
+    // opening from "GO_MUNICIPIO_ORGAO.XML" of the table-definitions folder when the file is there.
+    TClientDataSet &Municipios() { return m_municipios; }
+    void SetPastaTabDef(const QString &pasta) { m_pastaTabDef = pasta; }
+    // Writes the chosen municipality into the client record (posted on closing).
+    void EscolherMunicipio(const QString &codigo);
     // Opening a page: the responsible persons' page rewrites the stored CPF and CNPJ in their masks.
     void PaginaAberta(int indice);
 
@@ -133,6 +139,8 @@ private:
     int m_entidadeResp = 0;
     int m_exercicio = 0;
     QString m_cgc;
+    TClientDataSet m_municipios;
+    QString m_pastaTabDef;
 };
 
 // 99.999.999/9999-99 from the digits of a company number (other texts as they are).

@@ -198,6 +198,13 @@ TFrmConfig::~TFrmConfig() = default;
 QWidget *TFrmConfig::PaginaGeral() {
     auto *p = new QWidget;
     auto *lay = new QVBoxLayout(p);
+    auto *mun = new QFormLayout;
+    cbMunicipio = ComboEntidade(p);
+    cbMunicipio->setObjectName(QStringLiteral("cbMunicipio"));
+    mun->addRow(QStringLiteral("Município"), cbMunicipio);
+    lay->addLayout(mun);
+    connect(cbMunicipio, &QComboBox::activated, this,
+            [this] { m_ctl->EscolherMunicipio(cbMunicipio->currentData().toString()); });
     lay->addWidget(new QLabel(QStringLiteral("Classificação de Unidade Gestora"), p));
     DBGrid1 = new QTableView(p);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -569,6 +576,22 @@ void TFrmConfig::FormShow() {
         {
             const QSignalBlocker bloqueio(cbEntResp);
             cbEntResp->setCurrentIndex(cbEntResp->findData(m_ctl->EntidadeResponsaveis()));
+        }
+        {
+            const QSignalBlocker bloqueio(cbMunicipio);
+            cbMunicipio->clear();
+            TClientDataSet &m = m_ctl->Municipios();
+            if (m.Active())
+                for (m.First(); !m.Eof(); m.Next())
+                    cbMunicipio->addItem(m.FieldByName(QStringLiteral("Municipio")).AsString(),
+                                         m.FieldByName(QStringLiteral("CodMunicipio")).AsString());
+            TFDQuery &cli = m_ctl->Dados().CdsCliente;
+            const QString atual = cli.Active() && !cli.IsEmpty()
+                                      ? cli.FieldByName(QStringLiteral("COD_MUNIC")).AsString().trimmed()
+                                      : QString();
+            if (!atual.isEmpty() && cbMunicipio->findData(atual) < 0)
+                cbMunicipio->addItem(atual, atual);
+            cbMunicipio->setCurrentIndex(cbMunicipio->findData(atual));
         }
         RzPageControl1->setCurrentIndex(0);
         RzPageControl2->setCurrentIndex(1);

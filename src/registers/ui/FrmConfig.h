@@ -29,6 +29,7 @@ public:
     QTableView *DBGrid1, *DBGrid2, *DBGrid3, *DBGrid4, *DBGridRepasse, *DBGridResp, *DBGrid6, *DBGrid7,
         *DBGrid9, *grdContaDetalhe, *grdColareFolhaEmp, *grdColareFolhaOrdpag, *grdFonte, *grdUnidMedida;
     QSplitter *SplitterRepasse;
+    QComboBox *cbMunicipio;
     QComboBox *cbEntResp, *cbEntExtra, *cbEntResto, *cbEntLiq, *cbEntConta, *cbEntColare;
     QLineEdit *CodAplic;
     QRadioButton *rbCod, *rbDescr, *rbEnviado;
