@@ -25,8 +25,9 @@ class AcertoSequencialTest : public ::testing::Test {
 protected:
     void SetUp() override { Abrir(m_dbs, m_c); }
 
-    static void Abrir(TTestDatabases &dbs, std::unique_ptr<TFDConnection> &c) {
-        c = dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2026);
+    static void Abrir(TTestDatabases &dbs, std::unique_ptr<TFDConnection> &c,
+                      TDbBackend backend = TDbBackend::Soci) {
+        c = dbs.Connect(TSuiteDatabase::Contabil, backend, 2026);
         c->Open();
         c->ExecDirect("INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (1, '2026', 'GO', 1)");
         c->ExecDirect("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, TRAVA) "
@@ -238,10 +239,12 @@ const std::vector<Linha> kMarco = {
 const std::map<qint64, int> kMarcoNumerado = {{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 4}, {6, 4}, {7, 3}, {8, 2}};
 
 TEST_F(AcertoSequencialTest, BothMethodsGiveTheSameNumbersAndLeaveRightRowsUnwritten) {
-    for (bool otimizado : {true, false}) {
+    for (auto [otimizado, backend] :
+         {std::pair{true, TDbBackend::Soci}, std::pair{false, TDbBackend::Soci},
+          std::pair{true, TDbBackend::QtSql}, std::pair{false, TDbBackend::QtSql}}) {
         TTestDatabases dbs;
         std::unique_ptr<TFDConnection> c;
-        Abrir(dbs, c);
+        Abrir(dbs, c, backend);
         Inserir(*c, kMarco);
         TAcertoSequencial acerto(*c, {}, QStringLiteral("QUVA"));
         EXPECT_EQ(acerto.Executar(Pedido("03", "1", otimizado)), TResultadoAcerto::Concluido) << otimizado;

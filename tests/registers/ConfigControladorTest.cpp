@@ -500,3 +500,57 @@ TEST_F(ConfigControladorTest, TheMunicipalityListComesFromTheTableDefinitionsFol
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigControladorTest, BalanceF2WritesTheResultTypeAndARefusedDeductionIsRolledBack) {
+    auto c = Controlador();
+    c->SetEscolherDeducao([](int) -> std::optional<std::pair<QString, QString>> {
+        return std::make_pair(QStringLiteral("91113.03.1.1"), QStringLiteral("Restituição"));
+    });
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE) VALUES (1, 7, '1', '9', "
+         "5, "
+         "'ANTES')");
+    Exec("CREATE EXCEPTION E_TESTE_DED 'deducao recusada'");
+    Exec("CREATE TRIGGER TESTE_DED FOR RECORC_DEDUCOES ACTIVE BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_DED; "
+         "END");
+    c->FormShow();
+    m_resposta = "02";
+    c->BalancoF2();
+    EXPECT_EQ(m_tabelas, QStringList({"09"}));
+    EXPECT_EQ(Scalar("SELECT TIPORESULTADOPATRIMONIAL_TCE FROM TABEMPRESA WHERE EMPRESA = 1").toInt(), 2);
+    EXPECT_TRUE(Scalar("SELECT TIPORESULTADOPATRIMONIAL_TCE FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+
+    m_dialogos->Clear();
+    c->DeducaoF2();
+    EXPECT_EQ(Scalar("SELECT COD_TCE FROM RECORC_DEDUCOES").toString(), QStringLiteral("ANTES"));
+    EXPECT_EQ(m_dialogos->Last().Text,
+              QStringLiteral("Erro ao Efetuar a correlação da Dedução do FUNDEB!!!"));
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_FALSE(m_c->InTransaction());
+}
+
+TEST_F(ConfigControladorTest, ARefusedResponsiblePersonKeepsTheUsersRowAndCarryOverReports) {
+    Exec("CREATE EXCEPTION E_TESTE_RESP 'gravacao recusada'");
+    Exec("CREATE TRIGGER TESTE_RESP FOR RESPONSAVEIS ACTIVE BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_RESP; "
+         "END");
+    auto c = Controlador();
+    c->FormShow();
+    c->Incluir();
+    Preencher(c->Dados().CdsResp);
+    EXPECT_FALSE(c->Confirmar());
+    EXPECT_TRUE(c->EmEdicao());
+    EXPECT_FALSE(m_c->InTransaction());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RESPONSAVEIS").toInt(), 0);
+    EXPECT_EQ(c->Dados().CdsResp.ChangeCount(), 1); // the user's row is still there to correct
+    for (const auto &d : m_dialogos->Registros())
+        EXPECT_NE(d.Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+    c->Cancelar();
+    EXPECT_EQ(c->Dados().CdsResp.RecordCount(), 0);
+
+    m_dialogos->Clear();
+    c->AtualizarResponsaveis();
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Dados Atualizados!"));
+}
+
+} // namespace
