@@ -5,7 +5,9 @@
 #include "registers/ui/JanelasRegistros.h"
 #include "support/TestDatabases.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,44 @@ TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
         ASSERT_TRUE(j.has_value()) << botao;
         EXPECT_EQ(j->Modo, TModoAbertura::Modal);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    m_c->ExecDirect(
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL) VALUES "
+        "(1, 1, 1, 10, '1135', '113510100', 5)");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaExtras);
+    ASSERT_EQ(f.DBGrid4->model()->rowCount(), 1);
+    f.DBGrid4->setFocus();
+    QTest::keyClick(f.DBGrid4, Qt::Key_F4);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Esta opção é permitida apenas para Extra"));
+    EXPECT_TRUE(f.RzPageControl1->isTabEnabled(0));
+
+    // A new person without a type: the message and the focus on the type.
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    f.BtnIncluir->click();
+    f.BtnOk->click();
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Campo \"Tipo de Responsável\" Obrigatório!!!"));
+    EXPECT_TRUE(f.Campos.value("TIPO_RESP")->hasFocus());
+    // Enter moves on to the next control.
+    QTest::keyClick(f.Campos.value("TIPO_RESP"), Qt::Key_Return);
+    EXPECT_TRUE(f.Campos.value("CPF")->hasFocus());
+    QTest::keyClick(f.Campos.value("CPF"), Qt::Key_Up);
+    EXPECT_TRUE(f.Campos.value("TIPO_RESP")->hasFocus());
+    f.BtnCancel->click();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace

@@ -654,6 +654,15 @@ bool TFrmConfig::eventFilter(QObject *watched, QEvent *event) {
     return TFrmBaseZUVGO::eventFilter(watched, event);
 }
 
+void TFrmConfig::keyPressEvent(QKeyEvent *event) {
+    // "Sair (Esc)"
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    TFrmBaseZUVGO::keyPressEvent(event);
+}
+
 void TFrmConfig::CarregarCampos() {
     TFDQuery &r = m_ctl->Dados().CdsResp;
     const bool linha = r.Active() && !r.IsEmpty();

@@ -50,6 +50,7 @@ protected:
     void FormShow() override;
     void FormClose(TCloseAction &action) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *PaginaGeral();
