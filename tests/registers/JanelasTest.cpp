@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,31 @@ TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
     f.BtnCancel->click();
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasTest, SentFundingGroupsShowAsSimOrNao) {
+    m_c->ExecDirect(
+        "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) VALUES (1, 1, "
+        "'500', 'A', 'S')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    auto *m = f.grdFonte->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Enviado TCE ?"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    auto *d = qobject_cast<QStyledItemDelegate *>(f.grdFonte->itemDelegateForColumn(coluna));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->displayText(m->index(0, coluna).data(), QLocale()), QStringLiteral("Sim"));
+    EXPECT_EQ(d->displayText(QStringLiteral("N"), QLocale()), QStringLiteral("Não"));
+    EXPECT_EQ(d->displayText(QVariant(), QLocale()), QString());
 }
 
 } // namespace

@@ -41,6 +41,27 @@ private:
     bool m_editavel, m_verde;
 };
 
+// "Enviado TCE ?": shown and chosen as blank, "Sim" or "Não", stored 'S'/'N'.
+class TDelegateEnviado : public TDelegateColuna {
+public:
+    explicit TDelegateEnviado(QObject *parent) : TDelegateColuna(true, true, parent) {}
+    QString displayText(const QVariant &value, const QLocale &) const override {
+        return TDMConfig::TextoEnviado(value);
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override {
+        auto *c = new QComboBox(parent);
+        c->addItems({QString(), QStringLiteral("Sim"), QStringLiteral("Não")});
+        return c;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+        static_cast<QComboBox *>(editor)->setCurrentText(TDMConfig::TextoEnviado(index.data(Qt::EditRole)));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+        model->setData(index, TDMConfig::ValorEnviado(static_cast<QComboBox *>(editor)->currentText()),
+                       Qt::EditRole);
+    }
+};
+
 struct TColuna {
     const char *campo;
     const char *titulo;
@@ -550,6 +571,9 @@ void TFrmConfig::LigarGrades() {
             {{"VINGRUPO", "Código"},
              {"VINGRUPONOME", "Descrição"},
              {"ENVIADO_TCE", "Enviado TCE ?", true, true}});
+    if (auto *m = TDataSetTableModel::DoGrid(grdFonte); m && m->ColumnOf(QStringLiteral("ENVIADO_TCE")) >= 0)
+        grdFonte->setItemDelegateForColumn(m->ColumnOf(QStringLiteral("ENVIADO_TCE")),
+                                           new TDelegateEnviado(grdFonte));
     Colunas(grdUnidMedida, &d.QPPA_CADUNIMEDIDA,
             {{"SIGLA", "Sigla"}, {"DESCRICAO", "Descrição"}, {"SIGLA_TCE", "Codigo ZUV", true, true}});
 }
