@@ -554,3 +554,23 @@ TEST_F(ConfigControladorTest, ARefusedResponsiblePersonKeepsTheUsersRowAndCarryO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigControladorTest, UnitF3WritesTheEntityTypeCode) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES (1, 1, '02', "
+         "'001', '01', '0200101', 'GABINETE')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (1, 1, 1, "
+         "1, "
+         "'N', '02', '001', '01')");
+    auto c = Controlador();
+    c->FormShow();
+    ASSERT_TRUE(c->Dados().CdsUg.Locate("EMPRESA", 1));
+    ASSERT_EQ(c->Dados().CdsUniExec.RecordCount(), 1);
+    m_resposta = "10";
+    c->UniExecF3();
+    EXPECT_EQ(m_tabelas, QStringList({"04"}));
+    EXPECT_EQ(Scalar("SELECT CODTCE FROM TABUNIDADE").toString().trimmed(), QStringLiteral("10"));
+}
+
+} // namespace
