@@ -8,7 +8,6 @@ namespace {
 using T = TTipoParte;
 using V = TVazio;
 
-
 // The national source-group lists and detail lists, by exercise.
 const TFaixas &G2022() {
     static const TFaixas l(
