@@ -115,7 +115,8 @@ bool AplicacaoSP(int ano, const QString &vingrupo, const QString &vincodigo, boo
         }
         return listas->B.Contem(grupoAparado);
     }
-    if (ano >= 2026 && invalidaZero && TFaixas("800-804, 900-903").Contem(grupoAparado))
+    static const TFaixas semCodigoZero("800-804, 900-903");
+    if (ano >= 2026 && invalidaZero && semCodigoZero.Contem(grupoAparado))
         return false;
     return true;
 }
@@ -158,13 +159,14 @@ bool AplicacaoRN(int ano, const QString &vingrupo, const QString &vincodigo) {
         if (!(ano == 2020 ? g2020 : g2019).Contem(StrToInt(vingrupo.trimmed())))
             return false;
     }
+    static const TFaixas c2020("0, 40, 60"), c2019("116, 117, 410, 420");
     const QString codigo = vincodigo.trimmed();
     if (codigo == QLatin1String("000"))
         return true;
     if (ano == 2020)
-        return TFaixas("0, 40, 60").Contem(StrToInt(codigo));
+        return c2020.Contem(StrToInt(codigo));
     if (ano == 2019)
-        return TFaixas("116, 117, 410, 420").Contem(StrToInt(codigo));
+        return c2019.Contem(StrToInt(codigo));
     return true;
 }
 
@@ -460,8 +462,10 @@ bool TRegrasCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(const QString &FONGRUPO, cons
         const TLinhaPI *linha = LinhaPI(*ComplementosPI(ano), StrToInt(fonro.trimmed()));
         if (linha) {
             if (linha->TipoEntidade) {
-                const bool tipo8 = StrToInt(TIPO_ENTIDADE.trimmed()) == 8;
-                const TFaixas excluidos(tipo8 ? "500, 501, 749, 755, 756, 799, 899" : "800, 801");
+                static const TFaixas excluidos8("500, 501, 749, 755, 756, 799, 899"),
+                    excluidosOutros("800, 801");
+                const TFaixas &excluidos =
+                    StrToInt(TIPO_ENTIDADE.trimmed()) == 8 ? excluidos8 : excluidosOutros;
                 ok = !excluidos.Contem(StrToInt(FONGRUPO.trimmed()));
                 lista = QStringLiteral("Todas as fontes, exceto: ") + Aspas(FormaSimples(excluidos, 3));
             } else if (linha->Todos) {
