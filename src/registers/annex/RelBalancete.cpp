@@ -381,22 +381,21 @@ void TdmRel_Balancete_GO::Incluir_Saldo_Conta(const QString &Titulo, const QStri
     const QVariantMap p{{QStringLiteral("PREFIXO"), Prefixo},
                         {QStringLiteral("DATA"), Data},
                         {QStringLiteral("EMPRESA"), CodigoEntidade.toInt()}};
-    const double saldo = Escalar(movimento.arg(Operador(Sinal)), p).toDouble();
+    const double saldo = EscalarFloat(movimento.arg(Operador(Sinal)), p);
     double previo = 0;
     if (Nome.contains(QStringLiteral("SEGUINTE"))) {
         QVariantMap pp = p;
         pp.insert(QStringLiteral("DATA"), DataIni);
-        previo = Escalar(movimento.arg(QStringLiteral("<")), pp).toDouble();
+        previo = EscalarFloat(movimento.arg(QStringLiteral("<")), pp);
     }
     double anterior = 0, total = 0;
     if (Nome.contains(QStringLiteral("ANTERIOR"))) {
         const double inicio =
-            Escalar(QStringLiteral("SELECT SUM(DD.SALDOINICIAL) FROM DESCON_DETALHE DD "
-                                   "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB "
-                                   "WHERE DD.BALCO_QUVA LIKE :PREFIXO AND D.EMPRESA = :EMPRESA") +
-                        FiltroDB(QStringLiteral("DD")),
-                    p)
-                .toDouble();
+            EscalarFloat(QStringLiteral("SELECT SUM(DD.SALDOINICIAL) FROM DESCON_DETALHE DD "
+                                        "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB "
+                                        "WHERE DD.BALCO_QUVA LIKE :PREFIXO AND D.EMPRESA = :EMPRESA") +
+                             FiltroDB(QStringLiteral("DD")),
+                         p);
         total = anterior = inicio;
     } else {
         total = saldo;

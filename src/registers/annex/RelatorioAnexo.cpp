@@ -60,7 +60,10 @@ QString TDMRelatorioAnexoGO::Exercicio() {
 bool TDMRelatorioAnexoGO::UsaEstruturaPCASP2018() {
     if (m_usaPCASP2018)
         return m_usaPCASP2018();
-    // The rule of the chart-of-accounts rules object: from 2018 on, except 2018 for Tocantins.
+    if (TDM::Instance() && TDM::Instance()->PCASP_OBJ)
+        return ::UsaEstruturaPCASP2018();
+    // Without the program's rules object (a module run on its own connection): the same rule, from
+    // 2018 on except 2018 for Tocantins.
     const int ano = Exercicio().toInt();
     const QString uf = CadCli().FEstado.trimmed().toUpper();
     return !(ano < 2018 || (ano == 2018 && uf == QStringLiteral("TO")));
@@ -97,6 +100,12 @@ QVariant TDMRelatorioAnexoGO::Escalar(const QString &sql, const QVariantMap &par
     TFDQuery q;
     Abrir(q, sql, params);
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+double TDMRelatorioAnexoGO::EscalarFloat(const QString &sql, const QVariantMap &params) {
+    TFDQuery q;
+    Abrir(q, sql, params);
+    return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
 }
 
 QString TDMRelatorioAnexoGO::TextoMes(const QString &FiltroMes) {
