@@ -1,4 +1,5 @@
 #include "registers/annex/ui/AnexosGO.h"
+#include "registers/annex/ui/FrmAssinaturaRelatorios.h"
 
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
@@ -108,8 +109,13 @@ QString TfrmAnxGO::FiltroMes() const {
 }
 
 void TfrmAnxGO::BtnAssClick() {
-    if (AbrirAssinaturas())
+    if (AbrirAssinaturas()) {
         AbrirAssinaturas()(this, m_conexao);
+        return;
+    }
+    auto *janela = new TFrmAssinaturaRelatorios(this, m_conexao);
+    janela->ShowModal();
+    delete janela;
 }
 
 void TfrmAnxGO::ListView1Click() {

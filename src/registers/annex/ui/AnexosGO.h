@@ -33,7 +33,7 @@ public:
     // The two-digit month of the month list ("" when none is chosen).
     QString FiltroMes() const;
 
-    // What the "Assinatura" button opens (the signature window; set by its unit).
+    // Replaces what the "Assinatura" button opens (default: the signature window, modal).
     static void SetAbrirAssinaturas(std::function<void(QWidget *owner, TFDConnection *conexao)> fn);
 
 protected:
