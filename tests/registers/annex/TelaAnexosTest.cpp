@@ -2,6 +2,7 @@
 // request and what happens when a request fails.
 #include "AnexosFixture.h"
 #include "foundation/ui/AguardeVista.h"
+#include "registers/annex/RelListagens.h"
 #include "registers/annex/ui/AnexosGO.h"
 
 #include <QComboBox>
@@ -28,10 +29,25 @@ private:
     bool m_falhar;
 };
 
+// A listing whose query the database refuses.
+class TRendaQuebrada : public TdmRel_Renda_GO {
+public:
+    using TdmRel_Renda_GO::TdmRel_Renda_GO;
+
+protected:
+    QString SqlRelatorio() override {
+        return "SELECT CODIGO FROM TABELA_QUE_NAO_EXISTE WHERE EMPRESA = :EMPRESA";
+    }
+};
+
 class TelaAnexosTest : public AnexosTest {
 protected:
-    std::unique_ptr<TfrmAnxGO> Tela(bool gravar = false, bool falhar = false) {
+    std::unique_ptr<TfrmAnxGO> Tela(bool gravar = false, bool falhar = false, bool quebrada = false) {
         TfrmAnxGO::TCriarModulo criar;
+        if (quebrada)
+            criar = [this](int, QObject *) -> std::unique_ptr<TDMRelatorioAnexoGO> {
+                return std::make_unique<TRendaQuebrada>(nullptr, conn.get());
+            };
         if (gravar)
             criar = [this, falhar](int posicao, QObject *) -> std::unique_ptr<TDMRelatorioAnexoGO> {
                 posicoes << posicao;
@@ -131,6 +147,19 @@ TEST_F(TelaAnexosTest, AFailingRequestFreesTheModuleAndTheWaitWindowAndTheErrorI
     // Called directly, the error reaches the caller.
     EXPECT_THROW(t->ListView1Click(), EZuvError);
     EXPECT_EQ(TDMRelatorioAnexoGO::Vivos(), 0);
+}
+
+TEST_F(TelaAnexosTest, AQueryTheDatabaseRefusesReachesTheApplicationHandler) {
+    auto t = Tela(false, false, true);
+    t->filtroEntidade->setCurrentIndex(0);
+    t->cboFiltroMes->setCurrentIndex(2);
+    Clicar(*t, 0);
+    EXPECT_EQ(TDMRelatorioAnexoGO::Vivos(), 0);
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_TRUE(documentos.empty());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_FALSE(dialogos->Last().Text.isEmpty());
 }
 
 TEST_F(TelaAnexosTest, AnAnnexNotBuiltYetSaysSo) {
