@@ -2,6 +2,8 @@
 #include "AnexosFixture.h"
 #include "registers/annex/RelListagens.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,6 +31,10 @@ TEST_F(ListagensTest, RendasLocaisListsTheMonthsRevenueOfThePrefixes) {
                            "1311.00.1.1.00|RENDIMENTOS DE APLICAÇÃO|100,00"}));
     EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), "TOTAL|850,00");
     EXPECT_EQ(doc.Title, "QUADRO RENDAS LOCAIS");
+    // The preview proposes "Report.pdf" in the user's documents folder.
+    EXPECT_EQ(QFileInfo(doc.FileName).fileName(), "Report.pdf");
+    EXPECT_EQ(QFileInfo(doc.FileName).absolutePath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
 }
 
 TEST_F(ListagensTest, RendasLocaisShortPrefixListTakesEvery1130Code) {

@@ -56,6 +56,7 @@ TFrmAssinaturaRelatorios::TFrmAssinaturaRelatorios(QWidget *parent, TFDConnectio
     grdEntidades->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdEntidades->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdEntidades->verticalHeader()->hide();
+    grdEntidades->setItemDelegate(new TZebraDelegate(grdEntidades, true));
     le->addWidget(grdEntidades);
     centro->addWidget(entidades, 1);
     for (int p = 0; p < 3; ++p) {
