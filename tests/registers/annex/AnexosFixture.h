@@ -209,7 +209,7 @@ protected:
             QDir(dbs.Folder()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
         ASSERT_TRUE(QFile::copy(ArquivoFixtureAnexos(), alvo));
         QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner);
-        conn = dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci);
+        conn = dbs.Connect(TSuiteDatabase::Contabil, backend);
         conn->Open();
         TReport::SetPreviewHandler([this](const TReportDocument &d) { documentos.push_back(d); });
     }
@@ -219,6 +219,8 @@ protected:
     }
     void Exec(const QString &sql) { conn->ExecSQL(sql); }
 
+    // SOCI unless ZUVGO_DB_BACKEND names the other back end (CTest runs the binary once per back end).
+    TDbBackend backend = BackendFromName(qEnvironmentVariable("ZUVGO_DB_BACKEND", QStringLiteral("soci")));
     TTestDatabases dbs;
     std::unique_ptr<TFDConnection> conn;
     TRecordingDialogService::TScope dialogos;
