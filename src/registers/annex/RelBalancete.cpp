@@ -183,6 +183,19 @@ void TdmRel_Balancete_GO::LinhasExtra(const QString &grupo3, const QString &sql,
     }
 }
 
+void TdmRel_Balancete_GO::DepositosERealizavel(const QString &sql, const QVariantMap &params,
+                                               const QString &codigo, TClientDataSet &destino) {
+    QVariantMap p = params;
+    p.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("2%"));
+    LinhasExtra(QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"), sql, p, ContasSemMovimento(codigo, "2%"), destino,
+                TNulos::Zeros);
+    const QString realizavel = QStringLiteral("ATIVO REALIZÁVEL");
+    Incluir_Linha(kSeta, kExtra, realizavel, QString(), QStringLiteral("APLICAÇÃO FINANCEIRAS"), 0, 0,
+                  destino);
+    p.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("1%"));
+    LinhasExtra(realizavel, sql, p, ContasSemMovimento(codigo, "1%"), destino, TNulos::Zeros);
+}
+
 void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate &Data2,
                                                 const QString &CodigoEntidade, const QString &) {
     const QVariantMap p{{QStringLiteral("DATA1"), Data1},
@@ -218,15 +231,7 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                        "WHERE F.EXTRA = 'S' AND X.BALCO_TCE LIKE :BALCO_TCE AND F.BALCO NOT LIKE '3237%' "
                        "AND F.EMPRESA = :EMPRESA") +
         FiltroDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.BALCO, F.FICHA_EXTRA");
-    QVariantMap p2 = p;
-    p2.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("2%"));
-    LinhasExtra(QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"), receitas, p2,
-                ContasSemMovimento(CodigoEntidade, "2%"), cdsImp, TNulos::Zeros);
-    const QString realizavel = QStringLiteral("ATIVO REALIZÁVEL");
-    Incluir_Linha(kSeta, kExtra, realizavel, QString(), QStringLiteral("APLICAÇÃO FINANCEIRAS"), 0, 0,
-                  cdsImp);
-    p2.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("1%"));
-    LinhasExtra(realizavel, receitas, p2, ContasSemMovimento(CodigoEntidade, "1%"), cdsImp, TNulos::Zeros);
+    DepositosERealizavel(receitas, p, CodigoEntidade, cdsImp);
 
     // 5. Financial transfers received: only the positive entries.
     const QString positivas =
@@ -296,15 +301,7 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
             "JOIN TABUNIDADE U ON U.CODLO = F.CODLO AND U.DB = F.DB "
             "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB WHERE ") +
         condicoes + QStringLiteral(") A ORDER BY A.BALCO, A.FICHA");
-    QVariantMap p2 = p;
-    p2.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("2%"));
-    LinhasExtra(QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"), contas, p2,
-                ContasSemMovimento(CodigoEntidade, "2%"), cdsImpDes, TNulos::Zeros);
-    const QString realizavel = QStringLiteral("ATIVO REALIZÁVEL");
-    Incluir_Linha(kSeta, kExtra, realizavel, QString(), QStringLiteral("APLICAÇÃO FINANCEIRAS"), 0, 0,
-                  cdsImpDes);
-    p2.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("1%"));
-    LinhasExtra(realizavel, contas, p2, ContasSemMovimento(CodigoEntidade, "1%"), cdsImpDes, TNulos::Zeros);
+    DepositosERealizavel(contas, p, CodigoEntidade, cdsImpDes);
 
     // 6. Financial transfers paid: positive payments plus the returns (negative receipts), per account.
     const QString transf = QStringLiteral(

@@ -59,6 +59,11 @@ private:
     void LinhasExtra(const QString &grupo3, const QString &sql, const QVariantMap &params,
                      const QStringList &excluidas, TClientDataSet &destino, TNulos nulos);
 
+    // Deposits ('2%' accounts), the financial-investments line and realisable assets ('1%' accounts)
+    // from a query of the accounts of either side (its :BALCO_TCE chooses the kind).
+    void DepositosERealizavel(const QString &sql, const QVariantMap &params, const QString &codigo,
+                              TClientDataSet &destino);
+
     std::shared_ptr<TReportDataSetPipeline> m_ppCliente, m_ppImp, m_ppImpDes;
     TFDQuery qrCliente;
     TReportStaticText *PPCli = nullptr;
