@@ -3,7 +3,7 @@
 // (an early return, an exception) rolls the work back. Where the connection is already in a transaction
 // the scope joins it instead: the work belongs to that transaction, whose owner commits or rolls back,
 // so the joined scope's Commit() and its end leave the transaction alone.
-class TFDConnection;
+#include "foundation/db/FDConnection.h"
 
 class TTransacaoEscopo {
 public:
