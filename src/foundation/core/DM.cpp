@@ -7,6 +7,7 @@
 #include "foundation/core/LogDB.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FSQuery.h"
+#include "foundation/db/PoliticaChaves.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
@@ -122,6 +123,8 @@ TDM::TDM(QObject *parent) : QObject(parent) {
         ds.SetIndexFieldNames(QString());
     });
 
+    // the program's key rule holds for every dataset, queries or not
+    InstalarPoliticaChaves();
     // Only the program's instance binds the process-wide services to its connection.
     if (!primeiro)
         return;

@@ -319,23 +319,9 @@ void Impl::StartInsert(int at, bool append) {
 
 void Impl::ApplyKeyRule() {
     keyField = dbField = -1;
-    if (!interposer)
+    if (!interposer || !keyPolicy())
         return;
-    for (int i = 0; i < defs.size(); ++i) {
-        TFieldDef &f = defs[i];
-        const QString up = f.Name.toUpper();
-        if (up.startsWith(QLatin1String("PK_"))) {
-            if (keyField < 0 && up != QLatin1String("PK_AD_REQ") && up != QLatin1String("PK_ORIGEM")) {
-                keyField = i;
-                f.ProviderFlags |= pfInKey | pfInWhere;
-            } else {
-                f.ProviderFlags &= ~pfInKey;
-            }
-        } else if (up == QLatin1String("DB")) {
-            dbField = i;
-            f.ProviderFlags |= pfInKey | pfInWhere;
-        }
-    }
+    keyPolicy()(defs, keyField, dbField);
 }
 
 void Impl::NewRowRule() {
@@ -869,6 +855,10 @@ void TClientDataSet::SetInterposerRules(bool on) {
         d->keyField = d->dbField = -1;
     else if (d->active)
         d->ApplyKeyRule();
+}
+
+void TClientDataSet::SetKeyPolicy(TKeyPolicy policy) {
+    keyPolicy() = std::move(policy);
 }
 
 void TClientDataSet::SetEntityProvider(std::function<QVariant()> fn) {

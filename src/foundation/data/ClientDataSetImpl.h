@@ -221,6 +221,11 @@ inline std::function<QVariant()> &entityProvider() {
     return fn;
 }
 
+inline TClientDataSet::TKeyPolicy &keyPolicy() {
+    static TClientDataSet::TKeyPolicy fn;
+    return fn;
+}
+
 inline std::function<qint64()> &negativeKeySource() {
     static std::function<qint64()> fn;
     return fn;

@@ -1,5 +1,6 @@
 #include "foundation/db/FDQuery.h"
 
+#include "foundation/db/PoliticaChaves.h"
 #include "foundation/db/SqlText.h"
 #include "foundation/db/TransacaoEscopo.h"
 
@@ -281,6 +282,7 @@ TFDQuery::TFDQuery(QObject *parent) : TFDQuery(nullptr, parent) {}
 
 TFDQuery::TFDQuery(TFDConnection *conn, QObject *parent)
     : TClientDataSet(parent), m_provider(std::make_shared<TConnectionProvider>(conn)) {
+    InstalarPoliticaChaves();
     SetProvider(m_provider);
     AddHandler(TDataSetEvent::AfterPost, [this](TClientDataSet &) { WriteThrough(); });
     AddHandler(TDataSetEvent::AfterDelete, [this](TClientDataSet &) { WriteThrough(); });
