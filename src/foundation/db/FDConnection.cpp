@@ -80,11 +80,11 @@ void TFDConnection::Close() {
         } catch (...) {
         }
     }
-    // closing commits a pending transaction
-    const bool committed = m_inTransaction && !m_failed;
+    // closing commits a pending transaction, without telling whether it went through: change logs
+    // waiting for that commit stay pending
     m_session->Close();
     m_session.reset();
-    EndTransaction(committed);
+    EndTransaction(false);
     m_lost = false;
 }
 
