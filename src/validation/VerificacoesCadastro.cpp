@@ -211,3 +211,15 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN(const QString &FONTE_STN) {
         return m_fonteStn->FieldByName(QStringLiteral("FONTE_STN")).AsString().trimmed();
     return {};
 }
+
+std::unique_ptr<TFDQuery> TVerificacoesCadastro::Abrir(TFDConnection &c, const QString &sql,
+                                                       const QVariantMap &params) {
+    auto q = std::make_unique<TFDQuery>(&c);
+    q->SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->ParamByName(it.key(), it.value());
+    if (m_fdb >= 0 && sql.contains(QLatin1String(":DB")))
+        q->ParamByName(QStringLiteral("DB"), m_fdb);
+    q->Open();
+    return q;
+}
