@@ -38,8 +38,9 @@ std::shared_ptr<IVerificacoesCadastro> TVerificacoesCadastro::Criar(TDM &dm) {
     TConnectionParams pcasp = dm.ConexaoPCASP.Params();
     if (pcasp.Database.trimmed().isEmpty())
         conf->GetConexaoPCASP()->AplicarEm(pcasp);
-    // The chart-of-accounts rules object does not answer the standard-chart question yet.
-    const bool utilizaPlanoPadrao = false;
+    // The chart-of-accounts rules object answers the standard-chart question; without one the entity
+    // is taken as not using the standard chart.
+    const bool utilizaPlanoPadrao = dm.PCASP_OBJ && dm.PCASP_OBJ->UtilizaPlanoPadrao();
     return std::make_shared<TVerificacoesCadastro>(dm.getQUVA_Empresa(), TextoDataBase(principal),
                                                    TextoDataBase(pcasp), utilizaPlanoPadrao, -1, config);
 }
