@@ -141,10 +141,10 @@ public:
     bool VERIFICA_GRUPO_VINCULO(const QString &X) override { return m_regras.VERIFICA_GRUPO_VINCULO(X); }
 
     // Link groups of the older "MG" monthly system.
-    QString RetornaFoniduso_TORVIMMG(const QString &VINGRUPO) const {
+    QString RetornaFoniduso_TORVIMMG(const QString &VINGRUPO) const override {
         return m_regras.RetornaFoniduso_TORVIMMG(VINGRUPO);
     }
-    QString RetornaFongrupo_TORVIMMG(const QString &VINGRUPO) const {
+    QString RetornaFongrupo_TORVIMMG(const QString &VINGRUPO) const override {
         return m_regras.RetornaFongrupo_TORVIMMG(VINGRUPO);
     }
 
@@ -152,14 +152,17 @@ public:
     // names must be columns of that table (any other name raises before a query). The values of
     // Filtros are bound, never pasted. Each call ends with FechaConexoes.
     QString RetornaFiltroVincReceita(const QString &Codre, const QString &CampoSQL,
-                                     const QString &CampoFonteRetorno, const QStringList &Filtros = {});
+                                     const QString &CampoFonteRetorno,
+                                     const QStringList &Filtros = {}) override;
     bool ValidaVinculoReceitaFonte(const QString &Codre, const QString &Fonte,
-                                   const QString &CampoFonteRetorno, const QStringList &Filtros = {});
+                                   const QString &CampoFonteRetorno,
+                                   const QStringList &Filtros = {}) override;
     // The fragment the caller appends to its WHERE clause: the checked column and digits read from
     // the database only.
     QString MontaFiltroVinculoReceitaFonte(const QString &CampoSQL, const QString &Codre,
-                                           const QString &CampoFonteRetorno, const QStringList &Filtros = {});
-    bool UtilizaVinculoReceitaFonte() const { return m_regras.UtilizaVinculoReceitaFonte(); }
+                                           const QString &CampoFonteRetorno,
+                                           const QStringList &Filtros = {}) override;
+    bool UtilizaVinculoReceitaFonte() const override { return m_regras.UtilizaVinculoReceitaFonte(); }
     static inline const QStringList kColunasReceitaFonte = {
         QStringLiteral("CODRE"),        QStringLiteral("EXERCICIO"), QStringLiteral("UF"),
         QStringLiteral("FONTE_ORIGEM"), QStringLiteral("FRG"),       QStringLiteral("FRC"),
@@ -167,29 +170,30 @@ public:
 
     // OCA lists; LimpaCampos does not change the list.
     QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao, const QString &Tp,
-                                     bool LimpaCampos) const {
+                                     bool LimpaCampos) const override {
         Q_UNUSED(LimpaCampos);
         return TRegrasCadastro::CarregaComboarea_OCA(Funcao, SubFuncao, Tp);
     }
-    QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp, bool LimpaCampos) const {
+    QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp,
+                                        bool LimpaCampos) const override {
         Q_UNUSED(LimpaCampos);
         return TRegrasCadastro::CarregaComboSubArea_OCA(Area, Tp);
     }
 
     // Whether the court's chart loaded in CONPLA_TCE is out of date (read only).
-    bool VERIFICA_SE_ATUALIZA_PLANO();
+    bool VERIFICA_SE_ATUALIZA_PLANO() override;
 
     // Coordinates against the bounds of the municipality in TABMUNICIPIO. A failure shows an error
     // box and answers empty or false.
-    QString GetIntervaloLatitude(const QString &CodCidade_IBGE);
-    QString GetIntervaloLongitude(const QString &CodCidade_IBGE);
-    bool LatitudePermitida(const QString &CodCidade_IBGE, const QString &Latitude);
-    bool LongitudePermitida(const QString &CodCidade_IBGE, const QString &Longitude);
+    QString GetIntervaloLatitude(const QString &CodCidade_IBGE) override;
+    QString GetIntervaloLongitude(const QString &CodCidade_IBGE) override;
+    bool LatitudePermitida(const QString &CodCidade_IBGE, const QString &Latitude) override;
+    bool LongitudePermitida(const QString &CodCidade_IBGE, const QString &Longitude) override;
 
     // The consistency report of the exercise (and the one-off correction of carried commitments).
-    QStringList VERIFICACOES_COM_ERRO();
+    QStringList VERIFICACOES_COM_ERRO() override;
     // The report on sources and links of sheets (filling empty sources of extra sheets first).
-    QStringList VERIFICACOES_DESCON_DETALHE();
+    QStringList VERIFICACOES_DESCON_DETALHE() override;
 
 private:
     // A query of a connection opened with its parameters; the entity is bound as :DB where used.

@@ -40,7 +40,8 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString &Codre, co
                     QStringLiteral(" AS VARCHAR(255))) ");
         params.insert(nome, filtros[i].second + QLatin1Char('%'));
     }
-    // DISTINCT only orders by what it selects; the distinct values come out in their own order.
+    // Ordered by the values themselves: with DISTINCT, an order by columns not selected depends on
+    // which duplicate row the engine keeps.
     const QString sql =
         QStringLiteral("select distinct ") + coluna + QStringLiteral(" from TABRECEITA_FONTE ") +
         QStringLiteral("where (replace (codre, '.', '') like :PREFIXO) ") +
