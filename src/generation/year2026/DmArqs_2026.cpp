@@ -12,7 +12,8 @@ TPerfilGeracao TDmArqs_2026::Perfil2026() {
 }
 
 TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqsBase(Perfil2026(), contexto, owner) {
+    : TDmArqsBase(Perfil2026(), contexto, owner), VerificaGrupoVinculo([](const QString &) { return true; }) {
     setObjectName(QStringLiteral("DmArqs_2026"));
     RegistraEscritores2026Loa(*this);
+    RegistraEscritores2026Mensal(*this);
 }

@@ -3,6 +3,8 @@
 // registered in the constructor as they are built; until then their files are simply not offered.
 #include "generation/core/DmArqsBase.h"
 
+#include <functional>
+
 class TDmArqs_2026 : public TDmArqsBase {
     Q_OBJECT
 public:
@@ -11,4 +13,12 @@ public:
     // File lists of the 2026 layouts; every field keeps its width; planning placeholders; packing
     // offered even with errors.
     static TPerfilGeracao Perfil2026();
+
+    // Legal text of a direct-procurement legal-basis code ("" when the code has none).
+    static QString TextoFundamentoLegal(const QString &Codigo);
+
+    // The registry-data validator's answer for a commitment's binding group (EMP). The validator's
+    // lists are not in the program yet; without them every group is valid, as for a state without a
+    // list. Tests put their own answer here.
+    std::function<bool(const QString &vingrupo)> VerificaGrupoVinculo;
 };
