@@ -60,6 +60,15 @@ QString Valor(const Currency &c) {
     return CurrToStr(c);
 }
 
+// A NUMERIC read straight from the connection: Currency on one back end, a number on the other.
+Currency Moeda(const QVariant &v) {
+    if (v.isNull())
+        return Currency();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    return Currency::FromDouble(v.toDouble());
+}
+
 class TGeradorAOC {
 public:
     TGeradorAOC(TDmArqsBase &g, const QString &mes) : g(g), m_mes(mes), m_mm(mes.toInt()) {}
@@ -141,13 +150,12 @@ private:
             QStringLiteral("SELECT LEI FROM PARAMORC"), {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) { m_leisOrcamento.insert(r[0].toString().trimmed()); });
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
-        m_totalOrcamento = total.isNull() ? Currency() : StrToCurr(total.toString().replace(u'.', u','));
+        m_totalOrcamento = Moeda(total);
         g.Conexao()->ForEachRow(
             QStringLiteral("SELECT LEI, DTLEI, AUTPERC FROM AUTORCAM ORDER BY LEI, DTLEI"), {},
             [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(),
-                                             r[2].isNull() ? Currency() : r[2].value<Currency>()};
+                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2])};
             });
         g.Conexao()->ForEachRow(
             QStringLiteral(

@@ -178,20 +178,20 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
         const QString entsU = g.ListaEntidadesSql(pu, QStringLiteral("ENT"));
         AbreConsultaParams(
             g,
-            colunas +
-                QStringLiteral("FROM DESDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLO "
-                               "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
-                               "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
-                colunas +
-                QStringLiteral("FROM RECDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLOREC "
-                               "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
-                               "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
-                colunas +
-                QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
-                               "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
-                               "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
-                               "AND X.EMPRESA IN (%1) ORDER BY 1, 2")
-                    .arg(entsU),
+            (colunas +
+             QStringLiteral("FROM DESDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLO "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
+             colunas +
+             QStringLiteral("FROM RECDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLOREC "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
+             colunas +
+             QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
+                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2"))
+                .arg(entsU),
             pu);
         // Responsible persons whose mandate reaches into the month (dates compared as dates, so a
         // mandate that began in an earlier year still counts).
