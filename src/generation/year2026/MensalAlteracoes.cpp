@@ -69,6 +69,39 @@ Currency Moeda(const QVariant &v) {
     return Currency::FromDouble(v.toDouble());
 }
 
+} // namespace
+
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes) {
+    const QString cred = credito.trimmed().toUpper();
+    const bool dotacaoOuOrdinario = !dotac.IsZero() || cred.isEmpty() || cred == u"OR";
+    const bool especial = dotac.IsZero() && cred == u"ES";
+    const bool positivo = valor > Currency(), negativo = valor < Currency();
+    const QString mov = tipoMov.trimmed().toUpper();
+    static const QHash<int, QString> kCredito{{3, "1"}, {2, "2"}, {1, "3"}, {4, "4"}};
+    static const QHash<int, QString> kEspecialNovo{{3, "5"}, {2, "6"}, {1, "7"}, {4, "8"}};
+    if (dotacaoOuOrdinario && positivo && kCredito.contains(ie))
+        return kCredito.value(ie);
+    if (especial && positivo && kCredito.contains(ie))
+        return alteradaAntes ? kCredito.value(ie) : kEspecialNovo.value(ie);
+    if (kCredito.contains(ie) && negativo)
+        return QStringLiteral("9");
+    if (dotac.IsZero() && cred == u"EX")
+        return QStringLiteral("11");
+    if (ie == 9) {
+        if (mov == u"T")
+            return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
+        return positivo   ? (mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
+               : negativo ? QStringLiteral("14")
+                          : QString();
+    }
+    if (ie == 7 || ie == 8)
+        return negativo ? QStringLiteral("17") : positivo ? QStringLiteral("18") : QString();
+    return QString();
+}
+
+namespace {
+
 class TGeradorAOC {
 public:
     TGeradorAOC(TDmArqsBase &g, const QString &mes) : g(g), m_mes(mes), m_mm(mes.toInt()) {}
@@ -173,30 +206,10 @@ private:
         return false;
     }
 
-    // Court alteration type ("" when none applies).
     QString TipoAlteracao(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
-        const bool positivo = a.valor > Currency(), negativo = a.valor < Currency();
-        static const QHash<int, QString> kCredito{{3, "1"}, {2, "2"}, {1, "3"}, {4, "4"}};
-        static const QHash<int, QString> kEspecialNovo{{3, "5"}, {2, "6"}, {1, "7"}, {4, "8"}};
-        if (l.DotacaoOuOrdinario() && positivo && kCredito.contains(a.ie))
-            return kCredito.value(a.ie);
-        if (l.Especial() && positivo && kCredito.contains(a.ie))
-            return AlteracaoEmMesAnterior(a) ? kCredito.value(a.ie) : kEspecialNovo.value(a.ie);
-        if (kCredito.contains(a.ie) && negativo)
-            return QStringLiteral("9");
-        if (l.dotac.IsZero() && l.credito == u"EX")
-            return QStringLiteral("11");
-        if (a.ie == 9) {
-            if (a.tipoMov == u"T")
-                return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
-            return positivo   ? (a.tipoMov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
-                   : negativo ? QStringLiteral("14")
-                              : QString();
-        }
-        if (a.ie == 7 || a.ie == 8)
-            return negativo ? QStringLiteral("17") : positivo ? QStringLiteral("18") : QString();
-        return QString();
+        return TipoAlteracaoOrcamentaria(l.dotac, l.credito, a.valor, a.ie, a.tipoMov,
+                                         l.Especial() && AlteracaoEmMesAnterior(a));
     }
 
     // An alteration that brings a new source into a line of zero dotation.

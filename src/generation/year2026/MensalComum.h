@@ -34,6 +34,12 @@ QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes);
 // integer), ANO (the exercise), INI and FIM (the month's first and last day).
 QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params);
 
+// Court type of a budget alteration ("1".."18", "" when none applies) from its line's dotation and credit
+// kind (CREDITO; empty counts as ordinary), its value, kind IE and the decree's TIPOMOV; `alteradaAntes`:
+// a special-credit line already altered in an earlier month.
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes);
+
 // ---- commitments: the codes derived from a commitment's procurement data
 // Procurement modality: "15" for an advance (TPEM 'AD'), "00" for "OUTRO", then by the modality text
 // (DESCMODLEI, else the commitment's LICIT) and the work flag; "" when nothing matches.
