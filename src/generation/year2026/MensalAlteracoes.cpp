@@ -256,29 +256,30 @@ private:
 
     QString Seq() { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); }
 
+    // (braced lists keep the fields in the record's order, so an overflow report names its place)
     QString Inicio(const QString &tipoRegistro, const TLinha &l, const TAlteracao &a, const QString &tipo) {
-        return g.FormataCampo("N", tipoRegistro, 2) + Chave(l).join(QString()) +
-               g.FormataCampo("N", l.elemento, 6, "ElementoDespesa") +
-               g.FormataCampo("DSBARRA", DateToStr(a.dtlan), 8, "DtAlteracao") +
-               g.FormataCampo("N", QString::number(m_numeroNoDia), 3, "NroAlteracao") +
-               g.FormataCampo("N", tipo, 2, "TipoAlteracao");
+        return Junta({g.FormataCampo("N", tipoRegistro, 2), Chave(l).join(QString()),
+                      g.FormataCampo("N", l.elemento, 6, "ElementoDespesa"),
+                      g.FormataCampo("DSBARRA", DateToStr(a.dtlan), 8, "DtAlteracao"),
+                      g.FormataCampo("N", QString::number(m_numeroNoDia), 3, "NroAlteracao"),
+                      g.FormataCampo("N", tipo, 2, "TipoAlteracao")});
     }
 
     void Grava11(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
                  const Currency &ant, const Currency &atual) {
-        g.GravaLinha(Inicio("11", l, a, tipo) + g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao") +
-                     g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT") +
-                     g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL") +
-                     g.FormataCampo("S", QString(), 3) + Seq());
+        g.GravaLinha(Junta({Inicio("11", l, a, tipo), g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
+                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
+                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"),
+                            g.FormataCampo("S", QString(), 3), Seq()}));
     }
 
     void Grava12(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
                  const Currency &ant, const Currency &atual) {
-        g.GravaLinha(Inicio("12", l, a, tipo) +
-                     g.FormataCampo("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte") +
-                     g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao") +
-                     g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT") +
-                     g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL") + Seq());
+        g.GravaLinha(Junta({Inicio("12", l, a, tipo),
+                            g.FormataCampo("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte"),
+                            g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
+                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
+                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"), Seq()}));
     }
 
     void EscreveAlteracoes() {
@@ -292,10 +293,10 @@ private:
             const Currency atual = Saldo(doGrupo, [&](const TAlteracao &x) { return x.mes <= m_mm; });
             TLinha cab;
             cab.chave = chave;
-            g.GravaLinha(g.FormataCampo("N", "10", 2) + Chave(cab).join(QString()) +
-                         g.FormataCampo("V", Valor(ant), 13, "VlSaldoAnt") +
-                         g.FormataCampo("V", Valor(atual), 13, "VlSaldoAtual") +
-                         g.FormataCampo("S", QString(), 35) + Seq());
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Chave(cab).join(QString()),
+                                g.FormataCampo("V", Valor(ant), 13, "VlSaldoAnt"),
+                                g.FormataCampo("V", Valor(atual), 13, "VlSaldoAtual"),
+                                g.FormataCampo("S", QString(), 35), Seq()}));
             for (const TAlteracao &a : m_alts) {
                 if (a.mes != m_mm || Linha(a).chave != chave)
                     continue;
@@ -338,12 +339,14 @@ private:
 
     QString Ano2(const QDate &d) const { return AnoLei(d); }
 
+    // `resto`: the fields after the date, formatted in their place.
     void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
-                  const QDate &data, const QString &resto) {
-        const QString campo = NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei"));
-        g.GravaLinha(g.FormataCampo("N", tipo, 2) + g.FormataCampo("N", campo, 6, "lei") +
-                     g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei") +
-                     resto + Seq());
+                  const QDate &data, const std::function<QString()> &resto) {
+        g.GravaLinha(
+            Junta({g.FormataCampo("N", tipo, 2),
+                   g.FormataCampo("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei"),
+                   g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei"),
+                   resto(), Seq()}));
         g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
     }
 
@@ -368,9 +371,10 @@ private:
                     return suplementa(x) && x.mes < m_mm;
                 });
                 if (noMes && !antes && leis90.insert({a.lei, a.dtLei}).second)
-                    GravaLei("90", "SUP", a.lei, Ano2(a.dtLei), a.dtLei,
-                             g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor") +
-                                 g.FormataCampo("S", QString(), 51));
+                    GravaLei("90", "SUP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
+                        return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                                      g.FormataCampo("S", QString(), 51)});
+                    });
             }
         }
 
@@ -390,8 +394,10 @@ private:
                 if (x.decreto == a.decreto && Linha(x).Especial() && x.valor > Currency())
                     soma += x.valor;
             if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
-                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei,
-                         g.FormataCampo("V", Valor(soma), 13, "valor") + g.FormataCampo("N", QString(), 51));
+                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
+                    return Junta(
+                        {g.FormataCampo("V", Valor(soma), 13, "valor"), g.FormataCampo("N", QString(), 51)});
+                });
         }
 
         // "92": reallocations, every month that has them.
@@ -401,9 +407,10 @@ private:
                 return !aut.lei.isEmpty() && daLei(x, aut.lei) && x.ie == 9 && x.mes == m_mm;
             });
             if (temNoMes && leis92.insert({aut.lei, aut.dtLei}).second)
-                GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei,
-                         g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor") +
-                             g.FormataCampo("S", QString(), 51));
+                GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei, [&] {
+                    return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                                  g.FormataCampo("S", QString(), 51)});
+                });
         }
 
         // "93": laws changing the multi-year plan, by the decree they came with.
@@ -416,7 +423,7 @@ private:
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
                 GravaLei("93", "PPA", ppa.lei, Ano2(ppa.dtLei), ppa.dtLei,
-                         g.FormataCampo("S", QString(), 64));
+                         [&] { return g.FormataCampo("S", QString(), 64); });
         }
 
         // "94": the decrees that opened credits in the month.
@@ -443,10 +450,11 @@ private:
                                         : especial       ? QStringLiteral("2")
                                         : extraordinario ? QStringLiteral("3")
                                                          : QString();
-            GravaLei("94", "DEC", a->decretoNum, Ano2(a->dtDecreto), a->dtDecreto,
-                     g.FormataCampo("V", Valor(soma), 13, "valor") +
-                         g.FormataCampo("N", tipoCredito, 1, "tipo_credito") +
-                         g.FormataCampo("S", QString(), 50));
+            GravaLei("94", "DEC", a->decretoNum, Ano2(a->dtDecreto), a->dtDecreto, [&] {
+                return Junta({g.FormataCampo("V", Valor(soma), 13, "valor"),
+                              g.FormataCampo("N", tipoCredito, 1, "tipo_credito"),
+                              g.FormataCampo("S", QString(), 50)});
+            });
         }
     }
 };

@@ -253,23 +253,24 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             FiltraLinhas(contratos, pkemp, vinculavel);
             const bool comContrato = !contratos->Eof();
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
-            QString procura;
-            if (!comContrato)
-                procura = Junta({g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
-                                 g.FormataCampo("N", fundamento.left(2), 2, "FundamentoLegal"),
-                                 g.FormataCampo("S", textoLegal.left(213), 213),
-                                 g.FormataCampo("S", textoLegal.left(282), 282),
-                                 g.FormataCampo("N", nroProcLicit, 8, "nroProcLicit"),
-                                 g.FormataCampo("N", anoProcLicit, 4, "anoProcLicit"),
-                                 g.FormataCampo("N", nroProcAdm, 20, "nroProcAdm"),
-                                 g.FormataCampo("N", "0", 3), g.FormataCampo("N", assunto, 2, "Assunto")});
-            else
-                procura = Junta(
+            // fields 10 to 18: the procurement data, or the fixed values when a contract carries them
+            auto procura = [&]() -> QString {
+                if (!comContrato)
+                    return Junta({g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
+                                  g.FormataCampo("N", fundamento.left(2), 2, "FundamentoLegal"),
+                                  g.FormataCampo("S", textoLegal.left(213), 213),
+                                  g.FormataCampo("S", textoLegal.left(282), 282),
+                                  g.FormataCampo("N", nroProcLicit, 8, "nroProcLicit"),
+                                  g.FormataCampo("N", anoProcLicit, 4, "anoProcLicit"),
+                                  g.FormataCampo("N", nroProcAdm, 20, "nroProcAdm"),
+                                  g.FormataCampo("N", "0", 3), g.FormataCampo("N", assunto, 2, "Assunto")});
+                return Junta(
                     {g.FormataCampo("N", "0", 2), g.FormataCampo("N", "0", 2), g.FormataCampo("S", "", 213),
                      g.FormataCampo("S", "", 282), g.FormataCampo("N", "0", 8), g.FormataCampo("N", "0", 4),
                      g.FormataCampo("S", "", 20), g.FormataCampo("N", "0", 3), g.FormataCampo("N", "99", 2)});
+            };
             g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), Classificacao(g, q), procura,
+                {g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
                  g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
                  g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
                  g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsFloat(), 2), 13,
