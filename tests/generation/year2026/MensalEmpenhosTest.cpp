@@ -37,16 +37,7 @@ protected:
                       {"CODIF", 1},
                       {"VINGRUPO", "100"},
                       {"PRODU", QStringLiteral("MATERIAL %1").arg(pkemp)}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            r.insert(it.key(), it.value());
-        QStringList cols, params;
-        for (auto it = r.cbegin(); it != r.cend(); ++it) {
-            cols << it.key();
-            params << u':' + it.key();
-        }
-        Exec(QStringLiteral("INSERT INTO DESPES (%1, VADEM) VALUES (%2, %3)")
-                 .arg(cols.join(", "), params.join(", "), valor),
-             r);
+        Insere(QStringLiteral("DESPES"), r, extra, {{"VADEM", valor}});
     }
     static QString Classif(const QString &elemento8, int nempg) {
         return Reg({"0001", "01", "01", "04", "122", "2001", elemento8, N(nempg, 6)});

@@ -41,16 +41,25 @@ protected:
                       {"TIPO_RESP", tipo},
                       {"DATA_INICIO", QDate::fromString(inicio, Qt::ISODate)},
                       {"DATA_FIM", QDate::fromString(fim, Qt::ISODate)}};
+        Insere(QStringLiteral("RESPONSAVEIS"), r, extra);
+    }
+    // One row of `valores` overridden by `extra`; `literais` are pasted as they are (a money literal).
+    void Insere(const QString &tabela, QVariantMap valores, const QVariantMap &extra = {},
+                const QVariantMap &literais = {}) {
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            r.insert(it.key(), it.value());
+            valores.insert(it.key(), it.value());
         QStringList cols, params;
-        for (auto it = r.cbegin(); it != r.cend(); ++it) {
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
             cols << it.key();
             params << u':' + it.key();
         }
-        Exec(QStringLiteral("INSERT INTO RESPONSAVEIS (%1) VALUES (%2)")
-                 .arg(cols.join(", "), params.join(", ")),
-             r);
+        for (auto it = literais.cbegin(); it != literais.cend(); ++it) {
+            cols << it.key();
+            params << it.value().toString();
+        }
+        Exec(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, cols.join(", "), params.join(", ")),
+            valores);
     }
 };
 
