@@ -1,6 +1,7 @@
 #pragma once
 // The generator of the 2026 exercise: the common core with the 2026 profile. Its file writers are
 // registered in the constructor as they are built; until then their files are simply not offered.
+#include "foundation/core/VerificacoesCadastro.h"
 #include "generation/core/DmArqsBase.h"
 
 #include <functional>
@@ -17,8 +18,8 @@ public:
     // Legal text of a direct-procurement legal-basis code ("" when the code has none).
     static QString TextoFundamentoLegal(const QString &Codigo);
 
-    // The registry-data validator's answer for a commitment's binding group (EMP). The validator's
-    // lists are not in the program yet; without them every group is valid, as for a state without a
-    // list. Tests put their own answer here.
-    std::function<bool(const QString &vingrupo)> VerificaGrupoVinculo;
+    // Where the registry-data validator comes from (EMP's binding-group check): by default the main
+    // data module's; a run without a main data module has none, and every group is then valid, as
+    // for a state without a list. Tests put their own here.
+    std::function<std::shared_ptr<IVerificacoesCadastro>()> Verificacoes;
 };

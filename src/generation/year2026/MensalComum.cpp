@@ -66,8 +66,15 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
                            [p, escritor](const QString &mes) { escritor(*p, mes); });
     }
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
-        GeraMensalEMP(*p, mes, [p](const QString &v) {
-            return !p->VerificaGrupoVinculo || p->VerificaGrupoVinculo(v);
+        // the validator is asked for on the first source of the file, not before
+        std::shared_ptr<IVerificacoesCadastro> v;
+        bool obtido = false;
+        GeraMensalEMP(*p, mes, [p, &v, &obtido](const QString &vingrupo) {
+            if (!obtido) {
+                v = p->Verificacoes ? p->Verificacoes() : nullptr;
+                obtido = true;
+            }
+            return !v || v->VERIFICA_GRUPO_VINCULO(vingrupo);
         });
     });
 }

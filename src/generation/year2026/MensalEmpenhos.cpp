@@ -284,7 +284,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
 
             // f. source of funds
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
-                if (!verificaGrupoVinculo(Campo(fontes, "VINGRUPO").trimmed()))
+                if (!verificaGrupoVinculo(Campo(fontes, "VINGRUPO")))
                     g.GravaLog(
                         QStringLiteral("M.EMP.0004"),
                         QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),

@@ -2,6 +2,8 @@
 // byte, the variants of the commitment record, the log rows, the version check and the numbering.
 #include "generation/year2026/MensalFixture.h"
 
+#include "support/VerificacoesCadastroFalso.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -120,7 +122,9 @@ TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
     Empenho(4, "11", "00", "OR", "100", {{"LICIT", "OUTROS"}, {"VINGRUPO", "999"}});
     Empenho(5, "39", "01", "OR", "100", {{"LICIT", "OUTROS"}});
     auto g = NovoMensal();
-    g->VerificaGrupoVinculo = [](const QString &v) { return v != u"999"; };
+    auto validador = std::make_shared<TVerificacoesCadastroFalso>();
+    validador->GrupoVinculo = [](const QString &v) { return v != u"999"; };
+    g->Verificacoes = [validador] { return validador; };
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
     QStringList tipos;
     for (const QString &r : Linhas("EMP0326.txt")) {
@@ -135,6 +139,7 @@ TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
         codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
     EXPECT_EQ(codigos, QStringList({"M.EMP.0005|3", "M.EMP00009|4", "M.EMP.0004|5", "M.EMP00007|8"}));
     EXPECT_TRUE(Log(*g).value(1).contains(QStringLiteral("Para o elemento de despesa 11 é obrigatório")));
+    EXPECT_EQ(validador->GruposConsultados, QStringList({"100", "999", "100"})) << "one question per source";
 }
 
 TEST_F(MensalEmpenhosTest, WithoutTheTableDefinitionsTheFileIsLeftOutAndTheRunGoesOn) {
