@@ -59,6 +59,15 @@ TEST_F(MensalIdentificacaoTest, OrgaoWritesTheManagerCoveringTheMonth) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+TEST_F(MensalIdentificacaoTest, AnUnmappedEntityTypeIsZeroInIdeAndItsFirstUnitsTypeInOrgao) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1"); // in use through the budget row
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE", "ORGAO"}));
+    EXPECT_EQ(Linhas("IDE.TXT").value(0).mid(6, 2), "00");
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), "07");
+}
+
 TEST_F(MensalIdentificacaoTest, IsiWithoutPortalLinkLogsAlsoWhenTheEntityHasNoRow) {
     const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
     const QString registro =
