@@ -152,6 +152,20 @@ TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
     EXPECT_EQ(validador->GruposConsultados, QStringList({"100", "999", "100"})) << "one question per source";
 }
 
+TEST_F(MensalEmpenhosTest, ANonCompetitiveCommitmentWithoutProcessIsLogged) {
+    // The modality comes from the commitment's own text when it has no procurement.
+    Empenho(6, "36", "07", "OR", "10", {{"LICIT", "INEXIGIBILIDADE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(Linhas("EMP0326.txt").value(0).mid(33, 4), "1100");
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList(
+            {"M.EMP.0002|E|EMP0326.txt|1|O número do Processo Licitatório deve ser informado quando a "
+             "modalidade for inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o "
+             "Processo Licitatório para o Empenho 6"}));
+}
+
 TEST_F(MensalEmpenhosTest, WithoutTheTableDefinitionsTheFileIsLeftOutAndTheRunGoesOn) {
     Exec("DELETE FROM VERSAO");
     Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18647)");
