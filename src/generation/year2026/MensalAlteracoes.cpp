@@ -354,28 +354,31 @@ private:
         const int exercicio = g.Exerc.toInt();
         auto daLei = [](const TAlteracao &a, const QString &lei) { return a.lei == lei; };
 
-        // "90": supplementary credits, reported in the first month with such an alteration.
+        // "90": supplementary credits, reported in the first month with such an alteration. The months
+        // of each law's supplementations are gathered once.
+        QHash<QString, std::pair<bool, bool>> suplementacoes; // law -> (in the month, in an earlier one)
+        for (const TAlteracao &x : m_alts)
+            if (!x.lei.isEmpty() && Credito(x) && Linha(x).DotacaoOuOrdinario()) {
+                auto &[noMes, antes] = suplementacoes[x.lei];
+                noMes = noMes || x.mes == m_mm;
+                antes = antes || x.mes < m_mm;
+            }
         std::set<std::pair<QString, QDate>> leis90;
         for (const TLeiAutorizada &aut : m_autorcam) {
-            for (const TAlteracao &a : m_alts) {
-                if (!daLei(a, aut.lei) || a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) ||
-                    a.dtLei.year() != exercicio)
-                    continue;
-                auto suplementa = [&](const TAlteracao &x) {
-                    return daLei(x, a.lei) && Credito(x) && Linha(x).DotacaoOuOrdinario();
-                };
-                const bool noMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                    return suplementa(x) && x.mes == m_mm;
-                });
-                const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                    return suplementa(x) && x.mes < m_mm;
-                });
-                if (noMes && !antes && leis90.insert({a.lei, a.dtLei}).second)
-                    GravaLei("90", "SUP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
+            const auto it = suplementacoes.constFind(aut.lei);
+            if (aut.lei.isEmpty() || m_leisOrcamento.contains(aut.lei) || it == suplementacoes.cend() ||
+                !it->first || it->second)
+                continue;
+            std::set<QDate> datas; // the law's dates on its decrees, in the exercise
+            for (const TAlteracao &a : m_alts)
+                if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
+                    datas.insert(a.dtLei);
+            for (const QDate &d : datas)
+                if (leis90.insert({aut.lei, d}).second)
+                    GravaLei("90", "SUP", aut.lei, Ano2(d), d, [&] {
                         return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
                                       g.FormataCampo("S", QString(), 51)});
                     });
-            }
         }
 
         // "91": special credits, one record per distinct sum of a decree.

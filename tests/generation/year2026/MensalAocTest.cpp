@@ -79,6 +79,22 @@ TEST_F(MensalAocTest, ASupplementationUnderLaw12AndDecree7) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-04-02", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-04-02", "100", 3, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}, QStringLiteral("04 - ABRIL")));
+    QStringList tipos;
+    for (const QString &l : Linhas("AOC0426.txt"))
+        tipos << l.left(8);
+    EXPECT_EQ(tipos, QStringList({"10000101", "11000101", "12000101", "94000826", "99      "}));
+    EXPECT_FALSE(Existe("SUP001226.DOC"));
+}
+
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Linha(10, "2001", "1000", "OR");
