@@ -103,9 +103,11 @@ QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, 
     return NumeroLei(digitos, ano2);
 }
 
-void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor) {
-    ds->SetFilterPredicate(
-        [campo, valor](TClientDataSet &d) { return d.FieldByName(campo).AsString() == valor; });
+void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor,
+                    std::function<bool(TClientDataSet &)> aceita) {
+    ds->SetFilterPredicate([campo, valor, aceita](TClientDataSet &d) {
+        return d.FieldByName(campo).AsString() == valor && (!aceita || aceita(d));
+    });
     ds->SetFiltered(true);
     ds->First();
 }

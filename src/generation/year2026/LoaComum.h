@@ -50,8 +50,10 @@ QString AnoLei(const QDate &data);
 // Narrows a detail dataset to the rows whose `chaves` columns hold the master row's texts (a typed
 // predicate: no filter text is built from the values) and stands on its first such row.
 void FiltraDetalhe(TFDQuery *detalhe, TFDQuery *mestre, const QStringList &chaves);
-// Narrows a dataset to the rows whose column `campo` holds `valor` (as text) and stands on the first.
-void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor);
+// Narrows a dataset to the rows whose column `campo` holds `valor` (as text) and that pass `aceita`
+// (when given), and stands on the first.
+void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor,
+                    std::function<bool(TClientDataSet &)> aceita = {});
 
 // A writer's detail predicate does not outlive the file, also when the file fails.
 struct TLimpaFiltro {

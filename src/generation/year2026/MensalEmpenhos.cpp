@@ -30,11 +30,7 @@ QString Fonte(TClientDataSet *q) {
 // The rows of a detail dataset that belong to the current master row and pass `aceita`.
 void FiltraLinhas(TClientDataSet *d, const QString &pkemp,
                   std::function<bool(TClientDataSet &)> aceita = {}) {
-    d->SetFilterPredicate([pkemp, aceita](TClientDataSet &ds) {
-        return ds.FieldByName(QStringLiteral("PKEMP")).AsString() == pkemp && (!aceita || aceita(ds));
-    });
-    d->SetFiltered(true);
-    d->First();
+    FiltraPorCampo(d, QStringLiteral("PKEMP"), pkemp, std::move(aceita));
 }
 
 QString Texto(TClientDataSet &d, const char *campo) {
@@ -50,6 +46,13 @@ bool FundamentoAplicavel(TClientDataSet &d) {
 
 const QStringList kElementosContratados{"30", "32", "33", "34", "35", "36", "37", "38",
                                         "39", "40", "43", "45", "51", "52", "61", "62"};
+
+// An element whose commitments are linked to a contract even without one (39.36 counts only in EMP).
+bool ElementoContratado(const QString &el, const QString &sub, bool com3936) {
+    return kElementosContratados.contains(el) &&
+           !(el == u"36" && QStringList{"07", "45", "46"}.contains(sub)) &&
+           !(el == u"39" && (sub == u"66" || (com3936 && sub == u"36")));
+}
 
 QString Mensagem(const char *texto) {
     return QString::fromUtf8(texto);
@@ -143,10 +146,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 return false;
             if (!d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull())
                 return true;
-            const QString el = Texto(d, "ELEMENTO"), sub = Texto(d, "DESDOBRO");
-            return kElementosContratados.contains(el) &&
-                   !(el == u"36" && QStringList{"07", "45", "46"}.contains(sub)) &&
-                   !(el == u"39" && QStringList{"36", "66"}.contains(sub));
+            return ElementoContratado(Texto(d, "ELEMENTO"), Texto(d, "DESDOBRO"), true);
         };
 
         // The person responsible for commitments of each entity whose mandate reaches into the month.
@@ -353,9 +353,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 const QString el = Campo(contratos, "ELEMENTODESPESA").mid(4, 2);
                 const QString sub = Campo(contratos, "ELEMENTODESPESA").mid(6, 2);
                 const QString el8 = Texto(*contratos, "ELEMENTO"), sub8 = Texto(*contratos, "DESDOBRO");
-                const bool contratado = kElementosContratados.contains(el8) &&
-                                        !(el8 == u"36" && QStringList{"07", "45", "46"}.contains(sub8)) &&
-                                        !(el8 == u"39" && QStringList{"36", "66"}.contains(sub8));
+                const bool contratado = ElementoContratado(el8, sub8, true);
                 QString id = Campo(contratos, "SEQTCE");
                 if (id.isEmpty())
                     id = Campo(contratos, "COD_TCE_EMP");
@@ -472,10 +470,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes) {
                 return false;
             if (!Texto(d, "CODIGOCONTRATO").isEmpty())
                 return true;
-            const QString el = Texto(d, "ELEMENTOEMPENHO"), sub = Texto(d, "DESDOBROEMPENHO");
-            return kElementosContratados.contains(el) &&
-                   !(el == u"36" && QStringList{"07", "45", "46"}.contains(sub)) &&
-                   !(el == u"39" && sub == u"66");
+            return ElementoContratado(Texto(d, "ELEMENTOEMPENHO"), Texto(d, "DESDOBROEMPENHO"), false);
         };
 
         QString chaveAnterior;
