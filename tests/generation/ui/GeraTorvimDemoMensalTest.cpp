@@ -67,6 +67,11 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheNineFilesWithRecordsOfTheirWidths) {
     tela->comboEntidade->setCurrentIndex(item);
     tela->EdCaminho->clear();
     QTest::keyClicks(tela->EdCaminho, saida.path());
+    // The demo's journal of the month has entries without the court's sequence yet; the user skips
+    // that check, as the accounting movement is not what these files report.
+    if (!tela->chkIgnorarMovContabil->isChecked())
+        tela->chkIgnorarMovContabil->click();
+    ASSERT_TRUE(tela->chkIgnorarMovContabil->isChecked());
     QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
 
     QStringList textos;
