@@ -241,6 +241,29 @@ TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
     EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
 }
 
+TEST_P(RelatorioErrosTest, ExcludedCategoriesOfSPIn2020OfTheGivenEntityOnly) {
+    m_admin->ExecSQL(
+        "INSERT INTO TABCATEC (DB, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) "
+        "VALUES (5, '3.3.90.30.01', '3', '3', '90', '30', '01', 'S')");
+    Ficha(*m_admin, 1, 10, "N");
+    Ficha(*m_admin, 2, 11, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET EMPRESA = 2 WHERE FICHA = 11");
+    Empenho(*m_admin, 1, 5, 10, QDate(2020, 3, 1), 50);
+    Empenho(*m_admin, 2, 6, 11, QDate(2020, 3, 1), 50); // another entity's sheet
+    m_admin->ExecSQL("UPDATE DESPES SET CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', "
+                     "DESDOBRO = '01', CATEC = '3.3.90.30.01'");
+    const QStringList esperado = {
+        QString::fromUtf8("Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! "),
+        QString::fromUtf8("Empenho n.º 15- Ficha: 10 --- Categoria: 3.3.90.30.01")};
+    for (const char *ano : {"2020", "2021"}) {
+        SCOPED_TRACE(ano);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        Cliente(5, ano, "SP");
+        m_admin->ExecSQL("UPDATE DESPES SET DATAE = :D", {{"D", QDate(QString(ano).toInt(), 3, 1)}});
+        EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QString(ano) == "2020" ? esperado : QStringList());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RelatorioErrosTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
 } // namespace
