@@ -7,7 +7,8 @@ TDMColarePrincipal *DMColarePrincipal = nullptr;
 
 TDMColarePrincipal::TDMColarePrincipal(QObject *parent, TColareConfiguracao configuracao,
                                        TFDConnection *conexaoLog)
-    : TDMBaseZUVGO(parent), m_crip(TEvCriptografa::DefaultKey()), m_configuracao(std::move(configuracao)),
+    : TDMBaseZUVGO(parent), m_crip(TEvCriptografa::DefaultKey()),
+      m_segredos(configuracao.ArquivoChaveCertificados), m_configuracao(std::move(configuracao)),
       m_conexaoLog(conexaoLog) {
     CreateAllObjects();
     if (!DMColarePrincipal)
@@ -75,5 +76,5 @@ std::shared_ptr<const TCertificadoCliente> TDMColarePrincipal::CertificadoClient
         m_certificadoManager ? m_certificadoManager->GetCertificadoUsuario() : nullptr;
     if (!c || c->FCert_Tipo.trimmed().compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0)
         return nullptr;
-    return TCertificadoCliente::DoRegistro(*c, m_crip);
+    return TCertificadoCliente::DoRegistro(*c, m_segredos);
 }

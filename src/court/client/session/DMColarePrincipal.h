@@ -6,6 +6,7 @@
 // is never refreshed. No lock: the main window fills the list and the token from its wait worker
 // while the screen blocker covers it.
 #include "court/client/certificates/CertificadoDigitalManager.h"
+#include "court/client/session/CifraSegredos.h"
 #include "court/client/session/ColareLog.h"
 #include "court/client/session/ColareRotas.h"
 #include "court/client/transport/TransporteHttp.h"
@@ -30,6 +31,9 @@ public:
     // Keyed with the cipher's default key: reads the stored certificate passwords and keys.
     TEvCriptografa &Crip() { return m_crip; }
     const TEvCriptografa &Crip() const { return m_crip; }
+    // The cipher of the stored certificate secrets (installation key, older rows still read).
+    const TCifraSegredos &Segredos() const { return m_segredos; }
+    const TColareConfiguracao &Configuracao() const { return m_configuracao; }
     TConfiguracaoUsuarioColare *ConfiguracaoUsuario() const { return m_configuracaoUsuario.get(); }
     std::shared_ptr<IServicoAutenticacaoColare> ServicoAutenticacaoColare() const {
         return m_servicoAutenticacao;
@@ -66,6 +70,7 @@ private:
     void FreeAllObjects();
 
     TEvCriptografa m_crip;
+    TCifraSegredos m_segredos;
     std::unique_ptr<TConfiguracaoUsuarioColare> m_configuracaoUsuario;
     std::shared_ptr<IServicoAutenticacaoColare> m_servicoAutenticacao;
     TColareAmbiente FAmbiente = TColareAmbiente::Oficial;
