@@ -26,7 +26,8 @@ protected:
         conn = dbs.Connect(TSuiteDatabase::Contabil);
         conn->Open();
         TSqlScript::Run(*conn,
-                        QStringLiteral("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
+                        QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
+                                       "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
                                        "'JOAO', 'F');"),
                         QStringLiteral("fixture"));
         usuario = TUsuarioQUVA::Create();
