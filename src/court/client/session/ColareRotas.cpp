@@ -57,6 +57,9 @@ TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
     ler("AssinadorSha256", c.AssinadorSha256);
     ler("AssinadorChave", c.AssinadorChave);
     ler("PastaCertificadoKestrova", c.PastaCertificadoKestrova);
+    ler("HostSitePrincipal", c.HostSitePrincipal);
+    ler("UrlDownloadAssinadorZUV", c.UrlDownloadAssinadorZUV);
+    ler("UrlDownloadAssinadorSERPRO", c.UrlDownloadAssinadorSERPRO);
     c.AssinadorTempoLimiteSeg =
         ini.ReadInteger(kSecao, QStringLiteral("AssinadorTempoLimiteSeg"), c.AssinadorTempoLimiteSeg);
     return c;

@@ -33,6 +33,11 @@ struct TColareConfiguracao {
     QString AssinadorSha256;
     int AssinadorTempoLimiteSeg = 120;
     QString AssinadorChave = QString::fromLatin1(kChaveAssinadorPadrao);
+    // The court's main site (documentation at "/colare-doc/") and the download pages of the two
+    // signing utilities.
+    QString HostSitePrincipal = QStringLiteral("www.tce.example");
+    QString UrlDownloadAssinadorZUV = QStringLiteral("https://www.tce.example/assinador");
+    QString UrlDownloadAssinadorSERPRO = QStringLiteral("https://assinador.serpro.example/");
     // Folder of the maker's shared certificate: no default, offered to support staff only.
     QString PastaCertificadoKestrova;
 

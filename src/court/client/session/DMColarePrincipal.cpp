@@ -50,6 +50,7 @@ void TDMColarePrincipal::FreeAllObjects() {
 
 void TDMColarePrincipal::SetCertificadoManager(std::unique_ptr<TCertificadoDigitalManager> manager) {
     m_certificadoManager = std::move(manager);
+    QMutexLocker trava(&m_trava);
     FAmbiente = m_certificadoManager && m_certificadoManager->IsCertificadoKestrova()
                     ? TColareAmbiente::Teste
                     : TColareAmbiente::Oficial;

@@ -3,8 +3,8 @@
 // freed with it: the environment (decided only by the kind of certificate in use), the routes, the
 // certificate-login service, the certificate manager, the representations the court returned, the
 // chosen one and its access token, the per-user settings and the send log. All in memory; the token
-// is never refreshed. No lock: the main window fills the list and the token from its wait worker
-// while the screen blocker covers it.
+// is never refreshed. The wait worker of the main window only reads the environment (locked),
+// the fixed routes and the cipher; the results are stored here on the user-interface thread.
 #include "court/client/certificates/CertificadoDigitalManager.h"
 #include "court/client/session/CifraSegredos.h"
 #include "court/client/session/ColareLog.h"
@@ -14,6 +14,7 @@
 #include "foundation/utils/EvCriptografa.h"
 #include "model/ColareSessao.h"
 
+#include <QMutex>
 #include <memory>
 
 class IServicoAutenticacaoColare;
@@ -38,7 +39,11 @@ public:
     std::shared_ptr<IServicoAutenticacaoColare> ServicoAutenticacaoColare() const {
         return m_servicoAutenticacao;
     }
-    TColareAmbiente Ambiente() const { return FAmbiente; }
+    // Locked: the certificate login reads it from the wait worker.
+    TColareAmbiente Ambiente() const {
+        QMutexLocker trava(&m_trava);
+        return FAmbiente;
+    }
     const TColareRotas &Rotas() const { return *m_rotas; }
 
     TCertificadoDigitalManager *CertificadoManager() const { return m_certificadoManager.get(); }
@@ -69,6 +74,7 @@ private:
     void CreateAllObjects();
     void FreeAllObjects();
 
+    mutable QMutex m_trava;
     TEvCriptografa m_crip;
     TCifraSegredos m_segredos;
     std::unique_ptr<TConfiguracaoUsuarioColare> m_configuracaoUsuario;
