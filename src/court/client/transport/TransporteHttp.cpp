@@ -1,6 +1,6 @@
 #include "court/client/transport/TransporteHttp.h"
 
-#include "court/client/session/CifraSegredos.h"
+#include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/CertificadoUsuario.h"
 #include "platform/Ansi.h"

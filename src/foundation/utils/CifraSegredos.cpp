@@ -1,4 +1,4 @@
-#include "court/client/session/CifraSegredos.h"
+#include "foundation/utils/CifraSegredos.h"
 
 #include <QDir>
 #include <QFile>
