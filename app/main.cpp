@@ -49,8 +49,9 @@ int main(int argc, char **argv) {
 
 #ifdef ZUVGO_TELA_COLARE
     // The court client: one window at a time, owned by the main window, with its own court session.
-    TRegistroJanelas::Padrao().Registrar(QStringLiteral("SpeedButton4"), TModoAbertura::Modeless,
-                                         [](QWidget *owner) -> QWidget * { return new TFrmColarePrincipal(owner); });
+    TRegistroJanelas::Padrao().Registrar(
+        QStringLiteral("SpeedButton4"), TModoAbertura::Modeless,
+        [](QWidget *owner) -> QWidget * { return new TFrmColarePrincipal(owner); });
 #endif
 
 #ifdef ZUVGO_JANELAS_REGISTROS

@@ -25,11 +25,12 @@ protected:
     void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil);
         conn->Open();
-        TSqlScript::Run(*conn,
-                        QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
-                                       "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
-                                       "'JOAO', 'F');"),
-                        QStringLiteral("fixture"));
+        TSqlScript::Run(
+            *conn,
+            QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
+                           "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
+                           "'JOAO', 'F');"),
+            QStringLiteral("fixture"));
         usuario = TUsuarioQUVA::Create();
         usuario->SetLogin("joao");
         usuario->SetNome("JOAO");
@@ -38,22 +39,24 @@ protected:
     void Linhas(std::initializer_list<TLinha> linhas) {
         for (const TLinha &l : linhas) {
             const QByteArray b = l.completo ? QByteArray("x") : QByteArray();
-            conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, "
-                          "CERT_ARQUIVO, CERT_CERTPEM, CERT_CERTNOKEYSPEM, CERT_SERVERKEY) "
-                          "VALUES (1, 7, :T, :I, :V, :A, :P, :N, :K)",
-                          QVariantMap{{"T", l.tipo},
-                                      {"I", l.id},
-                                      {"V", l.vencimento ? QVariant(QString::fromLatin1(l.vencimento)) : QVariant()},
-                                      {"A", b},
-                                      {"P", b},
-                                      {"N", b},
-                                      {"K", b}});
+            conn->ExecSQL(
+                "INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, "
+                "CERT_ARQUIVO, CERT_CERTPEM, CERT_CERTNOKEYSPEM, CERT_SERVERKEY) "
+                "VALUES (1, 7, :T, :I, :V, :A, :P, :N, :K)",
+                QVariantMap{{"T", l.tipo},
+                            {"I", l.id},
+                            {"V", l.vencimento ? QVariant(QString::fromLatin1(l.vencimento)) : QVariant()},
+                            {"A", b},
+                            {"P", b},
+                            {"N", b},
+                            {"K", b}});
         }
     }
 
     std::unique_ptr<TCertificadoDigitalManager> Manager() {
         return std::make_unique<TCertificadoDigitalManager>(
-            usuario, TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conn.get(), [] { return kAgora; }),
+            usuario,
+            TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conn.get(), [] { return kAgora; }),
             [] { return kAgora; });
     }
 
@@ -93,12 +96,18 @@ TEST_F(CertificadoManagerTest, ExpiryAtTheMomentAndDateAloneOfTodayAreValid) {
         const char *vencimento;
         bool valido;
     } casos[] = {
-        {"16/12/2026 12:00:00", true},  {"16/12/2026 11:59:59", false}, {"16/12/2026", true},
-        {"15/12/2026", false},          {"", false},                    {"2027-01-01", false},
-        {"31/02/2027", false},          {"01/01/2027 00:00:00", true},
+        {"16/12/2026 12:00:00", true},
+        {"16/12/2026 11:59:59", false},
+        {"16/12/2026", true},
+        {"15/12/2026", false},
+        {"", false},
+        {"2027-01-01", false},
+        {"31/02/2027", false},
+        {"01/01/2027 00:00:00", true},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TCertificadoDigitalManager::VencimentoValido(QString::fromLatin1(c.vencimento), kAgora), c.valido)
+        EXPECT_EQ(TCertificadoDigitalManager::VencimentoValido(QString::fromLatin1(c.vencimento), kAgora),
+                  c.valido)
             << c.vencimento;
 }
 

@@ -28,7 +28,8 @@ QByteArray DerDoPem(const std::string &pem) {
 // Delegates to the real repository; the writes can be made to fail.
 class TRepositorioFalho : public ICertificadoUsuarioRepositorio {
 public:
-    explicit TRepositorioFalho(std::shared_ptr<ICertificadoUsuarioRepositorio> real) : m_real(std::move(real)) {}
+    explicit TRepositorioFalho(std::shared_ptr<ICertificadoUsuarioRepositorio> real)
+        : m_real(std::move(real)) {}
     void ListarCertificados(const QString &l, std::unique_ptr<TListaCertificadosUsuario> &lista,
                             const QString &v) override {
         m_real->ListarCertificados(l, lista, v);
@@ -41,7 +42,8 @@ public:
     }
     void InserirCertificado(const TCertificadoUsuario &, std::shared_ptr<IRespostaMetodo> &r) override {
         r = TRespostaMetodo::New();
-        r->Erro(QStringLiteral("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\ndisco cheio"));
+        r->Erro(
+            QStringLiteral("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\ndisco cheio"));
     }
     void AtualizarCertificado(const QString &, const QString &, const QString &, const TCertificadoUsuario &,
                               std::shared_ptr<IRespostaMetodo> &r) override {
@@ -69,11 +71,12 @@ protected:
         QDir::setCurrent(tmp.path());
         conn = dbs.Connect(TSuiteDatabase::Contabil);
         conn->Open();
-        TSqlScript::Run(*conn,
-                        QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
-                                       "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
-                                       "'JOAO', 'F');"),
-                        QStringLiteral("fixture"));
+        TSqlScript::Run(
+            *conn,
+            QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
+                           "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
+                           "'JOAO', 'F');"),
+            QStringLiteral("fixture"));
         pfx = tmp.filePath("certificado de teste.pfx");
         TPkiTeste::Gravar(pfx.toStdString(), TPkiTeste::Pkcs12(*par, kSenha.toStdString()));
         QDir(tmp.path()).mkdir("openssl");
@@ -88,11 +91,11 @@ protected:
     }
 
     void NovoDM(std::shared_ptr<ICertificadoUsuarioRepositorio> repo) {
-        dm = std::make_unique<TDMConfiguracaoCertificadoDigital>(nullptr, std::move(repo), std::function<QDateTime()>(),
-                                                                 segredos.get());
+        dm = std::make_unique<TDMConfiguracaoCertificadoDigital>(
+            nullptr, std::move(repo), std::function<QDateTime()>(), segredos.get());
         dm->SetProgresso(std::make_shared<TProgressoHandler>(
-            nullptr, [this](const QString &s) { status = s; }, nullptr, [this](const QString &s) { log << s; },
-            [this](bool a) { confirmar = a; }));
+            nullptr, [this](const QString &s) { status = s; }, nullptr,
+            [this](const QString &s) { log << s; }, [this](bool a) { confirmar = a; }));
         auto p = dm->Parametros();
         p->Add(QStringLiteral("ParamCodigoUsuario"), QStringLiteral("7"));
         p->Add(QStringLiteral("ParamLoginUsuario"), QStringLiteral("joao"));
@@ -111,7 +114,8 @@ protected:
 
     int Linhas() { return conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA").toInt(); }
     QVariant Coluna(const char *c) {
-        return conn->ExecSQLScalar(QStringLiteral("SELECT %1 FROM DG_SENHA_ASSINATURA").arg(QLatin1String(c)));
+        return conn->ExecSQLScalar(
+            QStringLiteral("SELECT %1 FROM DG_SENHA_ASSINATURA").arg(QLatin1String(c)));
     }
 
     // Files of keys or certificates anywhere under the test's folder.
@@ -150,7 +154,8 @@ TEST_F(ConfiguracaoCertificadoTest, AutomaticA1IsSavedAsOneRowWithItsSecretsEnci
     ASSERT_EQ(Linhas(), 1);
 
     const QString sha1 =
-        QString::fromLatin1(QCryptographicHash::hash(DerDoPem(par->CertificadoPem), QCryptographicHash::Sha1).toHex())
+        QString::fromLatin1(
+            QCryptographicHash::hash(DerDoPem(par->CertificadoPem), QCryptographicHash::Sha1).toHex())
             .toUpper();
     EXPECT_EQ(Coluna("CERT_ID").toString(), sha1);
     EXPECT_EQ(Coluna("CERT_TIPO").toString(), "A1");
@@ -168,8 +173,9 @@ TEST_F(ConfiguracaoCertificadoTest, AutomaticA1IsSavedAsOneRowWithItsSecretsEnci
     EXPECT_NE(senha, kSenha);
     EXPECT_EQ(segredos->Decifrar(senha), kSenha);
     EXPECT_FALSE(segredos->FormaAntiga(senha));
-    EXPECT_EQ(QFile::permissions(segredos->ArquivoChave()),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(segredos->ArquivoChave()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadUser |
+                                                                QFileDevice::WriteUser);
 
     const QByteArray certPem = Coluna("CERT_CERTPEM").toByteArray();
     const QByteArray chave = Coluna("CERT_SERVERKEY").toByteArray();
@@ -214,8 +220,9 @@ TEST_F(ConfiguracaoCertificadoTest, ValidationFailuresAreNumberedOnePerLine) {
     p->Add(QStringLiteral("ParamCertificadoPfx"), QStringLiteral("  "));
     p->Add(QStringLiteral("ParamSenhaCertificado"), QString());
     auto r = Salvar();
-    EXPECT_EQ(r->GetMensagem(),
-              "1 - Arquivo PFX do certificado não pode ser vazio.\n2 - Senha do certificado não pode ser vazia.");
+    EXPECT_EQ(
+        r->GetMensagem(),
+        "1 - Arquivo PFX do certificado não pode ser vazio.\n2 - Senha do certificado não pode ser vazia.");
     EXPECT_EQ(Linhas(), 0);
 }
 
@@ -226,18 +233,23 @@ TEST_F(ConfiguracaoCertificadoTest, ValidationOfTheOtherFields) {
         const char *openssl, *pem;
         const char *mensagem;
     } casos[] = {
-        {0, true, "", nullptr, "1 - Não foi possível localizar a instalação do OpenSSL. Por favor informe manualmente."},
+        {0, true, "", nullptr,
+         "1 - Não foi possível localizar a instalação do OpenSSL. Por favor informe manualmente."},
         {0, false, "", nullptr, "1 - Instalação do OpenSLL não pode ser vazia."},
         {0, false, "/nao/existe/", nullptr,
-         "1 - Não foi possível localizar o diretório de instalação do OpenSSL. Verifique se o diretório existe e as "
+         "1 - Não foi possível localizar o diretório de instalação do OpenSSL. Verifique se o diretório "
+         "existe e as "
          "permissões de acesso."},
         {1, false, "", "",
          "1 - Arquivo \"cert.pem\" não pde ser vazio.\n2 - Arquivo \"cert_nokeys.pem\" não pde ser vazio.\n"
          "3 - Arquivo \"server.key\" não pode ser vazio."},
         {1, false, "", "/nao/existe.pem",
-         "1 - Não foi possível localizar o arquivo \"cert.pem\" informado. Verifique se o arquivo existe e as "
-         "permissões de acesso.\n2 - Não foi possível localizar o arquivo \"cert_nokeys.pem\" informado. Verifique "
-         "se o arquivo existe e as permissões de acesso.\n3 - Não foi possível localizar o arquivo \"server.key\" "
+         "1 - Não foi possível localizar o arquivo \"cert.pem\" informado. Verifique se o arquivo existe e "
+         "as "
+         "permissões de acesso.\n2 - Não foi possível localizar o arquivo \"cert_nokeys.pem\" informado. "
+         "Verifique "
+         "se o arquivo existe e as permissões de acesso.\n3 - Não foi possível localizar o arquivo "
+         "\"server.key\" "
          "informado. Verifique se o arquivo existe e as permissões de acesso."},
     };
     for (const auto &c : casos) {
@@ -301,7 +313,8 @@ TEST_F(ConfiguracaoCertificadoTest, LoadingTellsWhatIsConfigured) {
     ASSERT_TRUE(dm->SalvarConfiguracao()->Sucesso());
     EXPECT_TRUE(dm->CarregarCertificadoUsuario(QStringLiteral("joao"))->Sucesso());
     EXPECT_EQ(p->AsString("ParamTipoCertificadoValue"), "A1");
-    for (const char *n : {"ParamCertPfxValue", "ParamCertPemValue", "ParamCertNoKeysPemValue", "ParamServerKeyValue"})
+    for (const char *n :
+         {"ParamCertPfxValue", "ParamCertPemValue", "ParamCertNoKeysPemValue", "ParamServerKeyValue"})
         EXPECT_EQ(p->AsString(QString::fromLatin1(n)), "OK") << n;
 }
 

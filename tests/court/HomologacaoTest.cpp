@@ -44,7 +44,8 @@ protected:
     }
 
     void Homologar() {
-        sessao->CertificadoManager()->AssinarPDFEHomologarEnvio("LIC", "CONTRATO_INI", "R1", "03", "2024", "55");
+        sessao->CertificadoManager()->AssinarPDFEHomologarEnvio("LIC", "CONTRATO_INI", "R1", "03", "2024",
+                                                                "55");
     }
     QString PastaHomologar() const { return sessao->ConfiguracaoUsuario()->GetPastaUsuario() + "HOMOLOGAR"; }
     QStringList ArquivosDeTrabalho() const {
@@ -107,7 +108,8 @@ TEST_F(HomologacaoTest, NoPdfOrAFailedSigningRaisesWithoutUploading) {
 
 TEST_F(HomologacaoTest, ACertificateWithoutItsFileCannotHomologate) {
     auto semPfx = std::make_unique<TCertificadoUsuario>(RegistroA1());
-    sessao->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(std::move(semPfx), TUsuarioQUVA::Create()));
+    sessao->SetCertificadoManager(
+        std::make_unique<TCertificadoDigitalManager>(std::move(semPfx), TUsuarioQUVA::Create()));
     EXPECT_THROW(Homologar(), EZuvError);
     EXPECT_TRUE(Puts().empty());
     EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
@@ -120,7 +122,8 @@ TEST_F(HomologacaoTest, AUtilityWhoseHashDoesNotMatchIsNotRun) {
     sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
     auto registro = std::make_unique<TCertificadoUsuario>(RegistroA1());
     registro->FCert_Arquivo = Bytes(TPkiTeste::Pkcs12(Pki().Cliente, kSenhaPfx.toStdString()));
-    sessao->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(std::move(registro), TUsuarioQUVA::Create()));
+    sessao->SetCertificadoManager(
+        std::make_unique<TCertificadoDigitalManager>(std::move(registro), TUsuarioQUVA::Create()));
     try {
         Homologar();
         FAIL();
@@ -142,11 +145,13 @@ protected:
         Configurar(20);
     }
     void Configurar(int limite, const QString &caminho = kAssinador) {
-        TVantrelConfigSingleton::GetInstance().Configurar({caminho, TVantrelConfigSingleton::Sha256Arquivo(caminho),
-                                                           limite, TColareConfiguracao::kChaveAssinadorPadrao});
+        TVantrelConfigSingleton::GetInstance().Configurar(
+            {caminho, TVantrelConfigSingleton::Sha256Arquivo(caminho), limite,
+             TColareConfiguracao::kChaveAssinadorPadrao});
     }
     QString Assinar() {
-        return TVantrelConfigSingleton::GetInstance().AssinarPDF(origem, destino, pfx, kSenhaPfx, "Protocolo X");
+        return TVantrelConfigSingleton::GetInstance().AssinarPDF(origem, destino, pfx, kSenhaPfx,
+                                                                 "Protocolo X");
     }
     QTemporaryDir tmp;
     QString origem, destino, pfx;
@@ -162,7 +167,8 @@ TEST_F(VantrelTest, EncodingNameAndJob) {
         {"", "k", ""},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TVantrelConfigSingleton::EmbaralharParametros(c.texto, c.chave), c.esperado) << c.texto.toStdString();
+        EXPECT_EQ(TVantrelConfigSingleton::EmbaralharParametros(c.texto, c.chave), c.esperado)
+            << c.texto.toStdString();
     EXPECT_EQ(TVantrelConfigSingleton::NomeProgramaVersionado("3.1.0.27"), "Vantrel3107.exe");
     EXPECT_EQ(TVantrelConfigSingleton::NomeProgramaVersionado("10.2.0.905"), "Vantrel02005.exe");
 
@@ -170,8 +176,9 @@ TEST_F(VantrelTest, EncodingNameAndJob) {
     std::vector<std::string> chaves;
     for (auto it = job.begin(); it != job.end(); ++it)
         chaves.push_back(it.key());
-    EXPECT_EQ(chaves, (std::vector<std::string>{"ArqOrigem", "ArqDestino", "Tipo", "ArqPFX", "SenhaPFX", "Sistema",
-                                                "Usuario", "Protocolo", "Nomes", "QRCODE", "ArqBrasao"}));
+    EXPECT_EQ(chaves,
+              (std::vector<std::string>{"ArqOrigem", "ArqDestino", "Tipo", "ArqPFX", "SenhaPFX", "Sistema",
+                                        "Usuario", "Protocolo", "Nomes", "QRCODE", "ArqBrasao"}));
     EXPECT_EQ(job["ArqOrigem"], "C:\\\\a b\\\\x.pdf");
     EXPECT_EQ(job["Tipo"], "PDF");
     EXPECT_EQ(job["Sistema"], "QUVA8");

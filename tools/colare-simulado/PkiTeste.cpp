@@ -133,7 +133,8 @@ TPkiTeste::TPkiTeste() {
 
 TParCertificado TPkiTeste::NovoCliente(const std::string &nomeComum, const std::string &cnpjNoSan) const {
     const std::string san = "otherName:2.16.76.1.3.3;OCTETSTRING:" + cnpjNoSan;
-    return Emitir(nomeComum, "Prefeitura Teste", TUso::Cliente, cnpjNoSan.empty() ? nullptr : san.c_str(), &m_ca);
+    return Emitir(nomeComum, "Prefeitura Teste", TUso::Cliente, cnpjNoSan.empty() ? nullptr : san.c_str(),
+                  &m_ca);
 }
 
 std::string TPkiTeste::Pkcs12(const TParCertificado &par, const std::string &senha) {

@@ -47,7 +47,8 @@ struct TCertificadoDemo {
 };
 
 // A self-signed A1 certificate of the demo city hall, valid for a year from today (never a real one).
-TCertificadoDemo GerarCertificado(const QString &razao, const QString &cnpj, const QByteArray &senha, long serie) {
+TCertificadoDemo GerarCertificado(const QString &razao, const QString &cnpj, const QByteArray &senha,
+                                  long serie) {
     TCertificadoDemo r;
     TPtr<EVP_PKEY> chave(EVP_EC_gen("P-256"));
     TPtr<X509> cert(X509_new());
@@ -58,10 +59,10 @@ TCertificadoDemo GerarCertificado(const QString &razao, const QString &cnpj, con
     X509_set_pubkey(cert.get(), chave.get());
     const QByteArray cn = (razao + QLatin1Char(':') + cnpj).toUtf8();
     X509_NAME *nome = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(nome, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("Demonstração"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(cn.constData()), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(nome, "O", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char *>("Demonstração"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char *>(cn.constData()), -1, -1, 0);
     X509_set_issuer_name(cert.get(), nome);
     Extensao(cert.get(), NID_basic_constraints, "critical,CA:FALSE");
     Extensao(cert.get(), NID_key_usage, "critical,digitalSignature");
@@ -76,7 +77,8 @@ TCertificadoDemo GerarCertificado(const QString &razao, const QString &cnpj, con
     TPtr<BIO> bk(BIO_new(BIO_s_mem()));
     PEM_write_bio_PrivateKey(bk.get(), chave.get(), nullptr, nullptr, 0, nullptr, nullptr);
     r.ChavePem = Conteudo(bk.get());
-    TPtr<PKCS12> p12(PKCS12_create(senha.constData(), "demo", chave.get(), cert.get(), nullptr, 0, 0, 0, 0, 0));
+    TPtr<PKCS12> p12(
+        PKCS12_create(senha.constData(), "demo", chave.get(), cert.get(), nullptr, 0, 0, 0, 0, 0));
     TPtr<BIO> bp(BIO_new(BIO_s_mem()));
     i2d_PKCS12_bio(bp.get(), p12.get());
     r.Pfx = Conteudo(bp.get());
@@ -97,8 +99,10 @@ void FillContabilColare(TFDConnection &c, int) {
     const QString cnpj = Cnpj(QStringLiteral("123456780001"));
     const QString digitos = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
     const QByteArray senha = "demo colare";
-    const TCertificadoDemo cert = GerarCertificado(QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA"), digitos, senha, 2026);
-    const TCifraSegredos cifra(QFileInfo(c.Params().Database).absolutePath() + QStringLiteral("/colare-certificados.key"));
+    const TCertificadoDemo cert =
+        GerarCertificado(QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA"), digitos, senha, 2026);
+    const TCifraSegredos cifra(QFileInfo(c.Params().Database).absolutePath() +
+                               QStringLiteral("/colare-certificados.key"));
     Insert(c, "DG_SENHA_ASSINATURA",
            {{"CODUSU", 1},
             {"CERT_TIPO", "A1"},

@@ -45,7 +45,8 @@ QString TCifraSegredos::Chave(bool criar) const {
                                      .arg(m_arquivo));
     QFile f(m_arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw ECriptografiaError(QStringLiteral("Não foi possível ler o arquivo de chave \"%1\".").arg(m_arquivo));
+        throw ECriptografiaError(
+            QStringLiteral("Não foi possível ler o arquivo de chave \"%1\".").arg(m_arquivo));
     const QString chave = QString::fromLatin1(f.readAll().trimmed());
     if (chave.isEmpty())
         throw ECriptografiaError(QStringLiteral("O arquivo de chave \"%1\" está vazio.").arg(m_arquivo));

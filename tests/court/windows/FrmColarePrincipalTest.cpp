@@ -1,8 +1,8 @@
 // The court main window offscreen against the loopback court: the start-up chain certificate ->
 // representations -> choice -> token, its failures, the status bar, and cancelling the choice of
 // certificate of a representative.
-#include "colare-simulado/ColareSimulado.h"
 #include "court/client/windows/FrmColarePrincipal.h"
+#include "colare-simulado/ColareSimulado.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
@@ -48,13 +48,15 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
         crip.SetText(QString::fromStdString(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem));
         const QString certPem = crip.CriptoBin();
         crip.SetText(QString::fromStdString(Pki().Cliente.ChavePem));
-        conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, CERT_ARQUIVO, "
-                      "CERT_CERTPEM, CERT_CERTNOKEYSPEM, CERT_SERVERKEY) VALUES (1, 7, 'A1', 'X', '31/12/2099', :A, :P, "
-                      ":N, :K)",
-                      QVariantMap{{"A", QByteArray("pfx")},
-                                  {"P", certPem.toLatin1()},
-                                  {"N", QByteArray::fromStdString(Pki().Cliente.CertificadoPem)},
-                                  {"K", crip.CriptoBin().toLatin1()}});
+        conn->ExecSQL(
+            "INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, CERT_ARQUIVO, "
+            "CERT_CERTPEM, CERT_CERTNOKEYSPEM, CERT_SERVERKEY) VALUES (1, 7, 'A1', 'X', '31/12/2099', :A, "
+            ":P, "
+            ":N, :K)",
+            QVariantMap{{"A", QByteArray("pfx")},
+                        {"P", certPem.toLatin1()},
+                        {"N", QByteArray::fromStdString(Pki().Cliente.CertificadoPem)},
+                        {"K", crip.CriptoBin().toLatin1()}});
         TPkiTeste::Gravar(tmp.filePath("ca.pem").toStdString(), Pki().CaPem);
         colare = std::make_unique<TColareSimulado>(Pki());
         sessaoApp = std::make_unique<TDMSessao>();
@@ -116,10 +118,12 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
 };
 
 TEST_F(FrmColarePrincipalTest, OneCertificateAndOneRepresentationEndWithTheToken) {
-    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Json(200, kUmaRepresentacao));
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
     Abrir();
-    ASSERT_TRUE(Esperar([this] { return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty(); }))
-        << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    })) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
     EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().Valor, "token-teste");
     EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().IdUnidadeGestora, 1);
     EXPECT_EQ(janela->lblRepresentacao->text(), "Gestor de Prefeitura de Teste");
@@ -136,7 +140,8 @@ TEST_F(FrmColarePrincipalTest, OneCertificateAndOneRepresentationEndWithTheToken
 }
 
 TEST_F(FrmColarePrincipalTest, StatusBarReadsBothVersions) {
-    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Json(200, kUmaRepresentacao));
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
     Abrir();
     EXPECT_EQ(janela->stpEventos->text(), "Eventos: 8.21.0.42");
     EXPECT_EQ(janela->stpExercicio->text(), "Exercício: 2026");
@@ -175,14 +180,16 @@ TEST_F(FrmColarePrincipalTest, AnEmptyListIsAnErrorAndCloses) {
 }
 
 TEST_F(FrmColarePrincipalTest, ATokenWithoutItsUnitClosesTheWindow) {
-    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Json(200, kUmaRepresentacao));
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
     colare->Programar("GET", "/passaporte/api/auth/certificado",
                       TRespostaColare::Json(200, R"({"token":{"valor":"token-teste"}})"));
     Abrir();
     ASSERT_TRUE(Fechada());
     ASSERT_GE(dialogos->Count(), 1);
-    EXPECT_EQ(dialogos->Last().Text.toStdString(), "Erro ao tentar buscar os detalhes da representação. O seguinte erro ocorreu:\n"
-                                     "Não foi possível obter os detalhes da representação.");
+    EXPECT_EQ(dialogos->Last().Text.toStdString(),
+              "Erro ao tentar buscar os detalhes da representação. O seguinte erro ocorreu:\n"
+              "Não foi possível obter os detalhes da representação.");
 }
 
 TEST_F(FrmColarePrincipalTest, AUserWithoutCertificateGoesToTheConfiguration) {

@@ -38,9 +38,15 @@ TEST(MascarasTest, CpfFormatsProgressively) {
     const struct {
         const char *entrada, *esperado;
     } casos[] = {
-        {"", ""},         {"abc", "abc"},        {"12", "12"},           {"123", "123."},
-        {"1234", "123.4"}, {"123456", "123.456."}, {"123456789", "123.456.789-"},
-        {"12345678901", "123.456.789-01"}, {"123456789012", "123456789012"},
+        {"", ""},
+        {"abc", "abc"},
+        {"12", "12"},
+        {"123", "123."},
+        {"1234", "123.4"},
+        {"123456", "123.456."},
+        {"123456789", "123.456.789-"},
+        {"12345678901", "123.456.789-01"},
+        {"123456789012", "123456789012"},
     };
     const auto m = TMascaraFactory::CPF();
     for (const auto &c : casos)
@@ -56,11 +62,20 @@ TEST(MascarasTest, CheckDigits) {
         const char *numero;
         bool valido;
     } casos[] = {
-        {true, "11.222.333/0001-81", true}, {true, "11222333000181", true},  {true, "11222333000182", false},
-        {true, "11222333000191", false},    {true, "00000000000000", false}, {true, "1122233300018", false},
-        {true, "", false},                  {true, "abc", false},            {false, "111.444.777-35", true},
-        {false, "11144477735", true},       {false, "11144477736", false},   {false, "11111111111", false},
-        {false, "1114447773", false},       {false, "  ", false},
+        {true, "11.222.333/0001-81", true},
+        {true, "11222333000181", true},
+        {true, "11222333000182", false},
+        {true, "11222333000191", false},
+        {true, "00000000000000", false},
+        {true, "1122233300018", false},
+        {true, "", false},
+        {true, "abc", false},
+        {false, "111.444.777-35", true},
+        {false, "11144477735", true},
+        {false, "11144477736", false},
+        {false, "11111111111", false},
+        {false, "1114447773", false},
+        {false, "  ", false},
     };
     for (const auto &c : casos) {
         const auto m = c.cnpj ? TMascaraFactory::CNPJ() : TMascaraFactory::CPF();

@@ -66,10 +66,11 @@ TCertificadoDigitalManager::TCertificadoDigitalManager(const QString &DiretorioA
     m_diretorio = d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
 }
 
-TCertificadoDigitalManager::TCertificadoDigitalManager(std::shared_ptr<IUsuario> UsuarioAssociado,
-                                                       std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio,
-                                                       std::function<QDateTime()> agora)
-    : m_usuario(std::move(UsuarioAssociado)), m_repositorio(std::move(repositorio)), m_agora(std::move(agora)) {
+TCertificadoDigitalManager::TCertificadoDigitalManager(
+    std::shared_ptr<IUsuario> UsuarioAssociado, std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio,
+    std::function<QDateTime()> agora)
+    : m_usuario(std::move(UsuarioAssociado)), m_repositorio(std::move(repositorio)),
+      m_agora(std::move(agora)) {
     if (!m_usuario)
         throw EArgumentException(MensagemParametros(false));
 }
@@ -108,7 +109,8 @@ void TCertificadoDigitalManager::CarregarCertificadoKestrova() const {
     }
 }
 
-std::unique_ptr<TListaCertificadosUsuario> TCertificadoDigitalManager::Listar(const QDateTime &referencia) const {
+std::unique_ptr<TListaCertificadosUsuario>
+TCertificadoDigitalManager::Listar(const QDateTime &referencia) const {
     auto repo = m_repositorio ? m_repositorio : TQUVARepositorioFactory::CertificadoUsuarioRepositorio();
     std::unique_ptr<TListaCertificadosUsuario> lista;
     repo->ListarCertificados(m_usuario->Login(), lista, Referencia(referencia));
@@ -139,7 +141,8 @@ bool TCertificadoDigitalManager::VencimentoValido(const QString &vencimento, con
     return false;
 }
 
-int TCertificadoDigitalManager::Escolher(const TListaCertificadosUsuario &lista, const QDateTime &referencia) {
+int TCertificadoDigitalManager::Escolher(const TListaCertificadosUsuario &lista,
+                                         const QDateTime &referencia) {
     for (size_t i = 0; i < lista.size(); ++i)
         if (TipoA3(*lista[i]) || VencimentoValido(lista[i]->FCert_Vencimento, referencia))
             return static_cast<int>(i);
@@ -166,7 +169,8 @@ bool TCertificadoDigitalManager::UsuarioPossuiCertificadoCadastrado() const {
 bool TCertificadoDigitalManager::ConfigurarCertificadoDigital(bool MostrarAvisoNoFechar) {
     if (IsCertificadoKestrova()) {
         TDialogsFactory::Error(QStringLiteral(
-            "Você está utilizando o Certificado Kestrova.\r\n\r\nPara configurar um certificado, é necessário "
+            "Você está utilizando o Certificado Kestrova.\r\n\r\nPara configurar um certificado, é "
+            "necessário "
             "selecionar o certificado de um usuário através do perfil do usuário (Canto superior direito)."));
         return false;
     }
@@ -178,17 +182,19 @@ bool TCertificadoDigitalManager::ConfigurarCertificadoDigital(bool MostrarAvisoN
     return true;
 }
 
-void TCertificadoDigitalManager::RegistrarUsoPorRepresentante(TFDConnection *conexao, const IUsuario &representante,
-                                                             const IUsuario &dono) {
+void TCertificadoDigitalManager::RegistrarUsoPorRepresentante(TFDConnection *conexao,
+                                                              const IUsuario &representante,
+                                                              const IUsuario &dono) {
     TFDConnection *c = conexao ? conexao : (DMConexoes ? DMConexoes->ConexaoQUVA() : nullptr);
     if (!c)
         throw EZuvError(QStringLiteral("Sem conexão para registrar o uso do certificado."));
-    c->ExecSQL(QStringLiteral("EXECUTE PROCEDURE ADDLOG(:USUARIO, 'DG_SENHA_ASSINATURA', 'USO CERTIFICADO', :LOG)"),
-               QVariantMap{{QStringLiteral("USUARIO"), representante.Login()},
-                           {QStringLiteral("LOG"),
-                            QStringLiteral("Representante %1 (%2) usa o certificado digital do usuário %3 (%4) "
-                                           "no Colare.")
-                                .arg(representante.Nome(), representante.Login(), dono.Nome(), dono.Login())}});
+    c->ExecSQL(
+        QStringLiteral("EXECUTE PROCEDURE ADDLOG(:USUARIO, 'DG_SENHA_ASSINATURA', 'USO CERTIFICADO', :LOG)"),
+        QVariantMap{{QStringLiteral("USUARIO"), representante.Login()},
+                    {QStringLiteral("LOG"),
+                     QStringLiteral("Representante %1 (%2) usa o certificado digital do usuário %3 (%4) "
+                                    "no Colare.")
+                         .arg(representante.Nome(), representante.Login(), dono.Nome(), dono.Login())}});
 }
 
 void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, const QString &SLP,
@@ -200,7 +206,8 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     const QString base = sessao->Rotas().GetBaseURLEnvio(sessao->Ambiente());
     // Both go into a path: checked before anything is written.
     const QString recursoPdf = TColareRotas::GetRecursoPDFParaHomologacao(reciboEnvio);
-    const QString recursoHomologar = TColareRotas::GetRecursoRecepcaoHomologar(SPC, SLP, mesRef, anoRef, colareID);
+    const QString recursoHomologar =
+        TColareRotas::GetRecursoRecepcaoHomologar(SPC, SLP, mesRef, anoRef, colareID);
 
     const QString pasta = sessao->ConfiguracaoUsuario()->GetPastaUsuario() + QStringLiteral("HOMOLOGAR/");
     if (!QDir().mkpath(pasta))
@@ -213,7 +220,8 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
 
     const TCertificadoUsuario *cert = GetCertificadoUsuario();
     if (!cert)
-        throw EZuvError(QStringLiteral("Nenhum certificado digital válido está configurado para a homologação."));
+        throw EZuvError(
+            QStringLiteral("Nenhum certificado digital válido está configurado para a homologação."));
 
     THttpPedido get;
     get.Url = base + recursoPdf;
@@ -221,9 +229,11 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     get.Certificado = sessao->CertificadoCliente();
     const THttpResposta r = TTransporteHttp::Executar(get);
     if (r.StatusCode < 200 || r.StatusCode > 299)
-        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText, TTransporteHttp::Decodificar(r.Conteudo, r.ContentType));
+        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText,
+                                   TTransporteHttp::Decodificar(r.Conteudo, r.ContentType));
     if (r.Conteudo.isEmpty())
-        throw EZuvError(QStringLiteral("O Colare não devolveu o PDF de homologação do recibo \"%1\".").arg(reciboEnvio));
+        throw EZuvError(
+            QStringLiteral("O Colare não devolveu o PDF de homologação do recibo \"%1\".").arg(reciboEnvio));
     Gravar(pdf, r.Conteudo);
 
     if (cert->FCert_Arquivo.isEmpty())
@@ -239,18 +249,21 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     }
     const TColareConfiguracao &cfg = sessao->Configuracao();
     TVantrelConfigSingleton &assinador = TVantrelConfigSingleton::GetInstance();
-    assinador.Configurar({cfg.AssinadorCaminho, cfg.AssinadorSha256, cfg.AssinadorTempoLimiteSeg, cfg.AssinadorChave});
+    assinador.Configurar(
+        {cfg.AssinadorCaminho, cfg.AssinadorSha256, cfg.AssinadorTempoLimiteSeg, cfg.AssinadorChave});
     QString mensagem;
     try {
-        mensagem = assinador.AssinarPDF(pdf, assinado, pfx, senha, QStringLiteral("Arquivo asssinado digitalmente - Location: BR"));
+        mensagem = assinador.AssinarPDF(pdf, assinado, pfx, senha,
+                                        QStringLiteral("Arquivo asssinado digitalmente - Location: BR"));
     } catch (...) {
         senha.fill(QChar(0));
         throw;
     }
     senha.fill(QChar(0));
     if (!QFileInfo::exists(assinado) || !mensagem.trimmed().isEmpty())
-        throw EZuvError(QStringLiteral("O PDF de homologação não foi assinado.") +
-                        (mensagem.trimmed().isEmpty() ? QString() : QStringLiteral("\n") + SemHtml(mensagem)));
+        throw EZuvError(
+            QStringLiteral("O PDF de homologação não foi assinado.") +
+            (mensagem.trimmed().isEmpty() ? QString() : QStringLiteral("\n") + SemHtml(mensagem)));
 
     TRESTClient cliente;
     TRESTRequest pedido;

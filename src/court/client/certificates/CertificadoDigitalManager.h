@@ -17,10 +17,12 @@ class TCertificadoDigitalManager {
 public:
     // Opens the configuration window for (user code, login, warn on close); true when a certificate
     // was saved. Supplied by the windows.
-    using TConfigurador = std::function<bool(const QString &codigo, const QString &login, bool avisoNoFechar)>;
+    using TConfigurador =
+        std::function<bool(const QString &codigo, const QString &login, bool avisoNoFechar)>;
 
     // A record given as it is; `usuario` null: the maker's shared certificate.
-    TCertificadoDigitalManager(std::unique_ptr<TCertificadoUsuario> certificado, std::shared_ptr<IUsuario> usuario);
+    TCertificadoDigitalManager(std::unique_ptr<TCertificadoUsuario> certificado,
+                               std::shared_ptr<IUsuario> usuario);
     // The shared certificate's folder; raises EArgumentException for a blank folder.
     explicit TCertificadoDigitalManager(const QString &DiretorioArquivosCertificadoKestrova);
     // The user's registered certificate; raises EArgumentException for a null user. `repositorio`
@@ -56,7 +58,9 @@ public:
     static bool VencimentoValido(const QString &vencimento, const QDateTime &referencia);
     // Index of the certificate to use in the repository's order: the first A3 or valid one; -1.
     static int Escolher(const TListaCertificadosUsuario &lista, const QDateTime &referencia);
-    static QString Referencia(const QDateTime &momento) { return momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
+    static QString Referencia(const QDateTime &momento) {
+        return momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
 
     // A representative working with another user's certificate: one ADDLOG row naming both.
     static void RegistrarUsoPorRepresentante(TFDConnection *conexao, const IUsuario &representante,

@@ -72,7 +72,8 @@ TPkcs12 Abrir(const QByteArray &pfx, const QByteArray &senha) {
 }
 
 QString Hex(const unsigned char *dados, size_t n) {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(dados), static_cast<qsizetype>(n)).toHex())
+    return QString::fromLatin1(
+               QByteArray(reinterpret_cast<const char *>(dados), static_cast<qsizetype>(n)).toHex())
         .toUpper();
 }
 
@@ -113,8 +114,8 @@ QString CnpjDoSan(X509 *cert) {
                    v->type != V_ASN1_PRINTABLESTRING && v->type != V_ASN1_IA5STRING))
             continue;
         const ASN1_STRING *s = v->value.asn1_string;
-        const QString d = Digitos(QString::fromLatin1(reinterpret_cast<const char *>(ASN1_STRING_get0_data(s)),
-                                                      ASN1_STRING_length(s)));
+        const QString d = Digitos(QString::fromLatin1(
+            reinterpret_cast<const char *>(ASN1_STRING_get0_data(s)), ASN1_STRING_length(s)));
         if (d.size() >= 14)
             return d.left(14);
     }
@@ -130,7 +131,8 @@ TConverteCertificadoDigital::TConverteCertificadoDigital(const QString &ArquivoP
         m_pfx = f.readAll();
 }
 
-TConverteCertificadoDigital TConverteCertificadoDigital::DosBytes(const QByteArray &pfx, const QString &SenhaPfx) {
+TConverteCertificadoDigital TConverteCertificadoDigital::DosBytes(const QByteArray &pfx,
+                                                                  const QString &SenhaPfx) {
     TConverteCertificadoDigital c;
     c.m_pfx = pfx;
     c.m_senha = SenhaPfx.toUtf8();
@@ -173,7 +175,8 @@ bool TConverteCertificadoDigital::ToKeyPem() {
     TPtr<BIO> bio(BIO_new(BIO_s_mem()));
     // An empty password cannot encrypt: the key stays in the PKCS#8 form without encryption.
     const EVP_CIPHER *cifra = m_senha.isEmpty() ? nullptr : EVP_aes_256_cbc();
-    PEM_write_bio_PKCS8PrivateKey(bio.get(), p.Chave.get(), cifra, m_senha.isEmpty() ? nullptr : m_senha.data(),
+    PEM_write_bio_PKCS8PrivateKey(bio.get(), p.Chave.get(), cifra,
+                                  m_senha.isEmpty() ? nullptr : m_senha.data(),
                                   static_cast<int>(m_senha.size()), nullptr, nullptr);
     m_keyPem = Conteudo(bio.get());
     return !m_keyPem.isEmpty();

@@ -12,12 +12,12 @@
 
 // What the certificate says about itself.
 struct TDadosCertificado {
-    QString Thumbprint;   // SHA-1 of the DER certificate, upper-case hex
+    QString Thumbprint;    // SHA-1 of the DER certificate, upper-case hex
     QString Certificadora; // the issuer's common name (else the whole issuer)
-    QDateTime Vencimento; // notAfter, local time
-    QString Serial;       // upper-case hex
-    QString RazaoSocial;  // the holder's name (the CN before ":CNPJ")
-    QString CNPJ;         // 14 digits, from the SAN otherName 2.16.76.1.3.3, else the CN "NAME:CNPJ"
+    QDateTime Vencimento;  // notAfter, local time
+    QString Serial;        // upper-case hex
+    QString RazaoSocial;   // the holder's name (the CN before ":CNPJ")
+    QString CNPJ;          // 14 digits, from the SAN otherName 2.16.76.1.3.3, else the CN "NAME:CNPJ"
 };
 
 class TConverteCertificadoDigital {

@@ -37,10 +37,12 @@ void Zerar(QByteArray &b) {
 } // namespace
 
 TDMConfiguracaoCertificadoDigital::TDMConfiguracaoCertificadoDigital(
-    QObject *parent, std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio, std::function<QDateTime()> agora,
-    const TCifraSegredos *segredos)
+    QObject *parent, std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio,
+    std::function<QDateTime()> agora, const TCifraSegredos *segredos)
     : TDMBaseZUVGO(parent), m_repositorio(std::move(repositorio)), m_agora(std::move(agora)),
-      m_segredos(segredos ? *segredos : DMColarePrincipal ? DMColarePrincipal->Segredos() : TCifraSegredos()) {}
+      m_segredos(segredos            ? *segredos
+                 : DMColarePrincipal ? DMColarePrincipal->Segredos()
+                                     : TCifraSegredos()) {}
 
 std::shared_ptr<ICertificadoUsuarioRepositorio> TDMConfiguracaoCertificadoDigital::Repositorio() const {
     return m_repositorio ? m_repositorio : TQUVARepositorioFactory::CertificadoUsuarioRepositorio();
@@ -51,13 +53,15 @@ IProgressoHandler &TDMConfiguracaoCertificadoDigital::Progresso() {
     return FProgresso ? *FProgresso : mudo;
 }
 
-std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::CarregarCertificadoUsuario(const QString &LoginUsuario) {
+std::shared_ptr<IRespostaMetodo>
+TDMConfiguracaoCertificadoDigital::CarregarCertificadoUsuario(const QString &LoginUsuario) {
     auto r = NovaRespostaMetodo();
     r->Erro(QStringLiteral("Nenhum certificado configurado."));
     FRecNoCertificado = -1;
     const QDateTime ref = Agora();
     m_certificados.reset();
-    Repositorio()->ListarCertificados(LoginUsuario, m_certificados, TCertificadoDigitalManager::Referencia(ref));
+    Repositorio()->ListarCertificados(LoginUsuario, m_certificados,
+                                      TCertificadoDigitalManager::Referencia(ref));
     auto p = Parametros();
     if (!m_certificados || m_certificados->empty()) {
         for (const char *n : {"ParamTipoCertificadoValue", "ParamCertPfxValue", "ParamCertPemValue",
@@ -80,8 +84,8 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::CarregarCert
     return r;
 }
 
-std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::ValidarCampos(int TipoCertificado, int TipoGeracao,
-                                                                                 bool DetectarOpenSSL) {
+std::shared_ptr<IRespostaMetodo>
+TDMConfiguracaoCertificadoDigital::ValidarCampos(int TipoCertificado, int TipoGeracao, bool DetectarOpenSSL) {
     auto r = NovaRespostaMetodo();
     if (TipoCertificado != 0)
         return r;
@@ -92,32 +96,37 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::ValidarCampo
     if (pfx.trimmed().isEmpty())
         falha(QStringLiteral("Arquivo PFX do certificado não pode ser vazio."));
     else if (!Arquivo(pfx))
-        falha(QStringLiteral("Não foi possível localizar o arquivo PFX informado. Verifique se o arquivo existe e "
-                             "as permissões de acesso."));
+        falha(QStringLiteral(
+            "Não foi possível localizar o arquivo PFX informado. Verifique se o arquivo existe e "
+            "as permissões de acesso."));
     if (p->AsString(QStringLiteral("ParamSenhaCertificado")).trimmed().isEmpty())
         falha(QStringLiteral("Senha do certificado não pode ser vazia."));
     if (TipoGeracao == 0) {
         const QString pasta = p->AsString(QStringLiteral("ParamInstalacaoOpenSSL"));
         if (pasta.trimmed().isEmpty())
-            falha(DetectarOpenSSL ? QStringLiteral("Não foi possível localizar a instalação do OpenSSL. Por favor "
-                                                   "informe manualmente.")
-                                  : QStringLiteral("Instalação do OpenSLL não pode ser vazia."));
+            falha(DetectarOpenSSL
+                      ? QStringLiteral("Não foi possível localizar a instalação do OpenSSL. Por favor "
+                                       "informe manualmente.")
+                      : QStringLiteral("Instalação do OpenSLL não pode ser vazia."));
         else if (!QFileInfo(pasta).isDir())
-            falha(QStringLiteral("Não foi possível localizar o diretório de instalação do OpenSSL. Verifique se o "
-                                 "diretório existe e as permissões de acesso."));
+            falha(QStringLiteral(
+                "Não foi possível localizar o diretório de instalação do OpenSSL. Verifique se o "
+                "diretório existe e as permissões de acesso."));
     } else {
         const struct {
             const char *param, *vazio, *nome;
         } pems[] = {{"ParamArquivoCertPem", "Arquivo \"cert.pem\" não pde ser vazio.", "cert.pem"},
-                    {"ParamArquivoCertNoKeysPem", "Arquivo \"cert_nokeys.pem\" não pde ser vazio.", "cert_nokeys.pem"},
+                    {"ParamArquivoCertNoKeysPem", "Arquivo \"cert_nokeys.pem\" não pde ser vazio.",
+                     "cert_nokeys.pem"},
                     {"ParamArquivoServerKey", "Arquivo \"server.key\" não pode ser vazio.", "server.key"}};
         for (const auto &e : pems) {
             const QString v = p->AsString(QString::fromLatin1(e.param));
             if (v.trimmed().isEmpty())
                 falha(QString::fromUtf8(e.vazio));
             else if (!Arquivo(v))
-                falha(QStringLiteral("Não foi possível localizar o arquivo \"%1\" informado. Verifique se o arquivo "
-                                     "existe e as permissões de acesso.")
+                falha(QStringLiteral(
+                          "Não foi possível localizar o arquivo \"%1\" informado. Verifique se o arquivo "
+                          "existe e as permissões de acesso.")
                           .arg(QString::fromLatin1(e.nome)));
         }
     }
@@ -143,7 +152,8 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
     prog.SetStatus(QStringLiteral("Efetuando as validações dos campos..."));
     const int tipo = p->AsInteger(QStringLiteral("ParamTipoCertificado"));
     const int geracao = p->AsInteger(QStringLiteral("ParamTipoGeracaoArquivos"));
-    auto validacao = ValidarCampos(tipo, geracao, p->AsBoolean(QStringLiteral("ParamDetectarInstalacaoOpenSSL")));
+    auto validacao =
+        ValidarCampos(tipo, geracao, p->AsBoolean(QStringLiteral("ParamDetectarInstalacaoOpenSSL")));
     if (!validacao->Sucesso()) {
         prog.AtivarConfirmar(true);
         return validacao;
@@ -164,8 +174,9 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
     // Without a row chosen at loading the last listed row is the one rewritten.
     const TCertificadoUsuario *atual =
         !temLinhas ? nullptr
-                   : m_certificados->at(FRecNoCertificado >= 0 ? static_cast<size_t>(FRecNoCertificado)
-                                                               : m_certificados->size() - 1)
+                   : m_certificados
+                         ->at(FRecNoCertificado >= 0 ? static_cast<size_t>(FRecNoCertificado)
+                                                     : m_certificados->size() - 1)
                          .get();
     TCertificadoUsuario novo;
     novo.FCodUsu = p->AsString(QStringLiteral("ParamCodigoUsuario"));
@@ -215,8 +226,10 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
                     const char *nome;
                     bool (TConverteCertificadoDigital::*converter)();
                     const char *fim;
-                } passos[] = {{"CertPem", &TConverteCertificadoDigital::ToCertPem, "PFX convertido para CertPem com sucesso"},
-                              {"KeyPem", &TConverteCertificadoDigital::ToKeyPem, "PFX convertido para KeyPem com sucesso"},
+                } passos[] = {{"CertPem", &TConverteCertificadoDigital::ToCertPem,
+                               "PFX convertido para CertPem com sucesso"},
+                              {"KeyPem", &TConverteCertificadoDigital::ToKeyPem,
+                               "PFX convertido para KeyPem com sucesso"},
                               {"CertNoKeysPem", &TConverteCertificadoDigital::ToCertNoKeysPem,
                                "PFX convertido para CertNoKeysPem com sucesso"},
                               {"ServerKey", &TConverteCertificadoDigital::ToServerKey,
@@ -238,9 +251,10 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
                     const char *nome;
                     QByteArray TCertificadoUsuario::*campo;
                     QByteArray valor;
-                } importados[] = {{"CertPem", &TCertificadoUsuario::FCert_CertPem, conv.CertPem()},
-                                  {"CertNoKeysPem", &TCertificadoUsuario::FCert_CertNoKeysPem, conv.CertNoKeysPem()},
-                                  {"ServerKey", &TCertificadoUsuario::FCert_ServerKey, conv.ServerKey()}};
+                } importados[] = {
+                    {"CertPem", &TCertificadoUsuario::FCert_CertPem, conv.CertPem()},
+                    {"CertNoKeysPem", &TCertificadoUsuario::FCert_CertNoKeysPem, conv.CertNoKeysPem()},
+                    {"ServerKey", &TCertificadoUsuario::FCert_ServerKey, conv.ServerKey()}};
                 for (const auto &imp : importados) {
                     const QString nome = QString::fromLatin1(imp.nome);
                     prog.SetLog(QStringLiteral("Importando ") + nome);
@@ -251,15 +265,17 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
                 conv.ExluirArquivosGerados();
             } else {
                 if (!conv.Valido())
-                    return falha(QStringLiteral("Não foi possível ler o certificado digital: senha incorreta ou "
-                                                "arquivo danificado."));
+                    return falha(
+                        QStringLiteral("Não foi possível ler o certificado digital: senha incorreta ou "
+                                       "arquivo danificado."));
                 prog.SetStatus(QStringLiteral("Importanto arquivos PEMs"));
                 const struct {
                     const char *nome, *param;
                     QByteArray TCertificadoUsuario::*campo;
-                } pems[] = {{"CertPem", "ParamArquivoCertPem", &TCertificadoUsuario::FCert_CertPem},
-                            {"CertNoKeysPem", "ParamArquivoCertNoKeysPem", &TCertificadoUsuario::FCert_CertNoKeysPem},
-                            {"ServerKey", "ParamArquivoServerKey", &TCertificadoUsuario::FCert_ServerKey}};
+                } pems[] = {
+                    {"CertPem", "ParamArquivoCertPem", &TCertificadoUsuario::FCert_CertPem},
+                    {"CertNoKeysPem", "ParamArquivoCertNoKeysPem", &TCertificadoUsuario::FCert_CertNoKeysPem},
+                    {"ServerKey", "ParamArquivoServerKey", &TCertificadoUsuario::FCert_ServerKey}};
                 for (const auto &e : pems) {
                     const QString nome = QString::fromLatin1(e.nome);
                     prog.SetLog(QStringLiteral("Importando ") + nome);
@@ -269,7 +285,8 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
                 }
             }
             // The texts that hold the private key are enciphered at rest.
-            for (QByteArray TCertificadoUsuario::*campo : {&TCertificadoUsuario::FCert_CertPem, &TCertificadoUsuario::FCert_ServerKey}) {
+            for (QByteArray TCertificadoUsuario::*campo :
+                 {&TCertificadoUsuario::FCert_CertPem, &TCertificadoUsuario::FCert_ServerKey}) {
                 QByteArray &texto = novo.*campo;
                 if (texto.isEmpty())
                     continue;
@@ -285,7 +302,8 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
     prog.SetStatus(QStringLiteral("Iniciando gravação do certificado"));
     std::shared_ptr<IRespostaMetodo> resposta;
     if (atual)
-        Repositorio()->AtualizarCertificado(atual->FCodUsu, atual->FCert_Tipo, atual->FCert_Id, novo, resposta);
+        Repositorio()->AtualizarCertificado(atual->FCodUsu, atual->FCert_Tipo, atual->FCert_Id, novo,
+                                            resposta);
     else
         Repositorio()->InserirCertificado(novo, resposta);
     prog.AtivarConfirmar(true);

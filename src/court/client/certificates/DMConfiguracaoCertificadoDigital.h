@@ -4,8 +4,8 @@
 // DG_SENHA_ASSINATURA row (the password and the texts holding the private key enciphered with the
 // installation's key). Inputs come through the parameter bag under "Param..." names.
 #include "court/client/certificates/ProgressoHandler.h"
-#include "foundation/utils/CifraSegredos.h"
 #include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/utils/CifraSegredos.h"
 #include "model/Repositorios.h"
 
 #include <QDateTime>
@@ -16,17 +16,17 @@ class TDMConfiguracaoCertificadoDigital : public TDMBaseZUVGO {
 public:
     // `repositorio` null: the factory's on DMConexoes; `agora` empty: the clock; `segredos` null:
     // the court session's, else the default key file.
-    explicit TDMConfiguracaoCertificadoDigital(QObject *parent = nullptr,
-                                               std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio = {},
-                                               std::function<QDateTime()> agora = {},
-                                               const TCifraSegredos *segredos = nullptr);
+    explicit TDMConfiguracaoCertificadoDigital(
+        QObject *parent = nullptr, std::shared_ptr<ICertificadoUsuarioRepositorio> repositorio = {},
+        std::function<QDateTime()> agora = {}, const TCifraSegredos *segredos = nullptr);
 
     // Fills "ParamTipoCertificadoValue" and the four presence parameters ("OK"/"NE").
     std::shared_ptr<IRespostaMetodo> CarregarCertificadoUsuario(const QString &LoginUsuario);
     // Reports through the handler given by SetProgresso.
     std::shared_ptr<IRespostaMetodo> SalvarConfiguracao();
     // Only for A1 (kind 0); every failure numbered "n - ".
-    std::shared_ptr<IRespostaMetodo> ValidarCampos(int TipoCertificado, int TipoGeracao, bool DetectarOpenSSL);
+    std::shared_ptr<IRespostaMetodo> ValidarCampos(int TipoCertificado, int TipoGeracao,
+                                                   bool DetectarOpenSSL);
     // The first installed program whose name begins with "openssl" and whose folder exists.
     static QString GetInstalacaoOpenSSL();
 

@@ -21,7 +21,8 @@ public:
     using TTexto = std::function<void(const QString &)>;
     using TChave = std::function<void(bool)>;
 
-    TProgressoHandler(TTexto ProcInfo, TTexto ProcStatus, TTexto ProcTotal, TTexto ProcLog, TChave AtivarConfirmar)
+    TProgressoHandler(TTexto ProcInfo, TTexto ProcStatus, TTexto ProcTotal, TTexto ProcLog,
+                      TChave AtivarConfirmar)
         : FSetInfo(std::move(ProcInfo)), FSetStatus(std::move(ProcStatus)), FSetTotal(std::move(ProcTotal)),
           FSetLog(std::move(ProcLog)), FAtivarConfirmar(std::move(AtivarConfirmar)) {}
 

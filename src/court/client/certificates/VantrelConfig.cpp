@@ -92,9 +92,11 @@ QString TVantrelConfigSingleton::AssinarPDF(const QString &ArqOrigem, const QStr
                                             const QString &Protocolo) {
     const QString programa = m_config.Caminho.trimmed();
     if (programa.isEmpty() || !QFileInfo(programa).isFile())
-        return QStringLiteral("Utilitário \"%1\" de assinatura das impressões com certificado da entidade não "
-                              "encontrado! Atualizar/instalar \"%2\".")
-            .arg(programa.isEmpty() ? QStringLiteral("Vantrel.exe") : QFileInfo(programa).fileName(), Instalador);
+        return QStringLiteral(
+                   "Utilitário \"%1\" de assinatura das impressões com certificado da entidade não "
+                   "encontrado! Atualizar/instalar \"%2\".")
+            .arg(programa.isEmpty() ? QStringLiteral("Vantrel.exe") : QFileInfo(programa).fileName(),
+                 Instalador);
     nlohmann::ordered_json job = Job(ArqOrigem, ArqDestino, ArqPFX, SenhaPFX, Protocolo);
     QString saida;
     try {
@@ -112,9 +114,11 @@ QString TVantrelConfigSingleton::AssinarPDF(const QString &ArqOrigem, const QStr
     return QStringLiteral("<p><b>Falha ao assinar digitalmente o documento!</b></p>") +
            QStringLiteral("<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: "
                           "rgb(255, 201, 201);\">%1</p>")
-               .arg(QStringLiteral("Arquivo do PDF assinado não foi criado em <q><em>%1</em></q>!").arg(pasta) +
-                    QStringLiteral("<br>Verifique se está executando o sistema como administrador e se usuário "
-                                   "tem permissão na pasta."));
+               .arg(QStringLiteral("Arquivo do PDF assinado não foi criado em <q><em>%1</em></q>!")
+                        .arg(pasta) +
+                    QStringLiteral(
+                        "<br>Verifique se está executando o sistema como administrador e se usuário "
+                        "tem permissão na pasta."));
 }
 
 QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &Parametros) {
@@ -124,9 +128,10 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
                             .arg(programa));
     const QString esperado = m_config.Sha256.trimmed().toLower();
     if (esperado.isEmpty() || Sha256Arquivo(programa) != esperado)
-        throw EZuvError(QStringLiteral("O utilitário de assinatura \"%1\" não confere com o SHA-256 configurado "
-                                       "(AssinadorSha256). Por segurança ele não foi executado.")
-                            .arg(programa));
+        throw EZuvError(
+            QStringLiteral("O utilitário de assinatura \"%1\" não confere com o SHA-256 configurado "
+                           "(AssinadorSha256). Por segurança ele não foi executado.")
+                .arg(programa));
 
     nlohmann::ordered_json lista = nlohmann::ordered_json::array();
     lista.push_back(Parametros);

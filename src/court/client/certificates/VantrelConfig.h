@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 struct TAssinadorConfig {
-    QString Caminho;        // the utility's executable
-    QString Sha256;         // hex, case ignored
+    QString Caminho; // the utility's executable
+    QString Sha256;  // hex, case ignored
     int TempoLimiteSeg = 120;
-    QString Chave;          // the key of the job encoding, shared with the utility
+    QString Chave; // the key of the job encoding, shared with the utility
 };
 
 class TVantrelConfigSingleton {

@@ -6,11 +6,11 @@
 // is never refreshed. The wait worker of the main window only reads the environment (locked),
 // the fixed routes and the cipher; the results are stored here on the user-interface thread.
 #include "court/client/certificates/CertificadoDigitalManager.h"
-#include "foundation/utils/CifraSegredos.h"
 #include "court/client/session/ColareLog.h"
 #include "court/client/session/ColareRotas.h"
 #include "court/client/transport/TransporteHttp.h"
 #include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/ColareSessao.h"
 

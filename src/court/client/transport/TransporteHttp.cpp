@@ -184,8 +184,9 @@ std::shared_ptr<TCertificadoCliente> TCertificadoCliente::DoRegistro(const TCert
     return DoRegistro(registro, [&segredos](const QString &s) { return segredos.Decifrar(s); });
 }
 
-std::shared_ptr<TCertificadoCliente> TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
-                                                                     const std::function<QString(const QString &)> &crip) {
+std::shared_ptr<TCertificadoCliente>
+TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
+                                const std::function<QString(const QString &)> &crip) {
     QByteArray certPem = Decifrar(registro.FCert_CertPem, crip, QStringLiteral("o certificado"));
     QByteArray chavePem = Decifrar(registro.FCert_ServerKey, crip, QStringLiteral("a chave privada"));
     const QByteArray semChaves = registro.FCert_CertNoKeysPem;

@@ -65,8 +65,8 @@ public:
 
 private:
     TCertificadoCliente() = default;
-    static std::shared_ptr<TCertificadoCliente> DoRegistro(const TCertificadoUsuario &registro,
-                                                           const std::function<QString(const QString &)> &crip);
+    static std::shared_ptr<TCertificadoCliente>
+    DoRegistro(const TCertificadoUsuario &registro, const std::function<QString(const QString &)> &crip);
     bool m_pkcs12 = false;
     std::string m_certificado; // PEM certificates or the PKCS#12 bytes
     std::string m_chave;

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString kSemGerenciador =
-    QStringLiteral("Não foi definido o gerenciador de certificados. Por favor entre em contato com o suporte.");
+const QString kSemGerenciador = QStringLiteral(
+    "Não foi definido o gerenciador de certificados. Por favor entre em contato com o suporte.");
 const QString kNenhumaRepresentacao = QStringLiteral("Nenhuma representação foi encontrada.");
 const QString kSemDetalhes = QStringLiteral("Não foi possível obter os detalhes da representação.");
 
@@ -56,9 +56,9 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     setWindowTitle(QStringLiteral("Transmissor Colare"));
     setAttribute(Qt::WA_DeleteOnClose, true);
     resize(1100, 700);
-    m_sessao = new TDMColarePrincipal(QCoreApplication::instance(),
-                                      m_opcoes.Configuracao ? *m_opcoes.Configuracao : TColareConfiguracao::Carregar(),
-                                      m_opcoes.Conexao);
+    m_sessao = new TDMColarePrincipal(
+        QCoreApplication::instance(),
+        m_opcoes.Configuracao ? *m_opcoes.Configuracao : TColareConfiguracao::Carregar(), m_opcoes.Conexao);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -95,10 +95,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     btnPerfilUsuario->setPopupMode(QToolButton::InstantPopup);
     ppmPerfilUsuario = new QMenu(btnPerfilUsuario);
     ppmPerfilUsuario->setObjectName(QStringLiteral("ppmPerfilUsuario"));
-    mniTrocarRepresentacao =
-        ppmPerfilUsuario->addAction(QStringLiteral("Trocar Representação"), this, [this] { BuscarRepresentacoes(); });
-    mniTrocarCertificado =
-        ppmPerfilUsuario->addAction(QStringLiteral("Trocar Certificado"), this, [this] { SelecionarCertificado(false); });
+    mniTrocarRepresentacao = ppmPerfilUsuario->addAction(QStringLiteral("Trocar Representação"), this,
+                                                         [this] { BuscarRepresentacoes(); });
+    mniTrocarCertificado = ppmPerfilUsuario->addAction(QStringLiteral("Trocar Certificado"), this,
+                                                       [this] { SelecionarCertificado(false); });
     btnPerfilUsuario->setMenu(ppmPerfilUsuario);
     lt->addStretch(1);
     lt->addWidget(lblNomeUsuarioColare);
@@ -181,17 +181,21 @@ void TFrmColarePrincipal::MontarBarraStatus() {
     if (TFDConnection *c = OuPadrao(m_opcoes.Conexao, false)) {
         try {
             // The client record of the database (the first one, by DB) and its own script number.
-            const QString cliente = QStringLiteral(" FROM CADCLI AS CLI LEFT JOIN TABEMPRESA AS ENT ON ENT.DB = CLI.DB "
-                                                   "AND ENT.EMPRESA = CLI.EMPRESA WHERE CLI.DB = (SELECT MIN(DB) FROM CADCLI)");
-            stpEntidade->setText(QStringLiteral("Entidade: ") +
-                                 c->ExecSQLScalar(QStringLiteral("SELECT COALESCE(ENT.NOME, CLI.CLNT1)") + cliente).toString());
+            const QString cliente =
+                QStringLiteral(" FROM CADCLI AS CLI LEFT JOIN TABEMPRESA AS ENT ON ENT.DB = CLI.DB "
+                               "AND ENT.EMPRESA = CLI.EMPRESA WHERE CLI.DB = (SELECT MIN(DB) FROM CADCLI)");
+            stpEntidade->setText(
+                QStringLiteral("Entidade: ") +
+                c->ExecSQLScalar(QStringLiteral("SELECT COALESCE(ENT.NOME, CLI.CLNT1)") + cliente)
+                    .toString());
             stpExercicio->setText(QStringLiteral("Exercício: ") +
                                   c->ExecSQLScalar(QStringLiteral("SELECT CLI.MEXER") + cliente).toString());
             stpScript->setText(
                 QStringLiteral("Script: ") +
-                c->ExecSQLScalar(QStringLiteral("SELECT COALESCE((SELECT FIRST 1 V.NROSCRIPT FROM VERSAO V WHERE "
-                                                "V.DB = CLI.DB AND V.NROSCRIPT IS NOT NULL), 1)") +
-                                 cliente)
+                c->ExecSQLScalar(
+                     QStringLiteral("SELECT COALESCE((SELECT FIRST 1 V.NROSCRIPT FROM VERSAO V WHERE "
+                                    "V.DB = CLI.DB AND V.NROSCRIPT IS NOT NULL), 1)") +
+                     cliente)
                     .toString());
         } catch (const EZuvError &) {
             // the panes keep their prefixes
@@ -199,8 +203,10 @@ void TFrmColarePrincipal::MontarBarraStatus() {
     }
     if (TFDConnection *p = OuPadrao(m_opcoes.ConexaoPCASP, true)) {
         try {
-            stpEventos->setText(QStringLiteral("Eventos: 8.21.0.") +
-                                p->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 NROVERSAO AS EVENTOS FROM VERSAO")).toString());
+            stpEventos->setText(
+                QStringLiteral("Eventos: 8.21.0.") +
+                p->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 NROVERSAO AS EVENTOS FROM VERSAO"))
+                    .toString());
         } catch (const EZuvError &) {
         }
     }
@@ -241,7 +247,8 @@ void TFrmColarePrincipal::AfterShow() {
 }
 
 void TFrmColarePrincipal::SelecionarCertificado(bool FecharAoCancelar) {
-    TFrmSelecionaCertificado janela(this, m_opcoes.Conexao, m_sessao->Configuracao().PastaCertificadoKestrova);
+    TFrmSelecionaCertificado janela(this, m_opcoes.Conexao,
+                                    m_sessao->Configuracao().PastaCertificadoKestrova);
     janela.Parametros()->Add(QStringLiteral("FecharColareAoCancelar"), FecharAoCancelar);
     if (janela.ShowModal() != mrOk) {
         if (FecharAoCancelar)
@@ -255,9 +262,10 @@ void TFrmColarePrincipal::SelecionarCertificado(bool FecharAoCancelar) {
         return;
     }
     auto dono = TUsuarioQUVA::Create();
-    TQUVARepositorioFactory::UsuarioRepositorio(m_opcoes.Conexao)->CarregarPorLogin(janela.LoginSelecionado(), dono.get());
-    stpUsuarioAssociado->setText(
-        QStringLiteral("Usuário Associado: %1 (%2)").arg(janela.NomeSelecionado(), janela.LoginSelecionado()));
+    TQUVARepositorioFactory::UsuarioRepositorio(m_opcoes.Conexao)
+        ->CarregarPorLogin(janela.LoginSelecionado(), dono.get());
+    stpUsuarioAssociado->setText(QStringLiteral("Usuário Associado: %1 (%2)")
+                                     .arg(janela.NomeSelecionado(), janela.LoginSelecionado()));
     if (const auto rep = UsuarioConectado())
         TCertificadoDigitalManager::RegistrarUsoPorRepresentante(m_opcoes.Conexao, *rep, *dono);
     NovoManager(std::make_unique<TCertificadoDigitalManager>(
@@ -303,7 +311,8 @@ void TFrmColarePrincipal::BuscarRepresentacoes() {
         this, QStringLiteral("Buscando as representações..."),
         [certificado, servico, resultado](const TSetMensagem &) {
             if (!certificado)
-                throw EZuvError(QStringLiteral("Nenhum certificado digital válido foi encontrado para o usuário."));
+                throw EZuvError(
+                    QStringLiteral("Nenhum certificado digital válido foi encontrado para o usuário."));
             servico->GetRepresentacoesUsuario(*certificado, *resultado);
             if (!*resultado)
                 throw ENenhumaRepresentacao(kNenhumaRepresentacao);
@@ -331,16 +340,18 @@ void TFrmColarePrincipal::CallbackBuscarRepresentacoes(std::exception_ptr e) {
         if (semRepresentacao) {
             const int r = TDialogsFactory::Confirm(
                 mensagem + QStringLiteral("\n\n") +
-                    QStringLiteral("O Transmissor do Colare precisa das representações, provavelmente o certificado que "
-                                   "está configurado não possui representações ou expirou.") +
+                    QStringLiteral(
+                        "O Transmissor do Colare precisa das representações, provavelmente o certificado que "
+                        "está configurado não possui representações ou expirou.") +
                     QStringLiteral("\n\n") +
-                    QStringLiteral("Deseja configurar um novo certificado? Se não o transmissor será fechado."),
+                    QStringLiteral(
+                        "Deseja configurar um novo certificado? Se não o transmissor será fechado."),
                 0);
             if (r != mrYes) {
                 close();
             } else if (m_sessao->CertificadoManager()->IsCertificadoKestrova()) {
-                TDialogsFactory::Error(QStringLiteral(
-                    "O Certificado Kestrova está sem representações. Favor entrar em contato com a programação."));
+                TDialogsFactory::Error(QStringLiteral("O Certificado Kestrova está sem representações. Favor "
+                                                      "entrar em contato com a programação."));
                 close();
             } else {
                 ConfigurarCertificado(FChamadoPeloAfterShow);
@@ -348,14 +359,16 @@ void TFrmColarePrincipal::CallbackBuscarRepresentacoes(std::exception_ptr e) {
             return;
         }
         const QString texto = TTrataMensagemExceptionFactory::ErrosHTTP()->FormatarMensagem(e);
-        TDialogsFactory::Error(QStringLiteral("Erro ao tentar buscar as representações. O seguinte erro ocorreu:") +
-                               QStringLiteral("\n\n") + texto);
+        TDialogsFactory::Error(
+            QStringLiteral("Erro ao tentar buscar as representações. O seguinte erro ocorreu:") +
+            QStringLiteral("\n\n") + texto);
         const auto u = UsuarioConectado();
         if (u && u->TipoUsuarioQUVA() != TTipoUsuarioQUVA::Usuario) {
             close();
             return;
         }
-        if (TDialogsFactory::Confirm(QStringLiteral("Deseja configurar o certificado novamente?"), 0) == mrYes)
+        if (TDialogsFactory::Confirm(QStringLiteral("Deseja configurar o certificado novamente?"), 0) ==
+            mrYes)
             ConfigurarCertificado(false);
         else
             close();
@@ -374,8 +387,9 @@ void TFrmColarePrincipal::CallbackBuscarRepresentacoes(std::exception_ptr e) {
         try {
             janela.SetRepresentacoesRef(*lista);
         } catch (const EZuvError &erro) {
-            TDialogsFactory::Error(QStringLiteral("Erro ao tentar buscar as representações. O seguinte erro ocorreu:") +
-                                   QStringLiteral("\n\n") + erro.Message());
+            TDialogsFactory::Error(
+                QStringLiteral("Erro ao tentar buscar as representações. O seguinte erro ocorreu:") +
+                QStringLiteral("\n\n") + erro.Message());
             close();
             return;
         }
@@ -426,7 +440,9 @@ void TFrmColarePrincipal::BuscarToken() {
                 texto = TTrataMensagemExceptionFactory::ErrosHTTP()->FormatarMensagem(e);
             }
             TDialogsFactory::Error(
-                QStringLiteral("Erro ao tentar buscar os detalhes da representação. O seguinte erro ocorreu:\n") + texto);
+                QStringLiteral(
+                    "Erro ao tentar buscar os detalhes da representação. O seguinte erro ocorreu:\n") +
+                texto);
             eu->close();
         });
 }
@@ -456,7 +472,8 @@ void TFrmColarePrincipal::VerRepresentacoes() {
                 return;
             if (e) {
                 TDialogsFactory::Error(
-                    QStringLiteral("Erro ao tentar visualizar as representações. O seguinte erro ocorreu:\n") +
+                    QStringLiteral(
+                        "Erro ao tentar visualizar as representações. O seguinte erro ocorreu:\n") +
                     MensagemDaExcecao(e));
                 return;
             }
@@ -465,7 +482,8 @@ void TFrmColarePrincipal::VerRepresentacoes() {
                 janela.SetRepresentacoesRefAndDataResponse(**lista, *resposta);
             } catch (const EZuvError &erro) {
                 TDialogsFactory::Error(
-                    QStringLiteral("Erro ao tentar visualizar as representações. O seguinte erro ocorreu:\n") +
+                    QStringLiteral(
+                        "Erro ao tentar visualizar as representações. O seguinte erro ocorreu:\n") +
                     erro.Message());
                 return;
             }

@@ -45,7 +45,8 @@ public:
     QMenuBar *mnuPrincipal;
     QWidget *pnlContent;
     QStatusBar *stbPrincipalColare;
-    QLabel *stpVersao, *stpScript, *stpEventos, *stpUsuario, *stpEntidade, *stpUsuarioAssociado, *stpExercicio;
+    QLabel *stpVersao, *stpScript, *stpEventos, *stpUsuario, *stpEntidade, *stpUsuarioAssociado,
+        *stpExercicio;
     QTimer tmrAfterShow;
 
 protected:

@@ -14,7 +14,8 @@ namespace {
 QLabel *Titulo(QWidget *pai, const QString &texto) {
     auto *l = new QLabel(texto, pai);
     l->setFixedHeight(20);
-    l->setStyleSheet(QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
+    l->setStyleSheet(
+        QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
     return l;
 }
 
@@ -43,7 +44,8 @@ QWidget *Linha(QWidget *pai, QLineEdit *e, QToolButton *b) {
     return w;
 }
 
-QButtonGroup *Escolha(QWidget *pai, QLayout *lay, const QString &nome, std::initializer_list<const char *> textos) {
+QButtonGroup *Escolha(QWidget *pai, QLayout *lay, const QString &nome,
+                      std::initializer_list<const char *> textos) {
     auto *g = new QButtonGroup(pai);
     g->setObjectName(nome);
     g->setExclusive(true);
@@ -105,11 +107,14 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
     gpbCertificadoA1->setObjectName(QStringLiteral("gpbCertificadoA1"));
     auto *la1 = new QFormLayout(gpbCertificadoA1);
     edtCertificadoPfx = Campo(gpbCertificadoA1, "edtCertificadoPfx", &btnCertificadoPfx, "btnCertificadoPfx");
-    la1->addRow(QStringLiteral("Arquivo PFX do certificado"), Linha(gpbCertificadoA1, edtCertificadoPfx, btnCertificadoPfx));
-    edtSenhaCertificado = Campo(gpbCertificadoA1, "edtSenhaCertificado", &btnVisualizarSenha, "btnVisualizarSenha");
+    la1->addRow(QStringLiteral("Arquivo PFX do certificado"),
+                Linha(gpbCertificadoA1, edtCertificadoPfx, btnCertificadoPfx));
+    edtSenhaCertificado =
+        Campo(gpbCertificadoA1, "edtSenhaCertificado", &btnVisualizarSenha, "btnVisualizarSenha");
     edtSenhaCertificado->setEchoMode(QLineEdit::Password);
     btnVisualizarSenha->setToolTip(QStringLiteral("Visualizar senha"));
-    la1->addRow(QStringLiteral("Senha do certificado"), Linha(gpbCertificadoA1, edtSenhaCertificado, btnVisualizarSenha));
+    la1->addRow(QStringLiteral("Senha do certificado"),
+                Linha(gpbCertificadoA1, edtSenhaCertificado, btnVisualizarSenha));
     auto *geracao = new QGroupBox(QStringLiteral("Geração dos arquivos do certificado"), gpbCertificadoA1);
     auto *lg = new QHBoxLayout(geracao);
     rgpGeracaoArquivos = Escolha(geracao, lg, QStringLiteral("rgpGeracaoArquivos"), {"Automática", "Manual"});
@@ -121,21 +126,26 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
     rgpInstalacaoOpenSSL = Escolha(gpbInstalacaoOpenSSL, lor, QStringLiteral("rgpInstalacaoOpenSSL"),
                                    {"Detectar automaticamente", "Informar manualmente"});
     lo->addLayout(lor);
-    edtInstalacaoOpenSSL = Campo(gpbInstalacaoOpenSSL, "edtInstalacaoOpenSSL", &btnInstalacaoOpenSSL, "btnInstalacaoOpenSSL");
+    edtInstalacaoOpenSSL =
+        Campo(gpbInstalacaoOpenSSL, "edtInstalacaoOpenSSL", &btnInstalacaoOpenSSL, "btnInstalacaoOpenSSL");
     edtInstalacaoOpenSSL->setPlaceholderText(QStringLiteral("Pasta da instalação do OpenSSL"));
     lo->addWidget(Linha(gpbInstalacaoOpenSSL, edtInstalacaoOpenSSL, btnInstalacaoOpenSSL));
     la1->addRow(gpbInstalacaoOpenSSL);
     gpbImportacaoManual = new QGroupBox(QStringLiteral("Importação manual dos arquivos"), gpbCertificadoA1);
     gpbImportacaoManual->setObjectName(QStringLiteral("gpbImportacaoManual"));
     auto *lm = new QFormLayout(gpbImportacaoManual);
-    edtArquivoCertPem = Campo(gpbImportacaoManual, "edtArquivoCertPem", &btnArquivoCertPem, "btnArquivoCertPem");
-    edtArquivoCertNoKeysPem =
-        Campo(gpbImportacaoManual, "edtArquivoCertNoKeysPem", &btnArquivoCertNoKeysPem, "btnArquivoCertNoKeysPem");
-    edtArquivoServerKey = Campo(gpbImportacaoManual, "edtArquivoServerKey", &btnArquivoServerKey, "btnArquivoServerKey");
-    lm->addRow(QStringLiteral("Arquivo cert.pem"), Linha(gpbImportacaoManual, edtArquivoCertPem, btnArquivoCertPem));
+    edtArquivoCertPem =
+        Campo(gpbImportacaoManual, "edtArquivoCertPem", &btnArquivoCertPem, "btnArquivoCertPem");
+    edtArquivoCertNoKeysPem = Campo(gpbImportacaoManual, "edtArquivoCertNoKeysPem", &btnArquivoCertNoKeysPem,
+                                    "btnArquivoCertNoKeysPem");
+    edtArquivoServerKey =
+        Campo(gpbImportacaoManual, "edtArquivoServerKey", &btnArquivoServerKey, "btnArquivoServerKey");
+    lm->addRow(QStringLiteral("Arquivo cert.pem"),
+               Linha(gpbImportacaoManual, edtArquivoCertPem, btnArquivoCertPem));
     lm->addRow(QStringLiteral("Arquivo cert_nokeys.pem"),
                Linha(gpbImportacaoManual, edtArquivoCertNoKeysPem, btnArquivoCertNoKeysPem));
-    lm->addRow(QStringLiteral("Arquivo server.key"), Linha(gpbImportacaoManual, edtArquivoServerKey, btnArquivoServerKey));
+    lm->addRow(QStringLiteral("Arquivo server.key"),
+               Linha(gpbImportacaoManual, edtArquivoServerKey, btnArquivoServerKey));
     gpbImportacaoManual->hide();
     la1->addRow(gpbImportacaoManual);
     lay->addWidget(gpbCertificadoA1, 1);
@@ -151,11 +161,14 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
                 e->setText(f);
         };
     };
-    connect(btnCertificadoPfx, &QToolButton::clicked, this, arquivo(edtCertificadoPfx, QStringLiteral("Arquivo PFX (*.pfx)")));
-    connect(btnArquivoCertPem, &QToolButton::clicked, this, arquivo(edtArquivoCertPem, QStringLiteral("Arquivo PEM (*.pem)")));
+    connect(btnCertificadoPfx, &QToolButton::clicked, this,
+            arquivo(edtCertificadoPfx, QStringLiteral("Arquivo PFX (*.pfx)")));
+    connect(btnArquivoCertPem, &QToolButton::clicked, this,
+            arquivo(edtArquivoCertPem, QStringLiteral("Arquivo PEM (*.pem)")));
     connect(btnArquivoCertNoKeysPem, &QToolButton::clicked, this,
             arquivo(edtArquivoCertNoKeysPem, QStringLiteral("Arquivo PEM (*.pem)")));
-    connect(btnArquivoServerKey, &QToolButton::clicked, this, arquivo(edtArquivoServerKey, QStringLiteral("Arquivo Key (*.key)")));
+    connect(btnArquivoServerKey, &QToolButton::clicked, this,
+            arquivo(edtArquivoServerKey, QStringLiteral("Arquivo Key (*.key)")));
     connect(btnInstalacaoOpenSSL, &QToolButton::clicked, this, [this] {
         const QString d = QFileDialog::getExistingDirectory(this, QString(), edtInstalacaoOpenSSL->text());
         if (!d.isEmpty())
@@ -178,21 +191,23 @@ void TFrmConfiguraCertificadoDigital::ExibirCertificadoConfigurado(bool NovaConf
     for (const auto &v : valores) {
         const QString t = p->AsString(QString::fromLatin1(v.param));
         v.rotulo->setText(t);
-        const QString cor = t == QLatin1String("OK") ? QStringLiteral("teal")
+        const QString cor = t == QLatin1String("OK")   ? QStringLiteral("teal")
                             : t == QLatin1String("NE") ? QStringLiteral("red")
                                                        : QStringLiteral("palette(window-text)");
         v.rotulo->setStyleSheet(QStringLiteral("font-weight:bold;color:%1;").arg(cor));
     }
     lblNovaConfiguracao->setVisible(NovaConfiguracao);
     if (NovaConfiguracao)
-        lblNovaConfiguracao->setText(QStringLiteral("Novo certificado configurado em: ") +
-                                     QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss")));
+        lblNovaConfiguracao->setText(
+            QStringLiteral("Novo certificado configurado em: ") +
+            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss")));
 }
 
 void TFrmConfiguraCertificadoDigital::FormShow() {
     TFrmBaseSalvarFechar::FormShow();
     auto p = FDM->Parametros();
-    p->Add(QStringLiteral("ParamCodigoUsuario"), Parametros()->AsString(QStringLiteral("ParamCodigoUsuario")));
+    p->Add(QStringLiteral("ParamCodigoUsuario"),
+           Parametros()->AsString(QStringLiteral("ParamCodigoUsuario")));
     p->Add(QStringLiteral("ParamLoginUsuario"), Parametros()->AsString(QStringLiteral("ParamLoginUsuario")));
     FChamadoNoOnShow = true;
     const QString login = p->AsString(QStringLiteral("ParamLoginUsuario")).trimmed();
@@ -214,8 +229,8 @@ void TFrmConfiguraCertificadoDigital::rgpTipoCertificadoClick() {
     edtCertificadoPfx->clear();
     edtSenhaCertificado->clear();
     const bool a1 = rgpTipoCertificado->checkedId() == 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{edtCertificadoPfx, btnCertificadoPfx, edtSenhaCertificado,
-                                                       btnVisualizarSenha})
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCertificadoPfx, btnCertificadoPfx,
+                                                       edtSenhaCertificado, btnVisualizarSenha})
         w->setEnabled(a1);
     for (QAbstractButton *b : rgpGeracaoArquivos->buttons())
         b->setEnabled(a1);
@@ -272,14 +287,16 @@ void TFrmConfiguraCertificadoDigital::rgpInstalacaoOpenSSLClick() {
 void TFrmConfiguraCertificadoDigital::btnVisualizarSenhaClick() {
     const bool oculta = edtSenhaCertificado->echoMode() == QLineEdit::Password;
     edtSenhaCertificado->setEchoMode(oculta ? QLineEdit::Normal : QLineEdit::Password);
-    btnVisualizarSenha->setToolTip(oculta ? QStringLiteral("Esconder senha") : QStringLiteral("Visualizar senha"));
+    btnVisualizarSenha->setToolTip(oculta ? QStringLiteral("Esconder senha")
+                                          : QStringLiteral("Visualizar senha"));
 }
 
 void TFrmConfiguraCertificadoDigital::BtnFecharClick() {
     if (Parametros()->AsString(QStringLiteral("MostrarAvisoNoFechar")) == QLatin1String("S") &&
-        TDialogsFactory::Confirm(QStringLiteral("O Colare precisa de um certificado configurado, se sair agora o módulo "
-                                                "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
-                                 1) != mrYes)
+        TDialogsFactory::Confirm(
+            QStringLiteral("O Colare precisa de um certificado configurado, se sair agora o módulo "
+                           "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
+            1) != mrYes)
         return;
     SetModalResult(mrCancel);
     if (!IsModal())
@@ -289,9 +306,10 @@ void TFrmConfiguraCertificadoDigital::BtnFecharClick() {
 void TFrmConfiguraCertificadoDigital::BtnSalvarClick() {
     QWidget *principal = TAppUtilsUi::FindFormByName(QStringLiteral("FrmColarePrincipal"));
     if (!principal) {
-        TDialogsFactory::Error(QStringLiteral("Erro no processo de salvar. O seguinte erro ocorreu: \r\n") +
-                               QStringLiteral("Módulo principal do Colare não foi encontrado. Por favor entre em "
-                                              "contato com o suporte."));
+        TDialogsFactory::Error(
+            QStringLiteral("Erro no processo de salvar. O seguinte erro ocorreu: \r\n") +
+            QStringLiteral("Módulo principal do Colare não foi encontrado. Por favor entre em "
+                           "contato com o suporte."));
         return;
     }
     auto progresso = std::make_unique<TFrmProgressoSimples>(principal);

@@ -21,7 +21,8 @@ public:
 
     TDMConfiguracaoCertificadoDigital *FDM;
 
-    QLabel *lblTipoCertificadoValue, *lblCertPfxValue, *lblCertPemValue, *lblCertNoKeysPemValue, *lblServerKeyValue;
+    QLabel *lblTipoCertificadoValue, *lblCertPfxValue, *lblCertPemValue, *lblCertNoKeysPemValue,
+        *lblServerKeyValue;
     QLabel *lblNovaConfiguracao;
     QButtonGroup *rgpTipoCertificado, *rgpGeracaoArquivos, *rgpInstalacaoOpenSSL;
     QGroupBox *gpbCertificadoA1, *gpbInstalacaoOpenSSL, *gpbImportacaoManual;

@@ -23,8 +23,8 @@ TFrmBaseConfirmar::TFrmBaseConfirmar(QWidget *parent) : TFrmBaseZUVGO(parent) {
     rod->addWidget(bvlFrmBaseConfirmarRodape);
     auto *linha = new QHBoxLayout;
     linha->addStretch(1);
-    btnConfirmar = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Confirmar"),
-                                   pnlFrmBaseConfirmarRodape);
+    btnConfirmar = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                   QStringLiteral("Confirmar"), pnlFrmBaseConfirmarRodape);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
     btnConfirmar->setFixedSize(90, 30);
     linha->addWidget(btnConfirmar);
@@ -40,7 +40,8 @@ TFrmProgressoSimples::TFrmProgressoSimples(QWidget *AOwner) : TFrmBaseConfirmar(
     resize(651, 375);
     auto *lay = new QVBoxLayout(pnlFrmBaseConfirmarCentro);
     lay->setContentsMargins(0, 0, 0, 0);
-    lblTituloCertificadoConfigurado = new QLabel(QStringLiteral("Progresso da operação"), pnlFrmBaseConfirmarCentro);
+    lblTituloCertificadoConfigurado =
+        new QLabel(QStringLiteral("Progresso da operação"), pnlFrmBaseConfirmarCentro);
     lblTituloCertificadoConfigurado->setObjectName(QStringLiteral("lblTituloCertificadoConfigurado"));
     lblTituloCertificadoConfigurado->setFixedHeight(20);
     lblTituloCertificadoConfigurado->setStyleSheet(

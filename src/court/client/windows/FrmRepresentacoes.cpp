@@ -16,7 +16,8 @@ namespace {
 QLabel *Titulo(QWidget *pai, const QString &texto) {
     auto *l = new QLabel(texto, pai);
     l->setFixedHeight(20);
-    l->setStyleSheet(QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
+    l->setStyleSheet(
+        QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
     return l;
 }
 
@@ -69,8 +70,9 @@ void RepresentacaoToDataSet(const TRepresentacao &r, TClientDataSet &ds) {
         ds.FieldByName(QStringLiteral("DataFimRepresentacao"))
             .SetAsDateTime(TStringUtils::DateJSONToDateTime(r.DataFimRepresentacao));
     } catch (const EZuvError &e) {
-        throw EZuvError(QStringLiteral("Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.") +
-                        QLatin1Char('\n') + QStringLiteral("Erro: ") + e.Message());
+        throw EZuvError(
+            QStringLiteral("Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.") +
+            QLatin1Char('\n') + QStringLiteral("Erro: ") + e.Message());
     }
 }
 
@@ -90,13 +92,17 @@ void TDMRepresentacoes::SetRepresentacoesRef(const std::vector<const TRepresenta
     mtRepresentacoes.CreateDataSet();
     const struct {
         const char *campo, *rotulo;
-    } rotulos[] = {{"codigo", "Código"},       {"representacao", "Representação"},
-                   {"unidade", "Unidade"},     {"tipo", "Tipo"},
-                   {"poder", "Poder"},         {"municipio", "Município"},
+    } rotulos[] = {{"codigo", "Código"},
+                   {"representacao", "Representação"},
+                   {"unidade", "Unidade"},
+                   {"tipo", "Tipo"},
+                   {"poder", "Poder"},
+                   {"municipio", "Município"},
                    {"dataInicioRepresentacao", "Início Representação"},
                    {"dataFimRepresentacao", "Fim Representação"}};
     for (const auto &r : rotulos)
-        mtRepresentacoes.FieldByName(QString::fromLatin1(r.campo)).SetDisplayLabel(QString::fromUtf8(r.rotulo));
+        mtRepresentacoes.FieldByName(QString::fromLatin1(r.campo))
+            .SetDisplayLabel(QString::fromUtf8(r.rotulo));
     for (const TRepresentacao *r : FRepresentacoesRef) {
         mtRepresentacoes.Append();
         RepresentacaoToDataSet(*r, mtRepresentacoes);
@@ -112,7 +118,8 @@ TFrmSelecionaRepresentacao::TFrmSelecionaRepresentacao(QWidget *parent) : TFrmBa
     FDM = new TDMSelecionaRepresentacao(this);
     auto *lay = new QVBoxLayout(pnlFrmBaseConfirmarCentro);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(Titulo(pnlFrmBaseConfirmarCentro, QStringLiteral("Selecione a representação que será usada")));
+    lay->addWidget(
+        Titulo(pnlFrmBaseConfirmarCentro, QStringLiteral("Selecione a representação que será usada")));
     grdRepresentacoes = Grade(pnlFrmBaseConfirmarCentro, &FDM->mtRepresentacoes);
     lay->addWidget(grdRepresentacoes, 1);
     lblUsuario = RotuloUsuario(this);
@@ -191,8 +198,8 @@ TFrmVisualizaRepresentacoes::TFrmVisualizaRepresentacoes(QWidget *parent) : TFrm
     connect(grdRepresentacoes, &QTableView::doubleClicked, this, confirmar);
 }
 
-void TFrmVisualizaRepresentacoes::SetRepresentacoesRefAndDataResponse(const TRepresentacoesUsuario &RepresentacoesRef,
-                                                                      const QString &DataResponse) {
+void TFrmVisualizaRepresentacoes::SetRepresentacoesRefAndDataResponse(
+    const TRepresentacoesUsuario &RepresentacoesRef, const QString &DataResponse) {
     FDM->SetRepresentacoesRef(Refs(RepresentacoesRef));
     TDataSetTableModel::Ligar(grdRepresentacoes, &FDM->mtRepresentacoes);
     MostrarColunas(grdRepresentacoes, {"codigo", "representacao", "unidade", "municipio"});
@@ -203,8 +210,9 @@ void TFrmVisualizaRepresentacoes::SetRepresentacoesRefAndDataResponse(const TRep
 void TFrmVisualizaRepresentacoes::FormShow() {
     TFrmBaseConfirmar::FormShow();
     ConfiguradorVisual()->ConfigurarGrid(grdRepresentacoes, TTipoVisualGrid::PadraoSelecionaLinha);
-    const bool suporte = DMSessao && DMSessao->Servicos() &&
-                         DMSessao->Servicos()->Autorizacao()->Autorizar(QStringLiteral("UsuarioProgramadorOuSuporte"));
+    const bool suporte =
+        DMSessao && DMSessao->Servicos() &&
+        DMSessao->Servicos()->Autorizacao()->Autorizar(QStringLiteral("UsuarioProgramadorOuSuporte"));
     if (!suporte) {
         pgcRepresentacoes->tabBar()->hide();
         pgcRepresentacoes->removeTab(pgcRepresentacoes->indexOf(tbsResponse));

@@ -17,7 +17,8 @@ const QString kGrid = QStringLiteral("GridConfigListarUsuarios");
 }
 
 TDMSelecionaCertificado::TDMSelecionaCertificado(QObject *parent, TFDConnection *conexao)
-    : TDMBaseZUVGO(parent), FCertificadoUsuarioRepositorio(TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conexao)) {
+    : TDMBaseZUVGO(parent),
+      FCertificadoUsuarioRepositorio(TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conexao)) {
     qryUsuarios.setObjectName(QStringLiteral("qryUsuarios"));
 }
 
@@ -27,7 +28,8 @@ void TDMSelecionaCertificado::ListarUsuarios() {
     FCertificadoUsuarioRepositorio->ListarUsuariosComCertificado(qryUsuarios, config);
 }
 
-std::shared_ptr<IRespostaMetodo> TDMSelecionaCertificado::ExisteArquivosCertificadoKestrova(const QString &Caminho) const {
+std::shared_ptr<IRespostaMetodo>
+TDMSelecionaCertificado::ExisteArquivosCertificadoKestrova(const QString &Caminho) const {
     auto r = NovaRespostaMetodo();
     const QString pasta = Caminho.endsWith(QLatin1Char('/')) ? Caminho : Caminho + QLatin1Char('/');
     for (const char *n : {"cert.pem", "cert_nokeys.pem", "server.key"})
@@ -38,7 +40,8 @@ std::shared_ptr<IRespostaMetodo> TDMSelecionaCertificado::ExisteArquivosCertific
     return r;
 }
 
-TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnection *conexao, QString pastaKestrova)
+TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnection *conexao,
+                                                   QString pastaKestrova)
     : TFrmBaseConfirmarCancelar(parent), CaminhoCertificadoKestrova(std::move(pastaKestrova)) {
     setObjectName(QStringLiteral("FrmSelecionaCertificado"));
     setWindowTitle(QStringLiteral("Selecione o certificado que deseja usar"));
@@ -46,9 +49,11 @@ TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnectio
     FDM = new TDMSelecionaCertificado(this, conexao);
     auto *lay = new QVBoxLayout(pnlCentro);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto *titulo = new QLabel(QStringLiteral("Selecione o certificado que será usado para enviar os dados."), pnlCentro);
+    auto *titulo =
+        new QLabel(QStringLiteral("Selecione o certificado que será usado para enviar os dados."), pnlCentro);
     titulo->setFixedHeight(20);
-    titulo->setStyleSheet(QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
+    titulo->setStyleSheet(
+        QStringLiteral("background:#006060;color:white;font-family:'Segoe UI';font-weight:bold;"));
     lay->addWidget(titulo);
     grdUsuarios = new QTableView(pnlCentro);
     grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
@@ -67,7 +72,8 @@ TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnectio
             BtnCancelarClick();
     });
     EscolherPasta = [this](const QString &inicial) {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta do Certificado Digital Kestrova"), inicial);
+        return QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Pasta do Certificado Digital Kestrova"), inicial);
     };
 }
 
@@ -85,8 +91,9 @@ QString TFrmSelecionaCertificado::NomeSelecionado() const {
 
 void TFrmSelecionaCertificado::FormShow() {
     TFrmBaseConfirmarCancelar::FormShow();
-    const bool suporte = DMSessao && DMSessao->Servicos() &&
-                         DMSessao->Servicos()->Autorizacao()->Autorizar(QStringLiteral("UsuarioProgramadorOuSuporte"));
+    const bool suporte =
+        DMSessao && DMSessao->Servicos() &&
+        DMSessao->Servicos()->Autorizacao()->Autorizar(QStringLiteral("UsuarioProgramadorOuSuporte"));
     btnCertificadoKestrova->setVisible(suporte);
     FDM->ListarUsuarios();
     if (FDM->qryUsuarios.Active()) {
@@ -98,9 +105,10 @@ void TFrmSelecionaCertificado::FormShow() {
 
 void TFrmSelecionaCertificado::BtnCancelarClick() {
     if (Parametros()->AsString(QStringLiteral("FecharColareAoCancelar")) == QLatin1String("S") &&
-        TDialogsFactory::Confirm(QStringLiteral("O Colare exige um certificado configurado, se sair agora o módulo "
-                                                "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
-                                 1) != mrYes)
+        TDialogsFactory::Confirm(
+            QStringLiteral("O Colare exige um certificado configurado, se sair agora o módulo "
+                           "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
+            1) != mrYes)
         return;
     TFrmBaseConfirmarCancelar::BtnCancelarClick();
 }
@@ -108,15 +116,17 @@ void TFrmSelecionaCertificado::BtnCancelarClick() {
 void TFrmSelecionaCertificado::BtnCertificadoKestrovaClick() {
     // Support staff only; the folder is never taken silently from a built-in place.
     QString pasta = CaminhoCertificadoKestrova.trimmed();
-    QString aviso = QStringLiteral("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório "
-                                   "configurado \"%1\" \r\n\r\nPor favor selecione o diretório onde se econtra os "
-                                   "Arquivos do Certificado Digital Kestrova.")
-                        .arg(pasta);
+    QString aviso =
+        QStringLiteral("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório "
+                       "configurado \"%1\" \r\n\r\nPor favor selecione o diretório onde se econtra os "
+                       "Arquivos do Certificado Digital Kestrova.")
+            .arg(pasta);
     while (!FDM->ExisteArquivosCertificadoKestrova(pasta)->Sucesso()) {
         TDialogsFactory::Warning(aviso);
-        aviso = QStringLiteral("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório informado. "
-                               "\r\n\r\nPor favor selecione o diretório onde se econtra os Arquivos do Certificado "
-                               "Digital Kestrova.");
+        aviso = QStringLiteral(
+            "Arquivos do Certificado Digital Kestrova não foram encontrados no diretório informado. "
+            "\r\n\r\nPor favor selecione o diretório onde se econtra os Arquivos do Certificado "
+            "Digital Kestrova.");
         const QString escolhida = EscolherPasta ? EscolherPasta(pasta) : QString();
         if (escolhida.isEmpty())
             return;

@@ -5,7 +5,7 @@
 namespace {
 
 struct TGrupo {
-    int fim;       // digits up to here belong to the group
+    int fim;         // digits up to here belong to the group
     QChar separador; // written after the group once it is complete and more may follow
 };
 
@@ -45,7 +45,11 @@ QString TMascaraCNPJ::ApenasNumeros(const QString &texto) const {
 
 QString TMascaraCNPJ::Formatar(const QString &texto) const {
     return Progressivo(texto, ApenasNumeros(texto),
-                       {{2, QLatin1Char('.')}, {5, QLatin1Char('.')}, {8, QLatin1Char('/')}, {12, QLatin1Char('-')}, {14, QChar()}},
+                       {{2, QLatin1Char('.')},
+                        {5, QLatin1Char('.')},
+                        {8, QLatin1Char('/')},
+                        {12, QLatin1Char('-')},
+                        {14, QChar()}},
                        14);
 }
 
@@ -69,7 +73,8 @@ QString TMascaraCPF::ApenasNumeros(const QString &texto) const {
 
 QString TMascaraCPF::Formatar(const QString &texto) const {
     return Progressivo(texto, ApenasNumeros(texto),
-                       {{3, QLatin1Char('.')}, {6, QLatin1Char('.')}, {9, QLatin1Char('-')}, {11, QChar()}}, 11);
+                       {{3, QLatin1Char('.')}, {6, QLatin1Char('.')}, {9, QLatin1Char('-')}, {11, QChar()}},
+                       11);
 }
 
 bool TMascaraCPF::IsValido(const QString &texto) const {
