@@ -220,4 +220,35 @@ TEST_F(FrmColarePrincipalTest, CancellingTheCertificateChoiceClosesTheWindow) {
     EXPECT_TRUE(colare->Pedidos().empty());
 }
 
+TEST_F(FrmColarePrincipalTest, ARepresentativeUsingAUsersCertificateIsLoggedWithBoth) {
+    QString plano(30, QLatin1Char('N'));
+    plano[18] = QLatin1Char('S');
+    TEvCriptografa c(TEvCriptografa::DefaultKey());
+    c.SetText(plano);
+    conn->ExecSQL("UPDATE SENHA SET PERMISSAO = :P WHERE CODIGO = 7", QVariantMap{{"P", c.CriptoBin()}});
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Conectar(TUsuarioRepresentante::Create(), "@rep", "REPRESENTANTE");
+    QTimer confirmar;
+    confirmar.setInterval(20);
+    QObject::connect(&confirmar, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaCertificado *>(w); s && s->isVisible()) {
+                confirmar.stop();
+                s->btnConfirmar->click();
+            }
+    });
+    confirmar.start();
+    const qlonglong antes = conn->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toLongLong();
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    })) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
+    EXPECT_EQ(janela->stpUsuarioAssociado->text(), "Usuário Associado: JOAO (joao)");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toLongLong(), antes + 1);
+    const QString log =
+        conn->ExecSQLScalar("SELECT FIRST 1 LOG FROM LOG_DB ORDER BY PK_LOG_DB DESC").toString();
+    EXPECT_TRUE(log.contains("@rep") && log.contains("joao")) << log.toStdString();
+}
+
 } // namespace
