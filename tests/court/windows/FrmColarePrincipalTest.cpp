@@ -6,6 +6,7 @@
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
+#include "foundation/ui/BlockUI.h"
 #include "model/DMSessao.h"
 #include "support/TestDatabases.h"
 
@@ -137,6 +138,18 @@ TEST_F(FrmColarePrincipalTest, OneCertificateAndOneRepresentationEndWithTheToken
     for (const auto &p : colare->Pedidos())
         token = token || p.Alvo == "/passaporte/api/auth/certificado?representacao=31";
     EXPECT_TRUE(token);
+}
+
+TEST_F(FrmColarePrincipalTest, ClosingDuringTheFetchWaitsForItAndShowsNothing) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    Esperar([this] { return !janela->findChildren<QWidget *>(TBlockUI::OverlayName).isEmpty(); }, 3000);
+    delete janela.data();
+    QApplication::processEvents();
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_EQ(DMColarePrincipal, nullptr);
 }
 
 TEST_F(FrmColarePrincipalTest, StatusBarReadsBothVersions) {

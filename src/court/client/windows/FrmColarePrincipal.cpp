@@ -155,6 +155,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
 }
 
 TFrmColarePrincipal::~TFrmColarePrincipal() {
+    // A worker still running reads the session: let it end (its callback sees the flag).
+    m_destruindo = true;
+    if (m_aguarde && m_aguarde->Executando())
+        m_aguarde->Aguardar();
     delete m_sessao;
 }
 
@@ -318,7 +322,7 @@ void TFrmColarePrincipal::BuscarRepresentacoes() {
                 throw ENenhumaRepresentacao(kNenhumaRepresentacao);
         },
         [eu, resultado](std::exception_ptr e) {
-            if (!eu)
+            if (!eu || eu->m_destruindo)
                 return;
             if (!e)
                 eu->m_sessao->SetRepresentacoesUsuario(std::move(*resultado));
@@ -425,7 +429,7 @@ void TFrmColarePrincipal::BuscarToken() {
                 throw ETokenIncompleto(kSemDetalhes);
         },
         [eu, token](std::exception_ptr e) {
-            if (!eu)
+            if (!eu || eu->m_destruindo)
                 return;
             if (!e) {
                 eu->m_sessao->TokenRepresentacaoSelecionada() = *token;
@@ -468,7 +472,7 @@ void TFrmColarePrincipal::VerRepresentacoes() {
                 throw EZuvError(kNenhumaRepresentacao);
         },
         [eu, lista, resposta](std::exception_ptr e) {
-            if (!eu)
+            if (!eu || eu->m_destruindo)
                 return;
             if (e) {
                 TDialogsFactory::Error(

@@ -4,6 +4,7 @@
 // fetches on the wait animation's worker under the screen blocker; results stored on the
 // user-interface thread). Feature windows of later work open from here once they exist.
 #include "court/client/session/DMColarePrincipal.h"
+#include "foundation/ui/AguardeGIF.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 
 #include <QDateTime>
@@ -70,5 +71,7 @@ private:
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
     bool FChamadoPeloAfterShow = false;
-    std::shared_ptr<void> m_aguarde;
+    // The fetch under way: the window waits for it before the session goes.
+    std::shared_ptr<IAguardeGIFKestrova> m_aguarde;
+    bool m_destruindo = false;
 };
