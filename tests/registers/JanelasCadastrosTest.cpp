@@ -28,9 +28,14 @@ TEST_P(JanelasCadastrosTest, InsertOpensTheInputsAndCancelReturnsToBrowseWithThe
     // Creating the complement's data module carried the debts over.
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
     ConferirModo(f, false, "EMPRESA");
+    auto *unidades = f.findChild<QToolButton *>("btnPesqUnidade");
+    ASSERT_NE(unidades, nullptr);
+    EXPECT_EQ(unidades->toolTip(), "Consulta tabela de Unidade Executora");
+    EXPECT_FALSE(unidades->isEnabled());
     EXPECT_EQ(f.btnIncluir->text(), "&Inserir");
     QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
     ConferirModo(f, true, "EMPRESA");
+    EXPECT_TRUE(unidades->isEnabled());
     EXPECT_EQ(f.btnConfirmar->text(), "&Confirmar");
     EXPECT_EQ(f.btnCancelar->text(), "Cancela&r");
     EXPECT_EQ(f.DataSet()->State(), TDataSetState::dsInsert);
@@ -96,9 +101,11 @@ TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {
     EXPECT_EQ(f.FDMApc()->cdsapc.RecordCount(), 0);
 }
 
-TEST_P(JanelasCadastrosTest, EnterAndTheArrowsMoveBetweenTheInputs) {
+TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndTheArrowsMoveTheFocus) {
+    Executar(kDividasAnteriores, 2025);
     TFrmDicDetalhe f;
     f.show();
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
     QApplication::setActiveWindow(&f);
     QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
     QWidget *divida = f.Campo("CODDIC");

@@ -172,14 +172,44 @@ void TFrmRegistro::GravarCampos() {
     }
 }
 
+QToolButton *TFrmRegistro::AdicionarPesquisa(const QString &nome, const QString &dica,
+                                             std::function<void()> acao) {
+    if (!m_layPesquisas) {
+        m_layPesquisas = new QHBoxLayout;
+        m_layPesquisas->addStretch(1);
+        m_grade->addLayout(m_layPesquisas, 100, 0, 1, 6);
+    }
+    auto *b = new QToolButton(pnlCampos);
+    b->setObjectName(nome);
+    b->setText(dica);
+    b->setToolTip(dica);
+    b->setEnabled(false);
+    m_layPesquisas->insertWidget(m_layPesquisas->count() - 1, b);
+    connect(b, &QToolButton::clicked, this, [this, acao] {
+        if (EmEdicao())
+            acao();
+    });
+    m_pesquisas << b;
+    return b;
+}
+
+void TFrmRegistro::DefinirTexto(const QString &campo, const QString &texto) {
+    if (auto *e = qobject_cast<QLineEdit *>(Campo(campo)))
+        e->setText(texto);
+}
+
 void TFrmRegistro::ModoNavegacao() {
     DesabilitaEdicaoForm(this);
     btnSair->setEnabled(true);
+    for (QToolButton *b : m_pesquisas)
+        b->setEnabled(false);
     MostrarRegistro();
 }
 
 void TFrmRegistro::ModoEdicao() {
     HabilitaEdicaoForm(this);
+    for (QToolButton *b : m_pesquisas)
+        b->setEnabled(true);
     MostrarRegistro();
 }
 

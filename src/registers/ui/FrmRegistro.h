@@ -14,6 +14,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+class QHBoxLayout;
 
 class TFrmRegistro : public TFrmBaseZUVGO {
     Q_OBJECT
@@ -49,6 +53,10 @@ protected:
         return true;
     }
     static QStringList Meses();
+    // A pick-list button, usable in edit mode only.
+    QToolButton *AdicionarPesquisa(const QString &nome, const QString &dica, std::function<void()> acao);
+    // Sets a field's input text (a pick list's choice).
+    void DefinirTexto(const QString &campo, const QString &texto);
 
     virtual void Inserir() = 0;
     virtual void Alterar() = 0;
@@ -66,6 +74,8 @@ private:
     void Adicionar(const QString &campo, const QString &rotulo, QWidget *w);
     QHash<QString, QWidget *> m_campos;
     QList<QWidget *> m_ordem;
+    QList<QToolButton *> m_pesquisas;
+    QHBoxLayout *m_layPesquisas = nullptr;
     QGridLayout *m_grade;
     bool m_saindo = false;
 };

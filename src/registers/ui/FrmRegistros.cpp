@@ -2,6 +2,10 @@
 
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
+#include "registers/core/PesquisasRegistros.h"
+#include "registers/ui/FrmPesquisaTodos.h"
+
+#include <optional>
 
 namespace {
 
@@ -10,6 +14,21 @@ const QList<QPair<QString, QString>> kValoresApc = {{"vsaldoant", "Saldo Anterio
                                                     {"vrecebimento", "Valor de Recebimento"},
                                                     {"vcancelamento", "Valor de Cancelamento"},
                                                     {"vemcampacao", "Valor de Encampação"}};
+
+// The generic pick list over `lista`; the picked row's values of `colunas`, or nothing when cancelled.
+std::optional<QStringList> Escolher(const TListaPesquisa &lista, const QStringList &colunas) {
+    TFrmPesquisaTodos f;
+    f.PnTitulo->setText(lista.Titulo);
+    f.CDS.Close();
+    f.CDS.SetCommandText(lista.Sql);
+    f.CDS.Open();
+    if (f.ShowModal() != mrOk || f.CDS.IsEmpty())
+        return std::nullopt;
+    QStringList v;
+    for (const QString &c : colunas)
+        v << f.CDS.FieldByName(c).AsString().trimmed();
+    return v;
+}
 
 void Informar(const QString &msg) {
     ExibeMensagem(msg, TMsgDlgType::mtInformation, mbOK);
@@ -34,6 +53,14 @@ Tfrmapc::Tfrmapc(QWidget *parent)
     for (const auto &[campo, rotulo] : kValoresApc)
         AdicionarEdit(campo, rotulo);
     AdicionarEdit(QStringLiteral("especificacao"), QStringLiteral("Descrição da Dívida"), 200);
+    AdicionarPesquisa(
+        QStringLiteral("btnPesqEntidade"), QStringLiteral("Consulta tabela de Entidades"), [this] {
+            if (auto v =
+                    Escolher(TPesquisasRegistros::EntidadesAtivoPermanente(), {QStringLiteral("Entidade")})) {
+                DefinirTexto(QStringLiteral("empresa"), v->value(0));
+                SaidaCampo(QStringLiteral("EMPRESA"));
+            }
+        });
 }
 
 Tfrmapc::~Tfrmapc() = default;
@@ -120,6 +147,39 @@ bool Tfrmapc::SaidaCampo(const QString &campo) {
 TFrmRegistroDic::TFrmRegistroDic(TTipo tipo, const QString &titulo, QWidget *parent)
     : TFrmRegistro(titulo, parent), m_tipo(tipo) {
     btnImprimir->setVisible(tipo == TTipo::Divida);
+}
+
+void TFrmRegistroDic::AdicionarPesquisas() {
+    if (m_tipo == TTipo::Movimento) {
+        AdicionarPesquisa(
+            QStringLiteral("btnPesqDivida"), QStringLiteral("Consulta tabela de Dívida"), [this] {
+                if (auto v = Escolher(TPesquisasRegistros::Dividas(), {QStringLiteral("Cód.Dívida")}))
+                    DefinirTexto(QStringLiteral("CODDIC"), v->value(0));
+            });
+        return;
+    }
+    AdicionarPesquisa(
+        QStringLiteral("btnPesqEntidade"), QStringLiteral("Consulta tabela de Entidades"), [this] {
+            if (auto v = Escolher(TPesquisasRegistros::Entidades(), {QStringLiteral("Entidade")}))
+                DefinirTexto(QStringLiteral("EMPRESA"), v->value(0));
+        });
+    AdicionarPesquisa(
+        QStringLiteral("btnPesqUnidade"), QStringLiteral("Consulta tabela de Unidade Executora"), [this] {
+            if (auto v =
+                    Escolher(TPesquisasRegistros::UnidadesExecutoras(),
+                             {QStringLiteral("Poder"), QStringLiteral("Orgão"), QStringLiteral("Unidade")})) {
+                DefinirTexto(QStringLiteral("PODER"), v->value(0));
+                DefinirTexto(QStringLiteral("ORGAO"), v->value(1));
+                DefinirTexto(QStringLiteral("UNIDADE"), v->value(2));
+            }
+        });
+    if (m_tipo == TTipo::Divida)
+        AdicionarPesquisa(QStringLiteral("btnPesqCredor"), QStringLiteral("Consulta tabela de Credores"),
+                          [this] {
+                              TFrmPesqFornecedor f;
+                              if (f.ShowModal() == mrOk && f.Codigo() > 0)
+                                  DefinirTexto(QStringLiteral("CODIF"), QString::number(f.Codigo()));
+                          });
 }
 
 TFrmRegistroDic::~TFrmRegistroDic() = default;
@@ -281,6 +341,7 @@ TFrmDIC::TFrmDIC(QWidget *parent)
     AdicionarEdit(QStringLiteral("VLENCAMPACAO"), QStringLiteral("Encampação:"));
     AdicionarEdit(QStringLiteral("VLATUALIZACAO"), QStringLiteral("Atualização:"));
     AdicionarEdit(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição da Dívida"), 255);
+    AdicionarPesquisas();
 }
 
 TFrmDicDetalhe::TFrmDicDetalhe(QWidget *parent)
@@ -292,11 +353,13 @@ TFrmDicDetalhe::TFrmDicDetalhe(QWidget *parent)
                    {QStringLiteral("01 - Amortização"), QStringLiteral("02 - Cancelamento"),
                     QStringLiteral("03 - Encampação"), QStringLiteral("04 - Atualização")});
     AdicionarEdit(QStringLiteral("VLRDETALHE"), QStringLiteral("Valor"));
+    AdicionarPesquisas();
 }
 
 TFrmDCL::TFrmDCL(QWidget *parent)
     : TFrmRegistroDic(TTipo::Complemento, QStringLiteral("   DADOS COMPLEMENTARES LRF"), parent) {
     setObjectName(QStringLiteral("FrmDCL"));
+    setWindowTitle(QStringLiteral("DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF"));
     AdicionarEdit(QStringLiteral("EMPRESA"), QStringLiteral("Entidade"));
     AdicionarEdit(QStringLiteral("PODER"), QStringLiteral("Poder"), 2);
     AdicionarEdit(QStringLiteral("ORGAO"), QStringLiteral("Órgão"), 3);
@@ -309,4 +372,5 @@ TFrmDCL::TFrmDCL(QWidget *parent)
     int i = 0;
     for (const auto &v : TValidacaoRegistros::ValoresComplemento())
         AdicionarEdit(v.first, rotulos.value(i++));
+    AdicionarPesquisas();
 }

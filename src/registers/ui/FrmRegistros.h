@@ -50,6 +50,8 @@ protected:
     void Excluir() override;
     void Imprimir() override;
     bool SaidaCampo(const QString &campo) override;
+    // The pick-list buttons of the window's inputs.
+    void AdicionarPesquisas();
 
 private:
     QString Texto(const QString &campo) const;
