@@ -83,6 +83,11 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     EXPECT_EQ(Escalar("SELECT CAST(VLSALDOATUAL AS VARCHAR(20)) || TPLANCAMENTO FROM ZUVGO_DIC").toString(),
               "1150.0001");
     EXPECT_EQ(f.DataSet()->RecordCount(), 1);
+    // The side panel shows the saved row's balances.
+    auto *saldo = f.findChild<QLabel *>("lblSaldoVLSALDOATUAL");
+    ASSERT_NE(saldo, nullptr);
+    EXPECT_EQ(saldo->text(), "1.150,00");
+    EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLCONTRATO")->text(), "200,00");
 }
 
 TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {

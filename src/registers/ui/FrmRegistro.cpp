@@ -3,6 +3,10 @@
 #include "foundation/core/DM.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/EdicaoForm.h"
+#include "platform/report/ReportFormat.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -149,6 +153,15 @@ void TFrmRegistro::MostrarRegistro() {
             c->setCurrentIndex(achado);
         }
     }
+    MostrarSaldos();
+}
+
+void TFrmRegistro::MostrarSaldos() {
+    const bool temLinha = m_ds && m_ds->Active() && (!m_ds->IsEmpty() || EmEdicao());
+    for (const auto &[campo, l] : m_saldos) {
+        auto f = temLinha ? m_ds->FindField(campo) : std::nullopt;
+        l->setText(f && !f->IsNull() ? TReportFormat::Money(f->AsCurrency()) : QString());
+    }
 }
 
 void TFrmRegistro::GravarCampos() {
@@ -170,6 +183,20 @@ void TFrmRegistro::GravarCampos() {
         else
             f->SetAsString(valor);
     }
+}
+
+void TFrmRegistro::AdicionarSaldos(const QList<QPair<QString, QString>> &valores) {
+    auto *g = new QGroupBox(QStringLiteral("Saldos"), pnlCampos);
+    g->setObjectName(QStringLiteral("gbSaldos"));
+    auto *f = new QFormLayout(g);
+    for (const auto &[campo, titulo] : valores) {
+        auto *l = new QLabel(g);
+        l->setObjectName(QStringLiteral("lblSaldo") + campo);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f->addRow(titulo, l);
+        m_saldos.append({campo, l});
+    }
+    m_grade->addWidget(g, 0, 6, 8, 1);
 }
 
 QToolButton *TFrmRegistro::AdicionarPesquisa(const QString &nome, const QString &dica,

@@ -42,6 +42,7 @@ protected:
     // Field values into the inputs, and the inputs into the row being edited.
     void MostrarRegistro();
     void GravarCampos();
+    void MostrarSaldos();
     // Browse or edit mode.
     void ModoNavegacao();
     void ModoEdicao();
@@ -53,6 +54,8 @@ protected:
         return true;
     }
     static QStringList Meses();
+    // The side panel "Saldos": the current row's amounts under their titles.
+    void AdicionarSaldos(const QList<QPair<QString, QString>> &valores);
     // A pick-list button, usable in edit mode only.
     QToolButton *AdicionarPesquisa(const QString &nome, const QString &dica, std::function<void()> acao);
     // Sets a field's input text (a pick list's choice).
@@ -75,6 +78,7 @@ private:
     QHash<QString, QWidget *> m_campos;
     QList<QWidget *> m_ordem;
     QList<QToolButton *> m_pesquisas;
+    QList<QPair<QString, QLabel *>> m_saldos;
     QHBoxLayout *m_layPesquisas = nullptr;
     QGridLayout *m_grade;
     bool m_saindo = false;

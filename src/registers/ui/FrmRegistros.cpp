@@ -69,17 +69,23 @@ void Tfrmapc::FormShow() {
     TFrmRegistro::FormShow();
     if (!m_dm) {
         m_dm = std::make_unique<TdmAPC>(DM(), this);
-        LigarDados(m_dm->Carrega_Dados(), {{"sequencial", "Cod."},
-                                           {"empresa", "Empresa"},
-                                           {"exercicio", "Ano"},
-                                           {"tplancto", "Tipo"},
-                                           {"vsaldoant", "Saldo Ant."},
-                                           {"vinscricao", "Inscrição"},
-                                           {"vrecebimento", "Recebimento"},
-                                           {"vcancelamento", "Cancelamento"},
-                                           {"vemcampacao", "Encampação"},
-                                           {"vsaldo", "Saldo Atual"},
-                                           {"especificacao", "Especificação"}});
+        TClientDataSet *dados = nullptr;
+        try {
+            dados = m_dm->Carrega_Dados();
+        } catch (const EZuvError &e) {
+            ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
+        }
+        LigarDados(dados, {{"sequencial", "Cod."},
+                           {"empresa", "Empresa"},
+                           {"exercicio", "Ano"},
+                           {"tplancto", "Tipo"},
+                           {"vsaldoant", "Saldo Ant."},
+                           {"vinscricao", "Inscrição"},
+                           {"vrecebimento", "Recebimento"},
+                           {"vcancelamento", "Cancelamento"},
+                           {"vemcampacao", "Encampação"},
+                           {"vsaldo", "Saldo Atual"},
+                           {"especificacao", "Especificação"}});
     }
     ModoNavegacao();
 }
@@ -106,6 +112,8 @@ void Tfrmapc::Alterar() {
 }
 
 void Tfrmapc::Confirmar() {
+    if (!m_ds)
+        return;
     GravarCampos();
     if (!m_dm->ConfereEntidade(m_ds->FieldByName(QStringLiteral("empresa")).AsString())) {
         Focar(QStringLiteral("empresa"));
@@ -116,7 +124,8 @@ void Tfrmapc::Confirmar() {
 }
 
 void Tfrmapc::Cancelar() {
-    m_dm->Cancelar();
+    if (m_ds)
+        m_dm->Cancelar();
     ModoNavegacao();
 }
 
@@ -132,7 +141,7 @@ void Tfrmapc::Imprimir() {
 }
 
 bool Tfrmapc::SaidaCampo(const QString &campo) {
-    if (campo != QLatin1String("EMPRESA"))
+    if (campo != QLatin1String("EMPRESA") || !m_dm)
         return true;
     auto *e = qobject_cast<QLineEdit *>(Campo(campo));
     QString nome;
@@ -201,7 +210,6 @@ TClientDataSet *TFrmRegistroDic::DataSet() const {
 void TFrmRegistroDic::FormShow() {
     TFrmRegistro::FormShow();
     if (!m_dm) {
-        m_dm = std::make_unique<TDMDic>(DM(), this);
         QList<QPair<QString, QString>> colunas;
         switch (m_tipo) {
         case TTipo::Divida:
@@ -222,11 +230,14 @@ void TFrmRegistroDic::FormShow() {
             break;
         }
         try {
+            m_dm = std::make_unique<TDMDic>(DM(), this);
             m_dm->Reabrir(*DataSet());
+            LigarDados(DataSet(), colunas);
         } catch (const EZuvError &) {
+            // The tables of the register are missing from this database.
+            LigarDados(nullptr, {});
             Informar(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"));
         }
-        LigarDados(DataSet(), colunas);
     }
     ModoNavegacao();
     if (QWidget *c = Campo(QStringLiteral("CODDIC")); c && m_tipo == TTipo::Divida)
@@ -264,6 +275,8 @@ void TFrmRegistroDic::Alterar() {
 }
 
 void TFrmRegistroDic::Confirmar() {
+    if (!m_ds)
+        return;
     GravarCampos();
     const TFalhaValidacao f = m_dm->Validar(*m_ds);
     if (!f.Ok()) {
@@ -277,7 +290,7 @@ void TFrmRegistroDic::Confirmar() {
 
 void TFrmRegistroDic::Cancelar() {
     ModoNavegacao();
-    if (m_ds)
+    if (m_ds && m_dm)
         m_dm->Cancelar(*m_ds);
     ModoNavegacao();
 }
@@ -341,6 +354,13 @@ TFrmDIC::TFrmDIC(QWidget *parent)
     AdicionarEdit(QStringLiteral("VLENCAMPACAO"), QStringLiteral("Encampação:"));
     AdicionarEdit(QStringLiteral("VLATUALIZACAO"), QStringLiteral("Atualização:"));
     AdicionarEdit(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição da Dívida"), 255);
+    AdicionarSaldos({{"VLCONTRATO", "Contratação:"},
+                     {"VLSALDOANT", "Sld. Exerc.Ant:"},
+                     {"VLAMORTIZACAO", "Amortização:"},
+                     {"VLCANCELAMENTO", "Cancelamento:"},
+                     {"VLENCAMPACAO", "Encampação:"},
+                     {"VLATUALIZACAO", "Atualização:"},
+                     {"VLSALDOATUAL", "Saldo Atual:"}});
     AdicionarPesquisas();
 }
 
