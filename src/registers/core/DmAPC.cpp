@@ -3,7 +3,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/reporting/DataSetPipeline.h"
 #include "registers/core/ConsultasRegistro.h"
-#include "registers/core/TransacaoEscopo.h"
+#include "foundation/db/TransacaoEscopo.h"
 
 #include <QDir>
 
