@@ -2,8 +2,10 @@
 
 #include "foundation/utils/Rotinas.h"
 
+#include <QDate>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -123,10 +125,12 @@ void TDMRelatorioAnexoGO::PrepararCabecalho(const QString &Entidade, const QStri
 }
 
 TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina,
-                                            QPageSize::PageSizeId papel) {
+                                            QPageSize::PageSizeId papel,
+                                            QPageLayout::Orientation orientacao) {
     m_relatorio = std::make_unique<TReport>(QStringLiteral("Relatorio"));
     TReport &r = *m_relatorio;
     r.SetPageSize(papel);
+    r.SetOrientation(orientacao);
     if (papel == QPageSize::Letter)
         r.SetMargins(7.95, 10, 7.95, 10); // two 100 mm columns across the page
     r.SetCaption(titulo.trimmed());
@@ -170,6 +174,18 @@ TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHora
     return r;
 }
 
+QVariantMap TDMRelatorioAnexoGO::ParametrosMes(const QString &Entidade, const QString &FiltroMes) {
+    const int ano = Exercicio().toInt();
+    const int mes = FiltroMes.toInt();
+    const QDate inicio(ano, mes, 1);
+    return {{QStringLiteral("EMPRESA"), CodigoEntidade(Entidade).toInt()},
+            {QStringLiteral("MES"), mes},
+            {QStringLiteral("ANO"), ano},
+            {QStringLiteral("INICIO_ANO"), QDate(ano, 1, 1)},
+            {QStringLiteral("INICIO"), inicio},
+            {QStringLiteral("FIM"), inicio.addDays(inicio.daysInMonth() - 1)}};
+}
+
 void TDMRelatorioAnexoGO::RelatorioBeforePrint() {
     Abrir(qrLogo, QStringLiteral("SELECT * FROM LOGO WHERE 1 = 1") + FiltroDB(QStringLiteral("LOGO")), {});
     if (ppDBImage2)
@@ -186,12 +202,10 @@ void TDMRelatorioAnexoGO::Imprimir() {
 void TDMRelatorioListagemGO::Conf_Relatorio(const QString &Entidade, const QString &FiltroMes) {
     cdsRelatorio.SetName(QStringLiteral("cdsRelatorio"));
     ppRelatorio = TReportDataSetPipeline::New(QStringLiteral("ppRelatorio"), &cdsRelatorio);
-    TReport &r = NovoRelatorio(Titulo(), DataHoraNoLugarDaPagina());
+    TReport &r = NovoRelatorio(Titulo(), DataHoraNoLugarDaPagina(), Papel(), Orientacao());
     r.SetPipeline(ppRelatorio);
     PrepararCabecalho(Entidade, FiltroMes);
-    Abrir(cdsRelatorio, SqlRelatorio(),
-          {{QStringLiteral("EMPRESA"), CodigoEntidade(Entidade).toInt()},
-           {QStringLiteral("MES"), FiltroMes.toInt()}});
+    Abrir(cdsRelatorio, SqlRelatorio(), ParametrosMes(Entidade, FiltroMes));
     DepoisDeAbrir();
     MontarLayout(r);
     Imprimir();
@@ -201,12 +215,26 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
                                            const QString &rotuloTotal, const QStringList &camposSoma,
                                            const QStringList &declaracao) {
     const double w = r.PageWidthMm();
-    TReportBand &cab = r.ColumnHeader(6);
+    const bool comGrupos =
+        std::any_of(colunas.cbegin(), colunas.cend(), [](const TColuna &c) { return !c.Grupo.isEmpty(); });
+    const double yTitulo = comGrupos ? 5 : 0.5;
+    TReportBand &cab = r.ColumnHeader(yTitulo + 5.5);
     TReportBand &det = r.Detail(4.5);
     QHash<QString, QRectF> posicao;
     double x = 0;
-    for (const TColuna &c : colunas) {
-        auto t = std::make_shared<TReportStaticText>(QRectF(x, 0.5, c.Largura, 5), c.Titulo);
+    for (int i = 0; i < colunas.size(); ++i) {
+        const TColuna &c = colunas.at(i);
+        if (!c.Grupo.isEmpty() && (i == 0 || colunas.at(i - 1).Grupo != c.Grupo)) {
+            double largura = 0;
+            for (int j = i; j < colunas.size() && colunas.at(j).Grupo == c.Grupo; ++j)
+                largura += colunas.at(j).Largura;
+            cab.Add(std::make_shared<TReportStaticText>(QRectF(x, 0.5, largura, 4), c.Grupo))
+                .SetBold(true)
+                .SetFontSize(7)
+                .SetAlignment(Qt::AlignCenter);
+            cab.Add(std::make_shared<TReportLine>(QRectF(x + 1, 4.6, largura - 2, 0)));
+        }
+        auto t = std::make_shared<TReportStaticText>(QRectF(x, yTitulo, c.Largura, 5), c.Titulo);
         t->SetBold(true).SetFontSize(7).SetAlignment(c.Alinhamento);
         cab.Add(t);
         const QRectF rect(x, 0, c.Largura - 1, 4.5);
@@ -222,7 +250,7 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
         }
         x += c.Largura;
     }
-    cab.Add(std::make_shared<TReportLine>(QRectF(0, 5.8, w, 0)));
+    cab.Add(std::make_shared<TReportLine>(QRectF(0, yTitulo + 5.3, w, 0)));
 
     TReportBand &sum = r.Summary(6);
     sum.SetKeepTogether(true);

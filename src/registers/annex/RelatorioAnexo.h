@@ -55,11 +55,15 @@ protected:
     // Steps 2 and 3 of every request: signatures of the entity, "Entidade:" and "Mês:" texts.
     void PrepararCabecalho(const QString &Entidade, const QString &FiltroMes);
     QString TextoMes(const QString &FiltroMes);
+    // Bound values of a month's queries: EMPRESA (entity code), MES (1-12), ANO (exercise),
+    // INICIO_ANO (1 January), INICIO and FIM (the month's first and last day).
+    QVariantMap ParametrosMes(const QString &Entidade, const QString &FiltroMes);
 
     // A new report definition: page header with the common furniture and the given title; the
     // place of the page number shows "Página n de m" unless `dataHoraNoLugarDaPagina`.
     TReport &NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina = false,
-                           QPageSize::PageSizeId papel = QPageSize::A4);
+                           QPageSize::PageSizeId papel = QPageSize::A4,
+                           QPageLayout::Orientation orientacao = QPageLayout::Portrait);
     // Opens the logo and shows it (RelatorioBeforePrint).
     void RelatorioBeforePrint();
     void Imprimir();
@@ -100,6 +104,8 @@ protected:
     virtual void MontarLayout(TReport &r) = 0;
     virtual QString Titulo() const = 0;
     virtual bool DataHoraNoLugarDaPagina() const { return false; }
+    virtual QPageSize::PageSizeId Papel() const { return QPageSize::A4; }
+    virtual QPageLayout::Orientation Orientacao() const { return QPageLayout::Portrait; }
     virtual void DepoisDeAbrir() {}
 
     struct TColuna {
@@ -109,6 +115,8 @@ protected:
         QString Formato;
         Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
         bool Memo = false;
+        // Caption printed once above the run of neighbouring columns that share it.
+        QString Grupo;
     };
     // Column header and detail from the columns; a summary with the caption and the sums of the
     // named fields under their columns, the declaration lines and the signature block.

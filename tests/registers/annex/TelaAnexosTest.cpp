@@ -166,10 +166,10 @@ TEST_F(TelaAnexosTest, AnAnnexNotBuiltYetSaysSo) {
     auto t = Tela();
     t->filtroEntidade->setCurrentIndex(0);
     t->cboFiltroMes->setCurrentIndex(2);
-    Clicar(*t, 2);
+    Clicar(*t, 3);
     ASSERT_EQ(dialogos->Count(), 1);
     EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
-    EXPECT_EQ(dialogos->Last().Text, "O relatório \"Despesa a Pagar\" ainda não está disponível.");
+    EXPECT_EQ(dialogos->Last().Text, "O relatório \"Cronograma Mensal\" ainda não está disponível.");
     EXPECT_TRUE(documentos.empty());
 }
 
