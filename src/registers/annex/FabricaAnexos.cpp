@@ -1,6 +1,7 @@
 #include "registers/annex/FabricaAnexos.h"
 
 #include "registers/annex/RelBalancete.h"
+#include "registers/annex/RelComparativos.h"
 #include "registers/annex/RelListagens.h"
 #include "registers/annex/RelPagar.h"
 
@@ -30,6 +31,10 @@ std::unique_ptr<TDMRelatorioAnexoGO> TFabricaAnexosGO::Criar(int posicao, QObjec
         return std::make_unique<TdmRel_Despesa_Pagar_GO>(parent, conexao);
     case 4:
         return std::make_unique<TdmRel_Analitico_Pag_GO>(parent, conexao);
+    case 5:
+        return std::make_unique<TdmRel_Comp_Desp_GO>(parent, conexao);
+    case 6:
+        return std::make_unique<TdmRel_Comp_Rec_GO>(parent, conexao);
     case 7:
         return std::make_unique<TdmRel_Balancete_GO>(parent, conexao);
     case 8:
