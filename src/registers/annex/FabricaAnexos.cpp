@@ -2,6 +2,7 @@
 
 #include "registers/annex/RelBalancete.h"
 #include "registers/annex/RelComparativos.h"
+#include "registers/annex/RelCronograma.h"
 #include "registers/annex/RelListagens.h"
 #include "registers/annex/RelPagar.h"
 
@@ -29,6 +30,8 @@ std::unique_ptr<TDMRelatorioAnexoGO> TFabricaAnexosGO::Criar(int posicao, QObjec
         return std::make_unique<TdmRel_Listagem_Pag_GO>(parent, conexao);
     case 2:
         return std::make_unique<TdmRel_Despesa_Pagar_GO>(parent, conexao);
+    case 3:
+        return std::make_unique<TdmRel_Cronograma_GO>(parent, conexao);
     case 4:
         return std::make_unique<TdmRel_Analitico_Pag_GO>(parent, conexao);
     case 5:

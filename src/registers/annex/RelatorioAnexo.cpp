@@ -127,6 +127,7 @@ void TDMRelatorioAnexoGO::PrepararCabecalho(const QString &Entidade, const QStri
 TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina,
                                             QPageSize::PageSizeId papel,
                                             QPageLayout::Orientation orientacao) {
+    m_logos.clear();
     m_relatorio = std::make_unique<TReport>(QStringLiteral("Relatorio"));
     TReport &r = *m_relatorio;
     r.SetPageSize(papel);
@@ -136,33 +137,46 @@ TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHora
     r.SetCaption(titulo.trimmed());
     r.SetFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                       .filePath(QStringLiteral("Report.pdf")));
+    const TCabecalho c = Cabecalho(r, titulo, dataHoraNoLugarDaPagina);
+    ppEntidade = c.Entidade;
+    ppMes = c.Mes;
+    ppTitulo = c.Titulo;
+    lblEstado = c.Estado;
+    ppDBImage2 = c.Logo;
+    return r;
+}
+
+TDMRelatorioAnexoGO::TCabecalho TDMRelatorioAnexoGO::Cabecalho(TReport &r, const QString &titulo,
+                                                               bool dataHoraNoLugarDaPagina) {
+    TCabecalho c;
     const double w = r.PageWidthMm();
     TReportBand &h = r.PageHeader(27);
     auto logo = std::make_shared<TReportImage>(QRectF(0, 0, 22, 22), ppLogo, QStringLiteral("LOGO"));
     logo->SetName(QStringLiteral("ppDBImage2"));
     logo->SetVisible(false);
-    ppDBImage2 = logo.get();
+    c.Logo = logo.get();
+    m_logos.push_back(logo.get());
     h.Add(logo);
     auto estado =
         std::make_shared<TReportStaticText>(QRectF(25, 0, w - 50, 5), QStringLiteral("ESTADO DE GOIÁS "));
     estado->SetBold(true).SetFontSize(9).SetAlignment(Qt::AlignCenter);
     estado->SetName(QStringLiteral("lblEstado"));
-    lblEstado = estado.get();
+    c.Estado = estado.get();
     h.Add(estado);
     auto tit = std::make_shared<TReportStaticText>(QRectF(25, 5.5, w - 50, 5), titulo);
     tit->SetBold(true).SetFontSize(10).SetAlignment(Qt::AlignCenter);
-    ppTitulo = tit.get();
+    c.Titulo = tit.get();
     h.Add(tit);
     h.Add(std::make_shared<TReportStaticText>(QRectF(25, 12, 18, 4.5), QStringLiteral("Entidade:")))
         .SetBold(true);
     auto ent = std::make_shared<TReportStaticText>(QRectF(43, 12, w - 68, 4.5), QString());
     ent->SetName(QStringLiteral("ppEntidade"));
-    ppEntidade = ent.get();
+    c.Entidade = ent.get();
     h.Add(ent);
     h.Add(std::make_shared<TReportStaticText>(QRectF(25, 17, 18, 4.5), QStringLiteral("Mês:"))).SetBold(true);
     auto mes = std::make_shared<TReportStaticText>(QRectF(43, 17, 60, 4.5), QString());
     mes->SetName(QStringLiteral("ppMes"));
-    ppMes = mes.get();
+    c.Mes = mes.get();
     h.Add(mes);
     auto pagina = std::make_shared<TReportSystemText>(
         QRectF(w - 40, 0, 40, 4.5),
@@ -171,7 +185,7 @@ TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHora
     pagina->SetFontSize(7);
     h.Add(pagina);
     h.Add(std::make_shared<TReportLine>(QRectF(0, 26, w, 0), 0.3));
-    return r;
+    return c;
 }
 
 QVariantMap TDMRelatorioAnexoGO::ParametrosMes(const QString &Entidade, const QString &FiltroMes) {
@@ -188,8 +202,8 @@ QVariantMap TDMRelatorioAnexoGO::ParametrosMes(const QString &Entidade, const QS
 
 void TDMRelatorioAnexoGO::RelatorioBeforePrint() {
     Abrir(qrLogo, QStringLiteral("SELECT * FROM LOGO WHERE 1 = 1") + FiltroDB(QStringLiteral("LOGO")), {});
-    if (ppDBImage2)
-        ppDBImage2->SetVisible(true);
+    for (TReportImage *logo : m_logos)
+        logo->SetVisible(true);
 }
 
 void TDMRelatorioAnexoGO::Imprimir() {

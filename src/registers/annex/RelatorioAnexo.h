@@ -64,6 +64,12 @@ protected:
     TReport &NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina = false,
                            QPageSize::PageSizeId papel = QPageSize::A4,
                            QPageLayout::Orientation orientacao = QPageLayout::Portrait);
+    // The common page header on a report of the module (NovoRelatorio's, or a section printed after it).
+    struct TCabecalho {
+        TReportStaticText *Entidade = nullptr, *Mes = nullptr, *Titulo = nullptr, *Estado = nullptr;
+        TReportImage *Logo = nullptr;
+    };
+    TCabecalho Cabecalho(TReport &r, const QString &titulo, bool dataHoraNoLugarDaPagina = false);
     // Opens the logo and shows it (RelatorioBeforePrint).
     void RelatorioBeforePrint();
     void Imprimir();
@@ -80,6 +86,7 @@ protected:
 private:
     TFDConnection *m_conexao;
     std::unique_ptr<TReport> m_relatorio;
+    std::vector<TReportImage *> m_logos;
     std::function<bool()> m_usaPCASP2018;
     TCadCli m_cadCli;
     bool m_cadCliLido = false;

@@ -8,17 +8,6 @@ const QString kEntidade = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
 
 class ComparativosTest : public AnexosTest {
 protected:
-    template <class T> TReportDocument Rodar(const QString &mes = QStringLiteral("03")) {
-        T modulo(nullptr, conn.get());
-        documentos.clear();
-        modulo.Conf_Relatorio(kEntidade, mes);
-        EXPECT_EQ(documentos.size(), 1u);
-        return documentos.empty() ? TReportDocument{} : documentos.front();
-    }
-    void ExecTodos(const QStringList &sqls) {
-        for (const QString &s : sqls)
-            Exec(s);
-    }
     // Kind and level of each group band, with its texts.
     static QStringList Grupos(const TReportDocument &doc) {
         QStringList out;

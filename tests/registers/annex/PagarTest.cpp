@@ -4,22 +4,7 @@
 
 namespace {
 
-const QString kEntidade = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
-
-class PagarTest : public AnexosTest {
-protected:
-    template <class T> TReportDocument Rodar(const QString &mes = QStringLiteral("03")) {
-        T modulo(nullptr, conn.get());
-        documentos.clear();
-        modulo.Conf_Relatorio(kEntidade, mes);
-        EXPECT_EQ(documentos.size(), 1u);
-        return documentos.empty() ? TReportDocument{} : documentos.front();
-    }
-    void ExecTodos(const QStringList &sqls) {
-        for (const QString &s : sqls)
-            Exec(s);
-    }
-};
+using PagarTest = AnexosTest;
 
 TEST_F(PagarTest, PayablesInCreditorOrderWithSignedBalances) {
     ExecTodos({
