@@ -146,6 +146,24 @@ TEST_F(CronogramaTest, AprilAddsAprilsRealisedAmounts) {
               "OUTRAS DESPESAS CORR|200,00|0,00|200,00|1.000,00|200,00|1.300,00|200,00|700,00");
 }
 
+TEST_F(CronogramaTest, DeductionRecordsBringTheDeductionForecastAndTheirOwnRow) {
+    ExecTodos({
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '9500.00.0.0.00', 'DEDUÇÕES FUNDEB')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, '9511.01.0.0.00', "
+        "1, 'N')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 50, 9, '2026-03-02', -300.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+    // The deduction row forecasts the '917' codes (50 a month) once the entity has a '95' record.
+    const QStringList linhas = Linhas(doc, TBandKind::Detail, "Relatorio");
+    ASSERT_EQ(linhas.size(), 10);
+    EXPECT_EQ(linhas.mid(7),
+              (QStringList{"DEDUÇÕES", "DEDUÇÕES DA RECEITA|50,00|0,00|50,00|0,00|50,00|-600,00|50,00|0,00",
+                           "DEDUÇÕES FUNDEB|50,00|0,00|50,00|0,00|50,00|-300,00|50,00|0,00"}));
+    EXPECT_EQ(Linhas(doc, TBandKind::Summary, "Relatorio").value(0),
+              "TOTAL:|1.200,00|2.000,00|1.200,00|1.000,00|1.700,00|3.430,00|1.200,00|0,00");
+}
+
 TEST_F(CronogramaTest, PdfShowsTitleEntityMonthCaptionsAndTotals) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
