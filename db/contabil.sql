@@ -485,6 +485,7 @@ CREATE TABLE RECALP (
   VALOR NUMERIC(14,2)
 );
 
+-- Monthly revenue forecast per revenue code: VJANEIRO .. VDEZEMBRO (the schedule annex sums them).
 CREATE TABLE PREREC (
   DB INTEGER NOT NULL,
   CODRE VARCHAR(25),
@@ -496,6 +497,9 @@ CREATE TABLE PREREC (
   PSETEMBRO NUMERIC(14,2), POUTUBRO NUMERIC(14,2), PNOVEMBRO NUMERIC(14,2), PDEZEMBRO NUMERIC(14,2)
 );
 
+-- Disbursement schedule per entity, expense category and group. The month columns take the names of
+-- PREREC's (VJANEIRO .. VDEZEMBRO) so both sides of the schedule read the same way; category and
+-- group are the DESDIS columns CATEGORIA and GRUPO, which also key TABCATEGORIA and TABGRUPO.
 CREATE TABLE CRODES (
   DB INTEGER NOT NULL,
   EMPRESA INTEGER,
