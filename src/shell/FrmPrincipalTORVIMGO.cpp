@@ -379,15 +379,20 @@ void TFrmPrincipalTORVIMGO::IndisponivelAinda(const QString &titulo) {
             .arg(titulo));
 }
 
-void TFrmPrincipalTORVIMGO::FecharFilhoMDI() {
+bool TFrmPrincipalTORVIMGO::FecharFilhoMDI() {
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        sub->close();
-        delete sub;
+        // A screen may refuse (a generation under way): it then stays, and so does the caller.
+        QPointer<QMdiSubWindow> guarda(sub);
+        if (!sub->close() && guarda && guarda->isVisible())
+            return false;
+        delete guarda.data();
     }
+    return true;
 }
 
 void TFrmPrincipalTORVIMGO::AbrirMDI(const TJanelaRegistrada &janela) {
-    FecharFilhoMDI();
+    if (!FecharFilhoMDI())
+        return;
     setUpdatesEnabled(false);
     QWidget *w = nullptr;
     try {
@@ -521,7 +526,7 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
 }
 
 void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {
-    if (m_fechamentoBloqueado) {
+    if (m_fechamentoBloqueado || !FecharFilhoMDI()) {
         event->ignore();
         return;
     }

@@ -184,9 +184,14 @@ TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries) {
     EXPECT_TRUE(g->CdsSql2->IndexFieldNames().isEmpty());
 }
 
-TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsks) {
+TEST_F(RegistroTest, LinesReachTheDiskAtOnceWhenTheProfileAsksAndAFailedFileNeverReplacesTheLastOne) {
     for (bool cadaLinha : {false, true}) {
         SCOPED_TRACE(cadaLinha);
+        {
+            QFile anterior(Pasta() + "LDO.txt");
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("completo\r\n");
+        }
         TPerfilGeracao perfil = TPerfilGeracao::Padrao2026();
         perfil.GravaCadaLinha = cadaLinha;
         auto g = NovoGerador(perfil);
@@ -195,7 +200,8 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
         g->RegistraEscritor("LOA", "LDO", [&, p](const QString &) {
             p->AbreArquivo("LDO.txt");
             p->GravaLinha("10ABC");
-            noDisco = QFileInfo(Pasta() + "LDO.txt").size();
+            // the new copy is written beside the old one, under a temporary name
+            noDisco = QFileInfo(Pasta() + ".LDO.txt.parcial").size();
             throw EZuvError("falha no meio do arquivo");
         });
         EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LDO - X"}),
@@ -203,8 +209,9 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
         if (cadaLinha) {
             EXPECT_EQ(noDisco, 7);
         }
-        // A failing writer's lines are on disk once the run has ended.
-        EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), QByteArray("10ABC\r\n"));
+        // The cut file is dropped; the last complete one stays as it was.
+        EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), QByteArray("completo\r\n"));
+        EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden), QStringList({"LDO.txt"}));
     }
 }
 
