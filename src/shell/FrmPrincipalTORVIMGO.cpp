@@ -155,23 +155,25 @@ void TFrmPrincipalTORVIMGO::MontarTela() {
     StsMain = new QStatusBar(this);
     StsMain->setObjectName(QStringLiteral("StsMain"));
     StsMain->setSizeGripEnabled(false);
+    // Each pane keeps its width while the window has room and gives way on a small screen, so
+    // the maximized window fits the screen.
     auto painel = [this](const char *nomeObj, int largura) {
         auto *l = new QLabel(StsMain);
         l->setObjectName(QString::fromLatin1(nomeObj));
         l->setFrameShape(QFrame::StyledPanel);
-        if (largura > 0)
-            l->setMinimumWidth(largura);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(largura);
         return l;
     };
-    m_painelTribunal = painel("pnlTribunal", 260);
+    m_painelTribunal = painel("pnlTribunal", 200);
     m_painelTribunal->setText(kTextoTribunal);
-    m_painelData = painel("pnlData", 240);
-    m_painelHora = painel("pnlHora", 70);
-    Exerc = painel("Exerc", 60);
+    m_painelData = painel("pnlData", 170);
+    m_painelHora = painel("pnlHora", 60);
+    Exerc = painel("Exerc", 40);
     m_painelFornecedor = painel("pnlFornecedor", 0);
     m_painelFornecedor->setAlignment(Qt::AlignCenter);
     m_painelFornecedor->setText(m_opcoes.Fornecedor.RazaoSocial);
-    Vrs = painel("Vrs", 80);
+    Vrs = painel("Vrs", 60);
     StsMain->addWidget(m_painelTribunal);
     StsMain->addWidget(m_painelData);
     StsMain->addWidget(m_painelHora);

@@ -108,6 +108,7 @@ void TFrmGeraTorvim::Monta() {
     EdCaminho = new QLineEdit;
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
     SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("..."));
     grade->addWidget(new QLabel(QStringLiteral("Tipo de Arquivos")), 0, 0);
     grade->addWidget(ComboTipo, 0, 1);
@@ -167,6 +168,9 @@ void TFrmGeraTorvim::Monta() {
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"));
     BtnCancel = new QPushButton(QStringLiteral("Cancela&r"));
     BtnSair = new QPushButton(QStringLiteral("Sair (Esc)"));
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
     rodape->addWidget(CKZIP);
     rodape->addStretch();
     rodape->addWidget(BtnOk);
