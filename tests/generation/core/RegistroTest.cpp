@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -128,6 +129,13 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive) {
     if (ponto == TPonto::DepoisConsulta)
         g->CdsSql->AddHandler(TDataSetEvent::AfterOpen, [p](TClientDataSet &) { p->Cancelar(); });
 
+    // The last complete copy of the first file, from an earlier run.
+    const QByteArray anterior = "completo\r\n";
+    {
+        QFile f(Pasta() + "ORGAO00.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
     EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
 
     const QByteArray orgao = LeArquivo(Pasta() + "ORGAO00.txt");
@@ -135,23 +143,23 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive) {
         "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') + "000001\r\n";
     switch (ponto) {
     case TPonto::InicioAbreArquivo:
-        EXPECT_EQ(orgao, registro + Trailer(2));
+        EXPECT_EQ(orgao, registro + Trailer(2)) << "a file closed before the cancel is in place";
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
         break;
     case TPonto::AntesConsulta:
     case TPonto::DepoisConsulta:
-        EXPECT_TRUE(QFileInfo::exists(Pasta() + "ORGAO00.txt"));
-        EXPECT_EQ(orgao.size(), 0);
-        break;
     case TPonto::GravaLinha:
-        EXPECT_EQ(orgao, registro);
+        // The file being written is dropped; the earlier complete copy stays as it was.
+        EXPECT_EQ(orgao, anterior);
         break;
     case TPonto::FimFechaArquivo:
-        // The file is complete, but its row is never filled (it keeps the "being written" icon).
-        EXPECT_EQ(orgao, registro + Trailer(2));
+        // Cancelled as it closed: it does not replace the earlier copy, and its row is never filled
+        // (it keeps the "being written" icon).
+        EXPECT_EQ(orgao, anterior);
         EXPECT_FALSE(progresso.Chamadas.join("\n").contains("ConcluirArquivo"));
         break;
     }
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.parcial"}, QDir::Files | QDir::Hidden).isEmpty());
     if (ponto != TPonto::InicioAbreArquivo) {
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
     }
