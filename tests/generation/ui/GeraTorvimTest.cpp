@@ -398,6 +398,7 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     dialogos->Clear();
     linhas = 200000;
     QList<int> vistos;
+    bool tentouFechar = false, fechouNoMeio = true;
     QElapsedTimer desdeOCancelamento;
     QTimer observador;
     observador.setInterval(10);
@@ -405,6 +406,10 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
         const int v = f->ProgParcial->value();
         if (vistos.isEmpty() || vistos.last() != v)
             vistos << v;
+        if (v > 0 && !tentouFechar) {
+            tentouFechar = true;
+            fechouNoMeio = f->close(); // the screen stays while it writes
+        }
         if (v >= linhas / 4 && !desdeOCancelamento.isValid()) {
             desdeOCancelamento.start();
             f->BtnCancel->click();
@@ -417,6 +422,8 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     ASSERT_TRUE(desdeOCancelamento.isValid()) << "the screen never saw the file's progress";
     EXPECT_LT(desdeOCancelamento.elapsed(), 1000) << "the run went on after the cancel";
     EXPECT_GE(vistos.size(), 2) << "the bar moved while the file was written";
+    EXPECT_TRUE(tentouFechar);
+    EXPECT_FALSE(fechouNoMeio);
     EXPECT_GT(vistos.last(), 0);
     EXPECT_LT(vistos.last(), linhas);
     EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
