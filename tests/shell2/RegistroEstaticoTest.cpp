@@ -111,9 +111,13 @@ QStringList RegistrosEstaticos(const QString &fonte) {
         if (naClasse && !t.startsWith(QStringLiteral("static ")) && !t.contains(QStringLiteral(" static ")))
             return; // a member initialiser runs with each object
         if (t.startsWith(QStringLiteral("using ")) || t.startsWith(QStringLiteral("typedef ")) ||
-            t.startsWith(QStringLiteral("template")) || !IgualForaDeParenteses(t))
+            t.startsWith(QStringLiteral("template")))
             return;
-        if (kRegistro.match(t, t.indexOf(u'=')).hasMatch())
+        // Copy-initialised (the call after '='), or constructed with a registering call among its
+        // arguments (a declaration's parentheses hold no call).
+        static const QRegularExpression argumentos(QStringLiteral(R"([({])"));
+        const qsizetype inicio = IgualForaDeParenteses(t) ? t.indexOf(u'=') : t.indexOf(argumentos) + 1;
+        if (inicio > 0 && kRegistro.match(t, inicio).hasMatch())
             achados << t;
     };
     for (QChar c : s) {
@@ -192,6 +196,9 @@ TEST(RegistroEstatico, TheScannerFindsRegistrationsRunBeforeMainAndNothingElse) 
         {"class A { void f() { SetService(x); } int y = 0; };", false},
         {"class A { bool r = Registrar(1); };", false}, // runs with each object, not before main
         {"void RegistraEscritores(TDmArqsBase &g);", false},
+        {"static TAutomatico r(TDialogsFactory::SetService(x));", true},
+        {"namespace { TFabrica g_f{Registrar(\"x\")}; }", true},
+        {"int Soma(int a, int b);", false},
         {"namespace { void f() { if (a) { b(); } } } const int z = 1;", false},
     };
     for (const auto &caso : casos)
