@@ -233,3 +233,41 @@ TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MotivoDoSistema, EachFileFailureIsToldInPortuguese) {
+    const struct {
+        int erro;
+        const char *motivo;
+    } casos[] = {
+        {EACCES, "sem permissão de escrita"},
+        {EPERM, "sem permissão de escrita"},
+        {EROFS, "sem permissão de escrita (a unidade é somente leitura)"},
+        {ENOENT, "a pasta não existe"},
+        {ENOSPC, "não há espaço livre no disco"},
+        {EISDIR, "existe uma pasta com esse nome"},
+        {ENAMETOOLONG, "o nome do arquivo é longo demais"},
+        {EIO, "erro do sistema nº 5"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(MotivoDoSistema(c.erro), QString::fromUtf8(c.motivo)) << c.erro;
+}
+
+TEST_F(RegistroTest, AFileThatCannotTakeItsPlaceIsAnErrorAndLeavesNoTemporaryCopy) {
+    // A folder holds the file's name: the finished copy cannot replace it.
+    QDir(Pasta()).mkdir("ORGAO00.txt");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
+    try {
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"ORGAO - X"});
+        FAIL() << "the run went on";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Não foi possível gravar o arquivo \"" + QDir::toNativeSeparators(Pasta()) +
+                                   "ORGAO00.txt\": existe uma pasta com esse nome");
+    }
+    EXPECT_TRUE(QFileInfo(Pasta() + "ORGAO00.txt").isDir());
+    EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
