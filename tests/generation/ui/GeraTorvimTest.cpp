@@ -22,9 +22,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 namespace {
 
 class GeraTorvimTest : public GeracaoTest {
@@ -273,28 +270,6 @@ QMap<QString, QByteArray> Conteudo(const QString &pasta) {
         out.insert(n, LeArquivo(pasta + n));
     return out;
 }
-
-// While it lives, this thread's file access is checked as an ordinary user's: a superuser (the
-// test machine's) is not stopped by folder permissions.
-class TAcessoDeUsuarioComum {
-public:
-    TAcessoDeUsuarioComum() {
-        if (::geteuid() == 0) {
-            ::setfsgid(65534);
-            ::setfsuid(65534);
-            m_ativo = true;
-        }
-    }
-    ~TAcessoDeUsuarioComum() {
-        if (m_ativo) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-
-private:
-    bool m_ativo = false;
-};
 
 TEST_F(GeraTorvimTest, AFolderWithoutWritePermissionGivesARedRowAndOneLogRowInFiveColumns) {
     QDir(Pasta()).mkdir("protegida");
