@@ -155,13 +155,12 @@ void TFrmPrincipalTORVIMGO::MontarTela() {
     StsMain = new QStatusBar(this);
     StsMain->setObjectName(QStringLiteral("StsMain"));
     StsMain->setSizeGripEnabled(false);
-    // Each pane keeps its width while the window has room and gives way on a small screen, so
-    // the maximized window fits the screen.
+    // Each pane takes its text's width while the window has room and gives way down to its
+    // minimum on a small screen, so the maximized window fits the screen.
     auto painel = [this](const char *nomeObj, int largura) {
         auto *l = new QLabel(StsMain);
         l->setObjectName(QString::fromLatin1(nomeObj));
         l->setFrameShape(QFrame::StyledPanel);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->setMinimumWidth(largura);
         return l;
     };
