@@ -2940,3 +2940,14 @@ SET TERM ; ^
 ALTER TABLE PLA_PPAINDICADOR ADD PK_PLA_PPAINDICADOR BIGINT;
 ALTER TABLE PLA_PPAACOES ADD FK_PLA_PPACADINDICADOR BIGINT;
 ALTER TABLE PLA_PPACADINDICADOR ADD FK_PPA_CADUNIMEDIDA BIGINT;
+
+/* ---------------------------------------------------------------- registry-data validator
+   The validator logs in as a database user of its own (default BHOWJXT7, a deployment setting):
+   what it reads, and the session context it sets, are granted to that user. SET_CONTEXTO records
+   the context under its own rights, whoever calls it. */
+GRANT SELECT ON CADCLI TO BHOWJXT7;
+GRANT SELECT ON CONFIG_QUVA TO BHOWJXT7;
+GRANT SELECT ON FONTE_STN TO BHOWJXT7;
+GRANT EXECUTE ON PROCEDURE SET_CONTEXTO TO BHOWJXT7;
+GRANT INSERT ON SET_CONTEXTO_LOG TO PROCEDURE SET_CONTEXTO;
+GRANT USAGE ON SEQUENCE GEN_PK_SEQ TO PROCEDURE SET_CONTEXTO;

@@ -7,6 +7,7 @@
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
 #include "shell/translations/TextosPortugues.h"
+#include "validation/VerificacoesCadastro.h"
 
 #if __has_include("shell/config/DMConfig.h")
 #include "shell/config/DMConfig.h"
@@ -32,6 +33,7 @@ TInicializacaoZUVGO::~TInicializacaoZUVGO() {
     TSessaoPrincipal::SetFinalizarConexoes({});
     if (m_dialogosInstalados)
         TDialogsFactory::SetService(m_dialogosAnteriores);
+    TDM::SetFabricaVerificacoesCadastro({});
 }
 
 void TInicializacaoZUVGO::Encerrar(int codigo) {
@@ -80,6 +82,8 @@ bool TInicializacaoZUVGO::Iniciar() {
         Encerrar(1);
     });
     TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
+    // The main data module builds the registry-data validator on its first read.
+    TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 
     RegistrarModulosBase();
     m_modulos.CriarTodos([this](const QString &) { return !m_encerrado; });
