@@ -44,8 +44,9 @@ protected:
         c.CriaGerador = [this](int ano, QObject *owner,
                                const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
             anos << ano;
-            auto *g = new TDmArqs_2026(ctx, owner);
-            // A test writer stands in for the 2026 monthly EMP writer.
+            // The 2026 profile with one test writer in place of the monthly files, so the screen offers
+            // exactly the file the test writes.
+            auto *g = new TDmArqsBase(TDmArqs_2026::Perfil2026(), ctx, owner);
             RegistraEscritorTeste(*g, "MENSAL", "EMP",
                                   "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
             if (escritoresExtras)
@@ -68,8 +69,8 @@ protected:
     QTemporaryDir m_ini;
     QPointer<TFrmGeraTorvim> tela;
     QList<int> anos;
-    TDmArqs_2026 *ultimo = nullptr;
-    std::function<void(TDmArqs_2026 &)> escritoresExtras; // writers a test adds to each generator
+    TDmArqsBase *ultimo = nullptr;
+    std::function<void(TDmArqsBase &)> escritoresExtras; // writers a test adds to each generator
 };
 
 TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName) {
@@ -276,7 +277,7 @@ TEST_F(GeraTorvimTest, AFolderWithoutWritePermissionGivesARedRowAndOneLogRowInFi
     const QString pasta = Pasta() + "protegida/";
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                      QFileDevice::ExeOther);
-    escritoresExtras = [](TDmArqs_2026 &g) {
+    escritoresExtras = [](TDmArqsBase &g) {
         TDmArqsBase *p = &g;
         // The monthly EMP writer, opening its file as the user would.
         g.RegistraEscritor("MENSAL", "EMP", [p](const QString &mes) {
@@ -343,7 +344,7 @@ TEST_F(GeraTorvimTest, ATypeWhoseFilesAreNotBuiltYetIsRefusedAndWritesNothing) {
 
 TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastCompleteRun) {
     int linhas = 0;
-    escritoresExtras = [&linhas](TDmArqs_2026 &g) {
+    escritoresExtras = [&linhas](TDmArqsBase &g) {
         TDmArqsBase *p = &g;
         g.RegistraEscritor("MENSAL", "EMP", [p, &linhas](const QString &mes) {
             p->AbreArquivo("EMP" + mes + "26.txt");
