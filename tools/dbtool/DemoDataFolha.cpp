@@ -15,10 +15,10 @@ void FillContabilFolha(TFDConnection &c, int ano) {
         const char *codlo, *elemento, *desdobro;
     };
     const TDotacao dotacoes[] = {
-        {901, 1, "0200201", "11", "01"},                                  // civil staff salaries
-        {902, 1, "0200201", "13", "02"},                                  // employer's contributions
-        {903, 1, "0200201", "04", "00"},                                  // fixed-term contracts
-        {904, 2, "0100101", "11", "01"}, {905, 3, "0201001", "01", "00"}, // retirement pensions
+        {7001, 1, "0200201", "11", "01"},                                   // civil staff salaries
+        {7002, 1, "0200201", "13", "02"},                                   // employer's contributions
+        {7003, 1, "0200201", "04", "00"},                                   // fixed-term contracts
+        {7004, 2, "0100101", "11", "01"}, {7005, 3, "0201001", "01", "00"}, // retirement pensions
     };
     for (const TDotacao &d : dotacoes) {
         const QString codlo = QString::fromLatin1(d.codlo);
@@ -67,15 +67,15 @@ void FillContabilFolha(TFDConnection &c, int ano) {
     const QVariant semControle(QMetaType(QMetaType::Int));
     const TEmpenho empenhos[] = {
         // reported in March, in number order
-        {9001, 901, QDate(ano, 3, 5), "185432.17", 1, "OR", 0},
-        {9002, 902, QDate(ano, 3, 5), "41230.55", 2, "OR", 0},
-        {9003, 903, QDate(ano, 3, 10), "23900.00", semControle, "OR", 0},
-        {9004, 904, QDate(ano, 3, 6), "38750.40", semControle, "OR", 0},
-        {9005, 905, QDate(ano, 3, 20), "12345.67", semControle, "OR", 0},
+        {9001, 7001, QDate(ano, 3, 5), "185432.17", 1, "OR", 0},
+        {9002, 7002, QDate(ano, 3, 5), "41230.55", 2, "OR", 0},
+        {9003, 7003, QDate(ano, 3, 10), "23900.00", semControle, "OR", 0},
+        {9004, 7004, QDate(ano, 3, 6), "38750.40", semControle, "OR", 0},
+        {9005, 7005, QDate(ano, 3, 20), "12345.67", semControle, "OR", 0},
         // left out: another month, a value of zero, an annulment
-        {9006, 901, QDate(ano, 2, 5), "180000.00", 3, "OR", 0},
-        {9007, 901, QDate(ano, 3, 25), "0.00", semControle, "OR", 0},
-        {9008, 901, QDate(ano, 3, 28), "-1000.00", semControle, "AN", 9001},
+        {9006, 7001, QDate(ano, 2, 5), "180000.00", 3, "OR", 0},
+        {9007, 7001, QDate(ano, 3, 25), "0.00", semControle, "OR", 0},
+        {9008, 7001, QDate(ano, 3, 28), "-1000.00", semControle, "AN", 9001},
     };
     for (const TEmpenho &e : empenhos) {
         const TDotacao &d = *std::find_if(std::begin(dotacoes), std::end(dotacoes),

@@ -198,6 +198,10 @@ TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, 4)");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, "
          "3, 'N', '01', '001', '01')");
+    // a planning file, so the planning run is not refused for want of writers
+    escritoresExtras = [this](TDmArqsBase &g) {
+        RegistraEscritorTeste(g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    };
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(0);
     f->ComboTipoChange();

@@ -41,12 +41,23 @@ TEST(FolhaDemo, MarchWritesTheCityHallsPersonnelCommitmentsOfItsWidth) {
             l.chop(1);
         EXPECT_EQ(l.size(), 60) << l.toStdString();
     }
+    // Records numbered in order; the trailer last. Other parts of the demo may add commitments of
+    // their own: the payroll demo's are checked by their numbers (9001 to 9008).
+    QStringList semSequencia;
+    for (int i = 0; i + 1 < linhas.size(); ++i) {
+        const QString l = QString::fromLatin1(linhas[i]);
+        EXPECT_EQ(l.right(6), QString::number(i + 1).rightJustified(6, u'0')) << l.toStdString();
+        semSequencia << l.left(54);
+    }
+    EXPECT_EQ(linhas.last(),
+              "99" + QByteArray(52, ' ') + QByteArray::number(linhas.size()).rightJustified(6, '0'));
+    QStringList doDemoDaFolha;
+    for (const QString &l : semSequencia)
+        if (l.mid(27, 3) == u"009") // the commitment's number
+            doDemoDaFolha << l;
     // Program 0001, court codes 11 of the entity and of its unit, function 04, sub-function 122,
     // activity 2-001; then element, sub-element, number, date and value. The commitment of
     // February, the one of value zero, the annulment and the other entities' are left out.
-    QStringList registros;
-    for (int i = 0; i + 1 < linhas.size(); ++i)
-        registros << QString::fromLatin1(linhas[i]);
     const QString comum = "10"
                           "0001"
                           "11"
@@ -55,25 +66,21 @@ TEST(FolhaDemo, MarchWritesTheCityHallsPersonnelCommitmentsOfItsWidth) {
                           "122"
                           "2"
                           "001";
-    EXPECT_EQ(registros, QStringList({comum + "319011"
-                                              "01"
-                                              "009001"
-                                              "05032026"
-                                              "0000185432,17"
-                                              "000001",
-                                      comum + "319013"
-                                              "02"
-                                              "009002"
-                                              "05032026"
-                                              "0000041230,55"
-                                              "000002",
-                                      comum + "319004"
-                                              "00"
-                                              "009003"
-                                              "10032026"
-                                              "0000023900,00"
-                                              "000003"}));
-    EXPECT_EQ(linhas.last(), "99" + QByteArray(52, ' ') + "000004");
+    EXPECT_EQ(doDemoDaFolha, QStringList({comum + "319011"
+                                                  "01"
+                                                  "009001"
+                                                  "05032026"
+                                                  "0000185432,17",
+                                          comum + "319013"
+                                                  "02"
+                                                  "009002"
+                                                  "05032026"
+                                                  "0000041230,55",
+                                          comum + "319004"
+                                                  "00"
+                                                  "009003"
+                                                  "10032026"
+                                                  "0000023900,00"}));
 }
 
 } // namespace
