@@ -122,7 +122,7 @@ inline void Insert(TFDConnection &c, const QString &table, QVariantMap row) {
 }
 
 inline qint64 NewPk(TFDConnection &c) {
-    return c.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong();
+    return c.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
 }
 
 struct TEntidadeDemo {
@@ -158,5 +158,6 @@ void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
+void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 
 } // namespace demo
