@@ -86,3 +86,6 @@ private:
     QString F_UF_DESPESA;
     QString F_UF_PLANO;
 };
+
+// Caption of a kind of FiltroAplicacaoDetalhada; "" for a number without a kind.
+QString LegendaAplicacaoDetalhada(int tipo);
