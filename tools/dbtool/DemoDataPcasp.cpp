@@ -104,16 +104,17 @@ void Receitas(TFDConnection &c, int ano) {
              {QStringLiteral("CODRE"), r[0]},
              {QStringLiteral("FV"), QStringLiteral("/*CONTA*/ LIKE '%1%'").arg(QLatin1String(r[1]))},
              {QStringLiteral("FC"), QStringLiteral("/*CONTA*/ LIKE '1121%'")},
-             {QStringLiteral("CV"), QStringLiteral("%1101000").arg(QLatin1String(r[1]))},
+             {QStringLiteral("CV"), QLatin1String(r[1]) + QStringLiteral("101000")},
              {QStringLiteral("CC"), QStringLiteral("112110100")}});
 }
 
-// Event 8.13-22 of the previous exercise: debit accounts followed by their credit counterparts.
+// Event 8.13-22 of the previous exercise: each debit account followed, in GRUPO order, by its credit
+// counterpart (the order of rows with the same GRUPO is not fixed).
 void Contrapartidas(TFDConnection &c, int ano) {
     const char *const linhas[][3] = {{"001", "218910100", "D"},
-                                     {"001", "218920100", "C"},
-                                     {"002", "218810100", "D"},
-                                     {"002", "218820100", "C"}};
+                                     {"002", "218920100", "C"},
+                                     {"003", "218810100", "D"},
+                                     {"004", "218820100", "C"}};
     for (const auto &l : linhas)
         c.ExecSQL(QStringLiteral("INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) "
                                  "VALUES (:GRUPO, :CONTA, :DC, '8.13-22', :ANO, 'SP')"),
