@@ -68,19 +68,18 @@ TPCASP::~TPCASP() {
         _CdsNMSC->Close();
 }
 
-namespace {
-QString &CNPJEspecial() {
-    static QString cnpj;
-    return cnpj;
-}
-} // namespace
-
-QString TPCASP::CNPJEntidadeEspecial() {
-    return CNPJEspecial();
-}
-
-void TPCASP::SetCNPJEntidadeEspecial(const QString &cnpj) {
-    CNPJEspecial() = cnpj.trimmed();
+QString TPCASP::CNPJEntidadeEspecial() const {
+    try {
+        auto ds = FDataAccess->ConsultarPrincipal(
+            QStringLiteral(
+                "select valor from config_quva where modulo = :MODULO and upper(parametro) = :PARAMETRO ") +
+                FiltroDB(QString(), QStringLiteral("AND")),
+            {{QStringLiteral("MODULO"), kModuloConfig},
+             {QStringLiteral("PARAMETRO"), kParametroCNPJ.toUpper()}});
+        return Texto(*ds, 0);
+    } catch (const EZuvError &) {
+        return {}; // a database without the settings table has no special entity
+    }
 }
 
 int TPCASP::Ano() const {

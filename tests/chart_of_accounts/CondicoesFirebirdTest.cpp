@@ -9,21 +9,23 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char *const kColunas = "FONCODIGO VARCHAR(4), FONGRUPO VARCHAR(3), VINGRUPO VARCHAR(3), VINCODIGO VARCHAR(6), "
-                             "FONRO BIGINT, FONTE_STN VARCHAR(10), COMPFR_STN VARCHAR(4), TIPO_MSC VARCHAR(2), "
-                             "CONTA VARCHAR(12), CFPRO VARCHAR(21), CFPRO_ANT VARCHAR(21), TIPO_QUVA VARCHAR(2), "
-                             "BALCO VARCHAR(30), FUNCAO VARCHAR(2), SUBFUNCAO VARCHAR(3), EVGRUPO VARCHAR(3), "
-                             "EVCODIGO VARCHAR(3)";
+const char *const kColunas =
+    "FONCODIGO VARCHAR(4), FONGRUPO VARCHAR(3), VINGRUPO VARCHAR(3), VINCODIGO VARCHAR(6), "
+    "FONRO BIGINT, FONTE_STN VARCHAR(10), COMPFR_STN VARCHAR(4), TIPO_MSC VARCHAR(2), "
+    "CONTA VARCHAR(12), CFPRO VARCHAR(21), CFPRO_ANT VARCHAR(21), TIPO_QUVA VARCHAR(2), "
+    "BALCO VARCHAR(30), FUNCAO VARCHAR(2), SUBFUNCAO VARCHAR(3), EVGRUPO VARCHAR(3), "
+    "EVCODIGO VARCHAR(3)";
 
 TEST(CondicoesFirebird, EveryConditionRunsInsideAStatement) {
     TTestDatabases dbs;
     auto c = dbs.Connect(TSuiteDatabase::Contabil);
     c->Open();
     c->ExecDirect(QStringLiteral("CREATE TABLE RASCUNHO_PCASP (%1)").arg(QLatin1String(kColunas)));
-    c->ExecSQL(QStringLiteral("INSERT INTO RASCUNHO_PCASP (FONCODIGO, FONGRUPO, VINGRUPO, VINCODIGO, FONRO, FONTE_STN, "
-                              "COMPFR_STN, TIPO_MSC, CONTA, CFPRO, CFPRO_ANT, TIPO_QUVA, BALCO, FUNCAO, SUBFUNCAO, "
-                              "EVGRUPO, EVCODIGO) VALUES ('01', '1', '001', '0001', 72000, '1.500.1001', '1001', 'ED', "
-                              "'C1', '12.365.0001', '12.361.0001', 'CR', '321110100', '12', '365', '001', '001')"));
+    c->ExecSQL(QStringLiteral(
+        "INSERT INTO RASCUNHO_PCASP (FONCODIGO, FONGRUPO, VINGRUPO, VINCODIGO, FONRO, FONTE_STN, "
+        "COMPFR_STN, TIPO_MSC, CONTA, CFPRO, CFPRO_ANT, TIPO_QUVA, BALCO, FUNCAO, SUBFUNCAO, "
+        "EVGRUPO, EVCODIGO) VALUES ('01', '1', '001', '0001', 72000, '1.500.1001', '1001', 'ED', "
+        "'C1', '12.365.0001', '12.361.0001', 'CR', '321110100', '12', '365', '001', '001')"));
 
     // Statement text by the aliases its condition uses.
     QSet<QString> comUm, semAlias, comDois, soSegundo;
@@ -53,7 +55,8 @@ TEST(CondicoesFirebird, EveryConditionRunsInsideAStatement) {
         for (const QString &cond : conds) {
             if (cond.isEmpty())
                 continue;
-            const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + de + QStringLiteral(" WHERE ") + cond;
+            const QString sql =
+                QStringLiteral("SELECT COUNT(*) FROM ") + de + QStringLiteral(" WHERE ") + cond;
             EXPECT_NO_THROW(c->ExecSQLScalar(sql)) << sql.toStdString();
             ++executados;
         }

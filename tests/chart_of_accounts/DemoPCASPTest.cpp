@@ -60,9 +60,12 @@ TEST_F(DemoPCASP, CatalogueAndAccountsOfTheDemoCodes) {
     EXPECT_FALSE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.30.00"), true));
     EXPECT_TRUE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.30.00"), false));
     EXPECT_FALSE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.36.00"), false));
-    EXPECT_EQ(r.FiltroCatec(QStringLiteral("3.3.90.39.01"), QString()), QStringLiteral(" TABCATEC.CATEC LIKE '339039%' "));
-    EXPECT_EQ(r.FiltroCatec(QStringLiteral("3.3.90.36.01"), QString()), QStringLiteral(" TABCATEC.CATEC LIKE '3390%' "));
-    EXPECT_EQ(r.FiltroCatec(QStringLiteral("7.7.99.99"), QString()), QStringLiteral(" TABCATEC.CATEC LIKE '99999999%' "));
+    EXPECT_EQ(r.FiltroCatec(QStringLiteral("3.3.90.39.01"), QString()),
+              QStringLiteral(" TABCATEC.CATEC LIKE '339039%' "));
+    EXPECT_EQ(r.FiltroCatec(QStringLiteral("3.3.90.36.01"), QString()),
+              QStringLiteral(" TABCATEC.CATEC LIKE '3390%' "));
+    EXPECT_EQ(r.FiltroCatec(QStringLiteral("7.7.99.99"), QString()),
+              QStringLiteral(" TABCATEC.CATEC LIKE '99999999%' "));
     TClientDataSet lista;
     lista.LoadFromXml(r.ListaCatecPadrao());
     EXPECT_EQ(lista.RecordCount(), 13);

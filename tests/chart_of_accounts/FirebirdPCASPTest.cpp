@@ -124,6 +124,19 @@ TEST_F(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
     EXPECT_TRUE(Regras(2)->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
+TEST_F(MovimentoMes, SpecialEntityOfMinasGeraisIsASetting) {
+    Exec(QStringLiteral("UPDATE CADCLI SET EST = 'MG', CGC = '12345678/0001-90'"));
+    auto regras = [&] {
+        return TPCASP(QStringLiteral("MG"), QStringLiteral("2017"),
+                      std::make_shared<TPCASPDataQUVA>(m_c.get(), m_pcasp.get()), 1)
+            .FiltroFonte();
+    };
+    EXPECT_TRUE(regras().startsWith(QStringLiteral("SUBSTRING")));
+    Exec(QStringLiteral("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) "
+                        "VALUES (1, 'PCASP', 'CNPJEntidadeEspecial', '12345678/0001-90')"));
+    EXPECT_EQ(regras(), QStringLiteral(" CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "));
+}
+
 // The main data module's connections as the default data access uses them.
 class DadosPadrao : public ::testing::Test {
 protected:

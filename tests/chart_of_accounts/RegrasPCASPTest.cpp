@@ -108,16 +108,17 @@ TEST(RegrasPCASP, OneClientRecordWithoutEntityCarriesNoEntityCondition) {
     auto d = Dados(QStringLiteral("MG"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
     TPCASP r(QStringLiteral("MG"), QStringLiteral("2026"), d, -1);
     const QStringList principal = d->Sqls(TBase::Principal);
-    EXPECT_EQ(principal, (QStringList{QStringLiteral("select count(CGC) from cadcli "),
-                                      QStringLiteral("select pcasp from cadcli "),
-                                      QStringLiteral("select cgc from cadcli ")}));
+    EXPECT_EQ(
+        principal,
+        (QStringList{QStringLiteral("select count(CGC) from cadcli "),
+                     QStringLiteral("select pcasp from cadcli "), QStringLiteral("select cgc from cadcli "),
+                     QStringLiteral("select valor from config_quva where modulo = :MODULO and "
+                                    "upper(parametro) = :PARAMETRO ")}));
     for (const auto &c : d->Chamadas)
         EXPECT_FALSE(c.Sql.contains(QStringLiteral("DB ="))) << c.Sql.toStdString();
 }
 
 TEST(RegrasPCASP, MinasGeraisSourceExpressionByEntityAndYear) {
-    const QString cnpj = QStringLiteral("12345678/0001-90");
-    TPCASP::SetCNPJEntidadeEspecial(cnpj);
     struct Caso {
         const char *cgc;
         const char *exercicio;
@@ -139,10 +140,13 @@ TEST(RegrasPCASP, MinasGeraisSourceExpressionByEntityAndYear) {
         auto d = Dados(QStringLiteral("MG"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
         d->Responder(TBase::Principal, QStringLiteral("select cgc"), {QStringLiteral("CGC")},
                      {{QString::fromLatin1(c.cgc)}});
+        d->Responder(TBase::Principal, QStringLiteral("from config_quva"), {QStringLiteral("VALOR")},
+                     {{QStringLiteral("12345678/0001-90")}},
+                     {{QStringLiteral("MODULO"), QStringLiteral("PCASP")},
+                      {QStringLiteral("PARAMETRO"), QStringLiteral("CNPJENTIDADEESPECIAL")}});
         TPCASP r(QStringLiteral("MG"), QString::fromLatin1(c.exercicio), d, -1);
         EXPECT_EQ(r.FiltroFonte(), c.esperado) << c.cgc << " " << c.exercicio;
     }
-    TPCASP::SetCNPJEntidadeEspecial(QString());
     // Without the setting no entity is special.
     auto d = Dados(QStringLiteral("MG"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
     d->Responder(TBase::Principal, QStringLiteral("select cgc"), {QStringLiteral("CGC")}, {{QString()}});
