@@ -5,6 +5,7 @@
 #include "foundation/core/LogDB.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
+#include "validation/VerificacoesCadastro.h"
 
 #if __has_include("shell/config/DMConfig.h")
 #include "shell/config/DMConfig.h"
@@ -23,6 +24,7 @@ TInicializacaoZUVGO::~TInicializacaoZUVGO() {
     m_modulos.LiberarTodos();
     TDM::SetFinalizarAplicacao({});
     TSessaoPrincipal::SetFinalizarConexoes({});
+    TDM::SetFabricaVerificacoesCadastro({});
 }
 
 void TInicializacaoZUVGO::Encerrar(int codigo) {
@@ -63,6 +65,8 @@ bool TInicializacaoZUVGO::Iniciar() {
         Encerrar(1);
     });
     TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
+    // The main data module builds the registry-data validator on its first read.
+    TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 
     RegistrarModulosBase();
     m_modulos.CriarTodos([this](const QString &) { return !m_encerrado; });

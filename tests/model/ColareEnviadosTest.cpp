@@ -65,7 +65,7 @@ TEST_F(ColareEnviadosTest, InserirDadosReturnsTheGeneratedIdAndStoresRetornoAsGi
     q.SetParam("ID", id2);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.FieldByName("RETORNO").AsString().toUtf8(), m.Retorno);
+    EXPECT_EQ(q.FieldByName("RETORNO").AsBytes(), m.Retorno);
     EXPECT_TRUE(q.FieldByName("MOTIVOREENVIO").IsNull()) << "blank text -> NULL";
     EXPECT_TRUE(q.FieldByName("USUARIONOME").IsNull());
     EXPECT_TRUE(q.FieldByName("REPRESENTACAOUNIDADE").IsNull());

@@ -1,6 +1,7 @@
 // The program's start-up over real databases: data modules in order, the user from the handoff and
 // the users table, the client record on the main window, and the fatal ends.
 #include "CanalTeste.h"
+#include "foundation/core/DM.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "model/DMConexoes.h"
 #include "platform/IniFile.h"
@@ -71,6 +72,11 @@ TEST(Inicializacao, ShowsTheExerciseOfTheClientRecordAfterTheModulesInOrder) {
     EXPECT_EQ(p->findChild<QLabel *>(QStringLiteral("Exerc"))->text(), QStringLiteral("2026"));
     EXPECT_EQ(p->findChild<QLabel *>(QStringLiteral("Vrs"))->text(), QStringLiteral(ZUVGO_VERSION));
     EXPECT_TRUE(p->windowTitle().contains(QStringLiteral("(" ZUVGO_VERSION ")")));
+    // the start-up registered the registry-data validator: it knows the client's state and exercise
+    std::shared_ptr<IVerificacoesCadastro> validador;
+    ASSERT_NO_THROW(validador = DM().clVerificacoesCadastro());
+    EXPECT_TRUE(validador->VERIFICA_GRUPO_VINCULO(QStringLiteral("97")));
+    EXPECT_FALSE(validador->VERIFICA_GRUPO_VINCULO(QStringLiteral("96")));
     EXPECT_EQ(a.dialogos->Count(), 0);
     EXPECT_TRUE(a.saidas.isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "CoreFixtures.h"
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/utils/Rotinas.h"
+#include "support/VerificacoesCadastroFalso.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -291,7 +292,7 @@ TEST(TDMTest, FixedListsCaptionValidatorAndScratchQuery) {
         ++criados;
         if (falhar)
             throw EZuvError("falhou");
-        return std::make_shared<IVerificacoesCadastro>();
+        return std::make_shared<TVerificacoesCadastroFalso>();
     });
     EXPECT_THROW(dm.clVerificacoesCadastro(), EZuvError);
     falhar = false;

@@ -113,6 +113,19 @@ TEST_F(DemoDataTest, ClientRecordOfEachExercise) {
     }
 }
 
+TEST_F(DemoDataTest, NationalSourceCatalogueOfEachExercise) {
+    // from 2025 the court's list holds 95 tails under each of the leading digits 1, 2 and 9
+    for (int ano : {2026, 2025}) {
+        auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
+        EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM FONTE_STN WHERE DB = 1")).toInt(),
+                  285);
+        EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM FONTE_STN WHERE FONTE_STN IN "
+                                                  "('1.500', '2.722', '9.899')"))
+                      .toInt(),
+                  3);
+    }
+}
+
 TEST_F(DemoDataTest, EntitiesUsersAndGrants) {
     auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil);
     // city hall, pension fund and FUNDEB fund among several entities, each with a valid CNPJ

@@ -1,0 +1,135 @@
+#include "court/client/session/ColareRotas.h"
+
+#include "foundation/core/ConfDb.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+const QString kSecao = QStringLiteral("COLARE");
+
+QString Segmento(const QString &valor) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(valor));
+}
+
+// Ids and receipts come from the court's replies and from the database: only plain keys go into
+// an address.
+QString Chave(const QString &valor, const QString &nome) {
+    static const QRegularExpression valida(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!valida.match(valor).hasMatch())
+        throw EArgumentException(
+            QStringLiteral("%1 \"%2\" inválido: use apenas letras, dígitos, \"-\" e \"_\".")
+                .arg(nome, valor));
+    return valor;
+}
+
+QString Periodo(const QString &SPC, const QString &SLP, const QString &Mes, const QString &Ano) {
+    return QStringLiteral("/recepcao/%1/%2/%3/%4")
+        .arg(Segmento(SPC), Segmento(SLP), Segmento(Mes), Segmento(Ano));
+}
+
+QString SemPorta(const QString &host) {
+    if (host.startsWith(QLatin1Char('['))) // [IPv6]:port
+        return host.left(host.indexOf(QLatin1Char(']')) + 1);
+    const int dois = host.lastIndexOf(QLatin1Char(':'));
+    return dois < 0 ? host : host.left(dois);
+}
+
+} // namespace
+
+TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
+    TColareConfiguracao c;
+    const TIniFile ini(caminhoIni.isEmpty() ? TConfDb::GetCaminhoQUVAIni() : caminhoIni);
+    auto ler = [&](const char *chave, QString &valor) {
+        valor = ini.ReadString(kSecao, QString::fromLatin1(chave), valor).trimmed();
+    };
+    ler("HostEnvioOficial", c.HostEnvioOficial);
+    ler("HostEnvioTeste", c.HostEnvioTeste);
+    ler("HostPassaporteOficial", c.HostPassaporteOficial);
+    ler("HostPassaporteTeste", c.HostPassaporteTeste);
+    ler("HostWebService", c.HostWebService);
+    ler("CABundle", c.CABundle);
+    return c;
+}
+
+QString TColareRotas::GetBaseURLEnvio(TColareAmbiente ambiente) const {
+    switch (ambiente) {
+    case TColareAmbiente::Oficial:
+        return QStringLiteral("https://") + m_config.HostEnvioOficial;
+    case TColareAmbiente::Teste:
+        return QStringLiteral("https://") + m_config.HostEnvioTeste;
+    }
+    return {};
+}
+
+QString TColareRotas::GetBaseURLEnvio(int ambiente) const {
+    return ambiente == 1 || ambiente == 2 ? GetBaseURLEnvio(static_cast<TColareAmbiente>(ambiente))
+                                          : QString();
+}
+
+QString TColareRotas::GetBaseURLPassaporte(TColareAmbiente ambiente) const {
+    const QString caminho = QStringLiteral("/passaporte/api/auth");
+    switch (ambiente) {
+    case TColareAmbiente::Oficial:
+        return QStringLiteral("https://") + m_config.HostPassaporteOficial + caminho;
+    case TColareAmbiente::Teste: {
+        const QString host = m_config.HostPassaporteTeste.isEmpty()
+                                 ? SemPorta(m_config.HostEnvioTeste) + QStringLiteral(":8443")
+                                 : m_config.HostPassaporteTeste;
+        return QStringLiteral("https://") + host + caminho;
+    }
+    }
+    return {};
+}
+
+QString TColareRotas::GetBaseURLPassaporte(int ambiente) const {
+    return ambiente == 1 || ambiente == 2 ? GetBaseURLPassaporte(static_cast<TColareAmbiente>(ambiente))
+                                          : QString();
+}
+
+QString TColareRotas::GetRecursoTokenRepresentacao(int CodigoRepresentacao) {
+    return QStringLiteral("/certificado?representacao=%1").arg(CodigoRepresentacao);
+}
+
+QString TColareRotas::GetRecursoRecepcaoEnviar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                               const QString &Ano) {
+    return Periodo(SPC, SLP, Mes, Ano);
+}
+
+QString TColareRotas::GetRecursoRecepcaoAlterar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                                const QString &Ano, const QString &Id) {
+    return Periodo(SPC, SLP, Mes, Ano) + QLatin1Char('/') +
+           Chave(Id, QStringLiteral("Identificador do envio"));
+}
+
+QString TColareRotas::GetRecursoRecepcaoSchemaVigente(const QString &SPC, const QString &SLP,
+                                                      const QString &Mes, const QString &Ano) {
+    return Periodo(SPC, SLP, Mes, Ano) + QStringLiteral("/schema");
+}
+
+QString TColareRotas::GetRecursoRecepcaoValidarJSON(const QString &SPC, const QString &SLP,
+                                                    const QString &Mes, const QString &Ano) {
+    return Periodo(SPC, SLP, Mes, Ano) + QStringLiteral("/validar-schema");
+}
+
+QString TColareRotas::GetRecursoRecepcaoHomologar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                                  const QString &Ano, const QString &Id) {
+    return GetRecursoRecepcaoAlterar(SPC, SLP, Mes, Ano, Id) + QStringLiteral("/homologar");
+}
+
+QString TColareRotas::GetRecursoRecepcaoValidarRecibo(const QString &RECIBO) {
+    return QStringLiteral("/recepcao/validar-recibo/") + Chave(RECIBO, QStringLiteral("Recibo do envio"));
+}
+
+QString TColareRotas::GetRecursoPDFParaHomologacao(const QString &RECIBO) {
+    return QStringLiteral("/envio-manual/api/envio/pdf/homologacao/") +
+           Chave(RECIBO, QStringLiteral("Recibo do envio"));
+}
+
+QString TColareRotas::GetBaseURLEnviosNaoHomologados(const QString &CODIGO_MUNICIPIO) const {
+    return QStringLiteral("http://") + m_config.HostWebService + QStringLiteral("/api/rest/colareService/") +
+           Segmento(CODIGO_MUNICIPIO) + QStringLiteral("/enviosNaoHomologados");
+}

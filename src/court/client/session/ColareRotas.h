@@ -1,0 +1,81 @@
+#pragma once
+// The court's environments and the addresses of its services: the send endpoint (base of every
+// reception path), the certificate-login endpoint and the plain-HTTP web service of the sends not
+// yet homologated. The host names and the certificate authorities that verify the court are
+// settings; scheme and paths are fixed.
+#include <QString>
+#include <cstdint>
+
+enum class TColareAmbiente : std::uint8_t { Oficial = 1, Teste = 2 };
+
+class TColareAmbienteHelper {
+public:
+    TColareAmbienteHelper() = delete;
+    static int ToInteger(TColareAmbiente a) { return static_cast<int>(a); }
+};
+
+// Settings of the court's addresses, section [COLARE] of the suite's INI file. Hosts accept
+// "host[:port]".
+struct TColareConfiguracao {
+    QString HostEnvioOficial = QStringLiteral("colare.tce.example");
+    QString HostEnvioTeste = QStringLiteral("colare-homologacao.tce.example");
+    QString HostPassaporteOficial = QStringLiteral("passaporte.tce.example");
+    // Empty: the test host on port 8443.
+    QString HostPassaporteTeste;
+    QString HostWebService = QStringLiteral("ws.tce.example");
+    // File of PEM certificate authorities that verify the court; empty: the system's store.
+    QString CABundle;
+
+    // Keys HostEnvioOficial, HostEnvioTeste, HostPassaporteOficial, HostPassaporteTeste,
+    // HostWebService and CABundle; missing keys keep the defaults above. An empty path reads the
+    // suite's INI file.
+    static TColareConfiguracao Carregar(const QString &caminhoIni = {});
+};
+
+class TColareRotas {
+public:
+    TColareRotas() = default;
+    explicit TColareRotas(TColareConfiguracao config) : m_config(std::move(config)) {}
+
+    const TColareConfiguracao &Configuracao() const { return m_config; }
+    QString CABundle() const { return m_config.CABundle; }
+
+    // Empty for an environment other than official or test, so a request goes to the bare path.
+    QString GetBaseURLEnvio(TColareAmbiente ambiente) const;
+    QString GetBaseURLEnvio(int ambiente) const;
+    QString GetBaseURLPassaporte(TColareAmbiente ambiente) const;
+    QString GetBaseURLPassaporte(int ambiente) const;
+
+    static QString GetRecursoRepresentacoes() { return QStringLiteral("/representacoes"); }
+    static QString GetRecursoTokenRepresentacao(int CodigoRepresentacao);
+    static QString GetRecursoRecepcao() { return QStringLiteral("/recepcao"); }
+    static QString GetRecursoRecepcaoArquivosUpload() { return QStringLiteral("/recepcao/arquivo/upload"); }
+
+    // Each value goes into its path segment percent-encoded. An Id or Recibo holding anything but
+    // letters, digits, "-" and "_" is refused with EArgumentException.
+    static QString GetRecursoRecepcaoEnviar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                            const QString &Ano);
+    static QString GetRecursoRecepcaoAlterar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                             const QString &Ano, const QString &Id);
+    static QString GetRecursoRecepcaoExcluir(const QString &SPC, const QString &SLP, const QString &Mes,
+                                             const QString &Ano, const QString &Id) {
+        return GetRecursoRecepcaoAlterar(SPC, SLP, Mes, Ano, Id);
+    }
+    static QString GetRecursoRecepcaoJSONEnviado(const QString &SPC, const QString &SLP, const QString &Mes,
+                                                 const QString &Ano, const QString &Id) {
+        return GetRecursoRecepcaoAlterar(SPC, SLP, Mes, Ano, Id);
+    }
+    static QString GetRecursoRecepcaoSchemaVigente(const QString &SPC, const QString &SLP, const QString &Mes,
+                                                   const QString &Ano);
+    static QString GetRecursoRecepcaoValidarJSON(const QString &SPC, const QString &SLP, const QString &Mes,
+                                                 const QString &Ano);
+    static QString GetRecursoRecepcaoHomologar(const QString &SPC, const QString &SLP, const QString &Mes,
+                                               const QString &Ano, const QString &Id);
+    static QString GetRecursoRecepcaoValidarRecibo(const QString &RECIBO);
+    static QString GetRecursoPDFParaHomologacao(const QString &RECIBO);
+    // The same address in both environments.
+    QString GetBaseURLEnviosNaoHomologados(const QString &CODIGO_MUNICIPIO) const;
+
+private:
+    TColareConfiguracao m_config;
+};

@@ -1,0 +1,67 @@
+// The court's JSON: the escaping writer, key order, pretty-printing and path reads.
+#include "court/client/transport/ColareJson.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColareJsonTest, WriterEscapesEverythingOutsidePrintableAscii) {
+    const struct {
+        const char *utf8;
+        const char *esperado;
+    } casos[] = {
+        {"ação\n\"", R"("a\u00e7\u00e3o\u000a\"")"},
+        {"tab\there\r", R"("tab\u0009here\u000d")"},
+        {"barra \\ e / livre", R"("barra \\ e / livre")"},
+        {"\x7f", "\"\x7f\""}, // 127 itself is not above 127
+        {"€", R"("\u20ac")"},
+        {"😀", R"("\ud83d\ude00")"}, // beyond the BMP: a surrogate pair
+        {"", R"("")"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(TColareJson::Escrever(TJson(std::string(c.utf8))).toStdString(), c.esperado);
+    }
+}
+
+TEST(ColareJsonTest, KeepsKeysInTheOrderWrittenAndWritesCompact) {
+    TJson j;
+    j["zeta"] = 1;
+    j["alfa"] = "á";
+    j["meio"] = TJson::array({true, nullptr, 2.5});
+    j["obj"]["b"] = 1;
+    j["obj"]["a"] = 2;
+    EXPECT_EQ(TColareJson::Escrever(j).toStdString(),
+              R"({"zeta":1,"alfa":"\u00e1","meio":[true,null,2.5],"obj":{"b":1,"a":2}})");
+    // Parsing keeps the order of the text as well.
+    EXPECT_EQ(TColareJson::Escrever(TColareJson::Ler(QByteArray(R"({"b":1,"a":[]})"))).toStdString(),
+              R"({"b":1,"a":[]})");
+}
+
+TEST(ColareJsonTest, PrettyPrintsWithAnIndentOfFour) {
+    const TJson j = TColareJson::Ler(QByteArray(R"({"a":{"b":[1]}})"));
+    EXPECT_EQ(TColareJson::Formatar(j).toStdString(),
+              "{\n    \"a\": {\n        \"b\": [\n            1\n        ]\n    }\n}");
+}
+
+TEST(ColareJsonTest, PathReadsGiveTextsAndFailClearlyWhenMissing) {
+    const TJson j = TColareJson::Ler(QByteArray(R"({"arquivo":{"id":"123","n":45,"x":null},"lista":[1]})"));
+    EXPECT_EQ(TColareJson::TextoCaminho(j, "arquivo.id"), "123");
+    EXPECT_EQ(TColareJson::TextoCaminho(j, "arquivo.n"), "45");
+    EXPECT_EQ(TColareJson::TextoCaminho(j, "arquivo.x"), "");
+    EXPECT_EQ(TColareJson::TextoCaminho(j, "lista"), "[1]");
+    EXPECT_TRUE(TColareJson::ExisteCaminho(j, "arquivo.id"));
+    EXPECT_FALSE(TColareJson::ExisteCaminho(j, "arquivo.recibo"));
+    for (const char *ausente : {"arquivo.recibo", "outro", "arquivo.id.mais", "lista.0"}) {
+        SCOPED_TRACE(ausente);
+        try {
+            TColareJson::Caminho(j, ausente);
+            FAIL() << "a missing path must raise";
+        } catch (const EColareJson &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O valor \"%1\" não foi encontrado no JSON.").arg(ausente));
+        }
+    }
+    EXPECT_THROW(TColareJson::Ler(QByteArray("{nao json")), EColareJson);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The send log on a fresh accounting database: the rows each call writes, the reply as UTF-8
+// bytes, the empty send date stamped with the clock, and the NULL rules.
+#include "court/client/session/ColareLog.h"
+#include "foundation/db/FDQuery.h"
+#include "foundation/db/SqlScript.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ColareLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = dbs.Connect(TSuiteDatabase::Contabil);
+        conn->Open();
+        TSqlScript::Run(*conn,
+                        QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');"),
+                        QStringLiteral("fixture"));
+        log = std::make_unique<TColareLog>(conn.get(), [this] { return agora; });
+        usuario->SetNome("João Souza");
+        usuario->SetLogin("joao");
+        representacao.Codigo = 15;
+        representacao.Representacao = "Prefeito";
+        representacao.Unidade = "Prefeitura";
+    }
+    std::unique_ptr<TFDQuery> Linha(const char *tabela, qint64 id) {
+        auto q = std::make_unique<TFDQuery>(conn.get());
+        q->SetSQL(QStringLiteral("SELECT * FROM %1 WHERE ID = :ID").arg(QLatin1String(tabela)));
+        q->SetParam("ID", id);
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), 1);
+        return q;
+    }
+
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+    QDateTime agora{QDate(2026, 5, 4), QTime(10, 11, 12)};
+    std::unique_ptr<TColareLog> log;
+    std::shared_ptr<TUsuarioQUVA> usuario = TUsuarioQUVA::Create();
+    TRepresentacao representacao;
+};
+
+TEST_F(ColareLogTest, DataSendStoresEveryFieldAndTheReplyAsUtf8) {
+    const QDateTime data(QDate(2025, 12, 1), QTime(8, 0, 0));
+    const qint64 id =
+        log->RegistrarDadosEnviados(2, "CADLIC", "31", 1, 4, 12, 3, 2025, 98765, usuario.get(),
+                                    &representacao, "JSON", QString::fromUtf8("ação"), "reenvio", data);
+    EXPECT_GT(id, 0);
+    // The bytes in the database themselves, whatever a read converts.
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT OCTET_LENGTH(RETORNO) FROM COLARE_DADOSENVIADOS WHERE ID = :ID",
+                                  {{"ID", id}})
+                  .toInt(),
+              6);
+    auto q = Linha("COLARE_DADOSENVIADOS", id);
+    EXPECT_EQ(q->FieldByName("RETORNO").AsBytes(),
+              QByteArray("\xC3\xA7\xC3\xA3", 4).prepend('a').append('o'));
+    EXPECT_EQ(q->FieldByName("RETORNO").AsBytes().toHex(' '), "61 c3 a7 c3 a3 6f");
+    EXPECT_EQ(q->FieldByName("CODAMBIENTEENVIO").AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName("ORIGEM").AsString(), "CADLIC");
+    EXPECT_EQ(q->FieldByName("IDORIGEM").AsString(), "31");
+    EXPECT_EQ(q->FieldByName("CODTIPOENVIO").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("DATAENVIO").AsDateTime(), data);
+    EXPECT_EQ(q->FieldByName("CODSPC").AsInteger(), 4);
+    EXPECT_EQ(q->FieldByName("CODSLP").AsInteger(), 12);
+    EXPECT_EQ(q->FieldByName("MES").AsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("ANO").AsInteger(), 2025);
+    EXPECT_EQ(q->FieldByName("MOTIVOREENVIO").AsString(), "reenvio");
+    EXPECT_EQ(q->FieldByName("IDCOLARE").AsInteger(), 98765);
+    EXPECT_EQ(q->FieldByName("USUARIONOME").AsString(), QString::fromUtf8("João Souza"));
+    EXPECT_EQ(q->FieldByName("USUARIOLOGIN").AsString(), "joao");
+    EXPECT_EQ(q->FieldByName("REPRESENTACAOID").AsInteger(), 15);
+    EXPECT_EQ(q->FieldByName("REPRESENTACAONOME").AsString(), "Prefeito");
+    EXPECT_EQ(q->FieldByName("REPRESENTACAOUNIDADE").AsString(), "Prefeitura");
+    EXPECT_EQ(q->FieldByName("TIPORETORNO").AsString(), "JSON");
+}
+
+TEST_F(ColareLogTest, EmptyDatesAreStampedWithNowAndBlankTextsStoredAsNull) {
+    for (const QDateTime &vazia :
+         {QDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QDateTime(QDate(1, 1, 1), QTime(0, 0))}) {
+        const qint64 id = log->RegistrarDadosEnviados(1, "CADLIC", "1", 0, 0, 0, 1, 2026, 5, " ", "", 0, "  ",
+                                                      "", "JSON", "", "", vazia);
+        auto q = Linha("COLARE_DADOSENVIADOS", id);
+        EXPECT_EQ(q->FieldByName("DATAENVIO").AsDateTime(), agora);
+        EXPECT_TRUE(q->FieldByName("USUARIONOME").IsNull());
+        EXPECT_TRUE(q->FieldByName("USUARIOLOGIN").IsNull());
+        EXPECT_TRUE(q->FieldByName("REPRESENTACAONOME").IsNull());
+        EXPECT_TRUE(q->FieldByName("MOTIVOREENVIO").IsNull());
+        EXPECT_TRUE(q->FieldByName("RETORNO").AsBytes().isEmpty());
+    }
+}
+
+TEST_F(ColareLogTest, FileSendAppliesTheLowerCaseAndRelatedRowRules) {
+    const qint64 dados = log->RegistrarDadosEnviados(1, "CADLIC", "9", 1, 1, 2, 3, 2026, 77, usuario.get(),
+                                                     &representacao, "JSON", "{}", "", agora);
+    const qint64 a = log->RegistrarArquivoEnviado(
+        1, "CADLIC", "9", 3, 1, 2, 3, 2026, 4, "edital.PDF", "PDF", "F-1", usuario.get(), &representacao,
+        "JSON", QString::fromUtf8("{\"arquivo\":\"F-1\",\"m\":\"ção\"}"), QDateTime(), dados);
+    const qint64 semVinculo = log->RegistrarArquivoEnviado(
+        1, "CADLIC", "9", 3, 1, 2, 3, 2026, 4, "b.pdf", "Pdf", "", "", "", 0, "", "", "", "", QDateTime(), 0);
+    const qint64 negativo =
+        log->RegistrarArquivoEnviado(1, "CADLIC", "9", 3, 1, 2, 3, 2026, 4, "c.pdf", "pdf", "F-3", nullptr,
+                                     nullptr, "JSON", "x", QDateTime(), -4);
+    auto q = Linha("COLARE_ARQUIVOSENVIADOS", a);
+    EXPECT_EQ(q->FieldByName("EXTENSAOARQ").AsString(), "pdf");
+    EXPECT_EQ(q->FieldByName("NOMEARQ").AsString(), "edital.PDF");
+    EXPECT_EQ(q->FieldByName("TIPOARQ").AsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("TIPODOC").AsInteger(), 4);
+    EXPECT_EQ(q->FieldByName("IDDADOSENVIADOS").AsInteger(), dados);
+    EXPECT_EQ(q->FieldByName("IDCOLARE").AsString(), "F-1");
+    EXPECT_EQ(q->FieldByName("DATAENVIO").AsDateTime(), agora);
+    EXPECT_EQ(q->FieldByName("REPRESENTACAOUNIDADE").AsString(), "Prefeitura");
+    EXPECT_EQ(q->FieldByName("RETORNO").AsBytes(),
+              QString::fromUtf8("{\"arquivo\":\"F-1\",\"m\":\"ção\"}").toUtf8());
+    EXPECT_EQ(Linha("COLARE_ARQUIVOSENVIADOS", semVinculo)->FieldByName("EXTENSAOARQ").AsString(), "pdf");
+    EXPECT_TRUE(Linha("COLARE_ARQUIVOSENVIADOS", semVinculo)->FieldByName("IDDADOSENVIADOS").IsNull());
+    EXPECT_TRUE(Linha("COLARE_ARQUIVOSENVIADOS", semVinculo)->FieldByName("IDCOLARE").IsNull());
+    EXPECT_TRUE(Linha("COLARE_ARQUIVOSENVIADOS", negativo)->FieldByName("IDDADOSENVIADOS").IsNull());
+    EXPECT_TRUE(Linha("COLARE_ARQUIVOSENVIADOS", negativo)->FieldByName("USUARIOLOGIN").IsNull());
+}
+
+TEST_F(ColareLogTest, ADatabaseErrorReachesTheCallerAndLeavesNoRow) {
+    EXPECT_THROW(log->RegistrarDadosEnviados(1, QString(200, 'X'), "1", 0, 0, 0, 1, 2026, 5, usuario.get(),
+                                             &representacao, "JSON", "", "", agora),
+                 EZuvError);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 0);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The court's addresses: bases by environment, resource paths with their segments encoded, refused
+// ids and receipts, and the date helpers.
+#include "court/client/session/ColareRotas.h"
+#include "court/client/transport/ColareTransmissor.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TColareRotas Rotas() {
+    TColareConfiguracao c;
+    c.HostEnvioOficial = "envio.tce:9443";
+    c.HostEnvioTeste = "teste.tce:7000";
+    c.HostPassaporteOficial = "login.tce";
+    c.HostWebService = "ws.tce";
+    return TColareRotas(c);
+}
+
+TEST(ColareRotasTest, BasesByEnvironment) {
+    const TColareRotas r = Rotas();
+    EXPECT_EQ(r.GetBaseURLEnvio(TColareAmbiente::Oficial), "https://envio.tce:9443");
+    EXPECT_EQ(r.GetBaseURLEnvio(2), "https://teste.tce:7000");
+    EXPECT_EQ(r.GetBaseURLPassaporte(1), "https://login.tce/passaporte/api/auth");
+    // The test login is the test host on port 8443 unless a host of its own is set.
+    EXPECT_EQ(r.GetBaseURLPassaporte(2), "https://teste.tce:8443/passaporte/api/auth");
+    TColareConfiguracao c = r.Configuracao();
+    c.HostPassaporteTeste = "127.0.0.1:5555";
+    EXPECT_EQ(TColareRotas(c).GetBaseURLPassaporte(2), "https://127.0.0.1:5555/passaporte/api/auth");
+    for (int outro : {0, 3, -1}) {
+        EXPECT_EQ(r.GetBaseURLEnvio(outro), "");
+        EXPECT_EQ(r.GetBaseURLPassaporte(outro), "");
+    }
+    EXPECT_EQ(r.GetBaseURLEnviosNaoHomologados("5208707"),
+              "http://ws.tce/api/rest/colareService/5208707/enviosNaoHomologados");
+}
+
+TEST(ColareRotasTest, ResourcePaths) {
+    const struct {
+        QString obtido;
+        const char *esperado;
+    } casos[] = {
+        {TColareRotas::GetRecursoRepresentacoes(), "/representacoes"},
+        {TColareRotas::GetRecursoTokenRepresentacao(42), "/certificado?representacao=42"},
+        {TColareRotas::GetRecursoTokenRepresentacao(0), "/certificado?representacao=0"},
+        {TColareRotas::GetRecursoTokenRepresentacao(-3), "/certificado?representacao=-3"},
+        {TColareRotas::GetRecursoRecepcao(), "/recepcao"},
+        {TColareRotas::GetRecursoRecepcaoArquivosUpload(), "/recepcao/arquivo/upload"},
+        {TColareRotas::GetRecursoRecepcaoEnviar("LIC", "DISPENSA_INEXIG", "03", "2024"),
+         "/recepcao/LIC/DISPENSA_INEXIG/03/2024"},
+        {TColareRotas::GetRecursoRecepcaoAlterar("LIC", "CONTRATO_INI", "1", "2025", "abc-9_Z"),
+         "/recepcao/LIC/CONTRATO_INI/1/2025/abc-9_Z"},
+        {TColareRotas::GetRecursoRecepcaoExcluir("LIC", "CONTRATO_ADT", "12", "2025", "7"),
+         "/recepcao/LIC/CONTRATO_ADT/12/2025/7"},
+        {TColareRotas::GetRecursoRecepcaoJSONEnviado("LIC", "LICITACAOFASE1", "2", "2025", "7"),
+         "/recepcao/LIC/LICITACAOFASE1/2/2025/7"},
+        {TColareRotas::GetRecursoRecepcaoSchemaVigente("CONTASGOVCOVID", "REC_DES_COVID", "5", "2021"),
+         "/recepcao/CONTASGOVCOVID/REC_DES_COVID/5/2021/schema"},
+        {TColareRotas::GetRecursoRecepcaoValidarJSON("LIC", "ADESAO_REG_PREC", "5", "2021"),
+         "/recepcao/LIC/ADESAO_REG_PREC/5/2021/validar-schema"},
+        {TColareRotas::GetRecursoRecepcaoHomologar("LIC", "RETIFICAHOMOLOG", "5", "2021", "99"),
+         "/recepcao/LIC/RETIFICAHOMOLOG/5/2021/99/homologar"},
+        {TColareRotas::GetRecursoRecepcaoValidarRecibo("R-1"), "/recepcao/validar-recibo/R-1"},
+        {TColareRotas::GetRecursoPDFParaHomologacao("R_2"), "/envio-manual/api/envio/pdf/homologacao/R_2"},
+        // Values are whole segments: separators and braces are encoded, so a value holding the
+        // text of a later placeholder stays as it is.
+        {TColareRotas::GetRecursoRecepcaoEnviar("{ANO}", "A/B", "0 3", "20?4"),
+         "/recepcao/%7BANO%7D/A%2FB/0%203/20%3F4"},
+        {TColareRotas::GetRecursoRecepcaoEnviar("LIC", "ç", "..", "2024"), "/recepcao/LIC/%C3%A7/../2024"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.obtido.toStdString(), c.esperado);
+}
+
+TEST(ColareRotasTest, RefusesIdsAndReceiptsThatAreNotPlainKeys) {
+    for (const char *ruim : {"", "1/2", "../x", "1?a=b", "1 2", "id#", "%2F", "ção"}) {
+        SCOPED_TRACE(ruim);
+        try {
+            TColareRotas::GetRecursoRecepcaoAlterar("LIC", "X", "1", "2024", ruim);
+            FAIL();
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Identificador do envio \"%1\" inválido: use apenas letras, "
+                                     "dígitos, \"-\" e \"_\".")
+                          .arg(QString::fromUtf8(ruim)));
+        }
+        EXPECT_THROW(TColareRotas::GetRecursoRecepcaoHomologar("LIC", "X", "1", "2024", ruim),
+                     EArgumentException);
+        EXPECT_THROW(TColareRotas::GetRecursoPDFParaHomologacao(ruim), EArgumentException);
+        EXPECT_THROW(TColareRotas::GetRecursoRecepcaoValidarRecibo(ruim), EArgumentException);
+    }
+}
+
+TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
+    QTemporaryDir tmp;
+    const QString ini = tmp.filePath("quva.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[COLARE]\nHostEnvioOficial=envio.local:8443\nCABundle=/etc/ca.pem\n");
+    f.close();
+    const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
+    EXPECT_EQ(c.HostEnvioOficial, "envio.local:8443");
+    EXPECT_EQ(c.CABundle, "/etc/ca.pem");
+    EXPECT_EQ(c.HostEnvioTeste, TColareConfiguracao().HostEnvioTeste) << "a missing key keeps its default";
+    EXPECT_TRUE(c.HostPassaporteTeste.isEmpty());
+    const TColareConfiguracao semArquivo = TColareConfiguracao::Carregar(tmp.filePath("nao-existe.ini"));
+    EXPECT_EQ(semArquivo.HostEnvioOficial, TColareConfiguracao().HostEnvioOficial);
+    EXPECT_TRUE(semArquivo.CABundle.isEmpty());
+}
+
+TEST(ColareUtilsTest, CourtDates) {
+    const struct {
+        const char *entrada;
+        const char *esperado;
+    } casos[] = {
+        {"2024-03-07", "07/03/2024"},
+        {"2024-3-7", ""},
+        {"2024-03-07T10:00", ""},
+        {"abcdefghij", "ij/fg/abcd"}, // ten characters are rearranged without any check
+        {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TColareUtils::DataColareToString(c.entrada).toStdString(), c.esperado) << c.entrada;
+    EXPECT_EQ(TColareUtils::ToDataColare(QDate(2024, 3, 7)), "2024-03-07");
+    EXPECT_EQ(TColareUtils::ToDataColare(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))), "2024-12-31");
+}
+
+} // namespace

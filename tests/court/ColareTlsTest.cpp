@@ -1,0 +1,139 @@
+// TLS towards the court: a server the client must not trust is refused before anything is sent,
+// and the court refuses a client without a certificate of its authority.
+#include "ColareFixture.h"
+#include "court/client/transport/ColareTransmissor.h"
+
+namespace {
+
+class ColareTlsTest : public ColareLoopbackTest {
+protected:
+    // The message of the refusal of a send to a stand-in with those options; the stand-in must
+    // have recorded nothing.
+    QString Recusa(TOpcoesSimulado opcoes) {
+        TColareSimulado outro(Pki(), opcoes);
+        TDMColarePrincipal s(nullptr, Configuracao(outro.HostHttps()));
+        s.SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(
+            std::make_unique<TCertificadoUsuario>(RegistroA1()), TUsuarioQUVA::Create()));
+        s.TokenRepresentacaoSelecionada().Valor = "tok";
+        QString mensagem;
+        try {
+            TColareTransmissor(&s).Enviar("LIC", "X", "1", "2024", "{}");
+            ADD_FAILURE() << "the connection must be refused";
+        } catch (const ETransporteColare &e) {
+            mensagem = e.Message();
+        }
+        EXPECT_TRUE(outro.Pedidos().empty());
+        return mensagem;
+    }
+
+    // A request with this client certificate (none: null) to the fixture's court.
+    void EnviarCom(std::shared_ptr<const TCertificadoCliente> certificado) {
+        auto pedido = TWebRequest::New();
+        pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/1/2024"))
+            .Method(TRESTRequestMethod::rmPOST)
+            .CABundle(CaminhoCA())
+            .Certificado(std::move(certificado));
+        pedido->Body().Add("{}");
+        pedido->Execute();
+    }
+};
+
+TEST_F(ColareTlsTest, ServerOfAnotherAuthorityIsRefused) {
+    const QString m = Recusa({TServidorSimulado::OutraCA, false});
+    EXPECT_TRUE(m.contains(QStringLiteral("não é confiável"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("127.0.0.1"))) << m.toStdString();
+}
+
+TEST_F(ColareTlsTest, ServerWhoseNameIsNotTheHostIsRefused) {
+    const QString m = Recusa({TServidorSimulado::OutroNome, false});
+    EXPECT_TRUE(m.contains(QStringLiteral("não corresponde ao endereço \"127.0.0.1\""))) << m.toStdString();
+}
+
+TEST_F(ColareTlsTest, ServerOfferingOnlyTls11IsRefused) {
+    const QString m = Recusa({TServidorSimulado::Valido, true});
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Não foi possível estabelecer a conexão segura (TLS 1.2)")))
+        << m.toStdString();
+}
+
+TEST_F(ColareTlsTest, TheSystemStoreDoesNotTrustTheTestAuthority) {
+    auto pedido = TWebRequest::New();
+    pedido->URL(QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/arquivo/upload"))
+        .Method(TRESTRequestMethod::rmGET)
+        .Certificado(sessao->CertificadoCliente());
+    EXPECT_THROW(pedido->Execute(), ETransporteColare);
+    ASSERT_TRUE(pedido->Response());
+    EXPECT_EQ(pedido->Response()->StatusCode(), 0);
+    EXPECT_TRUE(colare->Pedidos().empty());
+}
+
+TEST_F(ColareTlsTest, TheCourtRefusesAClientWithoutACertificateOfItsAuthority) {
+    EXPECT_THROW(EnviarCom(nullptr), ETransporteColare);
+    const TParCertificado &estranho = Pki().ClienteOutraCA;
+    EXPECT_THROW(
+        EnviarCom(TCertificadoCliente::Pem(Bytes(estranho.CertificadoPem), Bytes(estranho.ChavePem))),
+        ETransporteColare);
+    EXPECT_TRUE(colare->Pedidos().empty());
+    // The test certificate itself gets through.
+    EXPECT_NO_THROW(EnviarCom(sessao->CertificadoCliente()));
+    EXPECT_EQ(colare->Pedidos().size(), 1u);
+}
+
+TEST_F(ColareTlsTest, APkcs12CertificateWithItsEncipheredPasswordIsPresented) {
+    const TParCertificado par = Pki().NovoCliente("Usuario PFX");
+    TCertificadoUsuario registro;
+    registro.FCert_Tipo = "A1";
+    registro.FCert_Arquivo = Bytes(TPkiTeste::Pkcs12(par, "s3nh@"));
+    TEvCriptografa crip(TEvCriptografa::DefaultKey());
+    crip.SetText("s3nh@");
+    registro.FCert_Senha = crip.CriptoBin();
+    EnviarCom(TCertificadoCliente::DoRegistro(registro, sessao->Crip()));
+    EXPECT_EQ(Unico().SujeitoCertificado, "CN=Usuario PFX,O=Prefeitura Teste");
+
+    // A wrong password is a clear error that names no secret.
+    crip.SetText("errada");
+    registro.FCert_Senha = crip.CriptoBin();
+    try {
+        EnviarCom(TCertificadoCliente::DoRegistro(registro, sessao->Crip()));
+        FAIL();
+    } catch (const ETransporteColare &e) {
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("O certificado digital do usuário não pôde ser usado")))
+            << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains("errada"));
+        EXPECT_FALSE(e.Message().contains("s3nh@"));
+    }
+}
+
+TEST_F(ColareTlsTest, CertificateMaterialFromTheStoredRecord) {
+    // A key stored enciphered that cannot be deciphered, and records without material.
+    TCertificadoUsuario danificado = RegistroA1();
+    danificado.FCert_ServerKey = "AAAAlixo";
+    try {
+        TCertificadoCliente::DoRegistro(danificado, sessao->Crip());
+        FAIL();
+    } catch (const ETransporteColare &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Não foi possível decifrar a chave privada do certificado digital."));
+    }
+    TCertificadoUsuario vazio;
+    vazio.FCert_Tipo = "A1";
+    EXPECT_THROW(TCertificadoCliente::DoRegistro(vazio, sessao->Crip()), ETransporteColare);
+
+    // Rows stored in clear still work, with the key taken from the certificate text when no
+    // separate key is stored.
+    TCertificadoUsuario claro;
+    claro.FCert_Tipo = "A1";
+    claro.FCert_CertPem = Bytes(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem);
+    EnviarCom(TCertificadoCliente::DoRegistro(claro, sessao->Crip()));
+    EXPECT_EQ(Unico().SujeitoCertificado, Pki().Cliente.Sujeito);
+
+    // The certificate without keys may repeat the leaf with other line ends and carry the chain.
+    QByteArray semChaves = Bytes(Pki().Cliente.CertificadoPem + Pki().CaPem);
+    semChaves.replace("\n", "\r\n");
+    claro.FCert_CertNoKeysPem = semChaves;
+    colare->Limpar();
+    EnviarCom(TCertificadoCliente::DoRegistro(claro, sessao->Crip()));
+    EXPECT_EQ(Unico().SujeitoCertificado, Pki().Cliente.Sujeito);
+}
+
+} // namespace

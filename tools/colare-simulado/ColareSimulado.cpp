@@ -1,0 +1,211 @@
+#include "colare-simulado/ColareSimulado.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+namespace {
+
+std::string Sujeito(const SSL *ssl) {
+    if (!ssl)
+        return {};
+    X509 *cert = SSL_get1_peer_certificate(ssl);
+    if (!cert)
+        return {};
+    BIO *bio = BIO_new(BIO_s_mem());
+    X509_NAME_print_ex(bio, X509_get_subject_name(cert), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    char *dados = nullptr;
+    const long n = BIO_get_mem_data(bio, &dados);
+    std::string s(dados, static_cast<size_t>(n));
+    BIO_free(bio);
+    X509_free(cert);
+    return s;
+}
+
+X509 *Certificado(const std::string &pem) {
+    BIO *bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    X509 *c = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    return c;
+}
+
+EVP_PKEY *Chave(const std::string &pem) {
+    BIO *bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    EVP_PKEY *k = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    return k;
+}
+
+const std::string kPeriodo = "/recepcao/[^/]+/[^/]+/[^/]+/[^/]+";
+
+} // namespace
+
+TRespostaColare TRespostaColare::Envio(const std::string &id, const std::string &recibo, int status) {
+    nlohmann::ordered_json j;
+    j["arquivo"]["id"] = id;
+    j["arquivo"]["recibo"] = recibo;
+    return {status, j.dump(), "application/json"};
+}
+
+TRespostaColare TRespostaColare::Upload(const std::string &id) {
+    nlohmann::ordered_json j;
+    j["arquivo"] = id;
+    return {200, j.dump(), "application/json"};
+}
+
+TRespostaColare TRespostaColare::Erro412(const std::vector<std::pair<std::string, std::string>> &erros) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const auto &[mensagem, ponteiro] : erros) {
+        nlohmann::ordered_json e;
+        e["message"] = mensagem;
+        if (!ponteiro.empty())
+            e["schema"]["pointer"] = ponteiro;
+        a.push_back(e);
+    }
+    return {412, a.dump(), "application/json"};
+}
+
+TRespostaColare TRespostaColare::Erro400(const std::string &mensagem) {
+    nlohmann::ordered_json j;
+    j["message"] = mensagem;
+    return {400, j.dump(), "application/json"};
+}
+
+TRespostaColare TRespostaColare::Json(int status, const std::string &json) {
+    return {status, json, "application/json"};
+}
+
+TRespostaColare TRespostaColare::Texto(int status, const std::string &texto) {
+    return {status, texto, "text/plain; charset=utf-8"};
+}
+
+TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes) {
+    const TParCertificado &servidor = opcoes.Servidor == TServidorSimulado::OutraCA ? pki.ServidorOutraCA
+                                      : opcoes.Servidor == TServidorSimulado::OutroNome
+                                          ? pki.ServidorOutroNome
+                                          : pki.Servidor;
+    const std::string ca = pki.CaPem;
+    const bool tls11 = opcoes.SomenteTls11;
+    m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11](SSL_CTX &ctx) {
+        X509 *cert = Certificado(servidor.CertificadoPem);
+        EVP_PKEY *chave = Chave(servidor.ChavePem);
+        const bool ok = SSL_CTX_use_certificate(&ctx, cert) == 1 && SSL_CTX_use_PrivateKey(&ctx, chave) == 1;
+        X509_free(cert);
+        EVP_PKEY_free(chave);
+        X509 *raiz = Certificado(ca);
+        X509_STORE *loja = X509_STORE_new();
+        X509_STORE_add_cert(loja, raiz);
+        SSL_CTX_set_cert_store(&ctx, loja);
+        SSL_CTX_add_client_CA(&ctx, raiz);
+        X509_free(raiz);
+        SSL_CTX_set_verify(&ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+        if (tls11) {
+            SSL_CTX_set_security_level(&ctx, 0);
+            SSL_CTX_set_min_proto_version(&ctx, TLS1_1_VERSION);
+            SSL_CTX_set_max_proto_version(&ctx, TLS1_1_VERSION);
+        }
+        return ok;
+    });
+    Rotas(*m_https, true);
+    Rotas(m_http, false);
+    // Replies go out at once (no wait for the client's delayed acknowledgement).
+    m_https->set_tcp_nodelay(true);
+    m_http.set_tcp_nodelay(true);
+    m_portaHttps = m_https->bind_to_any_port("127.0.0.1");
+    m_portaHttp = m_http.bind_to_any_port("127.0.0.1");
+    m_threadHttps = std::thread([this] { m_https->listen_after_bind(); });
+    m_threadHttp = std::thread([this] { m_http.listen_after_bind(); });
+    while (!m_https->is_running() || !m_http.is_running())
+        std::this_thread::yield();
+}
+
+TColareSimulado::~TColareSimulado() {
+    m_https->stop();
+    m_http.stop();
+    m_threadHttps.join();
+    m_threadHttp.join();
+}
+
+void TColareSimulado::Programar(const std::string &metodo, const std::string &padraoCaminho,
+                                TRespostaColare resposta) {
+    std::lock_guard g(m_lock);
+    m_roteiro.push_back({metodo, std::regex(padraoCaminho), std::move(resposta)});
+}
+
+std::vector<TPedidoColare> TColareSimulado::Pedidos() const {
+    std::lock_guard g(m_lock);
+    return m_pedidos;
+}
+
+void TColareSimulado::Limpar() {
+    std::lock_guard g(m_lock);
+    m_pedidos.clear();
+    m_roteiro.clear();
+}
+
+void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &metodo,
+                           const std::string &padrao, TRespostaColare padraoResposta) {
+    auto tratar = [this, https, metodo, padraoResposta](const httplib::Request &req, httplib::Response &res) {
+        TPedidoColare p;
+        p.Https = https;
+        p.Metodo = req.method;
+        p.Caminho = req.path;
+        p.Alvo = req.target;
+        const auto q = req.target.find('?');
+        p.Consulta = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+        p.Cabecalhos = req.headers;
+        p.Corpo = req.body;
+        for (const auto &[nome, parte] : req.files)
+            p.Partes.push_back(parte);
+        p.SujeitoCertificado = Sujeito(req.ssl);
+        TRespostaColare r = padraoResposta;
+        {
+            std::lock_guard g(m_lock);
+            m_pedidos.push_back(p);
+            for (auto it = m_roteiro.rbegin(); it != m_roteiro.rend(); ++it)
+                if (it->Metodo == metodo && std::regex_match(req.path, it->Padrao)) {
+                    r = it->Resposta;
+                    break;
+                }
+        }
+        res.status = r.Status;
+        res.set_content(r.Corpo, r.ContentType.c_str());
+    };
+    if (metodo == "GET")
+        s.Get(padrao, tratar);
+    else if (metodo == "POST")
+        s.Post(padrao, tratar);
+    else if (metodo == "PUT")
+        s.Put(padrao, tratar);
+    else if (metodo == "DELETE")
+        s.Delete(padrao, tratar);
+    else if (metodo == "PATCH")
+        s.Patch(padrao, tratar);
+}
+
+void TColareSimulado::Rotas(httplib::Server &s, bool https) {
+    if (!https) {
+        Rota(s, false, "GET", "/api/rest/colareService/([^/]+)/enviosNaoHomologados",
+             TRespostaColare::Json(200, "[]"));
+        return;
+    }
+    Rota(s, true, "GET", "/passaporte/api/auth/representacoes",
+         TRespostaColare::Json(200, R"({"nome":"USUARIO TESTE","representacoes":[]})"));
+    Rota(
+        s, true, "GET", "/passaporte/api/auth/certificado",
+        TRespostaColare::Json(
+            200,
+            R"({"token":{"valor":"token-teste"},"usuario":{"representacoes":[{"unidadeGestoraRepresentada":{"id":1}}]}})"));
+    Rota(s, true, "POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-1"));
+    Rota(s, true, "GET", "/envio-manual/api/envio/pdf/homologacao/([^/]+)",
+         TRespostaColare{200, "%PDF-1.4\n%simulado\n", "application/pdf"});
+    Rota(s, true, "GET", kPeriodo + "/schema", TRespostaColare::Json(200, R"({"type":"object"})"));
+    Rota(s, true, "POST", kPeriodo + "/validar-schema", TRespostaColare::Json(200, R"({"valido":true})"));
+    Rota(s, true, "PUT", kPeriodo + "/[^/]+/homologar", TRespostaColare::Texto(200, ""));
+    Rota(s, true, "POST", kPeriodo, TRespostaColare::Envio("1", "REC-1"));
+    Rota(s, true, "PUT", kPeriodo + "/[^/]+", TRespostaColare::Envio("1", "REC-1"));
+    Rota(s, true, "GET", kPeriodo + "/[^/]+", TRespostaColare::Json(200, "{}"));
+    Rota(s, true, "DELETE", kPeriodo + "/[^/]+", TRespostaColare::Texto(200, ""));
+    Rota(s, true, "PATCH", kPeriodo + "/[^/]+", TRespostaColare::Texto(200, ""));
+}

@@ -1,0 +1,93 @@
+#pragma once
+// A loopback court: the reception, certificate-login, manual-send and upload routes over HTTPS with
+// mutual TLS (a client certificate of the test authority is demanded, any other refused), and the
+// plain-HTTP web service of the sends not yet homologated. Replies are scripted per test; every
+// request that gets through TLS is recorded.
+#include "colare-simulado/PkiTeste.h"
+
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct TPedidoColare {
+    bool Https = true;
+    std::string Metodo;
+    std::string Caminho; // decoded path
+    std::string Alvo;    // path and query as sent
+    std::string Consulta;
+    httplib::Headers Cabecalhos;
+    std::string Corpo;
+    std::vector<httplib::MultipartFormData> Partes;
+    std::string SujeitoCertificado; // RFC 2253; empty without a client certificate
+
+    bool TemCabecalho(const std::string &nome) const { return Cabecalhos.find(nome) != Cabecalhos.end(); }
+    std::string Cabecalho(const std::string &nome) const {
+        auto it = Cabecalhos.find(nome);
+        return it == Cabecalhos.end() ? std::string("<ausente>") : it->second;
+    }
+};
+
+struct TRespostaColare {
+    int Status = 200;
+    std::string Corpo;
+    std::string ContentType = "application/json";
+
+    // {"arquivo":{"id":..,"recibo":..}}
+    static TRespostaColare Envio(const std::string &id, const std::string &recibo, int status = 200);
+    // {"arquivo": id}
+    static TRespostaColare Upload(const std::string &id);
+    // 412: [{"message":..,"schema":{"pointer":..}}, ...]; an empty pointer leaves "schema" out.
+    static TRespostaColare Erro412(const std::vector<std::pair<std::string, std::string>> &erros);
+    // 400: {"message":..}
+    static TRespostaColare Erro400(const std::string &mensagem);
+    static TRespostaColare Json(int status, const std::string &json);
+    static TRespostaColare Texto(int status, const std::string &texto);
+};
+
+enum class TServidorSimulado { Valido, OutraCA, OutroNome };
+struct TOpcoesSimulado {
+    TServidorSimulado Servidor = TServidorSimulado::Valido;
+    bool SomenteTls11 = false;
+};
+
+class TColareSimulado {
+public:
+    explicit TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes = {});
+    ~TColareSimulado();
+    TColareSimulado(const TColareSimulado &) = delete;
+    TColareSimulado &operator=(const TColareSimulado &) = delete;
+
+    // "127.0.0.1:<port>"
+    std::string HostHttps() const { return "127.0.0.1:" + std::to_string(m_portaHttps); }
+    std::string HostHttp() const { return "127.0.0.1:" + std::to_string(m_portaHttp); }
+    int PortaHttps() const { return m_portaHttps; }
+
+    // Replies to requests of that method whose decoded path matches the pattern, until replaced;
+    // the latest matching script wins, else the route's default reply.
+    void Programar(const std::string &metodo, const std::string &padraoCaminho, TRespostaColare resposta);
+    std::vector<TPedidoColare> Pedidos() const;
+    void Limpar();
+
+private:
+    struct TRoteiro {
+        std::string Metodo;
+        std::regex Padrao;
+        TRespostaColare Resposta;
+    };
+    void Rotas(httplib::Server &s, bool https);
+    void Rota(httplib::Server &s, bool https, const std::string &metodo, const std::string &padrao,
+              TRespostaColare padraoResposta);
+
+    std::unique_ptr<httplib::SSLServer> m_https;
+    httplib::Server m_http;
+    std::thread m_threadHttps, m_threadHttp;
+    int m_portaHttps = 0, m_portaHttp = 0;
+    mutable std::mutex m_lock;
+    std::vector<TPedidoColare> m_pedidos;
+    std::vector<TRoteiro> m_roteiro;
+};

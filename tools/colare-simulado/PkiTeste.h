@@ -1,0 +1,34 @@
+#pragma once
+// Certificates made on the spot for a loopback court: a test authority, a server certificate for
+// 127.0.0.1 and localhost, client certificates, and the faulty servers a client must refuse (one
+// from another authority, one for another name). Keys are EC P-256, valid from an hour ago for a day.
+#include <string>
+
+struct TParCertificado {
+    std::string CertificadoPem; // the certificate alone
+    std::string ChavePem;       // PKCS#8 private key
+    std::string Sujeito;        // RFC 2253 subject, e.g. "CN=Usuario Teste,O=Prefeitura Teste"
+};
+
+class TPkiTeste {
+public:
+    TPkiTeste();
+
+    std::string CaPem;
+    TParCertificado Servidor;          // 127.0.0.1 and localhost, by the test authority
+    TParCertificado ServidorOutraCA;   // the same names, by another authority
+    TParCertificado ServidorOutroNome; // "outro.example" only, by the test authority
+    TParCertificado Cliente;           // client certificate by the test authority
+    TParCertificado ClienteOutraCA;    // client certificate by the other authority
+
+    // A further client certificate of the test authority.
+    TParCertificado NovoCliente(const std::string &nomeComum) const;
+    // The pair as a PKCS#12 file protected by the password.
+    static std::string Pkcs12(const TParCertificado &par, const std::string &senha);
+
+    static void Gravar(const std::string &caminho, const std::string &conteudo);
+
+private:
+    TParCertificado m_ca;
+    TParCertificado m_outraCa;
+};
