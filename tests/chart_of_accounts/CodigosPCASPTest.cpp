@@ -244,6 +244,9 @@ TEST(CodigosPCASP, NearestCategoryWidensLevelByLevel) {
               QStringLiteral(" TABCATEC.CATEC LIKE '99999999%' "));
     EXPECT_EQ(r9.FiltroCatec(QStringLiteral("5.1.00.00"), QString()),
               QStringLiteral(" TABCATEC.CATEC LIKE '-1%' "));
+    // The cache is left unfiltered: a row the last filter excluded is still found.
+    EXPECT_TRUE(r9.ExisteCatecPadrao(QStringLiteral("3.3.90.39.00"), false));
+    EXPECT_EQ(LeiturasCatalogo(*com9), 1);
 }
 
 TEST(CodigosPCASP, GoiasMovesSomeElementsToAnotherGroup) {

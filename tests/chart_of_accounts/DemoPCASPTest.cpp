@@ -42,9 +42,12 @@ protected:
 };
 QTemporaryDir *DemoPCASP::s_bases = nullptr;
 
-TEST_F(DemoPCASP, OpensWithTheRulesObjectOfItsStateAndExercise) {
+TEST_F(DemoPCASP, OpensWithItsRulesObjectWhoseRowsAnswerTheLookUps) {
     ASSERT_TRUE(m_dm.PCASP_OBJ);
     EXPECT_TRUE(UsaEstruturaPCASP2018());
+    EXPECT_EQ(m_dm.ConexaoPCASP.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT UF) FROM ESTADOS_PCASP"))
+                  .toInt(),
+              27);
     IPCASP &r = *m_dm.PCASP_OBJ;
     EXPECT_EQ(r.UF_PLANO(), QStringLiteral("SP"));
     EXPECT_TRUE(r.UtilizaPlanoPadrao());
@@ -52,10 +55,8 @@ TEST_F(DemoPCASP, OpensWithTheRulesObjectOfItsStateAndExercise) {
     EXPECT_EQ(r.NivelDetalheReceita(), 9);
     EXPECT_TRUE(r.PossuiVersaoEvento(120));
     EXPECT_TRUE(r.UsaRegraPlano2022());
-}
 
-TEST_F(DemoPCASP, CatalogueAndAccountsOfTheDemoCodes) {
-    IPCASP &r = *m_dm.PCASP_OBJ;
+    // The demo's categories, revenue codes and counterpart accounts.
     EXPECT_TRUE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.30.01"), true));
     EXPECT_FALSE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.30.00"), true));
     EXPECT_TRUE(r.ExisteCatecPadrao(QStringLiteral("3.3.90.30.00"), false));
@@ -81,8 +82,4 @@ TEST_F(DemoPCASP, CatalogueAndAccountsOfTheDemoCodes) {
     EXPECT_TRUE(r.ArquivoAuxiliar(QStringLiteral("nenhum.xml")).isNull());
 }
 
-TEST_F(DemoPCASP, EveryStateHasItsRow) {
-    auto n = m_dm.ConexaoPCASP.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT UF) FROM ESTADOS_PCASP"));
-    EXPECT_EQ(n.toInt(), 27);
-}
 } // namespace

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class MovimentoMes : public ::testing::Test {
+// On both query back ends.
+class MovimentoMes : public ::testing::TestWithParam<TDbBackend> {
 protected:
     void SetUp() override {
         m_amb.SemearCliente();
@@ -40,30 +41,30 @@ protected:
                  .arg(QLatin1String(data)));
     }
 
-    TAmbienteQUVA m_amb;
+    TAmbienteQUVA m_amb{GetParam()};
     std::unique_ptr<TFDConnection> m_c, m_pcasp;
 };
 
-TEST_F(MovimentoMes, NothingMovedInAnEmptyMonth) {
+TEST_P(MovimentoMes, NothingMovedInAnEmptyMonth) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(3, QString()));
 }
 
-TEST_F(MovimentoMes, JournalEntryOfTheMonth) {
+TEST_P(MovimentoMes, JournalEntryOfTheMonth) {
     Lancamento("2026-03-10");
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(3, QStringLiteral("2")));
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(4, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, EntryOnTheFirstDayOfTheExerciseDoesNotCount) {
+TEST_P(MovimentoMes, EntryOnTheFirstDayOfTheExerciseDoesNotCount) {
     Lancamento("2026-01-01");
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(1, QStringLiteral("1")));
     Exec(QStringLiteral("UPDATE ORDCAI SET DTLAN = '2026-01-02'"));
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(1, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, Commitment) {
+TEST_P(MovimentoMes, Commitment) {
     Desdis();
     Despes("2026-03-05");
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
@@ -73,7 +74,7 @@ TEST_F(MovimentoMes, Commitment) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, SettlementOfAnEarlierCommitment) {
+TEST_P(MovimentoMes, SettlementOfAnEarlierCommitment) {
     Desdis();
     Despes("2026-01-05");
     Exec(QStringLiteral(
@@ -81,14 +82,14 @@ TEST_F(MovimentoMes, SettlementOfAnEarlierCommitment) {
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, CommitmentAnnulment) {
+TEST_P(MovimentoMes, CommitmentAnnulment) {
     Desdis();
     Exec(QStringLiteral(
         "INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 1, '2026-03-09', 10)"));
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, BudgetRevenueEntry) {
+TEST_P(MovimentoMes, BudgetRevenueEntry) {
     Exec(
         QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 1, 1, 1, 'N')"));
     Exec(QStringLiteral(
@@ -97,7 +98,7 @@ TEST_F(MovimentoMes, BudgetRevenueEntry) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(3, QStringLiteral("2")));
 }
 
-TEST_F(MovimentoMes, SplicedEntityFindsNothingAndRaisesNothing) {
+TEST_P(MovimentoMes, SplicedEntityFindsNothingAndRaisesNothing) {
     Desdis();
     Despes("2026-03-05");
     bool resposta = true;
@@ -105,7 +106,7 @@ TEST_F(MovimentoMes, SplicedEntityFindsNothingAndRaisesNothing) {
     EXPECT_FALSE(resposta);
 }
 
-TEST_F(MovimentoMes, OpeningNeedsAnEntityActiveOnTheFirstDay) {
+TEST_P(MovimentoMes, OpeningNeedsAnEntityActiveOnTheFirstDay) {
     Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'Prefeitura')"));
     EXPECT_TRUE(Regras()->ExisteMovimentoMes(0, QStringLiteral("1")));
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(0, QStringLiteral("2")));
@@ -115,7 +116,7 @@ TEST_F(MovimentoMes, OpeningNeedsAnEntityActiveOnTheFirstDay) {
     EXPECT_FALSE(Regras()->ExisteMovimentoMes(0, QString()));
 }
 
-TEST_F(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
+TEST_P(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
     Exec(
         QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (2, 1, 1, 1, 'N')"));
     Despes("2026-03-05");
@@ -124,7 +125,7 @@ TEST_F(MovimentoMes, EntityOfTheObjectKeepsOtherEntitiesRowsOut) {
     EXPECT_TRUE(Regras(2)->ExisteMovimentoMes(3, QStringLiteral("1")));
 }
 
-TEST_F(MovimentoMes, SpecialEntityOfMinasGeraisIsASetting) {
+TEST_P(MovimentoMes, SpecialEntityOfMinasGeraisIsASetting) {
     Exec(QStringLiteral("UPDATE CADCLI SET EST = 'MG', CGC = '12345678/0001-90'"));
     auto regras = [&] {
         return TPCASP(QStringLiteral("MG"), QStringLiteral("2017"),
@@ -136,6 +137,8 @@ TEST_F(MovimentoMes, SpecialEntityOfMinasGeraisIsASetting) {
                         "VALUES (1, 'PCASP', 'CNPJEntidadeEspecial', '12345678/0001-90')"));
     EXPECT_EQ(regras(), QStringLiteral(" CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MovimentoMes, ::testing::ValuesIn(kBackends), NomeBackend);
 
 // The main data module's connections as the default data access uses them.
 class DadosPadrao : public ::testing::Test {

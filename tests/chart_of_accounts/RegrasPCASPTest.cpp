@@ -368,3 +368,29 @@ TEST(RegrasPCASP, AssignCopiesTheStateWithoutQueries) {
     EXPECT_GT(d->Chamadas.size(), antes);
 }
 } // namespace
+
+namespace {
+TEST(FragmentoPCASP, ThreeStatesWithTheEmptyTextAResultOfItsOwn) {
+    const TFragmentoPCASP nada;
+    const TFragmentoPCASP vazio{QString()};
+    const TFragmentoPCASP lista{QStringList{QStringLiteral("A"), QStringLiteral("B")}};
+    EXPECT_TRUE(nada.NaoAtribuido());
+    EXPECT_FALSE(vazio.NaoAtribuido());
+    EXPECT_TRUE(vazio.EhTexto());
+    EXPECT_TRUE(vazio.Texto().isEmpty());
+    EXPECT_NE(nada, vazio);
+    EXPECT_TRUE(lista.EhLista());
+    EXPECT_EQ(lista.Lista().value(0), QStringLiteral("A"));
+    EXPECT_TRUE(lista.Texto().isEmpty());
+}
+
+TEST(FragmentoPCASP, BreakdownOperationsAnswerNothingYet) {
+    TPCASP r(QStringLiteral("MG"), QStringLiteral("2026"), std::make_shared<TFakePCASPDataAccess>(), -1);
+    EXPECT_TRUE(r.CamposContaCorrente(1, QStringLiteral("S")).NaoAtribuido());
+    EXPECT_TRUE(r.SQLInformacoesComplementares(1, QStringLiteral("S")).NaoAtribuido());
+    EXPECT_TRUE(r.SQLInformacoesComplementaresFONRO(1, QStringLiteral("S")).NaoAtribuido());
+    EXPECT_FALSE(
+        r.PreencherComplementoFonte(nullptr, QStringLiteral("1.500"), QString(), QString(), QString(), 1));
+    EXPECT_FALSE(r.PreencherComplementoFonteSimples(nullptr, QStringLiteral("1.500"), 1));
+}
+} // namespace
