@@ -365,3 +365,71 @@ TEST_F(PainelOpcoes, DetailedKindsFillTheirSixteenCaptions) {
     EXPECT_EQ(LegendaAplicacaoDetalhada(16), QString());
 }
 } // namespace
+
+namespace {
+// "(col LIKE 'p1' OR col LIKE 'p2' ...)" written out from the pattern list.
+QString OuLikes(const QString &coluna, const QStringList &padroes) {
+    QStringList p;
+    for (const QString &x : padroes)
+        p << coluna + QStringLiteral(" LIKE '") + x + QStringLiteral("'");
+    return p.join(QStringLiteral(" OR "));
+}
+
+TEST(FiltrosDetalhados, ElementaryOwnResourcesOfCarriedCommitmentsAreRegroupedFrom2022) {
+    const QString e1 =
+        QStringLiteral("(BALCO LIKE '3211%' AND (r.CFPRO_ANT LIKE '12.361%' OR r.CFPRO_ANT LIKE '12.366%'))");
+    const QString e2 =
+        QStringLiteral("((r.CFPRO_ANT LIKE '12.367%' OR r.CFPRO_ANT LIKE '12.368%' OR r.CFPRO_ANT LIKE "
+                       "'12.122%' OR r.CFPRO_ANT LIKE '12.272%') AND r.TIPO_QUVA = 'EF')");
+    const QString proprios =
+        QStringLiteral("((r.FONTE_STN LIKE '_.500%' OR r.FONTE_STN LIKE '_.502%' OR r.FONTE_STN LIKE "
+                       "'_.503%') AND COALESCE(r.COMPFR_STN,0) = 1001)");
+    EXPECT_EQ(Regras("GO", "2022")->FiltroAplicacaoDetalhada(QString(), QStringLiteral("r"), 2),
+              QStringLiteral("(((") + e1 + QStringLiteral(" OR ") + e2 + QStringLiteral(") AND ") + proprios +
+                  QStringLiteral("))"));
+    // Before 2022 the carried account is tested first, over the whole elementary block.
+    const QString k2021 = Regras("GO", "2021")->FiltroAplicacaoDetalhada(QString(), QStringLiteral("r"), 2);
+    EXPECT_TRUE(
+        k2021.startsWith(QStringLiteral("((BALCO LIKE '3211%' AND (r.CFPRO_ANT LIKE '12.361%' OR "
+                                        "r.CFPRO_ANT LIKE '12.366%' OR ((r.CFPRO_ANT LIKE '12.367%'")));
+}
+
+TEST(FiltrosDetalhados, EarmarkedHealthHasTwoFormsFrom2022) {
+    const QStringList lista = {"_.600%", "_.601%", "_.602%", "_.603%", "_.621%", "_.622%", "_.631%", "_.632%",
+                               "_.633%", "_.634%", "_.635%", "_.636%", "_.659%", "_.707%", "_.604%"};
+    const QString primeira =
+        QStringLiteral("((d.funcao = '10' AND (") + OuLikes(QStringLiteral("d.fonte_stn"), lista) +
+        QStringLiteral(
+            " OR ((d.fonte_stn LIKE '_.500%' OR d.fonte_stn LIKE '_.502%') AND coalesce(d.COMPFR_STN, 0) = 0)"
+            " OR ((d.fonte_stn LIKE '2.500%' OR d.fonte_stn LIKE '2.502%') AND coalesce(d.COMPFR_STN, 0) = "
+            "1002))))");
+    EXPECT_EQ(Regras("GO", "2022")->FiltroAplicacaoDetalhada(QStringLiteral("d"), QString(), 12), primeira);
+    const QString segunda =
+        Regras("GO", "2022")->FiltroAplicacaoDetalhada(QString(), QStringLiteral("r"), 12);
+    EXPECT_TRUE(segunda.contains(QStringLiteral("BALCO LIKE '3211%' AND r.cfpro_ant LIKE '10%'")));
+    EXPECT_TRUE(
+        segunda.contains(QStringLiteral("((r.fonte_stn LIKE '_.500%' OR r.fonte_stn LIKE '_.502%' OR "
+                                        "r.fonte_stn LIKE '_.503%') AND coalesce(r.COMPFR_STN, 0) = 0)")));
+    EXPECT_TRUE(
+        segunda.contains(QStringLiteral("((r.fonte_stn LIKE '2.500%' OR r.fonte_stn LIKE '_.502%' OR "
+                                        "r.fonte_stn LIKE '_.503%') AND coalesce(r.COMPFR_STN, 0) = 1002)")));
+    // 2020 and 2021: only the first form has the 560 source.
+    EXPECT_TRUE(Regras("GO", "2021")
+                    ->FiltroAplicacaoDetalhada(QStringLiteral("d"), QString(), 12)
+                    .contains(QStringLiteral("d.fonte_stn LIKE '_.560%'")));
+    EXPECT_FALSE(Regras("GO", "2021")
+                     ->FiltroAplicacaoDetalhada(QString(), QStringLiteral("r"), 12)
+                     .contains(QStringLiteral("_.560%")));
+}
+
+TEST(FiltrosDetalhados, HealthOwnAndUnboundResources) {
+    EXPECT_EQ(
+        Regras("GO", "2022")->FiltroAplicacaoDetalhada(QStringLiteral("d"), QString(), 11),
+        QStringLiteral("((d.funcao = '10' AND ((d.fonte_stn LIKE '1.500%' OR d.fonte_stn LIKE '1.502%' OR "
+                       "d.fonte_stn LIKE '1.503%') AND COALESCE(d.COMPFR_STN,0) = 1002)))"));
+    EXPECT_EQ(
+        Regras("GO", "2021")->FiltroAplicacaoDetalhada(QString(), QStringLiteral("r"), 13),
+        QStringLiteral("((BALCO LIKE '3211%' AND ((r.fonte_stn LIKE '_.001%' OR r.fonte_stn LIKE '_.090%' OR "
+                       "r.fonte_stn LIKE '_.910%') AND coalesce(r.tipo_msc, 'N') = 'N')))"));
+}
+} // namespace
