@@ -21,10 +21,6 @@ std::shared_ptr<IPCASPDespesaResult> ResultadoDespesa(TClientDataSet &ds) {
     r->SetContaCredito(Valor(ds, QStringLiteral("CONTA_COMPETEN")));
     return r;
 }
-
-QString Quoted(const QString &v) {
-    return QuotedFilterStr(v);
-}
 } // namespace
 
 std::shared_ptr<IPCASPDespesaResult> TPCASP::DadosContabeisDespesa(const QString &catec) {
@@ -128,10 +124,10 @@ QString TPCASP::FiltroCatec(const QString &catec, const QString &subelemento) {
     auto like = [](const QString &prefixo) {
         return QStringLiteral(" TABCATEC.CATEC LIKE '%1%' ").arg(prefixo);
     };
-    const QString fc = QStringLiteral(" C = %1 ").arg(Quoted(p.C));
-    const QString fg = QStringLiteral("AND G = %1 ").arg(Quoted(g));
-    const QString fm = QStringLiteral("AND M = %1 ").arg(Quoted(p.M));
-    const QString fe = QStringLiteral("AND E = %1 ").arg(Quoted(p.E));
+    const QString fc = QStringLiteral(" C = %1 ").arg(QuotedFilterStr(p.C));
+    const QString fg = QStringLiteral("AND G = %1 ").arg(QuotedFilterStr(g));
+    const QString fm = QStringLiteral("AND M = %1 ").arg(QuotedFilterStr(p.M));
+    const QString fe = QStringLiteral("AND E = %1 ").arg(QuotedFilterStr(p.E));
     QString r;
     if (tem(fc + fg + fm + fe))
         r = like(p.C + g + p.M + p.E);
