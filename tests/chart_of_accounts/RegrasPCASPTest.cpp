@@ -81,8 +81,9 @@ TEST(RegrasPCASP, StateIsBoundNeverSpliced) {
     r.UtilizaPCASP();
     for (const auto &c : d->Chamadas) {
         EXPECT_FALSE(c.Sql.contains(QStringLiteral("'1'='1"))) << c.Sql.toStdString();
-        if (c.Sql.contains(QStringLiteral("ESTADOS_PCASP")))
+        if (c.Sql.contains(QStringLiteral("ESTADOS_PCASP"))) {
             EXPECT_EQ(c.Params.value(QStringLiteral("UF")).toString(), estado);
+        }
     }
 }
 
