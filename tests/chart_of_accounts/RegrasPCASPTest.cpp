@@ -395,3 +395,57 @@ TEST(FragmentoPCASP, BreakdownOperationsAnswerNothingYet) {
     EXPECT_FALSE(r.PreencherComplementoFonteSimples(nullptr, QStringLiteral("1.500"), 1));
 }
 } // namespace
+
+namespace {
+// Rules of another kind, answering nothing.
+class TOutrasRegras : public IPCASP {
+public:
+    int VersaoEvento() override { return 0; }
+    bool PossuiVersaoEvento(int) override { return false; }
+    std::shared_ptr<IPCASPDespesaResult> DadosContabeisDespesa(const QString &) override { return {}; }
+    std::shared_ptr<IPCASPReceitaResult> DadosContabeisReceita(const QString &) override { return {}; }
+    bool UtilizaPCASP() override { return false; }
+    bool UtilizaPCASPEstadual() override { return false; }
+    bool UtilizaPlanoPadrao() override { return false; }
+    QString UF_RECEITA() override { return QStringLiteral("XX"); }
+    QString UF_DESPESA() override { return {}; }
+    QString UF_PLANO() override { return {}; }
+    bool UsaEstruturaPCASP2018() override { return false; }
+    int NivelDetalheReceita() override { return 0; }
+    QString MascaraReceita() override { return {}; }
+    QString MascaraFonte() override { return {}; }
+    int TamanhoSubdesdobro(const QString &) override { return 0; }
+    QString ContaContrapartida(const QString &) override { return {}; }
+    TFragmentoPCASP CamposContaCorrente(int, const QString &) override { return {}; }
+    TFragmentoPCASP SQLInformacoesComplementares(int, const QString &) override { return {}; }
+    TFragmentoPCASP SQLInformacoesComplementaresFONRO(int, const QString &) override { return {}; }
+    QVariant ArquivoAuxiliar(const QString &) override { return {}; }
+    QString FiltroFontesEstado(const QString &) override { return {}; }
+    bool ExisteCatecPadrao(const QString &, bool) override { return false; }
+    QString FiltroCatec(const QString &, const QString &) override { return {}; }
+    QString FiltroRecursosEspeciais(const QString &, quint8, const TComponentePCASP &) override { return {}; }
+    QString FiltroAplicacao(const QString &, quint8, const TComponentePCASP &) override { return {}; }
+    QString FiltroAplicacaoDetalhada(const QString &, const QString &, quint8, const TComponentePCASP &) override {
+        return {};
+    }
+    bool ExisteMovimentoMes(quint8, const QString &) override { return false; }
+    bool PreencherComplementoFonte(QObject *, const QString &, const QString &, const QString &, const QString &,
+                                   int) override {
+        return false;
+    }
+    bool PreencherComplementoFonteSimples(QObject *, const QString &, int) override { return false; }
+    QByteArray ListaCatecPadrao() override { return {}; }
+    bool DespesaMaterialConsumo(const QString &) override { return false; }
+    bool UsaRegraPlano2022() override { return false; }
+    void Assign(std::shared_ptr<IPCASP> &) override {}
+};
+
+TEST(RegrasPCASP, AssignIntoRulesOfAnotherKindFailsBeforeCopying) {
+    TPCASP r(QStringLiteral("GO"), QStringLiteral("2026"), std::make_shared<TFakePCASPDataAccess>(), -1);
+    std::shared_ptr<IPCASP> outro = std::make_shared<TOutrasRegras>();
+    const IPCASP *antes = outro.get();
+    EXPECT_THROW(r.Assign(outro), EZuvError);
+    EXPECT_EQ(outro.get(), antes);
+    EXPECT_EQ(outro->UF_RECEITA(), QStringLiteral("XX"));
+}
+} // namespace
