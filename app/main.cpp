@@ -16,6 +16,16 @@
 #define ZUVGO_TELA_GERACAO 1
 #endif
 
+#if defined(ZUVGO_COM_REGISTROS) && __has_include("registers/ui/JanelasRegistros.h")
+#include "registers/ui/JanelasRegistros.h"
+#define ZUVGO_JANELAS_REGISTROS 1
+#endif
+
+#if defined(ZUVGO_COM_ANEXOS) && __has_include("registers/annex/ui/AnexosGO.h")
+#include "registers/annex/ui/AnexosGO.h"
+#define ZUVGO_TELA_ANEXOS 1
+#endif
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-GO"));
@@ -39,6 +49,17 @@ int main(int argc, char **argv) {
     // option panel of their filters.
     TServicosPrincipalQUVA::SetFabricaPCASP(CriarRegrasPCASPInicio);
     RegistrarListaMarcavelPCASP();
+
+#ifdef ZUVGO_JANELAS_REGISTROS
+    // The configuration screen and the journal-sequence correction.
+    RegistrarJanelasRegistros(TRegistroJanelas::Padrao());
+#endif
+
+#ifdef ZUVGO_TELA_ANEXOS
+    // The annex screen, an MDI child over the main data module's connection.
+    TRegistroJanelas::Padrao().Registrar(QStringLiteral("BtnAcao"), TModoAbertura::MDI,
+                                         [](QWidget *) -> QWidget * { return new TfrmAnxGO(); });
+#endif
 
     TOpcoesInicio opcoes;
     opcoes.Captura = qEnvironmentVariable("ZUVGO_CAPTURA");

@@ -1,8 +1,328 @@
 #include "DemoComum.h"
 
+#include "foundation/data/ClientDataSet.h"
+
+#include <QDateTime>
+
 namespace demo {
 
-// Demo data of the annex reports.
-void FillContabilAnexos(TFDConnection &, int) {}
+namespace {
+
+// Keys of their own range, so the other parts' rows never collide with these.
+constexpr int kFichaReceita = 9000, kFichaDespesa = 9100, kFichaExtra = 9300, kPkemp = 90000, kNlanc = 900000,
+              kReg = 900000, kExtra = 9500;
+
+struct TReceitaDemo {
+    const char *codigo, *nome;
+    bool titulo; // a title row of the revenue table (no sheet)
+};
+
+// Revenue codes in the 2018 structure, their levels' titles and the extra-budget records' codes.
+const TReceitaDemo kReceitas[] = {
+    {"1100.00.0.0.00", "Impostos, Taxas e Contribuições de Melhoria", true},
+    {"1300.00.0.0.00", "Receita Patrimonial", true},
+    {"1700.00.0.0.00", "Transferências Correntes", true},
+    {"2400.00.0.0.00", "Transferências de Capital", true},
+    {"9100.00.0.0.00", "Deduções da Receita", true},
+    {"1112.50", "Imposto sobre a Propriedade Predial e Territorial Urbana", true},
+    {"1114.51", "Imposto sobre Serviços de Qualquer Natureza", true},
+    {"1130.00", "Taxas pela Prestação de Serviços", true},
+    {"1321.00", "Remuneração de Depósitos Bancários", true},
+    {"1711.51", "Cota-Parte do Fundo de Participação dos Municípios", true},
+    {"1751.50", "Transferências do FUNDEB", true},
+    {"2411.51", "Transferências de Convênios da União", true},
+    {"9171", "Dedução para a Formação do FUNDEB", true},
+    {"1112.50.0.1.00", "IPTU - Principal", false},
+    {"1114.51.1.1.00", "ISS - Principal", false},
+    {"1130.00.1.1.00", "Taxa de Coleta de Lixo", false},
+    {"1321.00.1.1.00", "Remuneração de Depósitos Bancários - Principal", false},
+    {"1711.51.1.1.00", "Cota-Parte do FPM - Principal", false},
+    {"2411.51.1.1.00", "Convênio de Obras com a União", false},
+    {"9171.51.1.1.00", "Dedução do FPM para o FUNDEB", false},
+    {"2188.01", "INSS Retido na Fonte", true},
+    {"2188.02", "ISS Retido na Fonte", true},
+    {"1135.01", "Adiantamentos Concedidos", true},
+    {"3237.00", "Transferências Financeiras Recebidas", true},
+};
+
+QString Data(int ano, int mes, int dia) {
+    return QDate(ano, mes, dia).toString(Qt::ISODate);
+}
+
+// The signatures of the city hall, stored as the report-signature document.
+void GravarAssinaturas(TFDConnection &c) {
+    TClientDataSet cds;
+    cds.AddFieldDef("COD_EMPRESA", TFieldType::ftString, 6);
+    for (const char *p : {"ESQUERDA", "CENTRO", "DIREITA"}) {
+        cds.AddFieldDef(QStringLiteral("FAZ_%1").arg(p), TFieldType::ftBoolean);
+        cds.AddFieldDef(QStringLiteral("NOME_%1").arg(p), TFieldType::ftString, 200);
+        cds.AddFieldDef(QStringLiteral("CARGO_%1").arg(p), TFieldType::ftString, 200);
+        cds.AddFieldDef(QStringLiteral("CPF_%1").arg(p), TFieldType::ftString, 20);
+    }
+    for (const char *p : {"ESQUERDA", "CENTRO", "DIREITA"})
+        cds.AddFieldDef(QStringLiteral("TIPO_%1").arg(p), TFieldType::ftInteger);
+    cds.CreateDataSet();
+    cds.Append();
+    cds.FieldByName("COD_EMPRESA").SetAsString(QString::number(kEntidadePrincipal));
+    const struct {
+        const char *posicao, *nome, *cargo, *cpf;
+        int tipo;
+    } signatarios[] = {{"ESQUERDA", "NOME_AUTORID", "CARGO_AUTORID", "CPF_AUTORID", 1},
+                       {"CENTRO", "NOME_TESOU", "CARGO_TESOU", "CPF_TESOU", 3},
+                       {"DIREITA", "NOME_CONT", "CARGO_CONTADOR", "CPF_CONT", 2}};
+    for (const auto &s : signatarios) {
+        QVariantList v;
+        c.ForEachRow(
+            QStringLiteral("SELECT %1, %2, %3 FROM TABEMPRESA WHERE EMPRESA = :E")
+                .arg(s.nome, s.cargo, s.cpf),
+            {{"E", kEntidadePrincipal}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &row) { v = QVariantList(row.begin(), row.end()); });
+        cds.FieldByName(QStringLiteral("FAZ_%1").arg(s.posicao)).SetAsBoolean(true);
+        cds.FieldByName(QStringLiteral("NOME_%1").arg(s.posicao))
+            .SetAsString(v.value(0).toString().toUpper());
+        cds.FieldByName(QStringLiteral("CARGO_%1").arg(s.posicao))
+            .SetAsString(v.value(1).toString().toUpper());
+        cds.FieldByName(QStringLiteral("CPF_%1").arg(s.posicao)).SetAsString(v.value(2).toString());
+        cds.FieldByName(QStringLiteral("TIPO_%1").arg(s.posicao)).SetAsInteger(s.tipo);
+    }
+    cds.Post();
+    cds.MergeChangeLog();
+    Insert(c, "XMLFORFILES",
+           {{"PK_XMLFORFILES", NewPk(c)},
+            {"NOMEARQUIVO", "ASSINATURA_RELATORIO.XML"},
+            {"ARQUIVO", cds.SaveToXml()},
+            {"DATAHORA", QDateTime(QDate(2026, 1, 5), QTime(9, 0))}});
+}
+
+} // namespace
+
+// Demo data of the annex reports: for the city hall and the FUNDEB fund, revenue of January to
+// March with a deduction, commitments (one reinforced, one annulled) with settlements and payments,
+// payroll commitments, extra-budget receipts and payments, cash and bank movements; the city hall's
+// stored signatures.
+void FillContabilAnexos(TFDConnection &c, int ano) {
+    TDemoRandom r(kSeed + 41u + std::uint32_t(ano));
+
+    for (const auto &rec : kReceitas)
+        Insert(c, "RECTAB",
+               {{"CODRE", rec.codigo},
+                {"NOMRE", QString::fromUtf8(rec.nome).left(60)},
+                {"NOMREC", QString::fromUtf8(rec.nome).left(60)},
+                {"TIPO", rec.titulo ? "S" : "A"},
+                {"VALIDO", "S"}});
+    for (const auto &f :
+         {std::pair{"04", "Administração"}, std::pair{"10", "Saúde"}, std::pair{"12", "Educação"}})
+        Insert(c, "TABFUNCAO", {{"FUNCAO", f.first}, {"NOME", QString::fromUtf8(f.second)}});
+    Insert(c, "TABUNIDADE",
+           {{"PK_TABUNIDADE", NewPk(c)},
+            {"PODER", "02"},
+            {"ORGAO", "090"},
+            {"UNIDADE", "01"},
+            {"CODLO", "0209001"},
+            {"NOME", QStringLiteral("Unidade de Retenções")}});
+
+    // Budget revenue sheets of the city hall (1) and the FUNDEB fund (4), January to March.
+    const struct {
+        int empresa;
+        const char *codigo;
+        int minimo, maximo;
+    } fichas[] = {{1, "1112.50.0.1.00", 20000, 90000},    {1, "1114.51.1.1.00", 15000, 60000},
+                  {1, "1130.00.1.1.00", 2000, 9000},      {1, "1321.00.1.1.00", 500, 3000},
+                  {1, "1711.51.1.1.00", 300000, 600000},  {1, "2411.51.1.1.00", 50000, 150000},
+                  {1, "9171.51.1.1.00", -120000, -60000}, {4, "1751.50", 150000, 300000}};
+    int ficha = kFichaReceita, nlanc = kNlanc;
+    for (const auto &f : fichas) {
+        ++ficha;
+        Insert(c, "RECDIS",
+               {{"PK_RECDIS", NewPk(c)},
+                {"FICHA", ficha},
+                {"CODRE", f.codigo},
+                {"EMPRESA", f.empresa},
+                {"EXTRA", "N"},
+                {"TOTOR", Money(r, 100000, 2000000)},
+                {"FONGRUPO", "100"},
+                {"FONCODIGO", "0000"}});
+        for (int m = 1; m <= 3; ++m)
+            Insert(c, "RECEIT",
+                   {{"NLANC", ++nlanc},
+                    {"FICHA", ficha},
+                    {"DTLAN", Data(ano, m, r.Between(2, 27))},
+                    {"VAREC",
+                     f.minimo < 0 ? Cur(-Amount(r, -f.maximo, -f.minimo)) : Money(r, f.minimo, f.maximo)}});
+    }
+
+    // Expense sheets: administration and payroll of the city hall, education of the FUNDEB fund.
+    const struct {
+        int ficha, empresa;
+        const char *funcao, *cfpro, *catec, *fonte;
+    } despesas[] = {{kFichaDespesa + 1, 1, "04", "02002010412200012001", "3.3.90.30.00", "100"},
+                    {kFichaDespesa + 2, 1, "04", "02002010412200012002", "3.1.90.11.00", "100"},
+                    {kFichaDespesa + 3, 4, "12", "02011011236100022003", "3.1.90.11.00", "150"}};
+    for (const auto &d : despesas)
+        Insert(c, "DESDIS",
+               {{"PK_DESDIS", NewPk(c)},
+                {"FICHA", d.ficha},
+                {"EMPRESA", d.empresa},
+                {"EXTRA", "N"},
+                {"FUNCAO", d.funcao},
+                {"CFPRO", d.cfpro},
+                {"CATEC", d.catec},
+                {"CODLO", "0200201"},
+                {"FONGRUPO", d.fonte},
+                {"FONCODIGO", "0000"},
+                {"CREDITO", "OR"},
+                {"RPROC", "N"}});
+    int pkemp = kPkemp, numsub = 90000;
+    auto empenho = [&](int fichaDespesa, const QString &data, Currency valor, const char *catec,
+                       QVariantMap extra = {}) {
+        const int emp = ++pkemp;
+        QVariantMap row{{"PK_DESPES", NewPk(c)},
+                        {"PKEMP", emp},
+                        {"FICHA", fichaDespesa},
+                        {"NEMPG", emp},
+                        {"DATAE", data},
+                        {"VADEM", Cur(valor)},
+                        {"VAORIGINAL", Cur(valor)},
+                        {"CATEC", catec},
+                        {"TPEM", "OR"},
+                        {"CODIF", r.Between(1, 30)}};
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            row.insert(it.key(), it.value());
+        Insert(c, "DESPES", row);
+        return emp;
+    };
+    auto liquidar = [&](int emp, const QString &data, Currency valor, const QVariant &pagoEm) {
+        const qint64 pkLiq = NewPk(c);
+        Insert(c, "VIEWLIQ",
+               {{"PK_VIEWLIQ", pkLiq},
+                {"PKEMP", emp},
+                {"NUMSUB", ++numsub},
+                {"DATAE", data},
+                {"VADEM", Cur(valor)}});
+        if (pagoEm.isValid())
+            Insert(c, "DESSUB",
+                   {{"PK_DESSUB", NewPk(c)},
+                    {"FK_VIEWLIQ", pkLiq},
+                    {"PKEMP", emp},
+                    {"NUMSUB", numsub},
+                    {"VADEM", Cur(valor)},
+                    {"VAPAG", Cur(valor)},
+                    {"DTPAG", pagoEm}});
+    };
+    for (int m = 1; m <= 3; ++m) {
+        // Purchases: settled and paid, the last one of March left unpaid.
+        for (int k = 0; k < 3; ++k) {
+            const Currency v = Amount(r, 2000, 40000);
+            const int emp = empenho(kFichaDespesa + 1, Data(ano, m, 3 + k * 5), v, "3.3.90.30.00");
+            liquidar(emp, Data(ano, m, 5 + k * 5), v,
+                     m == 3 && k == 2 ? QVariant() : QVariant(Data(ano, m, 8 + k * 5)));
+        }
+        // Payroll of the month, of both entities.
+        for (const auto &[f, emp] : {std::pair{kFichaDespesa + 2, 1}, std::pair{kFichaDespesa + 3, 4}}) {
+            const Currency v = Amount(r, 80000, 200000);
+            const int e = empenho(f, Data(ano, m, 1), v, "3.1.90.11.00",
+                                  {{"REFFOLHA", QStringLiteral("%1/%2").arg(m, 2, 10, QChar('0')).arg(ano)},
+                                   {"FOLHA_CTRL_ID", 9000 + m * 10 + emp}});
+            liquidar(e, Data(ano, m, 25), v, Data(ano, m, 28));
+        }
+    }
+    // March: a commitment reinforced and partly settled, another annulled in part.
+    const int reforcado =
+        empenho(kFichaDespesa + 1, Data(ano, 3, 10), Currency::FromInt(30000), "3.3.90.30.00");
+    empenho(kFichaDespesa + 1, Data(ano, 3, 18), Currency::FromInt(5000), "3.3.90.30.00",
+            {{"PKEMPA", reforcado}, {"REFORCO", "S"}, {"NEMPG", reforcado}});
+    liquidar(reforcado, Data(ano, 3, 20), Currency::FromInt(12000), Data(ano, 3, 22));
+    const int anulado = empenho(kFichaDespesa + 1, Data(ano, 3, 12), Currency::FromInt(8000), "3.3.90.30.00");
+    empenho(kFichaDespesa + 1, Data(ano, 3, 26), -Currency::FromInt(3000), "3.3.90.30.00",
+            {{"PKEMPA", anulado}, {"TPEM", "AN"}, {"NEMPG", anulado}});
+
+    // Extra-budget accounts of the city hall: withholdings, an advance and the transfers account.
+    const struct {
+        int conta;
+        const char *balco, *balcoTce, *descricao, *codre;
+    } extras[] = {{kExtra + 1, "211100", "218810101", "INSS Retido", "2188.01"},
+                  {kExtra + 2, "211200", "218810102", "ISS Retido", "2188.02"},
+                  {kExtra + 3, "113100", "113510100", "Adiantamentos Concedidos", "1135.01"},
+                  {kExtra + 4, "323700", "351200000", "Transferências Financeiras", "3237.00"}};
+    int fichaExtra = kFichaExtra;
+    for (const auto &x : extras) {
+        Insert(c, "EXTRA",
+               {{"PK_EXTRA", NewPk(c)},
+                {"EMPRESA", kEntidadePrincipal},
+                {"EXTRA", x.conta},
+                {"BALCO", x.balco},
+                {"BALCO_TCE", x.balcoTce},
+                {"DESCRICAO", QString::fromUtf8(x.descricao)}});
+        // the receipt side
+        const int fReceita = ++fichaExtra;
+        Insert(c, "RECDIS",
+               {{"PK_RECDIS", NewPk(c)},
+                {"FICHA", fReceita},
+                {"CODRE", x.codre},
+                {"EMPRESA", kEntidadePrincipal},
+                {"EXTRA", "S"},
+                {"FICHA_EXTRA", x.conta},
+                {"BALCO", x.balco}});
+        // the payment side
+        const int fDespesa = ++fichaExtra;
+        Insert(c, "DESDIS",
+               {{"PK_DESDIS", NewPk(c)},
+                {"FICHA", fDespesa},
+                {"EMPRESA", kEntidadePrincipal},
+                {"EXTRA", "S"},
+                {"FICHA_EXTRA", x.conta},
+                {"BALCO", x.balco},
+                {"CODLO", "0209001"}});
+        for (int m = 2; m <= 3; ++m) {
+            const Currency recebido = Amount(r, 1000, 9000);
+            Insert(c, "RECEIT",
+                   {{"NLANC", ++nlanc},
+                    {"FICHA", fReceita},
+                    {"DTLAN", Data(ano, m, 15)},
+                    {"VAREC", Cur(recebido)}});
+            const int emp = empenho(fDespesa, Data(ano, m, 20), recebido, "");
+            liquidar(emp, Data(ano, m, 20), recebido, Data(ano, m, 21));
+            Insert(c, "RATEIO_PAGAMENTO",
+                   {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+                    {"EMPRESA", kEntidadePrincipal},
+                    {"PKEMP", emp},
+                    {"DTLAN", Data(ano, m, 21)},
+                    {"VALOR", Cur(recebido)}});
+        }
+    }
+
+    // Cash and bank: the account classes and one bank and one cash account with their movements.
+    for (const auto &cl :
+         {std::pair{"311100", "Caixa"}, std::pair{"311200", "Bancos Conta Movimento"},
+          std::pair{"311300", "Aplicações Financeiras"}, std::pair{"311400", "Bancos Vinculados"}})
+        Insert(c, "CONPLA", {{"BALCO", cl.first}, {"TITCO", QString::fromUtf8(cl.second)}});
+    int reg = kReg;
+    for (const auto &[conta, balco] : {std::pair{"9001", "311200001"}, std::pair{"9002", "311100001"}}) {
+        const qint64 pk = NewPk(c);
+        Insert(c, "DESCON",
+               {{"PK_DESCON", pk}, {"CONTA", conta}, {"EMPRESA", kEntidadePrincipal}, {"BANCO", "001"}});
+        Insert(c, "DESCON_DETALHE",
+               {{"PK_DESCON_DETALHE", NewPk(c)},
+                {"FK_DESCON", pk},
+                {"CONTA", conta},
+                {"CONTAD", 1},
+                {"CONTADNUM", 1},
+                {"DESCRICAO", QStringLiteral("Conta %1").arg(conta)},
+                {"BALCO_QUVA", balco},
+                {"SALDOINICIAL", Money(r, 10000, 300000)}});
+        for (int m = 1; m <= 3; ++m)
+            for (int k = 0; k < 2; ++k)
+                Insert(c, "ORDCAI",
+                       {{"REG", ++reg},
+                        {"CONTA", conta},
+                        {"CONTAD", 1},
+                        {"DTLAN", Data(ano, m, 5 + k * 10)},
+                        {"CREDI", Money(r, 5000, 90000)},
+                        {"DEBIT", Money(r, 1000, 60000)},
+                        {"NOME", QStringLiteral("Movimento de demonstração")}});
+    }
+
+    GravarAssinaturas(c);
+}
 
 } // namespace demo

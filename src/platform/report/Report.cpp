@@ -93,6 +93,19 @@ QVariant TReportContext::FieldValue(const IReportPipeline &pipeline, const QStri
 
 // ---- elements
 
+namespace {
+// Null, a zero number or a text that reads as zero.
+bool IsNullOrZero(const QVariant &v) {
+    if (v.isNull() || !v.isValid())
+        return true;
+    try {
+        return TReportFormat::ToCurrency(v).IsZero();
+    } catch (const EReportError &) {
+        return false;
+    }
+}
+} // namespace
+
 TReportTextElement::TReportTextElement(const QRectF &rectMm, TSource source)
     : TReportElement(rectMm), m_source(std::move(source)), m_font(DefaultFamily(), 8) {}
 
@@ -140,12 +153,16 @@ TReportStaticText::TReportStaticText(const QRectF &rectMm, const QString &text)
 TReportFieldText::TReportFieldText(const QRectF &rectMm, IReportPipelinePtr pipeline, const QString &field,
                                    const QString &displayFormat)
     : TReportTextElement(rectMm, {}),
-      m_formatter(std::make_shared<std::function<QString(const QVariant &)>>()) {
+      m_formatter(std::make_shared<std::function<QString(const QVariant &)>>()),
+      m_blankWhenZero(std::make_shared<bool>(false)) {
     if (!pipeline)
         throw EReportError(QStringLiteral("Campo '%1' sem pipeline de dados.").arg(field));
     auto fmt = m_formatter;
-    SetSource([pipeline, field, displayFormat, fmt](const TReportContext &ctx) {
+    auto blank = m_blankWhenZero;
+    SetSource([pipeline, field, displayFormat, fmt, blank](const TReportContext &ctx) {
         const QVariant v = ctx.FieldValue(*pipeline, field);
+        if (*blank && IsNullOrZero(v))
+            return QString();
         if (*fmt)
             return (*fmt)(v);
         return TReportFormat::ValueText(v, displayFormat);
@@ -198,10 +215,21 @@ TReportSystemText::TReportSystemText(const QRectF &rectMm, TReportSystemKind kin
 
 TReportVariableText::TReportVariableText(const QRectF &rectMm, std::shared_ptr<TReportVariable> var,
                                          const QString &displayFormat, bool ahead)
-    : TReportTextElement(rectMm, [var, displayFormat, ahead](const TReportContext &) {
-          return var ? var->Text(displayFormat, ahead) : QString();
-      }) {
+    : TReportTextElement(rectMm, {}), m_blankWhenZero(std::make_shared<bool>(false)) {
+    auto blank = m_blankWhenZero;
+    SetSource([var, displayFormat, ahead, blank](const TReportContext &) {
+        if (!var)
+            return QString();
+        if (*blank && var->Kind() == TReportVarKind::Sum && (ahead ? var->Total() : var->Value()).IsZero())
+            return QString();
+        return var->Text(displayFormat, ahead);
+    });
     SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TReportGroupValueText::TReportGroupValueText(const QRectF &rectMm, const TReportGroup &group)
+    : TReportTextElement(rectMm,
+                         [&group](const TReportContext &) { return TReportFormat::ValueText(group.Key()); }) {
 }
 
 TReportImage::TReportImage(const QRectF &rectMm, const QImage &image)
@@ -267,6 +295,37 @@ double TReportBox::Layout(const TReportContext &, QPointF origin, std::vector<TR
     }
     out.push_back(std::move(it));
     return Rect().bottom();
+}
+
+TReportElement *TReportElementGroup::FindElement(const QString &name) const {
+    for (const auto &e : m_children)
+        if (e->Name() == name)
+            return e.get();
+    return nullptr;
+}
+
+double TReportElementGroup::Layout(const TReportContext &ctx, QPointF origin,
+                                   std::vector<TReportDrawItem> &out, QString &traceText) const {
+    const QPointF at = origin + Rect().topLeft();
+    double bottom = Rect().bottom();
+    QStringList texts;
+    for (const auto &e : m_children) {
+        if (!e->IsVisible())
+            continue;
+        QString text;
+        bottom = std::max(bottom, Rect().top() + e->Layout(ctx, at, out, text));
+        if (!text.isEmpty())
+            texts << text;
+    }
+    traceText = texts.join(QStringLiteral(" | "));
+    return bottom;
+}
+
+void TReportElementGroup::VisibleNames(QStringList &names) const {
+    TReportElement::VisibleNames(names);
+    for (const auto &e : m_children)
+        if (e->IsVisible())
+            e->VisibleNames(names);
 }
 
 // ---- bands, groups, variables

@@ -97,6 +97,11 @@ public:
     // returns the bottom it reached, relative to the band top (a memo may reach below its rect).
     virtual double Layout(const TReportContext &ctx, QPointF origin, std::vector<TReportDrawItem> &out,
                           QString &traceText) const = 0;
+    // Names of the visible named elements this element stands for (itself; a group adds its children).
+    virtual void VisibleNames(QStringList &names) const {
+        if (!m_name.isEmpty())
+            names << m_name;
+    }
 
 private:
     QRectF m_rect;
@@ -172,9 +177,15 @@ public:
         *m_formatter = std::move(fn);
         return *this;
     }
+    // A null or zero amount prints nothing.
+    TReportFieldText &SetBlankWhenZero(bool b) {
+        *m_blankWhenZero = b;
+        return *this;
+    }
 
 private:
     std::shared_ptr<std::function<QString(const QVariant &)>> m_formatter;
+    std::shared_ptr<bool> m_blankWhenZero;
 };
 
 class TReportComputedText : public TReportTextElement {
@@ -204,6 +215,21 @@ class TReportVariableText : public TReportTextElement {
 public:
     TReportVariableText(const QRectF &rectMm, std::shared_ptr<TReportVariable> var,
                         const QString &displayFormat = QStringLiteral("#,0.00;-#,0.00"), bool ahead = false);
+    // A zero sum prints nothing.
+    TReportVariableText &SetBlankWhenZero(bool b) {
+        *m_blankWhenZero = b;
+        return *this;
+    }
+
+private:
+    std::shared_ptr<bool> m_blankWhenZero;
+};
+
+class TReportGroup;
+// The key of a group as its header shows it (the value of the group's first row).
+class TReportGroupValueText : public TReportTextElement {
+public:
+    TReportGroupValueText(const QRectF &rectMm, const TReportGroup &group);
 };
 
 // Picture kept to its proportions inside its rect: a fixed image or the bytes of a blob field.
@@ -242,6 +268,26 @@ public:
 private:
     double m_pen;
     std::optional<QColor> m_fill;
+};
+
+// Elements placed and shown together (a region): children are laid out from the group's top-left
+// corner; hiding the group hides them all, and each child keeps its own visibility.
+class TReportElementGroup : public TReportElement {
+public:
+    explicit TReportElementGroup(const QRectF &rectMm) : TReportElement(rectMm) {}
+    template <class T> T &Add(std::shared_ptr<T> element) {
+        m_children.push_back(element);
+        return *element;
+    }
+    const std::vector<TReportElementPtr> &Elements() const { return m_children; }
+    TReportElement *FindElement(const QString &name) const;
+    // The trace text is the children's texts joined by " | ".
+    double Layout(const TReportContext &ctx, QPointF origin, std::vector<TReportDrawItem> &out,
+                  QString &traceText) const override;
+    void VisibleNames(QStringList &names) const override;
+
+private:
+    std::vector<TReportElementPtr> m_children;
 };
 
 // ---- bands, groups, variables
@@ -286,6 +332,13 @@ public:
         return *this;
     }
     const std::vector<std::shared_ptr<TReport>> &SubReports() const { return m_subReports; }
+    // The sub-reports run side by side from the same top, each at its own left offset
+    // (TReport::SetLeftOffset), instead of one below the other; the flow goes on below the longest.
+    TReportBand &SetSubReportsSideBySide(bool b) {
+        m_sideBySide = b;
+        return *this;
+    }
+    bool SubReportsSideBySide() const { return m_sideBySide; }
 
 private:
     TBandKind m_kind;
@@ -294,6 +347,7 @@ private:
     bool m_visible = true;
     std::function<bool()> m_printWhen;
     bool m_keepTogether = false;
+    bool m_sideBySide = false;
     std::vector<std::shared_ptr<TReport>> m_subReports;
 };
 
@@ -387,6 +441,7 @@ public:
     TReportPageSetup &PageSetup() { return m_page; }
     const TReportPageSetup &PageSetup() const { return m_page; }
     void SetOrientation(QPageLayout::Orientation o) { m_page.Orientation = o; }
+    void SetPageSize(QPageSize::PageSizeId size) { m_page.PageSize = size; } // A4, Letter...
     void SetMargins(double left, double top, double right, double bottom);
     double PageWidthMm() const; // printable width between the margins
 
@@ -419,6 +474,9 @@ public:
     void AppendReport(std::shared_ptr<TReport> next) { m_appended.push_back(std::move(next)); }
     // For a sub-report: repeat its column header on each new page it runs into (default on).
     void SetRepeatColumnHeader(bool b) { m_repeatColumnHeader = b; }
+    // For a sub-report: where it starts, in mm right of its parent's left edge.
+    void SetLeftOffset(double mm) { m_leftOffset = mm; }
+    double LeftOffset() const { return m_leftOffset; }
 
     // Page numbers while laying out (for computed texts).
     int PageNo() const;
@@ -455,6 +513,7 @@ private:
     std::vector<TReportVariablePtr> m_variables;
     std::vector<std::shared_ptr<TReport>> m_appended;
     bool m_repeatColumnHeader = true;
+    double m_leftOffset = 0;
     TReportDevice m_device = TReportDevice::Screen;
     QString m_fileName = QStringLiteral("Report.pdf");
     QString m_caption;

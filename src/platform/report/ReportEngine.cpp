@@ -54,8 +54,12 @@ private:
     using Maker = std::function<std::vector<Block>()>;
 
     const TReportPageSetup &Page() const { return m_main.PageSetup(); }
-    bool PageEmpty() const { return std::fabs(m_y - m_bodyTop) < 1e-9; }
-    double BodyHeight() const { return m_bottom - m_bodyTop; }
+    bool PageEmpty() const { return std::fabs(m_y - m_bodyTops[m_pageIndex]) < 1e-9; }
+    double BodyHeight() const { return m_bottom - m_bodyTops[m_pageIndex]; }
+    double OffsetOf(const TReport &r) const {
+        const auto it = m_offsets.find(&r);
+        return it == m_offsets.end() ? 0.0 : it->second;
+    }
 
     Block LayoutBand(const TReportBand &band, const TReport &r, int level) {
         Block b;
@@ -64,7 +68,7 @@ private:
         b.Record.ReportName = r.Name();
         b.Record.SubReport = &r != &m_main;
         double bottom = band.Height();
-        const QPointF origin(Page().MarginLeft, 0);
+        const QPointF origin(Page().MarginLeft + OffsetOf(r), 0);
         for (const auto &e : band.Elements()) {
             if (!e->IsVisible())
                 continue;
@@ -72,8 +76,7 @@ private:
             bottom = std::max(bottom, e->Layout(m_ctx, origin, b.Items, text));
             if (!text.isEmpty())
                 b.Record.Texts << text;
-            if (!e->Name().isEmpty())
-                b.Record.Elements << e->Name();
+            e->VisibleNames(b.Record.Elements);
         }
         b.Height = bottom;
         return b;
@@ -85,7 +88,7 @@ private:
         b.Record.Page = m_ctx.PageNo;
         b.Record.Top = top;
         b.Record.Height = b.Height;
-        TReportPage &page = m_doc.Pages.back();
+        TReportPage &page = m_doc.Pages[m_pageIndex];
         page.Items.insert(page.Items.end(), std::make_move_iterator(b.Items.begin()),
                           std::make_move_iterator(b.Items.end()));
         page.Bands.push_back(std::move(b.Record));
@@ -129,7 +132,10 @@ private:
 
     void StartPage() {
         m_doc.Pages.emplace_back();
-        ++m_ctx.PageNo;
+        m_finished.push_back(false);
+        m_bodyTops.push_back(0);
+        m_pageIndex = m_doc.Pages.size() - 1;
+        m_ctx.PageNo = int(m_pageIndex) + 1;
         m_y = Page().MarginTop;
         const TReportBand *footer = m_pageReport->m_pageFooter.get();
         m_bottom = Page().PageSizeMm().height() - Page().MarginBottom - (footer ? footer->Height() : 0);
@@ -154,10 +160,13 @@ private:
                 m_y += b.Height;
             }
         }
-        m_bodyTop = m_y;
+        m_bodyTops[m_pageIndex] = m_y;
     }
 
     void FinishPage() {
+        if (m_finished[m_pageIndex])
+            return;
+        m_finished[m_pageIndex] = true;
         const TReport *owner = m_pageReport->m_pageFooter ? m_pageReport : &m_main;
         const TReportBand *footer = owner->m_pageFooter.get();
         if (footer && footer->ShouldPrint()) {
@@ -166,9 +175,19 @@ private:
         }
     }
 
+    // The next page: a page already begun by a side-by-side neighbour is continued, else a new one.
     void NewPage() {
         FinishPage();
-        StartPage();
+        if (m_pageIndex + 1 < m_doc.Pages.size())
+            GoTo(m_pageIndex + 1, m_bodyTops[m_pageIndex + 1]);
+        else
+            StartPage();
+    }
+
+    void GoTo(size_t pageIndex, double y) {
+        m_pageIndex = pageIndex;
+        m_ctx.PageNo = int(pageIndex) + 1;
+        m_y = y;
     }
 
     void RunTopLevel(const TReport &r) {
@@ -190,19 +209,49 @@ private:
         double subsHeight = 0;
         const bool keep = band->KeepTogether() && !m_measuring;
         if (keep && !band->SubReports().empty())
-            subsHeight = Measure([&] { RunSubReports(*band); });
+            subsHeight = Measure([&] { RunSubReports(*band, r); });
         if (keep && !PageEmpty()) {
             const double h = LayoutBand(*band, r, level).Height + subsHeight;
             if (m_y + h > m_bottom + 1e-9 && h <= BodyHeight() + 1e-9)
                 NewPage();
         }
         Place([&] { return std::vector<Block>{LayoutBand(*band, r, level)}; }, false);
-        RunSubReports(*band);
+        RunSubReports(*band, r);
     }
 
-    void RunSubReports(const TReportBand &band) {
-        for (const auto &child : band.SubReports())
-            RunReport(*child);
+    void RunChild(const TReport &child, const TReport *parent) {
+        m_offsets[&child] = (parent ? OffsetOf(*parent) : 0.0) + child.LeftOffset();
+        RunReport(child);
+    }
+
+    void RunSubReports(const TReportBand &band, const TReport &owner) {
+        const TReport *parent = &owner;
+        if (!band.SubReportsSideBySide() || band.SubReports().size() < 2) {
+            for (const auto &child : band.SubReports())
+                RunChild(*child, parent);
+            return;
+        }
+        // Side by side: each child starts at the same place; the flow resumes below the longest.
+        if (m_measuring) {
+            double tallest = 0;
+            for (const auto &child : band.SubReports())
+                tallest = std::max(tallest, Measure([&] { RunChild(*child, parent); }));
+            m_measureY += tallest;
+            return;
+        }
+        const size_t startPage = m_pageIndex;
+        const double startY = m_y;
+        size_t endPage = startPage;
+        double endY = startY;
+        for (const auto &child : band.SubReports()) {
+            GoTo(startPage, startY);
+            RunChild(*child, parent);
+            if (m_pageIndex > endPage || (m_pageIndex == endPage && m_y > endY)) {
+                endPage = m_pageIndex;
+                endY = m_y;
+            }
+        }
+        GoTo(endPage, endY);
     }
 
     void Snapshot(const IReportPipeline &p) {
@@ -329,7 +378,7 @@ private:
             },
             keep && printDetail);
         if (printDetail)
-            RunSubReports(*detail);
+            RunSubReports(*detail, r);
     }
 
     const TReport &m_main;
@@ -338,7 +387,11 @@ private:
     TReportContext m_ctx;
     std::map<const IReportPipeline *, QVariantMap> m_active, m_lastRow;
     std::vector<const TReport *> m_running;
-    double m_y = 0, m_bodyTop = 0, m_bottom = 0;
+    std::map<const TReport *, double> m_offsets; // left offset of each sub-report, mm
+    std::vector<double> m_bodyTops;              // per page: where its body starts
+    std::vector<bool> m_finished;                // per page: footer printed
+    size_t m_pageIndex = 0;
+    double m_y = 0, m_bottom = 0;
     int m_measuring = 0;
     double m_measureY = 0;
 };

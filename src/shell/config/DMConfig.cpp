@@ -796,12 +796,13 @@ void TDMConfig::Atualiza_VIEWLIQ_RP() {
 }
 
 void TDMConfig::AjustaCPF_CNPJ_responsaveis() {
+    // Blank values stay blank: a padded empty number would pass the record's required-CPF check.
     sqlAtualiza.ExecSQL(QStringLiteral(
         "UPDATE RESPONSAVEIS R SET R.CPF = (SELECT SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 1 FOR 3) || '.' || "
         "SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 4 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 7 "
         "FOR 3) "
         "|| '-' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 10 FOR 2) FROM PEGA_NUMERO(R.CPF) P) "
-        "WHERE R.CPF IS NOT NULL AND CHAR_LENGTH(R.CPF) = 11"));
+        "WHERE R.CPF IS NOT NULL AND CHAR_LENGTH(R.CPF) = 11 AND TRIM(R.CPF) <> ''"));
     sqlAtualiza.ExecSQL(QStringLiteral(
         "UPDATE RESPONSAVEIS R SET R.CNPJ_EMPRESA_TERC = (SELECT SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 1 "
         "FOR 2) "
@@ -809,7 +810,8 @@ void TDMConfig::AjustaCPF_CNPJ_responsaveis() {
         "'0') "
         "FROM 6 FOR 3) || '/' || SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 9 FOR 4) || '-' || "
         "SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 13 FOR 2) FROM PEGA_NUMERO(R.CNPJ_EMPRESA_TERC) P) "
-        "WHERE R.CNPJ_EMPRESA_TERC IS NOT NULL AND CHAR_LENGTH(R.CNPJ_EMPRESA_TERC) = 14"));
+        "WHERE R.CNPJ_EMPRESA_TERC IS NOT NULL AND CHAR_LENGTH(R.CNPJ_EMPRESA_TERC) = 14 "
+        "AND TRIM(R.CNPJ_EMPRESA_TERC) <> ''"));
     CdsResp.Close();
     CdsResp.Open();
 }

@@ -1,0 +1,250 @@
+#include "registers/annex/RelatorioAnexo.h"
+
+#include "foundation/utils/Rotinas.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <atomic>
+
+namespace {
+std::atomic<int> g_vivos{0};
+} // namespace
+
+TDMRelatorioAnexoGO::TDMRelatorioAnexoGO(QObject *parent, TFDConnection *conexao)
+    : QObject(parent), m_conexao(conexao ? conexao : &DM().Conexao) {
+    ++g_vivos;
+    FDMAssinaturas = std::make_unique<TDMAssinaturaRelatorios>(nullptr, m_conexao);
+    qrLogo.SetName(QStringLiteral("qrLogo"));
+    qrLogo.SetConnection(m_conexao);
+    ppLogo = TReportDataSetPipeline::New(QStringLiteral("Logotipo"), &qrLogo);
+}
+
+TDMRelatorioAnexoGO::~TDMRelatorioAnexoGO() {
+    m_relatorio.reset();
+    FDMAssinaturas.reset();
+    --g_vivos;
+}
+
+int TDMRelatorioAnexoGO::Vivos() {
+    return g_vivos;
+}
+
+QString TDMRelatorioAnexoGO::CodigoEntidade(const QString &Entidade) {
+    const QString t = Entidade.trimmed();
+    const int p = t.indexOf(QStringLiteral(" - "));
+    const QString codigo = (p < 0 ? t : t.left(p)).trimmed();
+    bool ok = false;
+    codigo.toInt(&ok);
+    return ok ? codigo : QString();
+}
+
+TCadCli &TDMRelatorioAnexoGO::CadCli() {
+    if (!m_cadCliLido) {
+        m_cadCli.Carregar(Conexao());
+        m_cadCliLido = true;
+    }
+    return m_cadCli;
+}
+
+QString TDMRelatorioAnexoGO::Exercicio() {
+    if (!m_exercicioLido) {
+        m_exercicio = Conexao()
+                          .ExecSQLScalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB"))
+                          .toString()
+                          .trimmed();
+        m_exercicioLido = true;
+    }
+    return m_exercicio;
+}
+
+bool TDMRelatorioAnexoGO::UsaEstruturaPCASP2018() {
+    if (m_usaPCASP2018)
+        return m_usaPCASP2018();
+    if (TDM::Instance() && TDM::Instance()->PCASP_OBJ)
+        return ::UsaEstruturaPCASP2018();
+    // Without the program's rules object (a module run on its own connection): the same rule, from
+    // 2018 on except 2018 for Tocantins.
+    const int ano = Exercicio().toInt();
+    const QString uf = CadCli().FEstado.trimmed().toUpper();
+    return !(ano < 2018 || (ano == 2018 && uf == QStringLiteral("TO")));
+}
+
+QString TDMRelatorioAnexoGO::FiltroDB(const QString &alias) {
+    if (CadCli().DB() < 0)
+        return {};
+    return QStringLiteral(" AND %1.DB = :DB").arg(alias);
+}
+
+QVariantMap TDMRelatorioAnexoGO::Parametros(const QVariantMap &p) {
+    QVariantMap out = p;
+    if (CadCli().DB() >= 0)
+        out.insert(QStringLiteral("DB"), CadCli().DB());
+    return out;
+}
+
+void TDMRelatorioAnexoGO::Abrir(TFDQuery &q, const QString &sql, const QVariantMap &params) {
+    q.Close();
+    if (!q.Connection())
+        q.SetConnection(m_conexao);
+    q.SetSQL(sql);
+    q.Params().clear();
+    const QVariantMap todos = Parametros(params);
+    for (auto it = todos.cbegin(); it != todos.cend(); ++it)
+        // Only the parameters the statement names are handed over.
+        if (sql.contains(QLatin1Char(':') + it.key(), Qt::CaseInsensitive))
+            q.ParamByName(it.key(), it.value());
+    q.Open();
+}
+
+QVariant TDMRelatorioAnexoGO::Escalar(const QString &sql, const QVariantMap &params) {
+    TFDQuery q;
+    Abrir(q, sql, params);
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+double TDMRelatorioAnexoGO::EscalarFloat(const QString &sql, const QVariantMap &params) {
+    TFDQuery q;
+    Abrir(q, sql, params);
+    return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
+}
+
+QString TDMRelatorioAnexoGO::TextoMes(const QString &FiltroMes) {
+    return NomeMes(FiltroMes) + QStringLiteral(" de ") + Exercicio();
+}
+
+void TDMRelatorioAnexoGO::PrepararCabecalho(const QString &Entidade, const QString &FiltroMes) {
+    const QString codigo = CodigoEntidade(Entidade);
+    FDMAssinaturas->GetAssinaturasEntidades();
+    FDMAssinaturas->FiltrarEntidade(codigo);
+    if (ppEntidade)
+        ppEntidade->SetText(Entidade);
+    if (ppMes)
+        ppMes->SetText(TextoMes(FiltroMes));
+}
+
+TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina,
+                                            QPageSize::PageSizeId papel) {
+    m_relatorio = std::make_unique<TReport>(QStringLiteral("Relatorio"));
+    TReport &r = *m_relatorio;
+    r.SetPageSize(papel);
+    if (papel == QPageSize::Letter)
+        r.SetMargins(7.95, 10, 7.95, 10); // two 100 mm columns across the page
+    r.SetCaption(titulo.trimmed());
+    r.SetFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("Report.pdf")));
+    const double w = r.PageWidthMm();
+    TReportBand &h = r.PageHeader(27);
+    auto logo = std::make_shared<TReportImage>(QRectF(0, 0, 22, 22), ppLogo, QStringLiteral("LOGO"));
+    logo->SetName(QStringLiteral("ppDBImage2"));
+    logo->SetVisible(false);
+    ppDBImage2 = logo.get();
+    h.Add(logo);
+    auto estado =
+        std::make_shared<TReportStaticText>(QRectF(25, 0, w - 50, 5), QStringLiteral("ESTADO DE GOIÁS "));
+    estado->SetBold(true).SetFontSize(9).SetAlignment(Qt::AlignCenter);
+    estado->SetName(QStringLiteral("lblEstado"));
+    lblEstado = estado.get();
+    h.Add(estado);
+    auto tit = std::make_shared<TReportStaticText>(QRectF(25, 5.5, w - 50, 5), titulo);
+    tit->SetBold(true).SetFontSize(10).SetAlignment(Qt::AlignCenter);
+    ppTitulo = tit.get();
+    h.Add(tit);
+    h.Add(std::make_shared<TReportStaticText>(QRectF(25, 12, 18, 4.5), QStringLiteral("Entidade:")))
+        .SetBold(true);
+    auto ent = std::make_shared<TReportStaticText>(QRectF(43, 12, w - 68, 4.5), QString());
+    ent->SetName(QStringLiteral("ppEntidade"));
+    ppEntidade = ent.get();
+    h.Add(ent);
+    h.Add(std::make_shared<TReportStaticText>(QRectF(25, 17, 18, 4.5), QStringLiteral("Mês:"))).SetBold(true);
+    auto mes = std::make_shared<TReportStaticText>(QRectF(43, 17, 60, 4.5), QString());
+    mes->SetName(QStringLiteral("ppMes"));
+    ppMes = mes.get();
+    h.Add(mes);
+    auto pagina = std::make_shared<TReportSystemText>(
+        QRectF(w - 40, 0, 40, 4.5),
+        dataHoraNoLugarDaPagina ? TReportSystemKind::PrintDateTime : TReportSystemKind::PageNofM);
+    pagina->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pagina->SetFontSize(7);
+    h.Add(pagina);
+    h.Add(std::make_shared<TReportLine>(QRectF(0, 26, w, 0), 0.3));
+    return r;
+}
+
+void TDMRelatorioAnexoGO::RelatorioBeforePrint() {
+    Abrir(qrLogo, QStringLiteral("SELECT * FROM LOGO WHERE 1 = 1") + FiltroDB(QStringLiteral("LOGO")), {});
+    if (ppDBImage2)
+        ppDBImage2->SetVisible(true);
+}
+
+void TDMRelatorioAnexoGO::Imprimir() {
+    RelatorioBeforePrint();
+    m_relatorio->Print();
+}
+
+// ---- listings
+
+void TDMRelatorioListagemGO::Conf_Relatorio(const QString &Entidade, const QString &FiltroMes) {
+    cdsRelatorio.SetName(QStringLiteral("cdsRelatorio"));
+    ppRelatorio = TReportDataSetPipeline::New(QStringLiteral("ppRelatorio"), &cdsRelatorio);
+    TReport &r = NovoRelatorio(Titulo(), DataHoraNoLugarDaPagina());
+    r.SetPipeline(ppRelatorio);
+    PrepararCabecalho(Entidade, FiltroMes);
+    Abrir(cdsRelatorio, SqlRelatorio(),
+          {{QStringLiteral("EMPRESA"), CodigoEntidade(Entidade).toInt()},
+           {QStringLiteral("MES"), FiltroMes.toInt()}});
+    DepoisDeAbrir();
+    MontarLayout(r);
+    Imprimir();
+}
+
+void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &colunas,
+                                           const QString &rotuloTotal, const QStringList &camposSoma,
+                                           const QStringList &declaracao) {
+    const double w = r.PageWidthMm();
+    TReportBand &cab = r.ColumnHeader(6);
+    TReportBand &det = r.Detail(4.5);
+    QHash<QString, QRectF> posicao;
+    double x = 0;
+    for (const TColuna &c : colunas) {
+        auto t = std::make_shared<TReportStaticText>(QRectF(x, 0.5, c.Largura, 5), c.Titulo);
+        t->SetBold(true).SetFontSize(7).SetAlignment(c.Alinhamento);
+        cab.Add(t);
+        const QRectF rect(x, 0, c.Largura - 1, 4.5);
+        posicao.insert(c.Campo.toUpper(), rect);
+        if (c.Memo) {
+            auto m = std::make_shared<TReportMemo>(rect, ppRelatorio, c.Campo);
+            m->SetFontSize(7);
+            det.Add(m);
+        } else {
+            auto f = std::make_shared<TReportFieldText>(rect, ppRelatorio, c.Campo, c.Formato);
+            f->SetFontSize(7).SetAlignment(c.Alinhamento);
+            det.Add(f);
+        }
+        x += c.Largura;
+    }
+    cab.Add(std::make_shared<TReportLine>(QRectF(0, 5.8, w, 0)));
+
+    TReportBand &sum = r.Summary(6);
+    sum.SetKeepTogether(true);
+    sum.Add(std::make_shared<TReportLine>(QRectF(0, 0.3, w, 0)));
+    double xRotulo = 0;
+    if (!camposSoma.isEmpty())
+        xRotulo = std::max(0.0, posicao.value(camposSoma.first().toUpper()).left() - 40);
+    sum.Add(std::make_shared<TReportStaticText>(QRectF(xRotulo, 1, 38, 4.5), rotuloTotal))
+        .SetBold(true)
+        .SetFontSize(8)
+        .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const QString &campo : camposSoma) {
+        auto v = r.AddSum(QStringLiteral("soma") + campo, campo);
+        sum.Add(std::make_shared<TReportVariableText>(posicao.value(campo.toUpper()).translated(0, 1), v))
+            .SetBold(true)
+            .SetFontSize(8);
+    }
+    double y = 8;
+    for (const QString &linha : declaracao) {
+        sum.Add(std::make_shared<TReportMemo>(QRectF(0, y, w, 4), linha)).SetFontSize(7);
+        y += 4.5;
+    }
+    // Room for the signatures to be signed above their lines.
+    sum.Add(FDMAssinaturas->ConfigurarAssinaturas(QPointF(0, y + 14), w));
+}

@@ -1,0 +1,189 @@
+// The configuration screen and the sequence correction window on the offscreen platform.
+#include "foundation/core/RecordingDialogService.h"
+#include "registers/ui/FrmConfig.h"
+#include "registers/ui/FrmNumContabil.h"
+#include "registers/ui/JanelasRegistros.h"
+#include "support/TestDatabases.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class JanelasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_c = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2026);
+        m_ant = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2025);
+        m_c->Open();
+        m_tasmor = std::make_unique<TFDConnection>();
+        m_tasmor->Params().Database = QDir(m_dbs.Folder()).filePath("nao_existe/Tasmor.FDB");
+        m_c->ExecDirect("INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (1, '2026', 'GO', 1)");
+        m_c->ExecDirect(
+            "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, TRAVA) VALUES (1, 1, 'Prefeitura', 1, "
+            "'2026-12-31')");
+        m_c->ExecDirect(
+            "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, INCORPORADO) VALUES (1, 2, 'Antiga', 1, "
+            "'S')");
+    }
+
+    TRecordingDialogService::TScope m_dialogos;
+    TTestDatabases m_dbs;
+    std::unique_ptr<TFDConnection> m_c, m_ant, m_tasmor;
+};
+
+TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOfThem) {
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    ASSERT_EQ(f.RzPageControl1->count(), 11);
+    const QStringList esperadas = {"Geral",
+                                   "Receita de Dedução",
+                                   "Tipo de Extra-Orçamentária",
+                                   "Responsáveis",
+                                   "Restos à Pagar",
+                                   "Liquidação de Restos Processados",
+                                   "Balanço",
+                                   "Conta Contábil TCE",
+                                   "COLARE Envios (Folha)",
+                                   "Fonte de Recurso",
+                                   "Unid. Medida - PPA"};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(f.RzPageControl1->tabText(i), esperadas[i]) << i;
+        EXPECT_TRUE(f.RzPageControl1->isTabVisible(i)) << i;
+        EXPECT_EQ(f.RzPageControl1->isTabEnabled(i), i != 0 && i != 1 && i != 7) << i;
+    }
+    EXPECT_EQ(f.RzPageControl2->tabText(0), QStringLiteral("Cadastro"));
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 1);
+    // Browse mode: the record form is disabled, the entity combos and the memo are not.
+    EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
+    EXPECT_TRUE(f.cbEntResp->isEnabled());
+    EXPECT_EQ(f.cbEntResp->currentText(), QStringLiteral("Prefeitura"));
+    EXPECT_TRUE(f.MemoCodZUV->toPlainText().contains("54      mês"));
+    EXPECT_FALSE(f.BtnOk->isEnabled());
+    EXPECT_TRUE(f.BtnIncluir->isEnabled());
+    f.BtnIncluir->click();
+    EXPECT_TRUE(f.Campos.value("NOME")->isEnabled());
+    EXPECT_FALSE(f.Campos.value("CODIGO")->isEnabled());
+    EXPECT_EQ(f.RzPageControl2->currentIndex(), 0);
+    f.BtnCancel->click();
+    EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    f.close();
+}
+
+TEST_F(JanelasTest, TheSequenceWindowAsksForTheLastNumberOnlyAfterJanuary) {
+    m_c->ExecDirect(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, EVENTO, CHAVE) VALUES (1, 1, 1, 1, "
+        "'2026-01-05', 'E', 'K')");
+    TConfigNumContabil config;
+    config.Conexao = m_c.get();
+    config.NomeUsuario = [] { return QStringLiteral("maria"); };
+    TFrmNumContabil f(config);
+    f.show();
+    ASSERT_EQ(f.comboEntidade->count(), 1);
+    EXPECT_EQ(f.comboEntidade->itemText(0), QStringLiteral("0001-PREFEITURA"));
+    EXPECT_TRUE(f.ck_otimizar->isChecked());
+    EXPECT_FALSE(f.edtUltimoSequencial->isVisible());
+    EXPECT_EQ(f.height(), 210);
+    f.ComboMes->setCurrentIndex(2);
+    EXPECT_EQ(f.ComboMes->currentText(), QStringLiteral("03 - MARÇO"));
+    EXPECT_TRUE(f.edtUltimoSequencial->isVisible());
+    EXPECT_EQ(f.height(), 255);
+    f.edtUltimoSequencial->setText("12");
+    f.ComboMes->setCurrentIndex(0);
+    EXPECT_TRUE(f.edtUltimoSequencial->text().isEmpty());
+    EXPECT_EQ(f.height(), 210);
+
+    // Without an entity nothing runs.
+    f.BtnOk->click();
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Informe a Entidade!!!"));
+    EXPECT_TRUE(f.BtnOk->isEnabled());
+    f.comboEntidade->setCurrentIndex(0);
+    f.BtnOk->click();
+    EXPECT_EQ(f.Mes, QStringLiteral("01"));
+    EXPECT_EQ(f.Ug, QStringLiteral("1"));
+    EXPECT_EQ(m_dialogos->Last().Text,
+              QStringLiteral("Acerto de Sequencial do Lançamento efetuado com sucesso!!!"));
+    EXPECT_EQ(m_c->ExecSQLScalar("SELECT SEQ_SAGRES FROM CONDIA_TCE").toInt(), 1);
+    EXPECT_EQ(f.ModalResult(), int(mrOk));
+    EXPECT_EQ(f.ProgTotal->value(), 1);
+}
+
+TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
+    TRegistroJanelas registro;
+    RegistrarJanelasRegistros(registro);
+    for (const char *botao : {"btnEntidades", "SpeedButton1"}) {
+        const auto j = registro.Buscar(QString::fromLatin1(botao));
+        ASSERT_TRUE(j.has_value()) << botao;
+        EXPECT_EQ(j->Modo, TModoAbertura::Modal);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
+    m_c->ExecDirect("UPDATE CADCLI SET MEXER = '2021'");
+    m_c->ExecDirect(
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL) VALUES "
+        "(1, 1, 1, 10, '1135', '113510100', 5)");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaExtras);
+    ASSERT_EQ(f.DBGrid4->model()->rowCount(), 1);
+    f.DBGrid4->setFocus();
+    QTest::keyClick(f.DBGrid4, Qt::Key_F4);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Esta opção é permitida apenas para Extra"));
+    EXPECT_TRUE(f.RzPageControl1->isTabEnabled(0));
+
+    // A new person without a type: the message and the focus on the type.
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    f.BtnIncluir->click();
+    f.BtnOk->click();
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Campo \"Tipo de Responsável\" Obrigatório!!!"));
+    EXPECT_TRUE(f.Campos.value("TIPO_RESP")->hasFocus());
+    // Enter moves on to the next control.
+    QTest::keyClick(f.Campos.value("TIPO_RESP"), Qt::Key_Return);
+    EXPECT_TRUE(f.Campos.value("CPF")->hasFocus());
+    QTest::keyClick(f.Campos.value("CPF"), Qt::Key_Up);
+    EXPECT_TRUE(f.Campos.value("TIPO_RESP")->hasFocus());
+    f.BtnCancel->click();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasTest, SentFundingGroupsShowAsSimOrNao) {
+    m_c->ExecDirect(
+        "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) VALUES (1, 1, "
+        "'500', 'A', 'S')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    auto *m = f.grdFonte->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Enviado TCE ?"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    auto *d = qobject_cast<QStyledItemDelegate *>(f.grdFonte->itemDelegateForColumn(coluna));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->displayText(m->index(0, coluna).data(), QLocale()), QStringLiteral("Sim"));
+    EXPECT_EQ(d->displayText(QStringLiteral("N"), QLocale()), QStringLiteral("Não"));
+    EXPECT_EQ(d->displayText(QVariant(), QLocale()), QString());
+}
+
+} // namespace

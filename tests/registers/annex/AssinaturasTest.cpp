@@ -1,0 +1,172 @@
+// The report signatures: the stored document, the entity list, editing, copying, offices and the
+// binding of a report's three signature blocks.
+#include "AnexosFixture.h"
+#include "registers/annex/RelListagens.h"
+
+namespace {
+
+class AssinaturasTest : public AnexosTest {
+protected:
+    void SetUp() override {
+        AnexosTest::SetUp();
+        dm = std::make_unique<TDMAssinaturaRelatorios>(nullptr, conn.get());
+        dm->GetAssinaturasEntidades();
+    }
+    void Ir(int empresa) { ASSERT_TRUE(dm->qryEntidades.Locate("EMPRESA", empresa)); }
+    QString Campo(const char *nome) { return dm->cdsAssinaturas.FieldByName(nome).AsString(); }
+    void Definir(const char *nome, const QVariant &v) { dm->cdsAssinaturas.FieldByName(nome).SetValue(v); }
+    int Documentos() { return conn->ExecSQLScalar("SELECT COUNT(*) FROM XMLFORFILES").toInt(); }
+
+    std::unique_ptr<TDMAssinaturaRelatorios> dm;
+};
+
+TEST_F(AssinaturasTest, WithoutAStoredDocumentEveryEntityAndTheConsolidatedViewShowAllThree) {
+    QStringList entidades;
+    for (dm->qryEntidades.First(); !dm->qryEntidades.Eof(); dm->qryEntidades.Next())
+        entidades << dm->qryEntidades.FieldByName("Entidade").AsString();
+    // The incorporated entity 3 is not listed.
+    EXPECT_EQ(entidades, (QStringList{"0 - CONSOLIDADO", "1 - PREFEITURA MUNICIPAL DE TESTE",
+                                      "2 - FUNDO MUNICIPAL DO FUNDEB"}));
+    ASSERT_EQ(dm->cdsAssinaturas.RecordCount(), 3);
+    for (dm->cdsAssinaturas.First(); !dm->cdsAssinaturas.Eof(); dm->cdsAssinaturas.Next())
+        for (const char *f : {"FAZ_ESQUERDA", "FAZ_CENTRO", "FAZ_DIREITA"}) {
+            EXPECT_TRUE(dm->cdsAssinaturas.FieldByName(f).AsBoolean()) << f;
+            EXPECT_TRUE(Campo("NOME_ESQUERDA").isEmpty());
+        }
+    // Nothing is written until the user saves; "CONSOLIDADO" never reaches TABEMPRESA.
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = 0").toInt(), 0);
+    // Moving in the list moves the signatures with it.
+    Ir(2);
+    EXPECT_EQ(Campo("COD_EMPRESA"), "2");
+}
+
+TEST_F(AssinaturasTest, ConfirmWithoutAlterIsRefusedAndASavedDocumentLoadsBackEqual) {
+    Ir(1);
+    auto r = dm->Salvar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_EQ(r->GetMensagem(), "Altere primeiro uma assinatura.");
+
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("NOME_ESQUERDA", "JOSE PREFEITO");
+    Definir("CPF_ESQUERDA", "111.111.111-11");
+    Definir("CARGO_ESQUERDA", "PREFEITO");
+    Definir("TIPO_ESQUERDA", 1);
+    Definir("FAZ_CENTRO", false);
+    r = dm->Salvar();
+    ASSERT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+    EXPECT_EQ(Documentos(), 1);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT NOMEARQUIVO FROM XMLFORFILES").toString(),
+              "ASSINATURA_RELATORIO.XML");
+    // Back on the same entity after the reload.
+    EXPECT_EQ(dm->qryEntidades.FieldByName("EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(Campo("NOME_ESQUERDA"), "JOSE PREFEITO");
+
+    TDMAssinaturaRelatorios outro(nullptr, conn.get());
+    outro.GetAssinaturasEntidades();
+    ASSERT_EQ(outro.cdsAssinaturas.RecordCount(), 3);
+    ASSERT_TRUE(outro.cdsAssinaturas.Locate("COD_EMPRESA", "1"));
+    ASSERT_TRUE(dm->cdsAssinaturas.Locate("COD_EMPRESA", "1"));
+    for (const QString &f : dm->cdsAssinaturas.FieldNames())
+        EXPECT_EQ(outro.cdsAssinaturas.FieldByName(f).Value(), dm->cdsAssinaturas.FieldByName(f).Value())
+            << f.toStdString();
+    EXPECT_FALSE(outro.cdsAssinaturas.FieldByName("FAZ_CENTRO").AsBoolean());
+}
+
+TEST_F(AssinaturasTest, CopyingTakesTheTextsAndKeepsTheTargetsFlags) {
+    Ir(1);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("NOME_DIREITA", "MARIA CONTADORA");
+    Definir("CARGO_DIREITA", "CONTADORA");
+    Definir("TIPO_DIREITA", 2);
+    ASSERT_TRUE(dm->Salvar()->Sucesso());
+
+    Ir(2);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("FAZ_ESQUERDA", false);
+    ASSERT_TRUE(dm->Salvar()->Sucesso());
+    Ir(2);
+    auto r = dm->CopiarAssinatura("1");
+    ASSERT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+    EXPECT_EQ(r->GetMensagem(), "Assinatura copiada com sucesso.");
+    ASSERT_TRUE(dm->cdsAssinaturas.Locate("COD_EMPRESA", "2"));
+    EXPECT_EQ(Campo("NOME_DIREITA"), "MARIA CONTADORA");
+    EXPECT_EQ(Campo("CARGO_DIREITA"), "CONTADORA");
+    EXPECT_EQ(Campo("TIPO_DIREITA"), "2");
+    EXPECT_FALSE(dm->cdsAssinaturas.FieldByName("FAZ_ESQUERDA").AsBoolean()); // the target's own flag
+}
+
+TEST_F(AssinaturasTest, CopyingFromAnIncorporatedEntityFailsAndChangesNothing) {
+    Ir(1);
+    const QByteArray antes = dm->cdsAssinaturas.SaveToXml();
+    try {
+        dm->CopiarAssinatura("3");
+        FAIL() << "copy from an entity without signatures";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Entidade não encontrada para efetuar a copia das assinaturas.");
+    }
+    EXPECT_EQ(dm->cdsAssinaturas.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Campo("COD_EMPRESA"), "1");
+    EXPECT_EQ(dm->cdsAssinaturas.SaveToXml(), antes);
+    EXPECT_EQ(Documentos(), 0);
+}
+
+TEST_F(AssinaturasTest, OfficesFillNameOfficeAndDocumentFromTheEntity) {
+    const struct {
+        int empresa, cargo;
+        const char *nome, *cargoTexto, *documento;
+    } casos[] = {
+        {1, tcContador, "MARIA CONTADORA", "CONTADORA", "222.222.222-22"},
+        {1, tcAutoridade, "JOSE PREFEITO", "PREFEITO", "111.111.111-11"},
+        {1, tcTesoureiro, "PEDRO TESOUREIRO", "TESOUREIRO", "333.333.333-33"},
+        {1, tcNenhum, "", "", ""},
+        // "CONSOLIDADO" has no entity record: any office clears the texts
+        {0, tcContador, "", "", ""},
+    };
+    for (const auto &c : casos) {
+        std::unique_ptr<TAssinaturaRelatorio> a;
+        dm->GetAssinaturaCargoEntidade(c.empresa, c.cargo, a);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->CodigoEntidade, c.empresa);
+        EXPECT_TRUE(a->MostrarNoRelatorio);
+        EXPECT_EQ(a->Nome, c.nome);
+        EXPECT_EQ(a->Cargo, c.cargoTexto);
+        EXPECT_EQ(a->Documento, c.documento);
+    }
+    std::unique_ptr<TAssinaturaRelatorio> a;
+    EXPECT_THROW(dm->GetAssinaturaCargoEntidade(99, tcContador, a), EZuvError);
+    EXPECT_EQ(TDMAssinaturaRelatorios::GetCargos().size(), 6);
+    EXPECT_EQ(TDMAssinaturaRelatorios::GetCargos().value(5), "SECRETÁRIO DE FINANÇAS");
+    EXPECT_EQ(TDMAssinaturaRelatorios::GetCargosValues().join(","), "0,1,2,3,4,5");
+}
+
+TEST_F(AssinaturasTest, AReportHidesTheCentreBlockWhenItsFlagIsOff) {
+    Ir(1);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("NOME_ESQUERDA", "JOSE PREFEITO");
+    Definir("NOME_CENTRO", "PEDRO TESOUREIRO");
+    Definir("CPF_CENTRO", "333.333.333-33");
+    Definir("NOME_DIREITA", "MARIA CONTADORA");
+    Definir("FAZ_CENTRO", false);
+    ASSERT_TRUE(dm->Salvar()->Sucesso());
+
+    TdmRel_Renda_GO r(nullptr, conn.get());
+    r.Conf_Relatorio("1 - PREFEITURA MUNICIPAL DE TESTE", "03");
+    ASSERT_EQ(documentos.size(), 1u);
+    const TReportBandRecord resumo = documentos.front().Bands().back();
+    ASSERT_EQ(resumo.Kind, TBandKind::Summary);
+    for (const char *visivel :
+         {"linLinhaAssinaturaEsquerda", "lblNomeAssinaturaEsquerda", "lblCPFAssinaturaEsquerda",
+          "lblCargoAssinaturaEsquerda", "linLinhaAssinaturaDireita", "lblNomeAssinaturaDireita"})
+        EXPECT_TRUE(resumo.Elements.contains(visivel)) << visivel;
+    for (const char *oculto : {"linLinhaAssinaturaCentro", "lblNomeAssinaturaCentro",
+                               "lblCPFAssinaturaCentro", "lblCargoAssinaturaCentro"})
+        EXPECT_FALSE(resumo.Elements.contains(oculto)) << oculto;
+    const QString textos = resumo.Texts.join("|");
+    EXPECT_TRUE(textos.contains("JOSE PREFEITO | MARIA CONTADORA")) << textos.toStdString();
+    EXPECT_FALSE(textos.contains("PEDRO TESOUREIRO"));
+    // The report keeps to its own entity's row.
+    EXPECT_EQ(r.Assinaturas().cdsAssinaturas.RecordCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// The financial trial balance on the fixture: entity 1 in March 2026 worked out by hand.
+#include "AnexosFixture.h"
+#include "registers/annex/RelBalancete.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kEntidade = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
+const QString kFundeb = QStringLiteral("2 - FUNDO MUNICIPAL DO FUNDEB");
+
+// "GRUPO|GRUPO2|GRUPO3|CODIGO|NOME|ANTERIOR|MES|TOTAL" per line, amounts with two decimals.
+QStringList Tabela(TClientDataSet &t) {
+    QStringList out;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList c;
+        for (const char *f : {"GRUPO", "GRUPO2", "GRUPO3", "CODIGO", "NOME"})
+            c << t.FieldByName(f).AsString();
+        for (const char *f : {"ANTERIOR", "MES", "TOTAL"})
+            c << QString::number(t.FieldByName(f).AsFloat(), 'f', 2);
+        out << c.join('|');
+    }
+    return out;
+}
+
+class BalanceteTest : public AnexosTest {
+protected:
+    std::unique_ptr<TdmRel_Balancete_GO> Montar(const QString &entidade, const QString &mes) {
+        auto m = std::make_unique<TdmRel_Balancete_GO>(nullptr, conn.get());
+        m->SetUsaEstruturaPCASP2018([] { return true; });
+        m->MontarLinhas(entidade, mes);
+        return m;
+    }
+};
+
+const QString O = QStringLiteral("->|ORÇAMENTÁRIA|");
+const QString X = QStringLiteral("->|EXTRA-ORÇAMENTÁRIA|");
+const QString F = QStringLiteral("->|ORÇAMENTÁRIA||||0.00|0.00|0.00");
+
+TEST_F(BalanceteTest, RevenueSideOfMarch) {
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(Tabela(m->cdsImp),
+              (QStringList{
+                  // RECEITA_NIVEL: before March / up to March; MES is the difference.
+                  O + "RECEITAS CORRENTES|11|IPTU|1000.00|750.00|1750.00",
+                  O + "RECEITAS CORRENTES|11|TAXAS DE SERVIÇOS|0.00|80.00|80.00",
+                  O + "RECEITAS CORRENTES|13|RENDIMENTOS|0.00|100.00|100.00",
+                  O + "RECEITAS CORRENTES|17|COTA FPM|2000.00|3000.00|5000.00",
+                  O + "RECEITAS DE CAPITAL|21|OPERAÇÕES INTERNAS|0.00|400.00|400.00",
+                  O + "DEDUÇÕES|91|DEDUÇÃO FUNDEB FPM|0.00|-600.00|-600.00",
+                  // the budget commitments (E1 before March; E2 to E6 in March)
+                  X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|1000.00|7800.00|8800.00",
+                  X + "DIVIDA FLUTUANTE|||0.00|0.00|0.00",
+                  // account 502 has no movement and is left out
+                  X + "DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00",
+                  X + "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                  X + "ATIVO REALIZÁVEL|503|ADIANTAMENTOS CONCEDIDOS|0.00|50.00|50.00",
+                  // only the positive entries: the -100 return is not a transfer received
+                  X + "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                  // balances brought forward: MES the movement before March, ANTERIOR = TOTAL the opening
+                  // balance; 3121 without movement is dropped, 3114 is kept all the same
+                  "SALDO DO EXERCÍCIO ANTERIOR||||CAIXA|0.00|50.00|0.00",
+                  "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|2000.00|10000.00",
+                  "SALDO DO EXERCÍCIO ANTERIOR||||APLICAçõES FINANCEIRAS|5000.00|0.00|5000.00",
+                  "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS VINCULADOS|0.00|0.00|0.00",
+              }));
+}
+
+TEST_F(BalanceteTest, ExpenseSideOfMarch) {
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(Tabela(m->cdsImpDes),
+              (QStringList{
+                  O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
+                  O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00",
+                  // 6 revenue lines + 3 = 9 expense lines
+                  F,
+                  F,
+                  F,
+                  F,
+                  F,
+                  F,
+                  F,
+                  X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR - PAGAMENTO|1000.00|6000.00|7000.00",
+                  X + "DIVIDA FLUTUANTE|| RESTOS A PAGAR - PAGAMENTO|0.00|400.00|400.00",
+                  // account 505 has a sheet but no movement: left out
+                  X + "DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00",
+                  X + "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                  X + "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00",
+                  // the payment of 250 and the return of 100 received back
+                  X + "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00",
+                  // carried to April: ANTERIOR the movement before March; a missing debit counts as zero
+                  "SALDOS PARA O MÊS SEGUINTE||||CAIXA|50.00|50.00|50.00",
+                  "SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|2000.00|4500.00|4500.00",
+                  "SALDOS PARA O MÊS SEGUINTE||||APLICAçõES FINANCEIRAS|0.00|100.00|100.00",
+                  "SALDOS PARA O MÊS SEGUINTE||||BANCOS VINCULADOS|0.00|0.00|0.00",
+              }));
+}
+
+TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
+    const struct {
+        QString entidade;
+        int k, orcamentariaReceita;
+    } casos[] = {{kEntidade, 3, 6}, {kFundeb, 1, 1}};
+    for (const auto &c : casos) {
+        auto m = Montar(c.entidade, "03");
+        int receita = 0, despesa = 0, receitaOrc = 0;
+        for (m->cdsImp.First(); !m->cdsImp.Eof(); m->cdsImp.Next()) {
+            const QString g2 = m->cdsImp.FieldByName("GRUPO2").AsString();
+            receita += !g2.isEmpty();
+            receitaOrc += g2 == "ORÇAMENTÁRIA";
+        }
+        int despesaOrc = 0;
+        for (m->cdsImpDes.First(); !m->cdsImpDes.Eof(); m->cdsImpDes.Next()) {
+            const QString g2 = m->cdsImpDes.FieldByName("GRUPO2").AsString();
+            despesa += !g2.isEmpty();
+            despesaOrc += g2 == "ORÇAMENTÁRIA";
+        }
+        EXPECT_EQ(receitaOrc, c.orcamentariaReceita) << c.entidade.toStdString();
+        EXPECT_EQ(despesaOrc - receitaOrc, c.k) << c.entidade.toStdString();
+        EXPECT_EQ(despesa - receita, c.k) << c.entidade.toStdString();
+    }
+}
+
+TEST_F(BalanceteTest, JanuaryTakesTheFirstDaysMovementIntoTheBalanceBroughtForward) {
+    // The cash entry of 1 January counts with "<=" in January; with "<" the class would have no
+    // movement and disappear.
+    auto m = Montar(kEntidade, "01");
+    QStringList saldos;
+    for (const QString &l : Tabela(m->cdsImp))
+        if (l.startsWith("SALDO DO EXERC"))
+            saldos << l.section('|', 4);
+    EXPECT_EQ(saldos.value(0), "CAIXA|0.00|50.00|0.00");
+    auto fev = Montar(kEntidade, "02");
+    bool caixa = false;
+    for (const QString &l : Tabela(fev->cdsImp))
+        caixa = caixa || (l.startsWith("SALDO DO EXERC") && l.contains("|CAIXA|"));
+    EXPECT_TRUE(caixa); // in February the entry of 1 January is before the month
+}
+
+TEST_F(BalanceteTest, ARevenuePrefixWithoutTitleIsReportedAndTheReportStillPrints) {
+    TdmRel_Balancete_GO m(nullptr, conn.get());
+    m.SetUsaEstruturaPCASP2018([] { return true; });
+    EXPECT_EQ(m.TitulosReceitaAusentes(), QStringList{"1300.00.0.0.00"});
+    m.Conf_Relatorio(kEntidade, "03");
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(dialogos->Last().Text, TdmRel_Balancete_GO::MensagemTitulosAusentes({"1300.00.0.0.00"}));
+    EXPECT_TRUE(dialogos->Last().Text.endsWith("Títulos de receita: \r1300.00.0.0.00"));
+    EXPECT_EQ(documentos.size(), 1u);
+
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1300.00.0.0.00', 'RECEITA PATRIMONIAL')");
+    EXPECT_TRUE(m.TitulosReceitaAusentes().isEmpty());
+}
+
+TEST_F(BalanceteTest, PrintsTwoColumnsSideBySideOnLetterWithTotalsAndSigners) {
+    {
+        TDMAssinaturaRelatorios dm(nullptr, conn.get());
+        dm.GetAssinaturasEntidades();
+        ASSERT_TRUE(dm.qryEntidades.Locate("EMPRESA", 1));
+        ASSERT_TRUE(dm.Alterar()->Sucesso());
+        dm.cdsAssinaturas.FieldByName("NOME_ESQUERDA").SetAsString("JOSE PREFEITO");
+        dm.cdsAssinaturas.FieldByName("NOME_CENTRO").SetAsString("PEDRO TESOUREIRO");
+        dm.cdsAssinaturas.FieldByName("NOME_DIREITA").SetAsString("MARIA CONTADORA");
+        ASSERT_TRUE(dm.Salvar()->Sucesso());
+    }
+    TdmRel_Balancete_GO m(nullptr, conn.get());
+    m.SetUsaEstruturaPCASP2018([] { return true; });
+    m.Conf_Relatorio(kEntidade, "03");
+    ASSERT_EQ(documentos.size(), 1u);
+    const TReportDocument &doc = documentos.front();
+    EXPECT_NEAR(doc.PageSetup.PageSizeMm().width(), 215.9, 0.05);
+    EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Portrait);
+
+    // Both sides start together below the header.
+    double topoReceita = -1, topoDespesa = -1;
+    for (const auto &b : doc.Bands()) {
+        if (b.Kind == TBandKind::Title && b.ReportName == "ppImp")
+            topoReceita = b.Top;
+        if (b.Kind == TBandKind::Title && b.ReportName == "ppImpDes")
+            topoDespesa = b.Top;
+    }
+    EXPECT_GT(topoReceita, 0);
+    EXPECT_DOUBLE_EQ(topoReceita, topoDespesa);
+    // Group headers: only real values, never "->"; the GRUPO footer says TOTAL, GRUPO2 says SOMA.
+    const QStringList cabecalhos = Linhas(doc, TBandKind::GroupHeader, "ppImp");
+    EXPECT_FALSE(cabecalhos.contains("->"));
+    EXPECT_TRUE(cabecalhos.contains("ORÇAMENTÁRIA"));
+    EXPECT_TRUE(cabecalhos.contains("RECEITAS CORRENTES"));
+    EXPECT_TRUE(cabecalhos.contains("SALDO DO EXERCÍCIO ANTERIOR"));
+    const QStringList rodapes = Linhas(doc, TBandKind::GroupFooter, "ppImp");
+    // budget 3.730 + extra-budget 8.550 of the month; 6.730 + 10.700 up to it
+    EXPECT_TRUE(rodapes.contains("TOTAL|12.280,00|17.430,00")) << rodapes.join("\n").toStdString();
+    EXPECT_TRUE(rodapes.contains("SOMA|3.730,00|6.730,00")) << rodapes.join("\n").toStdString();
+    // A zero amount prints blank: the filler lines have no text at all.
+    EXPECT_TRUE(Linhas(doc, TBandKind::Detail, "ppImpDes").contains(""));
+
+    QTemporaryDir pasta;
+    const QString texto = TextoPdf(doc, pasta.path());
+    for (const QString &esperado :
+         {QStringLiteral("BALANCETE FINANCEIRO"), QStringLiteral("MUNICIPIO DE TESTE - ESTADO DE GOÍAS"),
+          QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("Março de 2026"),
+          QStringLiteral("RECEITAS"), QStringLiteral("DESPESAS"), QStringLiteral("TOTAL GERAL"),
+          // revenue 3.730 + 8.550 + 2.050 and 6.730 + 10.700 + 15.000; expense 7.800 + 6.990 + 4.650 and
+          // 8.800 + 8.110 + 4.650
+          QStringLiteral("14.330,00"), QStringLiteral("32.430,00"), QStringLiteral("19.440,00"),
+          QStringLiteral("21.560,00"), QStringLiteral("JOSE PREFEITO"), QStringLiteral("PEDRO TESOUREIRO"),
+          QStringLiteral("MARIA CONTADORA")})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(m.cdsImp.Active()); // the line tables are closed after printing
+}
+
+TEST_F(BalanceteTest, SignerLookupByOfficeFallsBackToTheClientRecord) {
+    Exec("UPDATE CADCLI SET TESN = 'TESOUREIRO DO CLIENTE', TES = 'TESOURARIA'");
+    TdmRel_Balancete_GO m(nullptr, conn.get());
+    EXPECT_EQ(m.Retorna_Cargo("CONTADOR", "CARGO", 1), "CONTADORA - CRC: GO-1234/GO");
+    EXPECT_EQ(m.Retorna_Cargo("TESOUREIRO", "NOME", 1), "PEDRO TESOUREIRO");
+    EXPECT_EQ(m.Retorna_Cargo("TESOUREIRO", "NOME", 2), "TESOUREIRO DO CLIENTE");
+    EXPECT_EQ(m.Retorna_Cargo("TESOUREIRO", "CPF", 2), "");
+}
+
+} // namespace
