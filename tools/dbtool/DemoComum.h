@@ -144,6 +144,11 @@ inline constexpr TEntidadeDemo kEntidades[] = {
 
 inline constexpr const char *kMunicipio = "Vila Serena";
 
+// Source of funds of the demo's budget rows, as the court codes it: group 1 (current exercise), code
+// 00 (free resources); with the binding group the court's six-digit source is 100100.
+inline constexpr const char *kFonteGrupo = "1";
+inline constexpr const char *kFonteCodigo = "00";
+
 // The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
 void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
@@ -152,5 +157,6 @@ void FillContabilColare(TFDConnection &c, int ano);    // procurement and contra
 void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
+void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 
 } // namespace demo

@@ -181,8 +181,8 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
             {"ORGAOREC", "002"},
             {"UNIDADEREC", "01"},
             {"TOTOR", Cur(-deducao)},
-            {"FONGRUPO", "100"},
-            {"FONCODIGO", "0000"},
+            {"FONGRUPO", kFonteGrupo},
+            {"FONCODIGO", kFonteCodigo},
             {"VINGRUPO", "100"},
             {"VINCODIGO", "000000"}});
     Insert(c, "RECORC_DEDUCOES",
@@ -405,9 +405,11 @@ void FillContabil(TFDConnection &c, int ano) {
                                      {"150", "Recursos Vinculados à Educação"},
                                      {"160", "Recursos Vinculados à Saúde"},
                                      {"170", "Recursos da Previdência"}};
+    Insert(c, "FONGRUPO",
+           {{"PK_FONGRUPO", NewPk(c)},
+            {"FONGRUPO", kFonteGrupo},
+            {"FONGRUPODESC", QStringLiteral("Recursos do Exercício Corrente")}});
     for (const auto &g : grupos) {
-        Insert(c, "FONGRUPO",
-               {{"PK_FONGRUPO", NewPk(c)}, {"FONGRUPO", g[0]}, {"FONGRUPODESC", QString::fromUtf8(g[1])}});
         const qint64 pkVin = NewPk(c);
         Insert(c, "VINGRUPO",
                {{"PK_VINGRUPO", pkVin},
@@ -451,8 +453,8 @@ void FillContabil(TFDConnection &c, int ano) {
                 {"ORGAOREC", "002"},
                 {"UNIDADEREC", "01"},
                 {"CODLOREC", "0200201"},
-                {"FONGRUPO", "100"},
-                {"FONCODIGO", "0000"},
+                {"FONGRUPO", kFonteGrupo},
+                {"FONCODIGO", kFonteCodigo},
                 {"VINGRUPO", "100"},
                 {"VINCODIGO", "000000"}});
         for (int m = 1; m <= 3; ++m)
@@ -492,8 +494,8 @@ void FillContabil(TFDConnection &c, int ano) {
                     {"ELEMENTO", elemento},
                     {"DESDOBRO", "00"},
                     {"CATEC", "3.3.90." + elemento + ".00"},
-                    {"FONGRUPO", "100"},
-                    {"FONCODIGO", "0000"},
+                    {"FONGRUPO", kFonteGrupo},
+                    {"FONCODIGO", kFonteCodigo},
                     {"VINGRUPO", "100"},
                     {"VINCODIGO", "000000"},
                     {"DOTAC", Money(r, 50000, 800000)},
@@ -572,8 +574,8 @@ void FillContabil(TFDConnection &c, int ano) {
                 {"AGENCIA", r.Digits(4)},
                 {"CONTA_XML", r.Digits(6)},
                 {"DV_CONTA_XML", r.Digits(1)},
-                {"FONGRUPO", "100"},
-                {"FONCODIGO", "0000"},
+                {"FONGRUPO", kFonteGrupo},
+                {"FONCODIGO", kFonteCodigo},
                 {"VINGRUPO", "100"},
                 {"VINCODIGO", "000000"}});
         Insert(c, "DESCON_DETALHE",
@@ -586,8 +588,8 @@ void FillContabil(TFDConnection &c, int ano) {
                 {"ISF", "F"},
                 {"TIPOCONTA_TCE", "01"},
                 {"SALDOINICIAL", Money(r, 1000, 500000)},
-                {"FONGRUPO", "100"},
-                {"FONCODIGO", "0000"},
+                {"FONGRUPO", kFonteGrupo},
+                {"FONCODIGO", kFonteCodigo},
                 {"VINGRUPO", "100"},
                 {"VINCODIGO", "000000"}});
     }
@@ -623,6 +625,7 @@ void FillPcasp(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("INSERT INTO VERSAO (NROVERSAO, NROVERSAOEVENTO) VALUES (:V, :E)"),
               QVariantMap{{"V", 120}, {"E", 120}});
     FillPcaspRegras(c);
+    FillPcaspValidacao(c);
 }
 
 void FillTasmor(TFDConnection &c, int ano) {

@@ -2,7 +2,301 @@
 
 namespace demo {
 
-// Demo data of the 2026 monthly files.
-void FillContabilMensal(TFDConnection &, int) {}
+namespace {
+
+QVariant Nulo() {
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+} // namespace
+
+// Demo data of the 2026 monthly files, for March: the responsible persons of every kind, budget
+// alterations under two laws and their decrees, works with inspectors, commitments of every modality
+// and their annulments and work links.
+void FillContabilMensal(TFDConnection &c, int ano) {
+    TDemoRandom r(kSeed + 18u + std::uint32_t(ano));
+    const int emp = kEntidadePrincipal;
+
+    c.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = :L WHERE EMPRESA = :E AND DB = :DB"),
+              {{"L", QStringLiteral("https://transparencia.vilaserena.go.gov.br")}, {"E", emp}, {"DB", kDb}});
+
+    // Responsible persons of the city hall beyond the four of every entity: the legal sector (type 6,
+    // with its bar number), the internal-audit assistant (type 5) and a controller whose mandate starts
+    // in the middle of March (type 3).
+    struct TResp {
+        int codigo;
+        const char *tipo, *cargo;
+        QDate inicio, fim;
+        const char *oab;
+    };
+    const TResp resps[] = {{6, "5 - Auxiliar de Controle", "Auxiliar de Controle", QDate(ano, 1, 1),
+                            QDate(ano, 12, 31), nullptr},
+                           {7, "6 - Setor Jurídico", "Procurador(a) Jurídico(a)", QDate(ano - 1, 11, 15),
+                            QDate(ano, 12, 31), "45678"},
+                           {8, "3 - Controle Interno", "Controlador(a) Interno(a)", QDate(ano, 3, 16),
+                            QDate(ano, 12, 31), nullptr}};
+    for (const TResp &p : resps)
+        Insert(c, "RESPONSAVEIS",
+               {{"EMPRESA", emp},
+                {"CODIGO", p.codigo},
+                {"NOME", Pessoa(r)},
+                {"CPF", Cpf(r.Digits(9))},
+                {"CARGO", QString::fromUtf8(p.cargo)},
+                {"TIPO_RESP", QString::fromUtf8(p.tipo)},
+                {"ENDERECO", QStringLiteral("Rua %1").arg(QString::fromUtf8(r.Of(kSobrenomes)))},
+                {"NUMERO", QString::number(r.Between(10, 999))},
+                {"BAIRRO", QStringLiteral("Centro")},
+                {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
+                {"ESTADO", "GO"},
+                {"CEP", QStringLiteral("76%1").arg(r.Digits(6))},
+                {"DDDFONE", "62"},
+                {"FONE", QStringLiteral("3%1").arg(r.Digits(7))},
+                {"EMAIL", QStringLiteral("responsavel%1@vilaserena.go.gov.br").arg(p.codigo)},
+                {"ATIVO", "S"},
+                {"DATA_INICIO", p.inicio},
+                {"DATA_FIM", p.fim},
+                {"ESCOLARIDADE", 12},
+                {"OAB", p.oab ? QVariant(QLatin1String(p.oab)) : Nulo()},
+                {"UFOAB", p.oab ? QVariant("GO") : Nulo()},
+                {"PROVIMENTO", "01"},
+                {"RESP_EMP", "N"},
+                {"RESP_LIQ", "N"},
+                {"RESP_PAG", "N"}});
+    c.ExecSQL(QStringLiteral("ALTER SEQUENCE GEN_RESPONSAVEIS_ID RESTART WITH 8"));
+
+    // Lines of their own: works (4.4.90.51), a special credit of zero dotation (3.3.90.39, "ES") and
+    // personnel (3.1.90.11).
+    struct TLinhaDemo {
+        int ficha;
+        const char *unidade, *grupo, *modalidade, *elemento, *credito;
+        int dotac;
+    };
+    const TLinhaDemo linhas[] = {{901, "04", "4", "90", "51", "OR", 900000},
+                                 {902, "02", "3", "90", "39", "ES", 0},
+                                 {903, "01", "1", "90", "11", "OR", 1200000}};
+    for (const TLinhaDemo &l : linhas) {
+        const QString codlo = QStringLiteral("02002") + QLatin1String(l.unidade);
+        Insert(c, "DESDIS",
+               {{"PK_DESDIS", NewPk(c)},
+                {"FICHA", l.ficha},
+                {"EMPRESA", emp},
+                {"EXTRA", "N"},
+                {"PODER", "02"},
+                {"ORGAO", "002"},
+                {"UNIDADE", QLatin1String(l.unidade)},
+                {"CODLO", codlo},
+                {"PROGRAMA", "0001"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", l.elemento == QLatin1String("51") ? "1001" : "2001"},
+                {"CATEGORIA", l.grupo == QLatin1String("4") ? "4" : "3"},
+                {"GRUPO", QLatin1String(l.grupo)},
+                {"MODALIDADE", QLatin1String(l.modalidade)},
+                {"ELEMENTO", QLatin1String(l.elemento)},
+                {"DESDOBRO", "00"},
+                {"FONGRUPO", kFonteGrupo},
+                {"FONCODIGO", kFonteCodigo},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"},
+                {"DOTAC", Cur(Currency::FromInt(l.dotac))},
+                {"CREDITO", QLatin1String(l.credito)},
+                {"RPROC", "N"}});
+    }
+
+    // Two laws (supplementary credits and reallocations), a plan-amending law, and three decrees.
+    Insert(c, "AUTORCAM",
+           {{"PK_AUTORCAM", NewPk(c)},
+            {"LEI", "1650"},
+            {"DTLEI", QDate(ano, 2, 20)},
+            {"TIPOLEI", "SUP"},
+            {"AUTPERC", Cur(Currency::FromInt(10))}});
+    Insert(c, "AUTORCAM",
+           {{"PK_AUTORCAM", NewPk(c)},
+            {"LEI", "1651"},
+            {"DTLEI", QDate(ano, 2, 25)},
+            {"TIPOLEI", "REM"},
+            {"AUTPERC", Cur(Currency::FromInt(5))}});
+    struct TDecreto {
+        int decreto;
+        const char *numero, *lei, *tipoMov;
+        QDate data, dataLei;
+    };
+    const TDecreto decretos[] = {{1, "7", "1650", "S", QDate(ano, 3, 5), QDate(ano, 2, 20)},
+                                 {2, "8", "1651", "R", QDate(ano, 3, 12), QDate(ano, 2, 25)},
+                                 {3, "9", "1652", "S", QDate(ano, 3, 20), QDate(ano, 3, 2)}};
+    for (const TDecreto &d : decretos)
+        Insert(c, "CADDECRETO",
+               {{"DECRETO", d.decreto},
+                {"DECRETONUM", QLatin1String(d.numero)},
+                {"DTLAN", d.data},
+                {"LEI", QLatin1String(d.lei)},
+                {"DTLEI", d.dataLei},
+                {"TIPOMOV", QLatin1String(d.tipoMov)}});
+    Insert(c, "PPA_CADASTRO",
+           {{"LEI", "1653"},
+            {"DTLEI", QDate(ano, 3, 1)},
+            {"DECRETO", "9"},
+            {"EXERCDECRETO", QString::number(ano)}});
+
+    // Alterations: supplementation and annulment under decree 7, reallocation under decree 8, and the
+    // opening of the special credit under decree 9 (two on one day, numbered 1 and 2 in the file).
+    struct TAlt {
+        int nlanc, ficha, dia, ie, decreto;
+        int valor;
+    };
+    const TAlt alts[] = {{1, 101, 5, 3, 1, 15000},  {2, 102, 5, 1, 1, -15000}, {3, 103, 12, 9, 2, 8000},
+                         {4, 104, 12, 9, 2, -8000}, {5, 902, 20, 2, 3, 30000}, {6, 901, 20, 3, 3, 50000}};
+    for (const TAlt &a : alts)
+        Insert(c, "DESALD",
+               {{"NLANC", a.nlanc},
+                {"FICHA", a.ficha},
+                {"DTLAN", QDate(ano, 3, a.dia)},
+                {"VALOR", Cur(Currency::FromInt(a.valor))},
+                {"IE", a.ie},
+                {"DECRETO", a.decreto}});
+
+    // Works with their inspectors; the second has an inspection that ended before March's end.
+    Insert(c, "CADFISCAL",
+           {{"CODIGO", 1}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))}, {"DTFIM", QDate(ano, 12, 31)}});
+    Insert(c, "CADFISCAL",
+           {{"CODIGO", 2}, {"NOME", Pessoa(r)}, {"CPF", Cpf(r.Digits(9))}, {"DTFIM", QDate(ano, 2, 28)}});
+    struct TObra {
+        int numero;
+        const char *descricao, *unidade, *local;
+        int quant, fiscal;
+        QDate fimFiscal;
+    };
+    const TObra obras[] = {{1, "Pavimentação asfáltica da Rua das Palmeiras", "21 - Metro quadrado",
+                            "Rua das Palmeiras", 3500, 1, QDate(ano, 12, 31)},
+                           {2, "Construção da Unidade Básica de Saúde do Jardim Primavera", "11 - Unidade",
+                            "Avenida Brasil, 1200", 1, 2, QDate(ano, 2, 28)}};
+    for (const TObra &o : obras) {
+        Insert(c, "CADOBRA",
+               {{"SEQUENCIAL", o.numero},
+                {"NUMERO", o.numero},
+                {"ANO", QString::number(ano)},
+                {"EMPRESA", emp},
+                {"CODLO", "0200204"},
+                {"DESCRICAO", QString::fromUtf8(o.descricao)},
+                {"LAT_INICIAL", Cur(Currency::FromScaled(-166869, 4))},
+                {"LONG_INICIAL", Cur(Currency::FromScaled(-492643, 4))},
+                {"UNIDADE", QString::fromUtf8(o.unidade)},
+                {"QUANT", Cur(Currency::FromInt(o.quant))},
+                {"LOCALIZACAO", QString::fromUtf8(o.local)},
+                {"BAIRRO", QStringLiteral("Centro")},
+                {"VALOR", Cur(Currency::FromInt(850000))}});
+        Insert(c, "CADOBRAFISCAL", {{"NUMOBRA", o.numero}, {"NUMFISCAL", o.fiscal}, {"DTFIM", o.fimFiscal}});
+    }
+
+    // Procurement: a dispensation (with its legal basis) and an electronic auction with a contract.
+    Insert(c, "MODLIC",
+           {{"PK_MODLIC", NewPk(c)}, {"CODMOD", 1}, {"DESCMODLEI", QStringLiteral("DISPENSA DE LICITAÇÃO")}});
+    Insert(c, "MODLIC",
+           {{"PK_MODLIC", NewPk(c)}, {"CODMOD", 2}, {"DESCMODLEI", QStringLiteral("PREGÃO ELETRÔNICO")}});
+    const struct {
+        int numlic, codmod;
+        const char *proclic, *inciso;
+    } licitacoes[] = {{1, 1, "000012/26", "Art. 75, inciso II"}, {2, 2, "000020/26", nullptr}};
+    for (const auto &l : licitacoes) {
+        Insert(c, "CADLIC",
+               {{"PK_CADLIC", NewPk(c)},
+                {"NUMLIC", l.numlic},
+                {"EMPRESA", emp},
+                {"PROCLIC", QLatin1String(l.proclic)},
+                {"CODMOD", l.codmod},
+                {"ARTIGO_INCISO", l.inciso ? QVariant(QLatin1String(l.inciso)) : Nulo()}});
+        Insert(c, "CADLICITACAO",
+               {{"PK_CADLICITACAO", NewPk(c)},
+                {"NLICITACAO", l.numlic},
+                {"NUMLIC", l.numlic},
+                {"EMPRESA", emp},
+                {"OBRA", "N"}});
+    }
+    Insert(c, "CONTRATOS",
+           {{"PK_CONTRATOS", NewPk(c)},
+            {"CODIGO", "C0001"},
+            {"CONTRATONUM", "12"},
+            {"EMPRESA", emp},
+            {"CODIF", 2},
+            {"NUMLIC", 2},
+            {"ANO", QString::number(ano)},
+            {"ASSUNTO", "01"},
+            {"FUNDLEGAL", QStringLiteral("Lei 14.133/2021")},
+            {"CODLOCO", "0200202"},
+            {"SEQTCE", 123456}});
+
+    // Commitments of March: with a contract, by dispensation, an advance, payroll, a work, without any
+    // procurement ("OUTROS"); then annulments (two of one commitment on one day, one on another day).
+    struct TEmp {
+        int pkemp, ficha, dia, valor, codif;
+        const char *tpem, *elemento, *licit, *contrato, *fundamento, *obra;
+        int numlic;
+    };
+    const TEmp emps[] = {
+        {1001, 101, 3, 25000, 2, "GL", "30", "PREGÃO ELETRÔNICO", "C0001", nullptr, nullptr, 2},
+        {1002, 102, 6, 4800, 5, "OR", "36", "DISPENSA DE LICITAÇÃO", nullptr, "305", nullptr, 1},
+        {1003, 103, 9, 1500, 8, "AD", "39", "OUTROS", nullptr, nullptr, nullptr, 0},
+        {1004, 903, 10, 185000, 1, "OR", "11", "OUTROS", nullptr, nullptr, nullptr, 0},
+        {1005, 901, 13, 120000, 10, "GL", "51", "OUTROS", nullptr, nullptr, "1", 0},
+        {1006, 902, 21, 30000, 12, "OR", "39", "OUTROS", nullptr, nullptr, "2", 0}};
+    for (const TEmp &e : emps) {
+        const bool obra = e.obra != nullptr;
+        const QString elemento = QLatin1String(e.elemento);
+        Insert(c, "DESPES",
+               {{"PK_DESPES", NewPk(c)},
+                {"PKEMP", e.pkemp},
+                {"FICHA", e.ficha},
+                {"NEMPG", e.pkemp},
+                {"DATAE", QDate(ano, 3, e.dia)},
+                {"VADEM", Cur(Currency::FromInt(e.valor))},
+                {"VAORIGINAL", Cur(Currency::FromInt(e.valor))},
+                {"TPEM", QLatin1String(e.tpem)},
+                {"CATEGORIA", elemento == u"51" ? "4" : "3"},
+                {"GRUPO", elemento == u"51"   ? "4"
+                          : elemento == u"11" ? "1"
+                                              : "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", elemento},
+                {"DESDOBRO", elemento == u"36" ? "07" : "00"},
+                {"CODIF", e.codif},
+                {"LICIT", QString::fromUtf8(e.licit)},
+                {"NUMLIC", e.numlic ? QVariant(e.numlic) : QVariant(QMetaType(QMetaType::Int))},
+                {"CONTRATO", e.contrato ? QVariant(QLatin1String(e.contrato)) : Nulo()},
+                {"TIPO_FUNDMT", e.fundamento ? QVariant(QLatin1String(e.fundamento)) : Nulo()},
+                {"PROC", QStringLiteral("%1/%2").arg(e.pkemp).arg(ano)},
+                {"CODOBRA",
+                 obra ? QVariant(QString::fromLatin1(e.obra).toInt()) : QVariant(QMetaType(QMetaType::Int))},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"},
+                {"COD_TCE", e.contrato ? Nulo() : QVariant(QStringLiteral("2026030000%1").arg(e.pkemp))},
+                {"CODTCE_TASMOR", elemento == u"11" ? QVariant(QStringLiteral("202603000001234")) : Nulo()},
+                {"PRODU", QStringLiteral("Empenho de março nº %1").arg(e.pkemp)}});
+    }
+    const struct {
+        int pkemp, pkempa, ficha, dia, valor, codif;
+    } anulacoes[] = {{1101, 1001, 101, 17, -2000, 2},
+                     {1102, 1001, 101, 17, -1000, 2},
+                     {1103, 1001, 101, 24, -500, 2},
+                     {1104, 1005, 901, 25, -10000, 10}};
+    for (const auto &a : anulacoes)
+        Insert(c, "DESPES",
+               {{"PK_DESPES", NewPk(c)},
+                {"PKEMP", a.pkemp},
+                {"PKEMPA", a.pkempa},
+                {"FICHA", a.ficha},
+                {"NEMPG", a.pkemp},
+                {"DATAE", QDate(ano, 3, a.dia)},
+                {"VADEM", Cur(Currency::FromInt(a.valor))},
+                {"TPEM", "AN"},
+                {"CATEGORIA", a.ficha == 901 ? "4" : "3"},
+                {"GRUPO", a.ficha == 901 ? "4" : "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", a.ficha == 901 ? "51" : "30"},
+                {"DESDOBRO", "00"},
+                {"CODIF", a.codif},
+                {"CODOBRA", a.ficha == 901 ? QVariant(1) : QVariant(QMetaType(QMetaType::Int))},
+                {"VINGRUPO", "100"},
+                {"PRODU", QStringLiteral("Anulação parcial do empenho %1").arg(a.pkempa)}});
+}
 
 } // namespace demo

@@ -5,8 +5,10 @@
 
 // How a value that does not fit its field is treated.
 enum class TVarianteFormatador {
-    // Every field keeps its width: a longer value is cut to the width (and reported as overflow),
-    // a blank date and an unknown kind are padded with spaces. Default of every year.
+    // Every field keeps its width: a longer number, code, amount or date is cut to the width and
+    // reported as overflow; a longer text ("S" and unknown kinds) is cut to the width without a report,
+    // as the layouts expect of names and descriptions. A blank date and an unknown kind are padded with
+    // spaces. Default of every year.
     Corrigido,
     // The old core: "N" keeps its leftmost digits silently, "ND", "V", "CPFSemPontos" and dates run
     // past the width, a blank "D" gives no characters, unknown kinds are not padded.

@@ -4,6 +4,7 @@
 // questions go through the program's dialog service (foundation/core/Dialogs.h).
 #include "generation/core/IDmGeracao.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ struct TContextoGeracao {
     IProgressoGeracao *Progresso = nullptr;
     // True when the program runs under a debugger (the balance run then asks about PFR).
     bool EmDepuracao = false;
+    // Today's date for the run (generation date, file dates); empty: the system's date.
+    std::function<QDate()> Hoje;
     // Software supplier's company name, printed in the error report's footer (installation setting).
     QString NomeFornecedor;
 };

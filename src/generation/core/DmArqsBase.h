@@ -70,9 +70,16 @@ public:
     // ---- corrections and checks of every run
     void AtualizaDeducoesFundeb();
 
+    // The run's entity codes as a list of bound parameters ":<prefixo>0, :<prefixo>1, ..." (added to
+    // `params`), for an IN (...) of a writer's query; "NULL" when the run has none.
+    QString ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const;
+    // The code of the file being written: the leading letters of its name, upper-cased ("EMP0326.txt": EMP).
+    QString CodigoArquivoAtual() const;
+
     const TPerfilGeracao &Perfil() const { return m_perfil; }
     TContextoGeracao &Contexto() { return m_ctx; }
     TFDConnection *Conexao() const { return m_ctx.Conexao; }
+    QDate Hoje() const { return m_ctx.Hoje ? m_ctx.Hoje() : QDate::currentDate(); }
 
     // ---- datasets (owned by the data module)
     TClientDataSet *CdsLog;
@@ -115,8 +122,6 @@ private:
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
     void EscreveBytes(const QByteArray &bytes, qint64 quebras);
-    QString CodigoArquivoAtual() const;
-    QString ListaEntidadesSql(QVariantMap &params, const QString &prefixo) const;
 
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;

@@ -121,7 +121,7 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
         throw TParadaGeracao();
     }
     // 8.
-    DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(QDate::currentDate()), 8).Texto;
+    DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(Hoje()), 8).Texto;
     // 9.
     if (ultimoTipo.isEmpty()) {
         ::ExibeMensagem(

@@ -186,7 +186,7 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
     if (tamanhoFiller != 0 && QtdLinha == 1)
         icone = icNenhumaInformacao;
     if (Progresso())
-        Progresso()->ConcluirArquivo(QString::number(linhas), DateToStr(QDate::currentDate()),
+        Progresso()->ConcluirArquivo(QString::number(linhas), DateToStr(Hoje()),
                                      FormatFloat(QStringLiteral("0.000"), kb) + QStringLiteral(" Kb"), status,
                                      icone);
     TipoErro.clear();

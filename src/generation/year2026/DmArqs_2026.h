@@ -1,7 +1,10 @@
 #pragma once
 // The generator of the 2026 exercise: the common core with the 2026 profile. Its file writers are
 // registered in the constructor as they are built; until then their files are simply not offered.
+#include "foundation/core/VerificacoesCadastro.h"
 #include "generation/core/DmArqsBase.h"
+
+#include <functional>
 
 class TDmArqs_2026 : public TDmArqsBase {
     Q_OBJECT
@@ -11,4 +14,12 @@ public:
     // File lists of the 2026 layouts; every field keeps its width; planning placeholders; packing
     // offered even with errors.
     static TPerfilGeracao Perfil2026();
+
+    // Legal text of a direct-procurement legal-basis code ("" when the code has none).
+    static QString TextoFundamentoLegal(const QString &Codigo);
+
+    // Where the registry-data validator comes from (EMP's binding-group check): by default the main
+    // data module's; a run without a main data module has none, and every group is then valid, as
+    // for a state without a list. Tests put their own here.
+    std::function<std::shared_ptr<IVerificacoesCadastro>()> Verificacoes;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // Registration of the 2026 writers built outside the generator class itself.
 class TDmArqsBase;
+class TDmArqs_2026;
 
 // The planning writers (type "LOA": IDE, ORGAO, UOC, ISI, LPP, PRO, AMP, LDO, LOC, REC, DSP) and the
 // payroll writer (type "FOLHA": EFP).
 void RegistraEscritores2026Loa(TDmArqsBase &g);
+// The monthly writers (type "MENSAL") built so far: IDE, ORGAO, ISI, UOC, AOC, COB, EMP, ANL, EOC.
+void RegistraEscritores2026Mensal(TDmArqs_2026 &g);

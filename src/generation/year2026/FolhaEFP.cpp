@@ -7,7 +7,8 @@ void GeraFolhaEFP(TDmArqsBase &g, const QString &mes) {
     const QString nome = QStringLiteral("EFP") + mes + g.Exerc.mid(2, 2) + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        // The entity list is the core's comma list of integers; the month is bound.
+        QVariantMap p{{QStringLiteral("MES"), mes.toInt()}};
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT B.PROGRAMA AS CODPROGRAMA, COALESCE(C.CODAUDESP, 0) AS CODORGAO, "
@@ -22,8 +23,8 @@ void GeraFolhaEFP(TDmArqsBase &g, const QString &mes) {
                            "JOIN TABUNIDADE D ON D.CODLO = B.CODLO "
                            "WHERE EXTRACT(MONTH FROM A.DATAE) = :MES AND B.EMPRESA IN (%1) AND B.GRUPO = '1' "
                            "AND A.VADEM > 0 ORDER BY A.NEMPG")
-                .arg(g.TodasEntidades),
-            {{QStringLiteral("MES"), mes.toInt()}});
+                .arg(ents),
+            p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),

@@ -44,20 +44,86 @@ QString SqlCodigoTipoEntidadeTCE(const QString &e) {
     return s + QStringLiteral(" END");
 }
 
-QString CodigoFonteLoa(const QVariant &grupo, const QVariant &codigo) {
-    const int g = grupo.isNull() ? 0 : grupo.toString().trimmed().toInt();
-    const int c = codigo.isNull() ? 0 : codigo.toString().trimmed().toInt();
-    const QString parte = c == 869 ? QStringLiteral("00") : QStringLiteral("%1").arg(c, 2, 10, QChar(u'0'));
-    return (QString::number(g) + parte).left(3);
+QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo,
+                    TFormaCodigoFonte forma) {
+    const int g = grupo.isNull() ? 0 : StrToIntDef(grupo.toString().trimmed(), 0);
+    const QString texto = codigo.isNull() ? QString() : codigo.toString().trimmed();
+    const int c = StrToIntDef(texto, 0);
+    QString parte;
+    if (c == 869)
+        parte = QStringLiteral("00");
+    else if (forma == TFormaCodigoFonte::Inteiro)
+        parte = QStringLiteral("%1").arg(c, 2, 10, QChar(u'0'));
+    else
+        parte = texto;
+    return QString::number(g) + parte + (vinculo.isNull() ? QString() : vinculo.toString().trimmed());
+}
+
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa) {
+    const QVariant v = g.Conexao()->ExecSQLScalar(
+        QStringLiteral("SELECT FIRST 1 U.CODTCE FROM TABUNIDADE U WHERE U.PODER <> '99' AND ("
+                       "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = :EMP AND D.PODER = U.PODER AND "
+                       "D.ORGAO = U.ORGAO "
+                       "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N') "
+                       "OR EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND A.FK_TABUNIDADE = "
+                       "U.PK_TABUNIDADE) "
+                       "OR EXISTS (SELECT 1 FROM DESPES X JOIN DESDIS D ON D.FICHA = X.FICHA AND D.DB = X.DB "
+                       "WHERE D.EMPRESA = :EMP AND X.CODLO_ANT = U.CODLO AND D.BALCO STARTING WITH '3211') "
+                       "OR EXISTS (SELECT 1 FROM RECDIS R WHERE R.EMPRESA = :EMP AND R.PODERREC = U.PODER "
+                       "AND R.ORGAOREC = U.ORGAO AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N') "
+                       "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = :EMP AND C.PODERCC = U.PODER "
+                       "AND C.ORGAOCC = U.ORGAO AND C.UNIDADECC = U.UNIDADE)) "
+                       "ORDER BY U.PODER, U.ORGAO, U.UNIDADE"),
+        {{QStringLiteral("EMP"), empresa}});
+    const QString codtce = v.isNull() ? QString() : v.toString().trimmed();
+    return codtce.isEmpty() ? QString() : codtce.rightJustified(2, u'0');
 }
 
 QString AnoLei(const QDate &data) {
     return data.isValid() ? QString::number(data.year()).mid(2, 2) : QString();
 }
 
-QString NumeroLeiLoa(const QString &lei, const QDate &dataLei) {
-    const int numero = StrToIntDef(lei.trimmed(), 0);
-    return SomenteNumeros(FormatFloat(QStringLiteral("0000"), numero) + AnoLei(dataLei)).left(6);
+QString NumeroLei(const QString &lei, const QString &ano2) {
+    return SomenteNumeros(lei).rightJustified(4, u'0') + ano2;
+}
+
+QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo) {
+    const QString numero = lei.trimmed();
+    const QString digitos = SomenteNumeros(numero);
+    if (digitos != numero)
+        g.GravaLog(
+            QStringLiteral("NUM.") + g.CodigoArquivoAtual(),
+            QStringLiteral("Número com caracteres que não são dígitos"), QStringLiteral("A"), g.Arq,
+            QStringLiteral("Arquivo %1, linha %2, campo \"%3\": o número \"%4\" tem caracteres que não "
+                           "são dígitos; foram gravados apenas os dígitos \"%5\".")
+                .arg(g.Arq)
+                .arg(g.Seq)
+                .arg(campo, numero, digitos),
+            QStringLiteral("Corrija o número no cadastro de origem, informando apenas dígitos."), g.Seq);
+    return NumeroLei(digitos, ano2);
+}
+
+void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor,
+                    std::function<bool(TClientDataSet &)> aceita) {
+    ds->SetFilterPredicate([campo, valor, aceita](TClientDataSet &d) {
+        return d.FieldByName(campo).AsString() == valor && (!aceita || aceita(d));
+    });
+    ds->SetFiltered(true);
+    ds->First();
+}
+
+void FiltraDetalhe(TFDQuery *detalhe, TFDQuery *mestre, const QStringList &chaves) {
+    QStringList valores;
+    for (const QString &c : chaves)
+        valores << mestre->FieldByName(c).AsString();
+    detalhe->SetFilterPredicate([chaves, valores](TClientDataSet &ds) {
+        for (int i = 0; i < chaves.size(); ++i)
+            if (ds.FieldByName(chaves[i]).AsString() != valores[i])
+                return false;
+        return true;
+    });
+    detalhe->SetFiltered(true);
+    detalhe->First();
 }
 
 void AbreDetalhe(TFDQuery *q, const QString &sql, const QVariantMap &params) {

@@ -25,14 +25,47 @@ QString CodigoTipoEntidadeTCE(const QString &nome, const QVariant &tipo);
 // The same rule as a SQL CASE over the TABEMPRESA alias `e` (NULL when unmapped).
 QString SqlCodigoTipoEntidadeTCE(const QString &e);
 
-// Three-digit source field: the group as an integer, then the code as "00" (or "00" for 869); the
-// first three digits only, as the court reads them.
-QString CodigoFonteLoa(const QVariant &grupo, const QVariant &codigo);
-// Law number of LPP and LDO: the law read as an integer (0 when not a number) as "0000", then the last
-// two digits of the law date's year; kept to the field's six digits.
-QString NumeroLeiLoa(const QString &lei, const QDate &dataLei);
+// Court type ("01".."14") of the entity's first budget unit in use, for an entity type the court
+// table does not map; "" when it has none.
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa);
+
+// How the source code's second part is written: the planning files read FONCODIGO as an integer of at
+// least two digits ("5" gives "05"); the monthly files take it as stored.
+enum class TFormaCodigoFonte { Inteiro, Texto };
+// Source-of-funds code of every record: FONGRUPO read as an integer, then "00" when FONCODIGO is 869,
+// else FONCODIGO, then the binding group VINGRUPO (for the six-digit fields). Never cut here: a code
+// longer than its field is cut by the record core, which reports it.
+QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo = QVariant(),
+                    TFormaCodigoFonte forma = TFormaCodigoFonte::Texto);
+// Law (or decree) number of the records and the companion file names: the digits of the number,
+// left-padded with "0" to four, then the two year digits. Never cut here (law 12345 of 2026 gives
+// "1234526": the record core reports it against a six-digit field).
+QString NumeroLei(const QString &lei, const QString &ano2);
+// The same for a field of the current record: a number that holds other characters than digits adds a
+// warning row naming file, line and field (its digits are used).
+QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo);
 // Last two digits of a date's year ("" for a null date).
 QString AnoLei(const QDate &data);
+
+// Narrows a detail dataset to the rows whose `chaves` columns hold the master row's texts (a typed
+// predicate: no filter text is built from the values) and stands on its first such row.
+void FiltraDetalhe(TFDQuery *detalhe, TFDQuery *mestre, const QStringList &chaves);
+// Narrows a dataset to the rows whose column `campo` holds `valor` (as text) and that pass `aceita`
+// (when given), and stands on the first.
+void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor,
+                    std::function<bool(TClientDataSet &)> aceita = {});
+
+// A writer's detail predicate does not outlive the file, also when the file fails.
+struct TLimpaFiltro {
+    TClientDataSet *q;
+    explicit TLimpaFiltro(TClientDataSet *ds) : q(ds) { q->SetFilterPredicate({}); }
+    ~TLimpaFiltro() {
+        q->SetFilterPredicate({});
+        q->SetFiltered(false);
+    }
+    TLimpaFiltro(const TLimpaFiltro &) = delete;
+    TLimpaFiltro &operator=(const TLimpaFiltro &) = delete;
+};
 
 // Runs a detail query into `q` with bound parameters (closed first, filter and index cleared).
 void AbreDetalhe(TFDQuery *q, const QString &sql, const QVariantMap &params = {});

@@ -4,31 +4,6 @@
 #include "foundation/core/FornecedorSoftware.h"
 #include "foundation/utils/Rotinas.h"
 
-namespace {
-
-// Court type of the entity's first budget unit in use, for an entity type the court table does not map.
-QString TipoPrimeiraUnidade(TDmArqsBase &g, const QVariant &empresa) {
-    const QVariant v = g.Conexao()->ExecSQLScalar(
-        QStringLiteral("SELECT FIRST 1 U.CODTCE FROM TABUNIDADE U WHERE U.PODER <> '99' AND ("
-                       "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = :EMP AND D.PODER = U.PODER AND "
-                       "D.ORGAO = U.ORGAO "
-                       "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N') "
-                       "OR EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND A.FK_TABUNIDADE = "
-                       "U.PK_TABUNIDADE) "
-                       "OR EXISTS (SELECT 1 FROM DESPES X JOIN DESDIS D ON D.FICHA = X.FICHA AND D.DB = X.DB "
-                       "WHERE D.EMPRESA = :EMP AND X.CODLO_ANT = U.CODLO AND D.BALCO STARTING WITH '3211') "
-                       "OR EXISTS (SELECT 1 FROM RECDIS R WHERE R.EMPRESA = :EMP AND R.PODERREC = U.PODER "
-                       "AND R.ORGAOREC = U.ORGAO AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N') "
-                       "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = :EMP AND C.PODERCC = U.PODER "
-                       "AND C.ORGAOCC = U.ORGAO AND C.UNIDADECC = U.UNIDADE)) "
-                       "ORDER BY U.PODER, U.ORGAO, U.UNIDADE"),
-        {{QStringLiteral("EMP"), empresa}});
-    const QString codtce = v.isNull() ? QString() : v.toString().trimmed();
-    return codtce.isEmpty() ? QString() : codtce.rightJustified(2, u'0');
-}
-
-} // namespace
-
 void GeraLoaIDE(TDmArqsBase &g) {
     const QString nome = QStringLiteral("IDE.TXT");
     ExecutaEscritor(g, nome, [&] {
@@ -79,7 +54,7 @@ void GeraLoaORGAO(TDmArqsBase &g) {
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidade(g, q->FieldByName("EMPRESA").Value());
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value());
             const QString cpf = SomenteNumeros(Campo(q, "CPF_AUTORID"));
             if (Campo(q, "CPF_AUTORID").trimmed().isEmpty()) {
                 const QString ent = Campo(q, "EMPRESA") + QStringLiteral(" - ") + Campo(q, "NOME");

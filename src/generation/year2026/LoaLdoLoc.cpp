@@ -61,14 +61,16 @@ void GeraLoaLDO(TDmArqsBase &g) {
                          "Entre no \"Módulo PPA e clique no menu LDO > 02 - \"Lei LDO\" e informe"));
         }
         const bool temLei = !q->IsEmpty();
-        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
-                            g.FormataCampo("N",
-                                           NumeroLeiLoa(temLei ? Campo(q, "LEI") : QString(),
-                                                        temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
-                                           6, "lei"),
-                            g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI"),
-                            g.FormataCampo("S", QString(), 296),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        g.GravaLinha(
+            Junta({g.FormataCampo("N", "10", 2),
+                   g.FormataCampo("N",
+                                  NumeroLeiCampo(g, temLei ? Campo(q, "LEI") : QString(),
+                                                 AnoLei(temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
+                                                 QStringLiteral("lei")),
+                                  6, "lei"),
+                   g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI"),
+                   g.FormataCampo("S", QString(), 296),
+                   g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
         g.GravaLinha(Junta({g.FormataCampo("N", "11", 2),
                             g.FormataCampo("N", ValorOuVazio(q, "TIPOPUB"), 2, "TIPOPUB"),
                             g.FormataCampo("S", ValorOuVazio(q, "VEICPUBL"), 300),
@@ -177,10 +179,10 @@ void GeraLoaLOC(TDmArqsBase &g) {
                                    "Orçamentário\" e informe"),
                     g.Seq);
         const bool temLinha = !q->IsEmpty();
-        // The law as text and the law date's year digits; kept to the field's six digits.
-        const QString lei = SomenteNumeros(ValorOuVazio(q, "LEI") +
-                                           AnoLei(temLinha ? q->FieldByName("DTLEI").AsDate() : QDate()))
-                                .left(6);
+        // The law and the law date's year digits, whole: a longer number is reported by the core.
+        const QString lei = NumeroLeiCampo(g, ValorOuVazio(q, "LEI"),
+                                           AnoLei(temLinha ? q->FieldByName("DTLEI").AsDate() : QDate()),
+                                           QStringLiteral("lei"));
         g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", lei, 6, "lei"),
                             g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "dtlei"),
                             g.FormataCampo("V", ValorOuVazio(q, "PERCSUPLEMENTACAO"), 6, "PercSuplementacao"),

@@ -84,28 +84,8 @@ QString EspecificacaoDeducao(const QString &codTce, const QString &nomeTce) {
 }
 
 // Detail rows whose key columns equal the master row's, compared as the texts the records carry.
-void FiltraDetalhe(TFDQuery *detalhe, TFDQuery *mestre, const QStringList &chaves) {
-    QStringList valores;
-    for (const QString &c : chaves)
-        valores << mestre->FieldByName(c).AsString();
-    detalhe->SetFilterPredicate([chaves, valores](TClientDataSet &ds) {
-        for (int i = 0; i < chaves.size(); ++i)
-            if (ds.FieldByName(chaves[i]).AsString() != valores[i])
-                return false;
-        return true;
-    });
-    detalhe->SetFiltered(true);
-    detalhe->First();
-}
-
-// The writers' detail filter does not outlive the file, also when the file fails.
-struct TLimpaFiltro {
-    TFDQuery *q;
-    explicit TLimpaFiltro(TFDQuery *ds) : q(ds) { q->SetFilterPredicate({}); }
-    ~TLimpaFiltro() { q->SetFilterPredicate({}); }
-};
-
 QString Rubrica(const QString &codigo) {
+    // the court's revenue code is the first nine digits of the origin code
     return SomenteNumeros(codigo).left(9);
 }
 
@@ -138,8 +118,9 @@ void GeraLoaREC(TDmArqsBase &g) {
                                     g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
                                     g.FormataCampo("N", Rubrica(Campo(d, "RUBRICA")), 9, "Rubrica"),
                                     g.FormataCampo("N",
-                                                   CodigoFonteLoa(d->FieldByName("FONGRUPO").Value(),
-                                                                  d->FieldByName("FONCODIGO").Value()),
+                                                   CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                                               d->FieldByName("FONCODIGO").Value(),
+                                                               QVariant(), TFormaCodigoFonte::Inteiro),
                                                    3, "fonte"),
                                     g.FormataCampo("V", Campo(d, "VLPREVISTO"), 15, "VlPrevisto"),
                                     g.FormataCampo("S", QString(), 97),
@@ -209,8 +190,9 @@ void GeraLoaDSP(TDmArqsBase &g) {
                 g.GravaLinha(
                     Junta({g.FormataCampo("N", "11", 2), chaveRegistro(d),
                            g.FormataCampo("N",
-                                          CodigoFonteLoa(d->FieldByName("FONGRUPO").Value(),
-                                                         d->FieldByName("FONCODIGO").Value()),
+                                          CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                                      d->FieldByName("FONCODIGO").Value(), QVariant(),
+                                                      TFormaCodigoFonte::Inteiro),
                                           3, "fonte"),
                            g.FormataCampo("V", Campo(d, "RECURSO"), 15, "Recurso"),
                            g.FormataCampo("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA"),

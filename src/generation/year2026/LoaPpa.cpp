@@ -28,7 +28,8 @@ void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub) {
     const QString lei = temLinha ? Campo(q, "LEI") : QString();
     const QDate dtLei = temLinha ? q->FieldByName("DTLEI").AsDate() : QDate();
     g.GravaLinha(Junta(
-        {g.FormataCampo("N", tipoLei, 2), g.FormataCampo("N", NumeroLeiLoa(lei, dtLei), 6, "lei"),
+        {g.FormataCampo("N", tipoLei, 2),
+         g.FormataCampo("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei")), 6, "lei"),
          g.FormataCampo("DSBARRA", temLinha ? Campo(q, "DTLEI") : QString(), 8, "DTLEI"),
          g.FormataCampo("S", QString(), 296), g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
     g.GravaLinha(Junta({g.FormataCampo("N", tipoPub, 2),
@@ -165,8 +166,8 @@ void GeraLoaPRO(TDmArqsBase &g) {
 
 namespace {
 
-// One row of the action list, keyed as the court reads it; texts kept to the lengths of the rows'
-// store (programa 4, the codes 2 and 3, the descriptions 255).
+// One row of the action list, keyed as the court reads it. Values are kept whole: a code longer than
+// its field is cut by the record core, which reports it.
 using TChaveAcao = std::tuple<QString, int, int, QString, QString, int, QString>;
 struct TAcaoAMP {
     QString Esfera, PublicoAlvo, Produto, DescReduzida, DescDetalhada;
@@ -249,24 +250,23 @@ void GeraLoaAMP(TDmArqsBase &g) {
                     QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 01 - Programas\" e informe"),
                     g.Seq);
 
-            const TChaveAcao chave{programa.left(4),
+            const TChaveAcao chave{programa,
                                    Inteiro(Campo(q, "CODORGAO")),
                                    Inteiro(Campo(q, "CODUNIDADE")),
-                                   Campo(q, "CODFUNCAO").left(2),
-                                   Campo(q, "CODSUBFUNCAO").left(3),
+                                   Campo(q, "CODFUNCAO"),
+                                   Campo(q, "CODSUBFUNCAO"),
                                    Inteiro(Campo(q, "NATUREZAACAO")),
-                                   Campo(q, "NROPROJATIV").left(3)};
+                                   Campo(q, "NROPROJATIV")};
             auto it = cdsArqsAux.find(chave);
             if (it == cdsArqsAux.end()) {
                 TAcaoAMP a;
                 a.Esfera = (esfera == u"10"   ? QStringLiteral("1")
                             : esfera == u"20" ? QStringLiteral("2")
-                                              : esfera)
-                               .left(2);
-                a.DescDetalhada = Campo(q, "NOMEACAO").left(255);
+                                              : esfera);
+                a.DescDetalhada = Campo(q, "NOMEACAO");
                 a.DescReduzida = a.DescDetalhada;
-                a.PublicoAlvo = Campo(q, "PUBLICOALVO").left(255);
-                a.Produto = Campo(q, "PRODUTO").left(255);
+                a.PublicoAlvo = Campo(q, "PUBLICOALVO");
+                a.Produto = Campo(q, "PRODUTO");
                 a.UnidadeMedida = Inteiro(Campo(q, "UNIDADEMEDIDA"));
                 it = cdsArqsAux.emplace(chave, a).first;
             }
@@ -286,11 +286,11 @@ void GeraLoaAMP(TDmArqsBase &g) {
                        g.FormataCampo("N", QString::number(std::get<2>(chave)), 2, "codunidade"),
                        g.FormataCampo("N", std::get<3>(chave), 2, "codfuncao"),
                        g.FormataCampo("N", std::get<4>(chave), 3, "codsubfuncao"),
-                       g.FormataCampo("N", QString::number(std::get<5>(chave)).left(1), 1, "naturezaacao"),
+                       g.FormataCampo("N", QString::number(std::get<5>(chave)), 1, "naturezaacao"),
                        g.FormataCampo("N", std::get<6>(chave), 3, "nroprojativ"),
-                       g.FormataCampo("N", a.Esfera.left(1), 1, "esfera"),
-                       g.FormataCampo("S", a.DescDetalhada, 200), g.FormataCampo("S", a.PublicoAlvo, 100),
-                       g.FormataCampo("S", a.Produto, 100), g.FormataCampo("S", a.DescReduzida, 60),
+                       g.FormataCampo("N", a.Esfera, 1, "esfera"), g.FormataCampo("S", a.DescDetalhada, 200),
+                       g.FormataCampo("S", a.PublicoAlvo, 100), g.FormataCampo("S", a.Produto, 100),
+                       g.FormataCampo("S", a.DescReduzida, 60),
                        g.FormataCampo("N", QString::number(a.UnidadeMedida), 2, "unidademedida")});
             for (int k = 0; k < 4; ++k)
                 linha += g.FormataCampo("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));

@@ -41,8 +41,9 @@ protected:
         c.CriaGerador = [this](int ano, QObject *owner,
                                const TContextoGeracao &ctx) -> std::shared_ptr<IDmGeracao> {
             anos << ano;
-            auto *g = new TDmArqs_2026(ctx, owner);
-            // A test writer stands in for the 2026 monthly EMP writer.
+            // The 2026 profile with one test writer in place of the monthly files, so the screen offers
+            // exactly the file the test writes.
+            auto *g = new TDmArqsBase(TDmArqs_2026::Perfil2026(), ctx, owner);
             RegistraEscritorTeste(*g, "MENSAL", "EMP",
                                   "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
             ultimo = g;
@@ -63,7 +64,7 @@ protected:
     QTemporaryDir m_ini;
     QPointer<TFrmGeraTorvim> tela;
     QList<int> anos;
-    TDmArqs_2026 *ultimo = nullptr;
+    TDmArqsBase *ultimo = nullptr;
 };
 
 TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName) {

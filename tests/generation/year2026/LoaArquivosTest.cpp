@@ -272,10 +272,11 @@ TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LPP", "PRO", "AMP"}));
 
-    // LPP: law number N6 ("L12" is no number: 0000, then the year 25), date, 296 blanks; the
-    // publication: kind N2, vehicle S300, date. The amendment's number 12345 keeps six digits.
+    // LPP: law number N6 ("L12" gives its digits 0012 and a warning, then the year 25), date, 296
+    // blanks; the publication: kind N2, vehicle S300, date. The amendment's number 12345 with the year
+    // has seven digits: the field keeps six and the overflow is reported.
     EXPECT_EQ(Saida("LPP2026.txt"), Arquivo({
-                                        Reg({"10", "000025", "30062025", Brancos(296), "000001"}),
+                                        Reg({"10", "001225", "30062025", Brancos(296), "000001"}),
                                         Reg({"11", "01", S("DO", 300), "01072025", "000002"}),
                                         Reg({"20", "123452", "10102025", Brancos(296), "000003"}),
                                         Reg({"21", "00", S("DM", 300), "00000000", "000004"}),
@@ -378,9 +379,14 @@ TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     EXPECT_EQ(
         Log(*g),
         QStringList({
+            "NUM.LPP|A|LPP2026.txt|1|Arquivo LPP2026.txt, linha 1, campo \"lei\": o número \"L12\" tem "
+            "caracteres que não são dígitos; foram gravados apenas os dígitos \"12\".",
             "L.0012|E|LPP2026.txt|3|O Tipo de Publicação da Lei de Alteração do PPA não foi informado",
             "L.0014|E|LPP2026.txt|3|A Data de Publicação da Lei de Alteração do PPA não foi informada",
             "L.0015|E|LPP2026.txt|3|O número da Lei de Alteração do PPA deve possuir apenas 4 digitos",
+            "TAM.LPP|E|LPP2026.txt|3|Arquivo LPP2026.txt, linha 3, campo \"lei\" (posição 3) (tipo N, "
+            "tamanho "
+            "6): o valor \"1234525\" não cabe no campo e foi gravado como \"123452\".",
             "L.0016|E|PRO2026.txt|2|O campo \"Objetivo\" do Programa 0002 não pode ser vazio",
             "L.0040|E|PRO2026.txt|2|O campo \"Indicador\" do Programa 0002 não pode ser vazio",
             // AMP checks run before any record: line 1.
@@ -474,7 +480,21 @@ TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
                                              "000000000700,00", "000000000000,00", "000005"}),
                                         Trailer(56, 6),
                                     }));
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    // A source code longer than its three digits (group 1 with code 500 or 540) keeps its first three
+    // digits and is reported, naming file, line and field.
+    auto excesso = [](const char *arq, int linha, int posicao, const char *valor, const char *gravado) {
+        return QStringLiteral(
+                   "TAM.%1|E|%2|%3|Arquivo %2, linha %3, campo \"fonte\" (posição %4) (tipo N, tamanho 3): "
+                   "o valor \"%5\" não cabe no campo e foi gravado como \"%6\".")
+            .arg(QLatin1String(arq).left(3), QLatin1String(arq))
+            .arg(linha)
+            .arg(posicao)
+            .arg(QLatin1String(valor), QLatin1String(gravado));
+    };
+    EXPECT_EQ(Log(*g), QStringList({excesso("REC2026.txt", 4, 16, "1500", "150"),
+                                    excesso("REC2026.txt", 7, 16, "1500", "150"),
+                                    excesso("REC2026.txt", 10, 16, "1540", "154"),
+                                    excesso("DSP2026.txt", 2, 26, "1500", "150")}));
 }
 
 } // namespace

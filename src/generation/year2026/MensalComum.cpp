@@ -1,0 +1,80 @@
+#include "generation/year2026/MensalComum.h"
+
+#include "foundation/utils/Rotinas.h"
+#include "generation/year2026/DmArqs_2026.h"
+#include "generation/year2026/Escritores2026.h"
+
+QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes) {
+    return codigo + mes + g.Exerc.mid(2, 2) + QStringLiteral(".txt");
+}
+
+QDate PrimeiroDia(const TDmArqsBase &g, const QString &mes) {
+    return QDate(g.Exerc.toInt(), mes.toInt(), 1);
+}
+
+QDate UltimoDia(const TDmArqsBase &g, const QString &mes) {
+    const QDate d = PrimeiroDia(g, mes);
+    return QDate(d.year(), d.month(), d.daysInMonth());
+}
+
+QString TextoPrimeiroDia(const TDmArqsBase &g, const QString &mes) {
+    return QStringLiteral("01") + mes + g.Exerc;
+}
+
+QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes) {
+    return UltimoDiaMes(mes + g.Exerc) + mes + g.Exerc;
+}
+
+QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params) {
+    params.insert(QStringLiteral("MES"), mes.toInt());
+    params.insert(QStringLiteral("ANO"), g.Exerc.toInt());
+    params.insert(QStringLiteral("INI"), PrimeiroDia(g, mes));
+    params.insert(QStringLiteral("FIM"), UltimoDia(g, mes));
+    return g.ListaEntidadesSql(params, QStringLiteral("ENT"));
+}
+
+QString Classificacao(TDmArqsBase &g, TClientDataSet *q) {
+    return Junta({g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "CodPrograma"),
+                  g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codOrgao"),
+                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
+                  g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "codFuncao"),
+                  g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "codSubFuncao"),
+                  g.FormataCampo("N", Campo(q, "NROPROJATIV"), 4, "nroProjativ"),
+                  g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 8, "ElementoDespesa"),
+                  g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "nroEmpenho")});
+}
+
+QString TipoCredor(const QString &estrangeiro, const QString &codtip) {
+    if (estrangeiro.trimmed() == u"S")
+        return QStringLiteral("3");
+    if (codtip.trimmed() == u"01")
+        return QStringLiteral("2");
+    if (codtip.trimmed() == u"02")
+        return QStringLiteral("1");
+    return QString();
+}
+
+void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
+    TDmArqs_2026 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
+        {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
+        {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC}};
+    for (const auto &[codigo, fn] : escritores) {
+        auto escritor = fn;
+        g.RegistraEscritor(mensal, QLatin1String(codigo),
+                           [p, escritor](const QString &mes) { escritor(*p, mes); });
+    }
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        // the validator is asked for on the first source of the file, not before
+        std::shared_ptr<IVerificacoesCadastro> v;
+        bool obtido = false;
+        GeraMensalEMP(*p, mes, [p, &v, &obtido](const QString &vingrupo) {
+            if (!obtido) {
+                v = p->Verificacoes ? p->Verificacoes() : nullptr;
+                obtido = true;
+            }
+            return !v || v->VERIFICA_GRUPO_VINCULO(vingrupo);
+        });
+    });
+}

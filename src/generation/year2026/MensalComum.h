@@ -1,0 +1,60 @@
+#pragma once
+// What the 2026 monthly writers share beyond the planning pieces: their entry points, the month's
+// dates, the entity list and month as bound parameters, and the commitments' derived codes.
+#include "generation/year2026/LoaComum.h"
+
+#include <QDate>
+#include <functional>
+
+// Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
+using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
+
+// ---- monthly writers, each given the two-digit month
+void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);
+void GeraMensalISI(TDmArqsBase &g, const QString &mes);
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
+void GeraMensalANL(TDmArqsBase &g, const QString &mes);
+void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
+
+// Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
+QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);
+
+// The month's first and last day of the run's exercise.
+QDate PrimeiroDia(const TDmArqsBase &g, const QString &mes);
+QDate UltimoDia(const TDmArqsBase &g, const QString &mes);
+// The same as the records write them, DDMMYYYY ("01032026", "31032026").
+QString TextoPrimeiroDia(const TDmArqsBase &g, const QString &mes);
+QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes);
+
+// Bound parameters of a monthly query: the entity list (returned, for an IN (...)), MES (the month as an
+// integer), ANO (the exercise), INI and FIM (the month's first and last day).
+QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params);
+
+// Court type of a budget alteration ("1".."18", "" when none applies) from its line's dotation and credit
+// kind (CREDITO; empty counts as ordinary), its value, kind IE and the decree's TIPOMOV; `alteradaAntes`:
+// a special-credit line already altered in an earlier month.
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes);
+
+// ---- commitments: the codes derived from a commitment's procurement data
+// Procurement modality: "15" for an advance (TPEM 'AD'), "00" for "OUTRO", then by the modality text
+// (DESCMODLEI, else the commitment's LICIT) and the work flag; "" when nothing matches.
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra);
+// Legal-basis code: TIPO_FUNDMT for a dispensation or non-competitive modality, else the code of the
+// procurement's article and inciso, else "0".
+QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
+                              const QString &artigoInciso);
+// Legal text of a direct-procurement legal-basis code, matched as the exact text ("" when none).
+QString TextoFundamentoLegal(const QString &Codigo);
+
+// Fields 2 to 9 of the commitment records (EMP, ANL, EOC): program, entity, unit, function,
+// subfunction, project or activity, element (8 digits) and commitment number, from the row's columns.
+QString Classificacao(TDmArqsBase &g, TClientDataSet *q);
+
+// Creditor type "3" (foreign), "2" (CODTIP '01'), "1" (CODTIP '02'), "" otherwise.
+QString TipoCredor(const QString &estrangeiro, const QString &codtip);

@@ -1,0 +1,113 @@
+// The monthly run of the demo municipality for March driven from the generation screen: the monthly
+// type, the month, the entity and the folder picked, every offered file checked, "Confirmar" clicked.
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/DatabaseBuilder.h"
+#include "foundation/db/FDConnection.h"
+#include "generation/ui/GeraTorvim.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray Bytes(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(GeraTorvimDemoMensal, MarchWritesTheNineFilesWithRecordsOfTheirWidths) {
+    QTemporaryDir bases, saida, ini;
+    ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
+    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    TFDConnection conn;
+    conn.Params().Database =
+        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    conn.Open();
+    const int principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
+    TRecordingDialogService::TScope caixas;
+
+    TConfigGeraTorvim config;
+    config.Conexao = &conn;
+    config.PastaIni = ini.path();
+    auto tela = std::make_unique<TFrmGeraTorvim>(config);
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+
+    tela->ComboTipo->setFocus();
+    QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+    QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+    ASSERT_EQ(tela->ComboTipo->currentText(), QStringLiteral("BALANCETE MENSAL"));
+    ASSERT_TRUE(tela->ComboMes->isEnabled());
+    tela->ComboMes->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(tela->ComboMes, Qt::Key_Down);
+    ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
+    QStringList codigos;
+    for (int i = 0; i < tela->CheckTXT->count(); ++i)
+        codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
+    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "AOC", "COB", "EMP", "ANL", "EOC"}))
+        << "the monthly files offered, in the run's order";
+    ASSERT_TRUE(tela->ckall->isChecked());
+    for (int i = 0; i < tela->CheckTXT->count(); ++i)
+        ASSERT_EQ(tela->CheckTXT->item(i)->checkState(), Qt::Checked) << "every file is chosen";
+    const int item = tela->comboEntidade->findText(QString::number(principal).rightJustified(4, u'0') + u'-',
+                                                   Qt::MatchStartsWith);
+    ASSERT_GE(item, 0);
+    tela->comboEntidade->setCurrentIndex(item);
+    tela->EdCaminho->clear();
+    QTest::keyClicks(tela->EdCaminho, saida.path());
+    // The demo's journal of the month has entries without the court's sequence yet; the user skips
+    // that check, as the accounting movement is not what these files report.
+    if (!tela->chkIgnorarMovContabil->isChecked())
+        tela->chkIgnorarMovContabil->click();
+    ASSERT_TRUE(tela->chkIgnorarMovContabil->isChecked());
+    QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
+
+    QStringList textos;
+    for (const auto &r : caixas->Registros())
+        textos << r.Text;
+    ASSERT_GE(caixas->Count(), 1);
+    EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
+        << textos.join(" | ").toStdString();
+
+    const QString pasta = saida.path() + u'/';
+    const std::pair<QString, int> larguras[] = {
+        {"IDE.TXT", 28},      {"ORGAO.TXT", 413},   {"ISI0326.txt", 638},
+        {"UOC0326.txt", 390}, {"AOC0326.txt", 86},  {"COB0326.txt", 324},
+        {"EMP0326.txt", 979}, {"ANL0326.txt", 349}, {"EOC0326.txt", 77}};
+    for (const auto &[nome, largura] : larguras) {
+        SCOPED_TRACE(nome.toStdString());
+        const QByteArray bytes = Bytes(pasta + nome);
+        ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
+        const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
+        EXPECT_GE(linhas.size(), nome == u"IDE.TXT" ? 1 : 2) << "real records besides the trailer";
+        for (int i = 0; i < linhas.size(); ++i) {
+            QByteArray linha = linhas[i];
+            if (i + 1 < linhas.size()) {
+                ASSERT_TRUE(linha.endsWith('\r')) << "line " << i + 1;
+                linha.chop(1);
+            }
+            EXPECT_EQ(linha.size(), largura) << "line " << i + 1 << ": " << linha.toStdString();
+            EXPECT_EQ(linha.right(6), QByteArray::number(i + 1).rightJustified(6, '0')) << "line " << i + 1;
+        }
+    }
+    // The alterations' acts: the supplementary-credit law, the reallocation law, the special-credit law,
+    // the plan-amending law and the two decrees that opened credits.
+    for (const char *doc : {"SUP165026.DOC", "REA165126.DOC", "ESP165226.DOC", "PPA165326.DOC",
+                            "DEC000726.DOC", "DEC000926.DOC"})
+        EXPECT_TRUE(QFileInfo::exists(pasta + QLatin1String(doc))) << doc;
+    tela.reset();
+}
+
+} // namespace
