@@ -306,6 +306,10 @@ CREATE TABLE DESDIS (
   SATUA NUMERIC(14,2),
   CREDITO VARCHAR(2),
   RPROC CHAR(1),
+  -- source complement, fixed-minimum kind and teaching stage of the appropriation
+  COMPFR_STN VARCHAR(4),
+  TIPO_MSC VARCHAR(2),
+  TIPO_QUVA VARCHAR(2),
   UNIQUE (DB, FICHA)
 );
 
@@ -585,6 +589,10 @@ CREATE TABLE DESPES (
   PDF_PUB_COLARE BLOB SUB_TYPE BINARY,
   CHAVE_PDF_PUB_COLARE VARCHAR(36),
   PDF_HOMOLOG_COLARE BLOB SUB_TYPE BINARY,
+  -- source complement, fixed-minimum kind and teaching stage of a carried-over commitment
+  COMPFR_STN VARCHAR(4),
+  TIPO_MSC VARCHAR(2),
+  TIPO_QUVA VARCHAR(2),
   UNIQUE (DB, PKEMP)
 );
 
