@@ -38,12 +38,20 @@ TEST(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding) 
     EXPECT_EQ(p.exitCode(), 0) << "\"Sim\" ends the program normally\n" << visto;
     EXPECT_EQ(Linhas(relato, "principal "), QStringList({"principal maximizada=1 ocupa_a_tela=1"})) << visto;
 
-    // A feature not built yet says so in a box of its own, with its Portuguese button.
+    // A feature not built yet says so in a box of its own, with its Portuguese button. Once every
+    // button of the main window has its window, each click opens one and no box is expected (the
+    // "Sair" question below still shows the program's real message boxes).
     const QStringList indisponivel = Linhas(relato, "indisponivel ");
-    ASSERT_EQ(indisponivel.size(), 1) << visto;
-    EXPECT_TRUE(indisponivel[0].contains("titulo=Informação texto=A funcionalidade \"")) << visto;
-    EXPECT_TRUE(indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=OK"))
-        << visto;
+    if (Linhas(relato, "nenhuma caixa").isEmpty()) {
+        ASSERT_EQ(indisponivel.size(), 1) << visto;
+        EXPECT_TRUE(indisponivel[0].contains("titulo=Informação texto=A funcionalidade \"")) << visto;
+        EXPECT_TRUE(
+            indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=OK"))
+            << visto;
+    } else {
+        EXPECT_TRUE(indisponivel.isEmpty()) << visto;
+        EXPECT_FALSE(Linhas(relato, "janela ").isEmpty()) << visto;
+    }
 
     // The folder picker of the generation screen in Portuguese.
     const QStringList pasta = Linhas(relato, "pasta ");
