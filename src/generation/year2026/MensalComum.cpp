@@ -59,7 +59,8 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     const QString mensal = TiposGeracao::Mensal;
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
-        {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC}};
+        {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
+        {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

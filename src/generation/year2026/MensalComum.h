@@ -19,6 +19,8 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
 void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
+void GeraMensalCON(TDmArqsBase &g, const QString &mes);
 
 // Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);
