@@ -1,0 +1,213 @@
+// Monthly file LQD: the month's settlements of commitments of the exercise and of commitments carried
+// from earlier exercises, with their source of funds and fiscal documents.
+#include "generation/year2026/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// The two kinds of settlement: of a commitment of the exercise (classification from its allocation C)
+// and of one carried from earlier exercises (classification from the commitment's earlier texts).
+struct TRamoLiquidacao {
+    QString tipo;          // TipoLiquidacao
+    QString classificacao; // program, body, unit, function, sub-function, project, element
+    QString fonte;         // FONGRUPO, FONCODIGO, VINGRUPO
+    QString unidade;       // join of the unit E
+    QString condicao;      // beyond the month, the entity list and the value
+    QString naturezaFolha; // the nature tested for payroll
+};
+
+QString Sub(const QString &t, int de, int n) {
+    return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
+}
+
+QList<TRamoLiquidacao> Ramos() {
+    const QString nat = QStringLiteral("COALESCE(B.CATEC_ANT2, B.CATEC_ANT)");
+    const QString cf = QStringLiteral("B.CFPRO_ANT");
+    return {
+        {QStringLiteral("1"),
+         QStringLiteral("C.PROGRAMA AS CODPROGRAMA, D.CODAUDESP AS CODORGAO, E.CODAUDESP AS CODUNIDADE, "
+                        "C.FUNCAO AS CODFUNCAO, C.SUBFUNCAO AS CODSUBFUNCAO, C.PROJATIV AS NROPROJATIV, "
+                        "B.CATEGORIA || B.GRUPO || B.MODALIDADE || B.ELEMENTO || B.DESDOBRO AS "
+                        "ELEMENTODESPESA"),
+         QStringLiteral("C.FONGRUPO, C.FONCODIGO, B.VINGRUPO"),
+         QStringLiteral("JOIN TABUNIDADE E ON E.CODLO = C.CODLO "), QStringLiteral("C.EXTRA = 'N'"),
+         QStringLiteral("B.CATEC")},
+        {QStringLiteral("2"),
+         Sub(cf, 8, 4) +
+             QStringLiteral(" AS CODPROGRAMA, D.CODAUDESP AS CODORGAO, E.CODAUDESP AS CODUNIDADE, ") +
+             Sub(cf, 1, 2) + QStringLiteral(" AS CODFUNCAO, ") + Sub(cf, 4, 3) +
+             QStringLiteral(" AS CODSUBFUNCAO, ") + Sub(cf, 13, 4) + QStringLiteral(" AS NROPROJATIV, ") +
+             QStringList{Sub(nat, 1, 1), Sub(nat, 3, 1), Sub(nat, 5, 2), Sub(nat, 8, 2), Sub(nat, 11, 2)}
+                 .join(QStringLiteral(" || ")) +
+             QStringLiteral(" AS ELEMENTODESPESA"),
+         QStringLiteral("B.FRG, B.FRC, B.VINGRUPO"),
+         QStringLiteral("LEFT JOIN TABUNIDADE E ON E.CODLO = B.CODLO_ANT "),
+         QStringLiteral("EXTRACT(YEAR FROM A.DATAE) = :ANO AND C.BALCO LIKE '3211%'"), nat},
+    };
+}
+
+// Settlement A of commitment B on allocation C of entity D, creditor F.
+QString Juncao(const TRamoLiquidacao &r) {
+    return QStringLiteral("FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                          "JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ") +
+           r.unidade + QStringLiteral("JOIN DESFOR F ON F.CODIF = B.CODIF ");
+}
+
+QString Filtro(const TRamoLiquidacao &r, const QString &ents) {
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM A.DATAE) = :MES AND C.EMPRESA IN (%1) AND A.VADEM > 0 "
+                          "AND ")
+               .arg(ents) +
+           r.condicao + u' ';
+}
+
+const QString kCredor =
+    QStringLiteral("CASE WHEN F.ESTRANGEIRO = 'S' THEN F.ESTRANGEIRO_DOC ELSE F.INSMF END AS CNPJCPFCREDOR, "
+                   "F.ESTRANGEIRO, F.CODTIP, COALESCE(F.INEST, '0') AS NRINSCRESTADUAL, "
+                   "COALESCE(F.INSCIM, '0') AS NRINSCRMUNICIPAL, F.CEP AS CEPMUNICIPIO, F.UF AS UFCREDOR, "
+                   "F.NOME AS NOMECREDOR ");
+const QString kSerie =
+    QStringLiteral("CASE WHEN N.SERIE IS NULL OR TRIM(N.SERIE) = '' THEN 'A' ELSE N.SERIE END");
+
+// The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
+// settlement standing for its own document when it has none.
+QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents) {
+    const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
+    const QString de = Juncao(r), onde = Filtro(r, ents);
+    const QString nota =
+        base +
+        QStringLiteral("CAST(SUBSTRING(N.TIPO_PB FROM 1 FOR 1) AS VARCHAR(2)) AS TIPO_NOTA, "
+                       "CAST(SUBSTRING(N.NOTA FROM 3 FOR 12) AS VARCHAR(20)) AS NOTA, ") +
+        kSerie +
+        QStringLiteral(
+            " AS SERIEDOCFISCAL, CAST(N.DTLAN AS DATE) AS DTDOCFISCAL, "
+            "CAST(CASE WHEN SUBSTRING(N.TIPO_PB FROM 1 FOR 1) = '3' THEN N.NFE_CHAVE_ACESSO END AS "
+            "VARCHAR(44)) AS CHAVEACESSO, CAST(COALESCE(N.VLR_BRUTO, 0) AS NUMERIC(14, 2)) AS "
+            "VLDOCTOTAL, CAST(N.VALOR AS NUMERIC(14, 2)) AS VLDOCASSOCIADO, ") +
+        kCredor + de +
+        QStringLiteral("JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") + onde;
+    const QString outro =
+        base +
+        QStringLiteral("CAST(CASE WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN '4' "
+                       "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '5' THEN '2' "
+                       "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' "
+                       "WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ELSE '4' END AS VARCHAR(2)), "
+                       "CAST(N.NUMDOC AS VARCHAR(20)), ") +
+        kSerie + QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC, N.VALORDOC, ") +
+        kCredor + de +
+        QStringLiteral(
+            "JOIN VIEWLIQ_DOCFISCAL N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") +
+        onde;
+    const QString folha =
+        base +
+        QStringLiteral("CAST('5' AS VARCHAR(2)), CAST(RIGHT('000000' || B.NEMPG, 6) || RIGHT('0000' || "
+                       "A.NUMSUB, 3) AS VARCHAR(20)), 'A', A.DATAE, CAST(NULL AS VARCHAR(44)), A.VADEM, "
+                       "A.VADEM, ") +
+        kCredor + de + onde +
+        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA' OR A.DOC CONTAINING 'OUTRO') "
+                       "AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
+                       "A.NUMSUB AND X.DB = A.DB) AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL Y WHERE "
+                       "Y.PKEMP = A.PKEMP AND Y.NUMSUB = A.NUMSUB AND Y.DB = A.DB) ")
+            .arg(r.naturezaFolha);
+    return {nota, outro, folha};
+}
+
+QString Sequencia(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+QString Valor(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
+    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2), 13,
+                          campo);
+}
+
+} // namespace
+
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("LQD"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        QStringList principal, documentos;
+        for (const TRamoLiquidacao &r : Ramos()) {
+            principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
+                             QStringLiteral(
+                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, "
+                                 "COALESCE(A.NUMSUB_TCE, CAST(A.NUMSUB AS VARCHAR(11))) AS "
+                                 "NRLIQUIDACAO, A.DATAE AS DTLIQUIDACAO, '") +
+                             r.tipo +
+                             QStringLiteral("' AS TIPOLIQUIDACAO, A.VADEM AS VLLIQUIDADO, "
+                                            "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
+                                            "ESPECIFICACAO, C.EMPRESA, ") +
+                             r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
+            documentos << SelecoesDocumentos(r, ents);
+        }
+        AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
+        TFDQuery *docs = g.CdsSql3;
+        const TLimpaFiltro l3(docs);
+        AbreDetalhe(docs, documentos.join(QStringLiteral(" UNION ALL ")), p);
+        // The person responsible for settlements whose mandate reaches into the month.
+        const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_LIQ"), ents, p);
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            // fields 2 to 13, the same in the three records
+            const QString chave =
+                Junta({g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "CodPrograma"),
+                       g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                       g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "CodFuncao"),
+                       g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "CodSubFuncao"),
+                       g.FormataCampo("N", Campo(q, "NROPROJATIV"), 4, "NroProjativ"),
+                       g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 8, "ElementoDespesa"),
+                       g.FormataCampo("N", Campo(q, "DOTORIGP2001"), 21, "dotOrigP2001"),
+                       g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "nroEmpenho"),
+                       g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "dtEmpenho"),
+                       g.FormataCampo("N", Campo(q, "NRLIQUIDACAO"), 6, "nrLiquidacao"),
+                       g.FormataCampo("DSBARRA", Campo(q, "DTLIQUIDACAO"), 8, "dtLiquidacao")});
+            const auto resp = responsavel.value(Campo(q, "EMPRESA"));
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chave,
+                                g.FormataCampo("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao"),
+                                Valor(g, q, "VLLIQUIDADO"), g.FormataCampo("S", resp.second, 50),
+                                g.FormataCampo("N", resp.first, 11, "CPFRESPLiq"),
+                                g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200), Sequencia(g)}));
+            g.codFontRecursos =
+                CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
+                            q->FieldByName("VINGRUPO").Value());
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "11", 2), chave,
+                       g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                       Valor(g, q, "VLLIQUIDADO"), g.FormataCampo("S", QString(), 256), Sequencia(g)}));
+            FiltraDetalhe(docs, q, {"PKEMP", "NUMSUB"});
+            if (docs->Eof())
+                g.GravaLog(QStringLiteral("M.LQD.0001"), QStringLiteral("Documento Fiscal Inválido"),
+                           QStringLiteral("E"), g.Arq, QStringLiteral("Documento Fiscal não Informado"),
+                           QStringLiteral("Altere a Liquidação ") + Campo(q, "NROEMPENHO") + u'/' +
+                               Campo(q, "NRLIQUIDACAO") + QStringLiteral(" e informe o documento fiscal"),
+                           g.Seq);
+            for (; !docs->Eof(); docs->Next()) {
+                const QString tc = TipoCredor(Campo(docs, "ESTRANGEIRO"), Campo(docs, "CODTIP"));
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "12", 2), chave,
+                     g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
+                     g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
+                     g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
+                     g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
+                     g.FormataCampo("N", Campo(docs, "CHAVEACESSO"), 44, "ChaveAcesso"),
+                     Valor(g, docs, "VLDOCTOTAL"), Valor(g, docs, "VLDOCASSOCIADO"),
+                     g.FormataCampo("N", SomenteNumeros(Campo(docs, "CNPJCPFCREDOR")), 14, "CNPJCPFCredor"),
+                     g.FormataCampo("N", tc, 1, "TipoCredor"),
+                     g.FormataCampo("N", Campo(docs, "NRINSCRESTADUAL"), 15, "nrInscrEstadual"),
+                     g.FormataCampo("N", Campo(docs, "NRINSCRMUNICIPAL"), 15, "nrInscrMunicipal"),
+                     g.FormataCampo("S", SomenteNumeros(Campo(docs, "CEPMUNICIPIO")), 8),
+                     g.FormataCampo("S", Campo(docs, "UFCREDOR"), 2),
+                     g.FormataCampo("S", Campo(docs, "NOMECREDOR"), 50), g.FormataCampo("N", "0", 72),
+                     Sequencia(g)}));
+            }
+        }
+        g.FechaArquivo(349);
+    });
+}
