@@ -48,18 +48,26 @@ QList<TRamoLiquidacao> Ramos() {
     };
 }
 
-// Settlement A of commitment B on allocation C of entity D, creditor F.
-QString Juncao(const TRamoLiquidacao &r) {
-    return QStringLiteral("FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                          "JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ") +
-           r.unidade + QStringLiteral("JOIN DESFOR F ON F.CODIF = B.CODIF ");
+// Settlement (or annulment) A of commitment B on allocation C of entity D, creditor F; an annulment
+// also names the settlement G it annuls.
+QString Juncao(const TRamoLiquidacao &r, bool anulacao = false, bool anuladaObrigatoria = false) {
+    QString j = QStringLiteral("FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                               "JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                               "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ") +
+                r.unidade + QStringLiteral("JOIN DESFOR F ON F.CODIF = B.CODIF ");
+    if (anulacao)
+        j += (anuladaObrigatoria
+                  ? QStringLiteral("JOIN VIEWLIQ G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUBA "
+                                   "AND G.DB = A.DB ")
+                  : QStringLiteral("LEFT JOIN VIEWLIQ G ON G.PKEMP = A.PKEMP AND G.NUMSUB = "
+                                   "A.NUMSUBA AND G.VADEM > 0 AND G.DB = A.DB "));
+    return j;
 }
 
-QString Filtro(const TRamoLiquidacao &r, const QString &ents) {
-    return QStringLiteral("WHERE EXTRACT(MONTH FROM A.DATAE) = :MES AND C.EMPRESA IN (%1) AND A.VADEM > 0 "
+QString Filtro(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false) {
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM A.DATAE) = :MES AND C.EMPRESA IN (%1) AND A.VADEM %2 0 "
                           "AND ")
-               .arg(ents) +
+               .arg(ents, anulacao ? QStringLiteral("<") : QStringLiteral(">")) +
            r.condicao + u' ';
 }
 
@@ -72,10 +80,12 @@ const QString kSerie =
     QStringLiteral("CASE WHEN N.SERIE IS NULL OR TRIM(N.SERIE) = '' THEN 'A' ELSE N.SERIE END");
 
 // The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
-// settlement standing for its own document when it has none.
-QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents) {
+// settlement standing for its own document when it has none. An annulment reports its own documents
+// with their values turned positive, and its payroll document after the settlement it annuls (G).
+QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false) {
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
-    const QString de = Juncao(r), onde = Filtro(r, ents);
+    const QString de = Juncao(r, anulacao, true), onde = Filtro(r, ents, anulacao);
+    const QString sinal = anulacao ? QStringLiteral(" * -1") : QString();
     const QString nota =
         base +
         QStringLiteral("CAST(SUBSTRING(N.TIPO_PB FROM 1 FOR 1) AS VARCHAR(2)) AS TIPO_NOTA, "
@@ -84,8 +94,9 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents) {
         QStringLiteral(
             " AS SERIEDOCFISCAL, CAST(N.DTLAN AS DATE) AS DTDOCFISCAL, "
             "CAST(CASE WHEN SUBSTRING(N.TIPO_PB FROM 1 FOR 1) = '3' THEN N.NFE_CHAVE_ACESSO END AS "
-            "VARCHAR(44)) AS CHAVEACESSO, CAST(COALESCE(N.VLR_BRUTO, 0) AS NUMERIC(14, 2)) AS "
-            "VLDOCTOTAL, CAST(N.VALOR AS NUMERIC(14, 2)) AS VLDOCASSOCIADO, ") +
+            "VARCHAR(44)) AS CHAVEACESSO, CAST(COALESCE(N.VLR_BRUTO%1, 0) AS NUMERIC(14, 2)) AS "
+            "VLDOCTOTAL, CAST(N.VALOR%1 AS NUMERIC(14, 2)) AS VLDOCASSOCIADO, ")
+            .arg(sinal) +
         kCredor + de +
         QStringLiteral("JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") + onde;
     const QString outro =
@@ -95,7 +106,8 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents) {
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' "
                        "WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ELSE '4' END AS VARCHAR(2)), "
                        "CAST(N.NUMDOC AS VARCHAR(20)), ") +
-        kSerie + QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC, N.VALORDOC, ") +
+        kSerie +
+        QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC%1, N.VALORDOC%1, ").arg(sinal) +
         kCredor + de +
         QStringLiteral(
             "JOIN VIEWLIQ_DOCFISCAL N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") +
@@ -103,14 +115,16 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents) {
     const QString folha =
         base +
         QStringLiteral("CAST('5' AS VARCHAR(2)), CAST(RIGHT('000000' || B.NEMPG, 6) || RIGHT('0000' || "
-                       "A.NUMSUB, 3) AS VARCHAR(20)), 'A', A.DATAE, CAST(NULL AS VARCHAR(44)), A.VADEM, "
-                       "A.VADEM, ") +
+                       "%1, 3) AS VARCHAR(20)), 'A', %2, CAST(NULL AS VARCHAR(44)), A.VADEM%3, "
+                       "A.VADEM%3, ")
+            .arg(anulacao ? QStringLiteral("A.NUMSUBA") : QStringLiteral("A.NUMSUB"),
+                 anulacao ? QStringLiteral("G.DATAE") : QStringLiteral("A.DATAE"), sinal) +
         kCredor + de + onde +
-        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA' OR A.DOC CONTAINING 'OUTRO') "
+        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) "
                        "AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
                        "A.NUMSUB AND X.DB = A.DB) AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL Y WHERE "
                        "Y.PKEMP = A.PKEMP AND Y.NUMSUB = A.NUMSUB AND Y.DB = A.DB) ")
-            .arg(r.naturezaFolha);
+            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'"));
     return {nota, outro, folha};
 }
 
@@ -121,6 +135,37 @@ QString Sequencia(TDmArqsBase &g) {
 QString Valor(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
     return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2), 13,
                           campo);
+}
+
+// Fields 2 to 13 of the settlement records: classification, commitment and settlement.
+QString Chave(TDmArqsBase &g, TClientDataSet *q) {
+    return Junta({g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "CodPrograma"),
+                  g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                  g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "CodFuncao"),
+                  g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "CodSubFuncao"),
+                  g.FormataCampo("N", Campo(q, "NROPROJATIV"), 4, "NroProjativ"),
+                  g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 8, "ElementoDespesa"),
+                  g.FormataCampo("N", Campo(q, "DOTORIGP2001"), 21, "dotOrigP2001"),
+                  g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "nroEmpenho"),
+                  g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "dtEmpenho"),
+                  g.FormataCampo("N", Campo(q, "NRLIQUIDACAO"), 6, "nrLiquidacao"),
+                  g.FormataCampo("DSBARRA", Campo(q, "DTLIQUIDACAO"), 8, "dtLiquidacao")});
+}
+
+QString Fonte(TClientDataSet *q) {
+    return CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
+                       q->FieldByName("VINGRUPO").Value());
+}
+
+QString Credor(TDmArqsBase &g, TClientDataSet *d, const char *tipoCep) {
+    return Junta(
+        {g.FormataCampo("N", SomenteNumeros(Campo(d, "CNPJCPFCREDOR")), 14, "CNPJCPFCredor"),
+         g.FormataCampo("N", TipoCredor(Campo(d, "ESTRANGEIRO"), Campo(d, "CODTIP")), 1, "TipoCredor"),
+         g.FormataCampo("N", Campo(d, "NRINSCRESTADUAL"), 15, "nrInscrEstadual"),
+         g.FormataCampo("N", Campo(d, "NRINSCRMUNICIPAL"), 15, "nrInscrMunicipal"),
+         g.FormataCampo(QLatin1String(tipoCep), SomenteNumeros(Campo(d, "CEPMUNICIPIO")), 8, "CepMunicipio"),
+         g.FormataCampo("S", Campo(d, "UFCREDOR"), 2), g.FormataCampo("S", Campo(d, "NOMECREDOR"), 50)});
 }
 
 } // namespace
@@ -154,29 +199,14 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes) {
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            // fields 2 to 13, the same in the three records
-            const QString chave =
-                Junta({g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "CodPrograma"),
-                       g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                       g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "CodFuncao"),
-                       g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "CodSubFuncao"),
-                       g.FormataCampo("N", Campo(q, "NROPROJATIV"), 4, "NroProjativ"),
-                       g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 8, "ElementoDespesa"),
-                       g.FormataCampo("N", Campo(q, "DOTORIGP2001"), 21, "dotOrigP2001"),
-                       g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "nroEmpenho"),
-                       g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "dtEmpenho"),
-                       g.FormataCampo("N", Campo(q, "NRLIQUIDACAO"), 6, "nrLiquidacao"),
-                       g.FormataCampo("DSBARRA", Campo(q, "DTLIQUIDACAO"), 8, "dtLiquidacao")});
+            const QString chave = Chave(g, q);
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chave,
                                 g.FormataCampo("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao"),
                                 Valor(g, q, "VLLIQUIDADO"), g.FormataCampo("S", resp.second, 50),
                                 g.FormataCampo("N", resp.first, 11, "CPFRESPLiq"),
                                 g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200), Sequencia(g)}));
-            g.codFontRecursos =
-                CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
-                            q->FieldByName("VINGRUPO").Value());
+            g.codFontRecursos = Fonte(q);
             g.GravaLinha(
                 Junta({g.FormataCampo("N", "11", 2), chave,
                        g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
@@ -189,23 +219,14 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes) {
                                Campo(q, "NRLIQUIDACAO") + QStringLiteral(" e informe o documento fiscal"),
                            g.Seq);
             for (; !docs->Eof(); docs->Next()) {
-                const QString tc = TipoCredor(Campo(docs, "ESTRANGEIRO"), Campo(docs, "CODTIP"));
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "12", 2), chave,
-                     g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
-                     g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
-                     g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
-                     g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
-                     g.FormataCampo("N", Campo(docs, "CHAVEACESSO"), 44, "ChaveAcesso"),
-                     Valor(g, docs, "VLDOCTOTAL"), Valor(g, docs, "VLDOCASSOCIADO"),
-                     g.FormataCampo("N", SomenteNumeros(Campo(docs, "CNPJCPFCREDOR")), 14, "CNPJCPFCredor"),
-                     g.FormataCampo("N", tc, 1, "TipoCredor"),
-                     g.FormataCampo("N", Campo(docs, "NRINSCRESTADUAL"), 15, "nrInscrEstadual"),
-                     g.FormataCampo("N", Campo(docs, "NRINSCRMUNICIPAL"), 15, "nrInscrMunicipal"),
-                     g.FormataCampo("S", SomenteNumeros(Campo(docs, "CEPMUNICIPIO")), 8),
-                     g.FormataCampo("S", Campo(docs, "UFCREDOR"), 2),
-                     g.FormataCampo("S", Campo(docs, "NOMECREDOR"), 50), g.FormataCampo("N", "0", 72),
-                     Sequencia(g)}));
+                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), chave,
+                                    g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
+                                    g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
+                                    g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
+                                    g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
+                                    g.FormataCampo("N", Campo(docs, "CHAVEACESSO"), 44, "ChaveAcesso"),
+                                    Valor(g, docs, "VLDOCTOTAL"), Valor(g, docs, "VLDOCASSOCIADO"),
+                                    Credor(g, docs, "S"), g.FormataCampo("N", "0", 72), Sequencia(g)}));
             }
         }
         g.FechaArquivo(349);
