@@ -77,7 +77,7 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
-        {"LQD", GeraMensalLQD}, {"RSP", GeraMensalRSP},     {"CON", GeraMensalCON}};
+        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

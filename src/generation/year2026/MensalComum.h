@@ -20,6 +20,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
 void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
+// Copies the documents of each annulled settlement of the month onto its annulment when the annulment
+// has none, all in one transaction; "" when done, else what failed (nothing is then kept).
+QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes);
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
 void GeraMensalCON(TDmArqsBase &g, const QString &mes);
 

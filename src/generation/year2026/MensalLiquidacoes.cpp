@@ -232,3 +232,195 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes) {
         g.FechaArquivo(349);
     });
 }
+
+namespace {
+
+// Copies of the settlement's invoices and other documents onto one annulment (PK_VIEWLIQ :PK) that has
+// none of its own: new keys from the insert triggers, the annulment's entity, values negated.
+const QString kCopiaNotas = QStringLiteral(
+    "INSERT INTO NOTA (DB, NUMSUB, VALOR, OBJETO_NOTA, PKNOTA_ANT, FK_DESPES, PKEMP, NOTA, DTLAN, "
+    "CHAVE_NOTA, "
+    "AUTORIZANF, NFE_CHAVE_ACESSO, NFE_AUTORIZACAO, VLR_BRUTO, SERIE, TIPO_PB, REQUI, ICMS_DESTACADO, "
+    "ICMS_RETIDO, SERIE_SELO, NUMERO_SELO, CODIGO_CFOP, ISS_DESTACADO, INSS_DESTACADO, VALIDADE_NOTA, "
+    "VLR_DESCONTO, DTVENC, EDOCSEQ_ORDCRONOL, TIPOSERIE, NUMERO_COMPROV, MODELO_NF, COD_VERIF_ISS, "
+    "NOTAFISCAL_PDF, CONTROLE, ID_REQUI, NUMERODOC_TCE, SERIEDOC_TCE, UF_ORIGEM, ENVIOU_TCE, DTENVIO_TCE, "
+    "ELETRONICA, NFE_CHAVE_ACESSO_MUN, LOTEENVIO_TCE, LINK_NF, ID_ANEXOS, PKEMLIQ, FK_DESPES_EMLIQ, "
+    "COD_SERVICO, COD_AQUISICAO, CNO_PRESTADOR, VLR_BASECALC, VLR_ADIC_RET, PERC_RET_ADIC) "
+    "SELECT VLA.DB, VLA.NUMSUB, N.VALOR * -1, SUBSTRING(COALESCE(N.OBJETO_NOTA, '') || "
+    "'Nota da Liq. inserida pelo gerador TORVIM, não informado por ' || COALESCE(VLA.LOGIN, VL.LOGIN, '') "
+    "FROM 1 FOR 100), N.PKNOTA_ANT, N.FK_DESPES, N.PKEMP, N.NOTA, N.DTLAN, N.CHAVE_NOTA, N.AUTORIZANF, "
+    "N.NFE_CHAVE_ACESSO, N.NFE_AUTORIZACAO, N.VLR_BRUTO, N.SERIE, N.TIPO_PB, N.REQUI, N.ICMS_DESTACADO, "
+    "N.ICMS_RETIDO, N.SERIE_SELO, N.NUMERO_SELO, N.CODIGO_CFOP, N.ISS_DESTACADO, N.INSS_DESTACADO, "
+    "N.VALIDADE_NOTA, N.VLR_DESCONTO, N.DTVENC, N.EDOCSEQ_ORDCRONOL, N.TIPOSERIE, N.NUMERO_COMPROV, "
+    "N.MODELO_NF, N.COD_VERIF_ISS, N.NOTAFISCAL_PDF, N.CONTROLE, N.ID_REQUI, N.NUMERODOC_TCE, "
+    "N.SERIEDOC_TCE, N.UF_ORIGEM, N.ENVIOU_TCE, N.DTENVIO_TCE, N.ELETRONICA, N.NFE_CHAVE_ACESSO_MUN, "
+    "N.LOTEENVIO_TCE, N.LINK_NF, N.ID_ANEXOS, N.PKEMLIQ, N.FK_DESPES_EMLIQ, N.COD_SERVICO, N.COD_AQUISICAO, "
+    "N.CNO_PRESTADOR, N.VLR_BASECALC, N.VLR_ADIC_RET, N.PERC_RET_ADIC "
+    "FROM VIEWLIQ VLA JOIN VIEWLIQ VL ON VL.PKEMP = VLA.PKEMP AND VL.DB = VLA.DB AND VL.NUMSUB = VLA.NUMSUBA "
+    "AND VL.VADEM > 0 JOIN NOTA N ON N.PKEMP = VL.PKEMP AND N.NUMSUB = VL.NUMSUB AND N.DB = VL.DB "
+    "WHERE VLA.PK_VIEWLIQ = :PK AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = VLA.PKEMP AND "
+    "X.NUMSUB = VLA.NUMSUB AND X.DB = VLA.DB)");
+const QString kCopiaOutros = QStringLiteral(
+    "INSERT INTO VIEWLIQ_DOCFISCAL (DB, NUMSUB, VALORDOC, DESCR, FK_VIEWLIQ, PKEMP, TIPODOC, NUMDOC, "
+    "DATADOC, "
+    "SERIE, TIPOSERIE, EDOCSEQ_ORDCRONOL, ENVIOU_TCE, DTENVIO_TCE, UF_ORIGEM, LOTEENVIO_TCE, ID_ANEXOS, "
+    "PKEMLIQ, FK_DESPES_EMLIQ) "
+    "SELECT VLA.DB, VLA.NUMSUB, DF.VALORDOC * -1, SUBSTRING(COALESCE(DF.DESCR, '') || "
+    "'Doc. Fiscal inserida pelo gerador TORVIM, não informado por ' || COALESCE(VLA.LOGIN, VL.LOGIN, '') "
+    "FROM 1 FOR 100), DF.FK_VIEWLIQ, DF.PKEMP, DF.TIPODOC, DF.NUMDOC, DF.DATADOC, DF.SERIE, DF.TIPOSERIE, "
+    "DF.EDOCSEQ_ORDCRONOL, DF.ENVIOU_TCE, DF.DTENVIO_TCE, DF.UF_ORIGEM, DF.LOTEENVIO_TCE, DF.ID_ANEXOS, "
+    "DF.PKEMLIQ, DF.FK_DESPES_EMLIQ "
+    "FROM VIEWLIQ VLA JOIN VIEWLIQ VL ON VL.PKEMP = VLA.PKEMP AND VL.DB = VLA.DB AND VL.NUMSUB = VLA.NUMSUBA "
+    "AND VL.VADEM > 0 JOIN VIEWLIQ_DOCFISCAL DF ON DF.PKEMP = VL.PKEMP AND DF.NUMSUB = VL.NUMSUB AND DF.DB = "
+    "VL.DB WHERE VLA.PK_VIEWLIQ = :PK AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL X WHERE X.PKEMP = "
+    "VLA.PKEMP AND X.NUMSUB = VLA.NUMSUB AND X.DB = VLA.DB)");
+
+// Sets the audit-log and journal-lock contexts for a write-back and puts back what they were.
+class TContextoGravacao {
+public:
+    explicit TContextoGravacao(TFDConnection &c) : m_c(c) {
+        c.ForEachRow(
+            QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
+                           "RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') FROM RDB$DATABASE"),
+            {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                m_log = r[0];
+                m_trava = r[1];
+            });
+        Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
+        Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
+    }
+    ~TContextoGravacao() {
+        try {
+            Define(QStringLiteral("SESSION_LOG"), m_log);
+            Define(QStringLiteral("TRAVADIARIO"), m_trava);
+        } catch (...) {
+            // a lost connection has lost its session context as well
+        }
+    }
+    TContextoGravacao(const TContextoGravacao &) = delete;
+    TContextoGravacao &operator=(const TContextoGravacao &) = delete;
+
+private:
+    void Define(const QString &nome, const QVariant &valor) {
+        m_c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(:NOME, :VALOR)"),
+                    {{QStringLiteral("NOME"), nome}, {QStringLiteral("VALOR"), valor}});
+    }
+    TFDConnection &m_c;
+    QVariant m_log, m_trava;
+};
+
+} // namespace
+
+QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
+    TFDConnection &c = *g.Conexao();
+    QVariantMap p;
+    const QString ents = ParametrosMensal(g, mes, p);
+    // the month's annulments (of the run's entities) of settlements, with their commitment number
+    struct TAnulacao {
+        QVariant pk;
+        QString nome;
+    };
+    QList<TAnulacao> anulacoes;
+    c.ForEachRow(
+        QStringLiteral("SELECT VLA.PK_VIEWLIQ, B.NEMPG, VLA.NUMSUB FROM VIEWLIQ VLA "
+                       "JOIN DESPES B ON B.PKEMP = VLA.PKEMP AND B.DB = VLA.DB "
+                       "JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                       "WHERE VLA.VADEM < 0 AND C.EMPRESA IN (%1) AND EXTRACT(YEAR FROM VLA.DATAE) = :ANO "
+                       "AND EXTRACT(MONTH FROM VLA.DATAE) = :MES ORDER BY VLA.PK_VIEWLIQ")
+            .arg(ents),
+        p, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            anulacoes.append({r[0], r[1].toString() + u'/' + r[2].toString()});
+        });
+    if (anulacoes.isEmpty())
+        return {};
+    const TContextoGravacao contexto(c);
+    const bool propria = !c.InTransaction();
+    if (propria)
+        c.StartTransaction();
+    QString atual;
+    try {
+        for (const TAnulacao &a : anulacoes) {
+            atual = a.nome;
+            c.ExecSQL(kCopiaNotas, {{QStringLiteral("PK"), a.pk}});
+            c.ExecSQL(kCopiaOutros, {{QStringLiteral("PK"), a.pk}});
+        }
+        if (propria)
+            c.Commit();
+        return {};
+    } catch (const std::exception &e) {
+        try {
+            if (c.InTransaction())
+                c.Rollback();
+        } catch (...) {
+            // a lost connection has dropped the transaction already
+        }
+        return QStringLiteral("Anulação da liquidação ") + atual + QStringLiteral(": ") +
+               QString::fromUtf8(e.what());
+    }
+}
+
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("ALQ"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        const QString falhaCopia = CopiaDocumentosLiquidacao(g, mes);
+        g.AbreArquivo(nome);
+        if (!falhaCopia.isEmpty())
+            g.GravaLog(QStringLiteral("M.ALQ.0001"),
+                       QStringLiteral("Documento Fiscal da Anulação não Copiado"), QStringLiteral("E"), g.Arq,
+                       falhaCopia, QStringLiteral("Informe os documentos fiscais da anulação da liquidação"),
+                       g.Seq);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        QStringList principal, documentos;
+        for (const TRamoLiquidacao &r : Ramos()) {
+            const QString tipo = r.tipo == u"1"
+                                     ? QStringLiteral("'1'")
+                                     : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
+                                                      "AS VARCHAR(4)) IS DISTINCT FROM B.ANO_RESTO "
+                                                      "THEN '2' ELSE '1' END");
+            principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
+                             QStringLiteral(
+                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, "
+                                 "COALESCE(G.NUMSUB_TCE, CAST(A.NUMSUBA AS VARCHAR(11))) AS "
+                                 "NRLIQUIDACAO, G.DATAE AS DTLIQUIDACAO, A.NUMSUB AS NRLIQUIDACAOANL, "
+                                 "A.DATAE AS DTANULACAOLIQ, ") +
+                             tipo +
+                             QStringLiteral(
+                                 " AS TIPOLIQUIDACAO, COALESCE(G.VAORIGINAL, G.VADEM) AS VLLIQUIDADO, "
+                                 "A.VADEM * -1 AS VLANULADO, ") +
+                             r.fonte + u' ' + Juncao(r, true) + Filtro(r, ents, true);
+            documentos << SelecoesDocumentos(r, ents, true);
+        }
+        AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
+        TFDQuery *docs = g.CdsSql2;
+        const TLimpaFiltro l2(docs);
+        AbreDetalhe(docs, documentos.join(QStringLiteral(" UNION ALL ")), p);
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            // fields 2 to 15: the settlement's, then the annulment's number and date
+            const QString chave = Chave(g, q) +
+                                  g.FormataCampo("N", Campo(q, "NRLIQUIDACAOANL"), 6, "nrLiquidacaoANL") +
+                                  g.FormataCampo("DSBARRA", Campo(q, "DTANULACAOLIQ"), 8, "DtAnulacaoLiq");
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chave,
+                                g.FormataCampo("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao"),
+                                Valor(g, q, "VLLIQUIDADO"), Valor(g, q, "VLANULADO"),
+                                g.FormataCampo("S", QString(), 119), Sequencia(g)}));
+            g.codFontRecursos = Fonte(q);
+            g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), chave,
+                                g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                                Valor(g, q, "VLLIQUIDADO"), Valor(g, q, "VLANULADO"),
+                                g.FormataCampo("S", QString(), 114), Sequencia(g)}));
+            for (FiltraDetalhe(docs, q, {"PKEMP", "NUMSUB"}); !docs->Eof(); docs->Next())
+                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), chave,
+                                    g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
+                                    g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
+                                    g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
+                                    g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
+                                    Valor(g, docs, "VLDOCASSOCIADO"), Credor(g, docs, "N"), Sequencia(g)}));
+        }
+        g.FechaArquivo(234);
+    });
+}

@@ -181,4 +181,124 @@ TEST_F(MensalLiquidacoesTest, CarriedOverCommitmentsTakeTheirEarlierClassificati
     EXPECT_EQ(l[2].left(2 + 74 + 12), Reg({"12", chave, "05", "0000009001"}));
 }
 
+// Annulments of settlements (ALQ): the copy of the annulled settlement's documents onto an annulment
+// without any, in one transaction, and the file written from what the database then holds.
+class MensalAnulacoesLiquidacaoTest : public MensalLiquidacoesTest {
+protected:
+    void SetUp() override {
+        MensalLiquidacoesTest::SetUp();
+        Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+        Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050");
+        Nota(1, 124, 5, {{"TIPO_PB", "3"}, {"NOTA", "001234"}, {"SERIE", ""}, {"VLR_BRUTO", 1000}}, "600");
+        Nota(2, 124, 5, {{"TIPO_PB", "1"}, {"NOTA", "AB987"}, {"SERIE", "UNICA"}}, "400");
+        Liquidacao(2, 124, 8, QDate(2026, 3, 20), "-300", {{"NUMSUBA", 5}, {"LOGIN", "MARIA"}});
+        // a settlement without documents and its annulment: nothing to copy, no "12"
+        Liquidacao(3, 124, 6, QDate(2026, 3, 11), "10", {{"NUMSUB_TCE", "16"}});
+        Liquidacao(4, 124, 9, QDate(2026, 3, 21), "-10", {{"NUMSUBA", 6}});
+    }
+    QStringList NotasDaAnulacao(int numsub) {
+        QStringList out;
+        conn->ForEachRow(
+            QStringLiteral(
+                "SELECT PK_NOTA, PKNOTA, DB, CAST(VALOR AS VARCHAR(20)), OBJETO_NOTA, NOTA FROM NOTA WHERE "
+                "PKEMP = 124 AND NUMSUB = :N ORDER BY NOTA"),
+            {{"N", numsub}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                out << QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(r[0].toLongLong() > 0 && r[0] == r[1] ? "chave" : "sem chave")
+                           .arg(r[2].toInt())
+                           .arg(r[3].toString(), r[4].toString(), r[5].toString());
+            });
+        return out;
+    }
+    QString Contexto(const char *nome) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '%1') FROM RDB$DATABASE")
+                                .arg(QLatin1String(nome)))
+            .toString();
+    }
+};
+
+TEST_F(MensalAnulacoesLiquidacaoTest, TheSettlementsInvoicesAreCopiedOnceAndReportedPositive) {
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('TRAVADIARIO', 'Y')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    const QString texto =
+        QStringLiteral("Nota da Liq. inserida pelo gerador TORVIM, não informado por MARIA");
+    const QStringList copias{"chave|1|-600.00|" + texto + "|001234", "chave|1|-400.00|" + texto + "|AB987"};
+    EXPECT_EQ(NotasDaAnulacao(8), copias);
+    EXPECT_TRUE(NotasDaAnulacao(9).isEmpty());
+    // the two copies got keys of their own
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(DISTINCT PK_NOTA) FROM NOTA").toInt(), 4);
+    EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+    EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+
+    const QString chave8 = Chave("33903001", 124, 5, "10032026") + "000008" + "20032026";
+    const QString credor =
+        Reg({"12345678000190", "1", Zeros(15), N(123, 15), "74000100", "GO", S("FORNECEDOR A", 50)});
+    const QStringList l = Linhas("ALQ0326.txt");
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_EQ(l[0], Reg({"10", chave8, "1", "0000001050,00", "0000000300,00", Brancos(119), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", chave8, "100500", "0000001050,00", "0000000300,00", Brancos(114), "000002"}));
+    // the two copies, in whichever order the database gives them
+    QStringList docs{l[2].chopped(6), l[3].chopped(6)};
+    docs.sort();
+    EXPECT_EQ(
+        docs,
+        QStringList(
+            {Reg({"12", chave8, "01", "0000000987", S("UNICA", 8), "08032026", "0000000400,00", credor}),
+             Reg({"12", chave8, "03", "0000001234", S("A", 8), "08032026", "0000000600,00", credor})}));
+    EXPECT_EQ(l[2].right(6) + l[3].right(6), "000003000004");
+    // the annulment of settlement 6 (court number 16): no document, nothing logged
+    EXPECT_EQ(l[4].left(2 + 74 + 14),
+              Reg({"10", Chave("33903001", 124, 16, "11032026"), "000009", "21032026"}));
+    EXPECT_EQ(l[5].left(2), "11");
+    EXPECT_EQ(l[6], Trailer(234, 7));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(l[i].size(), 242);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+
+    // a second run finds the documents on the annulment and copies nothing
+    auto g2 = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g2, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8), copias);
+    EXPECT_EQ(Linhas("ALQ0326.txt"), l);
+}
+
+TEST_F(MensalAnulacoesLiquidacaoTest, AFailedCopyKeepsNothingAndIsLogged) {
+    // an annulment whose settlement has another document, whose copy the database refuses
+    Liquidacao(5, 124, 7, QDate(2026, 3, 12), "20");
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 1},
+            {"PKEMP", 124},
+            {"NUMSUB", 7},
+            {"TIPODOC", "1"},
+            {"NUMDOC", "5"},
+            {"DATADOC", QDate(2026, 3, 12)}},
+           {}, {{"VALORDOC", "20"}});
+    Liquidacao(6, 124, 10, QDate(2026, 3, 22), "-20", {{"NUMSUBA", 7}});
+    conn->ExecDirect("CREATE EXCEPTION E_COPIA_RECUSADA 'copia recusada'");
+    conn->ExecDirect("CREATE TRIGGER VIEWLIQ_DOCFISCAL_RECUSA FOR VIEWLIQ_DOCFISCAL ACTIVE BEFORE INSERT "
+                     "POSITION 10 AS BEGIN IF (NEW.VALORDOC < 0) THEN EXCEPTION E_COPIA_RECUSADA; END");
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'S')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // the invoices copied before the refusal are rolled back with it
+    EXPECT_TRUE(NotasDaAnulacao(8).isEmpty());
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM VIEWLIQ_DOCFISCAL").toInt(), 1);
+    EXPECT_EQ(Contexto("SESSION_LOG"), "S");
+    EXPECT_EQ(Contexto("TRAVADIARIO"), "");
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("M.ALQ.0001|E|ALQ0326.txt|1|Anulação da liquidação 124/10: "))
+        << log[0].toStdString();
+    // the file is written from what the database holds: no "12" for the annulments
+    QStringList tipos;
+    for (const QString &r : Linhas("ALQ0326.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "10", "11", "10", "11", "99"}));
+}
+
 } // namespace
