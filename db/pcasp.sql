@@ -73,3 +73,6 @@ CREATE TABLE ARQ_AUX (
   DADOS BLOB SUB_TYPE BINARY,
   NOMEARQ VARCHAR(100)
 );
+
+-- The registry-data validator reads the revenue-source links as its own database user.
+GRANT SELECT ON TABRECEITA_FONTE TO BHOWJXT7;

@@ -5,10 +5,15 @@
 //
 // Rules pick first by UF (compared exactly), then by the exercise (Mexer as a whole number). A code
 // that has to be converted and is not a whole number raises EConvertError.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct TEstadoCliente {
     QString UF;    // two capital letters
@@ -83,6 +88,52 @@ public:
 
     // Link group of a commitment.
     bool VERIFICA_GRUPO_VINCULO(const QString &X) const;
+
+    // Link groups of the older monthly system of "MG" clients, up to 2022: the use indicator (one
+    // digit) and the source group (two digits); empty where the group has none.
+    QString RetornaFoniduso_TORVIMMG(const QString &VINGRUPO) const;
+    QString RetornaFongrupo_TORVIMMG(const QString &VINGRUPO) const;
+
+    // Revenue-to-source link. The revenue prefix that the lookup matches (empty: no lookup), and the
+    // filter lines that apply ("FRG"/"FRC" with a non-blank value, "GO" only) as (column, value).
+    QString PrefixoVinculoReceita(const QString &Codre) const;
+    QList<QPair<QString, QString>> FiltrosVinculoReceita(const QStringList &Filtros) const;
+    // Whether the link applies to the client at all.
+    bool UtilizaVinculoReceitaFonte() const;
+    // The check of one source against the joined list, and the SQL fragment of a column over it.
+    static bool FonteNaLista(const QString &Lista, const QString &Fonte);
+    static QString FiltroDaLista(const QString &CampoSQL, const QString &Lista);
+
+    // Chart-of-accounts update probe. A probe runs a query of CONPLA_TCE when its state, exercise
+    // and standard-chart condition hold; its outcome either stops with true or sets the answer
+    // returned at the end (which starts false). PrimeiraLinha runs a query and gives its first row,
+    // or nothing when it returned none.
+    enum class TDesfechoSonda {
+        AchouVerdadeiro,                // found: true
+        VazioVerdadeiro,                // empty: true
+        AchouColunaVaziaVerdadeiro,     // found with the first column blank: true
+        ContagemVerdadeiro,             // the first column counts 1 or more: true
+        RespostaVazio,                  // answer: true if empty
+        RespostaAchou,                  // answer: true if found
+        RespostaVazioOuColunaVazia,     // answer: true if empty or the first column is blank
+        RespostaVazioOuColunaVaziaPula, // the same; when true, the next probe is skipped
+    };
+    struct TSondaPlano {
+        const char *UFs; // comma-separated; empty: every state
+        int De, Ate;     // exercises, inclusive
+        bool SoPlanoPadrao;
+        const char *SQL;
+        TDesfechoSonda Desfecho;
+    };
+    static const std::vector<TSondaPlano> &SondasPlano();
+    using TPrimeiraLinha = std::function<std::optional<QVector<QVariant>>(const QString &sql)>;
+    bool VERIFICA_SE_ATUALIZA_PLANO(const TPrimeiraLinha &PrimeiraLinha) const;
+
+    // The OCA areas of a function and sub-function and the sub-areas of an area. Tp "D": code,
+    // " - " and description; "V": the code alone; any other value: nothing.
+    static QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao,
+                                            const QString &Tp);
+    static QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp);
 
 private:
     bool Uf(const char *uf) const { return m_e.UF == QLatin1String(uf); }

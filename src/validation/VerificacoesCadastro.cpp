@@ -38,8 +38,9 @@ std::shared_ptr<IVerificacoesCadastro> TVerificacoesCadastro::Criar(TDM &dm) {
     TConnectionParams pcasp = dm.ConexaoPCASP.Params();
     if (pcasp.Database.trimmed().isEmpty())
         conf->GetConexaoPCASP()->AplicarEm(pcasp);
-    // The chart-of-accounts rules object does not answer the standard-chart question yet.
-    const bool utilizaPlanoPadrao = false;
+    // The chart-of-accounts rules object answers the standard-chart question; without one the entity
+    // is taken as not using the standard chart.
+    const bool utilizaPlanoPadrao = dm.PCASP_OBJ && dm.PCASP_OBJ->UtilizaPlanoPadrao();
     return std::make_shared<TVerificacoesCadastro>(dm.getQUVA_Empresa(), TextoDataBase(principal),
                                                    TextoDataBase(pcasp), utilizaPlanoPadrao, -1, config);
 }
@@ -210,4 +211,16 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN(const QString &FONTE_STN) {
     if (m_fonteStn->FindKey({FONTE_STN + QStringLiteral(".0000")}))
         return m_fonteStn->FieldByName(QStringLiteral("FONTE_STN")).AsString().trimmed();
     return {};
+}
+
+std::unique_ptr<TFDQuery> TVerificacoesCadastro::Abrir(TFDConnection &c, const QString &sql,
+                                                       const QVariantMap &params) {
+    auto q = std::make_unique<TFDQuery>(&c);
+    q->SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->ParamByName(it.key(), it.value());
+    if (m_fdb >= 0 && sql.contains(QLatin1String(":DB")))
+        q->ParamByName(QStringLiteral("DB"), m_fdb);
+    q->Open();
+    return q;
 }

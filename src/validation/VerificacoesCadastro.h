@@ -140,7 +140,74 @@ public:
     }
     bool VERIFICA_GRUPO_VINCULO(const QString &X) override { return m_regras.VERIFICA_GRUPO_VINCULO(X); }
 
+    // Link groups of the older "MG" monthly system.
+    QString RetornaFoniduso_TORVIMMG(const QString &VINGRUPO) const override {
+        return m_regras.RetornaFoniduso_TORVIMMG(VINGRUPO);
+    }
+    QString RetornaFongrupo_TORVIMMG(const QString &VINGRUPO) const override {
+        return m_regras.RetornaFongrupo_TORVIMMG(VINGRUPO);
+    }
+
+    // Revenue-to-source link over TABRECEITA_FONTE of the chart-of-accounts database. The column
+    // names must be columns of that table (any other name raises before a query). The values of
+    // Filtros are bound, never pasted. Each call ends with FechaConexoes.
+    QString RetornaFiltroVincReceita(const QString &Codre, const QString &CampoSQL,
+                                     const QString &CampoFonteRetorno,
+                                     const QStringList &Filtros = {}) override;
+    bool ValidaVinculoReceitaFonte(const QString &Codre, const QString &Fonte,
+                                   const QString &CampoFonteRetorno,
+                                   const QStringList &Filtros = {}) override;
+    // The fragment the caller appends to its WHERE clause: the checked column and digits read from
+    // the database only.
+    QString MontaFiltroVinculoReceitaFonte(const QString &CampoSQL, const QString &Codre,
+                                           const QString &CampoFonteRetorno,
+                                           const QStringList &Filtros = {}) override;
+    bool UtilizaVinculoReceitaFonte() const override { return m_regras.UtilizaVinculoReceitaFonte(); }
+    static inline const QStringList kColunasReceitaFonte = {
+        QStringLiteral("CODRE"),        QStringLiteral("EXERCICIO"), QStringLiteral("UF"),
+        QStringLiteral("FONTE_ORIGEM"), QStringLiteral("FRG"),       QStringLiteral("FRC"),
+        QStringLiteral("VINGRUPO")};
+
+    // OCA lists; LimpaCampos does not change the list.
+    QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao, const QString &Tp,
+                                     bool LimpaCampos) const override {
+        Q_UNUSED(LimpaCampos);
+        return TRegrasCadastro::CarregaComboarea_OCA(Funcao, SubFuncao, Tp);
+    }
+    QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp,
+                                        bool LimpaCampos) const override {
+        Q_UNUSED(LimpaCampos);
+        return TRegrasCadastro::CarregaComboSubArea_OCA(Area, Tp);
+    }
+
+    // Whether the court's chart loaded in CONPLA_TCE is out of date (read only).
+    bool VERIFICA_SE_ATUALIZA_PLANO() override;
+
+    // Coordinates against the bounds of the municipality in TABMUNICIPIO. A failure shows an error
+    // box and answers empty or false.
+    QString GetIntervaloLatitude(const QString &CodCidade_IBGE) override;
+    QString GetIntervaloLongitude(const QString &CodCidade_IBGE) override;
+    bool LatitudePermitida(const QString &CodCidade_IBGE, const QString &Latitude) override;
+    bool LongitudePermitida(const QString &CodCidade_IBGE, const QString &Longitude) override;
+
+    // The consistency report of the exercise (and the one-off correction of carried commitments).
+    QStringList VERIFICACOES_COM_ERRO() override;
+    // The report on sources and links of sheets (filling empty sources of extra sheets first).
+    QStringList VERIFICACOES_DESCON_DETALHE() override;
+
 private:
+    // A query of a connection opened with its parameters; the entity is bound as :DB where used.
+    std::unique_ptr<TFDQuery> Abrir(TFDConnection &c, const QString &sql, const QVariantMap &params = {});
+    // The one-off correction of carried commitments; false when it failed (and was undone).
+    bool CorrigeEmpenhosExtras();
+    // The FONRO switch of the sources report: "RO", or ('CONTAS','HABIL_FONRO') = "S".
+    bool RegrasFonro();
+    QString DetalheDivergenciaFicha(const QString &Ficha, const QString &FichaExtra, const QString &tabela);
+    // The coordinate test and range text of one axis ("LATITUDE" or "LONGITUDE").
+    QString Intervalo(const QString &codigo, const QString &eixo, const QString &rotulo,
+                      const QString &prefixoErro);
+    bool Permitida(const QString &codigo, const QString &coordenada, const QString &eixo,
+                   const QString &prefixoErro);
     // The entity filter with the entity bound as :DB (same text shape as FiltroDB).
     QString FiltroDBParam(const QString &Alias, const QString &Conector) const;
     QVariantMap ParamsDB() const;

@@ -63,4 +63,31 @@ public:
         GruposConsultados << x;
         return GrupoVinculo ? GrupoVinculo(x) : true;
     }
+
+    QString RetornaFoniduso_TORVIMMG(const QString &) const override { return {}; }
+    QString RetornaFongrupo_TORVIMMG(const QString &) const override { return {}; }
+    QString RetornaFiltroVincReceita(const QString &, const QString &, const QString &,
+                                     const QStringList & = {}) override {
+        return {};
+    }
+    bool ValidaVinculoReceitaFonte(const QString &, const QString &, const QString &,
+                                   const QStringList & = {}) override {
+        return true;
+    }
+    QString MontaFiltroVinculoReceitaFonte(const QString &, const QString &, const QString &,
+                                           const QStringList & = {}) override {
+        return {};
+    }
+    bool UtilizaVinculoReceitaFonte() const override { return false; }
+    QStringList CarregaComboarea_OCA(const QString &, const QString &, const QString &, bool) const override {
+        return {};
+    }
+    QStringList CarregaComboSubArea_OCA(const QString &, const QString &, bool) const override { return {}; }
+    bool VERIFICA_SE_ATUALIZA_PLANO() override { return false; }
+    QString GetIntervaloLatitude(const QString &) override { return {}; }
+    QString GetIntervaloLongitude(const QString &) override { return {}; }
+    bool LatitudePermitida(const QString &, const QString &) override { return true; }
+    bool LongitudePermitida(const QString &, const QString &) override { return true; }
+    QStringList VERIFICACOES_COM_ERRO() override { return {}; }
+    QStringList VERIFICACOES_DESCON_DETALHE() override { return {}; }
 };

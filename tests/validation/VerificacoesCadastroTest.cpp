@@ -1,9 +1,11 @@
 // The validator object on real databases: construction, session context, entity filter, the
 // configuration cache, the national catalogue, reconnection and the settings of its database user.
 #include "validation/VerificacoesCadastro.h"
+#include "chart_of_accounts/TPCASP.h"
 #include "foundation/core/ConfDb.h"
 #include "foundation/core/CoreFixtures.h"
 #include "platform/ValueText.h"
+#include "support/FakePCASPDataAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,22 @@ TEST(VerificacoesCadastroFabricaTest, MainDataModuleBuildsTheValidatorOfItsDatab
     EXPECT_TRUE(v->VERIFICA_GRUPO_VINCULO(" 12"));
     EXPECT_FALSE(v->VERIFICA_GRUPO_VINCULO("  1"));
     EXPECT_THROW(v->VERIFICA_GRUPO_VINCULO("12 "), EConvertError);
+}
+
+// The standard-chart answer of the chart-of-accounts rules reaches the validator's client state.
+TEST(VerificacoesCadastroFabricaTest, TheChartRulesTellWhetherTheStandardChartIsUsed) {
+    TAmbienteQUVA amb;
+    amb.SemearCliente();
+    auto dm = amb.NovoDM();
+    dm->Conexao.Open();
+    TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
+    // up to 2024 RJ keeps the standard chart whatever its row says
+    dm->PCASP_OBJ = std::make_shared<TPCASP>("RJ", "2024", std::make_shared<TFakePCASPDataAccess>(), -1);
+    auto v = dm->clVerificacoesCadastro();
+    TDM::SetFabricaVerificacoesCadastro({});
+    auto *obj = dynamic_cast<TVerificacoesCadastro *>(v.get());
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(obj->Regras().Estado().VUtilizaPlanoPadrao);
 }
 
 } // namespace

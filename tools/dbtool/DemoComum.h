@@ -157,5 +157,6 @@ void FillContabilColare(TFDConnection &c, int ano);    // procurement and contra
 void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
+void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 
 } // namespace demo

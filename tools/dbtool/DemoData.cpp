@@ -625,6 +625,7 @@ void FillPcasp(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("INSERT INTO VERSAO (NROVERSAO, NROVERSAOEVENTO) VALUES (:V, :E)"),
               QVariantMap{{"V", 120}, {"E", 120}});
     FillPcaspRegras(c);
+    FillPcaspValidacao(c);
 }
 
 void FillTasmor(TFDConnection &c, int ano) {

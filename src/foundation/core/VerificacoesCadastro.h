@@ -76,4 +76,40 @@ public:
 
     // Link group of a commitment, the text as it comes from the dataset (not trimmed).
     virtual bool VERIFICA_GRUPO_VINCULO(const QString &X) = 0;
+
+    // Link groups of the older "MG" monthly system (up to 2022): use indicator and source group.
+    virtual QString RetornaFoniduso_TORVIMMG(const QString &VINGRUPO) const = 0;
+    virtual QString RetornaFongrupo_TORVIMMG(const QString &VINGRUPO) const = 0;
+
+    // Revenue-to-source link of the court's revenue-source table. The column names must be columns
+    // of that table; Filtros holds "FRG=..." / "FRC=..." lines.
+    virtual QString RetornaFiltroVincReceita(const QString &Codre, const QString &CampoSQL,
+                                             const QString &CampoFonteRetorno,
+                                             const QStringList &Filtros = {}) = 0;
+    virtual bool ValidaVinculoReceitaFonte(const QString &Codre, const QString &Fonte,
+                                           const QString &CampoFonteRetorno,
+                                           const QStringList &Filtros = {}) = 0;
+    virtual QString MontaFiltroVinculoReceitaFonte(const QString &CampoSQL, const QString &Codre,
+                                                   const QString &CampoFonteRetorno,
+                                                   const QStringList &Filtros = {}) = 0;
+    virtual bool UtilizaVinculoReceitaFonte() const = 0;
+
+    // OCA areas and sub-areas ("D": code and description, "V": code).
+    virtual QStringList CarregaComboarea_OCA(const QString &Funcao, const QString &SubFuncao,
+                                             const QString &Tp, bool LimpaCampos) const = 0;
+    virtual QStringList CarregaComboSubArea_OCA(const QString &Area, const QString &Tp,
+                                                bool LimpaCampos) const = 0;
+
+    // Whether the court's chart of accounts of the exercise must be loaded again.
+    virtual bool VERIFICA_SE_ATUALIZA_PLANO() = 0;
+
+    // Coordinates of a place against the bounds of its municipality.
+    virtual QString GetIntervaloLatitude(const QString &CodCidade_IBGE) = 0;
+    virtual QString GetIntervaloLongitude(const QString &CodCidade_IBGE) = 0;
+    virtual bool LatitudePermitida(const QString &CodCidade_IBGE, const QString &Latitude) = 0;
+    virtual bool LongitudePermitida(const QString &CodCidade_IBGE, const QString &Longitude) = 0;
+
+    // The two consistency reports, one line per item (empty: nothing found).
+    virtual QStringList VERIFICACOES_COM_ERRO() = 0;
+    virtual QStringList VERIFICACOES_DESCON_DETALHE() = 0;
 };

@@ -1,0 +1,269 @@
+// The consistency report on an exercise's database and the previous one: QUVA2024.FDB in a folder named
+// 2024 beside QUVA2023.FDB in a folder named 2023, so the year occurs twice in each path.
+#include "ValidadorFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class RelatorioErrosTest : public TValidadorFixture {
+protected:
+    void SetUp() override {
+        TValidadorFixture::SetUp();
+        const QString pristina = QDir(TTestDatabases::PristineFolder())
+                                     .filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        for (int ano : {2024, 2023}) {
+            const QString pasta = QDir(m_dbs.Folder()).filePath(QString::number(ano));
+            QDir().mkpath(pasta);
+            const QString arquivo = QDir(pasta).filePath(QStringLiteral("QUVA%1.FDB").arg(ano));
+            ASSERT_TRUE(QFile::copy(pristina, arquivo));
+            QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+            (ano == 2024 ? m_arquivo : m_arquivoAnt) = arquivo;
+        }
+        m_admin = Administrar(m_arquivo);
+        m_ant = Administrar(m_arquivoAnt);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+    }
+    void TearDown() override {
+        m_ant.reset();
+        m_admin.reset();
+    }
+    static void Ficha(TFDConnection &c, int pk, int ficha, const char *extra, const QVariant &fichaExtra = {},
+                      const char *balco = "3.3.90.30", double satua = 0, int db = 5) {
+        c.ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, SATUA) "
+                  "VALUES (:DB, :PK, :F, 1, :E, :FE, :B, :S)",
+                  {{"DB", db},
+                   {"PK", pk},
+                   {"F", ficha},
+                   {"E", extra},
+                   {"FE", fichaExtra},
+                   {"B", balco},
+                   {"S", satua}});
+    }
+    static void Empenho(TFDConnection &c, int pk, int pkemp, int ficha, const QDate &data, double vadem,
+                        const QVariant &pkempe = {}, int db = 5) {
+        c.ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPE, FICHA, NEMPG, DATAE, VADEM, VAPAG, "
+                  "ANULA, TPEM) "
+                  "VALUES (:DB, :PK, :P, :PE, :F, :N, :D, :V, 0, 0, 'OR')",
+                  {{"DB", db},
+                   {"PK", pk},
+                   {"P", pkemp},
+                   {"PE", pkempe},
+                   {"F", ficha},
+                   {"N", pkemp + 10},
+                   {"D", data},
+                   {"V", vadem}});
+    }
+    static void Extra(TFDConnection &c, int pk, int extra, const QVariant &extraAnt = {}) {
+        c.ExecSQL("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, EXTRA_ANT) VALUES (5, :PK, 1, :E, :A)",
+                  {{"PK", pk}, {"E", extra}, {"A", extraAnt}});
+    }
+    // Two open commitments of 2023 on the extra sheet 300 (and one on 301, which has no successor),
+    // carried into 2024 on the extra sheet 400, whose budget sheet is 55.
+    void Transportados() {
+        Extra(*m_ant, 1, 300);
+        Extra(*m_ant, 2, 301);
+        Ficha(*m_ant, 1, 9300, "S", 300, "2.1.8.8");
+        Ficha(*m_ant, 2, 9301, "S", 301, "2.1.8.8");
+        Empenho(*m_ant, 1, 70, 9300, QDate(2023, 5, 2), 100);
+        Empenho(*m_ant, 2, 71, 9300, QDate(2023, 5, 3), 200);
+        Empenho(*m_ant, 3, 72, 9301, QDate(2023, 5, 4), 300);
+        Extra(*m_admin, 1, 400, 300);
+        Ficha(*m_admin, 1, 55, "N", 400);
+        Empenho(*m_admin, 1, 1, 9400, QDate(2024, 1, 2), 100, 70);
+        Empenho(*m_admin, 2, 2, 9400, QDate(2024, 1, 2), 200, 71);
+        Empenho(*m_admin, 3, 3, 9401, QDate(2024, 1, 2), 300, 72);
+    }
+    QString FichaDe(int pkemp) { return Texto("SELECT FICHA FROM DESPES WHERE PKEMP = :P", {{"P", pkemp}}); }
+    QVariant Estado() { return m_admin->ExecSQLScalar("SELECT CORR_EXTRA FROM CADCLI WHERE DB = 5"); }
+
+    QString m_arquivoAnt;
+    std::unique_ptr<TFDConnection> m_ant;
+    const QString kErro = QStringLiteral("*** ERRO ao efetuar a conferência dos empenhos extras ***");
+};
+
+TEST_P(RelatorioErrosTest, CleanDatabaseGivesAnEmptyList) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    Empenho(*m_admin, 1, 1, 10, QDate(2024, 3, 1), 50);
+    auto v = Novo(5);
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_TRUE(Estado().isNull());
+    EXPECT_FALSE(v->Conexao().Connected());
+    EXPECT_FALSE(v->ConexaoAnt().Connected());
+}
+
+TEST_P(RelatorioErrosTest, CommitmentOfThePreviousYearIsListedOnce) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    Empenho(*m_admin, 1, 5, 10, QDate(2023, 12, 31), 1500.5);
+    // another entity's commitment and revenue outside the exercise are not this report's
+    Ficha(*m_admin, 2, 10, "N", {}, "3.3.90.30", 0, 6);
+    Empenho(*m_admin, 2, 6, 10, QDate(2023, 12, 30), 10, {}, 6);
+    m_admin->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (6, 1, 1, '2023-12-30', 5)");
+    auto v = Novo(5);
+    const QStringList esperado = {
+        "",
+        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 15-OR no valor de 1.500,50 !",
+        "",
+        "",
+        "",
+        ""};
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
+}
+
+TEST_P(RelatorioErrosTest, NegativeBalanceRevenueOutsideAndOrphanPaymentOrder) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 20, "N", {}, "3.3.90.30", -1234.5);
+    m_admin->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (5, 8, 1, '2025-01-02', 5)");
+    m_admin->ExecSQL(
+        "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, COMP, EMPRESA) VALUES (5, 1, 3, 31, 'S', 1)");
+    auto v = Novo(5);
+    const QStringList r = v->VERIFICACOES_COM_ERRO();
+    ASSERT_EQ(r.size(), 15) << r.join('|').toStdString();
+    EXPECT_EQ(r[0], "  ********************    URGENTE ***************************");
+    EXPECT_EQ(r[6], r[0]);
+    EXPECT_EQ(r[7], QString::fromUtf8("Ficha n.º 20 --- Entidade: 1 --SALDO DE DOTAÇÃO -1.234,500"));
+    EXPECT_EQ(r[8], QString::fromUtf8(
+                        "Receita Numero 8 no dia 02/01/2025! Não podem haver receitas efetuadas fora do "
+                        "exercício! Altere a data ou zere a receita!"));
+    EXPECT_EQ(r.mid(9, 3), QStringList({"", "", ""}));
+    EXPECT_EQ(r[12], QString::fromUtf8(
+                         "As seguintes Ordens de Pagamento estão pagas e não constam os empenhos!!! "));
+    EXPECT_EQ(r[14], QString::fromUtf8("Ordem de Pagamento n.º 31 - Entidade: 1"));
+}
+
+TEST_P(RelatorioErrosTest, LiquidatedAboveCommittedIsListedWithItsAmounts) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    Empenho(*m_admin, 1, 7, 10, QDate(2024, 2, 1), 100);
+    m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                     "VALUES (5, 1, 1, 7, 1, '2024-02-02', 1250.75)");
+    auto v = Novo(5);
+    const QStringList r = v->VERIFICACOES_COM_ERRO();
+    // 1250,75 liquidated of 100 committed: processed 1250,75, not processed 100 - 1250,75
+    ASSERT_EQ(r.size(), 7) << r.join('|').toStdString();
+    EXPECT_TRUE(r[0].startsWith(QString::fromUtf8("Inconsistência encontrada com o valor a pagar dos")));
+    EXPECT_EQ(r[1],
+              QString::fromUtf8(
+                  "EMPENHO:17 A PAGAR:100,00 A PAGAR PROCESSADO:1.250,75 A PAGAR NÃO PROCESSADO: -1.150,75"));
+    EXPECT_TRUE(r[2].startsWith(QString::fromUtf8("Inconsistência encontrada com o valor Liquidado maior")));
+    EXPECT_EQ(r[3], "ENTIDADE:1->   EMPENHO:000017/OR\r     EMPENHADO:100,00\r     LIQUIDADO:1.250,75\r\r");
+    EXPECT_EQ(r.mid(4, 3), QStringList({"", "", ""}));
+}
+
+TEST_P(RelatorioErrosTest, CarriedCommitmentsGetTheirNewSheetOnce) {
+    Cliente(5, "2024", "GO", "S", "V"); // left running by an older broken report: tried again
+    Transportados();
+    auto v = Novo(5);
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(1), "55");
+    EXPECT_EQ(FichaDe(2), "55");
+    EXPECT_EQ(FichaDe(3), "9401"); // its old extra sheet has no successor
+    EXPECT_EQ(Estado().toString(), "C");
+    EXPECT_FALSE(v->ConexaoAnt().Connected());
+
+    // once corrected, never again
+    m_admin->ExecSQL("UPDATE DESPES SET FICHA = 9400 WHERE PKEMP = 1");
+    Novo(5)->VERIFICACOES_COM_ERRO();
+    EXPECT_EQ(FichaDe(1), "9400");
+}
+
+TEST_P(RelatorioErrosTest, FailureInTheMiddleOfTheCorrectionUndoesItAll) {
+    Cliente(5, "2024", "GO");
+    Transportados();
+    m_admin->ExecDirect("CREATE EXCEPTION E_TESTE_FALHA 'falha provocada'");
+    m_admin->ExecDirect("CREATE TRIGGER T_TESTE_FALHA FOR DESPES BEFORE UPDATE AS BEGIN "
+                        "IF (NEW.PKEMP = 2) THEN EXCEPTION E_TESTE_FALHA; END");
+    // the first update goes through; the second fails
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_TESTE_FALHA TO TRIGGER T_TESTE_FALHA");
+    auto v = Novo(5);
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList({kErro}));
+    EXPECT_EQ(FichaDe(1), "9400");
+    EXPECT_EQ(FichaDe(2), "9400");
+    EXPECT_TRUE(Estado().isNull());
+
+    // the next report tries again
+    m_admin->ExecDirect("DROP TRIGGER T_TESTE_FALHA");
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(2), "55");
+    EXPECT_EQ(Estado().toString(), "C");
+}
+
+TEST_P(RelatorioErrosTest, MissingPreviousExerciseIsNoError) {
+    Cliente(5, "2024", "GO", "S", "V");
+    Transportados();
+    Ficha(*m_admin, 2, 20, "N", {}, "3.3.90.30", -1);
+    m_ant.reset();
+    ASSERT_TRUE(QFile::remove(m_arquivoAnt));
+    auto v = Novo(5);
+    const QStringList r = v->VERIFICACOES_COM_ERRO();
+    ASSERT_EQ(r.size(), 11) << r.join('|').toStdString();
+    EXPECT_EQ(r[7], QString::fromUtf8("Ficha n.º 20 --- Entidade: 1 --SALDO DE DOTAÇÃO -1,000"));
+    EXPECT_FALSE(r.contains(kErro));
+    EXPECT_TRUE(Estado().isNull());
+    EXPECT_EQ(FichaDe(1), "9400");
+}
+
+TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
+    Cliente(5, "2024", "RR");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "VALUES (5, 1, 3, 1, 'N', '1', '100', '001')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                     "VALUES (5, 3, 1, '1', '100', '002')");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO) VALUES (5, 2, 4, 1, 'N', '1')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO) VALUES (5, 4, 1, '2')");
+    m_admin->ExecSQL(
+        "INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO) VALUES (6, 4, 1, '1')"); // another entity
+    Ficha(*m_admin, 1, 10, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET FONGRUPO = '500', FONRO = 7 WHERE FICHA = 10");
+    m_admin->ExecSQL(
+        "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, FONGRUPO) VALUES (5, 1, 10, 1, '501')");
+    auto v = Novo(5);
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "As seguintes Fichas da Despesa estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 10: \"Grupo\" da Fonte de Recurso, \"Detalhamento\" da Fonte de Recurso (FONRO).",
+        "",
+        QString::fromUtf8(
+            "As seguintes Fichas da Receita estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        QString::fromUtf8("Ficha 3: \"Código\" do Código de Aplicação."),
+        "Ficha 4: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+    };
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
+}
+
+TEST_P(RelatorioErrosTest, ExcludedCategoriesOfSPIn2020OfTheGivenEntityOnly) {
+    m_admin->ExecSQL(
+        "INSERT INTO TABCATEC (DB, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) "
+        "VALUES (5, '3.3.90.30.01', '3', '3', '90', '30', '01', 'S')");
+    Ficha(*m_admin, 1, 10, "N");
+    Ficha(*m_admin, 2, 11, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET EMPRESA = 2 WHERE FICHA = 11");
+    Empenho(*m_admin, 1, 5, 10, QDate(2020, 3, 1), 50);
+    Empenho(*m_admin, 2, 6, 11, QDate(2020, 3, 1), 50); // another entity's sheet
+    m_admin->ExecSQL("UPDATE DESPES SET CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', "
+                     "DESDOBRO = '01', CATEC = '3.3.90.30.01'");
+    const QStringList esperado = {
+        QString::fromUtf8("Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! "),
+        QString::fromUtf8("Empenho n.º 15- Ficha: 10 --- Categoria: 3.3.90.30.01")};
+    for (const char *ano : {"2020", "2021"}) {
+        SCOPED_TRACE(ano);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        Cliente(5, ano, "SP");
+        m_admin->ExecSQL("UPDATE DESPES SET DATAE = :D", {{"D", QDate(QString(ano).toInt(), 3, 1)}});
+        EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QString(ano) == "2020" ? esperado : QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RelatorioErrosTest, ::testing::ValuesIn(kBackends), NomeBackend);
+
+} // namespace

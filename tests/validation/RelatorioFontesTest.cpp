@@ -1,0 +1,193 @@
+// The report on sources and links of the sheets: the fills of extra sheets, the listings and the
+// solution lines of a sheet that disagrees with its extra sheet.
+#include "ValidadorFixture.h"
+
+namespace {
+
+// A source and link that every catalogue of the fixture knows.
+const QVariantMap kCompleta = {{"FONINDUSO", "1"},  {"FONGRUPO", "500"},  {"FONCODIGO", "0001"}, {"FONRO", 7},
+                               {"VINGRUPO", "100"}, {"VINCODIGO", "001"}, {"FONTE_STN", "1.500"}};
+
+QVariantMap Com(QVariantMap base, const QVariantMap &mudancas) {
+    base.insert(mudancas);
+    return base;
+}
+
+class RelatorioFontesTest : public TValidadorFixture {
+protected:
+    void SetUp() override {
+        TValidadorFixture::SetUp();
+        const char *catalogos[] = {
+            "INSERT INTO FONINDUSO (DB, PK_FONINDUSO, FONINDUSO) VALUES (5, 1, '1')",
+            "INSERT INTO FONGRUPO (DB, PK_FONGRUPO, FONGRUPO) VALUES (5, 1, '500')",
+            "INSERT INTO FONCODIGO (DB, PK_FONCODIGO, FONCODIGO) VALUES (5, 1, '0001')",
+            "INSERT INTO FONRO (DB, PK_FONRO, FONRO) VALUES (5, 1, 7)",
+            "INSERT INTO FONTE_STN (DB, PK_FONTE_STN, FONTE_STN) VALUES (5, 1, '1.500')",
+            "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO) VALUES (5, 1, '100')",
+            "INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO) VALUES (5, 1, '100', '001')",
+            "INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO) VALUES (5, 2, '100', '002')",
+        };
+        for (const char *sql : catalogos)
+            m_admin->ExecSQL(sql);
+    }
+    // One row of EXTRA, RECDIS or DESDIS of entity 1 with the given columns.
+    void Linha(const QString &tabela, const QVariantMap &colunas) {
+        static int pk = 0;
+        QVariantMap c = colunas;
+        c.insert("DB", 5);
+        c.insert("EMPRESA", 1);
+        c.insert(tabela == "EXTRA" ? "PK_EXTRA" : "PK_" + tabela, ++pk);
+        QStringList nomes = c.keys(), marcas;
+        for (const QString &n : nomes)
+            marcas << ":" + n;
+        m_admin->ExecSQL(
+            "INSERT INTO " + tabela + " (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") + ")", c);
+    }
+    void Extra(int extra, const QVariantMap &colunas) {
+        Linha("EXTRA", Com(Com(kCompleta, {{"EXTRA", extra}, {"BALCO", "218810"}}), colunas));
+    }
+    void Folha(const char *tabela, int ficha, const QVariant &fichaExtra, const QVariantMap &colunas) {
+        Linha(tabela,
+              Com(Com(kCompleta,
+                      {{"FICHA", ficha}, {"EXTRA", ficha >= 9000 ? "S" : "N"}, {"FICHA_EXTRA", fichaExtra}}),
+                  colunas));
+    }
+    QString Valor(const QString &sql) { return Texto(sql); }
+};
+
+TEST_P(RelatorioFontesTest, ExtraSheetsAreFilledFromExpenseSheetsOnlyAfterARevenueFill) {
+    Cliente(5, "2024", "GO");
+    // an extra sheet that only an expense sheet could fill
+    Extra(401, {{"FONGRUPO", QVariant()}});
+    Folha("DESDIS", 9002, 401, {});
+    Extra(402, {{"FONGRUPO", QVariant()}});
+    auto v = Novo(5);
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+            "despesa !!!"),
+        QString::fromUtf8(
+            "Ficha Desp. n.º 9002 --- Ficha Extra: 401 --- Entidade: 1  \r\nSolução Ficha Desp. n° 9002 "
+            "- Informe o FONGRUPO nos dados da Ficha Extra, em: menu Despesa -> 5 - Fichas de Despesa -> "
+            "3 - Ficha Extra - Manutenção\r\n"),
+    };
+    EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), esperado);
+    EXPECT_EQ(Valor("SELECT FONGRUPO FROM EXTRA WHERE EXTRA = 401"), "");
+    EXPECT_FALSE(v->Conexao().Connected());
+
+    // an extra sheet without use indicator gets its revenue sheet's; then the expense sheets fill theirs
+    Extra(400, {{"FONINDUSO", QVariant()}});
+    Folha("RECDIS", 9001, 400, {});
+    EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), QStringList());
+    EXPECT_EQ(Valor("SELECT FONINDUSO FROM EXTRA WHERE EXTRA = 400"), "1");
+    EXPECT_EQ(Valor("SELECT FONGRUPO FROM EXTRA WHERE EXTRA = 401"), "500");
+    EXPECT_EQ(Valor("SELECT FONGRUPO FROM EXTRA WHERE EXTRA = 402"), "");
+}
+
+TEST_P(RelatorioFontesTest, RevenuePairSolutionIsReadFromRevenueSheets) {
+    Cliente(5, "2024", "GO");
+    Extra(500, {});
+    Folha("RECDIS", 9001, 500, {{"VINCODIGO", "002"}});
+    auto v = Novo(5);
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de "
+            "receita !!!"),
+        QString::fromUtf8(
+            "Ficha Rec. n.º 9001 --- Ficha Extra: 500 --- Entidade: 1  \r\nSolução Ficha Desp. n° 9001 - "
+            "Verrifique, os dados do VINCODIGO da Ficha e da Ficha Extra, os mesmo estão em desacordo. "
+            "VINCODIGO Ficha: 002, Ficha Extra: 001\r\n"),
+    };
+    EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), esperado);
+}
+
+TEST_P(RelatorioFontesTest, DetailSourceRulesOfSCAndRO) {
+    struct {
+        const char *uf, *habil;
+        QStringList esperado;
+    } casos[] = {
+        {"SC", "S", {}},
+        {"RO",
+         "N",
+         {QString::fromUtf8("As seguintes fichas de receita estão com a fonte detalhada vazia !!!"),
+          QString::fromUtf8("Ficha n.º 10 --- Entidade: 1")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.uf);
+        for (const char *t : {"CADCLI", "EXTRA", "RECDIS", "DESDIS", "CONFIG_QUVA"})
+            m_admin->ExecSQL(QStringLiteral("DELETE FROM %1").arg(t));
+        Cliente(5, "2024", c.uf);
+        m_admin->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (5, 'CONTAS', "
+                         "'HABIL_FONRO', :V)",
+                         {{"V", c.habil}});
+        Extra(700, {{"FONRO", QVariant()}});
+        Folha("RECDIS", 9003, 700, {});
+        Extra(701, {{"FONRO", 8}});
+        Folha("RECDIS", 9004, 701, {{"FONRO", QVariant()}});
+        Extra(702, {{"FONRO", 9}});
+        Folha("DESDIS", 9005, 702, {{"FONRO", QVariant()}});
+        Folha("RECDIS", 10, {}, {{"FONRO", QVariant()}}); // a budget sheet without detail
+        auto v = Novo(5);
+        EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), c.esperado);
+        EXPECT_EQ(Valor("SELECT FONRO FROM EXTRA WHERE EXTRA = 700"), "7");
+        EXPECT_EQ(Valor("SELECT FONRO FROM RECDIS WHERE FICHA = 9004"), "8");
+        EXPECT_EQ(Valor("SELECT FONRO FROM DESDIS WHERE FICHA = 9005"), "9");
+    }
+}
+
+TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023) {
+    const QStringList stn = {QString::fromUtf8("As seguintes Fichas Extras estão com a Fonte STN vazia!!! "),
+                             QString::fromUtf8("Extra n.º 800 --- Entidade: 1")};
+    const QStringList isf = {
+        QString::fromUtf8(
+            "ERRO: Existe Detalhamento de Aplicação Financeira (Conta Bancária) ou sua Conta Contábil "
+            "com \"Identificador Superávit Financeiro\" igual a \"P\" "),
+        QString::fromUtf8("A partir de 2023 não é mais permitido!"),
+        QString::fromUtf8("Conta Bancária n.º 12345 --- Detalhamento Número: 2")};
+    struct {
+        const char *uf, *ano;
+        QStringList esperado;
+    } casos[] = {
+        {"GO", "2018", {}},
+        {"GO", "2019", stn},
+        {"GO", "2023", stn + isf},
+        {"MG", "2024", stn},
+    };
+    Extra(800, {{"FONTE_STN", QVariant()}});
+    m_admin->ExecSQL("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (5, 1, '12345', 1)");
+    m_admin->ExecSQL(
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTADNUM, BALCO_TCE, "
+        "BALCO_QUVA, ISF, FONTE_STN) VALUES (5, 1, 1, '12345', 2, '1111', '311401', 'P', '1.500')");
+    m_admin->ExecSQL("INSERT INTO CONPLA_TCE (DB, BALCO, TIPO) VALUES (5, '1111', 'A')");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        Cliente(5, c.ano, c.uf);
+        EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), c.esperado);
+    }
+}
+
+TEST_P(RelatorioFontesTest, AFailedFillUndoesEveryFillAndIsReported) {
+    Cliente(5, "2024", "GO");
+    Extra(400, {{"FONINDUSO", QVariant()}});
+    Folha("RECDIS", 9001, 400, {});
+    Extra(401, {{"FONINDUSO", QVariant()}});
+    Folha("RECDIS", 9002, 401, {});
+    m_admin->ExecDirect("CREATE EXCEPTION E_TESTE_EXTRA 'extra recusada'");
+    m_admin->ExecDirect("CREATE TRIGGER T_TESTE_EXTRA FOR EXTRA BEFORE UPDATE AS BEGIN "
+                        "IF (NEW.EXTRA = 401) THEN EXCEPTION E_TESTE_EXTRA; END");
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_TESTE_EXTRA TO TRIGGER T_TESTE_EXTRA");
+    auto v = Novo(5);
+    const QStringList r = v->VERIFICACOES_DESCON_DETALHE();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QString::fromUtf8(
+        "*** ERRO ao verificar as fontes e vínculos das fichas; nenhuma correção foi gravada: ")))
+        << r[0].toStdString();
+    EXPECT_TRUE(r[0].contains("extra recusada")) << r[0].toStdString();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM EXTRA WHERE FONINDUSO IS NULL"), "2");
+    EXPECT_FALSE(v->Conexao().Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RelatorioFontesTest, ::testing::ValuesIn(kBackends), NomeBackend);
+
+} // namespace
