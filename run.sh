@@ -49,6 +49,11 @@ case "$cmd" in
   demo)
     build
     DEMO="${ZUVGO_DEMO_DIR:-$ROOT/demo}"
+    # a demo of a tool too old to mark its folder: its databases are of an older schema
+    if [ -d "$DEMO" ] && [ ! -f "$DEMO/.zuv_dbtool" ] && ls "$DEMO"/*.FDB >/dev/null 2>&1; then
+      echo "A demonstração em $DEMO foi criada por um esquema anterior do banco; ela será recriada."
+      rm -f "$DEMO"/QUVA*.FDB "$DEMO"/TCE_PCASP.FDB "$DEMO"/TABDEF.FDB "$DEMO"/Tasmor.FDB
+    fi
     "$BUILD/tools/zuv_dbtool" demo "$DEMO"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "Sem tela gráfica (DISPLAY): o módulo será aberto numa tela virtual (Xvfb)." >&2

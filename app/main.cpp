@@ -13,6 +13,11 @@
 #define ZUVGO_TELA_GERACAO 1
 #endif
 
+#if defined(ZUVGO_COM_COLARE) && __has_include("court/client/windows/FrmColarePrincipal.h")
+#include "court/client/windows/FrmColarePrincipal.h"
+#define ZUVGO_TELA_COLARE 1
+#endif
+
 #if defined(ZUVGO_COM_REGISTROS) && __has_include("registers/ui/JanelasRegistros.h")
 #include "registers/ui/JanelasRegistros.h"
 #define ZUVGO_JANELAS_REGISTROS 1
@@ -40,6 +45,13 @@ int main(int argc, char **argv) {
             config.NomeFornecedor = TFornecedorSoftware::Carregar().RazaoSocial;
             return new TFrmGeraTorvim(config);
         });
+#endif
+
+#ifdef ZUVGO_TELA_COLARE
+    // The court client: one window at a time, owned by the main window, with its own court session.
+    TRegistroJanelas::Padrao().Registrar(
+        QStringLiteral("SpeedButton4"), TModoAbertura::Modeless,
+        [](QWidget *owner) -> QWidget * { return new TFrmColarePrincipal(owner); });
 #endif
 
 #ifdef ZUVGO_JANELAS_REGISTROS

@@ -2317,14 +2317,13 @@ CREATE VIEW VIEWVAPAG (FICHA, PKEMP, NEMPG, DTPAG, VAPAG, RPROC, DB) AS
 
 SET TERM ^ ;
 
--- A new surrogate key from GEN_PK_SEQ. Selectable (SELECT PK FROM GEN_PK) and executable
--- (EXECUTE PROCEDURE GEN_PK).
+-- A new surrogate key from GEN_PK_SEQ (EXECUTE PROCEDURE GEN_PK; an executable procedure, so a
+-- SELECT from it gives no row).
 CREATE PROCEDURE GEN_PK
 RETURNS (PK BIGINT)
 AS
 BEGIN
   PK = NEXT VALUE FOR GEN_PK_SEQ;
-  SUSPEND;
 END^
 
 -- Sets one variable of the session's context (namespace USER_SESSION): SESSION_LOG 'N' switches the

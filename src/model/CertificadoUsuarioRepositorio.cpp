@@ -1,5 +1,5 @@
 // Users' signing certificates (DG_SENHA_ASSINATURA).
-#include "foundation/ui/GridConfig.h"
+#include "foundation/core/GridConfig.h"
 #include "model/RepositorioBase.h"
 #include "model/Repositorios.h"
 

@@ -122,7 +122,7 @@ public:
             if (q->IsEmpty()) {
                 q->Append();
                 q->FieldByName(QStringLiteral("PK_XMLFORFILES"))
-                    .SetValue(Conexao().ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")));
+                    .SetValue(Conexao().ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")));
                 PreencherDB(*q);
             } else {
                 q->Edit();

@@ -2,6 +2,8 @@
 
 #include "model/DMConexoes.h"
 
+#include "foundation/db/TransacaoEscopo.h"
+
 #include <QSet>
 
 TFDConnection &TRepositorioBase::Conexao() const {
@@ -73,22 +75,17 @@ QString TRepositorioBase::AplicarEmTransacao(TFDQuery &q) const {
                 recusa = mensagem;
             acao = TReconcileAction::raSkip;
         });
-    c.StartTransaction();
-    try {
-        const int recusados = q.ApplyUpdates(0);
-        q.SetOnReconcileError({});
-        if (recusados > 0) {
-            c.Rollback();
-            return recusa.isEmpty() ? QStringLiteral("Registro recusado pelo banco de dados.") : recusa;
-        }
-        c.Commit();
-        return {};
-    } catch (...) {
-        q.SetOnReconcileError({});
-        if (c.InTransaction())
-            c.Rollback();
-        throw;
-    }
+    struct LimpaConciliacao {
+        TFDQuery &q;
+        ~LimpaConciliacao() { q.SetOnReconcileError({}); }
+    } limpa{q};
+    // The change log is merged only once the commit went through.
+    TTransacaoEscopo tx(c);
+    const int recusados = q.ApplyUpdates(0);
+    if (recusados > 0)
+        return recusa.isEmpty() ? QStringLiteral("Registro recusado pelo banco de dados.") : recusa;
+    tx.Commit();
+    return {};
 }
 
 void TRepositorioBase::PreencherDB(TClientDataSet &ds) const {

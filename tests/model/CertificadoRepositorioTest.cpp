@@ -1,7 +1,7 @@
 // Users' certificates: listing with the validity date, the users-with-certificate grid, insert and
 // update with their result messages.
 #include "ModelFixture.h"
-#include "foundation/ui/GridConfig.h"
+#include "foundation/core/GridConfig.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/Repositorios.h"
 

@@ -3,7 +3,7 @@
 #include "registers/core/GravacaoRegistro.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/FDQuery.h"
-#include "registers/core/TransacaoEscopo.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>

@@ -96,6 +96,8 @@ TParCertificado Emitir(const std::string &cn, const std::string &org, TUso uso, 
         Extensao(cert.get(), quemEmite, NID_basic_constraints, "critical,CA:FALSE");
         Extensao(cert.get(), quemEmite, NID_key_usage, "critical,digitalSignature");
         Extensao(cert.get(), quemEmite, NID_ext_key_usage, "clientAuth");
+        if (nomes)
+            Extensao(cert.get(), quemEmite, NID_subject_alt_name, nomes);
         break;
     }
     Exigir(X509_sign(cert.get(), emissor ? chaveEmissor.get() : chave.get(), EVP_sha256()) > 0, "assinatura");
@@ -129,8 +131,10 @@ TPkiTeste::TPkiTeste() {
     ClienteOutraCA = Emitir("Usuario Estranho", "Desconhecida", TUso::Cliente, nullptr, &m_outraCa);
 }
 
-TParCertificado TPkiTeste::NovoCliente(const std::string &nomeComum) const {
-    return Emitir(nomeComum, "Prefeitura Teste", TUso::Cliente, nullptr, &m_ca);
+TParCertificado TPkiTeste::NovoCliente(const std::string &nomeComum, const std::string &cnpjNoSan) const {
+    const std::string san = "otherName:2.16.76.1.3.3;OCTETSTRING:" + cnpjNoSan;
+    return Emitir(nomeComum, "Prefeitura Teste", TUso::Cliente, cnpjNoSan.empty() ? nullptr : san.c_str(),
+                  &m_ca);
 }
 
 std::string TPkiTeste::Pkcs12(const TParCertificado &par, const std::string &senha) {

@@ -21,8 +21,9 @@ public:
     TParCertificado Cliente;           // client certificate by the test authority
     TParCertificado ClienteOutraCA;    // client certificate by the other authority
 
-    // A further client certificate of the test authority.
-    TParCertificado NovoCliente(const std::string &nomeComum) const;
+    // A further client certificate of the test authority; with a CNPJ, the subject alternative
+    // name carries it as the otherName 2.16.76.1.3.3 of the Brazilian public-key infrastructure.
+    TParCertificado NovoCliente(const std::string &nomeComum, const std::string &cnpjNoSan = {}) const;
     // The pair as a PKCS#12 file protected by the password.
     static std::string Pkcs12(const TParCertificado &par, const std::string &senha);
 

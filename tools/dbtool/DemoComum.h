@@ -122,7 +122,7 @@ inline void Insert(TFDConnection &c, const QString &table, QVariantMap row) {
 }
 
 inline qint64 NewPk(TFDConnection &c) {
-    return c.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong();
+    return c.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
 }
 
 struct TEntidadeDemo {

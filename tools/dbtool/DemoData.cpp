@@ -1,7 +1,9 @@
 #include "DemoData.h"
 #include "DemoComum.h"
+#include "DemoPasta.h"
 
 #include "foundation/db/FDConnection.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -650,13 +652,10 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
         TFDConnection conn;
         conn.Params().Database = path;
         conn.Open();
-        conn.StartTransaction();
-        try {
+        {
+            TTransacaoEscopo tx(conn);
             fill(conn);
-            conn.Commit();
-        } catch (...) {
-            conn.Rollback();
-            throw;
+            tx.Commit();
         }
         conn.Close();
     } catch (...) {
@@ -668,8 +667,25 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
 
 } // namespace
 
-QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &folder) {
+QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &folder, QString *aviso) {
+    // Databases of another schema than the scripts' fail later with database errors: rebuilt.
+    const QString versao = VersaoEsquema(builder.ScriptDir());
+    const QString anterior = VersaoDaPasta(folder);
+    if (!anterior.isEmpty() && anterior != versao) {
+        if (aviso)
+            *aviso = QStringLiteral("A demonstração em %1 foi criada por um esquema anterior do banco; "
+                                    "ela será recriada.")
+                         .arg(QDir::toNativeSeparators(folder));
+        RemoverBancos(folder);
+    } else if (anterior.isEmpty() && QDir(folder).exists() &&
+               !QDir(folder).entryList({QStringLiteral("*.FDB")}, QDir::Files).isEmpty()) {
+        throw EZuvError(
+            QStringLiteral("A pasta %1 tem bancos que não foram criados pelo zuv_dbtool; nada foi "
+                           "alterado. Informe uma pasta vazia ou nova para a demonstração.")
+                .arg(QDir::toNativeSeparators(folder)));
+    }
     QDir().mkpath(folder);
+    MarcarPastaBancos(folder, versao);
     QStringList files;
     auto build = [&](TSuiteDatabase db, int ano, const std::function<void(TFDConnection &)> &fill) {
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));

@@ -1,8 +1,10 @@
 // zuv_dbtool: creates the suite's databases from db/.
-//   zuv_dbtool build <folder>   the four databases, empty (tests copy them)
+//   zuv_dbtool build <folder>   the four databases, empty (tests copy them); the folder must be new,
+//                               empty or made by the tool
 //   zuv_dbtool demo <folder>    the four databases with the demo municipality (kept when present)
 #include "foundation/db/DatabaseBuilder.h"
 #include "tools/dbtool/DemoData.h"
+#include "tools/dbtool/DemoPasta.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,14 +22,16 @@ int main(int argc, char **argv) {
     try {
         TDatabaseBuilder builder;
         if (args[1] == "build") {
-            QDir dir(folder);
-            if (dir.exists())
-                dir.removeRecursively();
+            PrepararPastaBancos(folder);
+            MarcarPastaBancos(folder, VersaoEsquema(builder.ScriptDir()));
             for (const QString &f : builder.BuildAll(folder, {2026, 2025}))
                 out << "criado: " << f << "\n";
             return 0;
         }
-        const QStringList files = BuildDemoDatabases(builder, folder);
+        QString aviso;
+        const QStringList files = BuildDemoDatabases(builder, folder, &aviso);
+        if (!aviso.isEmpty())
+            out << aviso << "\n";
         for (const QString &f : files)
             out << "demo: " << f << "\n";
         return 0;

@@ -21,6 +21,9 @@ TArquivosDemo EscreverArquivosDemo(const QString &pasta) {
     quva.WriteString(q, QStringLiteral("Dados"), dir.absolutePath());
     quva.WriteString(q, QStringLiteral("DadosAnterior"), dir.absolutePath());
     quva.WriteString(q, QStringLiteral("TabDef"), dir.absolutePath());
+    // The demo certificate's secrets are enciphered with the key file the demo builder left here.
+    quva.WriteString(QStringLiteral("COLARE"), QStringLiteral("ArquivoChaveCertificados"),
+                     dir.filePath(QStringLiteral("colare-certificados.key")));
 
     // The demo installation's supplier: a fictitious company.
     TIniFile forn(r.FornecedorIni);

@@ -1,10 +1,13 @@
 #include "foundation/core/DM.h"
 
+#include "foundation/db/TransacaoEscopo.h"
+
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/core/LogDB.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FSQuery.h"
+#include "foundation/db/PoliticaChaves.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
@@ -120,6 +123,8 @@ TDM::TDM(QObject *parent) : QObject(parent) {
         ds.SetIndexFieldNames(QString());
     });
 
+    // the program's key rule holds for every dataset, queries or not
+    InstalarPoliticaChaves();
     // Only the program's instance binds the process-wide services to its connection.
     if (!primeiro)
         return;
@@ -369,32 +374,23 @@ TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) {
 }
 
 void TDM::GravarDocumento(const QString &nome, const QByteArray &dados) {
-    const bool propria = !Conexao.InTransaction();
-    if (propria)
-        Conexao.StartTransaction();
-    try {
-        const QVariantMap p{{QStringLiteral("NOME"), nome}, {QStringLiteral("ARQUIVO"), dados}};
-        const long long n = Conexao.ExecSQL(
-            QStringLiteral("UPDATE XMLFORFILES SET ARQUIVO = :ARQUIVO, DATAHORA = CURRENT_TIMESTAMP "
-                           "WHERE NOMEARQUIVO = :NOME"),
-            p);
-        if (n == 0) {
-            const QVariant pk = Conexao.ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK"));
-            Conexao.ExecSQL(
-                QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
-                               "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
-                {{QStringLiteral("DB"), CadCli().DB()},
-                 {QStringLiteral("PK"), pk},
-                 {QStringLiteral("NOME"), nome},
-                 {QStringLiteral("ARQUIVO"), dados}});
-        }
-        if (propria)
-            Conexao.Commit();
-    } catch (...) {
-        if (propria)
-            Conexao.Rollback();
-        throw;
+    TTransacaoEscopo tx(Conexao);
+    const QVariantMap p{{QStringLiteral("NOME"), nome}, {QStringLiteral("ARQUIVO"), dados}};
+    const long long n = Conexao.ExecSQL(
+        QStringLiteral("UPDATE XMLFORFILES SET ARQUIVO = :ARQUIVO, DATAHORA = CURRENT_TIMESTAMP "
+                       "WHERE NOMEARQUIVO = :NOME"),
+        p);
+    if (n == 0) {
+        const QVariant pk = Conexao.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK"));
+        Conexao.ExecSQL(
+            QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
+                           "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
+            {{QStringLiteral("DB"), CadCli().DB()},
+             {QStringLiteral("PK"), pk},
+             {QStringLiteral("NOME"), nome},
+             {QStringLiteral("ARQUIVO"), dados}});
     }
+    tx.Commit();
 }
 
 void TDM::ImportarArquivoDisco(const QString &arquivo) {

@@ -3,10 +3,10 @@
 // navigation, edits with a change log applied back through a provider, filter expressions in the
 // old filter syntax, indexes, locate, and the XML data packet.
 //
-// It is also the "interposer" of that class: after open it marks the key fields (the first field whose
-// upper-cased name starts with "PK_" other than "PK_AD_REQ"/"PK_ORIGEM", and DB), and on a new row it
-// fills an empty DB with the entity of the client record and an empty or negative key with a random
-// negative integer that no row holds.
+// It is also the "interposer" of that class: after open the program's key policy (installed by the data
+// access layer, foundation/db/PoliticaChaves.h) marks the key fields and names the surrogate key and
+// the entity column, and on a new row the dataset fills an empty entity with the entity of the client
+// record and an empty or negative key with a random negative integer that no row holds.
 #include "platform/Currency.h"
 #include "platform/Errors.h"
 
@@ -160,6 +160,9 @@ public:
     virtual int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) = 0;
     // Statement executed with the dataset's Params (CommandText that returns no rows).
     virtual void Execute(TClientDataSet &ds) { Q_UNUSED(ds); }
+    // Runs `accept` once the rows just applied are permanent: at once, or when the outer transaction
+    // they joined is committed (never, when it is rolled back: the change log then stays).
+    virtual void WhenApplied(std::function<void()> accept) { accept(); }
 };
 
 enum class TDataSetEvent {
@@ -227,8 +230,9 @@ public:
     void SetParam(const QString &name, const QVariant &value);
     QVariant Param(const QString &name) const;
     void Execute(); // provider->Execute
-    // Table the provider writes to (derived from the SQL when empty).
+    // Table the provider writes to (derived from the SQL when not set and it has one FROM).
     QString UpdateTableName() const;
+    QString UpdateTableNameSet() const; // as set, empty when not set
     void SetUpdateTableName(const QString &t);
     // Bulk loading used by providers and LoadFromStream: no change log, no events per row.
     void BeginLoad(const QList<TFieldDef> &defs);
@@ -316,6 +320,10 @@ public:
     // ---- interposer rules
     bool InterposerRules() const;
     void SetInterposerRules(bool on); // default on
+    // The program's key rule, run after open with the interposer rules on: marks the key fields of
+    // `defs` and gives the surrogate key field and the entity field (-1 when none). None by default.
+    using TKeyPolicy = std::function<void(QList<TFieldDef> &defs, int &keyField, int &entityField)>;
+    static void SetKeyPolicy(TKeyPolicy policy);
     // Entity of the client record for new rows' DB (set by the main data module).
     static void SetEntityProvider(std::function<QVariant()> fn);
     // Source of the negative keys of new rows; empty restores the random draw (tests make it repeatable).

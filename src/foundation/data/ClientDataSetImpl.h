@@ -207,6 +207,71 @@ struct TClientDataSet::Impl {
     void ApplyKeyRule();
     void NewRowRule();
     void AcceptRow(int rowIndex);
+    int FindInView(const QString &keyFields, const QVariantList &values, TLocateOptions options);
     void RevertRow(int rowIndex);
     void ResetAttrs(const QList<TFieldDef> &oldDefs);
 };
+
+// Helpers shared by the dataset's source files.
+namespace cds {
+inline const QVariant kNull;
+
+inline std::function<QVariant()> &entityProvider() {
+    static std::function<QVariant()> fn;
+    return fn;
+}
+
+inline TClientDataSet::TKeyPolicy &keyPolicy() {
+    static TClientDataSet::TKeyPolicy fn;
+    return fn;
+}
+
+inline std::function<qint64()> &negativeKeySource() {
+    static std::function<qint64()> fn;
+    return fn;
+}
+
+inline QStringList splitNames(const QString &names) {
+    QStringList out;
+    for (const QString &p : names.split(QLatin1Char(';'))) {
+        const QString t = p.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+
+inline bool containsName(const QString &list, const QString &name) {
+    for (const QString &n : splitNames(list))
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+inline QString kindWord(TFieldType t) {
+    switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        return QStringLiteral("inteiro");
+    case TFieldType::ftFloat:
+        return QStringLiteral("de ponto flutuante");
+    case TFieldType::ftCurrency:
+        return QStringLiteral("monetário");
+    case TFieldType::ftDate:
+        return QStringLiteral("de data");
+    case TFieldType::ftTime:
+        return QStringLiteral("de hora");
+    case TFieldType::ftTimeStamp:
+        return QStringLiteral("de data e hora");
+    case TFieldType::ftBoolean:
+        return QStringLiteral("lógico");
+    default:
+        return QStringLiteral("de texto");
+    }
+}
+
+inline bool isTextType(TFieldType t) {
+    return t == TFieldType::ftString || t == TFieldType::ftFixedChar || t == TFieldType::ftMemo;
+}
+} // namespace cds

@@ -306,13 +306,9 @@ QVariant readValue(const PacketField &pf, const QString &text) {
     case TFieldType::ftUnknown:
         out = text;
         break;
-    case TFieldType::ftFixedChar: {
-        qsizetype n = text.size();
-        while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-            --n;
-        out = text.left(n);
+    case TFieldType::ftFixedChar:
+        out = TDataValue::TrimFixedChar(text);
         break;
-    }
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger: {
         const qlonglong v = text.trimmed().toLongLong(&ok);

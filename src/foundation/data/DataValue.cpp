@@ -9,13 +9,6 @@
 namespace {
 const QDate kZeroDate(1899, 12, 30);
 
-QString rightTrimmed(const QString &s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return n == s.size() ? s : s.left(n);
-}
-
 bool toInt64(const QVariant &v, qint64 &out) {
     switch (TDataValue::KindOf(v)) {
     case TDataValue::Kind::Integer:
@@ -270,7 +263,7 @@ bool TDataValue::Convert(const QVariant &v, TFieldType t, QVariant &out) {
         out = ToText(v);
         return true;
     case TFieldType::ftFixedChar:
-        out = rightTrimmed(ToText(v));
+        out = TDataValue::TrimFixedChar(ToText(v));
         return true;
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger: {
@@ -418,7 +411,9 @@ int TDataValue::Compare(const QVariant &a, const QVariant &b, const CompareOptio
     if (ka == Kind::Text && kb == Kind::Text) {
         const Qt::CaseSensitivity cs = o.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
         if (o.trimRight)
-            return cmp3(QString::compare(rightTrimmed(a.toString()), rightTrimmed(b.toString()), cs), 0);
+            return cmp3(QString::compare(TDataValue::TrimFixedChar(a.toString()),
+                                         TDataValue::TrimFixedChar(b.toString()), cs),
+                        0);
         return cmp3(QString::compare(a.toString(), b.toString(), cs), 0);
     }
     if (isNumber(ka) && isNumber(kb)) {

@@ -11,6 +11,16 @@ public:
     enum class Kind { Null, Text, Integer, Float, Money, Date, Time, DateTime, Bytes, Boolean, Other };
     static Kind KindOf(const QVariant &v);
     static bool IsNull(const QVariant &v) { return !v.isValid() || v.isNull(); }
+    // CHAR values: the length without the trailing blanks the column pads them with.
+    template <class C> static qsizetype FixedCharLength(const C *text, qsizetype n) {
+        while (n > 0 && text[n - 1] == C(u' '))
+            --n;
+        return n;
+    }
+    static QString TrimFixedChar(const QString &s) {
+        const qsizetype n = FixedCharLength(s.constData(), s.size());
+        return n == s.size() ? s : s.left(n);
+    }
 
     // Converts v to the storage type of a field of type t (see TField). NULL gives NULL, and so does
     // empty text for every non-text type. Returns false when the value cannot be converted.

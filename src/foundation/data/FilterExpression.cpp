@@ -654,6 +654,16 @@ struct Evaluator {
             const qlonglong x = a.toLongLong(), y = b.toLongLong();
             return op == QLatin1Char('+') ? x + y : op == QLatin1Char('-') ? x - y : x * y;
         }
+        // Money with money or whole numbers stays exact (0.30 - 0.20 is 0.10, not 0.09999...).
+        const bool exact = (ka == K::Money || ka == K::Integer) && (kb == K::Money || kb == K::Integer);
+        if (exact && op != QLatin1Char('/')) {
+            auto money = [](const QVariant &v, K k) {
+                return k == K::Money ? v.value<Currency>() : Currency::FromInt(v.toLongLong());
+            };
+            const Currency x = money(a, ka), y = money(b, kb);
+            const Currency r = op == QLatin1Char('+') ? x + y : op == QLatin1Char('-') ? x - y : x * y;
+            return QVariant::fromValue(r);
+        }
         double x = 0, y = 0;
         QVariant cx, cy;
         if (!TDataValue::Convert(a, TFieldType::ftFloat, cx) ||

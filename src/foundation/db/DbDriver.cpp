@@ -1,5 +1,7 @@
 #include "foundation/db/DbDriver.h"
 
+#include "foundation/db/SqlText.h"
+
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -45,46 +47,26 @@ QString RewriteNamedParams(const QString &sql, QStringList &names) {
     names.clear();
     QString out;
     out.reserve(sql.size());
-    const int n = sql.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (c == '\'' || c == '"') {
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out += sql.mid(i, j - i + 1);
-            i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            int j = sql.indexOf('\n', i);
-            if (j < 0)
-                j = n - 1;
-            out += sql.mid(i, j - i + 1);
-            i = j;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            int j = sql.indexOf(QLatin1String("*/"), i + 2);
-            j = j < 0 ? n - 1 : j + 1;
-            out += sql.mid(i, j - i + 1);
-            i = j;
-        } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
-            // inside PSQL bodies ":VAR" is a variable; callers do not run such bodies with params
-            int j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
-                ++j;
-            names << sql.mid(i + 1, j - i - 1);
-            out += '?';
-            i = j - 1;
-        } else {
-            out += c;
+    ScanSql(sql, [&](TSqlRun kind, qsizetype from, qsizetype to) {
+        if (kind != TSqlRun::Code) {
+            out += QStringView(sql).mid(from, to - from);
+            return;
         }
-    }
+        for (qsizetype i = from; i < to; ++i) {
+            const QChar c = sql[i];
+            if (c == ':' && i + 1 < to && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
+                // inside PSQL bodies ":VAR" is a variable; callers do not run such bodies with params
+                qsizetype j = i + 1;
+                while (j < to && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
+                    ++j;
+                names << sql.mid(i + 1, j - i - 1);
+                out += '?';
+                i = j - 1;
+            } else {
+                out += c;
+            }
+        }
+    });
     return out;
 }
 

@@ -36,11 +36,15 @@ public:
     QString Sql() const { return m_sql; }
     // The attachment is gone (server stopped, connection shut down, network error).
     bool IsConnectionLost() const;
+    // Raised while confirming a transaction: the work may or may not have been made permanent.
+    bool AtCommit() const { return m_atCommit; }
+    void SetAtCommit(bool on) { m_atCommit = on; }
 
 private:
     long m_gds;
     int m_sqlCode;
     QString m_sql;
+    bool m_atCommit = false;
 };
 
 struct TDbColumn {
@@ -86,8 +90,13 @@ public:
     virtual void Close() noexcept = 0;
     virtual bool IsOpen() const = 0;
     virtual void Begin() = 0;
+    // A commit the engine refuses is rolled back before the error is raised, so no transaction stays
+    // open to be committed later by another statement or by closing; its errors are marked AtCommit.
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
+    // After a refused commit the engine still holds the transaction and only the end of the
+    // attachment undoes it (the driver let go of its handle).
+    virtual bool RefusedCommitNeedsNewAttachment() const { return false; }
     // Runs a statement; when it returns rows the cursor reads them, else the cursor has no columns.
     // Runs a statement as it stands, in a transaction of its own committed at once: no parameter
     // parsing, so PSQL bodies (":VAR") and DDL pass untouched.

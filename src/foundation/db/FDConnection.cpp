@@ -61,24 +61,31 @@ void TFDConnection::Open() {
                        e.GdsCode());
     }
     m_session = std::move(s);
-    m_inTransaction = false;
+    m_inTransaction = m_failed = m_lost = false;
+    m_onCommit.clear();
     for (auto &fn : m_after)
         fn(*this);
     emit AfterConnect();
 }
 
 void TFDConnection::Close() {
-    if (!m_session)
+    if (!m_session) {
+        EndTransaction(false);
+        m_lost = false;
         return;
+    }
     for (auto &fn : m_beforeDisconnect) {
         try {
             fn(*this);
         } catch (...) {
         }
     }
+    // closing commits a pending transaction, without telling whether it went through: change logs
+    // waiting for that commit stay pending
     m_session->Close();
     m_session.reset();
-    m_inTransaction = false;
+    EndTransaction(false);
+    m_lost = false;
 }
 
 void TFDConnection::AddBeforeConnect(std::function<void(TFDConnection &)> fn) {
@@ -92,7 +99,9 @@ void TFDConnection::AddBeforeDisconnect(std::function<void(TFDConnection &)> fn)
 }
 
 void TFDConnection::EnsureOpen() {
-    if (!Connected())
+    if (m_lost)
+        Reconnect();
+    else if (!Connected())
         Open();
 }
 
@@ -100,33 +109,75 @@ void TFDConnection::Reconnect() {
     if (m_session)
         m_session->Close();
     m_session.reset();
-    m_inTransaction = false;
+    m_inTransaction = m_failed = m_lost = false;
+    m_onCommit.clear();
     ++m_reconnects;
     emit ConnectionLost();
     Open();
 }
 
-template <class F> auto TFDConnection::Guarded(F &&f) -> decltype(f()) {
+void TFDConnection::DropDeadSession() {
+    if (m_session)
+        m_session->Close(); // a dead session is let go without closing
+    m_session.reset();
+    m_lost = true;
+}
+
+void TFDConnection::EndTransaction(bool committed) {
+    m_inTransaction = m_failed = false;
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_onCommit);
+    if (committed)
+        for (auto &fn : pending)
+            fn();
+}
+
+void TFDConnection::FailIfTransactionLost() const {
+    if (m_failed)
+        throw EDbError(QStringLiteral("A conexão %1 com o banco de dados foi perdida durante a transação; "
+                                      "nada dela foi gravado. Desfaça a transação antes de continuar.")
+                           .arg(Name()),
+                       335544741);
+}
+
+template <class F>
+auto TFDConnection::Guarded(const QString &sql, F &&f) -> decltype(f(std::declval<bool &>())) {
+    FailIfTransactionLost();
     EnsureOpen();
+    bool effect = false;
     try {
-        return f();
+        LossPoint(TLossPoint::Statement, sql);
+        return f(effect);
     } catch (const EDbError &e) {
-        // A lost attachment is re-established silently, and the statement retried once, unless a
-        // transaction was under way (its work is gone and the caller must know).
-        if (!e.IsConnectionLost() || m_inTransaction) {
-            if (e.IsConnectionLost()) {
-                m_session.reset();
-                m_inTransaction = false;
-            }
+        if (!e.IsConnectionLost())
             throw;
+        DropDeadSession();
+        if (m_inTransaction) {
+            // The engine rolled the transaction back with the attachment: the connection stays in a
+            // failed transaction until the caller rolls back, so no later statement runs outside it.
+            m_failed = true;
+            m_onCommit.clear();
+            throw EDbError(
+                QStringLiteral("A conexão %1 com o banco de dados foi perdida durante a transação; "
+                               "nada dela foi gravado: %2")
+                    .arg(Name(), e.Message()),
+                e.GdsCode(), e.SqlCode(), e.Sql());
         }
+        // A statement that may already have had its effect is never run twice.
+        if (effect || e.AtCommit())
+            throw EDbError(
+                QStringLiteral("A conexão %1 com o banco de dados foi perdida ao concluir o comando; "
+                               "confira se ele foi gravado antes de repeti-lo: %2")
+                    .arg(Name(), e.Message()),
+                e.GdsCode(), e.SqlCode(), e.Sql());
         Reconnect();
-        return f();
+        bool again = false;
+        return f(again);
     }
 }
 
 void TFDConnection::StartTransaction() {
-    Guarded([&] {
+    Guarded({}, [&](bool &) {
         if (m_inTransaction)
             throw EDbError(QStringLiteral("Já existe uma transação ativa na conexão %1").arg(Name()));
         m_session->Begin();
@@ -134,18 +185,112 @@ void TFDConnection::StartTransaction() {
     });
 }
 
+void TFDConnection::CommitSession(IDbSession &s) {
+    LossPoint(TLossPoint::Commit);
+    try {
+        s.Commit();
+    } catch (const EDbError &e) {
+        if (!e.IsConnectionLost() && s.RefusedCommitNeedsNewAttachment()) {
+            // the refused work would stay held by the engine: end the attachment to undo it
+            try {
+                KillAttachment(AttachmentId());
+            } catch (...) {
+            }
+            DropDeadSession();
+        }
+        throw;
+    }
+    LossPoint(TLossPoint::AfterCommit);
+}
+
 void TFDConnection::Commit() {
-    if (!m_session || !m_inTransaction)
+    if (!m_inTransaction)
         return;
-    m_inTransaction = false;
-    m_session->Commit();
+    FailIfTransactionLost();
+    try {
+        CommitSession(*m_session);
+    } catch (const EDbError &e) {
+        // the session rolled a refused commit back: the transaction is over either way
+        EndTransaction(false);
+        if (e.IsConnectionLost()) {
+            DropDeadSession();
+            throw EDbError(QStringLiteral("A conexão %1 com o banco de dados foi perdida ao confirmar a "
+                                          "transação; confira se os dados foram gravados: %2")
+                               .arg(Name(), e.Message()),
+                           e.GdsCode(), e.SqlCode(), e.Sql());
+        }
+        throw;
+    }
+    EndTransaction(true);
 }
 
 void TFDConnection::Rollback() {
-    if (!m_session || !m_inTransaction)
+    if (!m_inTransaction)
         return;
-    m_inTransaction = false;
-    m_session->Rollback();
+    const bool failed = m_failed;
+    EndTransaction(false);
+    if (failed || !m_session)
+        return; // the engine already undid the work with the lost attachment
+    try {
+        m_session->Rollback();
+    } catch (const EDbError &e) {
+        if (!e.IsConnectionLost())
+            throw;
+        DropDeadSession();
+    }
+}
+
+void TFDConnection::WhenCommitted(std::function<void()> fn) {
+    if (m_inTransaction)
+        m_onCommit.push_back(std::move(fn));
+    else
+        fn();
+}
+
+QVariant TFDConnection::AttachmentId() {
+    QVariant id;
+    auto cur = m_session->Run(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"), {}, nullptr);
+    QVector<QVariant> row;
+    if (cur->Next()) {
+        cur->ReadRow(row);
+        id = row.value(0);
+    }
+    return id;
+}
+
+void TFDConnection::SimulateLostAttachment(TLossPoint at, int statementsBefore, const QString &counting) {
+    EnsureOpen();
+    // read inside the current transaction, without counting as a statement of the test
+    m_loss = LossHook{true, at, statementsBefore, counting, AttachmentId()};
+}
+
+void TFDConnection::LossPoint(TLossPoint at, const QString &sql) {
+    if (!m_loss.armed || m_loss.at != at)
+        return;
+    if (at == TLossPoint::Statement) {
+        if (!m_loss.counting.isEmpty() && !sql.trimmed().startsWith(m_loss.counting, Qt::CaseInsensitive))
+            return;
+        if (m_loss.statementsBefore-- > 0)
+            return;
+    }
+    m_loss.armed = false;
+    KillAttachment(m_loss.attachment);
+    if (at == TLossPoint::AfterCommit) {
+        EDbError e(QStringLiteral("connection shutdown"), 335544856);
+        e.SetAtCommit(true);
+        throw e;
+    }
+}
+
+// Shuts an attachment down from another one, as an administrator or a stopped server would.
+void TFDConnection::KillAttachment(const QVariant &id) {
+    TFDConnection killer;
+    killer.SetName(Name() + QStringLiteral("_queda"));
+    killer.SetParams(m_params);
+    killer.Open();
+    killer.ExecSQL(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID"),
+                   {{QStringLiteral("ID"), id}});
+    killer.Close();
 }
 
 QVector<QVariant> TFDConnection::BindNamed(const QString &sql, const QVariantMap &params,
@@ -182,10 +327,11 @@ struct AutoCommit {
         if (active)
             s->Begin();
     }
-    void Done() {
+    template <class C> void Done(bool &effect, C &&commit) {
         if (active) {
             active = false;
-            s->Commit();
+            effect = true; // from here on the work may be permanent
+            commit(*s);
         }
     }
     ~AutoCommit() {
@@ -202,28 +348,22 @@ struct AutoCommit {
 long long TFDConnection::ExecSQL(const QString &sql, const QVariantMap &params) {
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
-    return Guarded([&] {
-        AutoCommit tx(m_session.get(), m_inTransaction);
-        long long n = 0;
-        m_session->Run(rewritten, values, &n);
-        tx.Done();
-        return n;
-    });
+    return ExecSQLPositional(rewritten, QVariantList(values.begin(), values.end()));
 }
 
 long long TFDConnection::ExecSQLPositional(const QString &sql, const QVariantList &positional) {
     QVector<QVariant> values(positional.begin(), positional.end());
-    return Guarded([&] {
+    return Guarded(sql, [&](bool &effect) {
         AutoCommit tx(m_session.get(), m_inTransaction);
         long long n = 0;
         m_session->Run(sql, values, &n);
-        tx.Done();
+        tx.Done(effect, [this](IDbSession &s) { CommitSession(s); });
         return n;
     });
 }
 
 void TFDConnection::ExecDirect(const QString &sql) {
-    Guarded([&] { m_session->ExecImmediate(sql); });
+    Guarded(sql, [&](bool &) { m_session->ExecImmediate(sql); });
 }
 
 int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
@@ -247,24 +387,18 @@ int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
                             const std::function<void(IDbCursor &)> &row) {
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
-    // EXECUTE PROCEDURE with outputs is read as a selectable procedure.
-    static const QRegularExpression execProc(
-        QStringLiteral(R"(^\s*EXECUTE\s+PROCEDURE\s+([A-Za-z0-9_$]+)\s*(\((.*)\))?\s*;?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    auto m = execProc.match(rewritten);
-    if (m.hasMatch())
-        rewritten = QStringLiteral("SELECT * FROM %1%2").arg(m.captured(1), m.captured(2));
-    return Guarded([&] {
+    return Guarded(rewritten, [&](bool &effect) {
         AutoCommit tx(m_session.get(), m_inTransaction);
         auto cur = m_session->Run(rewritten, values, nullptr);
         columns(cur->Columns());
         int count = 0;
         while (cur->Next()) {
+            effect = true; // a row handed over is never handed over twice
             row(*cur);
             ++count;
         }
         cur.reset();
-        tx.Done();
+        tx.Done(effect, [this](IDbSession &s) { CommitSession(s); });
         return count;
     });
 }

@@ -8,6 +8,9 @@
 #include <QVariantMap>
 #include <functional>
 
+// Points at which a test makes the connection lose its attachment.
+enum class TLossPoint { Statement, Commit, AfterCommit };
+
 class TFDConnection : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +36,27 @@ public:
     void AddAfterConnect(std::function<void(TFDConnection &)> fn);
     void AddBeforeDisconnect(std::function<void(TFDConnection &)> fn);
 
+    // Prefer TTransacaoEscopo, which rolls back when its scope is left without a commit.
     void StartTransaction();
+    // A refused commit is rolled back at once and raised; the transaction is then over.
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_inTransaction; }
+    // The attachment was lost under the open transaction: its work is gone and every statement
+    // raises until Rollback() ends it.
+    bool TransactionFailed() const { return m_failed; }
+    // Raises the lost transaction's error while TransactionFailed().
+    void FailIfTransactionLost() const;
+    // Runs `fn` once the current transaction is committed (at once without one); dropped when the
+    // transaction is rolled back or fails. Change logs are merged this way, never before the commit.
+    void WhenCommitted(std::function<void()> fn);
+
+    // Test hook: this connection's attachment is shut down by another attachment, as a stopped server
+    // would do, when `at` is reached: before a statement, once `statementsBefore` statements have run
+    // (Statement; with `counting`, only statements that begin with that word count); before the next
+    // commit (Commit); or just after the next commit went through, the loss then being reported by
+    // that commit (AfterCommit).
+    void SimulateLostAttachment(TLossPoint at, int statementsBefore = 0, const QString &counting = {});
 
     // Statement with named parameters (":NAME"). Returns rows affected.
     long long ExecSQL(const QString &sql, const QVariantMap &params = {});
@@ -67,14 +87,32 @@ private:
     int RunQuery(const QString &sql, const QVariantMap &params,
                  const std::function<void(const QList<TDbColumn> &)> &columns,
                  const std::function<void(IDbCursor &)> &row);
-    template <class F> auto Guarded(F &&f) -> decltype(f());
+    // Runs a statement; f receives a flag it sets once the statement may have had an effect (rows
+    // handed to the caller, a commit attempted): a lost attachment before that is retried once.
+    template <class F> auto Guarded(const QString &sql, F &&f) -> decltype(f(std::declval<bool &>()));
     void EnsureOpen();
     void Reconnect();
+    void DropDeadSession();
+    void EndTransaction(bool committed);
+    void CommitSession(IDbSession &s);
+    void LossPoint(TLossPoint at, const QString &sql = {});
+    QVariant AttachmentId();
+    void KillAttachment(const QVariant &id);
     QVector<QVariant> BindNamed(const QString &sql, const QVariantMap &params, QString &rewritten) const;
 
     TConnectionParams m_params;
     std::unique_ptr<IDbSession> m_session;
     bool m_inTransaction = false;
+    bool m_failed = false;
+    bool m_lost = false; // the session was dropped after a loss: the next statement reconnects
     int m_reconnects = 0;
+    std::vector<std::function<void()>> m_onCommit;
+    struct LossHook {
+        bool armed = false;
+        TLossPoint at = TLossPoint::Statement;
+        int statementsBefore = 0;
+        QString counting;
+        QVariant attachment;
+    } m_loss;
     std::vector<std::function<void(TFDConnection &)>> m_before, m_after, m_beforeDisconnect;
 };

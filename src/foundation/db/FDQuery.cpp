@@ -1,5 +1,9 @@
 #include "foundation/db/FDQuery.h"
 
+#include "foundation/db/PoliticaChaves.h"
+#include "foundation/db/SqlText.h"
+#include "foundation/db/TransacaoEscopo.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -65,67 +69,95 @@ void TConnectionProvider::Fetch(TClientDataSet &ds) {
     ds.EndLoad();
 }
 
+void TConnectionProvider::WhenApplied(std::function<void()> accept) {
+    Conn()->WhenCommitted(std::move(accept));
+}
+
 void TConnectionProvider::Execute(TClientDataSet &ds) {
     Conn()->ExecSQL(ds.CommandText(), ds.Params());
 }
 
 QString TConnectionProvider::TableOf(const TClientDataSet &ds) {
-    if (!ds.UpdateTableName().trimmed().isEmpty())
-        return upper(ds.UpdateTableName());
+    if (!ds.UpdateTableNameSet().isEmpty())
+        return upper(ds.UpdateTableNameSet());
+    // Only a statement of one FROM names its table; with sub-selects the caller names it.
     static const QRegularExpression from(QStringLiteral(R"(\bFROM\s+([A-Za-z_][A-Za-z0-9_$]*))"),
                                          QRegularExpression::CaseInsensitiveOption);
-    auto m = from.match(ds.CommandText());
-    return m.hasMatch() ? upper(m.captured(1)) : QString();
+    auto it = from.globalMatch(SqlCodeOnly(ds.CommandText()));
+    QString table;
+    int count = 0;
+    while (it.hasNext()) {
+        auto m = it.next();
+        if (++count == 1)
+            table = upper(m.captured(1));
+    }
+    return count == 1 ? table : QString();
 }
 
-QSet<QString> TConnectionProvider::TableColumns(const QString &table) {
-    auto it = m_tableColumns.find(table);
-    if (it != m_tableColumns.end())
+const TConnectionProvider::TTableInfo &TConnectionProvider::TableInfo(const QString &table) {
+    auto it = m_tables.find(table);
+    if (it != m_tables.end())
         return it.value();
-    QSet<QString> cols;
+    TTableInfo info;
     Conn()->ForEachRow(
         QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"),
         {{QStringLiteral("T"), table}}, [](const QList<TDbColumn> &) {},
-        [&](QVector<QVariant> &r) { cols.insert(r[0].toString().trimmed().toUpper()); });
-    m_tableColumns.insert(table, cols);
-    return cols;
+        [&](QVector<QVariant> &r) { info.Columns.insert(r[0].toString().trimmed().toUpper()); });
+    Conn()->ForEachRow(
+        QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                       "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                       "WHERE C.RDB$RELATION_NAME = :T AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                       "ORDER BY S.RDB$FIELD_POSITION"),
+        {{QStringLiteral("T"), table}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { info.PrimaryKey << r[0].toString().trimmed().toUpper(); });
+    return m_tables.insert(table, info).value();
 }
 
-void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, const QSet<QString> &cols,
-                                   const TDeltaRecord &r) {
-    const int n = ds.FieldCount();
-    QList<int> keys, wheres;
-    for (int i = 0; i < n; ++i) {
+QStringList TConnectionProvider::PrimaryKey(const QString &table) {
+    return TableInfo(upper(table)).PrimaryKey;
+}
+
+QList<int> TConnectionProvider::KeyFields(TClientDataSet &ds, const QString &table, const TTableInfo &info) {
+    // The table's own primary key, when the query holds all of it.
+    QList<int> keys;
+    for (const QString &k : info.PrimaryKey) {
+        const int i = ds.FieldIndex(k);
+        if (i < 0) {
+            keys.clear();
+            break;
+        }
+        keys << i;
+    }
+    if (!keys.isEmpty())
+        return keys;
+    // Else the fields the caller marked, and failing those every comparable field; the entity
+    // column alone never identifies a row.
+    QList<int> marked, all;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
         TField f = ds.Fields(i);
         const QString name = f.FieldName().toUpper();
-        if (!cols.contains(name))
+        if (!info.Columns.contains(name) || name == QLatin1String("DB"))
             continue;
         if (f.ProviderFlags() & pfInKey)
-            keys << i;
+            marked << i;
         if ((f.ProviderFlags() & pfInWhere) && f.DataType() != TFieldType::ftBlob &&
             f.DataType() != TFieldType::ftMemo)
-            wheres << i;
+            all << i;
     }
-    const QList<int> &whereFields = keys.isEmpty() ? wheres : keys;
-    auto whereClause = [&](QVariantList &args) {
-        QStringList parts;
-        for (int i : whereFields) {
-            const QVariant &v = r.OldValues.value(i);
-            const QString name = ds.Fields(i).FieldName().toUpper();
-            if (v.isNull()) {
-                parts << name + QStringLiteral(" IS NULL");
-            } else {
-                parts << name + QStringLiteral(" = ?");
-                args << v;
-            }
-        }
-        if (parts.isEmpty())
-            throw EDatabaseError(QStringLiteral("Não há campos chave para atualizar a tabela %1").arg(table));
-        return parts.join(QStringLiteral(" AND "));
-    };
+    if (!marked.isEmpty())
+        return marked;
+    if (!all.isEmpty())
+        return all;
+    throw EChaveAtualizacao(QStringLiteral("Não há campos chave para atualizar a tabela %1").arg(table));
+}
+
+void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, const TTableInfo &info,
+                                   const TDeltaRecord &r) {
+    const int n = ds.FieldCount();
+    const QSet<QString> &cols = info.Columns;
+    auto fieldName = [&](int i) { return ds.Fields(i).FieldName().toUpper(); };
 
     QVariantList args;
-    QString sql;
     if (r.Status == TUpdateStatus::usInserted) {
         QStringList names, marks;
         for (int i = 0; i < n; ++i) {
@@ -139,10 +171,21 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
         }
         if (names.isEmpty())
             return;
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(','));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(','));
         Conn()->ExecSQLPositional(sql, args);
         return;
     }
+    if (r.Status != TUpdateStatus::usModified && r.Status != TUpdateStatus::usDeleted)
+        return;
+
+    const QList<int> keys = KeyFields(ds, table, info);
+    QList<int> wheres = keys;
+    const int db = ds.FieldIndex(QStringLiteral("DB"));
+    if (db >= 0 && cols.contains(QStringLiteral("DB")) && !wheres.contains(db))
+        wheres << db; // the entity's rows only
+
+    QString sql;
     if (r.Status == TUpdateStatus::usModified) {
         QStringList sets;
         for (int i = 0; i < n; ++i) {
@@ -154,21 +197,46 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
                 continue;
             sets << name + QStringLiteral(" = ?");
             args << r.NewValues.value(i);
+            // A field another desk changed since the row was read is a conflict, not overwritten
+            // (blobs cannot be compared; times are bound to the second, stored to the millisecond).
+            const TFieldType t = f.DataType();
+            if (!wheres.contains(i) && (f.ProviderFlags() & pfInWhere) && t != TFieldType::ftBlob &&
+                t != TFieldType::ftMemo && t != TFieldType::ftTimeStamp && t != TFieldType::ftTime)
+                wheres << i;
         }
         if (sets.isEmpty())
             return;
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, sets.join(QStringLiteral(", ")));
-        sql += whereClause(args);
-    } else if (r.Status == TUpdateStatus::usDeleted) {
-        sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(table);
-        sql += whereClause(args);
     } else {
-        return;
+        sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(table);
     }
-    long long affected = Conn()->ExecSQLPositional(sql, args);
+    QStringList parts, keyText;
+    for (int i : wheres) {
+        const QVariant &v = r.OldValues.value(i);
+        if (v.isNull()) {
+            parts << fieldName(i) + QStringLiteral(" IS NULL");
+        } else {
+            parts << fieldName(i) + QStringLiteral(" = ?");
+            args << v;
+        }
+    }
+    for (int i : keys)
+        keyText << QStringLiteral("%1 = %2").arg(fieldName(i), r.OldValues.value(i).toString());
+    sql += parts.join(QStringLiteral(" AND "));
+
+    const long long affected = Conn()->ExecSQLPositional(sql, args);
+    if (affected == 1)
+        return;
     if (affected == 0)
-        throw EDatabaseError(
-            QStringLiteral("Registro não encontrado ou alterado por outro usuário na tabela %1").arg(table));
+        throw EChaveAtualizacao(
+            QStringLiteral("O registro da tabela %1 (%2) foi alterado ou excluído por outro "
+                           "usuário depois de lido. Recarregue os dados e grave de novo.")
+                .arg(table, keyText.join(QStringLiteral(", "))));
+    throw EChaveAtualizacao(
+        QStringLiteral("A gravação na tabela %1 (%2) atingiria %3 registros em vez de um; "
+                       "nada foi gravado.")
+            .arg(table, keyText.join(QStringLiteral(", ")))
+            .arg(affected));
 }
 
 int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) {
@@ -179,35 +247,34 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
     const QString table = TableOf(ds);
     if (table.isEmpty())
         throw EDatabaseError(
-            QStringLiteral("Não foi possível identificar a tabela a atualizar de %1").arg(ds.Name()));
+            QStringLiteral(
+                "Não foi possível identificar a tabela a atualizar de %1: informe-a em UpdateTableName")
+                .arg(ds.Name()));
     TFDConnection *c = Conn();
-    const QSet<QString> cols = TableColumns(table);
-    if (cols.isEmpty())
+    const TTableInfo &info = TableInfo(table);
+    if (info.Columns.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabela %1 não encontrada no banco de dados").arg(table));
-    const bool own = !c->InTransaction();
-    if (own)
-        c->StartTransaction();
-    try {
-        for (const TDeltaRecord &r : delta) {
-            try {
-                ApplyOne(ds, table, cols, r);
-            } catch (const EZuvError &e) {
-                errors << qMakePair(r.RowId, e.Message());
-                if (maxErrors != -1 && errors.size() > maxErrors)
-                    break;
-            }
+    TTransacaoEscopo tx(*c);
+    for (const TDeltaRecord &r : delta) {
+        try {
+            ApplyOne(ds, table, info, r);
+        } catch (const EChaveAtualizacao &) {
+            throw; // a row not found again, or more than one, ends the whole apply
+        } catch (const EDbError &e) {
+            // a lost connection ends the whole apply: nothing of it was kept
+            if (e.IsConnectionLost() || c->TransactionFailed())
+                throw;
+            errors << qMakePair(r.RowId, e.Message());
+        } catch (const EZuvError &e) {
+            errors << qMakePair(r.RowId, e.Message());
         }
-        if (own) {
-            if (maxErrors != -1 && errors.size() > maxErrors)
-                c->Rollback();
-            else
-                c->Commit();
-        }
-    } catch (...) {
-        if (own)
-            c->Rollback();
-        throw;
+        if (maxErrors != -1 && errors.size() > maxErrors)
+            break;
     }
+    if (maxErrors == -1 || errors.size() <= maxErrors)
+        tx.Commit();
+    else
+        tx.Rollback();
     return errors.size();
 }
 
@@ -215,6 +282,7 @@ TFDQuery::TFDQuery(QObject *parent) : TFDQuery(nullptr, parent) {}
 
 TFDQuery::TFDQuery(TFDConnection *conn, QObject *parent)
     : TClientDataSet(parent), m_provider(std::make_shared<TConnectionProvider>(conn)) {
+    InstalarPoliticaChaves();
     SetProvider(m_provider);
     AddHandler(TDataSetEvent::AfterPost, [this](TClientDataSet &) { WriteThrough(); });
     AddHandler(TDataSetEvent::AfterDelete, [this](TClientDataSet &) { WriteThrough(); });
@@ -261,5 +329,9 @@ void TFDQuery::WriteThrough() {
     QList<int> ids;
     for (const auto &r : delta)
         ids << r.RowId;
-    AcceptRows(ids);
+    QPointer<TFDQuery> self(this);
+    m_provider->WhenApplied([self, ids] {
+        if (self)
+            self->AcceptRows(ids);
+    });
 }

@@ -6,29 +6,48 @@
 
 #include <QPointer>
 
+// A write that did not meet exactly one row: the row changed or went since it was read, or the key
+// matches several rows. The whole apply is undone and the change log kept.
+class EChaveAtualizacao : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
 class TConnectionProvider : public IDataSetProvider {
 public:
     explicit TConnectionProvider(TFDConnection *conn) : m_conn(conn) {}
     void SetConnection(TFDConnection *conn) {
         m_conn = conn;
-        m_tableColumns.clear();
+        m_tables.clear();
     }
     TFDConnection *Connection() const { return m_conn; }
 
     void Fetch(TClientDataSet &ds) override;
     int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override;
     void Execute(TClientDataSet &ds) override;
+    // Applied rows are accepted when the connection's transaction commits.
+    void WhenApplied(std::function<void()> accept) override;
 
-    // Table written by ApplyUpdates: the dataset's UpdateTableName, else the first table after FROM.
+    // Table written by ApplyUpdates: the dataset's UpdateTableName, else the table of the statement's
+    // only FROM (empty when it has several).
     static QString TableOf(const TClientDataSet &ds);
+    // The table's primary key columns, from the system tables.
+    QStringList PrimaryKey(const QString &table);
 
 private:
+    struct TTableInfo {
+        QSet<QString> Columns;
+        QStringList PrimaryKey;
+    };
     TFDConnection *Conn() const;
-    QSet<QString> TableColumns(const QString &table);
-    void ApplyOne(TClientDataSet &ds, const QString &table, const QSet<QString> &cols, const TDeltaRecord &r);
+    const TTableInfo &TableInfo(const QString &table);
+    // Fields that find the row again: the primary key, else the marked key fields, else every
+    // comparable field; never the entity column alone.
+    QList<int> KeyFields(TClientDataSet &ds, const QString &table, const TTableInfo &info);
+    void ApplyOne(TClientDataSet &ds, const QString &table, const TTableInfo &info, const TDeltaRecord &r);
 
     QPointer<TFDConnection> m_conn;
-    QHash<QString, QSet<QString>> m_tableColumns;
+    QHash<QString, TTableInfo> m_tables;
 };
 
 // The program's query: SQL text with ":NAME" parameters on a connection. Without cached updates every

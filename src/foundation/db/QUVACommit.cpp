@@ -1,5 +1,9 @@
 #include "foundation/db/QUVACommit.h"
 
+#include "foundation/db/TransacaoEscopo.h"
+
+#include <QPointer>
+
 TQUVACommit::TQUVACommit() {
     throw EZuvError(
         QStringLiteral("Não use o constructor da classe diretamente, recupere a instância ativa com %1.New")
@@ -16,7 +20,8 @@ bool TQUVACommit::SalvarQuery(const QList<TFDQuery *> &queries, bool silencioso)
         return true;
     TFDConnection *conn = queries.first()->Connection();
     try {
-        conn->StartTransaction();
+        // Inside the caller's transaction the work joins it: the caller commits or rolls back.
+        TTransacaoEscopo tx(*conn);
         for (int i = 0; i < queries.size(); ++i) {
             TFDQuery *q = queries[i];
             if (!q || !q->Active() || !q->UpdatesPending())
@@ -31,19 +36,25 @@ bool TQUVACommit::SalvarQuery(const QList<TFDQuery *> &queries, bool silencioso)
                                          .arg(i)
                                          .arg(errors.first().second));
         }
-        conn->Commit();
+        QList<QPointer<TFDQuery>> salvas;
         for (TFDQuery *q : queries)
-            if (q && q->Active())
-                q->MergeChangeLog();
+            salvas << QPointer<TFDQuery>(q);
+        conn->WhenCommitted([salvas] {
+            for (const auto &q : salvas)
+                if (q && q->Active())
+                    q->MergeChangeLog();
+        });
+        tx.Commit();
         return true;
-    } catch (...) {
-        try {
-            conn->Rollback();
-        } catch (...) {
-        }
-        for (TFDQuery *q : queries)
-            if (q && q->Active())
-                q->CancelUpdates();
+    } catch (const std::exception &e) {
+        // A row the database refused discards the cached changes; a save that failed for the
+        // connection's sake (lost attachment, refused commit) keeps them, to be saved again.
+        const auto *db = dynamic_cast<const EDbError *>(&e);
+        const bool falhaDeConexao = db && (db->IsConnectionLost() || db->AtCommit());
+        if (!falhaDeConexao)
+            for (TFDQuery *q : queries)
+                if (q && q->Active())
+                    q->CancelUpdates();
         if (silencioso)
             return false;
         throw;

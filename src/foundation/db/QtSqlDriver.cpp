@@ -1,5 +1,7 @@
 // Back end B: Qt SQL with the QIBASE (Firebird) driver.
+#include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
+#include "foundation/db/SqlText.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -102,7 +104,8 @@ void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
 
 class QtCursor : public IDbCursor {
 public:
-    QtCursor(QSqlQuery &&q, const QString &sql) : m_q(std::move(q)), m_sql(sql) {
+    QtCursor(QSqlQuery &&q, const QString &sql)
+        : m_q(std::move(q)), m_sql(sql), m_procedure(IsExecuteProcedure(sql)) {
         const QSqlRecord rec = m_q.record();
         for (int i = 0; i < rec.count(); ++i) {
             TDbColumn c;
@@ -114,8 +117,13 @@ public:
     }
     const QList<TDbColumn> &Columns() const override { return m_cols; }
     bool Next() override {
-        if (m_q.next())
+        // a procedure's outputs are one row; the driver would hand it over again and again
+        if (m_procedure && m_rows > 0)
+            return false;
+        if (m_q.next()) {
+            ++m_rows;
             return true;
+        }
         if (m_q.lastError().isValid())
             throw toDbError(m_q.lastError(), m_sql);
         return false;
@@ -136,15 +144,9 @@ public:
                     c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
                 break;
             }
-            case TFieldType::ftFixedChar: {
-                QString s = v.toString();
-                int e = s.size();
-                while (e > 0 && s[e - 1] == ' ')
-                    --e;
-                s.truncate(e);
-                out[i] = s;
+            case TFieldType::ftFixedChar:
+                out[i] = TDataValue::TrimFixedChar(v.toString());
                 break;
-            }
             case TFieldType::ftMemo:
                 out[i] =
                     v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
@@ -162,6 +164,8 @@ public:
 private:
     QSqlQuery m_q;
     QString m_sql;
+    bool m_procedure;
+    qint64 m_rows = 0;
     QList<TDbColumn> m_cols;
 };
 
@@ -218,9 +222,17 @@ public:
     void Commit() override {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
-        if (!db.commit())
-            throw toDbError(db.lastError(), QString());
+        if (!db.commit()) {
+            EDbError e = toDbError(db.lastError(), QString());
+            e.SetAtCommit(true);
+            // a refused commit leaves the transaction open: nothing of it may be committed later
+            db.rollback();
+            throw e;
+        }
     }
+    // The driver forgets the transaction's handle when its commit fails.
+    bool RefusedCommitNeedsNewAttachment() const override { return true; }
+
     void Rollback() override {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
@@ -244,8 +256,12 @@ public:
             throw e;
         }
         q.finish();
-        if (own && !db.commit())
-            throw toDbError(db.lastError(), sql);
+        if (own && !db.commit()) {
+            EDbError e = toDbError(db.lastError(), sql);
+            e.SetAtCommit(true);
+            db.rollback();
+            throw e;
+        }
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,

@@ -1,6 +1,8 @@
 // Back end A: SOCI with its Firebird back end. Scaled integers (NUMERIC/DECIMAL) and blobs are read
 // from the statement's native descriptor so money stays exact and binary blobs keep every byte.
+#include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
+#include "foundation/db/SqlText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -264,17 +266,50 @@ private:
     bool m_off = false;
 };
 
+// The session's transaction handle, which SOCI keeps to itself (its accessor is not exported): a
+// procedure's outputs come back only from the execute call, which needs it. Explicit instantiation
+// may name a private member.
+isc_tr_handle soci::firebird_session_backend::*transactionMember();
+template <isc_tr_handle soci::firebird_session_backend::*M> struct TransactionMember {
+    friend isc_tr_handle soci::firebird_session_backend::*transactionMember() { return M; }
+};
+template struct TransactionMember<&soci::firebird_session_backend::trhp_>;
+
+// Frees the statement's handle here, so that SOCI's own clean-up (run from destructors, where an
+// error ends the process) has nothing left to free on an attachment that is gone.
+void freeStatementHandle(soci::statement &st) noexcept {
+    auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
+    if (!be || !be->stmtp_)
+        return;
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_free_statement(status, &be->stmtp_, DSQL_drop))
+        be->stmtp_ = 0;
+}
+
 // Column values are received into typed holders chosen from the statement's descriptor after prepare
 // (SOCI's dynamic rows refuse blob columns). Scaled integers are read raw from the descriptor.
 class SociCursor : public IDbCursor {
 public:
     SociCursor(soci::session &s, const QString &sql, const QVector<QVariant> &params) : m_st(s), m_sql(sql) {
+        try {
+            Start(s, sql, params);
+        } catch (...) {
+            freeStatementHandle(m_st);
+            throw;
+        }
+    }
+
+    void Start(soci::session &s, const QString &sql, const QVector<QVariant> &params) {
         m_st.alloc();
         m_st.prepare(sql.toStdString());
         auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
-        for (int k = 0; k < params.size(); ++k)
-            bindParam(m_st, s, m_binds, params[k],
-                      be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
+        m_procedure = IsExecuteProcedure(sql);
+        if (m_procedure)
+            BindProcedureInputs(be->sqlda2p_, params);
+        else
+            for (int k = 0; k < params.size(); ++k)
+                bindParam(m_st, s, m_binds, params[k],
+                          be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
         m_sqlda = be->sqldap_;
         const int n = m_sqlda ? m_sqlda->sqld : 0;
         m_kind.resize(n);
@@ -339,7 +374,19 @@ public:
         }
         m_pools.resize(m_strings.size());
         m_st.define_and_bind();
-        m_st.execute(false);
+        if (m_procedure) {
+            // A procedure hands its outputs to the execute call itself; there is no cursor to fetch.
+            auto *sb = static_cast<soci::firebird_session_backend *>(s.get_backend());
+            ISC_STATUS_ARRAY status;
+            XSQLDA *in = be->sqlda2p_ && be->sqlda2p_->sqld > 0 ? be->sqlda2p_ : nullptr;
+            isc_tr_handle *tr = &(sb->*transactionMember());
+            if (!*tr)
+                throw EDbError(QStringLiteral("Procedimento executado fora de uma transação"), 0, 0, sql);
+            if (isc_dsql_execute2(status, tr, &be->stmtp_, SQL_DIALECT_V6, in, n > 0 ? m_sqlda : nullptr))
+                throw statusError(status, sql);
+        } else {
+            m_st.execute(false);
+        }
         // Rows of plain columns are fetched with the client library itself and read from the
         // descriptor's buffers (which SOCI allocated): SOCI's own fetch would first copy every value
         // into its holders. Results with blobs or unusual types go through SOCI's fetch.
@@ -363,13 +410,62 @@ public:
                 m_raw = false;
             }
         }
+        if (m_procedure && n > 0 && !m_raw)
+            throw EDbError(QStringLiteral("Procedimento com saída de tipo não suportado: %1").arg(sql), 0, 0,
+                           sql);
     }
+
+    // Inputs of a procedure go as text, which the engine converts to each parameter's type.
+    void BindProcedureInputs(XSQLDA *in, const QVector<QVariant> &params) {
+        const int n = in ? in->sqld : 0;
+        if (params.size() != n)
+            throw EDbError(
+                QStringLiteral("O procedimento espera %1 parâmetros e recebeu %2").arg(n).arg(params.size()),
+                0, 0, m_sql);
+        m_procArgs.resize(size_t(n));
+        m_procInds.assign(size_t(n), 0);
+        for (int k = 0; k < n; ++k) {
+            XSQLVAR &v = in->sqlvar[k];
+            const QVariant &p = params[k];
+            const int t = v.sqltype & ~1;
+            QByteArray &text = m_procArgs[size_t(k)];
+            if (p.userType() == qMetaTypeId<Currency>())
+                text = p.value<Currency>().ToString().toUtf8();
+            else if (p.typeId() == QMetaType::QDate)
+                text = p.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            else if (p.typeId() == QMetaType::QDateTime)
+                text = p.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+            else if (p.typeId() == QMetaType::Bool)
+                text = p.toBool() ? "1" : "0";
+            else if (p.typeId() == QMetaType::Double)
+                text = QByteArray::number(p.toDouble(), 'g', 17);
+            else if (p.typeId() == QMetaType::QByteArray)
+                text = p.toByteArray();
+            else
+                text = p.toString().toUtf8();
+            m_procInds[size_t(k)] = p.isNull() ? -1 : 0;
+            if (t != SQL_TEXT && t != SQL_VARYING)
+                v.sqlsubtype = 0;
+            v.sqltype = SQL_TEXT | 1;
+            v.sqllen = short(text.size());
+            v.sqldata = text.data();
+            v.sqlind = &m_procInds[size_t(k)];
+        }
+    }
+
+    ~SociCursor() override { freeStatementHandle(m_st); }
 
     const QList<TDbColumn> &Columns() const override { return m_cols; }
 
     bool Next() override {
         if (m_cols.isEmpty())
             return false;
+        if (m_procedure) {
+            // the one row of outputs
+            const bool first = !m_done;
+            m_done = true;
+            return first;
+        }
         if (m_raw) {
             if (m_done)
                 return false;
@@ -475,10 +571,9 @@ public:
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
-                size_t e = m_raw ? size_t(v.sqllen) : m_strings[slot].size();
-                while (e > 0 && raw[e - 1] == ' ')
-                    --e;
-                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, qsizetype(e)));
+                const qsizetype e = TDataValue::FixedCharLength(
+                    raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
+                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, e));
                 break;
             }
             default:
@@ -513,6 +608,9 @@ private:
     isc_stmt_handle *m_stmt = nullptr;
     bool m_raw = false; // rows fetched and read from the descriptor's buffers
     bool m_done = false;
+    bool m_procedure = false; // EXECUTE PROCEDURE: outputs come with the execute call
+    std::vector<QByteArray> m_procArgs;
+    std::vector<short> m_procInds;
     std::deque<soci::blob> m_blobs;
 };
 
@@ -573,7 +671,17 @@ public:
         guard([&] { m_session->begin(); }, QString());
     }
     void Commit() override {
-        guard([&] { m_session->commit(); }, QString());
+        try {
+            guard([&] { m_session->commit(); }, QString());
+        } catch (EDbError &e) {
+            e.SetAtCommit(true);
+            // a refused commit leaves the transaction open: nothing of it may be committed later
+            try {
+                m_session->rollback();
+            } catch (...) {
+            }
+            throw;
+        }
     }
     void Rollback() override {
         guard([&] { m_session->rollback(); }, QString());
@@ -596,8 +704,13 @@ public:
             isc_rollback_transaction(st2, &tr);
             throw e;
         }
-        if (isc_commit_transaction(st, &tr))
-            throw statusError(st, sql);
+        if (isc_commit_transaction(st, &tr)) {
+            EDbError e = statusError(st, sql);
+            e.SetAtCommit(true);
+            ISC_STATUS_ARRAY st2;
+            isc_rollback_transaction(st2, &tr);
+            throw e;
+        }
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
@@ -617,6 +730,10 @@ public:
                         bindParam(st, *m_session, b, params[k],
                                   be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k]
                                                                          : nullptr);
+                    struct FreeHandle {
+                        soci::statement &st;
+                        ~FreeHandle() { freeStatementHandle(st); }
+                    } freeHandle{st};
                     st.define_and_bind();
                     st.execute(true);
                     // DDL and EXECUTE PROCEDURE have no row count

@@ -1,6 +1,7 @@
 #include "foundation/db/SqlScript.h"
 
 #include "foundation/db/FDConnection.h"
+#include "foundation/db/SqlText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,7 +10,6 @@ QStringList TSqlScript::Split(const QString &script) {
     QStringList out;
     QString term = QStringLiteral(";");
     QString cur;
-    const int n = script.size();
     static const QRegularExpression setTerm(QStringLiteral(R"(^\s*SET\s+TERM\s+(\S+)\s*$)"),
                                             QRegularExpression::CaseInsensitiveOption);
     auto flush = [&]() {
@@ -24,39 +24,27 @@ QStringList TSqlScript::Split(const QString &script) {
         }
         out << s;
     };
-    for (int i = 0; i < n;) {
-        const QChar c = script[i];
-        if (c == '\'' || c == '"') {
-            int j = i + 1;
-            while (j < n) {
-                if (script[j] == c) {
-                    if (j + 1 < n && script[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            cur += script.mid(i, j - i + 1);
-            i = j + 1;
-        } else if (c == '-' && i + 1 < n && script[i + 1] == '-') {
-            int j = script.indexOf('\n', i);
-            if (j < 0)
-                j = n;
-            i = j;
-        } else if (c == '/' && i + 1 < n && script[i + 1] == '*') {
-            int j = script.indexOf(QLatin1String("*/"), i + 2);
-            i = j < 0 ? n : j + 2;
-        } else if (script.mid(i, term.size()) == term) {
-            // "SET TERM ^ ;" itself ends with the old terminator
-            flush();
-            i += term.size();
-        } else {
-            cur += c;
-            ++i;
+    ScanSql(script, [&](TSqlRun kind, qsizetype from, qsizetype to) {
+        if (kind == TSqlRun::Comment) {
+            // comments are not sent; they still part the words around them
+            cur += script[to - 1] == '\n' ? QLatin1Char('\n') : QLatin1Char(' ');
+            return;
         }
-    }
+        if (kind == TSqlRun::Quoted) {
+            cur += QStringView(script).mid(from, to - from);
+            return;
+        }
+        for (qsizetype i = from; i < to;) {
+            if (QStringView(script).mid(i, term.size()) == term) {
+                // "SET TERM ^ ;" itself ends with the old terminator
+                flush();
+                i += term.size();
+            } else {
+                cur += script[i];
+                ++i;
+            }
+        }
+    });
     flush();
     return out;
 }

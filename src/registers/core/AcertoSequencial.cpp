@@ -3,7 +3,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/db/FDQuery.h"
 #include "registers/core/ConfigRegistros.h"
-#include "registers/core/TransacaoEscopo.h"
+#include "foundation/db/TransacaoEscopo.h"
 
 #include <QHash>
 

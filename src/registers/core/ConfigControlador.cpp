@@ -4,7 +4,7 @@
 #include "foundation/db/FDQuery.h"
 #include "registers/core/ConfigRegistros.h"
 #include "registers/core/GravacaoRegistro.h"
-#include "registers/core/TransacaoEscopo.h"
+#include "foundation/db/TransacaoEscopo.h"
 
 #include "foundation/core/ConfDb.h"
 

@@ -1,7 +1,7 @@
 #include "registers/core/GravacaoRegistro.h"
 
 #include "foundation/core/Dialogs.h"
-#include "registers/core/TransacaoEscopo.h"
+#include "foundation/db/TransacaoEscopo.h"
 
 QString TGravacaoRegistro::MensagemErro(const QString &erro) {
     return QStringLiteral("Erro ao Gravar!!!") + QChar(u'\r') + QStringLiteral("Erro: ") + erro;

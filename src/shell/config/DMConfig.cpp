@@ -4,6 +4,9 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/core/LogDB.h"
+#include "foundation/db/TransacaoEscopo.h"
+
+#include <optional>
 
 namespace {
 
@@ -294,29 +297,27 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
         if (q.ChangeCount() == 0)
             return;
         TFDConnection *c = q.Connection();
-        const bool propria = !tabelaLog.isEmpty() && c && !c->InTransaction();
         try {
-            if (propria)
-                c->StartTransaction();
             // The audit rows and the change go in together, or neither: a row the database refuses
             // (already shown by the reconcile handler) must leave no audit row behind.
+            std::optional<TTransacaoEscopo> tx;
+            if (!tabelaLog.isEmpty() && c)
+                tx.emplace(*c);
             const int pendentes = q.ChangeCount();
             if (!tabelaLog.isEmpty())
                 m_log->LogAlteracoes(LoginUsuario(), tabelaLog, q);
             const int recusadas = q.ApplyUpdates(-1);
-            if (propria) {
+            if (tx && tx->Propria()) {
                 if (recusadas > 0) {
-                    c->Rollback();
+                    tx->Rollback();
                     // rows of the same batch that were applied are undone too: show the stored state
                     if (pendentes > recusadas)
                         q.Refresh();
                 } else {
-                    c->Commit();
+                    tx->Commit();
                 }
             }
         } catch (const std::exception &e) {
-            if (propria && c->InTransaction())
-                c->Rollback();
             const auto *z = dynamic_cast<const EZuvError *>(&e);
             ExibeMensagem(QStringLiteral("Erro ao Gravar: ") +
                               (z ? z->Message() : QString::fromUtf8(e.what())),
@@ -833,7 +834,7 @@ void TDMConfig::AjustarCodigoResponsaveis() {
     // The new column and the renumbering stand or fall together: on any failure the column goes
     // again, so the conversion runs whole the next time.
     try {
-        c.StartTransaction();
+        TTransacaoEscopo tx(c);
         c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO_TCE = CODIGO"));
         c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET CODIGO = (CODIGO * -1) WHERE CODIGO > 0"));
         QList<QVariant> entidades;
@@ -862,11 +863,9 @@ void TDMConfig::AjustarCodigoResponsaveis() {
                            {QStringLiteral("ATUAL"), atual}});
             }
         }
-        c.Commit();
+        tx.Commit();
     } catch (...) {
         try {
-            if (c.InTransaction())
-                c.Rollback();
             c.ExecDirect(QStringLiteral("ALTER TABLE RESPONSAVEIS DROP CODIGO_TCE"));
         } catch (...) {
         }

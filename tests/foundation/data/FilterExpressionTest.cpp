@@ -103,6 +103,36 @@ TEST_F(FilterTest, ValidExpressionsKeepTheMatchingRows) {
         EXPECT_EQ(Kept(QString::fromUtf8(c.expr), c.options), c.ids) << c.expr << " options " << c.options;
 }
 
+TEST(FilterMoney, ArithmeticOfMoneyIsExact) {
+    // pairs whose difference is 0.10 in money but not in binary floating point (0.7 - 0.6, 1.0 - 0.9)
+    TClientDataSet ds;
+    LoadRows(ds,
+             {Fd("ID", TFieldType::ftInteger), Fd("VALOR", TFieldType::ftCurrency),
+              Fd("PAGO", TFieldType::ftCurrency), Fd("SALDO", TFieldType::ftCurrency)},
+             {
+                 {1, Money("0.30"), Money("0.20"), Money("0.10")},
+                 {2, Money("0.70"), Money("0.60"), Money("0.10")},
+                 {3, Money("1.00"), Money("0.90"), Money("0.10")},
+                 {4, Money("0.30"), Money("0.10"), Money("0.20")},
+                 {5, Money("100.10"), Money("0"), Money("100.10")},
+             });
+    const KeptCase cases[] = {
+        {"VALOR - PAGO = 0.1", {1, 2, 3}},
+        {"SALDO = VALOR - PAGO", {1, 2, 3, 4, 5}},
+        {"VALOR - PAGO - SALDO = 0", {1, 2, 3, 4, 5}},
+        {"VALOR + PAGO = 1.3", {2}},
+        {"PAGO * 3 = 0.3", {4}},
+        {"VALOR * PAGO = 0.06", {1}},
+        {"SALDO + 1 = 101.1", {5}},
+        {"VALOR - PAGO > 0.1", {4, 5}},
+    };
+    for (const KeptCase &c : cases) {
+        ds.SetFilter(QString::fromUtf8(c.expr));
+        ds.SetFiltered(true);
+        EXPECT_EQ(IntColumn(ds, QStringLiteral("ID")), c.ids) << c.expr;
+    }
+}
+
 struct BadCase {
     const char *expr;
     const char *reason;

@@ -346,6 +346,35 @@ TEST_P(QueryTest, ExplicitTransactionRollsBack) {
               QString::fromUtf8("JOÃO DA SILVA"));
 }
 
+TEST_P(QueryTest, ExecutesProceduresAsProceduresAndReadsTheirOutputRow) {
+    // an executable procedure (no SUSPEND) gives its outputs only when executed as one
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+SET TERM ^ ;
+CREATE PROCEDURE TESTE_SOMA (A INTEGER, B NUMERIC(14,2)) RETURNS (TOTAL NUMERIC(14,2), TEXTO VARCHAR(20)) AS
+BEGIN
+  TOTAL = A + B;
+  TEXTO = 'SOMA ' || A;
+END^
+SET TERM ; ^
+)"),
+                    "proc");
+    QVector<QVariant> row;
+    int rows = conn->ForEachRow(
+        "EXECUTE PROCEDURE TESTE_SOMA(:A, :B)",
+        {{"A", 2}, {"B", QVariant::fromValue(*Currency::Parse("0.35"))}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { row = r; });
+    ASSERT_EQ(rows, 1);
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row[0].value<Currency>().ToString(), "2.3500");
+    EXPECT_EQ(row[1].toString(), "SOMA 2");
+    const qint64 first = conn->ExecSQLScalar("EXECUTE PROCEDURE GEN_PK").toLongLong();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(conn->ExecSQLScalar("EXECUTE PROCEDURE GEN_PK").toLongLong(), first + 1);
+    auto q = Query("EXECUTE PROCEDURE TESTE_SOMA(5, 1)");
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("TEXTO").AsString(), "SOMA 5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 

@@ -225,7 +225,7 @@ TEST_F(SchemaTest, GenPkGivesDistinctIncreasingKeysOnEveryConnection) {
     auto b = OpenDb(path);
     QList<qint64> keys;
     for (int i = 0; i < 4; ++i) {
-        keys << a->ExecSQLScalar(QStringLiteral("SELECT PK FROM GEN_PK")).toLongLong();
+        keys << a->ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
         keys << b->ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
     }
     for (int i = 1; i < keys.size(); ++i)

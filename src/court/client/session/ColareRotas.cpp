@@ -52,6 +52,16 @@ TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
     ler("HostPassaporteTeste", c.HostPassaporteTeste);
     ler("HostWebService", c.HostWebService);
     ler("CABundle", c.CABundle);
+    ler("ArquivoChaveCertificados", c.ArquivoChaveCertificados);
+    ler("AssinadorCaminho", c.AssinadorCaminho);
+    ler("AssinadorSha256", c.AssinadorSha256);
+    ler("AssinadorChave", c.AssinadorChave);
+    ler("PastaCertificadoKestrova", c.PastaCertificadoKestrova);
+    ler("HostSitePrincipal", c.HostSitePrincipal);
+    ler("UrlDownloadAssinadorZUV", c.UrlDownloadAssinadorZUV);
+    ler("UrlDownloadAssinadorSERPRO", c.UrlDownloadAssinadorSERPRO);
+    c.AssinadorTempoLimiteSeg =
+        ini.ReadInteger(kSecao, QStringLiteral("AssinadorTempoLimiteSeg"), c.AssinadorTempoLimiteSeg);
     return c;
 }
 

@@ -25,10 +25,28 @@ struct TColareConfiguracao {
     QString HostWebService = QStringLiteral("ws.tce.example");
     // File of PEM certificate authorities that verify the court; empty: the system's store.
     QString CABundle;
+    // Key file of the certificate secrets at rest; empty: TCifraSegredos::ArquivoPadrao().
+    QString ArquivoChaveCertificados;
+    // The PDF signing utility: the only path it runs from, the SHA-256 (hex) it must have, the
+    // time it may take, and the key its job text is encoded with (shared with the utility).
+    QString AssinadorCaminho;
+    QString AssinadorSha256;
+    int AssinadorTempoLimiteSeg = 120;
+    QString AssinadorChave = QString::fromLatin1(kChaveAssinadorPadrao);
+    // The court's main site (documentation at "/colare-doc/") and the download pages of the two
+    // signing utilities.
+    QString HostSitePrincipal = QStringLiteral("www.tce.example");
+    QString UrlDownloadAssinadorZUV = QStringLiteral("https://www.tce.example/assinador");
+    QString UrlDownloadAssinadorSERPRO = QStringLiteral("https://assinador.serpro.example/");
+    // Folder of the maker's shared certificate: no default, offered to support staff only.
+    QString PastaCertificadoKestrova;
+
+    static constexpr const char *kChaveAssinadorPadrao = "zuvgo8assinad0";
 
     // Keys HostEnvioOficial, HostEnvioTeste, HostPassaporteOficial, HostPassaporteTeste,
-    // HostWebService and CABundle; missing keys keep the defaults above. An empty path reads the
-    // suite's INI file.
+    // HostWebService, CABundle, ArquivoChaveCertificados, AssinadorCaminho, AssinadorSha256,
+    // AssinadorTempoLimiteSeg, AssinadorChave and PastaCertificadoKestrova; missing keys keep the
+    // defaults above. An empty path reads the suite's INI file.
     static TColareConfiguracao Carregar(const QString &caminhoIni = {});
 };
 

@@ -7,7 +7,8 @@ TDMColarePrincipal *DMColarePrincipal = nullptr;
 
 TDMColarePrincipal::TDMColarePrincipal(QObject *parent, TColareConfiguracao configuracao,
                                        TFDConnection *conexaoLog)
-    : TDMBaseZUVGO(parent), m_crip(TEvCriptografa::DefaultKey()), m_configuracao(std::move(configuracao)),
+    : TDMBaseZUVGO(parent), m_crip(TEvCriptografa::DefaultKey()),
+      m_segredos(configuracao.ArquivoChaveCertificados), m_configuracao(std::move(configuracao)),
       m_conexaoLog(conexaoLog) {
     CreateAllObjects();
     if (!DMColarePrincipal)
@@ -49,6 +50,7 @@ void TDMColarePrincipal::FreeAllObjects() {
 
 void TDMColarePrincipal::SetCertificadoManager(std::unique_ptr<TCertificadoDigitalManager> manager) {
     m_certificadoManager = std::move(manager);
+    QMutexLocker trava(&m_trava);
     FAmbiente = m_certificadoManager && m_certificadoManager->IsCertificadoKestrova()
                     ? TColareAmbiente::Teste
                     : TColareAmbiente::Oficial;
@@ -75,5 +77,5 @@ std::shared_ptr<const TCertificadoCliente> TDMColarePrincipal::CertificadoClient
         m_certificadoManager ? m_certificadoManager->GetCertificadoUsuario() : nullptr;
     if (!c || c->FCert_Tipo.trimmed().compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0)
         return nullptr;
-    return TCertificadoCliente::DoRegistro(*c, m_crip);
+    return TCertificadoCliente::DoRegistro(*c, m_segredos);
 }

@@ -3,16 +3,18 @@
 // freed with it: the environment (decided only by the kind of certificate in use), the routes, the
 // certificate-login service, the certificate manager, the representations the court returned, the
 // chosen one and its access token, the per-user settings and the send log. All in memory; the token
-// is never refreshed. No lock: the main window fills the list and the token from its wait worker
-// while the screen blocker covers it.
+// is never refreshed. The wait worker of the main window only reads the environment (locked),
+// the fixed routes and the cipher; the results are stored here on the user-interface thread.
 #include "court/client/certificates/CertificadoDigitalManager.h"
 #include "court/client/session/ColareLog.h"
 #include "court/client/session/ColareRotas.h"
 #include "court/client/transport/TransporteHttp.h"
 #include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/ColareSessao.h"
 
+#include <QMutex>
 #include <memory>
 
 class IServicoAutenticacaoColare;
@@ -30,11 +32,18 @@ public:
     // Keyed with the cipher's default key: reads the stored certificate passwords and keys.
     TEvCriptografa &Crip() { return m_crip; }
     const TEvCriptografa &Crip() const { return m_crip; }
+    // The cipher of the stored certificate secrets (installation key, older rows still read).
+    const TCifraSegredos &Segredos() const { return m_segredos; }
+    const TColareConfiguracao &Configuracao() const { return m_configuracao; }
     TConfiguracaoUsuarioColare *ConfiguracaoUsuario() const { return m_configuracaoUsuario.get(); }
     std::shared_ptr<IServicoAutenticacaoColare> ServicoAutenticacaoColare() const {
         return m_servicoAutenticacao;
     }
-    TColareAmbiente Ambiente() const { return FAmbiente; }
+    // Locked: the certificate login reads it from the wait worker.
+    TColareAmbiente Ambiente() const {
+        QMutexLocker trava(&m_trava);
+        return FAmbiente;
+    }
     const TColareRotas &Rotas() const { return *m_rotas; }
 
     TCertificadoDigitalManager *CertificadoManager() const { return m_certificadoManager.get(); }
@@ -65,7 +74,9 @@ private:
     void CreateAllObjects();
     void FreeAllObjects();
 
+    mutable QMutex m_trava;
     TEvCriptografa m_crip;
+    TCifraSegredos m_segredos;
     std::unique_ptr<TConfiguracaoUsuarioColare> m_configuracaoUsuario;
     std::shared_ptr<IServicoAutenticacaoColare> m_servicoAutenticacao;
     TColareAmbiente FAmbiente = TColareAmbiente::Oficial;

@@ -35,7 +35,7 @@ QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certifi
     pedido->URL(m_sessao.Rotas().GetBaseURLPassaporte(m_sessao.Ambiente()) + Recurso)
         .Method(TRESTRequestMethod::rmGET)
         .CABundle(m_sessao.Rotas().CABundle())
-        .Certificado(TCertificadoCliente::DoRegistro(Certificado, m_sessao.Crip()));
+        .Certificado(TCertificadoCliente::DoRegistro(Certificado, m_sessao.Segredos()));
     return pedido->Execute()->Content();
 }
 

@@ -1,5 +1,6 @@
 #include "court/client/transport/TransporteHttp.h"
 
+#include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/CertificadoUsuario.h"
 #include "platform/Ansi.h"
@@ -52,11 +53,13 @@ QList<QByteArray> Blocos(const QByteArray &texto, const QByteArray &rotulo) {
 }
 
 // Stored texts are enciphered at rest; rows written earlier in clear are read as they are.
-QByteArray Decifrar(const QByteArray &armazenado, const TEvCriptografa &crip, const QString &oque) {
+using TDecifrador = std::function<QString(const QString &)>;
+
+QByteArray Decifrar(const QByteArray &armazenado, const TDecifrador &crip, const QString &oque) {
     if (armazenado.isEmpty() || ComecaPem(armazenado))
         return armazenado;
     try {
-        return crip.CriptoBinToText(QString::fromLatin1(armazenado.trimmed())).toUtf8();
+        return crip(QString::fromLatin1(armazenado.trimmed())).toUtf8();
     } catch (const EZuvError &) {
         throw ETransporteColare(
             QStringLiteral("Não foi possível decifrar %1 do certificado digital.").arg(oque));
@@ -172,7 +175,18 @@ std::shared_ptr<TCertificadoCliente> TCertificadoCliente::Pkcs12(const QByteArra
 }
 
 std::shared_ptr<TCertificadoCliente> TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
-                                                                     const TEvCriptografa &crip) {
+                                                                     const TEvCriptografa &cifra) {
+    return DoRegistro(registro, [&cifra](const QString &s) { return cifra.CriptoBinToText(s); });
+}
+
+std::shared_ptr<TCertificadoCliente> TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
+                                                                     const TCifraSegredos &segredos) {
+    return DoRegistro(registro, [&segredos](const QString &s) { return segredos.Decifrar(s); });
+}
+
+std::shared_ptr<TCertificadoCliente>
+TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
+                                const std::function<QString(const QString &)> &crip) {
     QByteArray certPem = Decifrar(registro.FCert_CertPem, crip, QStringLiteral("o certificado"));
     QByteArray chavePem = Decifrar(registro.FCert_ServerKey, crip, QStringLiteral("a chave privada"));
     const QByteArray semChaves = registro.FCert_CertNoKeysPem;
@@ -201,7 +215,7 @@ std::shared_ptr<TCertificadoCliente> TCertificadoCliente::DoRegistro(const TCert
     if (!registro.FCert_Arquivo.isEmpty()) {
         QString senha;
         try {
-            senha = registro.FCert_Senha.isEmpty() ? QString() : crip.CriptoBinToText(registro.FCert_Senha);
+            senha = registro.FCert_Senha.isEmpty() ? QString() : crip(registro.FCert_Senha);
         } catch (const EZuvError &) {
             throw ETransporteColare(
                 QStringLiteral("Não foi possível decifrar a senha do certificado digital."));

@@ -12,8 +12,11 @@
 #include <memory>
 #include <string>
 
+#include <functional>
+
 class TCertificadoUsuario;
 class TEvCriptografa;
+class TCifraSegredos;
 
 // Transport and TLS failures, with a Portuguese message for the user.
 class ETransporteColare : public EZuvError {
@@ -49,6 +52,9 @@ public:
     // holds neither or its secrets cannot be deciphered.
     static std::shared_ptr<TCertificadoCliente> DoRegistro(const TCertificadoUsuario &registro,
                                                            const TEvCriptografa &crip);
+    // The same with the stored secrets read through the installation's cipher.
+    static std::shared_ptr<TCertificadoCliente> DoRegistro(const TCertificadoUsuario &registro,
+                                                           const TCifraSegredos &segredos);
     ~TCertificadoCliente();
     TCertificadoCliente(const TCertificadoCliente &) = delete;
     TCertificadoCliente &operator=(const TCertificadoCliente &) = delete;
@@ -59,6 +65,8 @@ public:
 
 private:
     TCertificadoCliente() = default;
+    static std::shared_ptr<TCertificadoCliente>
+    DoRegistro(const TCertificadoUsuario &registro, const std::function<QString(const QString &)> &crip);
     bool m_pkcs12 = false;
     std::string m_certificado; // PEM certificates or the PKCS#12 bytes
     std::string m_chave;

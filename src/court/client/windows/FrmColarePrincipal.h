@@ -1,0 +1,77 @@
+#pragma once
+// "Transmissor Colare": the court client's main window. It owns the court session and, right after
+// it is shown, leads through certificate, representations, choice of one and token (the two court
+// fetches on the wait animation's worker under the screen blocker; results stored on the
+// user-interface thread). Feature windows of later work open from here once they exist.
+#include "court/client/session/DMColarePrincipal.h"
+#include "foundation/ui/AguardeGIF.h"
+#include "foundation/ui/FrmBaseZUVGO.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+class TGerenciaForm;
+
+struct TColarePrincipalOpcoes {
+    // Empty: read from the suite's INI file.
+    std::optional<TColareConfiguracao> Configuracao;
+    TFDConnection *Conexao = nullptr;      // accounting database (default: DMConexoes)
+    TFDConnection *ConexaoPCASP = nullptr; // chart of accounts (default: DMConexoes)
+};
+
+class TFrmColarePrincipal : public TFrmBaseZUVGO {
+    Q_OBJECT
+public:
+    explicit TFrmColarePrincipal(QWidget *parent = nullptr, TColarePrincipalOpcoes opcoes = {});
+    ~TFrmColarePrincipal() override;
+
+    TDMColarePrincipal *Sessao() const { return m_sessao; }
+    // Seam of the certificate configuration (default: the configuration window, modally).
+    TCertificadoDigitalManager::TConfigurador AbrirConfiguracao;
+
+    QToolButton *btnPerfilUsuario;
+    QMenu *ppmPerfilUsuario;
+    QAction *mniTrocarRepresentacao;
+    QAction *mniTrocarCertificado;
+    QLabel *lblNomeUsuarioColare;
+    QLabel *lblRepresentacao;
+    QMenuBar *mnuPrincipal;
+    QWidget *pnlContent;
+    QStatusBar *stbPrincipalColare;
+    QLabel *stpVersao, *stpScript, *stpEventos, *stpUsuario, *stpEntidade, *stpUsuarioAssociado,
+        *stpExercicio;
+    QTimer tmrAfterShow;
+
+protected:
+    void FormShow() override;
+    void FormClose(TCloseAction &action) override;
+
+private:
+    void MontarBarraStatus();
+    void AfterShow();
+    void SelecionarCertificado(bool FecharAoCancelar);
+    void ConfigurarCertificado(bool MostrarAvisoNoFechar);
+    void BuscarRepresentacoes();
+    void CallbackBuscarRepresentacoes(std::exception_ptr e);
+    void BuscarToken();
+    void VerRepresentacoes();
+    void AbrirEndereco(const QString &url);
+    void NovoManager(std::unique_ptr<TCertificadoDigitalManager> manager);
+    bool SemManager();
+
+    TColarePrincipalOpcoes m_opcoes;
+    TDMColarePrincipal *m_sessao = nullptr;
+    TGerenciaForm *FGerenciadorForm = nullptr;
+    bool FChamadoPeloAfterShow = false;
+    // The fetch under way: the window waits for it before the session goes.
+    std::shared_ptr<IAguardeGIFKestrova> m_aguarde;
+    bool m_destruindo = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// A transaction over a block of code: Commit() makes the work permanent; leaving the block without it
+// (an early return, an exception) rolls the work back. Where the connection is already in a transaction
+// the scope joins it instead: the work belongs to that transaction, whose owner commits or rolls back,
+// so the joined scope's Commit() and its end leave the transaction alone.
+#include "foundation/db/FDConnection.h"
+
+class TTransacaoEscopo {
+public:
+    explicit TTransacaoEscopo(TFDConnection &conexao);
+    ~TTransacaoEscopo();
+    TTransacaoEscopo(const TTransacaoEscopo &) = delete;
+    TTransacaoEscopo &operator=(const TTransacaoEscopo &) = delete;
+
+    // Commits a transaction this scope began (a refused commit is rolled back and raised).
+    void Commit();
+    // Rolls back a transaction this scope began; a joined one is left to its owner.
+    void Rollback();
+    // The scope began the transaction (false: it joined an outer one).
+    bool Propria() const { return m_propria; }
+    // The scope's work is still open: neither committed nor rolled back.
+    bool Aberta() const { return m_aberta; }
+    TFDConnection &Conexao() const { return m_conexao; }
+
+private:
+    TFDConnection &m_conexao;
+    bool m_propria = false;
+    bool m_aberta = false;
+};

@@ -1,0 +1,344 @@
+// The certificate configuration: an "A1" file read in memory and saved as one row with its secrets
+// enciphered under the installation key, the manual import, "A3", the numbered validation, a wrong
+// password, and a failed write never told as success.
+#include "colare-simulado/PkiTeste.h"
+#include "court/client/certificates/ConverteCertificadoDigital.h"
+#include "court/client/certificates/DMConfiguracaoCertificadoDigital.h"
+#include "foundation/db/SqlScript.h"
+#include "support/TestDatabases.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSenha = QStringLiteral("minha senha \"secreta\"");
+
+QByteArray DerDoPem(const std::string &pem) {
+    QByteArray b = QByteArray::fromStdString(pem);
+    b.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    return QByteArray::fromBase64(b.simplified().replace(' ', ""));
+}
+
+// Delegates to the real repository; the writes can be made to fail.
+class TRepositorioFalho : public ICertificadoUsuarioRepositorio {
+public:
+    explicit TRepositorioFalho(std::shared_ptr<ICertificadoUsuarioRepositorio> real)
+        : m_real(std::move(real)) {}
+    void ListarCertificados(const QString &l, std::unique_ptr<TListaCertificadosUsuario> &lista,
+                            const QString &v) override {
+        m_real->ListarCertificados(l, lista, v);
+    }
+    void ListarCertificadosDataSet(const QString &l, TClientDataSet &d, const QString &v) override {
+        m_real->ListarCertificadosDataSet(l, d, v);
+    }
+    void ListarUsuariosComCertificado(TClientDataSet &d, const std::shared_ptr<IGridConfig> &g) override {
+        m_real->ListarUsuariosComCertificado(d, g);
+    }
+    void InserirCertificado(const TCertificadoUsuario &, std::shared_ptr<IRespostaMetodo> &r) override {
+        r = TRespostaMetodo::New();
+        r->Erro(
+            QStringLiteral("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\ndisco cheio"));
+    }
+    void AtualizarCertificado(const QString &, const QString &, const QString &, const TCertificadoUsuario &,
+                              std::shared_ptr<IRespostaMetodo> &r) override {
+        InserirCertificado({}, r);
+    }
+
+private:
+    std::shared_ptr<ICertificadoUsuarioRepositorio> m_real;
+};
+
+class ConfiguracaoCertificadoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pki = new TPkiTeste;
+        par = new TParCertificado(pki->NovoCliente("PREFEITURA DE TESTE:12345678000195", "11222333000181"));
+    }
+    static void TearDownTestSuite() {
+        delete par;
+        delete pki;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        anterior = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        conn = dbs.Connect(TSuiteDatabase::Contabil);
+        conn->Open();
+        TSqlScript::Run(
+            *conn,
+            QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');\n"
+                           "INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', "
+                           "'JOAO', 'F');"),
+            QStringLiteral("fixture"));
+        pfx = tmp.filePath("certificado de teste.pfx");
+        TPkiTeste::Gravar(pfx.toStdString(), TPkiTeste::Pkcs12(*par, kSenha.toStdString()));
+        QDir(tmp.path()).mkdir("openssl");
+        segredos = std::make_unique<TCifraSegredos>(tmp.filePath("chaves/colare.key"));
+        real = TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conn.get());
+        NovoDM(real);
+    }
+    void TearDown() override {
+        dm.reset();
+        conn.reset();
+        QDir::setCurrent(anterior);
+    }
+
+    void NovoDM(std::shared_ptr<ICertificadoUsuarioRepositorio> repo) {
+        dm = std::make_unique<TDMConfiguracaoCertificadoDigital>(
+            nullptr, std::move(repo), std::function<QDateTime()>(), segredos.get());
+        dm->SetProgresso(std::make_shared<TProgressoHandler>(
+            nullptr, [this](const QString &s) { status = s; }, nullptr,
+            [this](const QString &s) { log << s; }, [this](bool a) { confirmar = a; }));
+        auto p = dm->Parametros();
+        p->Add(QStringLiteral("ParamCodigoUsuario"), QStringLiteral("7"));
+        p->Add(QStringLiteral("ParamLoginUsuario"), QStringLiteral("joao"));
+        p->Add(QStringLiteral("ParamTipoCertificado"), 0);
+        p->Add(QStringLiteral("ParamTipoGeracaoArquivos"), 0);
+        p->Add(QStringLiteral("ParamDetectarInstalacaoOpenSSL"), false);
+        p->Add(QStringLiteral("ParamCertificadoPfx"), pfx);
+        p->Add(QStringLiteral("ParamSenhaCertificado"), kSenha);
+        p->Add(QStringLiteral("ParamInstalacaoOpenSSL"), tmp.filePath("openssl") + "/");
+    }
+
+    std::shared_ptr<IRespostaMetodo> Salvar() {
+        dm->CarregarCertificadoUsuario(QStringLiteral("joao"));
+        return dm->SalvarConfiguracao();
+    }
+
+    int Linhas() { return conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA").toInt(); }
+    QVariant Coluna(const char *c) {
+        return conn->ExecSQLScalar(
+            QStringLiteral("SELECT %1 FROM DG_SENHA_ASSINATURA").arg(QLatin1String(c)));
+    }
+
+    // Files of keys or certificates anywhere under the test's folder.
+    QStringList ArquivosDeChave() {
+        QStringList r;
+        QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (f.endsWith(".pem") || f.endsWith(".key") && !f.endsWith("colare.key"))
+                r << f;
+        }
+        return r;
+    }
+
+    static TPkiTeste *pki;
+    static TParCertificado *par;
+    QTemporaryDir tmp;
+    QString anterior, pfx, status;
+    QStringList log;
+    bool confirmar = false;
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+    std::unique_ptr<TCifraSegredos> segredos;
+    std::shared_ptr<ICertificadoUsuarioRepositorio> real;
+    std::unique_ptr<TDMConfiguracaoCertificadoDigital> dm;
+};
+TPkiTeste *ConfiguracaoCertificadoTest::pki = nullptr;
+TParCertificado *ConfiguracaoCertificadoTest::par = nullptr;
+
+TEST_F(ConfiguracaoCertificadoTest, AutomaticA1IsSavedAsOneRowWithItsSecretsEnciphered) {
+    auto r = Salvar();
+    ASSERT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+    EXPECT_EQ(r->GetMensagem(), "Registro gravado com sucesso.");
+    EXPECT_EQ(status, "Configuração do certificado finalizada com sucesso");
+    EXPECT_TRUE(confirmar);
+    ASSERT_EQ(Linhas(), 1);
+
+    const QString sha1 =
+        QString::fromLatin1(
+            QCryptographicHash::hash(DerDoPem(par->CertificadoPem), QCryptographicHash::Sha1).toHex())
+            .toUpper();
+    EXPECT_EQ(Coluna("CERT_ID").toString(), sha1);
+    EXPECT_EQ(Coluna("CERT_TIPO").toString(), "A1");
+    EXPECT_EQ(Coluna("CODUSU").toInt(), 7);
+    EXPECT_EQ(Coluna("CERT_CNPJ").toString(), "11222333000181"); // the SAN wins over the name
+    EXPECT_EQ(Coluna("CERT_RAZAOSOCIAL").toString(), "PREFEITURA DE TESTE");
+    EXPECT_EQ(Coluna("CERT_CERTIFICADORA").toString(), "ZUVGO Autoridade de Teste");
+    // The test certificate is valid for a day from now.
+    const QDateTime venc =
+        QDateTime::fromString(Coluna("CERT_VENCIMENTO").toString(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    ASSERT_TRUE(venc.isValid()) << Coluna("CERT_VENCIMENTO").toString().toStdString();
+    EXPECT_LT(std::abs(venc.secsTo(QDateTime::currentDateTime().addDays(1))), 300);
+
+    const QString senha = Coluna("CERT_SENHA").toString();
+    EXPECT_NE(senha, kSenha);
+    EXPECT_EQ(segredos->Decifrar(senha), kSenha);
+    EXPECT_FALSE(segredos->FormaAntiga(senha));
+    EXPECT_EQ(QFile::permissions(segredos->ArquivoChave()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadUser |
+                                                                QFileDevice::WriteUser);
+
+    const QByteArray certPem = Coluna("CERT_CERTPEM").toByteArray();
+    const QByteArray chave = Coluna("CERT_SERVERKEY").toByteArray();
+    EXPECT_FALSE(certPem.contains("BEGIN"));
+    EXPECT_FALSE(chave.contains("BEGIN"));
+    const QString certClaro = segredos->Decifrar(QString::fromLatin1(certPem));
+    EXPECT_TRUE(certClaro.contains("-----BEGIN CERTIFICATE-----"));
+    EXPECT_TRUE(certClaro.contains("-----BEGIN PRIVATE KEY-----"));
+    EXPECT_TRUE(segredos->Decifrar(QString::fromLatin1(chave)).startsWith("-----BEGIN PRIVATE KEY-----"));
+    EXPECT_EQ(Coluna("CERT_CERTNOKEYSPEM").toByteArray(), QByteArray::fromStdString(par->CertificadoPem));
+    QFile f(pfx);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Coluna("CERT_ARQUIVO").toByteArray(), f.readAll());
+    EXPECT_EQ(Coluna("CERT_ASSINAR").toString(), "N");
+
+    EXPECT_TRUE(ArquivosDeChave().isEmpty()) << ArquivosDeChave().join(", ").toStdString();
+}
+
+TEST_F(ConfiguracaoCertificadoTest, ASecondSaveRewritesTheRowChosenAtLoading) {
+    ASSERT_TRUE(Salvar()->Sucesso());
+    conn->ExecSQL("UPDATE DG_SENHA_ASSINATURA SET CERT_ASSINAR = 'S', LIBTOTEMPENHO = 4");
+    auto r = Salvar();
+    EXPECT_EQ(r->GetMensagem(), "Registro alterado com sucesso.");
+    EXPECT_EQ(Linhas(), 1);
+    EXPECT_EQ(Coluna("CERT_ASSINAR").toString(), "S"); // the permissions of the row are kept
+    EXPECT_EQ(Coluna("LIBTOTEMPENHO").toInt(), 4);
+}
+
+TEST_F(ConfiguracaoCertificadoTest, WrongPasswordFailsAtOnceAndWritesNothing) {
+    dm->Parametros()->Add(QStringLiteral("ParamSenhaCertificado"), QStringLiteral("outra senha"));
+    auto r = Salvar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_EQ(r->GetMensagem(), "CertPem não foi encontrado.");
+    EXPECT_EQ(Linhas(), 0);
+    EXPECT_NE(status, "Configuração do certificado finalizada com sucesso");
+    EXPECT_TRUE(confirmar);
+    EXPECT_FALSE(log.contains("PFX convertido para CertPem com sucesso"));
+}
+
+TEST_F(ConfiguracaoCertificadoTest, ValidationFailuresAreNumberedOnePerLine) {
+    auto p = dm->Parametros();
+    p->Add(QStringLiteral("ParamCertificadoPfx"), QStringLiteral("  "));
+    p->Add(QStringLiteral("ParamSenhaCertificado"), QString());
+    auto r = Salvar();
+    EXPECT_EQ(
+        r->GetMensagem(),
+        "1 - Arquivo PFX do certificado não pode ser vazio.\n2 - Senha do certificado não pode ser vazia.");
+    EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(ConfiguracaoCertificadoTest, ValidationOfTheOtherFields) {
+    const struct {
+        int geracao;
+        bool detectar;
+        const char *openssl, *pem;
+        const char *mensagem;
+    } casos[] = {
+        {0, true, "", nullptr,
+         "1 - Não foi possível localizar a instalação do OpenSSL. Por favor informe manualmente."},
+        {0, false, "", nullptr, "1 - Instalação do OpenSLL não pode ser vazia."},
+        {0, false, "/nao/existe/", nullptr,
+         "1 - Não foi possível localizar o diretório de instalação do OpenSSL. Verifique se o diretório "
+         "existe e as "
+         "permissões de acesso."},
+        {1, false, "", "",
+         "1 - Arquivo \"cert.pem\" não pde ser vazio.\n2 - Arquivo \"cert_nokeys.pem\" não pde ser vazio.\n"
+         "3 - Arquivo \"server.key\" não pode ser vazio."},
+        {1, false, "", "/nao/existe.pem",
+         "1 - Não foi possível localizar o arquivo \"cert.pem\" informado. Verifique se o arquivo existe e "
+         "as "
+         "permissões de acesso.\n2 - Não foi possível localizar o arquivo \"cert_nokeys.pem\" informado. "
+         "Verifique "
+         "se o arquivo existe e as permissões de acesso.\n3 - Não foi possível localizar o arquivo "
+         "\"server.key\" "
+         "informado. Verifique se o arquivo existe e as permissões de acesso."},
+    };
+    for (const auto &c : casos) {
+        auto p = dm->Parametros();
+        p->Add(QStringLiteral("ParamInstalacaoOpenSSL"), QString::fromUtf8(c.openssl));
+        for (const char *n : {"ParamArquivoCertPem", "ParamArquivoCertNoKeysPem", "ParamArquivoServerKey"})
+            p->Add(QString::fromLatin1(n), QString::fromUtf8(c.pem ? c.pem : ""));
+        EXPECT_EQ(dm->ValidarCampos(0, c.geracao, c.detectar)->GetMensagem(), QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_TRUE(dm->ValidarCampos(1, 0, true)->Sucesso()); // A3 needs nothing
+}
+
+TEST_F(ConfiguracaoCertificadoTest, ManualImportReadsTheThreeFilesAndEnciphersTheKeys) {
+    const QString certKey = tmp.filePath("m/cert.pem"), semChave = tmp.filePath("m/cert_nokeys.pem"),
+                  chave = tmp.filePath("m/server.key");
+    QDir(tmp.path()).mkdir("m");
+    TPkiTeste::Gravar(certKey.toStdString(), par->CertificadoPem + par->ChavePem);
+    TPkiTeste::Gravar(semChave.toStdString(), par->CertificadoPem);
+    TPkiTeste::Gravar(chave.toStdString(), par->ChavePem);
+    auto p = dm->Parametros();
+    p->Add(QStringLiteral("ParamTipoGeracaoArquivos"), 1);
+    p->Add(QStringLiteral("ParamArquivoCertPem"), certKey);
+    p->Add(QStringLiteral("ParamArquivoCertNoKeysPem"), semChave);
+    p->Add(QStringLiteral("ParamArquivoServerKey"), chave);
+    ASSERT_TRUE(Salvar()->Sucesso());
+    EXPECT_EQ(segredos->Decifrar(QString::fromLatin1(Coluna("CERT_SERVERKEY").toByteArray())),
+              QString::fromStdString(par->ChavePem));
+    EXPECT_EQ(segredos->Decifrar(QString::fromLatin1(Coluna("CERT_CERTPEM").toByteArray())),
+              QString::fromStdString(par->CertificadoPem + par->ChavePem));
+    EXPECT_EQ(Coluna("CERT_CERTNOKEYSPEM").toByteArray(), QByteArray::fromStdString(par->CertificadoPem));
+    EXPECT_TRUE(log.contains("Importando ServerKey"));
+}
+
+TEST_F(ConfiguracaoCertificadoTest, A3StoresItsKindAndADateTimeIdentifier) {
+    dm->Parametros()->Add(QStringLiteral("ParamTipoCertificado"), 1);
+    ASSERT_TRUE(Salvar()->Sucesso());
+    const QString id = Coluna("CERT_ID").toString();
+    EXPECT_EQ(id.size(), 17);
+    EXPECT_TRUE(QRegularExpression("^\\d{17}$").match(id).hasMatch());
+    EXPECT_EQ(Coluna("CERT_TIPO").toString(), "A3");
+    EXPECT_TRUE(Coluna("CERT_ARQUIVO").isNull() || Coluna("CERT_ARQUIVO").toByteArray().isEmpty());
+    EXPECT_EQ(Coluna("EMPENHO").toString(), "N");
+}
+
+TEST_F(ConfiguracaoCertificadoTest, AFailedWriteIsNotReportedAsDone) {
+    NovoDM(std::make_shared<TRepositorioFalho>(real));
+    auto r = Salvar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_TRUE(r->GetMensagem().startsWith("Erro ao gravar certificado do usuário."));
+    EXPECT_NE(status, "Configuração do certificado finalizada com sucesso");
+    EXPECT_FALSE(log.contains("Configuração do certificado finalizada com sucesso"));
+    EXPECT_TRUE(confirmar);
+}
+
+TEST_F(ConfiguracaoCertificadoTest, LoadingTellsWhatIsConfigured) {
+    auto p = dm->Parametros();
+    dm->CarregarCertificadoUsuario(QStringLiteral("joao"));
+    for (const char *n : {"ParamTipoCertificadoValue", "ParamCertPfxValue", "ParamCertPemValue",
+                          "ParamCertNoKeysPemValue", "ParamServerKeyValue"})
+        EXPECT_EQ(p->AsString(QString::fromLatin1(n)), "NE") << n;
+    ASSERT_TRUE(dm->SalvarConfiguracao()->Sucesso());
+    EXPECT_TRUE(dm->CarregarCertificadoUsuario(QStringLiteral("joao"))->Sucesso());
+    EXPECT_EQ(p->AsString("ParamTipoCertificadoValue"), "A1");
+    for (const char *n :
+         {"ParamCertPfxValue", "ParamCertPemValue", "ParamCertNoKeysPemValue", "ParamServerKeyValue"})
+        EXPECT_EQ(p->AsString(QString::fromLatin1(n)), "OK") << n;
+}
+
+TEST(ConverteCertificadoDigitalTest, CnpjFromTheNameWithoutSanAndWrongPasswordGivesNothing) {
+    TPkiTeste pki;
+    const TParCertificado par = pki.NovoCliente("EMPRESA LTDA:12345678000195");
+    const QByteArray pfx = QByteArray::fromStdString(TPkiTeste::Pkcs12(par, "s"));
+    auto conv = TConverteCertificadoDigital::DosBytes(pfx, QStringLiteral("s"));
+    const TDadosCertificado d = conv.LerDados();
+    EXPECT_EQ(d.CNPJ, "12345678000195");
+    EXPECT_EQ(d.RazaoSocial, "EMPRESA LTDA");
+    auto errado = TConverteCertificadoDigital::DosBytes(pfx, QStringLiteral("x"));
+    EXPECT_FALSE(errado.ToCertPem());
+    EXPECT_FALSE(errado.ToKeyPem());
+    EXPECT_FALSE(errado.ToCertNoKeysPem());
+    EXPECT_FALSE(errado.ToServerKey());
+    EXPECT_THROW(errado.LerDados(), EZuvError);
+    // The key PEM is encrypted with the file's password and the server key is the same key in clear.
+    ASSERT_TRUE(conv.ToKeyPem());
+    EXPECT_TRUE(conv.KeyPem().startsWith("-----BEGIN ENCRYPTED PRIVATE KEY-----"));
+    ASSERT_TRUE(conv.ToServerKey());
+    EXPECT_EQ(conv.ServerKey(), QByteArray::fromStdString(par.ChavePem));
+    conv.ExluirArquivosGerados();
+    EXPECT_TRUE(conv.ServerKey().isEmpty());
+}
+
+} // namespace

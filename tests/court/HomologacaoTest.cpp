@@ -1,0 +1,252 @@
+// Homologation of a send with an "A1" certificate against the loopback court and the stand-in
+// signing utility, and the signing launcher itself: job encoding, refusals, output read while the
+// utility runs, time limit, no secret on the command line.
+#include "ColareFixture.h"
+#include "court/client/certificates/CertificadoDigitalManager.h"
+#include "court/client/certificates/VantrelConfig.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString kSenhaPfx = QStringLiteral("senha do \"pfx\"");
+const QString kAssinador = QStringLiteral(ZUVGO_ASSINADOR_SIMULADO);
+const QByteArray kPdf = "%PDF-1.4\n%simulado\n";
+const QByteArray kMarca = "\n%ASSINADO-SIMULADO Arquivo asssinado digitalmente - Location: BR\n";
+
+// Sets the stand-in's behaviour for one scope.
+class TModo {
+public:
+    explicit TModo(const char *modo) { qputenv("ASSINADOR_SIMULADO_MODO", modo); }
+    ~TModo() { qunsetenv("ASSINADOR_SIMULADO_MODO"); }
+};
+
+class HomologacaoTest : public ColareLoopbackTest {
+protected:
+    void SetUp() override {
+        ColareLoopbackTest::SetUp();
+        sessao.reset();
+        TColareConfiguracao c = Configuracao(colare->HostHttps());
+        c.ArquivoChaveCertificados = tmp.filePath("chave/colare.key");
+        c.AssinadorCaminho = kAssinador;
+        c.AssinadorSha256 = TVantrelConfigSingleton::Sha256Arquivo(kAssinador);
+        c.AssinadorTempoLimiteSeg = 20;
+        sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+        ASSERT_EQ(DMColarePrincipal, sessao.get());
+        auto registro = std::make_unique<TCertificadoUsuario>(RegistroA1());
+        registro->FCert_Arquivo = Bytes(TPkiTeste::Pkcs12(Pki().Cliente, kSenhaPfx.toStdString()));
+        registro->FCert_Senha = sessao->Segredos().Cifrar(kSenhaPfx);
+        sessao->SetCertificadoManager(
+            std::make_unique<TCertificadoDigitalManager>(std::move(registro), TUsuarioQUVA::Create()));
+    }
+
+    void Homologar() {
+        sessao->CertificadoManager()->AssinarPDFEHomologarEnvio("LIC", "CONTRATO_INI", "R1", "03", "2024",
+                                                                "55");
+    }
+    QString PastaHomologar() const { return sessao->ConfiguracaoUsuario()->GetPastaUsuario() + "HOMOLOGAR"; }
+    QStringList ArquivosDeTrabalho() const {
+        return QDir(PastaHomologar()).entryList(QDir::Files | QDir::Hidden);
+    }
+    std::vector<TPedidoColare> Puts() const {
+        std::vector<TPedidoColare> r;
+        for (const auto &p : colare->Pedidos())
+            if (p.Metodo == "PUT")
+                r.push_back(p);
+        return r;
+    }
+};
+
+TEST_F(HomologacaoTest, GetsThePdfOfTheReceiptSignsItAndPutsTheSignedBytes) {
+    Homologar();
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].Metodo, "GET");
+    EXPECT_EQ(pedidos[0].Caminho, "/envio-manual/api/envio/pdf/homologacao/R1");
+    EXPECT_EQ(pedidos[1].Metodo, "PUT");
+    EXPECT_EQ(pedidos[1].Caminho, "/recepcao/LIC/CONTRATO_INI/03/2024/55/homologar");
+    ASSERT_EQ(pedidos[1].Partes.size(), 1u);
+    EXPECT_EQ(pedidos[1].Partes[0].name, "arquivo");
+    EXPECT_EQ(Bytes(pedidos[1].Partes[0].content), kPdf + kMarca);
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty()) << ArquivosDeTrabalho().join(",").toStdString();
+    EXPECT_EQ(QFile::permissions(PastaHomologar()) & 0x0077, 0); // nobody but the owner
+}
+
+TEST_F(HomologacaoTest, ARefusedUploadRaisesAndTheFilesAreGone) {
+    colare->Programar("PUT", ".*/homologar", TRespostaColare::Texto(500, "falha interna"));
+    try {
+        Homologar();
+        FAIL() << "a 500 reply must raise";
+    } catch (const EColareHTTPProtocolo &e) {
+        EXPECT_EQ(e.ErrorCode(), 500);
+        EXPECT_EQ(e.ErrorMessage(), "falha interna");
+    }
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
+}
+
+TEST_F(HomologacaoTest, NoPdfOrAFailedSigningRaisesWithoutUploading) {
+    colare->Programar("GET", "/envio-manual/.*", TRespostaColare::Texto(404, "recibo desconhecido"));
+    EXPECT_THROW(Homologar(), EColareHTTPProtocolo);
+    colare->Programar("GET", "/envio-manual/.*", TRespostaColare{200, "", "application/pdf"});
+    EXPECT_THROW(Homologar(), EZuvError);
+    colare->Programar("GET", "/envio-manual/.*", TRespostaColare{200, kPdf.toStdString(), "application/pdf"});
+    {
+        TModo erro("erro");
+        try {
+            Homologar();
+            FAIL() << "a failed signing must raise";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().contains("Falha simulada na assinatura.")) << e.Message().toStdString();
+        }
+    }
+    EXPECT_TRUE(Puts().empty());
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
+}
+
+TEST_F(HomologacaoTest, ACertificateWithoutItsFileCannotHomologate) {
+    auto semPfx = std::make_unique<TCertificadoUsuario>(RegistroA1());
+    sessao->SetCertificadoManager(
+        std::make_unique<TCertificadoDigitalManager>(std::move(semPfx), TUsuarioQUVA::Create()));
+    EXPECT_THROW(Homologar(), EZuvError);
+    EXPECT_TRUE(Puts().empty());
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
+}
+
+TEST_F(HomologacaoTest, AUtilityWhoseHashDoesNotMatchIsNotRun) {
+    TColareConfiguracao c = sessao->Configuracao();
+    sessao.reset();
+    c.AssinadorSha256 = QString(64, QLatin1Char('0'));
+    sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+    auto registro = std::make_unique<TCertificadoUsuario>(RegistroA1());
+    registro->FCert_Arquivo = Bytes(TPkiTeste::Pkcs12(Pki().Cliente, kSenhaPfx.toStdString()));
+    sessao->SetCertificadoManager(
+        std::make_unique<TCertificadoDigitalManager>(std::move(registro), TUsuarioQUVA::Create()));
+    try {
+        Homologar();
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().contains("SHA-256")) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(Puts().empty());
+}
+
+class VantrelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        origem = tmp.filePath("origem com espaço.pdf");
+        destino = tmp.filePath("destino.pdf");
+        pfx = tmp.filePath("c.pfx");
+        TPkiTeste::Gravar(origem.toStdString(), kPdf.toStdString());
+        TPkiTeste::Gravar(pfx.toStdString(), TPkiTeste::Pkcs12(Pki().Cliente, kSenhaPfx.toStdString()));
+        Configurar(20);
+    }
+    void Configurar(int limite, const QString &caminho = kAssinador) {
+        TVantrelConfigSingleton::GetInstance().Configurar(
+            {caminho, TVantrelConfigSingleton::Sha256Arquivo(caminho), limite,
+             TColareConfiguracao::kChaveAssinadorPadrao});
+    }
+    QString Assinar() {
+        return TVantrelConfigSingleton::GetInstance().AssinarPDF(origem, destino, pfx, kSenhaPfx,
+                                                                 "Protocolo X");
+    }
+    QTemporaryDir tmp;
+    QString origem, destino, pfx;
+};
+
+TEST_F(VantrelTest, EncodingNameAndJob) {
+    const struct {
+        QString texto, chave, esperado;
+    } casos[] = {
+        {"AB", "k", "2A29"},
+        {"aaa", "ab", "000300"},
+        {QString(QChar(0x141)), "k", "12A"}, // above FF: more than two digits
+        {"", "k", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TVantrelConfigSingleton::EmbaralharParametros(c.texto, c.chave), c.esperado)
+            << c.texto.toStdString();
+    EXPECT_EQ(TVantrelConfigSingleton::NomeProgramaVersionado("3.1.0.27"), "Vantrel3107.exe");
+    EXPECT_EQ(TVantrelConfigSingleton::NomeProgramaVersionado("10.2.0.905"), "Vantrel02005.exe");
+
+    const auto job = TVantrelConfigSingleton::GetInstance().Job("C:\\a b\\x.pdf", "d", "p", "s", "pr");
+    std::vector<std::string> chaves;
+    for (auto it = job.begin(); it != job.end(); ++it)
+        chaves.push_back(it.key());
+    EXPECT_EQ(chaves,
+              (std::vector<std::string>{"ArqOrigem", "ArqDestino", "Tipo", "ArqPFX", "SenhaPFX", "Sistema",
+                                        "Usuario", "Protocolo", "Nomes", "QRCODE", "ArqBrasao"}));
+    EXPECT_EQ(job["ArqOrigem"], "C:\\\\a b\\\\x.pdf");
+    EXPECT_EQ(job["Tipo"], "PDF");
+    EXPECT_EQ(job["Sistema"], "QUVA8");
+}
+
+TEST_F(VantrelTest, SuccessIsNoOutputAndTheSignedFile) {
+    EXPECT_EQ(Assinar(), "");
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kPdf + "\n%ASSINADO-SIMULADO Protocolo X\n");
+}
+
+TEST_F(VantrelTest, AMissingUtilityIsReportedAndAnUncheckedOneRefused) {
+    Configurar(20, tmp.filePath("nao-existe"));
+    EXPECT_TRUE(Assinar().startsWith("Utilitário \"nao-existe\" de assinatura das impressões"));
+    TVantrelConfigSingleton::GetInstance().Configurar({kAssinador, "", 20, "k"});
+    EXPECT_THROW(Assinar(), EZuvError);
+    EXPECT_FALSE(QFile::exists(destino));
+}
+
+TEST_F(VantrelTest, AMegabyteOfOutputDoesNotHang) {
+    TModo grande("grande");
+    const QString saida = Assinar();
+    EXPECT_EQ(saida.size(), 1024 * 1024);
+}
+
+TEST_F(VantrelTest, AUtilityThatNeverEndsIsStopped) {
+    TModo eterno("eterno");
+    Configurar(1);
+    try {
+        Assinar();
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().contains("não terminou em 1 segundos")) << e.Message().toStdString();
+    }
+}
+
+TEST_F(VantrelTest, NoSecretOnTheCommandLine) {
+    TModo lento("lento");
+    std::atomic<bool> fim{false};
+    QString resultado;
+    std::thread t([&] {
+        resultado = Assinar();
+        fim = true;
+    });
+    const QString encodado =
+        TVantrelConfigSingleton::EmbaralharParametros(kSenhaPfx, TColareConfiguracao::kChaveAssinadorPadrao);
+    QStringList linhas;
+    while (!fim) {
+        QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            const QString d = it.next();
+            if (QFileInfo(d + "/exe").symLinkTarget() != QFileInfo(kAssinador).canonicalFilePath())
+                continue;
+            QFile f(d + "/cmdline");
+            if (f.open(QIODevice::ReadOnly))
+                linhas << QString::fromUtf8(f.readAll().replace('\0', ' '));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    t.join();
+    EXPECT_EQ(resultado, "");
+    ASSERT_FALSE(linhas.isEmpty()) << "the signer was never seen running";
+    for (const QString &l : linhas) {
+        EXPECT_FALSE(l.contains("senha")) << l.toStdString();
+        EXPECT_FALSE(l.contains(encodado.left(8))) << l.toStdString();
+        EXPECT_EQ(l.trimmed(), kAssinador);
+    }
+}
+
+} // namespace

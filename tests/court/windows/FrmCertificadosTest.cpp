@@ -1,0 +1,144 @@
+// The certificate configuration window over a real database, and the certificate choice window's
+// shared-certificate folder: never taken from a built-in place, a wrong folder asks again.
+#include "colare-simulado/PkiTeste.h"
+#include "court/client/session/DMColarePrincipal.h"
+#include "court/client/windows/FrmConfiguraCertificadoDigital.h"
+#include "court/client/windows/FrmSelecionaCertificado.h"
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/SqlScript.h"
+#include "model/DMSessao.h"
+#include "support/TestDatabases.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmCertificadosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        anterior = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        conn = dbs.Connect(TSuiteDatabase::Contabil);
+        conn->Open();
+        TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');
+INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JOAO', 'F');
+)"),
+                        QStringLiteral("fixture"));
+        sessaoApp = std::make_unique<TDMSessao>();
+        auto u = TUsuarioQUVA::Create();
+        u->SetLogin("joao");
+        sessaoApp->SetUsuarioConectado(u);
+        TColareConfiguracao c;
+        c.ArquivoChaveCertificados = tmp.filePath("colare.key");
+        sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+    }
+    void TearDown() override {
+        sessao.reset();
+        sessaoApp.reset();
+        QDir::setCurrent(anterior);
+    }
+
+    std::unique_ptr<TFrmConfiguraCertificadoDigital> Configuracao(bool aviso) {
+        auto j = std::make_unique<TFrmConfiguraCertificadoDigital>(nullptr, conn.get());
+        j->Parametros()->Add(QStringLiteral("ParamCodigoUsuario"), QStringLiteral("7"));
+        j->Parametros()->Add(QStringLiteral("ParamLoginUsuario"), QStringLiteral("joao"));
+        j->Parametros()->Add(QStringLiteral("MostrarAvisoNoFechar"), aviso);
+        j->show();
+        QApplication::processEvents();
+        return j;
+    }
+
+    QTemporaryDir tmp;
+    QString anterior;
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+    std::unique_ptr<TDMSessao> sessaoApp;
+    std::unique_ptr<TDMColarePrincipal> sessao;
+    TRecordingDialogService::TScope dialogos;
+};
+
+TEST_F(FrmCertificadosTest, ConfigurationShowsNothingConfiguredAndTheA1Choices) {
+    auto j = Configuracao(false);
+    for (QLabel *l : {j->lblTipoCertificadoValue, j->lblCertPfxValue, j->lblCertPemValue,
+                      j->lblCertNoKeysPemValue, j->lblServerKeyValue})
+        EXPECT_EQ(l->text(), "NE") << l->objectName().toStdString();
+    EXPECT_EQ(j->rgpTipoCertificado->checkedId(), 0);
+    EXPECT_EQ(j->rgpGeracaoArquivos->checkedId(), 0);
+    EXPECT_FALSE(j->gpbImportacaoManual->isVisible());
+    j->rgpGeracaoArquivos->button(1)->click();
+    EXPECT_TRUE(j->gpbImportacaoManual->isVisible());
+    EXPECT_FALSE(j->gpbInstalacaoOpenSSL->isVisible());
+    j->rgpTipoCertificado->button(1)->click();
+    EXPECT_FALSE(j->edtCertificadoPfx->isEnabled());
+    EXPECT_FALSE(j->edtInstalacaoOpenSSL->isEnabled());
+}
+
+TEST_F(FrmCertificadosTest, SavingAnA1ThroughTheWindowClosesItWithOk) {
+    QWidget principal;
+    principal.setObjectName("FrmColarePrincipal");
+    principal.show();
+    const TPkiTeste pki;
+    const QString pfx = tmp.filePath("c.pfx");
+    TPkiTeste::Gravar(pfx.toStdString(), TPkiTeste::Pkcs12(pki.Cliente, "s e \"n\""));
+    QDir(tmp.path()).mkdir("ossl");
+    auto j = Configuracao(true);
+    j->edtCertificadoPfx->setText(pfx);
+    j->edtSenhaCertificado->setText("s e \"n\"");
+    j->rgpInstalacaoOpenSSL->button(1)->click();
+    j->edtInstalacaoOpenSSL->setText(tmp.filePath("ossl"));
+    j->btnSalvar->click();
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, "Registro gravado com sucesso.");
+    EXPECT_EQ(j->ModalResult(), mrOk);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA WHERE CODUSU = 7").toInt(), 1);
+    TConfiguracaoUsuarioColare cfg("joao");
+    cfg.Carregar();
+    EXPECT_FALSE(cfg.OpenSSLDetectarAutomaticamente);
+    EXPECT_EQ(cfg.OpenSSLCaminhoInstalacao, tmp.filePath("ossl") + "/");
+}
+
+TEST_F(FrmCertificadosTest, ClosingWithTheWarningAsksAndNoKeepsItOpen) {
+    auto j = Configuracao(true);
+    dialogos->QueueAnswer(mrNo);
+    j->btnFechar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("O Colare precisa de um certificado configurado"));
+    EXPECT_TRUE(j->isVisible());
+    j->btnFechar->click(); // answered Yes
+    EXPECT_EQ(j->ModalResult(), mrCancel);
+}
+
+TEST_F(FrmCertificadosTest, SharedCertificateFolderIsTakenOnlyWhenItHoldsTheThreeFiles) {
+    QTemporaryDir pasta;
+    for (const char *n : {"cert.pem", "cert_nokeys.pem", "server.key"})
+        TPkiTeste::Gravar(pasta.filePath(n).toStdString(), "x");
+    {
+        TFrmSelecionaCertificado j(nullptr, conn.get(), pasta.path());
+        j.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(j.btnCertificadoKestrova->isVisible()); // not support staff
+        j.btnCertificadoKestrova->click();
+        EXPECT_TRUE(j.UsarCertificadoKestrova);
+        EXPECT_EQ(j.GetCaminhoCertificadoKestrova(), pasta.path());
+        EXPECT_EQ(dialogos->Count(), 0);
+    }
+    {
+        // No folder configured: it is asked for; a wrong one warns again; cancelling keeps nothing.
+        TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+        QStringList respostas{tmp.path(), QString()};
+        j.EscolherPasta = [&](const QString &) { return respostas.takeFirst(); };
+        j.btnCertificadoKestrova->click();
+        EXPECT_FALSE(j.UsarCertificadoKestrova);
+        EXPECT_EQ(dialogos->Count(), 2);
+        EXPECT_TRUE(dialogos->Last().Text.startsWith(
+            "Arquivos do Certificado Digital Kestrova não foram encontrados no diretório informado."));
+    }
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// The court main window offscreen against the loopback court: the start-up chain certificate ->
+// representations -> choice -> token, its failures, the status bar, and cancelling the choice of
+// certificate of a representative.
+#include "court/client/windows/FrmColarePrincipal.h"
+#include "colare-simulado/ColareSimulado.h"
+#include "court/client/windows/FrmSelecionaCertificado.h"
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/SqlScript.h"
+#include "foundation/ui/BlockUI.h"
+#include "model/DMSessao.h"
+#include "support/TestDatabases.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TPkiTeste &Pki() {
+    static const TPkiTeste pki;
+    return pki;
+}
+
+const char *kUmaRepresentacao =
+    R"({"nome":"USUARIO TESTE","representacoes":[{"codigo":31,"representacao":"Gestor","unidadeId":4,)"
+    R"("unidade":"Prefeitura de Teste","tipo":"T","poder":"Executivo","municipioId":9,"municipio":"Teste",)"
+    R"("dataInicioRepresentacao":"2024-01-01","dataFimRepresentacao":"2030-12-31"}]})";
+
+class FrmColarePrincipalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        anterior = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        conn = dbs.Connect(TSuiteDatabase::Contabil);
+        conn->Open();
+        pcasp = dbs.Connect(TSuiteDatabase::PCASP);
+        pcasp->Open();
+        pcasp->ExecSQL("DELETE FROM VERSAO");
+        pcasp->ExecSQL("INSERT INTO VERSAO (NROVERSAO) VALUES (42)");
+        TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADCLI (DB, EMPRESA, MEXER, CLNT1) VALUES (1, 1, '2026', 'PREFEITURA');
+INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JOAO', 'F');
+)"),
+                        QStringLiteral("fixture"));
+        TEvCriptografa crip(TEvCriptografa::DefaultKey());
+        crip.SetText(QString::fromStdString(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem));
+        const QString certPem = crip.CriptoBin();
+        crip.SetText(QString::fromStdString(Pki().Cliente.ChavePem));
+        conn->ExecSQL(
+            "INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, CERT_ARQUIVO, "
+            "CERT_CERTPEM, CERT_CERTNOKEYSPEM, CERT_SERVERKEY) VALUES (1, 7, 'A1', 'X', '31/12/2099', :A, "
+            ":P, "
+            ":N, :K)",
+            QVariantMap{{"A", QByteArray("pfx")},
+                        {"P", certPem.toLatin1()},
+                        {"N", QByteArray::fromStdString(Pki().Cliente.CertificadoPem)},
+                        {"K", crip.CriptoBin().toLatin1()}});
+        TPkiTeste::Gravar(tmp.filePath("ca.pem").toStdString(), Pki().CaPem);
+        colare = std::make_unique<TColareSimulado>(Pki());
+        sessaoApp = std::make_unique<TDMSessao>();
+        Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
+    }
+    void TearDown() override {
+        delete janela.data();
+        QApplication::processEvents();
+        colare.reset();
+        sessaoApp.reset();
+        QDir::setCurrent(anterior);
+    }
+
+    template <class T> void Conectar(std::shared_ptr<T> u, const char *login, const char *nome) {
+        u->SetLogin(login);
+        u->SetNome(nome);
+        u->SetCodigo("7");
+        sessaoApp->SetUsuarioConectado(u);
+    }
+
+    void Abrir() {
+        TColareConfiguracao c;
+        const QString h = QString::fromStdString(colare->HostHttps());
+        c.HostEnvioOficial = c.HostEnvioTeste = c.HostPassaporteOficial = c.HostPassaporteTeste = h;
+        c.CABundle = tmp.filePath("ca.pem");
+        c.ArquivoChaveCertificados = tmp.filePath("colare.key");
+        janela = new TFrmColarePrincipal(nullptr, {c, conn.get(), pcasp.get()});
+        janela->AbrirConfiguracao = [this](const QString &, const QString &, bool) {
+            ++configuracoes;
+            return false;
+        };
+        janela->show();
+    }
+
+    // Runs the event loop until the condition holds or the window is gone.
+    bool Esperar(const std::function<bool()> &pronto, int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (pronto())
+                return true;
+        }
+        return pronto();
+    }
+    bool Fechada() {
+        return Esperar([this] { return janela.isNull(); });
+    }
+
+    QTemporaryDir tmp;
+    QString anterior;
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn, pcasp;
+    std::unique_ptr<TColareSimulado> colare;
+    std::unique_ptr<TDMSessao> sessaoApp;
+    TRecordingDialogService::TScope dialogos;
+    QPointer<TFrmColarePrincipal> janela;
+    int configuracoes = 0;
+};
+
+TEST_F(FrmColarePrincipalTest, OneCertificateAndOneRepresentationEndWithTheToken) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    })) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().Valor, "token-teste");
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().IdUnidadeGestora, 1);
+    EXPECT_EQ(janela->lblRepresentacao->text(), "Gestor de Prefeitura de Teste");
+    EXPECT_EQ(janela->lblNomeUsuarioColare->text(), "USUARIO TESTE");
+    EXPECT_FALSE(janela->mniTrocarRepresentacao->isEnabled());
+    EXPECT_EQ(janela->Sessao()->RepresentacaoSelecionada()->Codigo, 31);
+    EXPECT_EQ(janela->Sessao()->Ambiente(), TColareAmbiente::Oficial);
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_EQ(janela->windowTitle(), "Transmissor Colare");
+    bool token = false;
+    for (const auto &p : colare->Pedidos())
+        token = token || p.Alvo == "/passaporte/api/auth/certificado?representacao=31";
+    EXPECT_TRUE(token);
+}
+
+TEST_F(FrmColarePrincipalTest, ClosingDuringTheFetchWaitsForItAndShowsNothing) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    Esperar([this] { return !janela->findChildren<QWidget *>(TBlockUI::OverlayName).isEmpty(); }, 3000);
+    delete janela.data();
+    QApplication::processEvents();
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_EQ(DMColarePrincipal, nullptr);
+}
+
+TEST_F(FrmColarePrincipalTest, StatusBarReadsBothVersions) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    EXPECT_EQ(janela->stpEventos->text(), "Eventos: 8.21.0.42");
+    EXPECT_EQ(janela->stpExercicio->text(), "Exercício: 2026");
+    EXPECT_EQ(janela->stpScript->text(), "Script: 1");
+    EXPECT_EQ(janela->stpEntidade->text(), "Entidade: PREFEITURA");
+    EXPECT_EQ(janela->stpUsuario->text(), "Usuário: JOAO (joao)");
+    EXPECT_FALSE(janela->stpUsuarioAssociado->isVisible());
+}
+
+TEST_F(FrmColarePrincipalTest, NoRepresentationsAsksTheExactQuestionAndNoCloses) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    dialogos->QueueAnswer(mrNo);
+    Abrir();
+    ASSERT_TRUE(Fechada());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(dialogos->Last().Text,
+              "Nenhuma representação foi encontrada.\n\nO Transmissor do Colare precisa das representações, "
+              "provavelmente o certificado que está configurado não possui representações ou expirou.\n\n"
+              "Deseja configurar um novo certificado? Se não o transmissor será fechado.");
+    EXPECT_EQ(configuracoes, 0);
+}
+
+TEST_F(FrmColarePrincipalTest, NoRepresentationsAndYesOpensTheConfiguration) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    Abrir();
+    ASSERT_TRUE(Fechada()); // the configuration saved nothing and no representation is chosen
+    EXPECT_EQ(configuracoes, 1);
+}
+
+TEST_F(FrmColarePrincipalTest, AnEmptyListIsAnErrorAndCloses) {
+    Abrir(); // the stand-in answers an empty list by default
+    ASSERT_TRUE(Fechada());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, "Nenhuma representação foi encontrada");
+}
+
+TEST_F(FrmColarePrincipalTest, ATokenWithoutItsUnitClosesTheWindow) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    colare->Programar("GET", "/passaporte/api/auth/certificado",
+                      TRespostaColare::Json(200, R"({"token":{"valor":"token-teste"}})"));
+    Abrir();
+    ASSERT_TRUE(Fechada());
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text.toStdString(),
+              "Erro ao tentar buscar os detalhes da representação. O seguinte erro ocorreu:\n"
+              "Não foi possível obter os detalhes da representação.");
+}
+
+TEST_F(FrmColarePrincipalTest, AUserWithoutCertificateGoesToTheConfiguration) {
+    conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA");
+    Abrir();
+    ASSERT_TRUE(Fechada()); // declined there: nothing configured, no representation
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_TRUE(colare->Pedidos().empty());
+}
+
+TEST_F(FrmColarePrincipalTest, CancellingTheCertificateChoiceClosesTheWindow) {
+    Conectar(TUsuarioRepresentante::Create(), "@rep", "REPRESENTANTE");
+    QTimer cancelar;
+    cancelar.setInterval(20);
+    QObject::connect(&cancelar, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaCertificado *>(w); s && s->isVisible()) {
+                cancelar.stop();
+                s->btnCancelar->click();
+            }
+    });
+    cancelar.start();
+    Abrir();
+    ASSERT_TRUE(Fechada());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text, "O Colare exige um certificado configurado, se sair agora o módulo será "
+                                     "finalizado.\r\n\r\nTem certeza que deseja sair?");
+    EXPECT_TRUE(colare->Pedidos().empty());
+}
+
+TEST_F(FrmColarePrincipalTest, ARepresentativeUsingAUsersCertificateIsLoggedWithBoth) {
+    QString plano(30, QLatin1Char('N'));
+    plano[18] = QLatin1Char('S');
+    TEvCriptografa c(TEvCriptografa::DefaultKey());
+    c.SetText(plano);
+    conn->ExecSQL("UPDATE SENHA SET PERMISSAO = :P WHERE CODIGO = 7", QVariantMap{{"P", c.CriptoBin()}});
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Conectar(TUsuarioRepresentante::Create(), "@rep", "REPRESENTANTE");
+    QTimer confirmar;
+    confirmar.setInterval(20);
+    QObject::connect(&confirmar, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaCertificado *>(w); s && s->isVisible()) {
+                confirmar.stop();
+                s->btnConfirmar->click();
+            }
+    });
+    confirmar.start();
+    const qlonglong antes = conn->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toLongLong();
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    })) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
+    EXPECT_EQ(janela->stpUsuarioAssociado->text(), "Usuário Associado: JOAO (joao)");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toLongLong(), antes + 1);
+    const QString log =
+        conn->ExecSQLScalar("SELECT FIRST 1 LOG FROM LOG_DB ORDER BY PK_LOG_DB DESC").toString();
+    EXPECT_TRUE(log.contains("@rep") && log.contains("joao")) << log.toStdString();
+}
+
+} // namespace

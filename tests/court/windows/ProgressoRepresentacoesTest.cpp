@@ -1,0 +1,122 @@
+// The progress window and its handler, and the representation windows' table, choice and view.
+#include "court/client/windows/FrmProgressoSimples.h"
+#include "court/client/windows/FrmRepresentacoes.h"
+#include "model/DMSessao.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgressoTest, HandlerForwardsToItsCallbacksInOrderAndIgnoresMissingOnes) {
+    QStringList chamadas;
+    TProgressoHandler h([&](const QString &t) { chamadas << "info:" + t; }, [&](const QString &t) { chamadas << "status:" + t; },
+                        [&](const QString &t) { chamadas << "total:" + t; }, nullptr, nullptr);
+    h.SetInfoStatusTotal("a", "b", "c");
+    h.SetLog("ignorado");
+    h.AtivarConfirmar(true);
+    EXPECT_EQ(chamadas, (QStringList{"info:a", "status:b", "total:c"}));
+}
+
+TEST(ProgressoTest, WindowShowsTextsLogAndBlocksItsOwnerWhileAlive) {
+    QWidget dono;
+    dono.resize(400, 300);
+    dono.show();
+    auto *p = new TFrmProgressoSimples(&dono);
+    p->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(p->BlockUI());
+    EXPECT_TRUE(p->BlockUI()->Bloqueado());
+    p->FProgressoHandler->SetInfoStatusTotal("Info", "Status", "1 de 2");
+    p->FProgressoHandler->SetLog("linha 1");
+    p->FProgressoHandler->SetLog("");
+    p->FProgressoHandler->SetLog("linha 3");
+    p->FProgressoHandler->AtivarConfirmar(false);
+    EXPECT_EQ(p->lblInfo->text(), "Info");
+    EXPECT_EQ(p->lblStatus->text(), "Status");
+    EXPECT_EQ(p->lblTotal->text(), "1 de 2");
+    EXPECT_EQ(p->mmoLog->toPlainText(), "linha 1\n\nlinha 3");
+    EXPECT_FALSE(p->btnConfirmar->isEnabled());
+    EXPECT_TRUE(p->GifAtivo());
+    p->StopGif();
+    EXPECT_FALSE(p->GifAtivo());
+    QWidget outro(&dono);
+    outro.setGeometry(10, 10, 50, 50);
+    p->SetTarget(&outro); // the second blocker replaces the first
+    EXPECT_EQ(dono.findChildren<QWidget *>(TBlockUI::OverlayName).size(), 1);
+    delete p;
+    QApplication::processEvents();
+    EXPECT_TRUE(dono.findChildren<QWidget *>(TBlockUI::OverlayName).isEmpty());
+}
+
+TRepresentacoesUsuario Lista() {
+    TRepresentacoesUsuario l;
+    l.Nome = "FULANO";
+    const struct {
+        int codigo;
+        const char *nome, *unidade, *inicio, *fim;
+    } rs[] = {{10, "Gestor", "Prefeitura", "2024-01-31", "2026-13-05"}, {20, "Contador", "Câmara", "2023-02-01", "x"}};
+    for (const auto &r : rs) {
+        auto p = std::make_unique<TRepresentacao>();
+        p->Codigo = r.codigo;
+        p->Representacao = r.nome;
+        p->Unidade = QString::fromUtf8(r.unidade);
+        p->DataInicioRepresentacao = r.inicio;
+        p->DataFimRepresentacao = r.fim;
+        l.Representacoes.push_back(std::move(p));
+    }
+    return l;
+}
+
+TEST(RepresentacoesTest, TableRowsDatesAndChosenIndex) {
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao janela;
+    janela.SetRepresentacoesRef(l);
+    TClientDataSet &ds = janela.FDM->mtRepresentacoes;
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(janela.lblUsuario->text(), "Usuário: FULANO");
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("representacao").AsString(), "Gestor");
+    EXPECT_EQ(ds.FieldByName("dataInicioRepresentacao").AsDateTime().date(), QDate(2024, 1, 31));
+    EXPECT_EQ(ds.FieldByName("dataFimRepresentacao").AsDateTime().date(), QDate(2026, 5, 13)); // month above 12: swapped
+    EXPECT_EQ(ds.FieldByName("codigo").DisplayLabel(), "Código");
+    EXPECT_EQ(janela.GetRepresentacaoSelecionadaIndex(), 0);
+    ds.Next();
+    EXPECT_EQ(janela.GetRepresentacaoSelecionadaIndex(), 1);
+    ds.Edit();
+    ds.FieldByName("codigo").SetAsInteger(99);
+    ds.Post();
+    EXPECT_EQ(janela.GetRepresentacaoSelecionadaIndex(), -1);
+}
+
+TEST(RepresentacoesTest, AnEmptyDateFailsTheFilling) {
+    TRepresentacoesUsuario l = Lista();
+    l.Representacoes[1]->DataFimRepresentacao.clear();
+    TFrmSelecionaRepresentacao janela;
+    try {
+        janela.SetRepresentacoesRef(l);
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.\n"
+                               "Erro: Data JSON não pode ser vazia.");
+    }
+}
+
+TEST(RepresentacoesTest, ViewWithoutTheSupportRightShowsNoTabsAndNoReply) {
+    TDMSessao sessao;
+    auto u = TUsuarioQUVA::Create();
+    u->SetLogin("joao");
+    sessao.SetUsuarioConectado(u);
+    const TRepresentacoesUsuario l = Lista();
+    TFrmVisualizaRepresentacoes janela;
+    janela.SetRepresentacoesRefAndDataResponse(l, "{\"bruto\":1}");
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(janela.mmoResponse->toPlainText(), "{\"bruto\":1}");
+    EXPECT_FALSE(janela.pgcRepresentacoes->tabBar()->isVisible());
+    EXPECT_EQ(janela.pgcRepresentacoes->indexOf(janela.tbsResponse), -1);
+    EXPECT_EQ(janela.pgcRepresentacoes->currentWidget(), janela.tbsRepresentacoes);
+}
+
+} // namespace
