@@ -350,6 +350,9 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
             c.Commit();
         return {};
     } catch (const std::exception &e) {
+        // inside a caller's transaction the caller decides what is kept
+        if (!propria)
+            throw;
         try {
             if (c.InTransaction())
                 c.Rollback();
