@@ -57,7 +57,8 @@ case "$cmd" in
     "$BUILD/tools/zuv_dbtool" demo "$DEMO"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "Sem tela gráfica (DISPLAY): o módulo será aberto numa tela virtual (Xvfb)." >&2
-      exec xvfb-run -a "$BUILD/tools/quva-principal" --login demo --demo "$DEMO" "$@"
+      # a screen of an ordinary desktop's size (xvfb-run's own is 640x480), so the module opens maximized
+      exec xvfb-run -a -s "-screen 0 1366x768x24" "$BUILD/tools/quva-principal" --login demo --demo "$DEMO" "$@"
     fi
     exec "$BUILD/tools/quva-principal" --login demo --demo "$DEMO" "$@"
     ;;

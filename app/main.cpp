@@ -1,6 +1,9 @@
 // zuvgo: the program body. The start-up lives in the shell; this file only wires in the feature
 // windows that are linked into the program.
+#include "chart_of_accounts/PcaspObj.h"
+#include "chart_of_accounts/ui/ListaMarcavelPCASP.h"
 #include "shell/InicializacaoZUVGO.h"
+#include "shell/ServicosPrincipalQUVA.h"
 
 #include <QApplication>
 
@@ -46,6 +49,11 @@ int main(int argc, char **argv) {
             return new TFrmGeraTorvim(config);
         });
 #endif
+
+    // The chart-of-accounts rules: the start-up's rules object, and the desktop check-list box as an
+    // option panel of their filters.
+    TServicosPrincipalQUVA::SetFabricaPCASP(CriarRegrasPCASPInicio);
+    RegistrarListaMarcavelPCASP();
 
 #ifdef ZUVGO_TELA_COLARE
     // The court client: one window at a time, owned by the main window, with its own court session.

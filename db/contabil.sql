@@ -306,6 +306,10 @@ CREATE TABLE DESDIS (
   SATUA NUMERIC(14,2),
   CREDITO VARCHAR(2),
   RPROC CHAR(1),
+  -- source complement, fixed-minimum kind and teaching stage of the appropriation
+  COMPFR_STN VARCHAR(4),
+  TIPO_MSC VARCHAR(2),
+  TIPO_QUVA VARCHAR(2),
   UNIQUE (DB, FICHA)
 );
 
@@ -485,6 +489,7 @@ CREATE TABLE RECALP (
   VALOR NUMERIC(14,2)
 );
 
+-- Monthly revenue forecast per revenue code: VJANEIRO .. VDEZEMBRO (the schedule annex sums them).
 CREATE TABLE PREREC (
   DB INTEGER NOT NULL,
   CODRE VARCHAR(25),
@@ -496,6 +501,9 @@ CREATE TABLE PREREC (
   PSETEMBRO NUMERIC(14,2), POUTUBRO NUMERIC(14,2), PNOVEMBRO NUMERIC(14,2), PDEZEMBRO NUMERIC(14,2)
 );
 
+-- Disbursement schedule per entity, expense category and group. The month columns take the names of
+-- PREREC's (VJANEIRO .. VDEZEMBRO) so both sides of the schedule read the same way; category and
+-- group are the DESDIS columns CATEGORIA and GRUPO, which also key TABCATEGORIA and TABGRUPO.
 CREATE TABLE CRODES (
   DB INTEGER NOT NULL,
   EMPRESA INTEGER,
@@ -581,6 +589,10 @@ CREATE TABLE DESPES (
   PDF_PUB_COLARE BLOB SUB_TYPE BINARY,
   CHAVE_PDF_PUB_COLARE VARCHAR(36),
   PDF_HOMOLOG_COLARE BLOB SUB_TYPE BINARY,
+  -- source complement, fixed-minimum kind and teaching stage of a carried-over commitment
+  COMPFR_STN VARCHAR(4),
+  TIPO_MSC VARCHAR(2),
+  TIPO_QUVA VARCHAR(2),
   UNIQUE (DB, PKEMP)
 );
 
@@ -2784,7 +2796,9 @@ BEGIN
     NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER), NEW.DB);
 END^
 
--- CODDIC arrives as 0: the next number of GEN_ZUVGO_DIC_CODDIC.
+-- The debt, movement and complement registers store new rows with placeholders: a key <= 0 takes
+-- GEN_PK; CODDIC 0 takes the next number of GEN_ZUVGO_DIC_CODDIC (the yearly carry-over moves the
+-- generator past the highest carried code); DB -1 takes the session's entity, or the client record's.
 CREATE TRIGGER ZUVGO_DIC_BI FOR ZUVGO_DIC ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
@@ -2793,7 +2807,8 @@ BEGIN
   IF (NEW.CODDIC IS NULL OR NEW.CODDIC <= 0) THEN
     NEW.CODDIC = NEXT VALUE FOR GEN_ZUVGO_DIC_CODDIC;
   IF (NEW.DB IS NULL OR NEW.DB = -1) THEN
-    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER), NEW.DB);
+    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER),
+                     (SELECT FIRST 1 C.DB FROM CADCLI C), NEW.DB);
 END^
 
 -- A movement names its debt by CODDIC or by FK_ZUVGO_DIC: the missing one is taken from the debt.
@@ -2803,7 +2818,8 @@ BEGIN
   IF (NEW.PK_ZUVGO_DIC_DETALHE IS NULL OR NEW.PK_ZUVGO_DIC_DETALHE <= 0) THEN
     EXECUTE PROCEDURE GEN_PK RETURNING_VALUES NEW.PK_ZUVGO_DIC_DETALHE;
   IF (NEW.DB IS NULL OR NEW.DB = -1) THEN
-    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER), NEW.DB);
+    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER),
+                     (SELECT FIRST 1 C.DB FROM CADCLI C), NEW.DB);
   IF ((NEW.FK_ZUVGO_DIC IS NULL OR NEW.FK_ZUVGO_DIC <= 0) AND NEW.CODDIC > 0) THEN
     NEW.FK_ZUVGO_DIC = (SELECT FIRST 1 D.PK_ZUVGO_DIC FROM ZUVGO_DIC D WHERE D.CODDIC = NEW.CODDIC);
   ELSE IF ((NEW.CODDIC IS NULL OR NEW.CODDIC <= 0) AND NEW.FK_ZUVGO_DIC > 0) THEN
@@ -2816,7 +2832,8 @@ BEGIN
   IF (NEW.PK_ZUVGO_DCL IS NULL OR NEW.PK_ZUVGO_DCL <= 0) THEN
     EXECUTE PROCEDURE GEN_PK RETURNING_VALUES NEW.PK_ZUVGO_DCL;
   IF (NEW.DB IS NULL OR NEW.DB = -1) THEN
-    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER), NEW.DB);
+    NEW.DB = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', '_DB') AS INTEGER),
+                     (SELECT FIRST 1 C.DB FROM CADCLI C), NEW.DB);
 END^
 
 -- Send logs: ID arrives as 0 and is taken from each log's own generator.

@@ -2,6 +2,8 @@
 
 #include "platform/ValueText.h"
 
+#include <QDate>
+
 namespace {
 const QString kModuloConfig = QStringLiteral("PCASP");
 const QString kParametroCNPJ = QStringLiteral("CNPJEntidadeEspecial");
@@ -66,19 +68,18 @@ TPCASP::~TPCASP() {
         _CdsNMSC->Close();
 }
 
-namespace {
-QString &CNPJEspecial() {
-    static QString cnpj;
-    return cnpj;
-}
-} // namespace
-
-QString TPCASP::CNPJEntidadeEspecial() {
-    return CNPJEspecial();
-}
-
-void TPCASP::SetCNPJEntidadeEspecial(const QString &cnpj) {
-    CNPJEspecial() = cnpj.trimmed();
+QString TPCASP::CNPJEntidadeEspecial() const {
+    try {
+        auto ds = FDataAccess->ConsultarPrincipal(
+            QStringLiteral(
+                "select valor from config_quva where modulo = :MODULO and upper(parametro) = :PARAMETRO ") +
+                FiltroDB(QString(), QStringLiteral("AND")),
+            {{QStringLiteral("MODULO"), kModuloConfig},
+             {QStringLiteral("PARAMETRO"), kParametroCNPJ.toUpper()}});
+        return Texto(*ds, 0);
+    } catch (const EZuvError &) {
+        return {}; // a database without the settings table has no special entity
+    }
 }
 
 int TPCASP::Ano() const {
@@ -266,52 +267,67 @@ QVariant TPCASP::ArquivoAuxiliar(const QString &nomeArquivo) {
 bool TPCASP::ExisteMovimentoMes(quint8 mes, const QString &empresa) {
     if (mes > 12)
         return false; // 13 and 14 have no movement of their own; above that there is no such month
-    const QString exercicio = FExercicio;
+    const QDate inicio(Ano(), 1, 1);
+    QVariantMap params{{QStringLiteral("INICIO"), inicio}};
     const bool porEmpresa = !empresa.trimmed().isEmpty();
-    QVariantMap params{{QStringLiteral("INICIO"), QStringLiteral("01.01.") + exercicio}};
-    if (porEmpresa)
-        params.insert(QStringLiteral("EMPRESA"), empresa);
+    if (porEmpresa) {
+        bool ok = false;
+        const qint64 codigo = empresa.trimmed().toLongLong(&ok);
+        if (!ok)
+            return false; // entity codes are numbers: no entity has this one
+        params.insert(QStringLiteral("EMPRESA"), codigo);
+    }
+    // The entity column of the probe, and the client entity's rows only when the object has one.
     auto condicao = [&](const QString &coluna) {
         return porEmpresa ? QStringLiteral("and %1  = :EMPRESA ").arg(coluna) : QString();
     };
-    auto achou = [&](const QString &sql) { return !FDataAccess->ConsultarPrincipal(sql, params)->IsEmpty(); };
+    auto achou = [&](const QString &sql, const QString &aliasDB) {
+        return !FDataAccess->ConsultarPrincipal(sql + FiltroDB(aliasDB, QStringLiteral("AND")), params)
+                    ->IsEmpty();
+    };
+    const QString a = QStringLiteral("a");
     if (mes == 0) {
         return achou(
             QStringLiteral(
-                "select first 1 a.empresa from tabempresa a where coalesce(a.abertura_diario, 'S') = 'S'  "
-                "and (cast(a.data_ext as date) >= cast(:INICIO as date) or a.data_ext is null) "
-                "and (cast(a.data_inicio as date) <= cast(:INICIO as date) or a.data_inicio is null)") +
-            condicao(QStringLiteral("a.empresa")));
+                "select first 1 a.empresa from tabempresa a where coalesce(a.abertura_diario, 'S') = "
+                "'S'  and (cast(a.data_ext as date) >= :INICIO or a.data_ext is null) and "
+                "(cast(a.data_inicio as date) <= :INICIO or a.data_inicio is null) ") +
+                condicao(QStringLiteral("a.empresa")),
+            a);
     }
-    params.insert(QStringLiteral("MES"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')).toInt());
-    const QStringList sondas = {
-        QStringLiteral(
-            "select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and "
-            "b.contad = a.contad inner join descon c on c.conta = a.conta where a.dtlan > cast(:INICIO as "
-            "date) ") +
-            condicao(QStringLiteral("c.empresa")) +
-            QStringLiteral("and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) "
-                           "and extract(month from a.dtlan) = :MES"),
-        QStringLiteral("select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where "
-                       "b.extra = 'N' "
-                       "and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = :MES ") +
-            condicao(QStringLiteral("b.empresa")),
-        QStringLiteral("select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner "
-                       "join desdis b "
-                       "on b.ficha = a.ficha where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 "
-                       "and extract(month from v.datae) = :MES ") +
-            condicao(QStringLiteral("b.empresa")),
-        QStringLiteral("select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha where "
-                       "b.extra = 'N' "
-                       "and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
-            condicao(QStringLiteral("b.empresa")),
-        QStringLiteral("select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha where "
-                       "b.extra = 'N' "
-                       "and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
-            condicao(QStringLiteral("b.empresa")),
+    params.insert(QStringLiteral("MES"), int(mes));
+    const std::pair<QString, QString> sondas[] = {
+        {QStringLiteral(
+             "select first 1 a.reg from ordcai a inner join descon_detalhe b on b.conta = a.conta and "
+             "b.contad = a.contad inner join descon c on c.conta = a.conta where a.dtlan > :INICIO ") +
+             condicao(QStringLiteral("c.empresa")) +
+             QStringLiteral("and (cast(a.debit as numeric(14,2)) > 0  or cast(a.credi as numeric(14,2)) > 0) "
+                            "and extract(month from a.dtlan) = :MES "),
+         a},
+        {QStringLiteral(
+             "select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = "
+             "'N' and cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = :MES ") +
+             condicao(QStringLiteral("b.empresa")),
+         a},
+        {QStringLiteral(
+             "select first 1 v.pkemp from viewliq v inner join despes a on a.pkemp = v.pkemp inner join "
+             "desdis b on b.ficha = a.ficha where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 "
+             "and extract(month from v.datae) = :MES ") +
+             condicao(QStringLiteral("b.empresa")),
+         QStringLiteral("v")},
+        {QStringLiteral(
+             "select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha where b.extra = "
+             "'N' and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
+             condicao(QStringLiteral("b.empresa")),
+         a},
+        {QStringLiteral(
+             "select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha where b.extra = "
+             "'N' and cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES ") +
+             condicao(QStringLiteral("b.empresa")),
+         a},
     };
-    for (const QString &sql : sondas)
-        if (achou(sql))
+    for (const auto &[sql, aliasDB] : sondas)
+        if (achou(sql, aliasDB))
             return true;
     return false;
 }

@@ -51,11 +51,6 @@ public:
     bool UsaRegraPlano2022() override;
     void Assign(std::shared_ptr<IPCASP> &pObj) override;
 
-    // Company number of the one client entity whose source-of-funds expression differs up to 2017
-    // (setting CNPJEntidadeEspecial of CONFIG_QUVA; empty by default).
-    static QString CNPJEntidadeEspecial();
-    static void SetCNPJEntidadeEspecial(const QString &cnpj);
-
     // The MG source-of-funds expression over CONDIA_TCE columns (empty for other states).
     QString FiltroFonte() const { return FFiltroFonte; }
 
@@ -65,6 +60,9 @@ private:
     // " " + (" " + clausula + " ") + (alias + ".") + "DB = " + n + " "; empty for a negative entity.
     QString FiltroDB(const QString &alias, const QString &clausula) const;
     void DefinirUFs();
+    // Company number of the one client entity whose source-of-funds expression differs up to 2017:
+    // setting CNPJEntidadeEspecial of module PCASP in CONFIG_QUVA; empty (no such entity) by default.
+    QString CNPJEntidadeEspecial() const;
     int Ano() const; // the exercise as a number; raises the conversion error on junk
     void CarregarCatalogo();
     QString CondicaoCovid(const QString &alias, bool formasEstaduais) const;
@@ -86,3 +84,6 @@ private:
     QString F_UF_DESPESA;
     QString F_UF_PLANO;
 };
+
+// Caption of a kind of FiltroAplicacaoDetalhada; "" for a number without a kind.
+QString LegendaAplicacaoDetalhada(int tipo);

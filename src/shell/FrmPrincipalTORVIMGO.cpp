@@ -155,23 +155,24 @@ void TFrmPrincipalTORVIMGO::MontarTela() {
     StsMain = new QStatusBar(this);
     StsMain->setObjectName(QStringLiteral("StsMain"));
     StsMain->setSizeGripEnabled(false);
+    // Each pane takes its text's width while the window has room and gives way down to its
+    // minimum on a small screen, so the maximized window fits the screen.
     auto painel = [this](const char *nomeObj, int largura) {
         auto *l = new QLabel(StsMain);
         l->setObjectName(QString::fromLatin1(nomeObj));
         l->setFrameShape(QFrame::StyledPanel);
-        if (largura > 0)
-            l->setMinimumWidth(largura);
+        l->setMinimumWidth(largura);
         return l;
     };
-    m_painelTribunal = painel("pnlTribunal", 260);
+    m_painelTribunal = painel("pnlTribunal", 200);
     m_painelTribunal->setText(kTextoTribunal);
-    m_painelData = painel("pnlData", 240);
-    m_painelHora = painel("pnlHora", 70);
-    Exerc = painel("Exerc", 60);
+    m_painelData = painel("pnlData", 170);
+    m_painelHora = painel("pnlHora", 60);
+    Exerc = painel("Exerc", 40);
     m_painelFornecedor = painel("pnlFornecedor", 0);
     m_painelFornecedor->setAlignment(Qt::AlignCenter);
     m_painelFornecedor->setText(m_opcoes.Fornecedor.RazaoSocial);
-    Vrs = painel("Vrs", 80);
+    Vrs = painel("Vrs", 60);
     StsMain->addWidget(m_painelTribunal);
     StsMain->addWidget(m_painelData);
     StsMain->addWidget(m_painelHora);
@@ -379,15 +380,20 @@ void TFrmPrincipalTORVIMGO::IndisponivelAinda(const QString &titulo) {
             .arg(titulo));
 }
 
-void TFrmPrincipalTORVIMGO::FecharFilhoMDI() {
+bool TFrmPrincipalTORVIMGO::FecharFilhoMDI() {
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        sub->close();
-        delete sub;
+        // A screen may refuse (a generation under way): it then stays, and so does the caller.
+        QPointer<QMdiSubWindow> guarda(sub);
+        if (!sub->close() && guarda && guarda->isVisible())
+            return false;
+        delete guarda.data();
     }
+    return true;
 }
 
 void TFrmPrincipalTORVIMGO::AbrirMDI(const TJanelaRegistrada &janela) {
-    FecharFilhoMDI();
+    if (!FecharFilhoMDI())
+        return;
     setUpdatesEnabled(false);
     QWidget *w = nullptr;
     try {
@@ -521,7 +527,7 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
 }
 
 void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {
-    if (m_fechamentoBloqueado) {
+    if (m_fechamentoBloqueado || !FecharFilhoMDI()) {
         event->ignore();
         return;
     }

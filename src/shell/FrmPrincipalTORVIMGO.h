@@ -95,7 +95,7 @@ private:
     void AbrirJanela(const QString &botao, const QString &titulo);
     void AbrirMDI(const TJanelaRegistrada &janela);
     void AbrirModal(const TJanelaRegistrada &janela);
-    void FecharFilhoMDI();
+    bool FecharFilhoMDI();
     void IndisponivelAinda(const QString &titulo);
     void AoBloquear(QWidget *controle, bool bloqueado);
     void AtualizarRelogio();

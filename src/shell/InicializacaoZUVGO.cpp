@@ -3,8 +3,10 @@
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/LogDB.h"
+#include "foundation/ui/Dialogs.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
+#include "shell/translations/TextosPortugues.h"
 #include "validation/VerificacoesCadastro.h"
 
 #if __has_include("shell/config/DMConfig.h")
@@ -14,7 +16,12 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+
+std::shared_ptr<IDialogService> TOpcoesInicio::NovoServicoDialogosJanela() {
+    return std::make_shared<TMessageBoxDialogService>();
+}
 
 TInicializacaoZUVGO::TInicializacaoZUVGO(TOpcoesInicio opcoes) : m_opcoes(std::move(opcoes)) {}
 
@@ -24,6 +31,8 @@ TInicializacaoZUVGO::~TInicializacaoZUVGO() {
     m_modulos.LiberarTodos();
     TDM::SetFinalizarAplicacao({});
     TSessaoPrincipal::SetFinalizarConexoes({});
+    if (m_dialogosInstalados)
+        TDialogsFactory::SetService(m_dialogosAnteriores);
     TDM::SetFabricaVerificacoesCadastro({});
 }
 
@@ -59,6 +68,14 @@ void TInicializacaoZUVGO::RegistrarModulosBase() {
 }
 
 bool TInicializacaoZUVGO::Iniciar() {
+    // Before anything can fail: the messages of the start-up are boxes in Portuguese too.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        InstalarTextosPortugues(*app);
+    if (m_opcoes.Dialogos && !m_dialogosInstalados) {
+        m_dialogosAnteriores = TDialogsFactory::Service();
+        TDialogsFactory::SetService(m_opcoes.Dialogos);
+        m_dialogosInstalados = true;
+    }
     // A module or a connection that must end the program does so through the start-up.
     TSessaoPrincipal::SetFinalizarConexoes([this](const QString &mensagem) {
         TDialogsFactory::Error(mensagem);
@@ -82,6 +99,10 @@ bool TInicializacaoZUVGO::Iniciar() {
     m_principal = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
     if (m_encerrado)
         return false;
+    // Maximized; without a window manager (a virtual display) the state alone would leave the
+    // window at its hinted size, so it also takes the screen's whole work area.
+    if (const QScreen *tela = m_principal->screen())
+        m_principal->setGeometry(tela->availableGeometry());
     m_principal->showMaximized();
     return !m_encerrado;
 }

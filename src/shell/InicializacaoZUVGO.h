@@ -2,6 +2,7 @@
 // The program's start-up: the start-up data modules in their order, then the main window, then the
 // message loop. No database is touched before the main window exists. A fatal failure on the way
 // shows its message once and ends with a non-zero exit code.
+#include "foundation/core/Dialogs.h"
 #include "shell/DataModulosInicio.h"
 #include "shell/FrmPrincipalTORVIMGO.h"
 
@@ -17,6 +18,11 @@ struct TOpcoesInicio {
     std::function<void(int codigo)> AoEncerrar;
     // When set, the main window is saved to this PNG file once shown, and the program ends.
     QString Captura;
+    // The dialog service the program shows its messages through, installed first thing at start-up
+    // (the message boxes; a test gives its recording service here).
+    std::shared_ptr<IDialogService> Dialogos = NovoServicoDialogosJanela();
+
+    static std::shared_ptr<IDialogService> NovoServicoDialogosJanela();
 };
 
 class TInicializacaoZUVGO {
@@ -43,6 +49,8 @@ private:
     TOpcoesInicio m_opcoes;
     TDataModulosInicio m_modulos;
     std::unique_ptr<TFrmPrincipalTORVIMGO> m_principal;
+    std::shared_ptr<IDialogService> m_dialogosAnteriores;
+    bool m_dialogosInstalados = false;
     bool m_encerrado = false;
     bool m_emLaco = false;
     int m_codigo = 0;

@@ -7,6 +7,7 @@
 #include "shell/FrmPrincipalTORVIMGO.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -188,6 +189,46 @@ TEST(FrmPrincipal, SairClosesTheChildFirstThenAsks) {
     p.Clicar("btnfechar");
     EXPECT_EQ(p.dialogos->Count(), 2);
     EXPECT_FALSE(p.janela->isVisible());
+}
+
+// A screen that refuses to close while it works (a generation under way).
+class TJanelaOcupada : public QWidget {
+public:
+    bool Ocupada = true;
+
+protected:
+    void closeEvent(QCloseEvent *e) override {
+        if (Ocupada)
+            e->ignore();
+    }
+};
+
+TEST(FrmPrincipal, AChildThatIsBusyStaysAndSoDoesTheProgram) {
+    Principal p;
+    QPointer<TJanelaOcupada> ocupada;
+    p.registro.Registrar(QStringLiteral("btnGerar"), TModoAbertura::MDI, [&](QWidget *) {
+        ocupada = new TJanelaOcupada;
+        return ocupada.data();
+    });
+    p.registro.Registrar(QStringLiteral("BtnAcao"), TModoAbertura::MDI,
+                         [](QWidget *) { return new TJanelaTeste; });
+    p.CriarComUsuario();
+    p.Clicar("btnGerar");
+    ASSERT_TRUE(ocupada);
+
+    // Neither "Sair", another screen nor closing the main window takes it away.
+    p.Clicar("btnfechar");
+    p.Clicar("BtnAcao");
+    EXPECT_FALSE(p.janela->close());
+    ASSERT_TRUE(ocupada);
+    EXPECT_EQ(p.janela->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(p.dialogos->Count(), 0) << "no exit question while a screen works";
+    EXPECT_TRUE(p.janela->isVisible());
+
+    ocupada->Ocupada = false;
+    p.Clicar("btnfechar");
+    EXPECT_FALSE(ocupada);
+    EXPECT_TRUE(p.janela->MdiArea()->subWindowList().isEmpty());
 }
 
 TEST(FrmPrincipal, ButtonWithoutItsWindowSaysTheFeatureIsNotAvailable) {

@@ -3,6 +3,7 @@
 #include "CanalTeste.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/RecordingDialogService.h"
+#include "foundation/ui/Dialogs.h"
 #include "model/DMConexoes.h"
 #include "platform/IniFile.h"
 #include "shell/InicializacaoZUVGO.h"
@@ -49,6 +50,8 @@ struct Ambiente {
         TOpcoesInicio op;
         op.Handoff = canal.config;
         op.AoEncerrar = [this](int c) { saidas << c; };
+        // The start-up installs the service it is given; the program's default is the message boxes.
+        op.Dialogos = TDialogsFactory::Service();
         auto inicio = std::make_unique<TInicializacaoZUVGO>(std::move(op));
         ok = inicio->Iniciar();
         return inicio;
@@ -135,4 +138,30 @@ TEST(Inicializacao, MissingClientLibraryIsToldAndNothingFollows) {
     EXPECT_EQ(inicio->Principal(), nullptr);
     EXPECT_EQ(inicio->Modulos().Criados().last(), QStringLiteral("TDMConexoes"));
     EXPECT_EQ(a.canal.principal->Atendidas(), 0); // the user was never asked for
+}
+
+TEST(Inicializacao, TheProgramShowsRealMessageBoxesUnlessAServiceIsGiven) {
+    // What main() gets: the message boxes, not the console fallback a tool without windows has.
+    const TOpcoesInicio padrao;
+    EXPECT_NE(std::dynamic_pointer_cast<TMessageBoxDialogService>(padrao.Dialogos), nullptr);
+
+    // The start-up installs the given service for the whole run and puts the previous one back.
+    Ambiente a;
+    const std::shared_ptr<IDialogService> antes = TDialogsFactory::Service();
+    auto proprio = std::make_shared<TRecordingDialogService>();
+    {
+        TOpcoesInicio op;
+        op.Handoff = a.canal.config;
+        op.AoEncerrar = [&a](int c) { a.saidas << c; };
+        op.Dialogos = proprio;
+        TInicializacaoZUVGO inicio(std::move(op));
+        a.canal.Iniciar(QStringLiteral("demo"));
+        ASSERT_TRUE(inicio.Iniciar());
+        EXPECT_EQ(TDialogsFactory::Service(), proprio);
+        EXPECT_TRUE(inicio.Principal()->isMaximized());
+        TDialogsFactory::Info(QStringLiteral("pela tela"));
+        ASSERT_EQ(proprio->Count(), 1);
+        EXPECT_EQ(proprio->Last().Text, QStringLiteral("pela tela"));
+    }
+    EXPECT_EQ(TDialogsFactory::Service(), antes);
 }

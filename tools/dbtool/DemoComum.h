@@ -156,6 +156,7 @@ void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files
 void FillContabilColare(TFDConnection &c, int ano);    // procurement and contract sends to the court
 void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
+void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <random>
+#include <tuple>
 
 using namespace demo;
 
@@ -618,6 +619,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilColare(c, ano);
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
+    FillContabilFolha(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
@@ -630,18 +632,55 @@ void FillPcasp(TFDConnection &c) {
     FillPcaspValidacao(c);
 }
 
+// The payroll system: company 1 serves the city hall and the council and issues its commitments
+// itself (their control ids are in the accounting demo's March commitments); company 2 serves the
+// pension fund, whose commitments are issued by hand. Each reference up to March was sent to the
+// court, with the budget execution of March.
 void FillTasmor(TFDConnection &c, int ano) {
-    c.ExecSQL(QStringLiteral("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (:C, :Q)"),
-              QVariantMap{{"C", 1}, {"Q", "1, 2"}});
-    c.ExecSQL(
-        QStringLiteral("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)"),
-        QVariantMap{{"E", 1}, {"B", "N"}});
-    for (int m = 1; m <= 12; ++m)
-        c.ExecSQL(
-            QStringLiteral(
-                "INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)"),
-            QVariantMap{
-                {"E", 1}, {"C", m}, {"M", m}, {"A", ano}, {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
+    auto exec = [&c](const char *sql, const QVariantMap &p) { c.ExecSQL(QString::fromLatin1(sql), p); };
+    exec("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (:C, :Q)", {{"C", 1}, {"Q", "1, 2"}});
+    exec("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (:C, :Q)", {{"C", 2}, {"Q", "3"}});
+    exec("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)",
+         {{"E", 1}, {"B", "N"}});
+    exec("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)",
+         {{"E", 2}, {"B", "S"}});
+    for (int empresa : {1, 2}) {
+        for (int m = 1; m <= 12; ++m) {
+            exec("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)",
+                 {{"E", empresa},
+                  {"C", m},
+                  {"M", m},
+                  {"A", ano},
+                  {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
+            if (m > 3)
+                continue;
+            const QString sufixo = QStringLiteral("%1%2%3").arg(ano).arg(m, 2, 10, QChar('0')).arg(empresa);
+            exec("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (:E, :R, :I, :C)",
+                 {{"E", empresa}, {"R", m}, {"I", "FP" + sufixo}, {"C", "REC-FP-" + sufixo}});
+            exec("INSERT INTO TASMORGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, "
+                 "MES, ANO, "
+                 "ID_TCEGO, RECIBO_TCEGO) VALUES (:X, :E, :R, :M, :A, :I, :C)",
+                 {{"X", empresa * 100 + m},
+                  {"E", empresa},
+                  {"R", m},
+                  {"M", m},
+                  {"A", ano},
+                  {"I", "EO" + sufixo},
+                  {"C", "REC-EO-" + sufixo}});
+        }
+    }
+    // control rows of the commitments company 1 issued (March, and one of February)
+    for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
+        exec("INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
+             {{"I", id}, {"E", 1}, {"R", referencia}});
+    // commitments issued by hand, with their payment orders: the council's and the pension fund's
+    for (const auto &[id, numero, execucao] : {std::tuple{1, 9004, 103}, std::tuple{2, 9005, 203}}) {
+        exec("INSERT INTO TASMORGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (:I, "
+             ":N, :X)",
+             {{"I", id}, {"N", numero}, {"X", execucao}});
+        exec("INSERT INTO TASMORGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (:I, :D)",
+             {{"I", id}, {"D", QDate(ano, 3, 31)}});
+    }
 }
 
 // Creates one database, fills it in one transaction; a failed fill leaves no file behind.

@@ -1,8 +1,10 @@
 #include "DemoComum.h"
 
 #include "foundation/data/ClientDataSet.h"
+#include "foundation/db/FDQuery.h"
 
 #include <QDateTime>
+#include <tuple>
 
 namespace demo {
 
@@ -92,6 +94,240 @@ void GravarAssinaturas(TFDConnection &c) {
             {"NOMEARQUIVO", "ASSINATURA_RELATORIO.XML"},
             {"ARQUIVO", cds.SaveToXml()},
             {"DATAHORA", QDateTime(QDate(2026, 1, 5), QTime(9, 0))}});
+}
+
+} // namespace
+
+namespace {
+
+// The second group of annexes: revenue forecasts by month, the disbursement schedule, the budget
+// classification and changes of the expense sheets, and unpaid balances carried from the year before
+// with payments and a cancellation in March. Keys of their own range.
+void FillContabilAnexosII(TFDConnection &c, int ano, TDemoRandom &r) {
+    constexpr int kPkempII = 95000, kNumsubII = 95000, kNlancII = 950000;
+    const char *const meses[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    "VABRIL",   "VMAIO",     "VJUNHO",
+                                 "VJULHO",   "VAGOSTO",    "VSETEMBRO", "VOUTUBRO", "VNOVEMBRO", "VDEZEMBRO"};
+    const auto mensal = [&](QVariantMap row, int minimo, int maximo) {
+        for (const char *m : meses)
+            row.insert(QString::fromLatin1(m),
+                       minimo < 0 ? Cur(-Amount(r, -maximo, -minimo)) : Money(r, minimo, maximo));
+        return row;
+    };
+    // Monthly forecasts of the city hall's budget revenue codes.
+    TFDQuery q;
+    q.SetConnection(&c);
+    q.SetSQL(QStringLiteral(
+        "SELECT DISTINCT CODRE FROM RECDIS WHERE DB = :DB AND EMPRESA = :EMPRESA AND EXTRA = 'N'"));
+    q.ParamByName(QStringLiteral("DB"), kDb);
+    q.ParamByName(QStringLiteral("EMPRESA"), kEntidadePrincipal);
+    q.Open();
+    QStringList codigos;
+    for (q.First(); !q.Eof(); q.Next())
+        codigos << q.Fields(0).AsString();
+    q.Close();
+    for (const QString &codigo : codigos)
+        Insert(c, "PREREC",
+               mensal({{"CODRE", codigo}}, codigo.startsWith('9') ? -10000 : 1000,
+                      codigo.startsWith('9') ? -5000 : 50000));
+
+    // Names of the classification.
+    Insert(c, "TABPODER", {{"PODER", "02"}, {"NOME", QStringLiteral("Poder Executivo")}});
+    Insert(c, "TABORGAO",
+           {{"PODER", "02"}, {"ORGAO", "002"}, {"NOME", QStringLiteral("Prefeitura Municipal")}});
+    for (const auto &[unidade, nome] :
+         {std::pair{"01", "Gabinete do Prefeito"}, std::pair{"02", "Secretaria de Obras"}})
+        c.ExecSQL(
+            QStringLiteral("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+                           "SELECT :DB, :PK, '02', '002', :UNIDADE, :CODLO, :NOME FROM RDB$DATABASE "
+                           "WHERE NOT EXISTS (SELECT 1 FROM TABUNIDADE WHERE PODER = '02' AND ORGAO = '002' "
+                           "AND UNIDADE = :UNIDADE)"),
+            {{"DB", kDb},
+             {"PK", NewPk(c)},
+             {"UNIDADE", unidade},
+             {"CODLO", QStringLiteral("02002") + unidade},
+             {"NOME", QString::fromUtf8(nome)}});
+    Insert(c, "TABSUBFUNCAO", {{"SUBFUNCAO", "122"}, {"NOME", QStringLiteral("Administração Geral")}});
+    Insert(c, "TABSUBFUNCAO", {{"SUBFUNCAO", "361"}, {"NOME", QStringLiteral("Ensino Fundamental")}});
+    Insert(c, "TABPROGRAMA",
+           {{"PK_TABPROGRAMA", NewPk(c)},
+            {"PROGRAMA", "0001"},
+            {"NOME", QStringLiteral("Gestão Administrativa")}});
+    Insert(c, "TABPROJATIV",
+           {{"PK_TABPROJATIV", NewPk(c)},
+            {"PROJATIV", "2001"},
+            {"NOME", QStringLiteral("Manutenção do Gabinete")}});
+    Insert(c, "TABPROJATIV",
+           {{"PK_TABPROJATIV", NewPk(c)},
+            {"PROJATIV", "2002"},
+            {"NOME", QStringLiteral("Folha de Pagamento do Gabinete")}});
+    Insert(c, "TABPROJATIV",
+           {{"PK_TABPROJATIV", NewPk(c)},
+            {"PROJATIV", "1001"},
+            {"NOME", QStringLiteral("Construção da Praça Central")}});
+    for (const auto &[cat, nome] :
+         {std::pair{"3", "Despesas Correntes"}, std::pair{"4", "Despesas de Capital"}})
+        Insert(c, "TABCATEGORIA", {{"CATEGORIA", cat}, {"NOME", QString::fromUtf8(nome)}});
+    const struct {
+        const char *categoria, *grupo, *modalidade, *elemento, *nome;
+    } elementos[] = {{"3", "1", "90", "11", "Vencimentos e Vantagens Fixas - Pessoal Civil"},
+                     {"3", "3", "90", "30", "Material de Consumo"},
+                     {"4", "4", "90", "51", "Obras e Instalações"}};
+    for (const auto &e : elementos)
+        Insert(c, "TABELEMENTO",
+               {{"CATEGORIA", e.categoria},
+                {"GRUPO", e.grupo},
+                {"MODALIDADE", e.modalidade},
+                {"ELEMENTO", e.elemento},
+                {"NOME", QString::fromUtf8(e.nome)}});
+    for (const auto &[cat, grupo, nome] :
+         {std::tuple{"3", "1", "Pessoal e Encargos Sociais"},
+          std::tuple{"3", "3", "Outras Despesas Correntes"}, std::tuple{"4", "4", "Investimentos"}})
+        Insert(c, "TABGRUPO", {{"CATEGORIA", cat}, {"GRUPO", grupo}, {"NOME", QString::fromUtf8(nome)}});
+
+    // The city hall's budget sheets: classification and appropriation; a special-credit sheet for a work.
+    const struct {
+        int ficha;
+        const char *unidade, *subfuncao, *programa, *projativ, *categoria, *grupo, *modalidade, *elemento;
+        int dotacao;
+    } classificacao[] = {{kFichaDespesa + 1, "01", "122", "0001", "2001", "3", "3", "90", "30", 900000},
+                         {kFichaDespesa + 2, "01", "122", "0001", "2002", "3", "1", "90", "11", 2500000}};
+    for (const auto &d : classificacao)
+        c.ExecSQL(QStringLiteral("UPDATE DESDIS SET PODER = '02', ORGAO = '002', UNIDADE = :UNIDADE, "
+                                 "SUBFUNCAO = :SUBFUNCAO, PROGRAMA = :PROGRAMA, PROJATIV = :PROJATIV, "
+                                 "CATEGORIA = :CATEGORIA, GRUPO = :GRUPO, MODALIDADE = :MODALIDADE, "
+                                 "ELEMENTO = :ELEMENTO, VINGRUPO = '100', DOTAC = :DOTAC "
+                                 "WHERE DB = :DB AND FICHA = :FICHA"),
+                  {{"DB", kDb},
+                   {"FICHA", d.ficha},
+                   {"UNIDADE", d.unidade},
+                   {"SUBFUNCAO", d.subfuncao},
+                   {"PROGRAMA", d.programa},
+                   {"PROJATIV", d.projativ},
+                   {"CATEGORIA", d.categoria},
+                   {"GRUPO", d.grupo},
+                   {"MODALIDADE", d.modalidade},
+                   {"ELEMENTO", d.elemento},
+                   {"DOTAC", d.dotacao}});
+    const int fichaObra = kFichaDespesa + 4;
+    Insert(c, "DESDIS",
+           {{"PK_DESDIS", NewPk(c)},
+            {"FICHA", fichaObra},
+            {"EMPRESA", kEntidadePrincipal},
+            {"EXTRA", "N"},
+            {"PODER", "02"},
+            {"ORGAO", "002"},
+            {"UNIDADE", "02"},
+            {"FUNCAO", "04"},
+            {"SUBFUNCAO", "122"},
+            {"PROGRAMA", "0001"},
+            {"PROJATIV", "1001"},
+            {"CATEGORIA", "4"},
+            {"GRUPO", "4"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "51"},
+            {"VINGRUPO", "100"},
+            {"CATEC", "4.4.90.51.00"},
+            {"CFPRO", "02002020412200011001"},
+            {"CODLO", "0200202"},
+            {"FONGRUPO", "100"},
+            {"FONCODIGO", "0000"},
+            {"DOTAC", 0},
+            {"CREDITO", "ES"},
+            {"RPROC", "N"}});
+    // Budget changes: a supplement in February, a reduction in March, the special credit in March.
+    int nlanc = kNlancII;
+    for (const auto &[ficha, mes, valor] :
+         {std::tuple{kFichaDespesa + 1, 2, 50000}, std::tuple{kFichaDespesa + 1, 3, -20000},
+          std::tuple{fichaObra, 3, 120000}, std::tuple{kFichaDespesa + 2, 6, 80000}})
+        Insert(c, "DESALD",
+               {{"NLANC", ++nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", Data(ano, mes, 10)},
+                {"VALOR", Cur(Currency::FromInt(valor))}});
+    // The disbursement schedule of the city hall.
+    for (const auto &[cat, grupo, minimo, maximo] :
+         {std::tuple{"3", "1", 150000, 220000}, std::tuple{"3", "3", 40000, 90000},
+          std::tuple{"4", "4", 5000, 30000}})
+        Insert(
+            c, "CRODES",
+            mensal({{"EMPRESA", kEntidadePrincipal}, {"CATEGORIA", cat}, {"GRUPO", grupo}}, minimo, maximo));
+
+    int pkemp = kPkempII, numsub = kNumsubII;
+    const auto empenho = [&](int ficha, const QString &data, int valor, QVariantMap extra = {}) {
+        const int emp = ++pkemp;
+        QVariantMap row{{"PK_DESPES", NewPk(c)},
+                        {"PKEMP", emp},
+                        {"FICHA", ficha},
+                        {"NEMPG", emp},
+                        {"DATAE", data},
+                        {"VADEM", Cur(Currency::FromInt(valor))},
+                        {"CATEC", "3.3.90.30.00"},
+                        {"TPEM", "OR"},
+                        {"SUBEM", "0"},
+                        {"CODIF", r.Between(1, 30)}};
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            row.insert(it.key(), it.value());
+        Insert(c, "DESPES", row);
+        return emp;
+    };
+    const auto liquidar = [&](int emp, const QString &data, int valor) {
+        Insert(c, "VIEWLIQ",
+               {{"PK_VIEWLIQ", NewPk(c)},
+                {"PKEMP", emp},
+                {"NUMSUB", ++numsub},
+                {"DATAE", data},
+                {"VADEM", Cur(Currency::FromInt(valor))}});
+    };
+    const auto pagar = [&](int emp, const QString &data, int valor) {
+        Insert(c, "DESSUB",
+               {{"PK_DESSUB", NewPk(c)},
+                {"PKEMP", emp},
+                {"NUMSUB", ++numsub},
+                {"DTPAG", data},
+                {"VADEM", Cur(Currency::FromInt(valor))},
+                {"VAPAG", Cur(Currency::FromInt(valor))}});
+        Insert(c, "RATEIO_PAGAMENTO",
+               {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+                {"EMPRESA", kEntidadePrincipal},
+                {"PKEMP", emp},
+                {"NUMSUB", numsub},
+                {"DTLAN", data},
+                {"CONTA", "9001"},
+                {"VALOR", Cur(Currency::FromInt(valor))}});
+    };
+    // The work of the special credit, committed and settled in March.
+    const int obra = empenho(fichaObra, Data(ano, 3, 15), 45000, {{"CATEC", "4.4.90.51.00"}});
+    liquidar(obra, Data(ano, 3, 25), 30000);
+
+    // Unpaid balances of the year before: a processed and an unprocessed sheet.
+    const struct {
+        int ficha;
+        const char *balco, *rproc;
+    } restos[] = {{kFichaDespesa + 8, "321100", "S"}, {kFichaDespesa + 9, "321200", "N"}};
+    for (const auto &x : restos)
+        Insert(c, "DESDIS",
+               {{"PK_DESDIS", NewPk(c)},
+                {"FICHA", x.ficha},
+                {"EMPRESA", kEntidadePrincipal},
+                {"EXTRA", "S"},
+                {"BALCO", x.balco},
+                {"RPROC", x.rproc},
+                {"FUNCAO", "04"},
+                {"CFPRO", "02002010412200012001"},
+                {"CATEC", "3.3.90.30.00"},
+                {"CODLO", "0200201"},
+                {"FONGRUPO", "100"},
+                {"FONCODIGO", "0000"}});
+    const int processado = empenho(kFichaDespesa + 8, Data(ano - 1, 10, 5), 40000,
+                                   {{"PROC", QStringLiteral("%1/118").arg(ano - 1)}});
+    liquidar(processado, Data(ano - 1, 10, 20), 40000);
+    pagar(processado, Data(ano, 3, 12), 25000);
+    const int naoProcessado = empenho(kFichaDespesa + 9, Data(ano - 1, 11, 10), 15000);
+    liquidar(naoProcessado, Data(ano, 2, 14), 13000);
+    pagar(naoProcessado, Data(ano, 3, 16), 10000);
+    empenho(kFichaDespesa + 9, Data(ano, 3, 20), -2000,
+            {{"PKEMPA", naoProcessado}, {"TPEM", "AN"}, {"NEMPG", naoProcessado}});
+    empenho(kFichaDespesa + 8, Data(ano - 1, 12, 1), 8000);
 }
 
 } // namespace
@@ -322,6 +558,7 @@ void FillContabilAnexos(TFDConnection &c, int ano) {
                         {"NOME", QStringLiteral("Movimento de demonstração")}});
     }
 
+    FillContabilAnexosII(c, ano, r);
     GravarAssinaturas(c);
 }
 

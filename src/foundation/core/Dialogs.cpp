@@ -39,11 +39,6 @@ const TButtonInfo *Info(TMsgDlgBtn b) {
 
 QMutex g_mutex;
 std::shared_ptr<IDialogService> g_service;
-// Function-local so registration from another library's static initializer finds it constructed.
-std::function<std::shared_ptr<IDialogService>()> &defaultFactory() {
-    static std::function<std::shared_ptr<IDialogService>()> f;
-    return f;
-}
 
 // Without windows (tools, start-up failures before the window library is there): the text goes to
 // the error output and the box answers with its default button.
@@ -96,17 +91,10 @@ void TDialogsFactory::SetService(std::shared_ptr<IDialogService> service) {
     g_service = std::move(service);
 }
 
-void TDialogsFactory::SetDefaultServiceFactory(std::function<std::shared_ptr<IDialogService>()> factory) {
-    QMutexLocker lock(&g_mutex);
-    defaultFactory() = std::move(factory);
-}
-
 std::shared_ptr<IDialogService> TDialogsFactory::Service() {
     QMutexLocker lock(&g_mutex);
     if (!g_service)
-        g_service = defaultFactory()
-                        ? defaultFactory()()
-                        : std::shared_ptr<IDialogService>(std::make_shared<TConsoleDialogService>());
+        g_service = std::make_shared<TConsoleDialogService>();
     return g_service;
 }
 

@@ -79,10 +79,10 @@ public:
     static void Info(const QString &mensagem);
     static void Warning(const QString &mensagem);
 
-    // Installs the process-wide service; nullptr restores the default one (the message boxes when the
-    // window library registered them, else a service that writes the text to the error output).
+    // Installs the process-wide service; nullptr restores the default one, which writes the text to
+    // the error output and answers with the default button (tools without windows). The program
+    // installs its message boxes explicitly at start-up.
     static void SetService(std::shared_ptr<IDialogService> service);
-    static void SetDefaultServiceFactory(std::function<std::shared_ptr<IDialogService>()> factory);
     static std::shared_ptr<IDialogService> Service();
     // Runs a request on the current service; from a worker thread the box is shown on the UI thread.
     static int Executar(const TDialogRequest &request);

@@ -34,12 +34,6 @@ QMessageBox::ButtonRole RoleOf(TMsgDlgBtn b) {
     return QMessageBox::AcceptRole;
 }
 
-// Registered at load so the default service shows real boxes wherever windows are linked.
-const bool g_registered = [] {
-    TDialogsFactory::SetDefaultServiceFactory([] { return std::make_shared<TMessageBoxDialogService>(); });
-    return true;
-}();
-
 } // namespace
 
 int TMessageBoxDialogService::Show(const TDialogRequest &request) {

@@ -17,6 +17,11 @@
 #include <memory>
 
 class TReport;
+class QFileDevice;
+
+// Portuguese reason of a failed file operation, from the system's error number or the file's state.
+QString MotivoDoSistema(int erroSistema);
+QString MotivoDoArquivo(const QFileDevice &f);
 
 class TDmArqsBase : public QObject, public IDmGeracao {
     Q_OBJECT
@@ -119,6 +124,9 @@ private:
     void RecriaGerando();
     void RecriaLog();
     void AbortaSeCancelado();
+    // The current file's temporary copy is closed and removed (cancellation, failure).
+    void DescartaArquivoParcial();
+    [[noreturn]] void FalhaAoCriar(const QString &motivo);
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
     void EscreveBytes(const QByteArray &bytes, qint64 quebras);
@@ -126,8 +134,10 @@ private:
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;
     QHash<QString, QHash<QString, TEscritor>> m_escritores; // type -> code -> writer
-    std::unique_ptr<QFile> m_arquivo;
-    qint64 m_quebras = 0; // LF bytes written to the current file
+    std::unique_ptr<QFile> m_arquivo;                       // the temporary copy being written
+    QString m_caminhoParcial;                               // its temporary name
+    QString m_caminhoFinal;                                 // where it goes when it closes
+    qint64 m_quebras = 0;                                   // LF bytes written to the current file
     bool m_terminaEmQuebra = true;
     qint64 m_bytes = 0;
     int m_campoNaLinha = 0;   // fields formatted since the last line was written

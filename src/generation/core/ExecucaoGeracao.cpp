@@ -42,11 +42,12 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
     } catch (const TParadaGeracao &) {
         return false;
     } catch (const EAbort &) {
-        // A cancelled run ends silently; the file being written stays as far as it went.
-        m_arquivo.reset();
+        // A cancelled run ends silently; the file being written is dropped and its previous
+        // complete copy stays.
+        DescartaArquivoParcial();
         return false;
     } catch (...) {
-        m_arquivo.reset(); // what was written reaches the disk before the error is shown
+        DescartaArquivoParcial();
         throw;
     }
 }
@@ -56,6 +57,19 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     if (!m_ctx.Conexao)
         throw EZuvError(
             QStringLiteral("A geração de arquivos não tem conexão com o banco de dados contábil."));
+    // A type whose writers are not built yet is refused before anything is read or written: an
+    // empty archive reported as success would be handed to the court.
+    const QStringList tipos = {TiposGeracao::LOA, TiposGeracao::Mensal, TiposGeracao::Folha,
+                               TiposGeracao::Balanco};
+    const QStringList nomesTipos = {QStringLiteral("PPA - LDO - LOA"), QStringLiteral("BALANCETE MENSAL"),
+                                    QStringLiteral("FOLHA DE PAGAMENTO"), QStringLiteral("BALANÇO")};
+    if (!tipos.contains(Tipo))
+        throw EZuvError(QStringLiteral("Tipo de geração desconhecido: \"%1\".").arg(Tipo));
+    if (m_escritores.value(Tipo).isEmpty())
+        throw EZuvError(QStringLiteral("A geração dos arquivos de \"%1\" do exercício %2 ainda não está "
+                                       "disponível nesta versão do sistema.")
+                            .arg(nomesTipos[tipos.indexOf(Tipo)])
+                            .arg(m_perfil.Exercicio));
     // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted.
     RecriaGerando();
     RecriaLog();

@@ -38,8 +38,10 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(6.35, 6.35, 6.35, 6.35);
     const double w = rep->PageWidthMm();
-    const double cCodigo = 32, cDescricao = 82; // column widths; the solution takes the rest
-    const double xDescricao = cCodigo, xSolucao = cCodigo + cDescricao;
+    // Column widths: the problem (which file, line, value or entity is wrong, as the screen shows it)
+    // and the solution share what the code and the description leave.
+    const double cCodigo = 28, cDescricao = 50, cProblema = (w - cCodigo - cDescricao) / 2;
+    const double xDescricao = cCodigo, xProblema = cCodigo + cDescricao, xSolucao = xProblema + cProblema;
 
     auto arial = [](double pt, bool italic = false) {
         QFont f(QStringLiteral("Arial"));
@@ -69,11 +71,15 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
         .SetName(QStringLiteral("lblMes"));
     cab.Add(std::make_shared<TReportBox>(QRectF(0, 24, w, 7)));
     cab.Add(std::make_shared<TReportLine>(QRectF(xDescricao, 24, 0, 7)));
+    cab.Add(std::make_shared<TReportLine>(QRectF(xProblema, 24, 0, 7)));
     cab.Add(std::make_shared<TReportLine>(QRectF(xSolucao, 24, 0, 7)));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(1.5, 24.5, cCodigo - 3, 6), QStringLiteral("Código")))
         .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(xDescricao + 1.5, 24.5, cDescricao - 3, 6),
                                                 QStringLiteral("Descrição")))
+        .SetFont(arial(10));
+    cab.Add(std::make_shared<TReportStaticText>(QRectF(xProblema + 1.5, 24.5, cProblema - 3, 6),
+                                                QStringLiteral("Problema")))
         .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(xSolucao + 1.5, 24.5, w - xSolucao - 3, 6),
                                                 QStringLiteral("Solução")))
@@ -82,6 +88,7 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     TReportBand &det = rep->Detail(6);
     det.Add(std::make_shared<TReportLine>(QRectF(0, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(xDescricao, 0, 0, 6)));
+    det.Add(std::make_shared<TReportLine>(QRectF(xProblema, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(xSolucao, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(w, 0, 0, 6)));
     det.Add(std::make_shared<TReportLine>(QRectF(0, 6, w, 0)));
@@ -90,6 +97,9 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
         .SetFont(arial(10));
     det.Add(std::make_shared<TReportMemo>(QRectF(xDescricao + 1.5, 0.5, cDescricao - 3, 5), pipeline,
                                           QStringLiteral("descricao")))
+        .SetFont(arial(8));
+    det.Add(std::make_shared<TReportMemo>(QRectF(xProblema + 1.5, 0.5, cProblema - 3, 5), pipeline,
+                                          QStringLiteral("problema")))
         .SetFont(arial(8));
     det.Add(std::make_shared<TReportMemo>(QRectF(xSolucao + 1.5, 0.5, w - xSolucao - 3, 5), pipeline,
                                           QStringLiteral("solucao")))

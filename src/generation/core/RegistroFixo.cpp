@@ -6,7 +6,14 @@
 #include "platform/ValueText.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +39,61 @@ qint64 BytesAnsi(const QString &linha, QByteArray &out) {
     return quebras + 1;
 }
 
+// Opens (creating or emptying) a file for writing; null with the system's error code on failure.
+std::unique_ptr<QFile> AbreParaGravar(const QString &caminho, int &erroSistema) {
+    const int fd =
+        ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        erroSistema = errno;
+        return nullptr;
+    }
+    auto f = std::make_unique<QFile>(caminho);
+    if (!f->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        erroSistema = EIO;
+        return nullptr;
+    }
+    return f;
+}
+
 } // namespace
+
+QString MotivoDoSistema(int erroSistema) {
+    switch (erroSistema) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("sem permissão de escrita");
+    case EROFS:
+        return QStringLiteral("sem permissão de escrita (a unidade é somente leitura)");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta não existe");
+    case ENOSPC:
+        return QStringLiteral("não há espaço livre no disco");
+    case EDQUOT:
+        return QStringLiteral("a cota de disco do usuário acabou");
+    case EISDIR:
+        return QStringLiteral("existe uma pasta com esse nome");
+    case ENAMETOOLONG:
+        return QStringLiteral("o nome do arquivo é longo demais");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("há arquivos abertos demais");
+    default:
+        return QStringLiteral("erro do sistema nº %1").arg(erroSistema);
+    }
+}
+
+QString MotivoDoArquivo(const QFileDevice &f) {
+    switch (f.error()) {
+    case QFileDevice::ResourceError:
+        return QStringLiteral("não há espaço livre no disco");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("sem permissão de escrita");
+    default:
+        return QStringLiteral("falha de gravação no disco");
+    }
+}
 
 void TDmArqsBase::AbortaSeCancelado() {
     if (Cancela)
@@ -47,20 +108,46 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
     ListaArq.append(PathTXT + nome);
     if (Progresso())
         Progresso()->IniciarArquivo(nome);
-    m_arquivo.reset();
-    const QString caminho = PathTXT + nome;
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
-        throw EZuvError(QStringLiteral("Não foi possível excluir o arquivo \"%1\".").arg(caminho));
-    auto f = std::make_unique<QFile>(caminho);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EZuvError(
-            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f->errorString()));
+    DescartaArquivoParcial();
+    // Written under a temporary name in the same folder and put in place when it closes, so the
+    // previous complete copy stays until the new one is whole (cancellation, failure, full disk).
+    m_caminhoFinal = PathTXT + nome;
+    m_caminhoParcial = PathTXT + u'.' + nome + QStringLiteral(".parcial");
+    int erroSistema = 0;
+    auto f = AbreParaGravar(m_caminhoParcial, erroSistema);
+    if (!f)
+        FalhaAoCriar(MotivoDoSistema(erroSistema));
     m_arquivo = std::move(f);
     m_quebras = 0;
     m_bytes = 0;
     m_terminaEmQuebra = true;
     m_campoNaLinha = 0;
     m_posicaoNaLinha = 0;
+}
+
+void TDmArqsBase::FalhaAoCriar(const QString &motivo) {
+    const QString mensagem = QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                                 .arg(QDir::toNativeSeparators(m_caminhoFinal), motivo);
+    GravaLog(QStringLiteral("ARQ.") + CodigoArquivoAtual(),
+             QStringLiteral("Não foi possível criar o arquivo"), QStringLiteral("E"), Arq, mensagem,
+             QStringLiteral("Escolha uma pasta em que o usuário possa gravar (ou libere a pasta escolhida) e "
+                            "gere os arquivos novamente."),
+             Seq);
+    if (Progresso())
+        Progresso()->ConcluirArquivo(QString(), DateToStr(QDate::currentDate()), QString(),
+                                     QString::number(QtdErros) + QStringLiteral(" ERROS!"),
+                                     icDadosIncorretos);
+    TipoErro.clear();
+    QtdLinha = 0;
+    throw EZuvError(mensagem);
+}
+
+void TDmArqsBase::DescartaArquivoParcial() {
+    if (!m_arquivo)
+        return;
+    m_arquivo->close();
+    m_arquivo.reset();
+    QFile::remove(m_caminhoParcial);
 }
 
 void TDmArqsBase::AbreConsulta(const QString &sql) {
@@ -126,7 +213,7 @@ void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras) {
     // closed (end, cancellation, failure); the profile can ask for every line at once instead.
     if (m_arquivo->write(bytes) != bytes.size() || (m_perfil.GravaCadaLinha && !m_arquivo->flush()))
         throw EZuvError(QStringLiteral("Erro de entrada/saída ao gravar o arquivo \"%1\": %2")
-                            .arg(m_arquivo->fileName(), m_arquivo->errorString()));
+                            .arg(QDir::toNativeSeparators(m_caminhoFinal), MotivoDoArquivo(*m_arquivo)));
     m_bytes += bytes.size();
     m_quebras += quebras;
     if (!bytes.isEmpty())
@@ -158,15 +245,29 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
                                              QStringLiteral("sequencial"));
         GravaLinha(trailer);
     }
-    const QString caminho = m_arquivo ? m_arquivo->fileName() : PathTXT + Arq;
+    const QString caminho = m_caminhoFinal.isEmpty() ? PathTXT + Arq : m_caminhoFinal;
     if (m_arquivo) {
+        const QString parcial = m_caminhoParcial;
         m_arquivo->close();
         const bool falhou = m_arquivo->error() != QFileDevice::NoError;
-        const QString motivo = m_arquivo->errorString();
+        const QString motivo = MotivoDoArquivo(*m_arquivo);
         m_arquivo.reset();
-        if (falhou)
-            throw EZuvError(
-                QStringLiteral("Erro de entrada/saída ao fechar o arquivo \"%1\": %2").arg(caminho, motivo));
+        if (falhou || Cancela) {
+            // A cut file is never put in place of the previous complete one.
+            QFile::remove(parcial);
+            if (falhou)
+                throw EZuvError(QStringLiteral("Erro de entrada/saída ao fechar o arquivo \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(caminho), motivo));
+        } else {
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(parcial).constData(),
+                                    QFile::encodeName(caminho).constData(), ec);
+            if (ec) {
+                QFile::remove(parcial);
+                throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(caminho), MotivoDoSistema(ec.value())));
+            }
+        }
     }
     AbortaSeCancelado();
 
@@ -202,11 +303,10 @@ void TDmArqsBase::FechaConsultas() {
 
 void TDmArqsBase::CriaArquivoDoc(const QString &nomeBase) {
     const QString caminho = PathTXT + nomeBase + QStringLiteral(".DOC");
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EZuvError(
-            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    f.close();
+    int erroSistema = 0;
+    if (!AbreParaGravar(caminho, erroSistema))
+        throw EZuvError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(caminho), MotivoDoSistema(erroSistema)));
     ListaArq.append(caminho);
 }
 

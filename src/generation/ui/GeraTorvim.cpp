@@ -108,6 +108,7 @@ void TFrmGeraTorvim::Monta() {
     EdCaminho = new QLineEdit;
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
     SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("..."));
     grade->addWidget(new QLabel(QStringLiteral("Tipo de Arquivos")), 0, 0);
     grade->addWidget(ComboTipo, 0, 1);
@@ -167,6 +168,9 @@ void TFrmGeraTorvim::Monta() {
     BtnOk = new QPushButton(QStringLiteral("&Confirmar"));
     BtnCancel = new QPushButton(QStringLiteral("Cancela&r"));
     BtnSair = new QPushButton(QStringLiteral("Sair (Esc)"));
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
     rodape->addWidget(CKZIP);
     rodape->addStretch();
     rodape->addWidget(BtnOk);
@@ -309,12 +313,18 @@ void TFrmGeraTorvim::FormShow() {
 }
 
 void TFrmGeraTorvim::ComboTipoChange() {
-    const bool balanco = ComboTipo->currentIndex() == 3;
+    const int tipo = ComboTipo->currentIndex();
+    const bool mesmoTipo = tipo == m_tipoAnterior;
+    m_tipoAnterior = tipo;
+    const bool balanco = tipo == 3;
     const int pos = comboEntidade->findText(kConsolidado);
     if (balanco && pos < 0)
         comboEntidade->addItem(kConsolidado);
     else if (!balanco && pos >= 0)
         comboEntidade->removeItem(pos);
+    // Picking the same type again keeps the month (and the chosen files).
+    if (mesmoTipo)
+        return;
     ComboMes->setCurrentIndex(-1);
     HabilitaMes();
     if (Exercicio() > 2020)
@@ -368,6 +378,18 @@ void TFrmGeraTorvim::LigaLog() {
         return;
     TDataSetTableModel *m = TDataSetTableModel::Ligar(DBGrid1, log);
     m->SetReadOnly(true);
+    // The run recreates the log, which resets the model (and the grid's hidden columns with it).
+    connect(m, &QAbstractItemModel::modelReset, this, [this, m] { ConfiguraGradeLog(m); });
+    ConfiguraGradeLog(m);
+    connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { AtualizaMemos(); });
+    // bound again on every run: drop the previous binding so the memos are refreshed once per change
+    disconnect(log, &TClientDataSet::DataChanged, this, nullptr);
+    connect(log, &TClientDataSet::DataChanged, this, [this] { AtualizaMemos(); });
+    AtualizaMemos();
+}
+
+void TFrmGeraTorvim::ConfiguraGradeLog(TDataSetTableModel *m) {
+    // Five columns with their captions, in this order; the problem and the solution are the memos.
     const QStringList campos = {QStringLiteral("erro"), QStringLiteral("descricao"),
                                 QStringLiteral("Arquivo"), QStringLiteral("linha"), QStringLiteral("tipo")};
     const QStringList titulos = {QStringLiteral("Erro"), QStringLiteral("Descrição"),
@@ -378,17 +400,11 @@ void TFrmGeraTorvim::LigaLog() {
         if (i >= 0)
             m->setHeaderData(c, Qt::Horizontal, titulos[i], Qt::DisplayRole);
     }
-    // Grid order follows the old layout: Erro, Descrição, Arquivo, Linha, Tipo.
     for (int i = 0; i < campos.size(); ++i) {
         const int c = m->ColumnOf(campos[i]);
         if (c >= 0)
             DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(c), i);
     }
-    connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { AtualizaMemos(); });
-    // bound again on every run: drop the previous binding so the memos are refreshed once per change
-    disconnect(log, &TClientDataSet::DataChanged, this, nullptr);
-    connect(log, &TClientDataSet::DataChanged, this, [this] { AtualizaMemos(); });
-    AtualizaMemos();
 }
 
 void TFrmGeraTorvim::AtualizaMemos() {
@@ -454,12 +470,21 @@ void TFrmGeraTorvim::BtnOkClick() {
         w->setEnabled(false);
     BtnCancel->setEnabled(true);
     LabContaErros->setText(QStringLiteral("..."));
+    LabArqATU->setText(QStringLiteral("Arquivo Atual"));
+    LabRegAtu->setText(QStringLiteral("Registro Atual"));
     m_executando = true;
+    m_cancelado = false;
+    m_concluido = false;
     // Restores the controls however the run ends.
     struct TRestaura {
         TFrmGeraTorvim *f;
         ~TRestaura() {
             f->m_executando = false;
+            // The labels tell how the run ended, not the file it was writing.
+            f->LabArqATU->setText(f->m_cancelado   ? QStringLiteral("Geração cancelada pelo usuário")
+                                  : f->m_concluido ? QStringLiteral("Geração concluída")
+                                                   : QStringLiteral("Geração interrompida"));
+            f->LabRegAtu->setText(QStringLiteral("Registro Atual"));
             if (f->lstArqs->topLevelItemCount() > 0)
                 f->lstArqs->scrollToItem(f->lstArqs->topLevelItem(0));
             for (QWidget *w : {static_cast<QWidget *>(f->ComboTipo), static_cast<QWidget *>(f->comboEntidade),
@@ -486,19 +511,30 @@ void TFrmGeraTorvim::BtnOkClick() {
         if (!_DmGeracao)
             throw EZuvError(QStringLiteral("Não há gerador de arquivos para o exercício %1.").arg(ano));
         LigaLog();
-        _DmGeracao->Gera_arquivos(TipoArq, Entidade, PathTxt, ComboMes->currentText(), CKZIP->isChecked(),
-                                  chkIgnorarMovContabil->isChecked(), lista);
+        m_concluido =
+            _DmGeracao->Gera_arquivos(TipoArq, Entidade, PathTxt, ComboMes->currentText(), CKZIP->isChecked(),
+                                      chkIgnorarMovContabil->isChecked(), lista);
         if (_DmGeracao->GetQuantidadeErros() > 0)
             RzPageControl1->setCurrentIndex(1);
     } catch (const EZuvError &e) {
-        ::ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
+        MostraFalha(e.Message());
     } catch (const std::exception &e) {
-        ::ExibeMensagem(QString::fromLocal8Bit(e.what()), TMsgDlgType::mtError, mbOK);
+        MostraFalha(QString::fromLocal8Bit(e.what()));
     }
+}
+
+void TFrmGeraTorvim::MostraFalha(const QString &mensagem) {
+    // A failure that was logged (a file that could not be created) is shown on the log page too.
+    TClientDataSet *log = _DmGeracao ? _DmGeracao->GetDataSourceLog() : nullptr;
+    if (log && log->Active() && !log->IsEmpty())
+        RzPageControl1->setCurrentIndex(1);
+    ::ExibeMensagem(mensagem, TMsgDlgType::mtError, mbOK);
 }
 
 void TFrmGeraTorvim::BtnCancelClick() {
     QCoreApplication::processEvents();
+    if (m_executando)
+        m_cancelado = true;
     if (_DmGeracao) {
         _DmGeracao->Cancelar();
         Mensagem(QStringLiteral("Operação Cancelada pelo Usuário!!!"));
@@ -550,8 +586,10 @@ void TFrmGeraTorvim::IniciarArquivo(const QString &nome) {
     lstArqs->scrollToItem(m_itemAtual);
     LabArqATU->setText(QStringLiteral("Gerando o Arquivo \"") + nome + QStringLiteral("\" "));
     LabRegAtu->setText(QStringLiteral("Iniciando Registro... "));
-    // The one moment a run lets the user's input through (the cancel button).
+    // The run lets the user's input through at the start of each file and then about every
+    // 100 ms while it writes (AvancarRegistro), so "Cancelar" and the bars work inside long files.
     QCoreApplication::processEvents();
+    m_relogioEventos.start();
 }
 
 void TFrmGeraTorvim::DefinirTotalRegistros(int total) {
@@ -562,6 +600,10 @@ void TFrmGeraTorvim::DefinirTotalRegistros(int total) {
 void TFrmGeraTorvim::AvancarRegistro() {
     if (ProgParcial->value() < ProgParcial->maximum())
         ProgParcial->setValue(qMax(0, ProgParcial->value()) + 1);
+    if (!m_relogioEventos.isValid() || m_relogioEventos.elapsed() >= kIntervaloEventosMs) {
+        QCoreApplication::processEvents();
+        m_relogioEventos.start();
+    }
 }
 
 void TFrmGeraTorvim::ConcluirArquivo(const QString &linhas, const QString &data, const QString &tamanho,

@@ -4,6 +4,7 @@
 #include "generation/core/ContextoGeracao.h"
 #include "generation/core/IDmGeracao.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFDConnection;
+class TDataSetTableModel;
 
 struct TConfigGeraTorvim {
     TFDConnection *Conexao = nullptr;               // accounting database of the exercise
@@ -96,6 +98,8 @@ private:
     void Mensagem(const QString &texto);
     void HabilitaMes();
     void LigaLog();
+    void ConfiguraGradeLog(TDataSetTableModel *m);
+    void MostraFalha(const QString &mensagem);
     void AtualizaMemos();
     int Exercicio() const;
     QStringList ArquivosDoTipo() const;
@@ -105,4 +109,9 @@ private:
     QTreeWidgetItem *m_itemAtual = nullptr;
     bool m_mostrado = false;
     bool m_executando = false;
+    bool m_cancelado = false; // "Cancelar" was pressed during the run
+    bool m_concluido = false; // the run reached its end
+    int m_tipoAnterior = -1;
+    QElapsedTimer m_relogioEventos;
+    static constexpr qint64 kIntervaloEventosMs = 100;
 };

@@ -305,10 +305,11 @@ void TDMAssinaturaRelatorios::FiltrarEntidade(const QString &codigo) {
 }
 
 std::shared_ptr<TReportElementGroup> TDMAssinaturaRelatorios::ConfigurarAssinaturas(const QPointF &origemMm,
-                                                                                    double larguraMm) {
+                                                                                    double larguraMm,
+                                                                                    const QString &sufixo) {
     constexpr double kLinha = 54.5, kTexto = 2.6;
     auto grupo = std::make_shared<TReportElementGroup>(QRectF(origemMm, QSizeF(larguraMm, 1 + 3 * kTexto)));
-    grupo->SetName(QStringLiteral("grpAssinaturas"));
+    grupo->SetName(QStringLiteral("grpAssinaturas") + sufixo);
     const double terco = larguraMm / 3;
     for (int p = 0; p < 3; ++p) {
         const QString flag = Campo("FAZ", p);
@@ -318,7 +319,7 @@ std::shared_ptr<TReportElementGroup> TDMAssinaturaRelatorios::ConfigurarAssinatu
         };
         const double x = p * terco;
         grupo->Add(std::make_shared<TReportLine>(QRectF(x + (terco - kLinha) / 2, 0, kLinha, 0), 0.2))
-            .SetName(QStringLiteral("linLinhaAssinatura") + QString::fromLatin1(kNomesPosicao[p]))
+            .SetName(QStringLiteral("linLinhaAssinatura") + QString::fromLatin1(kNomesPosicao[p]) + sufixo)
             .SetVisibleWhen(visivel);
         const struct {
             const char *rotulo, *campo;
@@ -328,7 +329,7 @@ std::shared_ptr<TReportElementGroup> TDMAssinaturaRelatorios::ConfigurarAssinatu
                                                             DBPAssinatura, Campo(textos[t].campo, p));
             texto->SetFontSize(6).SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             texto->SetName(QStringLiteral("lbl") + QString::fromLatin1(textos[t].rotulo) +
-                           QStringLiteral("Assinatura") + QString::fromLatin1(kNomesPosicao[p]));
+                           QStringLiteral("Assinatura") + QString::fromLatin1(kNomesPosicao[p]) + sufixo);
             texto->SetVisibleWhen(visivel);
             grupo->Add(texto);
         }

@@ -75,8 +75,10 @@ public:
     // Keeps only the row of that entity (a typed predicate on COD_EMPRESA).
     void FiltrarEntidade(const QString &codigo);
     // The three signature blocks as one element group: line, name, document and office per position,
-    // each position shown when there is a current row whose flag is on. `larguraMm`: the page width.
-    std::shared_ptr<TReportElementGroup> ConfigurarAssinaturas(const QPointF &origemMm, double larguraMm);
+    // each position shown when there is a current row whose flag is on. `larguraMm`: the page width;
+    // `sufixo` ends the element names of a report with several blocks ("AteAbril").
+    std::shared_ptr<TReportElementGroup> ConfigurarAssinaturas(const QPointF &origemMm, double larguraMm,
+                                                               const QString &sufixo = {});
 
 private:
     void CriarCdsAssinaturas();

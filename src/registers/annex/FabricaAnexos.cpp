@@ -1,7 +1,10 @@
 #include "registers/annex/FabricaAnexos.h"
 
 #include "registers/annex/RelBalancete.h"
+#include "registers/annex/RelComparativos.h"
+#include "registers/annex/RelCronograma.h"
 #include "registers/annex/RelListagens.h"
+#include "registers/annex/RelPagar.h"
 
 QList<TAnexoGO> TFabricaAnexosGO::Anexos() {
     return {
@@ -25,12 +28,24 @@ std::unique_ptr<TDMRelatorioAnexoGO> TFabricaAnexosGO::Criar(int posicao, QObjec
         return std::make_unique<TdmRel_Renda_GO>(parent, conexao);
     case 1:
         return std::make_unique<TdmRel_Listagem_Pag_GO>(parent, conexao);
+    case 2:
+        return std::make_unique<TdmRel_Despesa_Pagar_GO>(parent, conexao);
+    case 3:
+        return std::make_unique<TdmRel_Cronograma_GO>(parent, conexao);
     case 4:
         return std::make_unique<TdmRel_Analitico_Pag_GO>(parent, conexao);
+    case 5:
+        return std::make_unique<TdmRel_Comp_Desp_GO>(parent, conexao);
+    case 6:
+        return std::make_unique<TdmRel_Comp_Rec_GO>(parent, conexao);
     case 7:
         return std::make_unique<TdmRel_Balancete_GO>(parent, conexao);
     case 8:
         return std::make_unique<TdmRel_Listagem_Emp_GO>(parent, conexao);
+    case 9:
+        return std::make_unique<TdmRel_Restos_Pagar_GO>(parent, conexao);
+    case 10:
+        return std::make_unique<TDMRelDespRecExtra_GO>(parent, conexao);
     default:
         return nullptr;
     }

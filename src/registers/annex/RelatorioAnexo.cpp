@@ -2,8 +2,10 @@
 
 #include "foundation/utils/Rotinas.h"
 
+#include <QDate>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -123,42 +125,58 @@ void TDMRelatorioAnexoGO::PrepararCabecalho(const QString &Entidade, const QStri
 }
 
 TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina,
-                                            QPageSize::PageSizeId papel) {
+                                            QPageSize::PageSizeId papel,
+                                            QPageLayout::Orientation orientacao) {
+    m_logos.clear();
     m_relatorio = std::make_unique<TReport>(QStringLiteral("Relatorio"));
     TReport &r = *m_relatorio;
     r.SetPageSize(papel);
+    r.SetOrientation(orientacao);
     if (papel == QPageSize::Letter)
         r.SetMargins(7.95, 10, 7.95, 10); // two 100 mm columns across the page
     r.SetCaption(titulo.trimmed());
     r.SetFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                       .filePath(QStringLiteral("Report.pdf")));
+    const TCabecalho c = Cabecalho(r, titulo, dataHoraNoLugarDaPagina);
+    ppEntidade = c.Entidade;
+    ppMes = c.Mes;
+    ppTitulo = c.Titulo;
+    lblEstado = c.Estado;
+    ppDBImage2 = c.Logo;
+    return r;
+}
+
+TDMRelatorioAnexoGO::TCabecalho TDMRelatorioAnexoGO::Cabecalho(TReport &r, const QString &titulo,
+                                                               bool dataHoraNoLugarDaPagina) {
+    TCabecalho c;
     const double w = r.PageWidthMm();
     TReportBand &h = r.PageHeader(27);
     auto logo = std::make_shared<TReportImage>(QRectF(0, 0, 22, 22), ppLogo, QStringLiteral("LOGO"));
     logo->SetName(QStringLiteral("ppDBImage2"));
     logo->SetVisible(false);
-    ppDBImage2 = logo.get();
+    c.Logo = logo.get();
+    m_logos.push_back(logo.get());
     h.Add(logo);
     auto estado =
         std::make_shared<TReportStaticText>(QRectF(25, 0, w - 50, 5), QStringLiteral("ESTADO DE GOIÁS "));
     estado->SetBold(true).SetFontSize(9).SetAlignment(Qt::AlignCenter);
     estado->SetName(QStringLiteral("lblEstado"));
-    lblEstado = estado.get();
+    c.Estado = estado.get();
     h.Add(estado);
     auto tit = std::make_shared<TReportStaticText>(QRectF(25, 5.5, w - 50, 5), titulo);
     tit->SetBold(true).SetFontSize(10).SetAlignment(Qt::AlignCenter);
-    ppTitulo = tit.get();
+    c.Titulo = tit.get();
     h.Add(tit);
     h.Add(std::make_shared<TReportStaticText>(QRectF(25, 12, 18, 4.5), QStringLiteral("Entidade:")))
         .SetBold(true);
     auto ent = std::make_shared<TReportStaticText>(QRectF(43, 12, w - 68, 4.5), QString());
     ent->SetName(QStringLiteral("ppEntidade"));
-    ppEntidade = ent.get();
+    c.Entidade = ent.get();
     h.Add(ent);
     h.Add(std::make_shared<TReportStaticText>(QRectF(25, 17, 18, 4.5), QStringLiteral("Mês:"))).SetBold(true);
     auto mes = std::make_shared<TReportStaticText>(QRectF(43, 17, 60, 4.5), QString());
     mes->SetName(QStringLiteral("ppMes"));
-    ppMes = mes.get();
+    c.Mes = mes.get();
     h.Add(mes);
     auto pagina = std::make_shared<TReportSystemText>(
         QRectF(w - 40, 0, 40, 4.5),
@@ -167,13 +185,25 @@ TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHora
     pagina->SetFontSize(7);
     h.Add(pagina);
     h.Add(std::make_shared<TReportLine>(QRectF(0, 26, w, 0), 0.3));
-    return r;
+    return c;
+}
+
+QVariantMap TDMRelatorioAnexoGO::ParametrosMes(const QString &Entidade, const QString &FiltroMes) {
+    const int ano = Exercicio().toInt();
+    const int mes = FiltroMes.toInt();
+    const QDate inicio(ano, mes, 1);
+    return {{QStringLiteral("EMPRESA"), CodigoEntidade(Entidade).toInt()},
+            {QStringLiteral("MES"), mes},
+            {QStringLiteral("ANO"), ano},
+            {QStringLiteral("INICIO_ANO"), QDate(ano, 1, 1)},
+            {QStringLiteral("INICIO"), inicio},
+            {QStringLiteral("FIM"), inicio.addDays(inicio.daysInMonth() - 1)}};
 }
 
 void TDMRelatorioAnexoGO::RelatorioBeforePrint() {
     Abrir(qrLogo, QStringLiteral("SELECT * FROM LOGO WHERE 1 = 1") + FiltroDB(QStringLiteral("LOGO")), {});
-    if (ppDBImage2)
-        ppDBImage2->SetVisible(true);
+    for (TReportImage *logo : m_logos)
+        logo->SetVisible(true);
 }
 
 void TDMRelatorioAnexoGO::Imprimir() {
@@ -186,12 +216,10 @@ void TDMRelatorioAnexoGO::Imprimir() {
 void TDMRelatorioListagemGO::Conf_Relatorio(const QString &Entidade, const QString &FiltroMes) {
     cdsRelatorio.SetName(QStringLiteral("cdsRelatorio"));
     ppRelatorio = TReportDataSetPipeline::New(QStringLiteral("ppRelatorio"), &cdsRelatorio);
-    TReport &r = NovoRelatorio(Titulo(), DataHoraNoLugarDaPagina());
+    TReport &r = NovoRelatorio(Titulo(), DataHoraNoLugarDaPagina(), Papel(), Orientacao());
     r.SetPipeline(ppRelatorio);
     PrepararCabecalho(Entidade, FiltroMes);
-    Abrir(cdsRelatorio, SqlRelatorio(),
-          {{QStringLiteral("EMPRESA"), CodigoEntidade(Entidade).toInt()},
-           {QStringLiteral("MES"), FiltroMes.toInt()}});
+    Abrir(cdsRelatorio, SqlRelatorio(), ParametrosMes(Entidade, FiltroMes));
     DepoisDeAbrir();
     MontarLayout(r);
     Imprimir();
@@ -201,12 +229,26 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
                                            const QString &rotuloTotal, const QStringList &camposSoma,
                                            const QStringList &declaracao) {
     const double w = r.PageWidthMm();
-    TReportBand &cab = r.ColumnHeader(6);
+    const bool comGrupos =
+        std::any_of(colunas.cbegin(), colunas.cend(), [](const TColuna &c) { return !c.Grupo.isEmpty(); });
+    const double yTitulo = comGrupos ? 5 : 0.5;
+    TReportBand &cab = r.ColumnHeader(yTitulo + 5.5);
     TReportBand &det = r.Detail(4.5);
     QHash<QString, QRectF> posicao;
     double x = 0;
-    for (const TColuna &c : colunas) {
-        auto t = std::make_shared<TReportStaticText>(QRectF(x, 0.5, c.Largura, 5), c.Titulo);
+    for (int i = 0; i < colunas.size(); ++i) {
+        const TColuna &c = colunas.at(i);
+        if (!c.Grupo.isEmpty() && (i == 0 || colunas.at(i - 1).Grupo != c.Grupo)) {
+            double largura = 0;
+            for (int j = i; j < colunas.size() && colunas.at(j).Grupo == c.Grupo; ++j)
+                largura += colunas.at(j).Largura;
+            cab.Add(std::make_shared<TReportStaticText>(QRectF(x, 0.5, largura, 4), c.Grupo))
+                .SetBold(true)
+                .SetFontSize(7)
+                .SetAlignment(Qt::AlignCenter);
+            cab.Add(std::make_shared<TReportLine>(QRectF(x + 1, 4.6, largura - 2, 0)));
+        }
+        auto t = std::make_shared<TReportStaticText>(QRectF(x, yTitulo, c.Largura, 5), c.Titulo);
         t->SetBold(true).SetFontSize(7).SetAlignment(c.Alinhamento);
         cab.Add(t);
         const QRectF rect(x, 0, c.Largura - 1, 4.5);
@@ -222,7 +264,7 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
         }
         x += c.Largura;
     }
-    cab.Add(std::make_shared<TReportLine>(QRectF(0, 5.8, w, 0)));
+    cab.Add(std::make_shared<TReportLine>(QRectF(0, yTitulo + 5.3, w, 0)));
 
     TReportBand &sum = r.Summary(6);
     sum.SetKeepTogether(true);

@@ -55,11 +55,21 @@ protected:
     // Steps 2 and 3 of every request: signatures of the entity, "Entidade:" and "Mês:" texts.
     void PrepararCabecalho(const QString &Entidade, const QString &FiltroMes);
     QString TextoMes(const QString &FiltroMes);
+    // Bound values of a month's queries: EMPRESA (entity code), MES (1-12), ANO (exercise),
+    // INICIO_ANO (1 January), INICIO and FIM (the month's first and last day).
+    QVariantMap ParametrosMes(const QString &Entidade, const QString &FiltroMes);
 
     // A new report definition: page header with the common furniture and the given title; the
     // place of the page number shows "Página n de m" unless `dataHoraNoLugarDaPagina`.
     TReport &NovoRelatorio(const QString &titulo, bool dataHoraNoLugarDaPagina = false,
-                           QPageSize::PageSizeId papel = QPageSize::A4);
+                           QPageSize::PageSizeId papel = QPageSize::A4,
+                           QPageLayout::Orientation orientacao = QPageLayout::Portrait);
+    // The common page header on a report of the module (NovoRelatorio's, or a section printed after it).
+    struct TCabecalho {
+        TReportStaticText *Entidade = nullptr, *Mes = nullptr, *Titulo = nullptr, *Estado = nullptr;
+        TReportImage *Logo = nullptr;
+    };
+    TCabecalho Cabecalho(TReport &r, const QString &titulo, bool dataHoraNoLugarDaPagina = false);
     // Opens the logo and shows it (RelatorioBeforePrint).
     void RelatorioBeforePrint();
     void Imprimir();
@@ -76,6 +86,7 @@ protected:
 private:
     TFDConnection *m_conexao;
     std::unique_ptr<TReport> m_relatorio;
+    std::vector<TReportImage *> m_logos;
     std::function<bool()> m_usaPCASP2018;
     TCadCli m_cadCli;
     bool m_cadCliLido = false;
@@ -100,6 +111,8 @@ protected:
     virtual void MontarLayout(TReport &r) = 0;
     virtual QString Titulo() const = 0;
     virtual bool DataHoraNoLugarDaPagina() const { return false; }
+    virtual QPageSize::PageSizeId Papel() const { return QPageSize::A4; }
+    virtual QPageLayout::Orientation Orientacao() const { return QPageLayout::Portrait; }
     virtual void DepoisDeAbrir() {}
 
     struct TColuna {
@@ -109,6 +122,8 @@ protected:
         QString Formato;
         Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
         bool Memo = false;
+        // Caption printed once above the run of neighbouring columns that share it.
+        QString Grupo;
     };
     // Column header and detail from the columns; a summary with the caption and the sums of the
     // named fields under their columns, the declaration lines and the signature block.

@@ -5,6 +5,7 @@
 #include "model/DMSessao.h"
 #include "registers/ui/FrmConfig.h"
 #include "registers/ui/FrmNumContabil.h"
+#include "registers/ui/FrmRegistros.h"
 
 void RegistrarJanelasRegistros(TRegistroJanelas &registro) {
     registro.Registrar(QStringLiteral("btnEntidades"), TModoAbertura::Modal, [](QWidget *) -> QWidget * {
@@ -24,4 +25,13 @@ void RegistrarJanelasRegistros(TRegistroJanelas &registro) {
         };
         return new TFrmNumContabil(std::move(config));
     });
+    registro.Registrar(QStringLiteral("btn_apc"), TModoAbertura::Modal,
+                       [](QWidget *) -> QWidget * { return new Tfrmapc(); });
+    registro.Registrar(QStringLiteral("BtnDivida"), TModoAbertura::Modal,
+                       [](QWidget *) -> QWidget * { return new TFrmDIC(); });
+    // The debt movements open from the main window's pop-up menu item "Movimentação da Dívida".
+    registro.Registrar(QStringLiteral("MovimentacaodaDivida1"), TModoAbertura::Modal,
+                       [](QWidget *) -> QWidget * { return new TFrmDicDetalhe(); });
+    registro.Registrar(QStringLiteral("SpeedButton2"), TModoAbertura::Modal,
+                       [](QWidget *) -> QWidget * { return new TFrmDCL(); });
 }

@@ -88,14 +88,13 @@ TEST_F(CompactaTest, AnUnwritableFolderIsReportedAndTheOldArchiveStays) {
     Grava(pasta + "x.txt", "x");
     ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
     const QByteArray antes = LeArquivo(pasta + "a.zip");
-    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (::geteuid() == 0) {
-        QFile::setPermissions(pasta,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running as root: folder permissions do not stop writing";
-    }
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
     QString erro;
-    EXPECT_FALSE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false, &erro));
+    {
+        TAcessoDeUsuarioComum comum;
+        EXPECT_FALSE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false, &erro));
+    }
     EXPECT_FALSE(erro.isEmpty());
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(LeArquivo(pasta + "a.zip"), antes);

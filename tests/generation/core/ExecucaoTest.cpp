@@ -253,4 +253,37 @@ TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
     EXPECT_EQ(linhas, QStringList({"91718.01.1.1|COTA-PARTE DO FPM", "91112.50.0.1|NOME PROPRIO"}));
 }
 
+TEST_F(ExecucaoTest, ATypeWithoutWritersIsRefusedBeforeTheRunReadsOrWritesAnything) {
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    const struct {
+        const char *tipo, *texto;
+    } casos[] = {
+        {"MENSAL",
+         "A geração dos arquivos de \"BALANCETE MENSAL\" do exercício 2026 ainda não está disponível "
+         "nesta versão do sistema."},
+        {"FOLHA", "A geração dos arquivos de \"FOLHA DE PAGAMENTO\" do exercício 2026 ainda não está "
+                  "disponível nesta versão do sistema."},
+        {"BALANÇO", "A geração dos arquivos de \"BALANÇO\" do exercício 2026 ainda não está disponível nesta "
+                    "versão do sistema."},
+        {"ANUAL", "Tipo de geração desconhecido: \"ANUAL\"."},
+    };
+    for (const auto &c : casos) {
+        try {
+            g->Gera_arquivos(QString::fromUtf8(c.tipo), "1", Pasta(), "03 - MARÇO", true, false,
+                             std::nullopt);
+            ADD_FAILURE() << c.tipo << " ran";
+        } catch (const EZuvError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.texto));
+        }
+    }
+    EXPECT_TRUE(PastaVazia()) << "no empty archive told as success";
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_TRUE(conn->ExecSQLScalar("SELECT COD_TCE FROM RECORC_DEDUCOES").isNull()) << "no correction ran";
+    // The type that has its writers runs.
+    EXPECT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+}
+
 } // namespace

@@ -92,9 +92,12 @@ TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes) {
 
 TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow) {
     auto g = NovoGerador();
-    g->GravaLog("M.EMP.0001", "Credor sem CPF", "E", "EMP0326.txt", "p", "Informe o CPF do credor", 4);
-    g->GravaLog("M.EMP.0002", "Empenho sem contrato", "A", "EMP0326.txt", "p", "Vincule o contrato", 5);
-    g->GravaLog("M.OPS.0001", "Ordem sem conta", "E", "OPS0326.txt", "p", "Informe a conta bancária", 9);
+    g->GravaLog("M.EMP.0001", "Credor sem CPF", "E", "EMP0326.txt", "Credor 12 do empenho 345",
+                "Informe o CPF do credor", 4);
+    g->GravaLog("M.EMP.0002", "Empenho sem contrato", "A", "EMP0326.txt", "Empenho 346 da entidade 1",
+                "Vincule o contrato", 5);
+    g->GravaLog("M.OPS.0001", "Ordem sem conta", "E", "OPS0326.txt", "Ordem 77 sem conta",
+                "Informe a conta bancária", 9);
     const QString pdf = Pasta() + "erros.pdf";
     g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "03 - MARÇO")->ExportPdf(pdf);
 
@@ -109,9 +112,12 @@ TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow) {
           QStringLiteral("M.EMP.0001"), QStringLiteral("Credor sem CPF"),
           QStringLiteral("Informe o CPF do credor"), QStringLiteral("M.EMP.0002"),
           QStringLiteral("Vincule o contrato"), QStringLiteral("M.OPS.0001"),
-          QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda")})
+          QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda"),
+          // the problem, as the screen's detail shows it, is printed too
+          QStringLiteral("Problema"), QStringLiteral("Credor 12 do empenho 345"),
+          QStringLiteral("Empenho 346 da entidade 1"), QStringLiteral("Ordem 77 sem conta")})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
-    // Kind, file, line and problem are not printed.
+    // Kind, file and line are not printed.
     EXPECT_FALSE(texto.contains("OPS0326.txt"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -128,6 +129,13 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive) {
     if (ponto == TPonto::DepoisConsulta)
         g->CdsSql->AddHandler(TDataSetEvent::AfterOpen, [p](TClientDataSet &) { p->Cancelar(); });
 
+    // The last complete copy of the first file, from an earlier run.
+    const QByteArray anterior = "completo\r\n";
+    {
+        QFile f(Pasta() + "ORGAO00.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
     EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
 
     const QByteArray orgao = LeArquivo(Pasta() + "ORGAO00.txt");
@@ -135,23 +143,23 @@ TEST_P(CancelamentoTest, ACancelledRunEndsSilentlyWithoutTrailerOrArchive) {
         "100001" + QByteArray("PREFEITURA MUNICIPAL").leftJustified(kLarguraTeste - 12, ' ') + "000001\r\n";
     switch (ponto) {
     case TPonto::InicioAbreArquivo:
-        EXPECT_EQ(orgao, registro + Trailer(2));
+        EXPECT_EQ(orgao, registro + Trailer(2)) << "a file closed before the cancel is in place";
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
         break;
     case TPonto::AntesConsulta:
     case TPonto::DepoisConsulta:
-        EXPECT_TRUE(QFileInfo::exists(Pasta() + "ORGAO00.txt"));
-        EXPECT_EQ(orgao.size(), 0);
-        break;
     case TPonto::GravaLinha:
-        EXPECT_EQ(orgao, registro);
+        // The file being written is dropped; the earlier complete copy stays as it was.
+        EXPECT_EQ(orgao, anterior);
         break;
     case TPonto::FimFechaArquivo:
-        // The file is complete, but its row is never filled (it keeps the "being written" icon).
-        EXPECT_EQ(orgao, registro + Trailer(2));
+        // Cancelled as it closed: it does not replace the earlier copy, and its row is never filled
+        // (it keeps the "being written" icon).
+        EXPECT_EQ(orgao, anterior);
         EXPECT_FALSE(progresso.Chamadas.join("\n").contains("ConcluirArquivo"));
         break;
     }
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.parcial"}, QDir::Files | QDir::Hidden).isEmpty());
     if (ponto != TPonto::InicioAbreArquivo) {
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
     }
@@ -184,9 +192,14 @@ TEST_F(RegistroTest, ClosingAFileClosesAndUnfiltersTheQueries) {
     EXPECT_TRUE(g->CdsSql2->IndexFieldNames().isEmpty());
 }
 
-TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsks) {
+TEST_F(RegistroTest, LinesReachTheDiskAtOnceWhenTheProfileAsksAndAFailedFileNeverReplacesTheLastOne) {
     for (bool cadaLinha : {false, true}) {
         SCOPED_TRACE(cadaLinha);
+        {
+            QFile anterior(Pasta() + "LDO.txt");
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("completo\r\n");
+        }
         TPerfilGeracao perfil = TPerfilGeracao::Padrao2026();
         perfil.GravaCadaLinha = cadaLinha;
         auto g = NovoGerador(perfil);
@@ -195,7 +208,8 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
         g->RegistraEscritor("LOA", "LDO", [&, p](const QString &) {
             p->AbreArquivo("LDO.txt");
             p->GravaLinha("10ABC");
-            noDisco = QFileInfo(Pasta() + "LDO.txt").size();
+            // the new copy is written beside the old one, under a temporary name
+            noDisco = QFileInfo(Pasta() + ".LDO.txt.parcial").size();
             throw EZuvError("falha no meio do arquivo");
         });
         EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LDO - X"}),
@@ -203,8 +217,9 @@ TEST_F(RegistroTest, LinesReachTheDiskByTheEndOfTheFileOrAtOnceWhenTheProfileAsk
         if (cadaLinha) {
             EXPECT_EQ(noDisco, 7);
         }
-        // A failing writer's lines are on disk once the run has ended.
-        EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), QByteArray("10ABC\r\n"));
+        // The cut file is dropped; the last complete one stays as it was.
+        EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), QByteArray("completo\r\n"));
+        EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden), QStringList({"LDO.txt"}));
     }
 }
 
@@ -215,6 +230,44 @@ TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly) {
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "LEI0012026.DOC"));
     EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "LEI0012026.DOC"}));
     EXPECT_TRUE(progresso.Chamadas.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MotivoDoSistema, EachFileFailureIsToldInPortuguese) {
+    const struct {
+        int erro;
+        const char *motivo;
+    } casos[] = {
+        {EACCES, "sem permissão de escrita"},
+        {EPERM, "sem permissão de escrita"},
+        {EROFS, "sem permissão de escrita (a unidade é somente leitura)"},
+        {ENOENT, "a pasta não existe"},
+        {ENOSPC, "não há espaço livre no disco"},
+        {EISDIR, "existe uma pasta com esse nome"},
+        {ENAMETOOLONG, "o nome do arquivo é longo demais"},
+        {EIO, "erro do sistema nº 5"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(MotivoDoSistema(c.erro), QString::fromUtf8(c.motivo)) << c.erro;
+}
+
+TEST_F(RegistroTest, AFileThatCannotTakeItsPlaceIsAnErrorAndLeavesNoTemporaryCopy) {
+    // A folder holds the file's name: the finished copy cannot replace it.
+    QDir(Pasta()).mkdir("ORGAO00.txt");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", kTodas);
+    try {
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"ORGAO - X"});
+        FAIL() << "the run went on";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Não foi possível gravar o arquivo \"" + QDir::toNativeSeparators(Pasta()) +
+                                   "ORGAO00.txt\": existe uma pasta com esse nome");
+    }
+    EXPECT_TRUE(QFileInfo(Pasta() + "ORGAO00.txt").isDir());
+    EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 // Readable QString in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) {
     *os << '"' << s.toStdString() << '"';
@@ -83,6 +86,28 @@ protected:
     TAguardesVistos aguardes;
     TProgressoGravado progresso;
     QTemporaryDir m_saida;
+};
+
+// While it lives, this thread's file access is checked as an ordinary user's: a superuser (the
+// test machine's) is not stopped by folder permissions.
+class TAcessoDeUsuarioComum {
+public:
+    TAcessoDeUsuarioComum() {
+        if (::geteuid() == 0) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+            m_ativo = true;
+        }
+    }
+    ~TAcessoDeUsuarioComum() {
+        if (m_ativo) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+
+private:
+    bool m_ativo = false;
 };
 
 // Width of the test writer's records; its trailer is "99" + 971 spaces + the sequence.

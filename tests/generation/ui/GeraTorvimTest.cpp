@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -46,6 +49,8 @@ protected:
             auto *g = new TDmArqsBase(TDmArqs_2026::Perfil2026(), ctx, owner);
             RegistraEscritorTeste(*g, "MENSAL", "EMP",
                                   "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+            if (escritoresExtras)
+                escritoresExtras(*g);
             ultimo = g;
             if (owner)
                 return std::shared_ptr<IDmGeracao>(g, [](IDmGeracao *) {});
@@ -65,6 +70,7 @@ protected:
     QPointer<TFrmGeraTorvim> tela;
     QList<int> anos;
     TDmArqsBase *ultimo = nullptr;
+    std::function<void(TDmArqsBase &)> escritoresExtras; // writers a test adds to each generator
 };
 
 TEST_F(GeraTorvimTest, ListsTheEntitiesOfTheExerciseByName) {
@@ -97,7 +103,12 @@ TEST_F(GeraTorvimTest, PickingTheBalanceAddsTheConsolidationOnce) {
     f->ComboMes->setCurrentIndex(2);
     escolhe(1);
     EXPECT_EQ(f->comboEntidade->findText("CONSOLIDADO (TODAS AS ENTIDADES)"), -1);
+    EXPECT_EQ(f->ComboMes->currentIndex(), 2) << "picking the same type again keeps the month";
+    escolhe(2);
     EXPECT_EQ(f->ComboMes->currentIndex(), -1) << "changing the type clears the month";
+    f->ComboMes->setCurrentIndex(4);
+    escolhe(1);
+    EXPECT_EQ(f->ComboMes->currentIndex(), -1);
     EXPECT_TRUE(f->ComboMes->isEnabled());
     // The check list offers only the files this generator can write, all checked.
     ASSERT_EQ(f->CheckTXT->count(), 1);
@@ -153,7 +164,9 @@ TEST_F(GeraTorvimTest, AMonthlyRunShowsItsFilesAndKeepsTheChoices) {
     EXPECT_EQ(it->text(0), "EMP03.txt");
     EXPECT_EQ(it->text(1), "2");
     EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(it), int(icComSucesso));
-    EXPECT_EQ(f->LabArqATU->text(), "Gerando o Arquivo \"EMP03.txt\" ");
+    // The labels are settled once the run is over.
+    EXPECT_EQ(f->LabArqATU->text(), "Geração concluída");
+    EXPECT_EQ(f->LabRegAtu->text(), "Registro Atual");
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
     // Controls are back: month enabled for the monthly type, cancel disabled.
     EXPECT_TRUE(f->BtnOk->isEnabled());
@@ -185,6 +198,10 @@ TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, 4)");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, "
          "3, 'N', '01', '001', '01')");
+    // a planning file, so the planning run is not refused for want of writers
+    escritoresExtras = [this](TDmArqsBase &g) {
+        RegistraEscritorTeste(g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    };
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(0);
     f->ComboTipoChange();
@@ -240,6 +257,160 @@ TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers) 
     EXPECT_TRUE(dialogos->Last().Text.startsWith("Não há gerador de arquivos para o exercício 2017."));
     EXPECT_TRUE(f->BtnOk->isEnabled());
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
+}
+
+// Fills the screen for a monthly run of March into the output folder.
+void EscolheMensalMarco(TFrmGeraTorvim *f, const QString &pasta) {
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    f->ComboMes->setCurrentIndex(2);
+    f->comboEntidade->setCurrentIndex(1); // 0001-PREFEITURA MUNICIPAL
+    f->EdCaminho->setText(pasta);
+}
+
+// Every file of a folder (hidden ones too) with its bytes.
+QMap<QString, QByteArray> Conteudo(const QString &pasta) {
+    QMap<QString, QByteArray> out;
+    for (const QString &n : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
+        out.insert(n, LeArquivo(pasta + n));
+    return out;
+}
+
+TEST_F(GeraTorvimTest, AFolderWithoutWritePermissionGivesARedRowAndOneLogRowInFiveColumns) {
+    QDir(Pasta()).mkdir("protegida");
+    const QString pasta = Pasta() + "protegida/";
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
+    escritoresExtras = [](TDmArqsBase &g) {
+        TDmArqsBase *p = &g;
+        // The monthly EMP writer, opening its file as the user would.
+        g.RegistraEscritor("MENSAL", "EMP", [p](const QString &mes) {
+            {
+                TAcessoDeUsuarioComum comum;
+                p->AbreArquivo("EMP" + mes + "26.txt");
+            }
+            p->FechaArquivo(52);
+        });
+    };
+    auto *f = Abre();
+    EscolheMensalMarco(f, pasta);
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QString esperado = "Não foi possível criar o arquivo \"" + QDir::toNativeSeparators(pasta) +
+                             "EMP0326.txt\": sem permissão de escrita";
+    EXPECT_EQ(Textos(), QStringList({esperado}));
+    ASSERT_EQ(f->lstArqs->topLevelItemCount(), 1);
+    QTreeWidgetItem *linha = f->lstArqs->topLevelItem(0);
+    EXPECT_EQ(linha->text(0), "EMP0326.txt");
+    EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(linha), int(icDadosIncorretos));
+    EXPECT_EQ(linha->text(4), "1 ERROS!");
+    EXPECT_EQ(f->LabContaErros->text(), "1 Erro Encontrado.");
+    EXPECT_EQ(f->LabArqATU->text(), "Geração interrompida") << "no file is being written any more";
+    EXPECT_EQ(f->LabRegAtu->text(), "Registro Atual");
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The log page: one row, its five columns with their captions in order, the problem below.
+    EXPECT_EQ(f->RzPageControl1->currentIndex(), 1);
+    QAbstractItemModel *m = f->DBGrid1->model();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 1);
+    QHeaderView *cab = f->DBGrid1->horizontalHeader();
+    QStringList titulos;
+    for (int v = 0; v < cab->count(); ++v) {
+        const int c = cab->logicalIndex(v);
+        if (!f->DBGrid1->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    EXPECT_EQ(titulos, QStringList({"Erro", "Descrição", "Arquivo", "Linha", "Tipo"}));
+    EXPECT_EQ(m->index(0, cab->logicalIndex(0)).data().toString(), "ARQ.EMP");
+    EXPECT_EQ(m->index(0, cab->logicalIndex(2)).data().toString(), "EMP0326.txt");
+    EXPECT_EQ(m->index(0, cab->logicalIndex(4)).data().toString(), "E");
+    EXPECT_EQ(f->DBMemo1->toPlainText(), esperado);
+    EXPECT_FALSE(f->DBMemo2->toPlainText().isEmpty());
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+}
+
+TEST_F(GeraTorvimTest, ATypeWhoseFilesAreNotBuiltYetIsRefusedAndWritesNothing) {
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(3); // BALANÇO: no writer in this generator
+    f->ComboTipoChange();
+    f->comboEntidade->setCurrentIndex(0);
+    f->EdCaminho->setText(Pasta());
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_EQ(Textos(), QStringList({"A geração dos arquivos de \"BALANÇO\" do exercício 2026 ainda não está "
+                                     "disponível nesta versão do sistema."}));
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no empty archive";
+    EXPECT_EQ(f->lstArqs->topLevelItemCount(), 0);
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+}
+
+TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastCompleteRun) {
+    int linhas = 0;
+    escritoresExtras = [&linhas](TDmArqsBase &g) {
+        TDmArqsBase *p = &g;
+        g.RegistraEscritor("MENSAL", "EMP", [p, &linhas](const QString &mes) {
+            p->AbreArquivo("EMP" + mes + "26.txt");
+            p->AbreConsulta("SELECT FIRST 1 EMPRESA FROM TABEMPRESA");
+            p->CdsSql->Close();
+            if (auto *tela = dynamic_cast<IProgressoGeracao *>(p->parent()))
+                tela->DefinirTotalRegistros(linhas);
+            for (int i = 1; i <= linhas; ++i)
+                p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("N", QString::number(i), 8) +
+                              p->FormataCampo("N", QString::number(p->Seq), 6));
+            p->FechaArquivo(8);
+        });
+    };
+    auto *f = Abre();
+    EscolheMensalMarco(f, Pasta());
+    f->CKZIP->setChecked(true);
+
+    // A complete run: the file and its archive.
+    linhas = 1000;
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    ASSERT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    const QMap<QString, QByteArray> anterior = Conteudo(Pasta());
+    ASSERT_EQ(anterior.keys(), QStringList({"EMP0326.txt", "ZUVGO_MENSAL_1_03.zip"}));
+    ASSERT_EQ(anterior["EMP0326.txt"].count('\n'), 1001);
+
+    // A run of 200,000 lines, watched while it writes and cancelled halfway.
+    dialogos->Clear();
+    linhas = 200000;
+    QList<int> vistos;
+    bool tentouFechar = false, fechouNoMeio = true;
+    QElapsedTimer desdeOCancelamento;
+    QTimer observador;
+    observador.setInterval(10);
+    QObject::connect(&observador, &QTimer::timeout, f, [&] {
+        const int v = f->ProgParcial->value();
+        if (vistos.isEmpty() || vistos.last() != v)
+            vistos << v;
+        if (v > 0 && !tentouFechar) {
+            tentouFechar = true;
+            fechouNoMeio = f->close(); // the screen stays while it writes
+        }
+        if (v >= linhas / 4 && !desdeOCancelamento.isValid()) {
+            desdeOCancelamento.start();
+            f->BtnCancel->click();
+        }
+    });
+    observador.start();
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    observador.stop();
+
+    ASSERT_TRUE(desdeOCancelamento.isValid()) << "the screen never saw the file's progress";
+    EXPECT_LT(desdeOCancelamento.elapsed(), 1000) << "the run went on after the cancel";
+    EXPECT_GE(vistos.size(), 2) << "the bar moved while the file was written";
+    EXPECT_TRUE(tentouFechar);
+    EXPECT_FALSE(fechouNoMeio);
+    EXPECT_GT(vistos.last(), 0);
+    EXPECT_LT(vistos.last(), linhas);
+    EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
+    EXPECT_EQ(f->LabArqATU->text(), "Geração cancelada pelo usuário");
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+    // The folder holds the last complete run, byte for byte, and nothing else.
+    EXPECT_EQ(Conteudo(Pasta()), anterior);
 }
 
 TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly) {

@@ -218,6 +218,18 @@ protected:
         conn.reset();
     }
     void Exec(const QString &sql) { conn->ExecSQL(sql); }
+    void ExecTodos(const QStringList &sqls) {
+        for (const QString &s : sqls)
+            Exec(s);
+    }
+    // One request of a report module for entity 1; the document it handed to the preview.
+    template <class T> TReportDocument Rodar(const QString &mes = QStringLiteral("03")) {
+        T modulo(nullptr, conn.get());
+        documentos.clear();
+        modulo.Conf_Relatorio(QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE"), mes);
+        EXPECT_EQ(documentos.size(), 1u);
+        return documentos.empty() ? TReportDocument{} : documentos.front();
+    }
 
     // SOCI unless ZUVGO_DB_BACKEND names the other back end (CTest runs the binary once per back end).
     TDbBackend backend = BackendFromName(qEnvironmentVariable("ZUVGO_DB_BACKEND", QStringLiteral("soci")));

@@ -2,6 +2,7 @@
 // request and what happens when a request fails.
 #include "AnexosFixture.h"
 #include "foundation/ui/AguardeVista.h"
+#include "registers/annex/FabricaAnexos.h"
 #include "registers/annex/RelListagens.h"
 #include "registers/annex/ui/AnexosGO.h"
 
@@ -162,14 +163,19 @@ TEST_F(TelaAnexosTest, AQueryTheDatabaseRefusesReachesTheApplicationHandler) {
     EXPECT_FALSE(dialogos->Last().Text.isEmpty());
 }
 
-TEST_F(TelaAnexosTest, AnAnnexNotBuiltYetSaysSo) {
-    auto t = Tela();
+TEST_F(TelaAnexosTest, AnAnnexWithoutAModuleSaysSo) {
+    // Every annex of the list has its module.
+    for (int posicao = 0; posicao < 11; ++posicao)
+        EXPECT_NE(TFabricaAnexosGO::Criar(posicao, nullptr, conn.get()), nullptr) << posicao;
+    auto t = std::make_unique<TfrmAnxGO>(
+        nullptr, conn.get(), [](int, QObject *) -> std::unique_ptr<TDMRelatorioAnexoGO> { return {}; });
+    t->show();
     t->filtroEntidade->setCurrentIndex(0);
     t->cboFiltroMes->setCurrentIndex(2);
-    Clicar(*t, 2);
+    Clicar(*t, 3);
     ASSERT_EQ(dialogos->Count(), 1);
     EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
-    EXPECT_EQ(dialogos->Last().Text, "O relatório \"Despesa a Pagar\" ainda não está disponível.");
+    EXPECT_EQ(dialogos->Last().Text, "O relatório \"Cronograma Mensal\" ainda não está disponível.");
     EXPECT_TRUE(documentos.empty());
 }
 

@@ -1,0 +1,76 @@
+#include "registers/core/CabecalhoRegistros.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString TCabecalhoCliente::ArquivoPdf(const QString &nome) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nome);
+}
+
+void TCabecalhoCliente::Montar(TReport &r, TFDConnection &conexao, int db, const QString &titulo) {
+    qrCliente.SetName(QStringLiteral("qrCliente"));
+    qrCliente.SetConnection(&conexao);
+    QString sql = QStringLiteral("SELECT CLNT1, LOGO, ENDERE, CID, MEXER, CGC FROM CADCLI");
+    qrCliente.Params().clear();
+    if (db >= 0) {
+        sql += QStringLiteral(" WHERE DB = :DB");
+        qrCliente.SetParam(QStringLiteral("DB"), db);
+    }
+    qrCliente.Close();
+    qrCliente.SetSQL(sql);
+    qrCliente.Open();
+    ppCliente = TReportDataSetPipeline::New(QStringLiteral("ppCliente"), &qrCliente);
+
+    const double w = r.PageWidthMm();
+    auto campo = [this](const QString &f) {
+        return [this, f](const TReportContext &) {
+            return qrCliente.IsEmpty() ? QString() : qrCliente.FieldByName(f).AsString().trimmed();
+        };
+    };
+    TReportBand &cab = r.PageHeader(30);
+    cab.Add(std::make_shared<TReportImage>(QRectF(0, 0, 20, 20), ppCliente, QStringLiteral("LOGO")));
+    cab.Add(std::make_shared<TReportTextElement>(QRectF(24, 0, w - 70, 6), campo(QStringLiteral("CLNT1"))))
+        .SetBold(true)
+        .SetFontSize(11);
+    cab.Add(std::make_shared<TReportTextElement>(QRectF(24, 6, w - 70, 5), campo(QStringLiteral("ENDERE"))))
+        .SetFontSize(8);
+    cab.Add(std::make_shared<TReportTextElement>(QRectF(24, 11, w - 70, 5), campo(QStringLiteral("CID"))))
+        .SetFontSize(8);
+    cab.Add(std::make_shared<TReportTextElement>(
+                QRectF(24, 16, w - 70, 5),
+                [this](const TReportContext &) {
+                    return qrCliente.IsEmpty()
+                               ? QString()
+                               : QStringLiteral("CNPJ: ") +
+                                     qrCliente.FieldByName(QStringLiteral("CGC")).AsString().trimmed();
+                }))
+        .SetFontSize(8);
+    cab.Add(std::make_shared<TReportTextElement>(
+                QRectF(w - 45, 0, 45, 6),
+                [this](const TReportContext &) {
+                    return qrCliente.IsEmpty()
+                               ? QString()
+                               : QStringLiteral("Exercício: ") +
+                                     qrCliente.FieldByName(QStringLiteral("MEXER")).AsString().trimmed();
+                }))
+        .SetFontSize(9)
+        .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cab.Add(std::make_shared<TReportSystemText>(QRectF(w - 45, 6, 45, 5), TReportSystemKind::PageNofM))
+        .SetFontSize(8)
+        .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cab.Add(std::make_shared<TReportLine>(QRectF(0, 22, w, 0)));
+    cab.Add(std::make_shared<TReportStaticText>(QRectF(0, 23, w, 6), titulo))
+        .SetBold(true)
+        .SetFontSize(11)
+        .SetAlignment(Qt::AlignCenter);
+
+    TReportBand &rod = r.PageFooter(7);
+    rod.Add(std::make_shared<TReportLine>(QRectF(0, 0.5, w, 0)));
+    rod.Add(std::make_shared<TReportStaticText>(QRectF(0, 1, 12, 5), QStringLiteral("Data:"))).SetFontSize(8);
+    rod.Add(std::make_shared<TReportSystemText>(QRectF(12, 1, 25, 5), TReportSystemKind::PrintDate))
+        .SetFontSize(8);
+    rod.Add(std::make_shared<TReportStaticText>(QRectF(40, 1, 12, 5), QStringLiteral("Hora:")))
+        .SetFontSize(8);
+    rod.Add(std::make_shared<TReportSystemText>(QRectF(52, 1, 25, 5), TReportSystemKind::PrintTime))
+        .SetFontSize(8);
+}

@@ -1,0 +1,210 @@
+// The fixed-assets register: the document of the exercise carried over from the previous one, its
+// stored packet, numbering, blank amounts, deletion of the last row, an unreachable previous
+// exercise, two users saving in turn, and the printed list.
+#include "RegistrosFixture.h"
+#include "registers/core/DmAPC.h"
+
+namespace {
+
+class ApcTest : public RegistrosBase {
+protected:
+    // The previous exercise's document: three items with balances 10, 20 and 30.
+    void DocumentoAnterior() {
+        auto anterior = m_env.NovoDM();
+        anterior->SetCaminhoIni(m_env.CaminhoIni());
+        TdmAPC modelo(*anterior);
+        TClientDataSet &cds = modelo.cdsapc;
+        cds.CreateDataSet();
+        struct TItem {
+            int seq;
+            const char *tipo, *saldo, *texto;
+        };
+        for (const TItem &i : {TItem{1, "01", "10", "IPTU INSCRITO"}, TItem{2, "02", "20", "MULTAS"},
+                               TItem{3, "03", "30", "ACOES DA COMPANHIA"}}) {
+            cds.Append();
+            cds.FieldByName("sequencial").SetAsInteger(i.seq);
+            cds.FieldByName("empresa").SetAsInteger(1);
+            cds.FieldByName("exercicio").SetAsInteger(2024);
+            cds.FieldByName("tplancto").SetAsString(i.tipo);
+            cds.FieldByName("vsaldoant").SetAsString(i.saldo);
+            cds.FieldByName("especificacao").SetAsString(i.texto);
+            cds.Post();
+        }
+        cds.MergeChangeLog();
+        auto c = m_env.Conectar(TSuiteDatabase::Contabil, 2025);
+        c->ExecSQL("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
+                   "(1, 1, 'APC2025.XML', :A, CURRENT_TIMESTAMP)",
+                   {{"A", cds.SaveToXml()}});
+    }
+    QByteArray Guardado() {
+        auto c = m_env.Conectar();
+        return c->ExecSQLScalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'")
+            .toByteArray();
+    }
+    int Documentos() {
+        return Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toInt();
+    }
+};
+
+TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnce) {
+    DocumentoAnterior();
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    ASSERT_EQ(cds->RecordCount(), 3);
+    int n = 0;
+    for (cds->First(); !cds->Eof(); cds->Next(), ++n) {
+        const QString saldo = QString::number(10 * (n + 1));
+        EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), n + 1);
+        EXPECT_EQ(cds->FieldByName("vsaldoant").AsString(), saldo);
+        EXPECT_EQ(cds->FieldByName("vsaldo").AsString(), saldo);
+        for (const char *m : {"vinscricao", "vrecebimento", "vcancelamento", "vemcampacao"}) {
+            EXPECT_FALSE(cds->FieldByName(m).IsNull());
+            EXPECT_EQ(cds->FieldByName(m).AsString(), "0");
+        }
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+
+    // The stored document: an XML packet with the 13 fields in order.
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    EXPECT_EQ(lido.FieldNames(), QStringList({"sequencial", "empresa", "codorgao", "unidade", "exercicio",
+                                              "tplancto", "vsaldoant", "vinscricao", "vrecebimento",
+                                              "vcancelamento", "vemcampacao", "vsaldo", "especificacao"}));
+    EXPECT_EQ(lido.RecordCount(), 3);
+    EXPECT_TRUE(Guardado().contains("<DATAPACKET"));
+
+    // A new row is numbered after the carried ones; a blank registration counts as 0.
+    apc.Inserir();
+    EXPECT_TRUE(apc.ConfereEntidade("1"));
+    EXPECT_EQ(cds->FieldByName("codorgao").AsString(), "12");
+    EXPECT_EQ(cds->FieldByName("unidade").AsString(), "3");
+    cds->FieldByName("tplancto").SetAsString("04");
+    cds->FieldByName("vsaldoant").SetAsString("100");
+    cds->FieldByName("vrecebimento").SetAsString("40");
+    cds->FieldByName("vemcampacao").SetAsString("5");
+    cds->FieldByName("vinscricao").Clear();
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 4);
+    EXPECT_EQ(cds->FieldByName("vsaldo").AsString(), "65");
+    lido.LoadFromXml(Guardado());
+    EXPECT_EQ(lido.RecordCount(), 4);
+
+    // An unknown entity is refused.
+    m_dialogos->Clear();
+    EXPECT_FALSE(apc.ConfereEntidade("999"));
+    EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
+}
+
+TEST_P(ApcTest, DeletingTheOnlyRowRemovesTheDocumentAndTheNextOpeningCarriesOverAgain) {
+    {
+        TdmAPC apc(*m_dm);
+        TClientDataSet *cds = apc.Carrega_Dados();
+        ASSERT_NE(cds, nullptr);
+        EXPECT_EQ(cds->RecordCount(), 0);
+        EXPECT_EQ(Documentos(), 1); // the empty document is stored at once
+        apc.Inserir();
+        cds->FieldByName("empresa").SetAsInteger(1);
+        cds->FieldByName("vsaldoant").SetAsString("7");
+        ASSERT_TRUE(apc.Confirmar());
+        EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 1);
+
+        m_dialogos->QueueAnswer(mrNo);
+        EXPECT_FALSE(apc.Excluir());
+        EXPECT_EQ(m_dialogos->Last().Text, "Deseja realmente excluir o registro selecionado?");
+        EXPECT_TRUE(apc.Excluir());
+        EXPECT_EQ(m_dialogos->Last().Text, "Registro excluído com sucesso!");
+        EXPECT_EQ(Documentos(), 0);
+    }
+    DocumentoAnterior();
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    EXPECT_EQ(cds->RecordCount(), 3);
+    EXPECT_EQ(Documentos(), 1);
+}
+
+TEST_P(ApcTest, AnUnreachablePreviousExerciseGivesNoDatasetAndStoresNothing) {
+    ASSERT_TRUE(QFile::remove(m_env.Arquivo(TSuiteDatabase::Contabil, 2025)));
+    TdmAPC apc(*m_dm);
+    EXPECT_EQ(apc.Carrega_Dados(), nullptr);
+    EXPECT_EQ(Documentos(), 0);
+}
+
+TEST_P(ApcTest, TheSecondOfTwoUsersSavingInTurnIsToldAndReloaded) {
+    DocumentoAnterior();
+    auto outroDm = m_env.NovoDM();
+    TdmAPC primeiro(*m_dm);
+    ASSERT_NE(primeiro.Carrega_Dados(), nullptr);
+    TdmAPC segundo(*outroDm);
+    ASSERT_NE(segundo.Carrega_Dados(), nullptr);
+
+    primeiro.Inserir();
+    primeiro.cdsapc.FieldByName("especificacao").SetAsString("DO PRIMEIRO");
+    ASSERT_TRUE(primeiro.Confirmar());
+    m_dialogos->Clear();
+
+    segundo.Inserir();
+    segundo.cdsapc.FieldByName("especificacao").SetAsString("DO SEGUNDO");
+    EXPECT_FALSE(segundo.Confirmar());
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text,
+              "O documento APC foi alterado por outro usuário. Os dados serão recarregados.");
+    // The first user's row is kept and the second now sees it.
+    EXPECT_EQ(segundo.cdsapc.RecordCount(), 4);
+    EXPECT_TRUE(segundo.cdsapc.Locate("especificacao", "DO PRIMEIRO"));
+    EXPECT_TRUE(Guardado().contains("DO PRIMEIRO"));
+    EXPECT_FALSE(Guardado().contains("DO SEGUNDO"));
+
+    // After the reload the second user saves normally, and the first is now the stale one.
+    segundo.Inserir();
+    segundo.cdsapc.FieldByName("especificacao").SetAsString("DO SEGUNDO");
+    EXPECT_TRUE(segundo.Confirmar());
+    EXPECT_EQ(segundo.cdsapc.FieldByName("sequencial").AsInteger(), 5);
+    primeiro.cdsapc.First();
+    primeiro.Alterar();
+    EXPECT_FALSE(primeiro.Confirmar());
+}
+
+TEST_P(ApcTest, TheListPrintsTheKindsInWordsAnUnknownKindAsItsCodeAndTheTotals) {
+    DocumentoAnterior();
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    apc.Inserir();
+    cds->FieldByName("tplancto").SetAsString("07");
+    cds->FieldByName("especificacao").SetAsString("TIPO DESCONHECIDO");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(apc.relatorio().FileName(), TCabecalhoCliente::ArquivoPdf("APC.pdf"));
+    EXPECT_EQ(apc.relatorio().PageSetup().Orientation, QPageLayout::Landscape);
+    const QString pdf = ArquivoPdf("apc.pdf");
+    apc.relatorio().ExportPdf(pdf);
+    const QString texto = TextoPdf(pdf);
+    for (const char *esperado : {"Listagem do Ativo Permanente - APC", "MUNICIPIO DE TESTE",
+                                 "Dívida Ativa Tributária", "Dívida Ativa não Tributária",
+                                 "Valores (Ações, etc..)", "IPTU INSCRITO", "Saldo", "Data:", "Hora:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // The unknown kind prints its code, not the words of the line before.
+    const QRegularExpression desconhecido("07\\s+TIPO DESCONHECIDO");
+    EXPECT_TRUE(desconhecido.match(texto).hasMatch()) << texto.toStdString();
+    // 10 + 20 + 30 (+ 0): previous balance and balance; the four movements 0.
+    const QRegularExpression total(
+        "Total\\s+\\$ 60,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 60,00");
+    EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+TEST(ApcTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
+    const QList<QPair<QString, QString>> casos = {{"01", "Dívida Ativa Tributária"},
+                                                  {"02", "Dívida Ativa não Tributária"},
+                                                  {"03", "Valores (Ações, etc..)"},
+                                                  {"04", "Diversos (Cotas Consórcio, etc...)"},
+                                                  {"05", "05"},
+                                                  {"", ""}};
+    for (const auto &[codigo, texto] : casos)
+        EXPECT_EQ(TdmAPC::DescricaoTipo(codigo), texto) << codigo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ApcTest, ::testing::ValuesIn(kBackends), NomeBackend);
+
+} // namespace

@@ -1,0 +1,214 @@
+// The debt register: the yearly carry-over in one transaction, the stored balance, the generator
+// after the carried codes, saving and deleting with the database's refusals shown, the complement's
+// one row per unit and month, and the printed list.
+#include "RegistrosFixture.h"
+#include "registers/core/DmDic.h"
+
+namespace {
+
+class DividaTest : public RegistrosBase {};
+
+TEST_P(DividaTest, TheFirstOpeningCarriesThePreviousDebtsOverAndNumbersNewOnesAfterThem) {
+    Executar(kDividasAnteriores, 2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    auto c = m_env.Conectar();
+    struct TLinha {
+        int coddic;
+        const char *saldoAnt;
+    };
+    for (const TLinha &l : {TLinha{5, "1000.00"}, TLinha{9, "250.50"}}) {
+        const QVariantMap p{{"C", l.coddic}};
+        EXPECT_EQ(
+            c->ExecSQLScalar("SELECT CAST(VLSALDOANT AS VARCHAR(20)) FROM ZUVGO_DIC WHERE CODDIC = :C", p)
+                .toString(),
+            QString::fromLatin1(l.saldoAnt));
+        EXPECT_EQ(
+            c->ExecSQLScalar("SELECT CAST(VLSALDOATUAL AS VARCHAR(20)) FROM ZUVGO_DIC WHERE CODDIC = :C", p)
+                .toString(),
+            QString::fromLatin1(l.saldoAnt));
+        EXPECT_TRUE(c->ExecSQLScalar("SELECT CODIF FROM ZUVGO_DIC WHERE CODDIC = :C", p).isNull());
+        EXPECT_GT(c->ExecSQLScalar("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = :C", p).toLongLong(),
+                  0);
+        EXPECT_EQ(c->ExecSQLScalar("SELECT VLCONTRATO + VLAMORTIZACAO + VLCANCELAMENTO + VLENCAMPACAO + "
+                                   "VLATUALIZACAO FROM ZUVGO_DIC WHERE CODDIC = :C",
+                                   p)
+                      .toDouble(),
+                  0.0);
+    }
+    EXPECT_EQ(dic.CdsDic.FieldByName("CODDIC").AsInteger(), 9); // newest first
+
+    // A new debt: previous balance 1000, contracted 200, amortised 100, restated 50, cancellation blank.
+    dic.CdsDic.Append();
+    EXPECT_EQ(dic.CdsDic.FieldByName("CODDIC").AsInteger(), 0);
+    EXPECT_EQ(dic.CdsDic.FieldByName("DB").AsInteger(), -1);
+    EXPECT_EQ(dic.CdsDic.FieldByName("VLENCAMPACAO").AsString(), "0");
+    for (const auto &[campo, valor] : QList<QPair<QString, QString>>{{"EMPRESA", "1"},
+                                                                     {"PODER", "02"},
+                                                                     {"ORGAO", "002"},
+                                                                     {"UNIDADE", "01"},
+                                                                     {"LEI", "77"},
+                                                                     {"CODIF", "7"},
+                                                                     {"DESCRICAO", "NOVA OPERACAO"},
+                                                                     {"VLSALDOANT", "1000"},
+                                                                     {"VLCONTRATO", "200"},
+                                                                     {"VLAMORTIZACAO", "100"},
+                                                                     {"VLATUALIZACAO", "50"}})
+        dic.CdsDic.FieldByName(campo).SetAsString(valor);
+    dic.CdsDic.FieldByName("DTLEI").SetAsDateTime(QDateTime(QDate(2026, 2, 1), QTime()));
+    dic.CdsDic.FieldByName("VLCANCELAMENTO").Clear();
+    EXPECT_TRUE(dic.Validar(dic.CdsDic).Ok()) << dic.Validar(dic.CdsDic).Mensagem.toStdString();
+    ASSERT_TRUE(dic.Gravar(dic.CdsDic));
+    EXPECT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    EXPECT_EQ(c->ExecSQLScalar("SELECT CAST(VLSALDOATUAL AS VARCHAR(20)) FROM ZUVGO_DIC WHERE DESCRICAO = "
+                               "'NOVA OPERACAO'")
+                  .toString(),
+              "1150.00");
+    EXPECT_EQ(c->ExecSQLScalar("SELECT CODDIC FROM ZUVGO_DIC WHERE DESCRICAO = 'NOVA OPERACAO'").toInt(), 10);
+    EXPECT_EQ(c->ExecSQLScalar("SELECT DB FROM ZUVGO_DIC WHERE DESCRICAO = 'NOVA OPERACAO'").toInt(), 1);
+    EXPECT_EQ(dic.CdsDic.RecordCount(), 3);
+
+    // A second opening carries nothing more.
+    TDMDic outro(*m_dm);
+    EXPECT_EQ(outro.CdsDic.RecordCount(), 3);
+}
+
+TEST_P(DividaTest, AFailureOnTheSecondCarriedRowLeavesTheTableEmptyAndIsShown) {
+    Executar(kDividasAnteriores, 2025);
+    auto c = m_env.Conectar();
+    c->ExecDirect("CREATE EXCEPTION E_TESTE_DIC 'segunda divida recusada'");
+    c->ExecDirect("CREATE TRIGGER TESTE_DIC FOR ZUVGO_DIC ACTIVE BEFORE INSERT POSITION 5 AS BEGIN "
+                  "IF (NEW.CODDIC = 9) THEN EXCEPTION E_TESTE_DIC; END");
+    TDMDic dic(*m_dm);
+    EXPECT_EQ(c->ExecSQLScalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 0);
+    EXPECT_EQ(dic.CdsDic.RecordCount(), 0);
+    EXPECT_FALSE(m_dm->Conexao.InTransaction());
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(
+        "Erro ao transportar as dívidas do exercício anterior!!!\rErro: "));
+    EXPECT_TRUE(m_dialogos->Last().Text.contains("segunda divida recusada"))
+        << m_dialogos->Last().Text.toStdString();
+}
+
+TEST_P(DividaTest, AnUnreachablePreviousExerciseSkipsTheCarryOverSilently) {
+    Executar(kDividasAnteriores, 2025);
+    ASSERT_TRUE(QFile::remove(m_env.Arquivo(TSuiteDatabase::Contabil, 2025)));
+    TDMDic dic(*m_dm);
+    EXPECT_EQ(dic.CdsDic.RecordCount(), 0);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
+TEST_P(DividaTest, ARefusedSaveNamesTheErrorKeepsTheRowPendingAndCancelDiscardsIt) {
+    Executar(kDividasAnteriores, 2025);
+    auto c = m_env.Conectar();
+    c->ExecDirect("CREATE EXCEPTION E_TESTE_MOV 'movimento recusado'");
+    c->ExecDirect("CREATE TRIGGER TESTE_MOV FOR ZUVGO_DIC_DETALHE ACTIVE BEFORE INSERT POSITION 5 AS BEGIN "
+                  "EXCEPTION E_TESTE_MOV; END");
+    TDMDic dic(*m_dm);
+    dic.Reabrir(dic.CdsDicDetalhe);
+    dic.CdsDicDetalhe.Append();
+    EXPECT_EQ(dic.CdsDicDetalhe.FieldByName("VLRDETALHE").AsString(), "0");
+    dic.CdsDicDetalhe.FieldByName("CODDIC").SetAsInteger(5);
+    dic.CdsDicDetalhe.FieldByName("MESREF").SetAsString("03");
+    dic.CdsDicDetalhe.FieldByName("TPDETALHE").SetAsString("01");
+    EXPECT_TRUE(dic.Validar(dic.CdsDicDetalhe).Ok());
+    m_dialogos->Clear();
+    EXPECT_FALSE(dic.Gravar(dic.CdsDicDetalhe));
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Erro ao Gravar!!!\rErro: "));
+    EXPECT_TRUE(m_dialogos->Last().Text.contains("movimento recusado"))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(dic.CdsDicDetalhe.ChangeCount(), 1);
+    EXPECT_FALSE(m_dm->Conexao.InTransaction());
+
+    dic.Cancelar(dic.CdsDicDetalhe);
+    EXPECT_EQ(dic.CdsDicDetalhe.ChangeCount(), 0);
+    EXPECT_EQ(dic.CdsDicDetalhe.RecordCount(), 0);
+
+    // Without the refusal the movement is stored with its debt's key and the join's description.
+    c->ExecDirect("DROP TRIGGER TESTE_MOV");
+    dic.CdsDicDetalhe.Append();
+    dic.CdsDicDetalhe.FieldByName("CODDIC").SetAsInteger(5);
+    dic.CdsDicDetalhe.FieldByName("MESREF").SetAsString("03");
+    dic.CdsDicDetalhe.FieldByName("TPDETALHE").SetAsString("01");
+    dic.CdsDicDetalhe.FieldByName("VLRDETALHE").SetAsString("12,5");
+    ASSERT_TRUE(dic.Gravar(dic.CdsDicDetalhe));
+    EXPECT_EQ(dic.CdsDicDetalhe.FieldByName("DESCRICAO").AsString().trimmed(), "FINANCIAMENTO PAVIMENTACAO");
+    EXPECT_GT(c->ExecSQLScalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), 0);
+}
+
+TEST_P(DividaTest, DeletingAsksAndAnEmptyListHasNothingToChangeOrDelete) {
+    TDMDic dic(*m_dm);
+    dic.Reabrir(dic.CdsDCL);
+    EXPECT_FALSE(dic.PodeAlterar(dic.CdsDCL));
+    EXPECT_EQ(m_dialogos->Last().Text, "Não há registros para Alterar!!!");
+    EXPECT_FALSE(dic.Excluir(dic.CdsDCL));
+    EXPECT_EQ(m_dialogos->Last().Text, "Não há registros para Excluir!!!");
+
+    Executar("INSERT INTO ZUVGO_DCL (DB, PK_ZUVGO_DCL, EMPRESA, PODER, ORGAO, UNIDADE, MESREF) "
+             "VALUES (1, 50, 1, '02', '002', '01', '01')");
+    dic.Reabrir(dic.CdsDCL);
+    m_dialogos->QueueAnswer(mrNo);
+    EXPECT_FALSE(dic.Excluir(dic.CdsDCL));
+    EXPECT_EQ(m_dialogos->Last().Title, "Atenção");
+    EXPECT_EQ(m_dialogos->Last().Text, "Deseja realmente excluir o registro?");
+    EXPECT_EQ(dic.CdsDCL.RecordCount(), 1);
+    EXPECT_TRUE(dic.Excluir(dic.CdsDCL));
+    EXPECT_EQ(m_dialogos->Last().Text, "Registro Excluído com Sucesso!!!");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DCL").toInt(), 0);
+}
+
+TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero) {
+    TDMDic dic(*m_dm);
+    dic.Reabrir(dic.CdsDCL);
+    auto preencher = [&](const QString &mes) {
+        dic.CdsDCL.Append();
+        for (const auto &[campo, valor] : QList<QPair<QString, QString>>{
+                 {"EMPRESA", "1"}, {"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"}, {"MESREF", mes}})
+            dic.CdsDCL.FieldByName(campo).SetAsString(valor);
+        for (const auto &v : TValidacaoRegistros::ValoresComplemento())
+            dic.CdsDCL.FieldByName(v.first).SetAsString("0");
+    };
+    preencher("02");
+    ASSERT_TRUE(dic.Validar(dic.CdsDCL).Ok()) << dic.Validar(dic.CdsDCL).Mensagem.toStdString();
+    ASSERT_TRUE(dic.Gravar(dic.CdsDCL));
+    EXPECT_EQ(Escalar("SELECT DB FROM ZUVGO_DCL").toInt(), 1);
+
+    preencher("02");
+    const TFalhaValidacao f = dic.Validar(dic.CdsDCL);
+    EXPECT_EQ(f.Mensagem, "Já existe registro para esta Unidade Executora e Mês de Referência!!!");
+    EXPECT_EQ(f.Campo, "MESREF");
+    dic.CdsDCL.FieldByName("MESREF").SetAsString("03");
+    EXPECT_TRUE(dic.Validar(dic.CdsDCL).Ok());
+    dic.Cancelar(dic.CdsDCL);
+
+    // Changing the stored row itself is no duplicate.
+    dic.CdsDCL.First();
+    dic.CdsDCL.Edit();
+    dic.CdsDCL.FieldByName("VLRECPRIVAT").SetAsString("10");
+    EXPECT_TRUE(dic.Validar(dic.CdsDCL).Ok());
+}
+
+TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
+    Executar(kDividasAnteriores, 2025);
+    TDMDic dic(*m_dm);
+    const QString pdf = ArquivoPdf("divida.pdf");
+    dic.Divida_Impressao().ExportPdf(pdf);
+    const QString texto = TextoPdf(pdf);
+    for (const char *esperado :
+         {"Listagem da Divida Consolidada", "MUNICIPIO DE TESTE", "Exercício: 2026", "Saldo Anterior",
+          "Amortização", "Atualização", "Saldo Atual", "Dívida Fundada Interna", "FINANCIAMENTO PAVIMENTACAO",
+          "PARCELAMENTO INSS", "020020", "Data:", "Hora:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // Debt 9 has kind 03; the carried creditor is blank.
+    EXPECT_TRUE(texto.contains("Diversos"));
+    // 1000,00 + 250,50 carried as the previous and the current balance.
+    const QRegularExpression total("Total\\s+1\\.250,50\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+1\\.250,50");
+    EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DividaTest, ::testing::ValuesIn(kBackends), NomeBackend);
+
+} // namespace

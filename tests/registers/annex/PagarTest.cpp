@@ -1,0 +1,199 @@
+// Payables, unpaid balances of previous years and extra-budget movements of entity 1, March 2026.
+#include "AnexosFixture.h"
+#include "registers/annex/RelPagar.h"
+
+namespace {
+
+using PagarTest = AnexosTest;
+
+TEST_F(PagarTest, PayablesInCreditorOrderWithSignedBalances) {
+    ExecTodos({
+        // A reinforcement of E2 after the month's end: ignored.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 14, 14, 2, 101, 2, '2026-04-05', 50.00, 2, '3.3.90.30.00', 'RF', 's')",
+        // E15: settled 100, paid 130 in March (overpaid by 30).
+        "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 5, 5, 'ALFA SERVICOS')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 15, 15, 101, 15, '2026-03-18', 100.00, 5, '3.3.90.30.00', 'OR')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 15, 15, 1, "
+        "'2026-03-18', 100.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 15, 15, 1, '2026-03-19', "
+        "130.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>();
+    // EMP|FICHA|DATA|DOTAÇÃO|CREDOR|NO MÊS|PROC.|NÃO PROC.|TOTAL|BAIXA MÊS|ACUM.|SALDO PROC.|SALDO NÃO PROC.
+    // E2: committed 2000 + 300 (March reinforcement) = 2300, annulled 200, settled 1500 less 200 returned
+    // by the annulment = 1300, paid 1000. E1 was settled and paid in February: nothing in the month.
+    // E6 is settled only in April.
+    EXPECT_EQ(
+        Linhas(doc, TBandKind::Detail),
+        (QStringList{
+            "15|101|18/03/2026|02.3.3.90.30.00 / 1000000.|ALFA SERVICOS|100,00|100,00|0,00|100,00|"
+            "130,00|130,00|-30,00|0,00",
+            "2|101|05/03/2026|02.3.3.90.30.00 / 1000000.|CONSTRUTORA DOIS|2.300,00|1.300,00|1.000,00|"
+            "2.300,00|1.000,00|1.000,00|500,00|600,00",
+            "5|102|01/03/2026|02.3.1.90.11.00 / 1500000.|FOLHA DE PAGAMENTO|5.000,00|5.000,00|0,00|"
+            "5.000,00|5.000,00|5.000,00|0,00|0,00",
+            "6|101|02/03/2026|02.3.3.90.39.00 / 1000000.|FOLHA DE PAGAMENTO|700,00|0,00|700,00|700,00|"
+            "0,00|0,00|0,00|700,00",
+            "1|101|10/02/2026|02.3.3.90.30.00 / 1000000.|FORNECEDOR UM LTDA|0,00|1.000,00|0,00|1.000,00|"
+            "0,00|1.000,00|0,00|0,00"}));
+    EXPECT_TRUE(
+        Linhas(doc, TBandKind::Summary)
+            .value(0)
+            .startsWith("TOTAL|8.100,00|7.400,00|1.700,00|9.100,00|6.130,00|7.130,00|470,00|1.300,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+    EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);
+    const QString cab = Linhas(doc, TBandKind::ColumnHeader).value(0);
+    for (const char *c : {"TOTAL INSCRITO ", "SALDO ATUAL", "NO MÊS ", "NÃO PROCES.", "BAIXA MÊS", "ACUM."})
+        EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
+}
+
+TEST_F(PagarTest, PayablesOfFebruaryLeaveOutLaterCommitments) {
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>("02");
+    // Only E1 was made by 28.02; it was committed, settled and paid in February.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"1|101|10/02/2026|02.3.3.90.30.00 / 1000000.|FORNECEDOR UM LTDA|1.000,00|1.000,00|"
+                           "0,00|1.000,00|1.000,00|1.000,00|0,00|0,00"}));
+}
+
+TEST_F(PagarTest, UnpaidBalanceRowRules) {
+    const struct {
+        TdmRel_Restos_Pagar_GO::TValores v;
+        double pagoP, pagoNP, saldo, inscrito;
+    } casos[] = {
+        // Processed payments above the processed amount: the excess goes to the second column.
+        {{600, 400, 50, 700, 700, 0, 0, 0}, 600, 100, 250, 1000},
+        // Unprocessed payments above the unprocessed amount go back to the first column.
+        {{600, 400, 0, 500, 0, 300, 0, 200}, 100, 400, 500, 1000},
+        // Nothing paid, nothing cancelled: the balance is what was inscribed.
+        {{0, 250, 0, 0, 0, 0, 0, 0}, 0, 0, 250, 250},
+        // Paid above the inscribed amount: a negative balance.
+        {{100, 0, 0, 130, 0, 0, 0, 0}, 0, 0, -30, 100},
+        // A cancellation counts by its size whatever its sign.
+        {{0, 300, -100, 0, 0, 0, 0, 0}, 0, 0, 200, 300},
+        // Nothing inscribed: payments stay where they are.
+        {{0, 0, 0, 0, 40, 0, 0, 0}, 40, 0, 0, 0},
+    };
+    for (const auto &c : casos) {
+        const auto r = TdmRel_Restos_Pagar_GO::Calcular(c.v);
+        EXPECT_DOUBLE_EQ(r.PagoP, c.pagoP);
+        EXPECT_DOUBLE_EQ(r.PagoNP, c.pagoNP);
+        EXPECT_DOUBLE_EQ(r.Saldo, c.saldo);
+        EXPECT_DOUBLE_EQ(r.Inscrito, c.inscrito);
+    }
+}
+
+TEST_F(PagarTest, UnpaidBalancesTakeEarlierYearsAtJanuaryFirstAndTheExerciseAtTheMonthsEnd) {
+    ExecTodos({
+        "UPDATE DESDIS SET CATEC = '3.3.90.30.00', FONGRUPO = '100', FONCODIGO = '0000', RPROC = 'S' "
+        "WHERE FICHA = 105",
+        "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 6, 6, 'BETA OBRAS')",
+        "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 7, 7, 'GAMA LTDA')",
+        "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 8, 8, 'DELTA SERVICOS')",
+        // E20 of 2025: 1000, 600 settled in 2025 (processed), 700 paid in March through an
+        // apportionment, 50 cancelled in March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM, PROC) "
+        "VALUES (1, 20, 20, 105, 20, '2025-11-05', 1000.00, 6, '0', '2025/77')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 20, 20, 1, "
+        "'2025-11-20', 600.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 20, 20, 1, '2026-03-10', "
+        "700.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 20, 1, 20, 1, '2026-03-10', 700.00, '0001')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 23, 23, 20, 105, 20, '2026-03-05', -50.00, 6)",
+        // E21 of 2025: 250 unsettled at 01.01 (settled in February, which the balance at 01.01 does not see).
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 21, 21, 105, 21, '2025-06-01', 250.00, 7)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 21, 21, 1, "
+        "'2026-02-15', 250.00)",
+        // E22 of 2026 on the same account: 300 settled in February, paid only in April.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 22, 22, 105, 22, '2026-02-01', 300.00, 8)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 22, 22, 1, "
+        "'2026-02-10', 300.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 22, 22, 1, '2026-04-10', "
+        "100.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const QString dot = "0200201041220001.3.3.90.30.00 / 1000000.";
+    // EMP|PROCESSO|DATA|DOTAÇÃO|CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO
+    // E20: balance 1000 - 700 paid - 50 cancelled. E9 (fixture): 400 unsettled, paid 400 in March.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "0020|2025/77|05/11/2025|" + dot +
+                      "|6 - BETA OBRAS|1.000,00|600,00|400,00|600,00|100,00|"
+                      "50,00|250,00",
+                  "0009|10/12/2025|" + dot + "|4 - CREDOR DE RESTOS|400,00|0,00|400,00|0,00|0,00|0,00|0,00",
+                  "0022|01/02/2026|" + dot + "|8 - DELTA SERVICOS|300,00|300,00|0,00|0,00|0,00|0,00|300,00",
+                  "0021|01/06/2025|" + dot + "|7 - GAMA LTDA|250,00|0,00|250,00|0,00|0,00|0,00|250,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary)
+                    .value(0)
+                    .startsWith("TOTAL|1.950,00|900,00|1.050,00|600,00|100,00|50,00|800,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+    const QString cab = Linhas(doc, TBandKind::ColumnHeader).value(0);
+    for (const char *c :
+         {"TOTAL INSCRITO ", "TOTAL BAIXADO", "PERÍODO", "ACUMULADO", "CANCELADO", "SALDO ATUAL"})
+        EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
+}
+
+TEST_F(PagarTest, ExtraBudgetListsAccountsWithMovementOfTheMonthOnly) {
+    ExecTodos({
+        // An unpaid-balance account with receipts and payments in March: never listed.
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, DESCRICAO) VALUES (1, 506, 1, 506, "
+        "'321100', 'RESTOS')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 206, 206, '2188.01', 1, 'S', 506, '321100')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 40, 206, '2026-03-03', 10.00)",
+        "UPDATE DESDIS SET FICHA_EXTRA = 506 WHERE FICHA = 105",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR) "
+        "VALUES (1, 40, 1, 9, '2026-03-07', 400.00)",
+        // March payments of the adiantamentos account (E12) and the pension account (none before).
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR) "
+        "VALUES (1, 41, 1, 12, '2026-03-06', 60.00)",
+    });
+    const TReportDocument doc = Rodar<TDMRelDespRecExtra_GO>();
+    // 503: receipts 50, paid 60; 501: receipts 200 (February's 150 and payment are out); 504: 500 - 100.
+    // 502 and 505 have no movement in March.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"503|ADIANTAMENTOS|50,00|60,00", "501|INSS RETIDO|200,00|0,00",
+                           "504|TRANSFERÊNCIAS DA PREFEITURA|400,00|0,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("Total Geral:|650,00|60,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+}
+
+TEST_F(PagarTest, EachReportExportsItsTitleMonthCaptionsTotalsAndSigners) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const struct {
+        std::function<TReportDocument()> rodar;
+        QStringList esperados;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Despesa_Pagar_GO>(); },
+         {"RELAÇÃO DE DESPESAS A PAGAR - PAGAMENTOS E CONTRAPARTIDA", "TOTAL INSCRITO", "SALDO ATUAL",
+          "BAIXA MÊS", "CONSTRUTORA DOIS", "8.000,00"}},
+        {[this] { return Rodar<TdmRel_Restos_Pagar_GO>(); },
+         {"RELAÇÃO DE RESTOS A PAGAR", "TOTAL BAIXADO", "CANCELADO", "4 - CREDOR DE RESTOS", "400,00"}},
+        {[this] { return Rodar<TDMRelDespRecExtra_GO>(); },
+         {"RELAÇÃO DAS RECEITAS E DESPESAS EXTRA-ORÇAMENTÁRIA", "Ficha Extra", "Descrição", "Receita",
+          "Despesa", "Total Geral:", "650,00"}},
+    };
+    for (const auto &c : casos) {
+        const TReportDocument doc = c.rodar();
+        const QString texto = TextoPdf(doc, pasta.path());
+        QStringList esperados = c.esperados;
+        esperados << "ESTADO DE GOIÁS"
+                  << "1 - PREFEITURA MUNICIPAL DE TESTE"
+                  << "Março de 2026";
+        // No stored signatures in the fixture: the three signature lines close the summary.
+        ASSERT_EQ(doc.Bands().back().Kind, TBandKind::Summary);
+        for (const char *linha :
+             {"linLinhaAssinaturaEsquerda", "linLinhaAssinaturaCentro", "linLinhaAssinaturaDireita"})
+            EXPECT_TRUE(doc.Bands().back().Elements.contains(linha)) << linha;
+        for (const QString &e : esperados)
+            EXPECT_TRUE(texto.contains(e)) << e.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The program as the suite starts it, for the tests that run the built binaries: the demo databases
+// made by zuv_dbtool in a temporary folder, and the stand-in main program started over them on the
+// offscreen platform.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QString in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+struct TDemoProcesso {
+    QTemporaryDir dir;
+    QString bin = QStringLiteral(ZUVGO_BIN_DIR);
+    QString principal = QDir(bin).filePath(QStringLiteral("tools/quva-principal"));
+    QString demo = dir.filePath(QStringLiteral("demo"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    bool Compilados() const {
+        return QFileInfo(QDir(bin).filePath(QStringLiteral("tools/zuv_dbtool"))).isExecutable() &&
+               QFileInfo(principal).isExecutable();
+    }
+
+    // Creates the demo databases (gtest assertions report a failure).
+    void CriaDemo() {
+        QProcess criar;
+        criar.start(QDir(bin).filePath(QStringLiteral("tools/zuv_dbtool")), {QStringLiteral("demo"), demo});
+        ASSERT_TRUE(criar.waitForFinished(300000));
+        ASSERT_EQ(criar.exitCode(), 0) << criar.readAllStandardError().toStdString();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZUVGO_CANAL_DIR"), dir.filePath(QStringLiteral("canal")));
+        env.remove(QStringLiteral("ZUVGO_QUVA_INI"));
+    }
+
+    // Starts the stand-in as `./run.sh demo` does, logged in as the demo user, with more arguments.
+    void Inicia(QProcess &p, const QStringList &mais = {}) {
+        p.setProcessEnvironment(env);
+        p.start(principal, QStringList{QStringLiteral("--demo"), demo, QStringLiteral("--login"),
+                                       QStringLiteral("demo")} +
+                               mais);
+    }
+};

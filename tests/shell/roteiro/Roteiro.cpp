@@ -1,0 +1,294 @@
+// A user's script played inside the program as built: a plugin of Qt's generic kind that the
+// platform loads into any GUI program named in QT_QPA_GENERIC_PLUGINS (with QT_PLUGIN_PATH pointing
+// here). It clicks as a user would, reads the boxes and dialogs that appear, answers them, and writes
+// what it saw, one line per observation, to the file named by ZUVGO_ROTEIRO_SAIDA. The program has
+// no hook of its own for it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+QString SemAtalho(QString t) {
+    return t.remove(u'&');
+}
+
+QString Linha(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral(" / "))
+        .replace(u'\r', QStringLiteral(" / "))
+        .replace(u'\n', QStringLiteral(" / "));
+}
+
+template <class T> T *Visivel() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+QWidget *Principal() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPrincipalTORVIMGO"))
+            return w;
+    return nullptr;
+}
+
+// A click delivered by the event loop, as a user's: a modal box it opens runs its own loop, in
+// which the script goes on.
+void Clica(QAbstractButton *b) {
+    QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+}
+
+QString Botoes(const QList<QAbstractButton *> &botoes) {
+    QStringList t;
+    for (QAbstractButton *b : botoes)
+        t << SemAtalho(b->text());
+    return t.join(u'|');
+}
+
+class TRoteiro : public QObject {
+public:
+    TRoteiro() {
+        m_saida.setFileName(qEnvironmentVariable("ZUVGO_ROTEIRO_SAIDA"));
+        m_saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const QString botoes = qEnvironmentVariable(
+            "ZUVGO_ROTEIRO_BOTOES",
+            QStringLiteral("BtnDivida,btn_apc,SpeedButton2,SpeedButton1,btnEntidades,BtnAcao"));
+        m_botoes = botoes.split(u',', Qt::SkipEmptyParts);
+        Monta();
+        connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
+        m_relogio.start(50);
+        m_total.start();
+    }
+
+private:
+    struct TPasso {
+        QString nome;
+        std::function<bool()> tenta; // true when the step is done
+        int limiteMs;
+    };
+
+    void Registra(const QString &t) {
+        m_saida.write(Linha(t).toUtf8() + '\n');
+        m_saida.flush();
+    }
+
+    void Tique() {
+        if (m_passo >= m_passos.size())
+            return;
+        const TPasso &p = m_passos[m_passo];
+        if (!m_inicio.isValid())
+            m_inicio.start();
+        if (p.tenta()) {
+            ++m_passo;
+            m_inicio.invalidate();
+            return;
+        }
+        if (m_inicio.elapsed() > p.limiteMs || m_total.elapsed() > 120000) {
+            Registra(QStringLiteral("tempo esgotado no passo ") + p.nome);
+            ::_exit(3);
+        }
+    }
+
+    // The first feature button whose click shows a message box: its text and buttons.
+    bool TentaIndisponivel() {
+        QWidget *principal = Principal();
+        if (m_botao >= m_botoes.size()) {
+            Registra(QStringLiteral("nenhuma caixa"));
+            return true;
+        }
+        const QString nome = m_botoes[m_botao];
+        if (!m_clicou) {
+            auto *b = principal->findChild<QAbstractButton *>(nome);
+            if (!b) {
+                ++m_botao;
+                return false;
+            }
+            Clica(b);
+            m_clicou = true;
+            m_espera.start();
+            return false;
+        }
+        if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+            Registra(QStringLiteral("indisponivel botao=%1 titulo=%2 texto=%3 botoes=%4")
+                         .arg(nome, caixa->windowTitle(), caixa->text(), Botoes(caixa->buttons())));
+            Clica(caixa->buttons().first());
+            return true;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal || m_espera.elapsed() > 3000) {
+            Registra(QStringLiteral("%1 botao=%2")
+                         .arg(modal ? QStringLiteral("janela ") + modal->metaObject()->className()
+                                    : QStringLiteral("nada"),
+                              nome));
+            if (modal)
+                modal->close();
+            for (QMdiArea *mdi : principal->findChildren<QMdiArea *>())
+                mdi->closeAllSubWindows();
+            m_clicou = false;
+            ++m_botao;
+        }
+        return false;
+    }
+
+    // Waits for the question box, tells it, and answers with the button of that text.
+    bool Responde(const QString &rotulo, const QString &resposta) {
+        QMessageBox *caixa = Visivel<QMessageBox>();
+        if (!caixa)
+            return false;
+        Registra(QStringLiteral("%1 titulo=%2 texto=%3 botoes=%4")
+                     .arg(rotulo, caixa->windowTitle(), caixa->text(), Botoes(caixa->buttons())));
+        for (QAbstractButton *b : caixa->buttons())
+            if (SemAtalho(b->text()) == resposta) {
+                Clica(b);
+                return true;
+            }
+        Registra(QStringLiteral("sem o botão ") + resposta);
+        ::_exit(4);
+    }
+
+    bool ClicaNaPrincipal(const QString &nome) {
+        QWidget *principal = Principal();
+        auto *b = principal ? principal->findChild<QAbstractButton *>(nome) : nullptr;
+        if (!b)
+            return false;
+        Clica(b);
+        return true;
+    }
+
+    void Monta() {
+        m_passos = {
+            {QStringLiteral("janela principal"),
+             [this] {
+                 QWidget *p = Principal();
+                 if (!p || !p->isVisible() || !p->findChild<QWidget *>(QStringLiteral("lblExercicioTopo")))
+                     return false;
+                 const QRect tela = p->screen()->availableGeometry();
+                 Registra(
+                     QStringLiteral("principal maximizada=%1 ocupa_a_tela=%2")
+                         .arg(int(p->isMaximized()))
+                         .arg(int(p->frameGeometry().size() == tela.size() || p->size() == tela.size())));
+                 Registra(QStringLiteral("medidas janela=%1x%2 minima=%3x%4 tela=%5x%6")
+                              .arg(p->width())
+                              .arg(p->height())
+                              .arg(p->minimumSizeHint().width())
+                              .arg(p->minimumSizeHint().height())
+                              .arg(tela.width())
+                              .arg(tela.height()));
+                 return true;
+             },
+             90000},
+            {QStringLiteral("funcionalidade indisponível"), [this] { return TentaIndisponivel(); }, 30000},
+            {QStringLiteral("caixa fechada"), [] { return !Visivel<QMessageBox>(); }, 5000},
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
+             5000},
+            {QStringLiteral("tela de geração"),
+             [] {
+                 QWidget *p = Principal();
+                 QWidget *tela = p ? p->findChild<QWidget *>(QStringLiteral("FrmGeraTorvim")) : nullptr;
+                 auto *pasta =
+                     tela ? tela->findChild<QAbstractButton *>(QStringLiteral("SpeedButton1")) : nullptr;
+                 if (!pasta || !tela->isVisible())
+                     return false;
+                 Clica(pasta);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("seletor de pasta"),
+             [this] {
+                 QFileDialog *d = Visivel<QFileDialog>();
+                 if (!d)
+                     return false;
+                 QList<QAbstractButton *> botoes;
+                 for (QDialogButtonBox *caixa : d->findChildren<QDialogButtonBox *>())
+                     botoes += caixa->buttons();
+                 QStringList rotulos;
+                 for (QLabel *l : d->findChildren<QLabel *>())
+                     if (!l->text().isEmpty())
+                         rotulos << SemAtalho(l->text());
+                 Registra(QStringLiteral("pasta titulo=%1 botoes=%2 rotulos=%3")
+                              .arg(d->windowTitle(), Botoes(botoes), rotulos.join(u'|')));
+                 QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("seletor fechado"), [] { return !Visivel<QFileDialog>(); }, 5000},
+            {QStringLiteral("Sair com a tela aberta"),
+             [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); }, 5000},
+            {QStringLiteral("tela fechada"),
+             [this] {
+                 QWidget *p = Principal();
+                 if (Visivel<QMessageBox>()) {
+                     Registra(QStringLiteral("pergunta com a tela aberta"));
+                     ::_exit(5);
+                 }
+                 if (p->findChild<QWidget *>(QStringLiteral("FrmGeraTorvim")))
+                     return false;
+                 Registra(QStringLiteral("sair fechou a tela"));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Sair"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); }, 5000},
+            {QStringLiteral("Não"),
+             [this] { return Responde(QStringLiteral("pergunta"), QStringLiteral("Não")); }, 5000},
+            {QStringLiteral("depois do Não"),
+             [this] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 // a moment for a close that the answer might have started
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 300)
+                     return false;
+                 QWidget *p = Principal();
+                 Registra(QStringLiteral("depois do nao visivel=%1").arg(int(p && p->isVisible())));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Sair de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); },
+             5000},
+            {QStringLiteral("Sim"),
+             [this] {
+                 if (!Responde(QStringLiteral("pergunta"), QStringLiteral("Sim")))
+                     return false;
+                 Registra(QStringLiteral("sim"));
+                 return true;
+             },
+             5000},
+        };
+    }
+
+    QFile m_saida;
+    QStringList m_botoes;
+    int m_botao = 0;
+    bool m_clicou = false;
+    QList<TPasso> m_passos;
+    int m_passo = 0;
+    QTimer m_relogio;
+    QElapsedTimer m_total, m_inicio, m_espera, m_pausa;
+};
+
+} // namespace
+
+class TRoteiroPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "roteiro.json")
+public:
+    QObject *create(const QString &, const QString &) override { return new TRoteiro(); }
+};
+
+#include "Roteiro.moc"
