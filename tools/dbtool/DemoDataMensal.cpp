@@ -8,6 +8,112 @@ QVariant Nulo() {
     return QVariant(QMetaType(QMetaType::QString));
 }
 
+// Settlements of March with their documents and one annulment, and commitments carried from 2025 with a
+// payment and two cancellations on one day.
+void FillLiquidacoesERestos(TFDConnection &c, int ano) {
+    const int emp = kEntidadePrincipal;
+    const struct {
+        int pkemp, numsub, dia, valor, numsuba;
+        const char *doc;
+    } liqs[] = {{1001, 1, 12, 10000, 0, "NF"},
+                {1002, 1, 14, 4800, 0, "RECIBO"},
+                {1004, 1, 20, 185000, 0, "FOLHA"},
+                {1006, 1, 26, 30000, 0, "NF"},
+                {1001, 2, 27, -1500, 1, "NF"}};
+    for (const auto &l : liqs)
+        Insert(c, "VIEWLIQ",
+               {{"PK_VIEWLIQ", NewPk(c)},
+                {"PKEMP", l.pkemp},
+                {"NUMSUB", l.numsub},
+                {"NUMSUBA", l.numsuba ? QVariant(l.numsuba) : QVariant(QMetaType(QMetaType::Int))},
+                {"DATAE", QDate(ano, 3, l.dia)},
+                {"VADEM", Cur(Currency::FromInt(l.valor))},
+                {"DOC", QLatin1String(l.doc)},
+                {"LOGIN", "DEMO"},
+                {"PRODU", QStringLiteral("Liquidação %1 do empenho %2").arg(l.numsub).arg(l.pkemp)}});
+    // commitment 1001: an electronic invoice and a paper one; 1002: a receipt
+    const struct {
+        const char *tipo, *nota, *serie, *chave;
+        int valor;
+    } notas[] = {{"3", "NF000123", "1", "52260312345678000190550010000001231000001234", 6000},
+                 {"1", "NF000456", "", nullptr, 4000}};
+    for (const auto &n : notas)
+        Insert(c, "NOTA",
+               {{"PK_NOTA", NewPk(c)},
+                {"PKEMP", 1001},
+                {"NUMSUB", 1},
+                {"TIPO_PB", QLatin1String(n.tipo)},
+                {"NOTA", QLatin1String(n.nota)},
+                {"SERIE", QLatin1String(n.serie)},
+                {"NFE_CHAVE_ACESSO", n.chave ? QVariant(QLatin1String(n.chave)) : Nulo()},
+                {"DTLAN", QDate(ano, 3, 11)},
+                {"VLR_BRUTO", Cur(Currency::FromInt(n.valor))},
+                {"VALOR", Cur(Currency::FromInt(n.valor))}});
+    Insert(c, "VIEWLIQ_DOCFISCAL",
+           {{"PK_VIEWLIQ_DOCFISCAL", NewPk(c)},
+            {"PKEMP", 1002},
+            {"NUMSUB", 1},
+            {"TIPODOC", "5"},
+            {"NUMDOC", "778"},
+            {"DATADOC", QDate(ano, 3, 13)},
+            {"VALORDOC", Cur(Currency::FromInt(4800))}});
+
+    // Carried-over commitments of 2025 on a sheet of unpaid commitments.
+    Insert(c, "DESDIS",
+           {{"PK_DESDIS", NewPk(c)},
+            {"FICHA", 950},
+            {"EMPRESA", emp},
+            {"EXTRA", "R"},
+            {"PODER", "02"},
+            {"ORGAO", "002"},
+            {"UNIDADE", "01"},
+            {"CODLO", "0200201"},
+            {"BALCO", "321110000"}});
+    const struct {
+        int pkemp, pkempa, nempg, valor;
+        QDate data;
+    } restos[] = {{1201, 0, 455, 8000, QDate(ano - 1, 10, 5)},
+                  {1202, 0, 612, 2300, QDate(ano - 1, 12, 1)},
+                  {1211, 1201, 1211, -300, QDate(ano, 3, 18)},
+                  {1212, 1201, 1212, -200, QDate(ano, 3, 18)}};
+    for (const auto &d : restos)
+        Insert(c, "DESPES",
+               {{"PK_DESPES", NewPk(c)},
+                {"PKEMP", d.pkemp},
+                {"PKEMPA", d.pkempa ? QVariant(d.pkempa) : QVariant(QMetaType(QMetaType::Int))},
+                {"FICHA", 950},
+                {"NEMPG", d.nempg},
+                {"DATAE", d.data},
+                {"VADEM", Cur(Currency::FromInt(d.valor))},
+                {"VAORIGINAL", d.pkempa ? Nulo() : QVariant(Cur(Currency::FromInt(d.valor)))},
+                {"TPEM", d.pkempa ? "AN" : "OR"},
+                {"CODIF", 2},
+                {"CODLO_ANT", "0200201"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.00"},
+                {"ANO_RESTO", QString::number(ano - 1)},
+                {"FRG", "1"},
+                {"FRC", "00"},
+                {"VINGRUPO", "100"},
+                {"PRODU", QStringLiteral("Resto a pagar %1").arg(d.nempg)}});
+    Insert(c, "VIEWLIQ",
+           {{"PK_VIEWLIQ", NewPk(c)},
+            {"PKEMP", 1201},
+            {"NUMSUB", 3},
+            {"DATAE", QDate(ano, 3, 9)},
+            {"VADEM", Cur(Currency::FromInt(1000))},
+            {"DOC", "FOLHA"},
+            {"PRODU", QStringLiteral("Liquidação do resto a pagar 455")}});
+    Insert(c, "RATEIO_PAGAMENTO",
+           {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+            {"EMPRESA", emp},
+            {"PKEMP", 1201},
+            {"NUMSUB", 3},
+            {"NEMPG", 455},
+            {"DTLAN", QDate(ano, 3, 19)},
+            {"VALOR", Cur(Currency::FromInt(1000))}});
+}
+
 } // namespace
 
 // Demo data of the 2026 monthly files, for March: the responsible persons of every kind, budget
@@ -297,6 +403,7 @@ void FillContabilMensal(TFDConnection &c, int ano) {
                 {"CODOBRA", a.ficha == 901 ? QVariant(1) : QVariant(QMetaType(QMetaType::Int))},
                 {"VINGRUPO", "100"},
                 {"PRODU", QStringLiteral("Anulação parcial do empenho %1").arg(a.pkempa)}});
+    FillLiquidacoesERestos(c, ano);
 }
 
 } // namespace demo

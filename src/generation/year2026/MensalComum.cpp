@@ -1,5 +1,6 @@
 #include "generation/year2026/MensalComum.h"
 
+#include "foundation/core/DM.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "generation/year2026/Escritores2026.h"
@@ -44,6 +45,22 @@ QString Classificacao(TDmArqsBase &g, TClientDataSet *q) {
                   g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "nroEmpenho")});
 }
 
+QHash<QString, std::pair<QString, QString>>
+ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params) {
+    QHash<QString, std::pair<QString, QString>> responsavel;
+    g.Conexao()->ForEachRow(
+        QStringLiteral("SELECT EMPRESA, CPF, NOME FROM RESPONSAVEIS WHERE %1 = 'S' AND EMPRESA IN (%2) "
+                       "AND DATA_INICIO <= :FIM AND DATA_FIM >= :INI ORDER BY EMPRESA, CODIGO")
+            .arg(flag, entidades),
+        params, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            const QString emp = r[0].toString();
+            if (!responsavel.contains(emp))
+                responsavel.insert(emp, {r[1].toString(), r[2].toString()});
+        });
+    return responsavel;
+}
+
 QString TipoCredor(const QString &estrangeiro, const QString &codtip) {
     if (estrangeiro.trimmed() == u"S")
         return QStringLiteral("3");
@@ -59,7 +76,8 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     const QString mensal = TiposGeracao::Mensal;
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
-        {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC}};
+        {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
+        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

@@ -19,6 +19,13 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
 void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
+// Copies the documents of each annulled settlement of the month onto its annulment when the annulment
+// has none, all in one transaction; "" when done, else what failed (nothing is then kept).
+QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes);
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
+void GeraMensalCON(TDmArqsBase &g, const QString &mes);
 
 // Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);
@@ -58,3 +65,9 @@ QString Classificacao(TDmArqsBase &g, TClientDataSet *q);
 
 // Creditor type "3" (foreign), "2" (CODTIP '01'), "1" (CODTIP '02'), "" otherwise.
 QString TipoCredor(const QString &estrangeiro, const QString &codtip);
+
+// The person responsible of each entity of the list (keyed by EMPRESA as text: CPF, NAME) whose mandate
+// reaches into the month, for the flag column `flag` (RESP_EMP, RESP_LIQ, ...; a fixed name, never
+// outside input); the first by code when several do. `params` as ParametrosMensal fills them.
+QHash<QString, std::pair<QString, QString>>
+ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params);

@@ -150,18 +150,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
         };
 
         // The person responsible for commitments of each entity whose mandate reaches into the month.
-        QHash<QString, std::pair<QString, QString>> responsavel;
-        g.Conexao()->ForEachRow(
-            QStringLiteral(
-                "SELECT EMPRESA, CPF, NOME FROM RESPONSAVEIS WHERE RESP_EMP = 'S' AND EMPRESA IN (%1) "
-                "AND DATA_INICIO <= :FIM AND DATA_FIM >= :INI ORDER BY EMPRESA, CODIGO")
-                .arg(ents),
-            p, [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &r) {
-                const QString emp = r[0].toString();
-                if (!responsavel.contains(emp))
-                    responsavel.insert(emp, {r[1].toString(), r[2].toString()});
-            });
+        const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_EMP"), ents, p);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

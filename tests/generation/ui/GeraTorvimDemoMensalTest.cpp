@@ -25,7 +25,7 @@ QByteArray Bytes(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(GeraTorvimDemoMensal, MarchWritesTheNineFilesWithRecordsOfTheirWidths) {
+TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     QTemporaryDir bases, saida, ini;
     ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
     BuildDemoDatabases(TDatabaseBuilder(), bases.path());
@@ -56,7 +56,8 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheNineFilesWithRecordsOfTheirWidths) {
     QStringList codigos;
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "AOC", "COB", "EMP", "ANL", "EOC"}))
+    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "AOC", "COB", "EMP", "ANL", "EOC", "LQD",
+                                    "ALQ", "RSP", "CON"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -83,15 +84,17 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheNineFilesWithRecordsOfTheirWidths) {
 
     const QString pasta = saida.path() + u'/';
     const std::pair<QString, int> larguras[] = {
-        {"IDE.TXT", 28},      {"ORGAO.TXT", 413},   {"ISI0326.txt", 638},
-        {"UOC0326.txt", 390}, {"AOC0326.txt", 86},  {"COB0326.txt", 324},
-        {"EMP0326.txt", 979}, {"ANL0326.txt", 349}, {"EOC0326.txt", 77}};
+        {"IDE.TXT", 28},     {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
+        {"AOC0326.txt", 86}, {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
+        {"EOC0326.txt", 77}, {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"RSP0326.txt", 157},
+        {"CON0326.txt", 939}};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = Bytes(pasta + nome);
         ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
         const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
-        EXPECT_GE(linhas.size(), nome == u"IDE.TXT" ? 1 : 2) << "real records besides the trailer";
+        EXPECT_GE(linhas.size(), nome == u"IDE.TXT" || nome == u"CON0326.txt" ? 1 : 2)
+            << "real records besides the trailer";
         for (int i = 0; i < linhas.size(); ++i) {
             QByteArray linha = linhas[i];
             if (i + 1 < linhas.size()) {
