@@ -74,3 +74,46 @@ void TCabecalhoCliente::Montar(TReport &r, TFDConnection &conexao, int db, const
     rod.Add(std::make_shared<TReportSystemText>(QRectF(52, 1, 25, 5), TReportSystemKind::PrintTime))
         .SetFontSize(8);
 }
+
+void MontarColunasLista(TReport &r, const IReportPipelinePtr &pipeline, const std::vector<TColunaLista> &cols,
+                        const QString &formato, TReportBand &cab, TReportBand &det, TReportBand &totais,
+                        const TEstiloLista &estilo) {
+    double x = 0;
+    bool rotulo = false;
+    for (const TColunaLista &c : cols) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const Qt::Alignment al =
+            c.valor ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
+        cab.Add(std::make_shared<TReportStaticText>(QRectF(x, 0, c.largura - 0.5, 7.5),
+                                                    QString::fromUtf8(c.titulo)))
+            .SetWordWrap(true)
+            .SetBold(true)
+            .SetFontSize(estilo.fonteTitulo)
+            .SetAlignment(al);
+        auto f = std::make_shared<TReportFieldText>(QRectF(x, 0, c.largura - 0.5, 5), pipeline, campo,
+                                                    c.valor ? formato : QString());
+        if (estilo.descricao && campo == estilo.campoDescrito)
+            f->SetFormatter(estilo.descricao);
+        f->SetFontSize(estilo.fonteDetalhe).SetAlignment(al);
+        det.Add(f);
+        if (c.valor) {
+            if (!rotulo) {
+                totais
+                    .Add(std::make_shared<TReportStaticText>(QRectF(x - 20, estilo.yTotal, 18, 5),
+                                                             QStringLiteral("Total")))
+                    .SetBold(true)
+                    .SetFontSize(7)
+                    .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                rotulo = true;
+            }
+            auto soma = r.AddSum(QStringLiteral("soma") + campo, campo, estilo.reset);
+            totais
+                .Add(std::make_shared<TReportVariableText>(QRectF(x, estilo.yTotal, c.largura - 0.5, 5), soma,
+                                                           formato))
+                .SetBold(true)
+                .SetFontSize(estilo.fonteTotal)
+                .SetAlignment(al);
+        }
+        x += c.largura;
+    }
+}

@@ -5,7 +5,9 @@
 #include "foundation/reporting/DataSetPipeline.h"
 #include "platform/report/Report.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TCabecalhoCliente {
 public:
@@ -18,3 +20,26 @@ public:
     TFDQuery qrCliente;
     std::shared_ptr<TReportDataSetPipeline> ppCliente;
 };
+
+// One column of a register's printed list: caption, field, width in mm, and whether it is an amount
+// (right-aligned, formatted and summed).
+struct TColunaLista {
+    const char *titulo, *campo;
+    double largura;
+    bool valor;
+};
+
+// How a list prints its columns: font sizes, where the "Total" row goes and how its sums reset, and
+// the one column whose stored code prints in words.
+struct TEstiloLista {
+    double fonteTitulo = 7, fonteDetalhe = 7, fonteTotal = 7;
+    double yTotal = 1;
+    TReportVarReset reset = TReportVarReset::Report;
+    QString campoDescrito;
+    std::function<QString(const QVariant &)> descricao;
+};
+
+// Adds the captions to `cab`, the fields to `det` and "Total" with the amounts' sums to `totais`.
+void MontarColunasLista(TReport &r, const IReportPipelinePtr &pipeline, const std::vector<TColunaLista> &cols,
+                        const QString &formato, TReportBand &cab, TReportBand &det, TReportBand &totais,
+                        const TEstiloLista &estilo);

@@ -1,9 +1,9 @@
 #include "registers/core/DmAPC.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "foundation/reporting/DataSetPipeline.h"
 #include "registers/core/ConsultasRegistro.h"
-#include "foundation/db/TransacaoEscopo.h"
 
 #include <QDir>
 
@@ -256,60 +256,24 @@ TReport &TdmAPC::relatorio() {
     m_cabecalho.Montar(r, m_dm.Conexao, m_dm.CadCli().DB(),
                        QStringLiteral("Listagem do Ativo Permanente - APC"));
 
-    struct TCol {
-        const char *titulo, *campo;
-        double largura;
-        bool valor;
-    };
-    const TCol cols[] = {{"Entidade", "empresa", 15, false},
-                         {"Exercício", "exercicio", 15, false},
-                         {"Tipo de Lançamento", "tplancto", 42, false},
-                         {"Descrição", "especificacao", 60, false},
-                         {"Saldo Anterior", "vsaldoant", 24, true},
-                         {"Valor de Inscrição", "vinscricao", 24, true},
-                         {"Valor de Recebimento", "vrecebimento", 24, true},
-                         {"Valor de Cancelamento", "vcancelamento", 24, true},
-                         {"Valor de Encampação", "vemcampacao", 24, true},
-                         {"Saldo", "vsaldo", 24, true}};
+    const std::vector<TColunaLista> cols = {{"Entidade", "empresa", 15, false},
+                                            {"Exercício", "exercicio", 15, false},
+                                            {"Tipo de Lançamento", "tplancto", 42, false},
+                                            {"Descrição", "especificacao", 60, false},
+                                            {"Saldo Anterior", "vsaldoant", 24, true},
+                                            {"Valor de Inscrição", "vinscricao", 24, true},
+                                            {"Valor de Recebimento", "vrecebimento", 24, true},
+                                            {"Valor de Cancelamento", "vcancelamento", 24, true},
+                                            {"Valor de Encampação", "vemcampacao", 24, true},
+                                            {"Saldo", "vsaldo", 24, true}};
     const QString formato = QStringLiteral("$ #,0.00;-$ #,0.00");
     TReportBand &cab = r.ColumnHeader(8);
     TReportBand &det = r.Detail(5);
     TReportBand &sum = r.Summary(7);
-    double x = 0;
-    bool rotulo = false;
-    for (const TCol &c : cols) {
-        const QString campo = QString::fromLatin1(c.campo);
-        const Qt::Alignment al =
-            c.valor ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
-        cab.Add(std::make_shared<TReportStaticText>(QRectF(x, 0, c.largura - 0.5, 7.5),
-                                                    QString::fromUtf8(c.titulo)))
-            .SetWordWrap(true)
-            .SetBold(true)
-            .SetFontSize(7)
-            .SetAlignment(al);
-        auto f = std::make_shared<TReportFieldText>(QRectF(x, 0, c.largura - 0.5, 5), pipeline, campo,
-                                                    c.valor ? formato : QString());
-        if (campo == QLatin1String("tplancto"))
-            f->SetFormatter([](const QVariant &v) { return DescricaoTipo(v.toString()); });
-        f->SetFontSize(7).SetAlignment(al);
-        det.Add(f);
-        if (c.valor) {
-            if (!rotulo) {
-                sum.Add(
-                       std::make_shared<TReportStaticText>(QRectF(x - 20, 1, 18, 5), QStringLiteral("Total")))
-                    .SetBold(true)
-                    .SetFontSize(7)
-                    .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                rotulo = true;
-            }
-            auto soma = r.AddSum(QStringLiteral("soma") + campo, campo);
-            sum.Add(std::make_shared<TReportVariableText>(QRectF(x, 1, c.largura - 0.5, 5), soma, formato))
-                .SetBold(true)
-                .SetFontSize(7)
-                .SetAlignment(al);
-        }
-        x += c.largura;
-    }
+    TEstiloLista estilo;
+    estilo.campoDescrito = QStringLiteral("tplancto");
+    estilo.descricao = [](const QVariant &v) { return DescricaoTipo(v.toString()); };
+    MontarColunasLista(r, pipeline, cols, formato, cab, det, sum, estilo);
     cab.Add(std::make_shared<TReportLine>(QRectF(0, 7.8, r.PageWidthMm(), 0)));
     sum.Add(std::make_shared<TReportLine>(QRectF(0, 0.5, r.PageWidthMm(), 0)));
     return r;

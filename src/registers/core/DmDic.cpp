@@ -1,9 +1,9 @@
 #include "registers/core/DmDic.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "foundation/reporting/DataSetPipeline.h"
 #include "registers/core/GravacaoRegistro.h"
-#include "foundation/db/TransacaoEscopo.h"
 
 namespace {
 
@@ -310,25 +310,20 @@ TReport &TDMDic::Divida_Impressao() {
     r.SetFileName(TCabecalhoCliente::ArquivoPdf(QStringLiteral("Report.pdf")));
     m_cabecalho.Montar(r, Conexao(), Db(), QStringLiteral("Listagem da Divida Consolidada"));
 
-    struct TCol {
-        const char *titulo, *campo;
-        double largura;
-        bool valor;
-    };
-    const TCol cols[] = {{"Código", "CODDIC", 12, false},
-                         {"Entidade", "EMPRESA", 13, false},
-                         {"Lei", "LEI", 10, false},
-                         {"Data Lei", "DTLEI", 16, false},
-                         {"Tipo de Lançamento", "LANCAMENTO", 28, false},
-                         {"Local", "UNIDADE", 12, false},
-                         {"Fornecedor", "FORNECEDOR", 25, false},
-                         {"Descrição", "DESCRICAO", 34, false},
-                         {"Saldo Anterior", "SALDOANT", 21, true},
-                         {"Valor Amortização", "VLAMORTIZACAO", 21, true},
-                         {"Valor Cancelamento", "VLCANCELAMENTO", 21, true},
-                         {"Valor Encampação", "VLENCAMPACAO", 21, true},
-                         {"Valor Atualização", "VLATUALIZACAO", 21, true},
-                         {"Saldo Atual", "VLSALDOATUAL", 21, true}};
+    const std::vector<TColunaLista> cols = {{"Código", "CODDIC", 12, false},
+                                            {"Entidade", "EMPRESA", 13, false},
+                                            {"Lei", "LEI", 10, false},
+                                            {"Data Lei", "DTLEI", 16, false},
+                                            {"Tipo de Lançamento", "LANCAMENTO", 28, false},
+                                            {"Local", "UNIDADE", 12, false},
+                                            {"Fornecedor", "FORNECEDOR", 25, false},
+                                            {"Descrição", "DESCRICAO", 34, false},
+                                            {"Saldo Anterior", "SALDOANT", 21, true},
+                                            {"Valor Amortização", "VLAMORTIZACAO", 21, true},
+                                            {"Valor Cancelamento", "VLCANCELAMENTO", 21, true},
+                                            {"Valor Encampação", "VLENCAMPACAO", 21, true},
+                                            {"Valor Atualização", "VLATUALIZACAO", 21, true},
+                                            {"Saldo Atual", "VLSALDOATUAL", 21, true}};
     const QString formato = QStringLiteral("#,0.00;-#,0.00");
     TReportBand &cab = r.ColumnHeader(8);
     TReportBand &det = r.Detail(5);
@@ -337,41 +332,15 @@ TReport &TDMDic::Divida_Impressao() {
     rod.SetHeight(hRod + 6);
     for (auto &e : rod.Elements())
         e->SetRect(e->Rect().translated(0, 6));
-    double x = 0;
-    bool rotulo = false;
-    for (const TCol &c : cols) {
-        const QString campo = QString::fromLatin1(c.campo);
-        const Qt::Alignment al =
-            c.valor ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
-        cab.Add(std::make_shared<TReportStaticText>(QRectF(x, 0, c.largura - 0.5, 7.5),
-                                                    QString::fromUtf8(c.titulo)))
-            .SetWordWrap(true)
-            .SetBold(true)
-            .SetFontSize(6)
-            .SetAlignment(al);
-        auto f = std::make_shared<TReportFieldText>(QRectF(x, 0, c.largura - 0.5, 5), pipeline, campo,
-                                                    c.valor ? formato : QString());
-        if (campo == QLatin1String("LANCAMENTO"))
-            f->SetFormatter([](const QVariant &v) { return DescricaoLancamento(v.toString()); });
-        f->SetFontSize(6.5).SetAlignment(al);
-        det.Add(f);
-        if (c.valor) {
-            if (!rotulo) {
-                rod.Add(std::make_shared<TReportStaticText>(QRectF(x - 20, 0.5, 18, 5),
-                                                            QStringLiteral("Total")))
-                    .SetBold(true)
-                    .SetFontSize(7)
-                    .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                rotulo = true;
-            }
-            auto soma = r.AddSum(QStringLiteral("soma") + campo, campo, TReportVarReset::Page);
-            rod.Add(std::make_shared<TReportVariableText>(QRectF(x, 0.5, c.largura - 0.5, 5), soma, formato))
-                .SetBold(true)
-                .SetFontSize(6.5)
-                .SetAlignment(al);
-        }
-        x += c.largura;
-    }
+    TEstiloLista estilo;
+    estilo.fonteTitulo = 6;
+    estilo.fonteDetalhe = 6.5;
+    estilo.fonteTotal = 6.5;
+    estilo.yTotal = 0.5;
+    estilo.reset = TReportVarReset::Page;
+    estilo.campoDescrito = QStringLiteral("LANCAMENTO");
+    estilo.descricao = [](const QVariant &v) { return DescricaoLancamento(v.toString()); };
+    MontarColunasLista(r, pipeline, cols, formato, cab, det, rod, estilo);
     cab.Add(std::make_shared<TReportLine>(QRectF(0, 7.8, r.PageWidthMm(), 0)));
     return r;
 }
