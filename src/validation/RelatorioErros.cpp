@@ -1,5 +1,6 @@
 // The consistency report of the exercise: what the entity must correct before its accountability files
 // can be trusted, and the one-off correction of commitments carried on extra-budget sheets.
+#include "foundation/db/TransacaoEscopo.h"
 #include "platform/ValueText.h"
 #include "validation/VerificacoesCadastro.h"
 
@@ -397,7 +398,7 @@ bool TVerificacoesCadastro::CorrigeEmpenhosExtras() {
     });
 
     try {
-        c.StartTransaction();
+        TTransacaoEscopo transacao(c);
         c.ExecSQL(QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'V' WHERE COALESCE(CORR_EXTRA, '') <> 'V'") +
                       estado,
                   db);
@@ -449,19 +450,18 @@ bool TVerificacoesCadastro::CorrigeEmpenhosExtras() {
             ++alterados;
         }
         if (alterados == 0) {
-            c.Rollback();
+            transacao.Rollback();
             limpaEstado();
             return true;
         }
         c.ExecSQL(QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'C' WHERE COALESCE(CORR_EXTRA, '') <> 'C'") +
                       estado,
                   db);
-        c.Commit();
+        transacao.Commit();
         return true;
     } catch (const std::exception &) {
+        // the scope has rolled back what it began
         try {
-            if (c.InTransaction())
-                c.Rollback();
             limpaEstado();
         } catch (const std::exception &) {
         }

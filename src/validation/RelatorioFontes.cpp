@@ -1,6 +1,7 @@
 // The report on the sources of funds and links of application of the sheets, after filling empty
 // sources of extra sheets from the sheets linked to them. The fills and the listings run in one
 // transaction: an error undoes every fill and is reported as the list's last line.
+#include "foundation/db/TransacaoEscopo.h"
 #include "platform/ValueText.h"
 #include "validation/VerificacoesCadastro.h"
 
@@ -219,7 +220,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
     };
 
     try {
-        c.StartTransaction();
+        TTransacaoEscopo transacao(c);
         const bool fonro = RegrasFonro();
 
         // Empty sources of extra sheets, from their revenue sheets and then from their expense sheets.
@@ -306,13 +307,9 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
                               QStringLiteral(" --- Detalhamento Número: ") +
                               Texto(q, QStringLiteral("CONTADNUM"));
                    });
-        c.Commit();
+        transacao.Commit();
     } catch (const std::exception &e) {
-        try {
-            if (c.InTransaction())
-                c.Rollback();
-        } catch (const std::exception &) {
-        }
+        // the scope has rolled back what it began
         const EZuvError *z = dynamic_cast<const EZuvError *>(&e);
         r << QStringLiteral(
                  "*** ERRO ao verificar as fontes e vínculos das fichas; nenhuma correção foi gravada: ") +

@@ -1,5 +1,6 @@
 // Monthly file LQD: the month's settlements of commitments of the exercise and of commitments carried
 // from earlier exercises, with their source of funds and fiscal documents.
+#include "foundation/db/TransacaoEscopo.h"
 #include "generation/year2026/MensalComum.h"
 
 #include "foundation/core/DM.h"
@@ -336,9 +337,7 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
     if (anulacoes.isEmpty())
         return {};
     const TContextoGravacao contexto(c);
-    const bool propria = !c.InTransaction();
-    if (propria)
-        c.StartTransaction();
+    TTransacaoEscopo transacao(c);
     QString atual;
     try {
         for (const TAnulacao &a : anulacoes) {
@@ -346,16 +345,14 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
             c.ExecSQL(kCopiaNotas, {{QStringLiteral("PK"), a.pk}});
             c.ExecSQL(kCopiaOutros, {{QStringLiteral("PK"), a.pk}});
         }
-        if (propria)
-            c.Commit();
+        transacao.Commit();
         return {};
     } catch (const std::exception &e) {
         // inside a caller's transaction the caller decides what is kept
-        if (!propria)
+        if (!transacao.Propria())
             throw;
         try {
-            if (c.InTransaction())
-                c.Rollback();
+            transacao.Rollback();
         } catch (...) {
             // a lost connection has dropped the transaction already
         }
