@@ -46,7 +46,9 @@ void FillContabilConsulta(TFDConnection &c, int ano) {
                 {"DTENVIO_TCE", l.enviada ? QVariant(data.addDays(12)) : QVariant()}});
     }
     // A bidding of the previous exercise kept in this one, its keys not yet copied: "Importar".
-    if (ano == 2026)
+    if (ano == 2026) {
+        Insert(c, "MODLICANO",
+               {{"PK_MODLICANO", NewPk(c)}, {"CODMOD", 2}, {"EMPRESA", emp}, {"ANOMOD", "2025"}});
         Insert(c, "CADLIC",
                {{"PK_CADLIC", NewPk(c)},
                 {"NUMLIC", 33},
@@ -58,6 +60,7 @@ void FillContabilConsulta(TFDConnection &c, int ano) {
                 {"MODLIC", "PE01"},
                 {"DATAE", QDate(2025, 3, 10)},
                 {"DISCR", QString::fromUtf8("Gêneros alimentícios da merenda escolar")}});
+    }
 }
 
 } // namespace demo
