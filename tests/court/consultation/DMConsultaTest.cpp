@@ -368,18 +368,61 @@ TEST_F(DMConsultaTest, Fase2EPedidosQueValemComoContrato) {
                    {702, "13", "2022", D(2022, 5, 1), {}},
                    {703, "14", "2023", D(2023, 6, 1), 202}};
     for (const auto &p : pedidos) {
-        Inserir(*m_atual, "CADPED", {{"DB", kDb}, {"PK_CADPED", p.pk}, {"NUM", p.num}, {"ANO", p.ano},
-                                     {"DATPED", p.data}, {"NUMLIC", 8}, {"EMPRESA", 12}, {"FK_CONTRATOS", p.contrato},
-                                     {"COD_TCE", "P-" + QString::number(p.pk)}});
-        Inserir(*m_atual, "ICADPED", {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", p.pk},
+                 {"NUM", p.num},
+                 {"ANO", p.ano},
+                 {"DATPED", p.data},
+                 {"NUMLIC", 8},
+                 {"EMPRESA", 12},
+                 {"FK_CONTRATOS", p.contrato},
+                 {"COD_TCE", "P-" + QString::number(p.pk)}});
+        Inserir(*m_atual, "ICADPED",
+                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
     }
     dm.AbrirLista(TListaConsulta::Pedido);
     TFDQuery &ped = dm.cdsPedido;
     QStringList pedidosListados;
     for (ped.First(); !ped.Eof(); ped.Next())
         if (!ped.FieldByName("PEDIDO").IsNull())
-            pedidosListados << ped.FieldByName("PEDIDO").AsString() + " " + ped.FieldByName("ID_COLARE").AsString() +
-                                   " " + ped.FieldByName("OBJETO").AsString();
+            pedidosListados << ped.FieldByName("PEDIDO").AsString() + " " +
+                                   ped.FieldByName("ID_COLARE").AsString() + " " +
+                                   ped.FieldByName("OBJETO").AsString();
     EXPECT_EQ(pedidosListados, QStringList{"0012/23 P-701 PECAS"});
     EXPECT_EQ(ped.RecordCount(), 3); // and the two contracts
+}
+
+TEST_F(DMConsultaTest, CadaRelatorioTemSeuTituloEAsLinhasDaLista) {
+    TDMConsulta dm(Opcoes());
+    const struct {
+        TListaConsulta lista;
+        const char *nome, *titulo, *linha;
+    } casos[] = {
+        {TListaConsulta::Licitacoes, "Rel_Lic_Fase_1", "Situação da Licitação - Fase 1", "000007/25"},
+        {TListaConsulta::Licitacoes2, "Rel_Lic_Fase_2", "Situação da Licitação - Fase 2", "000001/25"},
+        {TListaConsulta::Dispensa, "Rel_Disp_Inexig", "Situação Dispensa / Inexigibilidade", "000005/25"},
+        {TListaConsulta::Contrato, "Rel_Contrato", "Situação do Contrato Inicial", "0002/25"},
+        {TListaConsulta::Pedido, "Rel_Pedido", "Situação do Contrato Inicial", "0002/25"},
+        {TListaConsulta::Rescisao, "Rel_Contrato_Recisao", "Situação do Contrato Recisão",
+         "Art. 78, inciso IV, Lei 8.666/93"},
+    };
+    for (const auto &c : casos) {
+        dm.AbrirLista(c.lista);
+        auto r = dm.Relatorio(c.lista);
+        EXPECT_EQ(r->Name(), QString::fromLatin1(c.nome));
+        const QString trace = r->Prepare().TraceText();
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.titulo))) << c.nome;
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.linha))) << c.nome << trace.toStdString();
+        EXPECT_TRUE(trace.contains("PREFEITURA MUNICIPAL DE VILA NOVA")) << c.nome;
+    }
+}
+
+TEST_F(DMConsultaTest, TextoMaiorQueAColunaNaoEncontraNadaENaoFalha) {
+    TDMConsulta dm(Opcoes());
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    EXPECT_NO_THROW(dm.CarregaEmpenho(QStringLiteral(";2025;3;;;;0012/24;;"), true));
+    EXPECT_EQ(dm.MtEmpenho.RecordCount(), 0);
+    EXPECT_NO_THROW(dm.CarregaLicitacao(QStringLiteral(";2025;3;0000001/250;;;;;")));
+    EXPECT_EQ(dm.MtLic.RecordCount(), 0);
 }

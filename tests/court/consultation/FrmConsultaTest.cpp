@@ -128,4 +128,29 @@ TEST_F(FrmConsultaTest, ManutencaoSalvaEdicoesSemMexerNaEntidadeDoPrograma) {
     EXPECT_EQ(Erros(*m_dialogos), 0);
     EXPECT_TRUE(w->btnimport->isHidden());
     EXPECT_EQ(programa.getQUVA_Empresa(), "1");
+
+    // Payroll commitments show the payroll columns instead of the send columns.
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    w->edtmpedido->clear();
+    w->SetItem(6);
+    auto *e = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    EXPECT_EQ(e->rowCount(), 1);
+    EXPECT_TRUE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("COD_TCE")));
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("FOLHA_CTRL_ID")));
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("CODTCE_TASMOR")));
+    w->SetItem(5);
+    e = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("COD_TCE")));
+    EXPECT_TRUE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("FOLHA_CTRL_ID")));
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+}
+
+TEST_F(FrmConsultaTest, ImportarDoExercicioAnterior) {
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    m_dialogos->Clear();
+    w->btnimport->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("2 Registro(s) atualizado(s)!"));
+    EXPECT_TRUE(w->btnimport->isEnabled());
 }

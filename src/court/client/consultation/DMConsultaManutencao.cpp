@@ -40,8 +40,10 @@ struct TCondicoes {
         t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
             .replace(QLatin1Char('%'), QStringLiteral("\\%"))
             .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        Sql += QStringLiteral(" AND %1 LIKE :%2 ESCAPE '\\'").arg(coluna, param);
-        Params.insert(param, QLatin1Char('%') + t + QLatin1Char('%'));
+        // The pattern is typed wider than the column: a text longer than the column finds nothing
+        // instead of failing as a truncation.
+        Sql += QStringLiteral(" AND %1 LIKE CAST(:%2 AS VARCHAR(300)) ESCAPE '\\'").arg(coluna, param);
+        Params.insert(param, QLatin1Char('%') + t.left(200) + QLatin1Char('%'));
     }
 };
 
