@@ -109,7 +109,7 @@ void FillContasBancarias(TFDConnection &c, int ano, TDemoRandom &r) {
         "ORGAO_TCE = (SELECT E.CODAUDESP FROM DESCON D JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
         "WHERE D.PK_DESCON = T.FK_DESCON), UNIDADE_TCE = '01', "
         "BANCO_TCE = (SELECT D.BANCO FROM DESCON D WHERE D.PK_DESCON = T.FK_DESCON), "
-        "AGENCIA_TCE = (SELECT D.AGENCIA FROM DESCON D WHERE D.PK_DESCON = T.FK_DESCON), "
+        "AGENCIA_TCE = COALESCE((SELECT D.AGENCIA FROM DESCON D WHERE D.PK_DESCON = T.FK_DESCON), '1234'), "
         "CONTA_TCE = COALESCE((SELECT D.CONTA_XML FROM DESCON D WHERE D.PK_DESCON = T.FK_DESCON), T.CONTA), "
         "DVCONTA_TCE = COALESCE((SELECT D.DV_CONTA_XML FROM DESCON D WHERE D.PK_DESCON = T.FK_DESCON), '0'), "
         "TIPOCONTA_TCE = COALESCE(T.TIPOCONTA_TCE, '01') WHERE T.ORGAO_TCE IS NULL"));
@@ -249,13 +249,14 @@ void FillPatrimonio(TFDConnection &c, int ano, TDemoRandom &r) {
         movimento("A", b.conta, valor, aquisicao, nullptr, Currency());
         const bool imovel = b.conta[3] == '2';
         // the year's depreciation (buildings and land are not depreciated here)
+        const Currency depreciacao = imovel ? Currency() : Currency::FromRaw(valor.Raw() / 1000 * 100);
         if (!imovel)
-            movimento("R", "123810101", -Currency::FromRaw(valor.Raw() / 1000 * 100), QDate(ano, 12, 31),
-                      nullptr, Currency());
+            movimento("R", "123810101", -depreciacao, QDate(ano, 10, 31), nullptr, Currency());
         if (b.codigo == 5008 || b.codigo == 5003)
             movimento("R", b.conta, Amount(r, 1000, 20000), QDate(ano, 10, 31), nullptr, Currency());
         if (b.codigo == 5004) // sold in the exercise above its book value
-            movimento("B", b.conta, -valor, QDate(ano, 11, 20), "S", valor + Currency::FromInt(5000));
+            movimento("B", b.conta, depreciacao - valor, QDate(ano, 11, 20), "S",
+                      valor - depreciacao + Currency::FromInt(5000));
         if (b.codigo == 5011) // written off before the exercise: not reported
             movimento("B", b.conta, -valor, QDate(ano - 1, 6, 1), "N", Currency());
         Insert(c, "PT_CADPAT_EMPEN",
