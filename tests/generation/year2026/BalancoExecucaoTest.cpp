@@ -148,6 +148,13 @@ protected:
 };
 
 TEST_F(BalancoDesTest, OneActionPerWrittenKeyWithItsElementSourceAndDetail) {
+    // A sheet of another project without action: neither it nor its details are written.
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, DOTAC) VALUES "
+         "(1, 3, 3, "
+         "1, 'N', 1, '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', '1', '00', 700)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 3, 3, 3, 70.00, '100', '3', '3', '90', '39')");
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
     const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});

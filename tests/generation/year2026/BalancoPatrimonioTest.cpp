@@ -1,6 +1,10 @@
 // The balance files APB and ROP, and the financial files AFD and AFR, on small fixtures.
 #include "generation/year2026/BalancoFixture.h"
 
+#include "foundation/db/FDConnection.h"
+
+#include <QFileInfo>
+
 namespace {
 
 class BalancoPatrimonioTest : public BalancoTestBase {
@@ -81,6 +85,21 @@ TEST_F(BalancoPatrimonioTest, ApbWritesTheAssetQueryOrThePerAccountValuesAndSkip
                            "1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
 }
 
+TEST_F(BalancoPatrimonioTest, AFailingApbIsLeftWithoutTrailerAndEndsTheRun) {
+    Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
+    Mov(101, "123110501", "A", "1000.00", "2026-02-10");
+    // The unit check fails once the asset queries have run.
+    Exec("ALTER TABLE PT_CADPATD DROP NAUNI_DES");
+    auto g = NovoBalanco();
+    EXPECT_THROW(GeraBalanco(*g, {"APB", "ROP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "APB2026.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ROP2026.txt"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.APB|E|APB2026.txt|1|")) << log[0].toStdString();
+}
+
 TEST_F(BalancoPatrimonioTest, RopWritesTheWorksOfTheExerciseAndReportsALongNumber) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
          "(1, 1, 12345, '2026', 1, '01001', 'PONTE', 1500.00)");
@@ -143,6 +162,26 @@ TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) 
     EXPECT_EQ(Saida("AFD2026.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, 1, '1', 1, "
+         "'2026-06-30')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, BANCO_TCE, AGENCIA_TCE, "
+         "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, 1, '1', '104', "
+         "'7', "
+         "'55', '1', '02', '2', '5', '150')");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'2026-02-01', -10.00, "
+         "-4.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    // A negative credit is an exit and a negative debit an entry.
+    const QString conta = Reg({"01", "104", "000007", "000000000055", "1", "02"});
+    const QString valores = Reg({V("0,00"), V("4,00"), V("10,00"), "-000000006,00"});
+    EXPECT_EQ(Saida("AFD2026.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "205150", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
 TEST_F(BalancoPatrimonioTest, AfrWritesOneRecordPerWrittenKeyWithDefaultSources) {
