@@ -98,10 +98,10 @@ protected:
                  .arg(valor));
     }
     void Parcela(int pk, int pkemp, int numsub, int numliq, const QString &valor,
-                 const QVariantMap &extra = {}) {
+                 const QVariantMap &extra = {}, const QString &desconto = QStringLiteral("0")) {
         Insere(QStringLiteral("DESSUB"),
                {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMLIQ", numliq}},
-               extra, {{"VADEM", valor}, {"DESCO", "0"}});
+               extra, {{"VADEM", valor}, {"DESCO", desconto}});
     }
     void Subord(int ordpg, int pkemp, int numsub) {
         Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, %3)")
@@ -461,6 +461,47 @@ TEST_F(MensalAnulacoesExtrasTest, ThreeHundredListedInstallmentsAreStoredExactly
             .toInt(),
         300);
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SUBORD WHERE ORDPGTCE IS NULL").toInt(), 11);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MensalPagamentosTest, APaymentByDiscountOfTheWholeInstallmentHasItsDocumentWithNothingPaid) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini = Reg({Dotacao(), "000125", "000047"});
+    EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 81), "01", "0000000200,00", "11032026", "0000000000,00",
+                         Brancos(302), "000002"}));
+    EXPECT_EQ(l[2].mid(2 + 58 + 39, 6 + 13), "1005000000000000,00");
+}
+
+TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 1);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 1, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
+    // the refunded order's number and date, the refund commitment's number, the installment's text
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
+                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/1=1"});
 }
 
 } // namespace
