@@ -311,61 +311,15 @@ void TDMDispensa::SalvarIdColare(const QString &chave, const QString &id) {
                         {QStringLiteral("NUMLIC"), chave.toInt()}});
 }
 
-std::unique_ptr<TFDQuery> TDMDispensa::Documentos(int numlic, const QString &codigos) {
-    return Abrir(
-        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
-                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
-                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
-                       "WHERE D.DB = :DB AND M.CODIGO_TCE IN (%1) AND UPPER(D.TPARQDIGITAL) = 'PDF' "
-                       "AND D.NUMLIC = :NUMLIC ORDER BY D.PK_DOCUMENTOS_RTF")
-            .arg(codigos),
-        {{QStringLiteral("NUMLIC"), numlic}});
-}
-
 TArquivoPDFColare TDMDispensa::PDFHomologacao(const QString &chave) {
     TArquivoPDFColare r;
-    auto q = Documentos(chave.toInt(), QStringLiteral("34"));
+    auto q = DocumentosLicitacao(chave.toInt(), QStringLiteral("34"));
     if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
         return r;
     r.Chave = Texto(*q, "CHAVE");
     r.Conteudo = q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
     r.Nulo = false;
     return r;
-}
-
-void TDMDispensa::EnviarDocumentos(int numlic, const QString &codigos, bool primeiro,
-                                   const std::function<QString(int, int, const QString &)> &nome) {
-    auto q = Documentos(numlic, codigos);
-    int linha = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        ++linha;
-        if (!Texto(*q, "NOME_ARQDIGITAL_TCE").trimmed().isEmpty() ||
-            q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull()) {
-            if (primeiro)
-                break;
-            continue;
-        }
-        const QString chave = Texto(*q, "CHAVE").replace(QLatin1Char('/'), QLatin1Char('_'));
-        const QString caminho =
-            GravarTemporario(nome(linha, static_cast<int>(Inteiro(*q, "CODIGO_TCE")), chave),
-                             q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
-        QString id;
-        EnviarPDF(caminho, id);
-        if (!id.trimmed().isEmpty())
-            Conexao()->ExecSQL(
-                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
-                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
-                {{QStringLiteral("ID"), id},
-                 {QStringLiteral("DB"), DB()},
-                 {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
-        if (primeiro)
-            break;
-    }
-}
-
-QString TDMDispensa::ObterIdPDF(int numlic, const QString &codigos) {
-    auto q = Documentos(numlic, codigos);
-    return q->IsEmpty() ? QString() : Texto(*q, "NOME_ARQDIGITAL_TCE").trimmed();
 }
 
 QString TDMDispensa::MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
@@ -386,16 +340,18 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     const QString proclic = Texto(*lic, "PROCLIC");
 
     // The documents go first, so that the body carries their court file ids.
-    EnviarDocumentos(numlic, QStringLiteral("7"), true, [](int, int, const QString &chave) {
+    EnviarDocumentosLicitacao(numlic, QStringLiteral("7"), true, [](int, int, const QString &chave) {
         return QStringLiteral("EDITAL_") + chave + ".PDF";
     });
-    EnviarDocumentos(numlic, QStringLiteral("15, 17"), false, [](int linha, int, const QString &chave) {
-        return QStringLiteral("PUBLICACAO_%1_").arg(linha) + chave + ".PDF";
-    });
+    EnviarDocumentosLicitacao(numlic, QStringLiteral("15, 17"), false,
+                              [](int linha, int, const QString &chave) {
+                                  return QStringLiteral("PUBLICACAO_%1_").arg(linha) + chave + ".PDF";
+                              });
     if (de2020)
-        EnviarDocumentos(numlic, QStringLiteral("32, 33"), false, [](int, int codigo, const QString &chave) {
-            return (codigo == 32 ? QStringLiteral("EDITAL_") : QStringLiteral("ANEXO_")) + chave + ".PDF";
-        });
+        EnviarDocumentosLicitacao(
+            numlic, QStringLiteral("32, 33"), false, [](int, int codigo, const QString &chave) {
+                return (codigo == 32 ? QStringLiteral("EDITAL_") : QStringLiteral("ANEXO_")) + chave + ".PDF";
+            });
 
     const int exercicio = static_cast<int>(Inteiro(*lic, "ANO"));
     const std::optional<int> tipoProcesso =
@@ -433,7 +389,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     j["codNaturezaObjeto"] = Inteiro(*lic, "ESPECIETCE");
     j["codTipoEnvio"] = tipoEnvio;
     if (comEdital)
-        j["idDocumentoPDF"] = Utf8(ObterIdPDF(numlic, QStringLiteral("7")));
+        j["idDocumentoPDF"] = Utf8(ObterIdPDFLicitacao(numlic, QStringLiteral("7")));
     TDMColarePrincipal *sessao = Contexto().Sessao ? Contexto().Sessao : DMColarePrincipal;
     j["idUnidadeGestora"] = sessao ? sessao->TokenRepresentacaoSelecionada().IdUnidadeGestora : 0;
     if (cod == 9) {
@@ -458,7 +414,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
         j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
 
     // Publications: every element carries the first publication document's court file id.
-    const QString idPublicacao = ObterIdPDF(numlic, QStringLiteral("15, 17"));
+    const QString idPublicacao = ObterIdPDFLicitacao(numlic, QStringLiteral("15, 17"));
     TJson publicacoes = TJson::array();
     auto pub = Abrir(kSqlPublicacoes, pNumlic);
     for (pub->First(); !pub->Eof(); pub->Next()) {

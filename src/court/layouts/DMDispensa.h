@@ -33,11 +33,4 @@ protected:
 
 private:
     QString Montar(TClientDataSet &ds, bool de2020, const QString &TipoEnvio, const QString &Motivo);
-    // Documents of the procurement of the given court codes, oldest first.
-    std::unique_ptr<TFDQuery> Documentos(int numlic, const QString &codigos);
-    // Uploads each document without a court file id (only the first with `primeiro`) under the name
-    // the function gives (row number from 1, the key with "/" as "_"), storing the id returned.
-    void EnviarDocumentos(int numlic, const QString &codigos, bool primeiro,
-                          const std::function<QString(int linha, int codigo, const QString &chave)> &nome);
-    QString ObterIdPDF(int numlic, const QString &codigos);
 };

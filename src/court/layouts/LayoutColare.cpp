@@ -157,6 +157,11 @@ TDMLayoutColare::~TDMLayoutColare() = default;
 void TDMLayoutColare::ConfigurarQuery(TFDQuery &q) {
     q.SetConnection(m_conexao);
     q.SetCachedUpdates(true);
+    // The ticks are edited in rows whose other columns the window never fills.
+    q.AddHandler(TDataSetEvent::AfterOpen, [](TClientDataSet &ds) {
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            ds.Fields(i).SetRequired(false);
+    });
 }
 
 QDateTime TDMLayoutColare::Agora() const {
@@ -440,6 +445,57 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
                         kLineBreak + (caminho.isEmpty() ? nome : caminho) + kLineBreak +
                         QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
     }
+}
+
+// ---------------------------------------------------------------- documents of a procurement
+
+std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosLicitacao(int numlic, const QString &codigos) {
+    return Abrir(
+        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
+                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
+                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
+                       "WHERE D.DB = :DB AND M.CODIGO_TCE IN (%1) AND UPPER(D.TPARQDIGITAL) = 'PDF' "
+                       "AND D.NUMLIC = :NUMLIC ORDER BY D.PK_DOCUMENTOS_RTF")
+            .arg(codigos),
+        {{QStringLiteral("NUMLIC"), numlic}});
+}
+
+void TDMLayoutColare::EnviarDocumentosLicitacao(
+    int numlic, const QString &codigos, bool primeiro,
+    const std::function<QString(int, int, const QString &)> &nome) {
+    auto q = DocumentosLicitacao(numlic, codigos);
+    int linha = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++linha;
+        if (!q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed().isEmpty() ||
+            q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull()) {
+            if (primeiro)
+                break;
+            continue;
+        }
+        const QString chave =
+            q->FieldByName(QStringLiteral("CHAVE")).AsString().replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString caminho =
+            GravarTemporario(nome(linha, q->FieldByName(QStringLiteral("CODIGO_TCE")).AsInteger(), chave),
+                             q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+        QString id;
+        EnviarPDF(caminho, id);
+        if (!id.trimmed().isEmpty())
+            Conexao()->ExecSQL(
+                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
+                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
+                {{QStringLiteral("ID"), id},
+                 {QStringLiteral("DB"), DB()},
+                 {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
+        if (primeiro)
+            break;
+    }
+}
+
+QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos) {
+    auto q = DocumentosLicitacao(numlic, codigos);
+    return q->IsEmpty() ? QString()
+                        : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
 }
 
 // ---------------------------------------------------------------- LOG_DB

@@ -201,6 +201,17 @@ protected:
                               const QString &Id);
     void InserirLogDB(const QString &Mes, const QString &Ano, const QString &Id, const QString &chave,
                       const QString &tabela, const std::optional<QString> &IdAnterior);
+    // The PDF documents of a procurement (DOCUMENTOS_RTF by NUMLIC) of the given court codes (a list
+    // of the member's own constants), oldest first: PK_DOCUMENTOS_RTF, ID_DOC, CHAVE, TERMO,
+    // CODIGO_TCE, TITULO, NOME_ARQDIGITAL_TCE, ARQDIGITAL.
+    std::unique_ptr<TFDQuery> DocumentosLicitacao(int numlic, const QString &codigos);
+    // Uploads each of those documents that has no court file id yet (only the first with `primeiro`)
+    // under the name given for (row number from 1, court code, key with "/" as "_") and stores the id.
+    void EnviarDocumentosLicitacao(
+        int numlic, const QString &codigos, bool primeiro,
+        const std::function<QString(int linha, int codigo, const QString &chave)> &nome);
+    // The court file id of the first such document; empty when none.
+    QString ObterIdPDFLicitacao(int numlic, const QString &codigos);
     // The LOG_DB row of the user "COLARE".
     void GravarLogDB(const QString &acao, const QString &tabela, const QString &log);
     // Writes the bytes into the run's private folder under the name; the full path.
