@@ -171,6 +171,25 @@ TEST_F(DMDispensaTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {
     EXPECT_TRUE(TemporariaVazia());
 }
 
+TEST_F(DMDispensaTest, AnUploadTheCourtRefusesShowsNoBodyAndTheRowIsNotSent) {
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) "
+        "VALUES (1, 760, 4, '11/2021', 11, 'PDF', :B)",
+        {{"B", QByteArray("%PDF-edital")}});
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Erro400("arquivo grande demais"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {11});
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_TRUE(janela->Vezes[0].Dados.isEmpty()) << "no body was kept yet";
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(Pedidos("POST").size(), 1u) << "only the upload";
+    EXPECT_TRUE(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 760").isNull());
+    EXPECT_EQ(Campo(11, "CODTCE"), "");
+    EXPECT_TRUE(TemporariaVazia());
+}
+
 TEST_F(DMDispensaTest, A412ArrayGivesTheReadersLinesOneErrorRowAndTheWindow) {
     EnviarUm(TRespostaColare::Erro412({{"campo obrigatório", "/item/0/quantidade"}, {"outro erro", ""}}));
     const QString tracos(68, '-');
@@ -357,6 +376,20 @@ TEST_F(DMDispensaTest, ARectificationTheCourtRefusesOrOfAnEarlyYearIsAnErrorRow)
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Solicitação de retificação não enviada.");
     EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+}
+
+TEST_F(DMDispensaTest, ARectificationReplyWithoutAnIdStoresNothing) {
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*",
+                      TRespostaColare::Json(200, R"({"arquivo":{}})"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "1", "motivo");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Solicitação de Retificação.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("Erro geral ao enviar JsonLIC/RETIFICAHOMOLOG."));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
     EXPECT_EQ(dialogos->Last().Text, kFimErro);
 }
 
