@@ -621,6 +621,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilAnexos(c, ano);
     FillContabilFolha(c, ano);
     FillContabilConsulta(c, ano);
+    FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
 }
 
