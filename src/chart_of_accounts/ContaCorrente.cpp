@@ -59,8 +59,8 @@ std::optional<QList<TItem>> ItensDaCelula(const TTabela &tabela, const TLinha &l
 // The common rule and the member's own: one select or grouping item per element, in order.
 class TFragmentador {
 public:
-    TFragmentador(const TMembro &membro, const TContextoContaCorrente &contexto)
-        : m_membro(membro), m_contexto(contexto) {}
+    TFragmentador(const TMembro &membro, const TTabela &tabela, const TContextoContaCorrente &contexto)
+        : m_membro(membro), m_tabela(tabela), m_contexto(contexto) {}
 
     QString Fragmento(const QList<TItem> &itens, TForma forma) const {
         QStringList partes;
@@ -80,7 +80,13 @@ public:
 private:
     // The member's rule for the run of bare names starting at i (the longest first).
     const TRegra *RegraEm(const QList<TItem> &itens, int i) const {
-        for (const TRegra &regra : m_membro.Regras) {
+        if (const TRegra *r = RegraEm(m_tabela.Regras, itens, i))
+            return r;
+        return RegraEm(m_membro.Regras, itens, i);
+    }
+
+    static const TRegra *RegraEm(const QList<TRegra> &regras, const QList<TItem> &itens, int i) {
+        for (const TRegra &regra : regras) {
             if (i + regra.Nomes.size() > itens.size())
                 continue;
             bool igual = true;
@@ -144,11 +150,12 @@ private:
             break;
         }
         if (forma == TForma::Selecao && !alias.isEmpty())
-            return base + QStringLiteral(" AS ") + alias;
+            return base + (item.AliasSemAs ? QStringLiteral(" ") : QStringLiteral(" AS ")) + alias;
         return base;
     }
 
     const TMembro &m_membro;
+    const TTabela &m_tabela;
     const TContextoContaCorrente &m_contexto;
 };
 
@@ -169,26 +176,33 @@ TFragmentoPCASP TTabelasContaCorrente::Campos(const QString &membro, const TCont
         }
     if (!tabela)
         return {};
+    auto desconhecido = [tabela]() -> TFragmentoPCASP {
+        if (tabela->Desconhecido)
+            return *tabela->Desconhecido;
+        return {};
+    };
+    const TForma *forma = m->Forma(modo);
+    const int coluna = tabela->Colunas.indexOf(modo);
+    if (m->ModoAntesDaFaixa && (!forma || coluna < 0))
+        return desconhecido();
     const TLinha *linha = nullptr;
     for (const TLinha &l : tabela->Linhas)
         if (l.TemTipo(tipo) && l.Faixa.Aceita(contexto.Exercicio)) {
             linha = &l;
             break;
         }
-    const TForma *forma = m->Forma(modo);
-    const int coluna = tabela->Colunas.indexOf(modo);
     if (!linha || !forma || coluna < 0)
-        return {};
+        return desconhecido();
     const auto itens = ItensDaCelula(*tabela, *linha, coluna, contexto.Exercicio);
     if (!itens)
-        return {};
+        return desconhecido();
     if (*forma == TForma::Lista) {
         QStringList nomes;
         for (const TItem &item : *itens)
             nomes << item.Texto;
         return nomes;
     }
-    return TFragmentador(*m, contexto).Fragmento(*itens, *forma);
+    return TFragmentador(*m, *tabela, contexto).Fragmento(*itens, *forma);
 }
 
 QString MembroContaCorrente(const QString &ufPlano) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <climits>
+#include <optional>
 
 // What a breakdown reads of the rules object.
 struct TContextoContaCorrente {
@@ -63,6 +64,7 @@ struct TItem {
     TTipo Tipo = TTipo::Nome;
     QString Texto;
     QString Alias;
+    bool AliasSemAs = false; // the alias follows the item without the word AS
 };
 
 // One form of a cell, for the exercises of its band.
@@ -82,16 +84,18 @@ struct TLinha {
     bool TemTipo(int tipo) const;
 };
 
-struct TTabela {
-    TFaixa Faixa;
-    QStringList Colunas; // modes, in the header's order
-    QList<TLinha> Linhas;
-};
-
 // A member's own rule: a run of bare names of "A" (or of a cell) selected as other items.
 struct TRegra {
     QStringList Nomes;
     QList<TItem> Itens;
+};
+
+struct TTabela {
+    TFaixa Faixa;
+    QStringList Colunas; // modes, in the header's order
+    QList<TLinha> Linhas;
+    QList<TRegra> Regras;                // the table's own, before the member's; longest run first
+    std::optional<QString> Desconhecido; // the answer for a kind or mode it lacks, unassigned when empty
 };
 
 struct TMembro {
@@ -100,6 +104,7 @@ struct TMembro {
     QList<QPair<QString, TForma>> Modos;
     QStringList TabelasConsulta;
     bool ExercicioSempre = false;
+    bool ModoAntesDaFaixa = false; // a mode without a column answers before any row's band is tested
     QHash<QString, QString> Expressoes;
     QList<TRegra> Regras; // longest run first
     QList<TTabela> Tabelas;

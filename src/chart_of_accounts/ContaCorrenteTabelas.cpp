@@ -117,20 +117,30 @@ private:
             m_esperaCabecalho = true;
             return;
         }
-        if (!m.Tabelas.isEmpty())
-            Erro(QStringLiteral("\"%1\" depois da primeira tabela do membro").arg(palavra));
+        if (!m.Tabelas.isEmpty()) {
+            // Between a table's line and its header: the table's own rule or answer for what it lacks.
+            if (m_esperaCabecalho && palavra == QLatin1String("rule"))
+                Regra(resto, m.Tabelas.last().Regras);
+            else if (m_esperaCabecalho && palavra == QLatin1String("unknown"))
+                Desconhecido(resto, m.Tabelas.last());
+            else
+                Erro(QStringLiteral("\"%1\" depois da primeira tabela do membro").arg(palavra));
+            return;
+        }
         if (palavra == QLatin1String("modes"))
             Modos(resto);
         else if (palavra == QLatin1String("tables"))
             TabelasConsulta(resto);
         else if (palavra == QLatin1String("exercise") && resto == QLatin1String("always"))
             m.ExercicioSempre = true;
+        else if (palavra == QLatin1String("exercise") && resto == QLatin1String("after mode"))
+            m.ModoAntesDaFaixa = true;
         else if (palavra == QLatin1String("expression"))
             Expressao(resto);
         else if (palavra == QLatin1String("macro"))
             Macro(resto);
         else if (palavra == QLatin1String("rule"))
-            Regra(resto);
+            Regra(resto, m.Regras);
         else
             Erro(QStringLiteral("linha não reconhecida \"%1\"").arg(linha));
     }
@@ -205,7 +215,14 @@ private:
         m_macros.insert(nome, Itens(valor, true));
     }
 
-    void Regra(const QString &resto) {
+    void Desconhecido(const QString &resto, TTabela &tabela) {
+        const TItem item = Item(resto, false);
+        if (item.Tipo != TItem::TTipo::Literal || !item.Alias.isEmpty() || tabela.Desconhecido)
+            Erro(QStringLiteral("\"unknown\" leva um texto entre aspas, uma vez por tabela"));
+        tabela.Desconhecido = item.Texto;
+    }
+
+    void Regra(const QString &resto, QList<TRegra> &regras) {
         const auto [nomes, valor] = Definicao(resto);
         TRegra regra;
         for (const QString &nome : nomes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -218,12 +235,11 @@ private:
             Erro(QStringLiteral("regra sem nomes"));
         if (!valor.isEmpty())
             regra.Itens = Itens(valor, false);
-        TMembro &m = Membro();
-        for (const TRegra &r : m.Regras)
+        for (const TRegra &r : regras)
             if (r.Nomes == regra.Nomes)
                 Erro(QStringLiteral("regra repetida"));
-        m.Regras.append(regra);
-        std::stable_sort(m.Regras.begin(), m.Regras.end(),
+        regras.append(regra);
+        std::stable_sort(regras.begin(), regras.end(),
                          [](const TRegra &a, const TRegra &b) { return a.Nomes.size() > b.Nomes.size(); });
     }
 
@@ -316,11 +332,14 @@ private:
             }
         }
         if (!resto.isEmpty()) {
-            static const QRegularExpression re(QStringLiteral("^AS\\s+([A-Za-z_][A-Za-z0-9_]*)$"));
+            static const QRegularExpression re(QStringLiteral("^(AS\\s+)?([A-Za-z_][A-Za-z0-9_]*)$"));
             const auto m = re.match(resto);
-            if (!m.hasMatch())
+            // Without AS only after an expression or a text, where SQL reads the word as the alias.
+            if (!m.hasMatch() || (m.captured(1).isEmpty() && (item.Tipo == TItem::TTipo::Nome ||
+                                                              item.Tipo == TItem::TTipo::Qualificado)))
                 Erro(QStringLiteral("texto inesperado \"%1\" depois de um elemento").arg(resto));
-            item.Alias = m.captured(1);
+            item.Alias = m.captured(2);
+            item.AliasSemAs = m.captured(1).isEmpty();
         }
         if (lista && (!item.Alias.isEmpty() || item.Tipo == TItem::TTipo::Expressao))
             Erro(QStringLiteral("uma lista de nomes não leva expressões nem apelidos: \"%1\"").arg(t));
@@ -429,10 +448,10 @@ private:
         VerificarCiclos(l, tabela);
         for (const TLinha &outra : tabela.Linhas)
             for (const auto &[de, ate] : l.Tipos)
-                for (int k = de; k <= ate; ++k)
-                    if (outra.TemTipo(k) && Sobrepoe(outra.Faixa, l.Faixa))
+                for (const auto &[de2, ate2] : outra.Tipos)
+                    if (de <= ate2 && de2 <= ate && Sobrepoe(outra.Faixa, l.Faixa))
                         Erro(QStringLiteral("o tipo %1 já está na linha %2 para esses exercícios")
-                                 .arg(k)
+                                 .arg(std::max(de, de2))
                                  .arg(outra.Linha));
         tabela.Linhas << l;
     }
@@ -459,6 +478,8 @@ private:
     QList<QPair<int, int>> Tipos(const QString &texto) {
         static const QRegularExpression re(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
         QList<QPair<int, int>> tipos;
+        if (texto == QLatin1String("*"))
+            return {{INT_MIN, INT_MAX}}; // every kind
         for (const QString &parte : texto.split(QLatin1Char(','))) {
             const auto m = re.match(parte.trimmed());
             if (!m.hasMatch())

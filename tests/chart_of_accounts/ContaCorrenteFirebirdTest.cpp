@@ -1,6 +1,6 @@
 // Every select fragment of the breakdown files, with its grouping fragment, runs on Firebird over the
 // accounting database built from db/, and every column the files may name is a column there.
-#include "DadosContaCorrente.h"
+#include "ApoioContaCorrente.h"
 #include "chart_of_accounts/ContaCorrente.h"
 #include "chart_of_accounts/TPCASP.h"
 #include "support/TestDatabases.h"
@@ -40,6 +40,8 @@ TEST(ContaCorrenteFirebird, EveryFragmentRunsInsideAStatement) {
         for (const QString &t : tabelas.Membro(membro)->TabelasConsulta)
             if (!de.contains(t))
                 de << t;
+        // PB's and PE's "G" is one expression joining the columns, not the grouping of "S".
+        const bool expressaoUnica = membro == QLatin1String("PB") || membro == QLatin1String("PE");
         const QString from =
             QStringLiteral(" FROM ") + de.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
         for (const QString &filtro : membro == QLatin1String("MG") ? filtros : QStringList{QString()})
@@ -49,13 +51,18 @@ TEST(ContaCorrenteFirebird, EveryFragmentRunsInsideAStatement) {
                         const TContextoContaCorrente ctx{membro, ano, filtro};
                         const TFragmentoPCASP s =
                             tabelas.Campos(membro, ctx, k, QString::fromLatin1(selecao));
-                        if (s.NaoAtribuido())
+                        // The empty text selects nothing of its own.
+                        if (s.NaoAtribuido() || s.Texto().isEmpty())
                             continue;
                         ASSERT_TRUE(s.EhTexto());
                         const TFragmentoPCASP g = tabelas.Campos(membro, ctx, k, QString::fromLatin1(grupo));
                         QString sql = QStringLiteral("SELECT ") + s.Texto() + from;
-                        if (g.EhTexto() && !g.Texto().trimmed().isEmpty())
-                            sql += QStringLiteral(" GROUP BY ") + g.Texto();
+                        if (g.EhTexto() && !g.Texto().trimmed().isEmpty()) {
+                            if (expressaoUnica)
+                                sqls[membro] << QStringLiteral("SELECT ") + g.Texto() + from;
+                            else
+                                sql += QStringLiteral(" GROUP BY ") + g.Texto();
+                        }
                         sqls[membro] << sql;
                     }
     }
@@ -68,7 +75,7 @@ TEST(ContaCorrenteFirebird, EveryFragmentRunsInsideAStatement) {
         }
     }
     // Every member's kinds and bands give some hundreds of distinct statements.
-    EXPECT_GT(preparados, 250);
+    EXPECT_GT(preparados, 450);
 }
 
 TEST(ContaCorrenteFirebird, EveryColumnTheFilesMayNameIsInTheDatabase) {

@@ -26,8 +26,8 @@ QString ErroAoLer(const QString &nome, const QString &texto) {
 
 TEST(ContaCorrenteTabelas, TheCompiledInFilesLoad) {
     const TTabelasContaCorrente &t = TTabelasContaCorrente::Padrao();
-    EXPECT_EQ(t.Membros(), QStringList({QStringLiteral("AM"), QStringLiteral("BA"), QStringLiteral("MG"),
-                                        QStringLiteral("MT"), QStringLiteral("PR"), QStringLiteral("SP")}));
+    EXPECT_EQ(t.Membros().join(QLatin1Char(' ')),
+              QStringLiteral("AC AM BA MG MS MT PA PB PE PI PR RO RR SE SP"));
     EXPECT_EQ(t.Membro(QStringLiteral("SP"))->Tabelas.size(), 1);
     EXPECT_EQ(t.Membro(QStringLiteral("MG"))->Tabelas.size(), 3);
     EXPECT_EQ(t.Membro(QStringLiteral("MT"))->Tabelas.size(), 2);
@@ -175,5 +175,60 @@ TEST(ContaCorrenteTabelas, TheFormsOfACell) {
     EXPECT_NO_THROW(cc("junk", 0, "S"));
     EXPECT_THROW(cc("junk", 1, "S"), EZuvError);
     EXPECT_TRUE(t.Campos(QStringLiteral("YY"), {}, 0, QStringLiteral("A")).NaoAtribuido());
+}
+} // namespace
+
+namespace {
+TEST(ContaCorrenteTabelas, TableAnswersRulesAndTheOrderOfModeAndBand) {
+    const QString texto = QStringLiteral("member XX\n"
+                                         "modes A:list S:select G:group\n"
+                                         "exercise after mode\n"
+                                         "expression ExprNome = \"(SELECT 1 FROM RDB$DATABASE)\"\n"
+                                         "table up to 2023\n"
+                                         "| kind | A | S |\n"
+                                         "| * | UG, FONRO | rule |\n"
+                                         "table from 2024\n"
+                                         "rule FONRO = CONDIA_TCE.FONRO\n"
+                                         "unknown \"\"\n"
+                                         "| kind | exercise | A | S | G |\n"
+                                         "| 1 | from 2025 | UG, FONRO | UG, FONRO, ExprNome NOME | - |\n");
+    const TTabelasContaCorrente t =
+        TTabelasContaCorrente::Ler(Catalogo(), {{QStringLiteral("XX.txt"), texto}});
+    auto cc = [&](const char *ano, int tipo, const char *modo) {
+        return t.Campos(QStringLiteral("XX"), {QStringLiteral("XX"), QString::fromLatin1(ano), QString()},
+                        tipo, QString::fromLatin1(modo));
+    };
+    // Any kind up to 2023, the member's FONRO; from 2024 the table's own rule and alias without AS.
+    EXPECT_EQ(cc("2020", -7, "S").Texto(),
+              QStringLiteral("CONDIA_TCE.UG,COALESCE(CONDIA_TCE.FONRO,0) AS FONRO"));
+    EXPECT_EQ(cc("2025", 1, "S").Texto(),
+              QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.FONRO,(SELECT 1 FROM RDB$DATABASE) NOME"));
+    EXPECT_TRUE(cc("2020", 1, "G").NaoAtribuido());
+    for (const auto &[ano, tipo, modo] : {std::tuple{"2025", 1, "G"}, std::tuple{"2024", 1, "A"},
+                                          std::tuple{"2025", 2, "S"}, std::tuple{"2025", 1, "X"}}) {
+        const TFragmentoPCASP f = cc(ano, tipo, modo);
+        EXPECT_TRUE(f.EhTexto() && f.Texto().isEmpty()) << ano << tipo << modo;
+    }
+    // A mode without a column answers before the row's band converts the exercise.
+    EXPECT_THROW(
+        TTabelasContaCorrente::Ler(
+            Catalogo(), {{QStringLiteral("YY.txt"),
+                          QStringLiteral("member YY\nmodes A:list S:select\nexercise after mode\ntable all\n"
+                                         "| kind | exercise | A |\n| 1 | from 2020 | UG |\n")}})
+            .Campos(QStringLiteral("YY"), {QString(), QStringLiteral("x"), QString()}, 1,
+                    QStringLiteral("A")),
+        EZuvError);
+    EXPECT_NO_THROW(
+        TTabelasContaCorrente::Ler(
+            Catalogo(), {{QStringLiteral("YY.txt"),
+                          QStringLiteral("member YY\nmodes A:list S:select\nexercise after mode\ntable all\n"
+                                         "| kind | exercise | A |\n| 1 | from 2020 | UG |\n")}})
+            .Campos(QStringLiteral("YY"), {QString(), QStringLiteral("x"), QString()}, 1,
+                    QStringLiteral("S")));
+    // A bare name takes its alias only after AS.
+    EXPECT_TRUE(ErroAoLer(QStringLiteral("ZZ.txt"),
+                          QStringLiteral("member ZZ\nmodes A:list S:select\ntable all\n| kind | A | S |\n"
+                                         "| 0 | UG | UG NOME |\n"))
+                    .contains(QLatin1String("ZZ.txt, linha 5:")));
 }
 } // namespace

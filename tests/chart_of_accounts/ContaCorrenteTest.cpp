@@ -1,7 +1,7 @@
 // Current-account breakdowns: the dispatch, the default breakdown and the members' tables, checked
 // against the lists and counts worked out from the rules by hand.
 #include "chart_of_accounts/ContaCorrente.h"
-#include "DadosContaCorrente.h"
+#include "ApoioContaCorrente.h"
 #include "chart_of_accounts/TPCASP.h"
 #include "platform/ValueText.h"
 
@@ -22,45 +22,6 @@ TFragmentoPCASP CC(const char *uf, const QString &exercicio, int tipo, const cha
 TFragmentoPCASP CC(const char *uf, const char *exercicio, int tipo, const char *modo,
                    const QString &filtro = kFiltro) {
     return CC(uf, QString::fromLatin1(exercicio), tipo, modo, filtro);
-}
-
-QStringList Nomes(const char *lista) {
-    QStringList r;
-    for (const QString &n : QString::fromLatin1(lista).split(QLatin1Char(',')))
-        r << n.trimmed();
-    return r;
-}
-
-// The plain columns of CONDIA_TCE for a list of names, joined as a fragment.
-QString Colunas(const char *lista) {
-    QStringList r;
-    for (const QString &n : Nomes(lista))
-        r << QStringLiteral("CONDIA_TCE.") + n;
-    return r.join(QLatin1Char(','));
-}
-
-// Items of a fragment: its commas outside parentheses and quotes.
-QStringList Itens(const QString &fragmento) {
-    QStringList r;
-    QString atual;
-    int nivel = 0;
-    bool aspas = false;
-    for (const QChar c : fragmento) {
-        if (c == QLatin1Char('\''))
-            aspas = !aspas;
-        else if (!aspas && c == QLatin1Char('('))
-            ++nivel;
-        else if (!aspas && c == QLatin1Char(')'))
-            --nivel;
-        if (c == QLatin1Char(',') && nivel == 0 && !aspas) {
-            r << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    r << atual.trimmed();
-    return r;
 }
 
 // Kinds from `de` to `ate` whose "A" the member answers for the exercise.
