@@ -344,23 +344,6 @@ TFragmentoPCASP TPCASP::CamposContaCorrente(int tipoContaCorrente, const QString
     return CamposContaCorrentePorEstado({F_UF_PLANO, FExercicio, FFiltroFonte}, tipoContaCorrente, modo);
 }
 
-TFragmentoPCASP TPCASP::SQLInformacoesComplementares(int, const QString &) {
-    return {};
-}
-
-TFragmentoPCASP TPCASP::SQLInformacoesComplementaresFONRO(int, const QString &) {
-    return {};
-}
-
-bool TPCASP::PreencherComplementoFonte(QObject *, const QString &, const QString &, const QString &,
-                                       const QString &, int) {
-    return false;
-}
-
-bool TPCASP::PreencherComplementoFonteSimples(QObject *, const QString &, int) {
-    return false;
-}
-
 void TPCASP::Assign(std::shared_ptr<IPCASP> &pObj) {
     if (!pObj)
         pObj = std::shared_ptr<TPCASP>(new TPCASP());
