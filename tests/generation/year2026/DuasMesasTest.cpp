@@ -7,13 +7,16 @@
 
 namespace {
 
-class DuasMesasTest : public MensalTestBase {
+// Desk B on each back end; desk A's run on the default one.
+class DuasMesasTest : public MensalTestBase, public ::testing::WithParamInterface<TDbBackend> {
 protected:
     void SetUp() override {
         MensalTestBase::SetUp();
         mesaB = std::make_unique<TFDConnection>();
         mesaB->SetName(QStringLiteral("MesaB"));
-        mesaB->SetParams(conn->Params());
+        TConnectionParams p = conn->Params();
+        p.Backend = GetParam();
+        mesaB->SetParams(p);
         mesaB->Open();
     }
     void TearDown() override {
@@ -61,7 +64,7 @@ protected:
     std::unique_ptr<TFDConnection> mesaB;
 };
 
-TEST_F(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
+TEST_P(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
     int recusadas = 0;
     for (int rodada = 0; rodada < 20; ++rodada) {
         SCOPED_TRACE(rodada);
@@ -118,5 +121,8 @@ TEST_F(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
     // the name edited over rows read before the run: rounds 5-7 and 13-15
     EXPECT_EQ(recusadas, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, DuasMesasTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
 
 } // namespace

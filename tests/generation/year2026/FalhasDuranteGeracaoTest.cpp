@@ -30,6 +30,21 @@ protected:
         anterior = Conteudo(Pasta());
         dialogos->Clear();
         progresso.Chamadas.clear();
+        // a deduction the faulty run repairs (its court code and name) before it writes any file
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, 'R9', 'RECEITA', 'RECEITA DO "
+             "TRIBUNAL')");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (1, 9, '1711.01.1.1', 'R9')");
+    }
+    // Read through another attachment: the run's repair is whole (both of its columns).
+    void ConfereBanco() {
+        auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+        outra->Open();
+        QString linha;
+        outra->ForEachRow(
+            "SELECT COD_TCE, NOMRE_TCE FROM RECORC_DEDUCOES WHERE DB = 1 AND FICHA = 9", {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) { linha = r[0].toString() + u'|' + r[1].toString(); });
+        EXPECT_EQ(linha, "91711.01.1.1|RECEITA DO TRIBUNAL");
     }
     bool Gera(TDmArqs_2026 &g, const QString &tipo, const QStringList &arquivos, bool zipar) {
         QStringList lista;
@@ -82,8 +97,9 @@ protected:
     QMap<QString, QByteArray> anterior;
 };
 
-// The server stops while the second file of the run is being read; on both back ends.
-class ServidorParadoTest : public FalhasDuranteGeracaoTest, public ::testing::WithParamInterface<TDbBackend> {
+// The run's connection on each back end.
+class FalhasPorBackEndTest : public FalhasDuranteGeracaoTest,
+                             public ::testing::WithParamInterface<TDbBackend> {
 protected:
     void SetUp() override {
         FalhasDuranteGeracaoTest::SetUp();
@@ -96,6 +112,9 @@ protected:
         }
     }
 };
+
+// The server stops while the second file of the run is being read.
+using ServidorParadoTest = FalhasPorBackEndTest;
 
 TEST_P(ServidorParadoTest, APlanningRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
     const QStringList arquivos{"ISI", "IDE", "ORGAO", "UOC"};
@@ -112,6 +131,7 @@ TEST_P(ServidorParadoTest, APlanningRunEndsWithTheErrorAndKeepsTheLastFilesAndAr
     EXPECT_FALSE(concluido);
     ConfereMensagem(msg, emCurso);
     ConferePasta(emCurso);
+    ConfereBanco();
 }
 
 TEST_P(ServidorParadoTest, AMonthlyRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
@@ -129,16 +149,14 @@ TEST_P(ServidorParadoTest, AMonthlyRunEndsWithTheErrorAndKeepsTheLastFilesAndArc
     EXPECT_FALSE(concluido);
     ConfereMensagem(msg, emCurso);
     ConferePasta(emCurso);
+    ConfereBanco();
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, ServidorParadoTest, ::testing::ValuesIn(kBackends),
-                         [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
-
 // The output folder is a small file system of its own that the run fills up.
-class DiscoCheioTest : public FalhasDuranteGeracaoTest {
+class DiscoCheioTest : public FalhasPorBackEndTest {
 protected:
     void SetUp() override {
-        FalhasDuranteGeracaoTest::SetUp();
+        FalhasPorBackEndTest::SetUp();
         if (::geteuid() != 0 ||
             ::mount("tmpfs", QFile::encodeName(m_saida.path()).constData(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "sem permissão para montar uma pasta pequena (tmpfs)";
@@ -147,12 +165,12 @@ protected:
     void TearDown() override {
         if (m_montado)
             ::umount2(QFile::encodeName(m_saida.path()).constData(), MNT_DETACH);
-        FalhasDuranteGeracaoTest::TearDown();
+        FalhasPorBackEndTest::TearDown();
     }
     bool m_montado = false;
 };
 
-TEST_F(DiscoCheioTest, AFullDiskEndsTheRunSayingSoAndKeepsTheLastFilesAndArchive) {
+TEST_P(DiscoCheioTest, AFullDiskEndsTheRunSayingSoAndKeepsTheLastFilesAndArchive) {
     // a previous run whose files fit, then the folder filled up to its last byte
     RunAnterior("LOA", {"ISI", "IDE"});
     {
@@ -169,6 +187,13 @@ TEST_F(DiscoCheioTest, AFullDiskEndsTheRunSayingSoAndKeepsTheLastFilesAndArchive
     EXPECT_FALSE(concluido);
     EXPECT_TRUE(msg.contains(emCurso)) << msg.toStdString();
     ConferePasta(emCurso);
+    ConfereBanco();
 }
+
+std::string NomeBackEnd(const ::testing::TestParamInfo<TDbBackend> &i) {
+    return i.param == TDbBackend::Soci ? "Soci" : "QtSql";
+}
+INSTANTIATE_TEST_SUITE_P(BackEnds, ServidorParadoTest, ::testing::ValuesIn(kBackends), NomeBackEnd);
+INSTANTIATE_TEST_SUITE_P(BackEnds, DiscoCheioTest, ::testing::ValuesIn(kBackends), NomeBackEnd);
 
 } // namespace
