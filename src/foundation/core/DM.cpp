@@ -526,40 +526,30 @@ void TDM::GravarTravaEntidade(const QString &tipo, const QString &empresa, const
         return;
     const QList<int> entidades = Entidades(empresa);
     const QDate nova = StrToDate(data);
-    for (int e : entidades) {
-        const QVariantMap p{{QStringLiteral("EMPRESA"), e}};
-        bool existe = false;
-        QVariant atual;
-        Conexao.ForEachRow(
-            QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna), p,
-            [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &row) {
-                existe = true;
-                atual = row.value(0);
-            });
-        if (!existe)
-            continue;
-        // An empty lock counts as the earliest date.
-        if (atual.isNull() || atual.toDate() <= nova)
-            Conexao.ExecSQL(
-                QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA").arg(coluna),
-                {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
-    }
+    // The entities' locks are written as one, and the stored date is compared by the statement itself,
+    // so a later lock another desk wrote meanwhile is never moved back. An empty lock counts as the
+    // earliest date.
+    TTransacaoEscopo tx(Conexao);
+    for (int e : entidades)
+        Conexao.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA AND "
+                                       "(%1 IS NULL OR %1 <= :DATA)")
+                            .arg(coluna),
+                        {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
+    tx.Commit();
 }
 
 void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa) {
     const QString coluna = ColunaTrava(tipo);
     if (coluna.isEmpty())
         return;
-    for (int e : Entidades(empresa)) {
-        const QVariant atual = Conexao.ExecSQLScalar(
-            QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna),
+    const QList<int> entidades = Entidades(empresa);
+    TTransacaoEscopo tx(Conexao);
+    for (int e : entidades)
+        Conexao.ExecSQL(
+            QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA AND %1 IS NOT NULL")
+                .arg(coluna),
             {{QStringLiteral("EMPRESA"), e}});
-        if (!atual.isNull())
-            Conexao.ExecSQL(
-                QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA").arg(coluna),
-                {{QStringLiteral("EMPRESA"), e}});
-    }
+    tx.Commit();
 }
 
 void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data) {
