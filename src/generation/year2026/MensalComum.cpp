@@ -71,13 +71,56 @@ QString TipoCredor(const QString &estrangeiro, const QString &codtip) {
     return QString();
 }
 
+TContextoGravacao::TContextoGravacao(TFDConnection &c) : m_c(c) {
+    c.ForEachRow(
+        QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
+                       "RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') FROM RDB$DATABASE"),
+        {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            m_log = r[0];
+            m_trava = r[1];
+        });
+    Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
+    Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
+}
+
+TContextoGravacao::~TContextoGravacao() {
+    try {
+        Define(QStringLiteral("SESSION_LOG"), m_log);
+        Define(QStringLiteral("TRAVADIARIO"), m_trava);
+    } catch (...) {
+        // a lost connection has lost its session context as well
+    }
+}
+
+void TContextoGravacao::Define(const QString &nome, const QVariant &valor) {
+    m_c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(:NOME, :VALOR)"),
+                {{QStringLiteral("NOME"), nome}, {QStringLiteral("VALOR"), valor}});
+}
+
+QString CampoSequencia(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho) {
+    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2),
+                          tamanho, QLatin1String(campo));
+}
+
+QString FonteDaLinha(TClientDataSet *d) {
+    return CodigoFonte(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
+                       d->FieldByName("VINGRUPO").Value());
+}
+
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     TDmArqs_2026 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
-        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON}};
+        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
+        {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},     {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},
+        {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},     {"TFR", GeraMensalTFR}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),
