@@ -2,28 +2,15 @@
 // records of its width, and the court columns of the accounts filled in the database.
 #include "generation/year2026/LoaFixture.h"
 
-#include "foundation/db/DatabaseBuilder.h"
-#include "tools/dbtool/DemoData.h"
-
-#include <QDir>
-
 namespace {
 
 TEST(ContasBancariasDemo, WritesTheSevenBankFilesOfMarchAndRepairsTheAccounts) {
-    QTemporaryDir bases, saida;
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
-    TFDConnection conn;
-    conn.Params().Database =
-        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
-    conn.Open();
-    TRecordingDialogService::TScope dialogos;
-    TProgressoGravado progresso;
-    TContextoGeracao ctx;
-    ctx.Conexao = &conn;
-    ctx.Progresso = &progresso;
+    TDemoGeracao demo;
+    TFDConnection &conn = demo.conn;
+    TContextoGeracao ctx = demo.Contexto();
     ctx.Hoje = [] { return QDate(2026, 4, 10); };
     TDmArqs_2026 g(ctx);
-    const QString pasta = saida.path() + u'/';
+    const QString pasta = demo.Pasta();
     const std::pair<QString, int> larguras[] = {{"REC", 160}, {"ARE", 289}, {"EXT", 90}, {"AEX", 78},
                                                 {"CTB", 96},  {"TRB", 77},  {"TFR", 59}};
     QStringList lista;

@@ -389,6 +389,28 @@ TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
               "fonte: 1.00.000");
 }
 
+TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
+    // the trailing blank stays in the source rows and not in the account's
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345 ");
+    Movimento(1, 101, QDate(2026, 3, 10), "10", "0");
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777 ");
+    Movimento(2, 201, QDate(2026, 3, 10), "0", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10010200100120000000123451")));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("10010200100120000000007771")));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    // logged only for the account that moved
+    EXPECT_EQ(Log(*g),
+              QStringList{"M.CTB.00XX|E|CTB0326.txt|2|Campos TCE inconsistente - Detalhamento da Conta "
+                          "Bancária  - ORGAO: 1, UNIDADE: 2, BANCO: 1, AGENCIA: 0012, CONTA: 12345, "
+                          "DVCONTA: 1,TIPOCONTA: 01"});
+}
+
 // ---------------------------------------------------------------- TRB and TFR
 
 class TransferenciasTest : public ContasBancariasTest {
