@@ -42,6 +42,10 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                                  {"7002", 1, "111120102", "1", "501", "00", "2500.00"},
                                  {"7003", 1, "111110101", "1", "500", "00", "150.00"},
                                  {"7004", 1, "114410101", "1", "500", "00", "10000.00"}};
+    const qint64 pkUnidade =
+        c.ExecSQLScalar(QStringLiteral("SELECT PK_TABUNIDADE FROM TABUNIDADE WHERE CODLO = :U AND DB = :DB"),
+                        {{"U", unidade}, {"DB", kDb}})
+            .toLongLong();
     QHash<QString, qint64> pkConta;
     QHash<QString, qint64> pkDetalhe;
     for (const auto &k : contas) {
@@ -52,6 +56,7 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                 {"CONTA", QLatin1String(k.conta)},
                 {"EMPRESA", emp},
                 {"CODLOCC", unidade},
+                {"FK_TABUNIDADE", pkUnidade},
                 {"BANCO", QLatin1String(k.banco)},
                 {"AGENCIA", QLatin1String(k.agencia)},
                 {"AGENCIA_XML", QLatin1String(k.agencia)},

@@ -345,26 +345,28 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro) {
                       .arg(conta);
     const QString doMes =
         QStringLiteral("EXTRACT(MONTH FROM M.DTLAN) = :MES AND M.DTLAN > :INIEX AND ") + conta;
-    QString sql =
-        QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) +
-        (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) +
-        QStringLiteral(", D.PK_DESCON_DETALHE, ") + inicial +
-        QStringLiteral(" AS SALDOINICIAL, SUM(CASE WHEN %1 AND M.CREDI > 0 THEN M.CREDI ELSE 0 END) + "
-                       "SUM(CASE WHEN %1 AND "
-                       "M.DEBIT < 0 THEN -M.DEBIT ELSE 0 END) AS VLRENTRADA, SUM(CASE WHEN %1 AND M.DEBIT > "
-                       "0 THEN M.DEBIT "
-                       "ELSE 0 END) + SUM(CASE WHEN %1 AND M.CREDI < 0 THEN -M.CREDI ELSE 0 END) AS "
-                       "VLRSAIDA, SUM(CASE WHEN "
-                       "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
-                       "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
-                       "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
-                       "O.CONTA, O.CONTAD, "
-                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
-                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
-                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
-                       "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) AND "
-                       "C.DTLAN <= :FIM ")
-            .arg(doMes, conta, ents);
+    QString sql = QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) +
+                  (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) +
+                  QStringLiteral(", D.PK_DESCON_DETALHE, ") + inicial +
+                  QStringLiteral(
+                      " AS SALDOINICIAL, SUM(CASE WHEN %1 AND M.CREDI > 0 THEN M.CREDI ELSE 0 END) + "
+                      "SUM(CASE WHEN %1 AND "
+                      "M.DEBIT < 0 THEN -M.DEBIT ELSE 0 END) AS VLRENTRADA, SUM(CASE WHEN %1 AND M.DEBIT > "
+                      "0 THEN M.DEBIT "
+                      "ELSE 0 END) + SUM(CASE WHEN %1 AND M.CREDI < 0 THEN -M.CREDI ELSE 0 END) AS "
+                      "VLRSAIDA, SUM(CASE WHEN "
+                      "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
+                      "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
+                      "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA JOIN TABUNIDADE UC ON UC.PK_TABUNIDADE = "
+                      "C.FK_TABUNIDADE "
+                      "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
+                      "O.CONTA, O.CONTAD, "
+                      "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
+                      "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
+                      "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
+                      "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) AND "
+                      "C.DTLAN <= :FIM ")
+                      .arg(doMes, conta, ents);
     if (porFonte)
         // an empty movement beside the balance carried over adds nothing of its own
         sql +=

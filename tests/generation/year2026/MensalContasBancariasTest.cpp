@@ -22,6 +22,7 @@ protected:
                 {"CONTA", conta},
                 {"EMPRESA", 1},
                 {"CODLOCC", "01002"},
+                {"FK_TABUNIDADE", 2},
                 {"BANCO", "001"},
                 {"AGENCIA_XML", "0012"},
                 {"CONTA_XML", "12345"},
