@@ -8,14 +8,14 @@
 
 namespace {
 
-QString Apelido(const QString &apelido) {
+QString ParteApelido(const QString &apelido) {
     return apelido.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" AS ") + apelido + u' ';
 }
 
 } // namespace
 
 QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
-                      const QString &Apelido_) {
+                      const QString &Apelido) {
     return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SUBTIPO_TCE, ") +
            QStringLiteral("    CASE ") + QStringLiteral("        WHEN ") + TabelaEmpresa +
            QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("        WHEN (") + TabelaEmpresa +
@@ -23,15 +23,15 @@ QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, 
            QStringLiteral(".NOME) LIKE '%FUNDEB%') THEN '002' ") + QStringLiteral("        WHEN ") +
            TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
            QStringLiteral("        ELSE '9'||LPAD(") + CampoEntidade + QStringLiteral(", 2, '0') ") +
-           QStringLiteral("    END ") + QStringLiteral(") ") + Apelido(Apelido_);
+           QStringLiteral("    END ") + QStringLiteral(") ") + ParteApelido(Apelido);
 }
 
-QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido_) {
+QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido) {
     return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SEQ_TCE, ") +
            QStringLiteral("CASE ") + QStringLiteral("    WHEN ") + TabelaEmpresa +
            QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("    WHEN ") + TabelaEmpresa +
            QStringLiteral(".TIPO = 12 THEN '002' ") + QStringLiteral("    ELSE '000' ") +
-           QStringLiteral("END ") + QStringLiteral(") ") + Apelido(Apelido_);
+           QStringLiteral("END ") + QStringLiteral(") ") + ParteApelido(Apelido);
 }
 
 namespace {
