@@ -1,6 +1,7 @@
 // zuvgo: the program body. The start-up lives in the shell; this file only wires in the feature
 // windows that are linked into the program.
 #include "chart_of_accounts/PcaspObj.h"
+#include "chart_of_accounts/ui/ComplementoFontePCASP.h"
 #include "chart_of_accounts/ui/ListaMarcavelPCASP.h"
 #include "shell/InicializacaoZUVGO.h"
 #include "shell/ServicosPrincipalQUVA.h"
@@ -50,10 +51,11 @@ int main(int argc, char **argv) {
         });
 #endif
 
-    // The chart-of-accounts rules: the start-up's rules object, and the desktop check-list box as an
-    // option panel of their filters.
+    // The chart-of-accounts rules: the start-up's rules object, the desktop check-list box as an
+    // option panel of their filters, and the choice components their source complements load.
     TServicosPrincipalQUVA::SetFabricaPCASP(CriarRegrasPCASPInicio);
     RegistrarListaMarcavelPCASP();
+    RegistrarComplementoFontePCASP();
 
 #ifdef ZUVGO_TELA_COLARE
     // The court client: one window at a time, owned by the main window, with its own court session.

@@ -1,5 +1,7 @@
 #include "chart_of_accounts/PCASPCodigos.h"
 
+#include "chart_of_accounts/PCASPRecursos.h"
+
 #include "platform/ValueText.h"
 
 #include <QFile>
@@ -75,12 +77,8 @@ TTabelasEstadosPCASP TTabelasEstadosPCASP::Ler(const QString &texto) {
 }
 
 const TTabelasEstadosPCASP &TTabelasEstadosPCASP::Padrao() {
-    static const TTabelasEstadosPCASP tabelas = [] {
-        QFile f(QStringLiteral(":/chart_of_accounts/TabelasEstados.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            throw EZuvError(QStringLiteral("Tabela de estados do PCASP não encontrada."));
-        return Ler(QString::fromUtf8(f.readAll()));
-    }();
+    static const TTabelasEstadosPCASP tabelas = Ler(TextoTabelaPCASP(
+        QStringLiteral("TabelasEstados.txt"), QStringLiteral("Tabela de estados do PCASP não encontrada.")));
     return tabelas;
 }
 

@@ -343,23 +343,6 @@ TFragmentoPCASP TPCASP::CamposContaCorrente(int, const QString &) {
     return {};
 }
 
-TFragmentoPCASP TPCASP::SQLInformacoesComplementares(int, const QString &) {
-    return {};
-}
-
-TFragmentoPCASP TPCASP::SQLInformacoesComplementaresFONRO(int, const QString &) {
-    return {};
-}
-
-bool TPCASP::PreencherComplementoFonte(QObject *, const QString &, const QString &, const QString &,
-                                       const QString &, int) {
-    return false;
-}
-
-bool TPCASP::PreencherComplementoFonteSimples(QObject *, const QString &, int) {
-    return false;
-}
-
 void TPCASP::Assign(std::shared_ptr<IPCASP> &pObj) {
     if (!pObj)
         pObj = std::shared_ptr<TPCASP>(new TPCASP());

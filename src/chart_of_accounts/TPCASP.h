@@ -41,10 +41,10 @@ public:
     QString FiltroAplicacaoDetalhada(const QString &alias, const QString &aliasRestos, quint8 tipo,
                                      const TComponentePCASP &componente = nullptr) override;
     bool ExisteMovimentoMes(quint8 mes, const QString &empresa) override;
-    bool PreencherComplementoFonte(QObject *componente, const QString &fonte, const QString &tipo,
-                                   const QString &funcao, const QString &naturezaReceita,
+    bool PreencherComplementoFonte(const TAlvoComplementoPCASP &componente, const QString &fonte,
+                                   const QString &tipo, const QString &funcao, const QString &naturezaReceita,
                                    int tipoEntidade) override;
-    bool PreencherComplementoFonteSimples(QObject *componente, const QString &fonte,
+    bool PreencherComplementoFonteSimples(const TAlvoComplementoPCASP &componente, const QString &fonte,
                                           int tipoEntidade) override;
     QByteArray ListaCatecPadrao() override;
     bool DespesaMaterialConsumo(const QString &catec) override;

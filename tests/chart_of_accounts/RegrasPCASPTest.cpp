@@ -388,11 +388,6 @@ TEST(FragmentoPCASP, ThreeStatesWithTheEmptyTextAResultOfItsOwn) {
 TEST(FragmentoPCASP, BreakdownOperationsAnswerNothingYet) {
     TPCASP r(QStringLiteral("MG"), QStringLiteral("2026"), std::make_shared<TFakePCASPDataAccess>(), -1);
     EXPECT_TRUE(r.CamposContaCorrente(1, QStringLiteral("S")).NaoAtribuido());
-    EXPECT_TRUE(r.SQLInformacoesComplementares(1, QStringLiteral("S")).NaoAtribuido());
-    EXPECT_TRUE(r.SQLInformacoesComplementaresFONRO(1, QStringLiteral("S")).NaoAtribuido());
-    EXPECT_FALSE(
-        r.PreencherComplementoFonte(nullptr, QStringLiteral("1.500"), QString(), QString(), QString(), 1));
-    EXPECT_FALSE(r.PreencherComplementoFonteSimples(nullptr, QStringLiteral("1.500"), 1));
 }
 } // namespace
 
@@ -425,15 +420,18 @@ public:
     QString FiltroCatec(const QString &, const QString &) override { return {}; }
     QString FiltroRecursosEspeciais(const QString &, quint8, const TComponentePCASP &) override { return {}; }
     QString FiltroAplicacao(const QString &, quint8, const TComponentePCASP &) override { return {}; }
-    QString FiltroAplicacaoDetalhada(const QString &, const QString &, quint8, const TComponentePCASP &) override {
+    QString FiltroAplicacaoDetalhada(const QString &, const QString &, quint8,
+                                     const TComponentePCASP &) override {
         return {};
     }
     bool ExisteMovimentoMes(quint8, const QString &) override { return false; }
-    bool PreencherComplementoFonte(QObject *, const QString &, const QString &, const QString &, const QString &,
-                                   int) override {
+    bool PreencherComplementoFonte(const TAlvoComplementoPCASP &, const QString &, const QString &,
+                                   const QString &, const QString &, int) override {
         return false;
     }
-    bool PreencherComplementoFonteSimples(QObject *, const QString &, int) override { return false; }
+    bool PreencherComplementoFonteSimples(const TAlvoComplementoPCASP &, const QString &, int) override {
+        return false;
+    }
     QByteArray ListaCatecPadrao() override { return {}; }
     bool DespesaMaterialConsumo(const QString &) override { return false; }
     bool UsaRegraPlano2022() override { return false; }

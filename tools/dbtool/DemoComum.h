@@ -151,14 +151,16 @@ inline constexpr const char *kFonteCodigo = "00";
 
 // The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
-void FillContabilValidacao(TFDConnection &c, int ano);       // registry-data validation catalogues
-void FillContabilMensal(TFDConnection &c, int ano);          // the 2026 monthly files' records
-void FillContabilColare(TFDConnection &c, int ano);          // procurement and contract sends to the court
-void FillContabilRegistros(TFDConnection &c, int ano);       // the registers
-void FillContabilAnexos(TFDConnection &c, int ano);          // the annex reports
-void FillContabilFolha(TFDConnection &c, int ano);           // the payroll commitments (payroll file)
-void FillContabilContasBancarias(TFDConnection &c, int ano); // bank accounts, revenue and transfers of March
-void FillPcaspRegras(TFDConnection &c);                      // TCE_PCASP.FDB: the chart-of-accounts rules
-void FillPcaspValidacao(TFDConnection &c);                   // TCE_PCASP.FDB: the revenue-source links
+void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
+void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files' records
+void FillContabilColare(TFDConnection &c, int ano);    // procurement and contract sends to the court
+void FillContabilRegistros(TFDConnection &c, int ano); // the registers
+void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
+void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
+void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
+void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
+void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
+// The bank accounts, revenue and transfers of March (the bank-related monthly files).
+void FillContabilContasBancarias(TFDConnection &c, int ano);
 
 } // namespace demo

@@ -37,6 +37,9 @@ private:
 // The option component of the filter operations: nothing, a check-list box or a web panel (any
 // object; others are ignored), or, for FiltroAplicacaoDetalhada, a list of kind numbers.
 using TComponentePCASP = std::variant<std::nullptr_t, QObject *, QList<int>>;
+// The choice component the source-complement operations load: a widget (combo boxes, a grid) or a
+// string list of values; anything else loads nothing.
+using TAlvoComplementoPCASP = std::variant<std::nullptr_t, QObject *, QStringList *>;
 
 // Accounts and filters of an expense category.
 class IPCASPDespesaResult {
@@ -103,11 +106,11 @@ public:
     virtual QString FiltroAplicacaoDetalhada(const QString &alias, const QString &aliasRestos, quint8 tipo,
                                              const TComponentePCASP &componente = nullptr) = 0;
     virtual bool ExisteMovimentoMes(quint8 mes, const QString &empresa) = 0;
-    virtual bool PreencherComplementoFonte(QObject *componente, const QString &fonte, const QString &tipo,
-                                           const QString &funcao, const QString &naturezaReceita,
-                                           int tipoEntidade) = 0;
-    virtual bool PreencherComplementoFonteSimples(QObject *componente, const QString &fonte,
-                                                  int tipoEntidade) = 0;
+    virtual bool PreencherComplementoFonte(const TAlvoComplementoPCASP &componente, const QString &fonte,
+                                           const QString &tipo, const QString &funcao,
+                                           const QString &naturezaReceita, int tipoEntidade) = 0;
+    virtual bool PreencherComplementoFonteSimples(const TAlvoComplementoPCASP &componente,
+                                                  const QString &fonte, int tipoEntidade) = 0;
     // The standard catalogue of expense categories of the exercise as a dataset packet
     // (TClientDataSet::SaveToXml form; columns CATEC, DESCRICAO, TIPO).
     virtual QByteArray ListaCatecPadrao() = 0;
