@@ -1,6 +1,7 @@
 #include "generation/year2026/MensalComum.h"
 
 #include "foundation/core/DM.h"
+#include "foundation/db/FSQuery.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "generation/year2026/Escritores2026.h"
@@ -112,6 +113,15 @@ QString FonteDaLinha(TClientDataSet *d) {
                        d->FieldByName("VINGRUPO").Value());
 }
 
+void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params) {
+    q.Close();
+    q.SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (sql.contains(u':' + it.key()))
+            q.ParamByName(it.key())->SetValue(it.value());
+    q.Open();
+}
+
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     TDmArqs_2026 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -119,8 +129,9 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
         {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
-        {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},     {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},
-        {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},     {"TFR", GeraMensalTFR}};
+        {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
+        {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},     {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},
+        {"TFR", GeraMensalTFR}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),
