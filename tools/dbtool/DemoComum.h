@@ -162,5 +162,7 @@ void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court'
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
+// The bank accounts, revenue and transfers of March (the bank-related monthly files).
+void FillContabilContasBancarias(TFDConnection &c, int ano);
 
 } // namespace demo

@@ -623,6 +623,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilConsulta(c, ano);
     FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
+    FillContabilContasBancarias(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
