@@ -390,6 +390,25 @@ void TDMRecDespCOVID::Finalizar(bool reenvio) {
         TDialogsFactory::Error(reenvio ? t.FimReenvioErro : t.FimEnvioErro);
 }
 
+QString TDMRecDespCOVID::ExercicioDoEnvio() {
+    const QString exercicio = Exercicio();
+    // The court has no pandemic layout before 2020: say so rather than show a success.
+    if (exercicio.toInt() < 2020)
+        throw EZuvError(QStringLiteral("O envio das Receitas e Despesas COVID-19 só existe a partir do "
+                                       "exercício de 2020 (exercício atual: %1).")
+                            .arg(exercicio));
+    return exercicio;
+}
+
+void TDMRecDespCOVID::EnviarExercicio(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON,
+                                      QString &Id, QString &Recibo) {
+    if (auto r = EnviarCorpo(URL, Metodo, JSON, QStringLiteral("arquivo.id"))) {
+        Id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
+        if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
+            Recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
+    }
+}
+
 void TDMRecDespCOVID::TransmitirJSON() {
     const TTextosLayout &t = Textos();
     FErrosTotal = 0;
@@ -397,12 +416,7 @@ void TDMRecDespCOVID::TransmitirJSON() {
     FJSONEnviado.clear();
     QString exercicio, id, recibo;
     try {
-        exercicio = Exercicio();
-        // The court has no pandemic layout before 2020: say so rather than show a success.
-        if (exercicio.toInt() < 2020)
-            throw EZuvError(QStringLiteral("O envio das Receitas e Despesas COVID-19 só existe a partir do "
-                                           "exercício de 2020 (exercício atual: %1).")
-                                .arg(exercicio));
+        exercicio = ExercicioDoEnvio();
         if (!qryVisualizaEnvioReceita.Active() || !qryVisualizaEnvioDespesa.Active())
             ListarRegistrosEnvio();
         const QString json = MontaJSON2020(qryVisualizaEnvioReceita, qryVisualizaEnvioDespesa, QString(),
@@ -411,11 +425,7 @@ void TDMRecDespCOVID::TransmitirJSON() {
             FJSONEnviado = json;
             const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
                                                      getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio);
-            if (auto r = EnviarCorpo(url, TRESTRequestMethod::rmPOST, json, QStringLiteral("arquivo.id"))) {
-                id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
-                if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
-                    recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
-            }
+            EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo);
         }
     } catch (const std::exception &e) {
         AdicionarErro(QStringLiteral("E"), t.MsgEnvio, t.DetalheEnvio + kBr + Mensagem(e), t.Solucao);
@@ -450,11 +460,7 @@ void TDMRecDespCOVID::RetransmitirJSON(const QString &TipoReenvio, const QString
     FJSONEnviado.clear();
     QString exercicio;
     try {
-        exercicio = Exercicio();
-        if (exercicio.toInt() < 2020)
-            throw EZuvError(QStringLiteral("O envio das Receitas e Despesas COVID-19 só existe a partir do "
-                                           "exercício de 2020 (exercício atual: %1).")
-                                .arg(exercicio));
+        exercicio = ExercicioDoEnvio();
     } catch (const std::exception &e) {
         FErros = 0;
         AdicionarErro(QStringLiteral("E"), t.MsgReenvio, t.DetalheReenvio + kBr + Mensagem(e), t.Solucao);
@@ -481,12 +487,7 @@ void TDMRecDespCOVID::RetransmitirJSON(const QString &TipoReenvio, const QString
                 const QString url =
                     BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoAlterar(
                                          getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio, idAnterior);
-                if (auto r =
-                        EnviarCorpo(url, TRESTRequestMethod::rmPUT, json, QStringLiteral("arquivo.id"))) {
-                    id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
-                    if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
-                        recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
-                }
+                EnviarExercicio(url, TRESTRequestMethod::rmPUT, json, id, recibo);
             }
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgReenvio, t.DetalheReenvio + kBr + Mensagem(e), t.Solucao);

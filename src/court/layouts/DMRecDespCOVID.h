@@ -53,6 +53,11 @@ protected:
 
 private:
     QString Exercicio();
+    // The exercise of a send; raises before 2020.
+    QString ExercicioDoEnvio();
+    // The court id and receipt of a sent body (both empty after a protocol error).
+    void EnviarExercicio(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON, QString &Id,
+                         QString &Recibo);
     // Writes the send-log row of the key (a new one when empty) after a send or resend.
     void SalvarEnvio(const QString &chave, const QString &exercicio, const QString &id, const QString &recibo,
                      const QString &TipoReenvio, const QString &Motivo);
