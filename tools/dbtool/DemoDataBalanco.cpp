@@ -186,6 +186,27 @@ void FillRealizavel(TFDConnection &c, int ano, TDemoRandom &r) {
         lanca(e.empresa, 33, QDate(ano, 12, 31), "621310100", resultado, Currency(), false);
         lanca(e.empresa, 34, QDate(ano, 12, 31), "237110101", Currency(), resultado, false);
     }
+    // Compensated accounts (guarantees received, contracts to perform): opening balance, the year's
+    // entries and the write-offs of the closing. Their own random stream keeps the figures above.
+    const struct {
+        const char *balco, *titulo;
+    } compensadas[] = {{"711110100", "Garantias e Contragarantias Recebidas"},
+                       {"712110100", "Obrigações Contratuais a Executar"}};
+    TDemoRandom rc(kSeed + std::uint32_t(ano) * 11u + 5u);
+    for (const auto &k : compensadas) {
+        Insert(c, "CONPLA_TCE",
+               {{"BALCO", QLatin1String(k.balco)},
+                {"TITCO", QString::fromUtf8(k.titulo)},
+                {"TIPO", "A"},
+                {"D_C", "D"}});
+        for (const auto &e : kEntidades) {
+            if (e.empresa > 3)
+                continue;
+            lanca(e.empresa, 1, QDate(ano, 1, 1), k.balco, Amount(rc, 5000, 40000), Currency(), false);
+            lanca(e.empresa, 5, QDate(ano, 7, 10), k.balco, Amount(rc, 1000, 9000), Currency(), false);
+            lanca(e.empresa, 30, QDate(ano, 12, 31), k.balco, Currency(), Amount(rc, 100, 900), false);
+        }
+    }
 }
 
 // Fixed assets of the city hall and the health fund: movables (furniture, vehicles, equipment) and
