@@ -54,9 +54,9 @@ void RegistraEscritores2026Balanco(TDmArqs_2026 &g) {
         {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"REC", GeraBalancoREC},
         {"DES", GeraBalancoDES}, {"AFD", GeraBalancoAFD},     {"AFR", GeraBalancoAFR},
         {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP},     {"APC", GeraBalancoAPC},
-        {"PFR", GeraBalancoPFR}, {"PPD", GeraBalancoPPD},     {"REP", GeraBalancoREP},
-        {"COM", GeraBalancoCOM}, {"BLP", GeraBalancoBLP},     {"DDA", GeraBalancoDDA},
-        {"BAC", GeraBalancoBAC}};
+        {"PFR", GeraBalancoPFR}, {"PFD", GeraBalancoPFD},     {"PPD", GeraBalancoPPD},
+        {"REP", GeraBalancoREP}, {"COM", GeraBalancoCOM},     {"BLP", GeraBalancoBLP},
+        {"DDA", GeraBalancoDDA}, {"BAC", GeraBalancoBAC}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(balanco, QLatin1String(codigo), [p, escritor](const QString &) { escritor(*p); });

@@ -252,3 +252,158 @@ void GeraBalancoPFR(TDmArqsBase &g) {
         g.FechaArquivo(309);
     });
 }
+
+namespace {
+
+// Deposits, treasury debts and sundry financial liabilities ("2188", and the asset "113510800") of the
+// chosen entities' journal, per entity, title, balance type and detail type; with `fonte`, also per
+// source of funds, each value then taken from the rows of that source only.
+QString SqlPFD(const QString &ents, bool fonte) {
+    const QString colFonte =
+        fonte ? QStringLiteral(
+                    ", %1, CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO")
+                    .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
+                                  QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")))
+              : QString();
+    const QString chaveFonte = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
+    const QString mesmaFonte = fonte ? QStringLiteral(" AND Z.FONGRUPO IS NOT DISTINCT FROM G.FONGRUPO "
+                                                      "AND Z.FONCODIGO IS NOT DISTINCT FROM G.FONCODIGO "
+                                                      "AND Z.VINGRUPO = G.VINGRUPO")
+                                     : QString();
+    const QString ativo = QStringLiteral("G.BALCO STARTING WITH '1'");
+    // Every value sums the group's account rows of the entity (financial ones only); some take only the
+    // rows whose extra-budget account has the group's balance type.
+    auto soma = [&](const QString &expr, bool mesmoTipo) {
+        return mesmoTipo ? QStringLiteral(
+                               "SUM(CASE WHEN Z.FEXTRA IS NOT NULL AND COALESCE(Z.TB, 0) = G.TIPO THEN %1 "
+                               "ELSE 0 END)")
+                               .arg(expr)
+                         : QStringLiteral("SUM(%1)").arg(expr);
+    };
+    auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
+        return QStringLiteral(
+                   "CASE WHEN %1 THEN (CASE WHEN %2 THEN %3 ELSE 0 END) ELSE (CASE WHEN %2 THEN %4 ELSE 0 "
+                   "END) END")
+            .arg(ativo, cond, QLatin1String(seAtivo), QLatin1String(sePassivo));
+    };
+    auto ladoDuplo = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
+                         const char *sePassivo) {
+        return QStringLiteral(
+                   "CASE WHEN %1 THEN (CASE WHEN %2 THEN %4 ELSE 0 END) ELSE (CASE WHEN %3 THEN %5 ELSE "
+                   "0 END) END")
+            .arg(ativo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
+    };
+    const QString outros = QStringLiteral("Z.IE NOT IN (0, 1, 2, 4, 33, 34)");
+    const QString valores =
+        QStringLiteral("%1 AS SALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLPAGO, %4 AS VLCANCELAMENTO, "
+                       "%5 AS VLENCAMPACAO, %6 AS VLSALDOATUAL")
+            .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"), false),
+                 soma(lado(QStringLiteral("Z.IE NOT IN (0, 1, 10, 32)"), "Z.D", "Z.C"), true),
+                 soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), true),
+                 soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), true),
+                 soma(lado(QStringLiteral("Z.IE IN (10, 32)"), "Z.D", "Z.C"), true),
+                 soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
+    const QString chaves =
+        QStringLiteral("UG, CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") + chaveFonte;
+    const QString colunasGrupo =
+        QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
+    return QStringLiteral(
+               "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
+               "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
+               "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
+               "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+               "F.EXTRA AS FEXTRA, F.TIPOBALANCO_TCE AS TB%1 "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+               "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
+               "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
+               "A.FICHA_DES) "
+               "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
+               "G AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, CAST(CASE WHEN COALESCE(TB, 0) IN (2, 3) "
+               "THEN "
+               "'000' WHEN BALCO STARTING WITH '2188' THEN CASE BALCO WHEN '218810102' THEN '001' "
+               "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
+               "ELSE SUBSTRING(BALCO FROM 7) END ELSE '000' END AS VARCHAR(30)) AS DESDOBRATIPO "
+               "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 "
+               "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO FROM J "
+               "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE X "
+               "WHERE X.UG = J.UG AND X.BALCO = J.BALCO AND X.IE NOT IN (0, 1))), "
+               "V AS (SELECT G.UG, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               "G.DESDOBRATIPO%6, "
+               "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "
+               "GROUP BY G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               "G.DESDOBRATIPO%6) "
+               "SELECT %5, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+               "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
+               "AS "
+               "VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM V GROUP BY %5 ORDER BY %5")
+        .arg(colFonte, ents, colunasGrupo, valores, chaves,
+             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte);
+}
+
+} // namespace
+
+void GeraBalancoPFD(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFD")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(g, SqlPFD(ents, false), p);
+        TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
+        const TLimpaFiltro limpa(fontes);
+        AbreDetalhe(fontes, SqlPFD(ents, true), p);
+        auto conta = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codorgao"),
+                          g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "codunidade"),
+                          g.FormataCampo("N", Campo(ds, "EXERCICIO"), 4, "exercicio"),
+                          g.FormataCampo("S", Campo(ds, "ESPECIFICACAO"), 200),
+                          g.FormataCampo("N", Campo(ds, "TIPO"), 2, "tipo"),
+                          g.FormataCampo("N", Campo(ds, "DESDOBRATIPO"), 3, "desdobratipo")});
+        };
+        auto valores = [&](TClientDataSet *ds) {
+            return Junta({g.FormataCampo("V", Campo(ds, "SALDOANTERIOR"), 13, "saldoanterior"),
+                          g.FormataCampo("V", Campo(ds, "VLINSCRICAO"), 13, "vlinscricao"),
+                          g.FormataCampo("V", Campo(ds, "VLPAGO"), 13, "vlpago"),
+                          g.FormataCampo("V", Campo(ds, "VLCANCELAMENTO"), 13, "vlcancelamento"),
+                          g.FormataCampo("V", Campo(ds, "VLENCAMPACAO"), 13, "vlencampacao"),
+                          g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlsaldoatual")});
+        };
+        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
+            if (Valor(q, "VLSALDOATUAL") < Currency())
+                g.GravaLog(
+                    QStringLiteral("B.PFD.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
+                                   "\rEspecificação: ") +
+                        especificacao,
+                    QString(), g.Seq);
+            const QString tipo = Campo(q, "TIPO").trimmed();
+            if (tipo.isEmpty() || tipo == u"0")
+                g.GravaLog(
+                    QStringLiteral("B.PFD.00002"),
+                    QStringLiteral("Tipo de balanço da ficha extra não definido."), QStringLiteral("E"),
+                    g.Arq,
+                    QStringLiteral("Existem fichas extras com o \"Tipo de balanço\" não definido.\rEnre nas "
+                                   "configurações do módulo e verifique: \rEntidade: ") +
+                        Campo(q, "UG") + QStringLiteral(" - ") + especificacao,
+                    QString(), g.Seq);
+            g.GravaLinha(Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), seq()}));
+            // A typed match, so a title with an apostrophe finds its sources.
+            for (FiltraDetalhe(
+                     fontes, q,
+                     {"UG", "CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO", "DESDOBRATIPO"});
+                 !fontes->Eof(); fontes->Next())
+                g.GravaLinha(Junta({conta("11", fontes),
+                                    g.FormataCampo("N",
+                                                   FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
+                                                                fontes->FieldByName("FONCODIGO").Value(),
+                                                                fontes->FieldByName("VINGRUPO").Value()),
+                                                   6, "FonteRecurso"),
+                                    valores(fontes), seq()}));
+        }
+        g.FechaArquivo(297);
+    });
+}

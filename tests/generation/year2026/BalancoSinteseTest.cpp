@@ -412,4 +412,57 @@ TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWitho
     EXPECT_TRUE(log[0].contains("Empenho: 88")) << log[0].toStdString();
 }
 
+TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingBalanceType) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 2, 1, 6)");
+    Conta("218810101", "CONSIGNACOES D''AGUA", "F");
+    Conta("218810199", "OUTROS", "F");
+    Conta("218810300", "SALDO ANTIGO", "F");
+    auto lanc = [&](const char *balco, int ie, const char *data, const char *debit, const char *credi,
+                    const char *ficha, const char *grupo, const char *codigo, const char *vinculo) {
+        Exec(QStringLiteral(
+                 "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                 "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', %5, %6, "
+                 "%7, %8, %9, %10)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi),
+                      QLatin1String(ficha), QLatin1String(grupo), QLatin1String(codigo),
+                      QLatin1String(vinculo)));
+    };
+    lanc("218810101", 1, "2026-01-01", "0", "100.00", "5", "'1'", "'5'", "'100'");
+    lanc("218810101", 5, "2026-03-01", "0", "300.00", "5", "'1'", "'5'", "'100'");
+    lanc("218810101", 5, "2026-04-01", "0", "200.00", "5", "'2'", "'20'", "'150'");
+    lanc("218810101", 4, "2026-05-01", "150.00", "0", "5", "'1'", "'5'", "'100'");
+    lanc("218810199", 5, "2026-05-01", "0", "40.00", "6", "NULL", "NULL", "NULL");
+    lanc("218810300", 1, "2026-01-01", "0", "70.00", "NULL", "NULL", "NULL", "NULL");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo, const char *titulo, const char *tb, const char *desdobra) {
+        return Reg({tipo, "01", "01", "2026", S(QString::fromLatin1(titulo), 200), tb, desdobra});
+    };
+    EXPECT_EQ(Saida("PFD2026.txt"),
+              Arquivo({Reg({conta("10", "CONSIGNACOES D'AGUA", "01", "002"), V("100,00"), V("500,00"),
+                            V("150,00"), z, z, V("450,00"), Brancos(6), "000001"}),
+                       Reg({conta("11", "CONSIGNACOES D'AGUA", "01", "002"), "105100", V("100,00"),
+                            V("300,00"), V("150,00"), z, z, V("250,00"), "000002"}),
+                       Reg({conta("11", "CONSIGNACOES D'AGUA", "01", "002"), "220150", z, V("200,00"), z, z,
+                            z, V("200,00"), "000003"}),
+                       Reg({conta("10", "OUTROS", "00", "199"), z, V("40,00"), z, z, z, V("40,00"),
+                            Brancos(6), "000004"}),
+                       Reg({conta("11", "OUTROS", "00", "199"), "100000", z, V("40,00"), z, z, z, V("40,00"),
+                            "000005"}),
+                       Reg({conta("10", "SALDO ANTIGO", "03", "000"), V("70,00"), z, z, z, z, V("70,00"),
+                            Brancos(6), "000006"}),
+                       Reg({conta("11", "SALDO ANTIGO", "03", "000"), "100000", V("70,00"), z, z, z, z,
+                            V("70,00"), "000007"}),
+                       Trailer(297, 8)}));
+    ConfereLarguras("PFD2026.txt", 305);
+    EXPECT_EQ(Log(*g),
+              QStringList({"B.PFD.00002|E|PFD2026.txt|4|Existem fichas extras com o \"Tipo de balanço\" "
+                           "não definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - "
+                           "OUTROS"}));
+}
+
 } // namespace
