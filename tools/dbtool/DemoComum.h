@@ -161,4 +161,8 @@ void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance fil
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 
+// The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
+// consolidated debts, stored in the exercise's database.
+void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r);
+
 } // namespace demo
