@@ -465,4 +465,32 @@ TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingB
                            "OUTROS"}));
 }
 
+TEST_F(BalancoSinteseTest, PfdSourceThatDoesNotFitIsReportedNotCut) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+        "FONCODIGO, VINGRUPO) VALUES (1, 500, 1, 5, '2026-03-01', '218810101', 0, 10.00, 5, '1', '500', "
+        "'100')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("TAM.PFD|E|PFD2026.txt|2|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("\"FonteRecurso\"") && log[0].contains("\"1500100\""))
+        << log[0].toStdString();
+}
+
+TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
+    Exec("ALTER TABLE DESFOR DROP NOME");
+    auto g = NovoBalanco();
+    EXPECT_THROW(GeraBalanco(*g, {"PFR", "PPD"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "PFR2026.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "PPD2026.txt"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.PFR|E|PFR2026.txt|1|")) << log[0].toStdString();
+}
+
 } // namespace
