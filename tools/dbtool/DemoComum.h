@@ -165,4 +165,8 @@ void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the rev
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
 
+// The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
+// consolidated debts, stored in the exercise's database.
+void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r);
+
 } // namespace demo

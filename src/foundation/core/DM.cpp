@@ -418,7 +418,12 @@ void TDM::ImportarArquivoDisco(const QString &arquivo) {
     const QByteArray dados = f.readAll();
     f.close();
     GravarDocumento(NomeDocumento(fi.fileName()), dados);
+    MarcarImportado(fi.absoluteFilePath());
+}
+
+void TDM::MarcarImportado(const QString &arquivo) {
     // The file stays in its own folder under the new name, so it is imported only once.
+    const QFileInfo fi(arquivo);
     const QString destino = fi.absoluteDir().filePath(QStringLiteral("_IMPORTADO_") + fi.fileName());
     if (QFileInfo::exists(destino))
         QFile::remove(destino);
