@@ -43,18 +43,17 @@ private:
 };
 } // namespace
 
-TFrmTransmitirColare::TFrmTransmitirColare(TDMColarePrincipal *sessao, QWidget *parent,
+TFrmTransmitirColare::TFrmTransmitirColare(TContextoLayoutColare contexto, QWidget *parent,
                                            TFabricaLayoutTransmissao fabrica)
-    : TFrmBaseZUVGO(parent), m_sessao(sessao) {
+    : TFrmBaseZUVGO(parent), m_sessao(contexto.Sessao) {
     setWindowTitle(QStringLiteral("Envio Colare"));
-    TContextoLayoutColare contexto;
-    contexto.Sessao = sessao;
     FDM = new TDMTransmitirColare(this, contexto, std::move(fabrica));
     UsuarioProgramadorOuSuporte = [] {
         return DMSessao && DMSessao->Servicos() &&
                DMSessao->Servicos()->Autorizacao()->Autorizar(
                    TPoliticasAutorizacao::UsuarioProgramadorOuSuporte());
     };
+    Ambiente = [this] { return m_sessao ? m_sessao->Ambiente() : TColareAmbiente::Oficial; };
     AnoAtual = [] { return QDate::currentDate().year(); };
 
     auto *raiz = new QVBoxLayout(this);
@@ -334,8 +333,7 @@ void TFrmTransmitirColare::MesAnoAlterado() {
 
 void TFrmTransmitirColare::Transmitir(TAba &aba) {
     if (!TRegrasTransmissao::ConfirmarAmbiente(
-            UsuarioProgramadorOuSuporte && UsuarioProgramadorOuSuporte(),
-            m_sessao ? m_sessao->Ambiente() : TColareAmbiente::Oficial,
+            UsuarioProgramadorOuSuporte && UsuarioProgramadorOuSuporte(), Ambiente(),
             [](const QString &msg) { return TDialogsFactory::Confirm(msg, 1) == 6; }))
         return;
     if (cboMes->currentIndex() < 0 || cboAno->currentIndex() < 0) {

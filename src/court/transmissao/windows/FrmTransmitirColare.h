@@ -3,6 +3,7 @@
 // per available layout lists the rows without a court key up to the chosen month and year, filters
 // and ticks them; "Transmitir" checks the court login and runs the send through the data module,
 // then lists again. A second tab shows the error log of the latest send.
+#include "court/client/session/ColareRotas.h"
 #include "court/transmissao/DMTransmitirColare.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 
@@ -34,8 +35,8 @@ public:
         QPushButton *btnListar = nullptr, *btnTransmitir = nullptr, *btnFechar = nullptr;
     };
 
-    // Empty fabrica: the program's layouts. `sessao` is the court session of the main window.
-    explicit TFrmTransmitirColare(TDMColarePrincipal *sessao, QWidget *parent = nullptr,
+    // Empty fabrica: the program's layouts. The context's session is the main window's.
+    explicit TFrmTransmitirColare(TContextoLayoutColare contexto, QWidget *parent = nullptr,
                                   TFabricaLayoutTransmissao fabrica = {});
     ~TFrmTransmitirColare() override;
 
@@ -45,6 +46,8 @@ public:
 
     // Seam of the programmer-or-support policy (default: the session's authorization service).
     std::function<bool()> UsuarioProgramadorOuSuporte;
+    // Seam of the court environment (default: the session's).
+    std::function<TColareAmbiente()> Ambiente;
     // Seam of the current year (default: the clock).
     std::function<int()> AnoAtual;
 
