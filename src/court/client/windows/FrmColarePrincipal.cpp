@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmColarePrincipal.h"
+#include "court/client/windows/FrmConsulta.h"
 
 #include "court/client/transport/ServicoAutenticacaoColare.h"
 #include "court/client/windows/FrmConfiguraCertificadoDigital.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -117,6 +119,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     auto *grupo = new QLabel(QStringLiteral("Transmissão"), lateral);
     grupo->setObjectName(QStringLiteral("grpTransmissao"));
     ll->addWidget(grupo);
+    auto *btnConsulta = new QPushButton(QStringLiteral("Consulta"), lateral);
+    btnConsulta->setObjectName(QStringLiteral("btnConsulta"));
+    connect(btnConsulta, &QPushButton::clicked, this, [this] { AbrirConsulta(); });
+    ll->addWidget(btnConsulta);
     ll->addStretch(1);
     meio->addWidget(lateral);
     pnlContent = new QWidget(this);
@@ -511,4 +517,12 @@ void TFrmColarePrincipal::AbrirTransmitir() {
         FFrmTransmitir = new TFrmTransmitirColare(contexto);
     }
     FGerenciadorForm->AbrirFormMDI(FFrmTransmitir.data());
+}
+
+void TFrmColarePrincipal::AbrirConsulta() {
+    try {
+        FGerenciadorForm->AbrirFormMDI(FrmConsulta);
+    } catch (const EZuvError &e) {
+        TDialogsFactory::Error(e.Message());
+    }
 }
