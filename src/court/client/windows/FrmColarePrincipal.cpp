@@ -6,6 +6,7 @@
 #include "court/client/windows/FrmRepresentacoes.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "court/client/windows/TrataMensagemException.h"
+#include "court/transmissao/windows/FrmTransmitirColare.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/utils/Utils.h"
@@ -68,6 +69,8 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     mnuPrincipal = new QMenuBar(this);
     mnuPrincipal->setObjectName(QStringLiteral("mnuPrincipal"));
     lay->addWidget(mnuPrincipal);
+    mniTransmitir =
+        mnuPrincipal->addAction(QStringLiteral("Transmitir"), this, [this] { AbrirTransmitir(); });
     QMenu *config = mnuPrincipal->addMenu(QStringLiteral("Configurações"));
     config->addAction(QStringLiteral("Certificado Digial"), this, [this] { ConfigurarCertificado(false); });
     QMenu *util = mnuPrincipal->addMenu(QStringLiteral("Utilitários"));
@@ -503,6 +506,17 @@ void TFrmColarePrincipal::VerRepresentacoes() {
 
 void TFrmColarePrincipal::AbrirEndereco(const QString &url) {
     QDesktopServices::openUrl(QUrl(url));
+}
+
+void TFrmColarePrincipal::AbrirTransmitir() {
+    // One first-send screen at a time: brought back when it is still open.
+    if (!FFrmTransmitir) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmTransmitir = new TFrmTransmitirColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmTransmitir.data());
 }
 
 void TFrmColarePrincipal::AbrirConsulta() {

@@ -19,6 +19,7 @@
 #include <optional>
 
 class TGerenciaForm;
+class TFrmTransmitirColare;
 
 struct TColarePrincipalOpcoes {
     // Empty: read from the suite's INI file.
@@ -41,6 +42,7 @@ public:
     QMenu *ppmPerfilUsuario;
     QAction *mniTrocarRepresentacao;
     QAction *mniTrocarCertificado;
+    QAction *mniTransmitir;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -56,6 +58,7 @@ protected:
 
 private:
     void MontarBarraStatus();
+    void AbrirTransmitir();
     void AfterShow();
     void SelecionarCertificado(bool FecharAoCancelar);
     void ConfigurarCertificado(bool MostrarAvisoNoFechar);
@@ -71,6 +74,7 @@ private:
     TColarePrincipalOpcoes m_opcoes;
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
+    QPointer<TFrmTransmitirColare> FFrmTransmitir;
     bool FChamadoPeloAfterShow = false;
     // The fetch under way: the window waits for it before the session goes.
     std::shared_ptr<IAguardeGIFKestrova> m_aguarde;
