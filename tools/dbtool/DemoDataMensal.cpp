@@ -114,6 +114,168 @@ void FillLiquidacoesERestos(TFDConnection &c, int ano) {
             {"VALOR", Cur(Currency::FromInt(1000))}});
 }
 
+// Payments of March on a bank account with its court codes: a budget order with a withheld tax, the
+// payroll order, a carried-over commitment's payment, the payment of the withheld tax (extra-budget),
+// a payment made in full by discount, and the partial annulment of the first order.
+void FillPagamentos(TFDConnection &c, int ano) {
+    const int emp = kEntidadePrincipal;
+    Insert(c, "DESCON",
+           {{"PK_DESCON", NewPk(c)},
+            {"CONTA", "0301"},
+            {"EMPRESA", emp},
+            {"CODLOCC", "0200201"},
+            {"BANCO", "001"}});
+    Insert(c, "DESCON_DETALHE",
+           {{"PK_DESCON_DETALHE", NewPk(c)},
+            {"CONTA", "0301"},
+            {"CONTAD", 1},
+            {"CONTADNUM", 1},
+            {"DESCRICAO", QStringLiteral("Conta de pagamentos")},
+            {"BANCO_TCE", "001"},
+            {"AGENCIA_TCE", "4455"},
+            {"CONTA_TCE", "123456"},
+            {"DVCONTA_TCE", "7"},
+            {"TIPOCONTA_TCE", "01"},
+            {"FONGRUPO", kFonteGrupo},
+            {"FONCODIGO", kFonteCodigo},
+            {"VINGRUPO", "100"}});
+    Insert(c, "TIPO_DOC_FINANCEIRO", {{"CODIGO", 21}, {"DESCR", QStringLiteral("Cheque")}});
+    Insert(c, "TIPO_DOC_FINANCEIRO",
+           {{"CODIGO", 22}, {"DESCR", QStringLiteral("Transferência Eletrônica (TED)")}});
+    // the withheld service tax: extra-budget account 801 with its receipt and payment sheets
+    Insert(c, "EXTRA",
+           {{"PK_EXTRA", NewPk(c)},
+            {"EMPRESA", emp},
+            {"EXTRA", 801},
+            {"CODLO_EX", "0200201"},
+            {"BALCO", "211200"},
+            {"DESCRICAO", QStringLiteral("ISS Retido na Fonte")},
+            {"SUBTIPO_TCE", 1}});
+    Insert(
+        c, "RECDIS",
+        {{"PK_RECDIS", NewPk(c)}, {"FICHA", 8101}, {"EMPRESA", emp}, {"EXTRA", "S"}, {"FICHA_EXTRA", 801}});
+    Insert(c, "DESDIS",
+           {{"PK_DESDIS", NewPk(c)},
+            {"FICHA", 8102},
+            {"EMPRESA", emp},
+            {"EXTRA", "S"},
+            {"FICHA_EXTRA", 801},
+            {"BALCO", "211200"}});
+    Insert(c, "DESPES",
+           {{"PK_DESPES", NewPk(c)},
+            {"PKEMP", 1301},
+            {"FICHA", 8102},
+            {"NEMPG", 1301},
+            {"DATAE", QDate(ano, 3, 20)},
+            {"VADEM", Cur(Currency::FromInt(500))},
+            {"TPEM", "OR"},
+            {"CODIF", 2},
+            {"PRODU", QStringLiteral("Recolhimento do ISS retido em março")}});
+    // settlements paid here that the settlement demo does not hold yet
+    Insert(c, "VIEWLIQ",
+           {{"PK_VIEWLIQ", NewPk(c)},
+            {"PKEMP", 1202},
+            {"NUMSUB", 1},
+            {"DATAE", QDate(ano, 3, 5)},
+            {"VADEM", Cur(Currency::FromInt(2300))},
+            {"DOC", "FOLHA"},
+            {"PRODU", QStringLiteral("Liquidação do resto a pagar 612")}});
+    struct TPagamento {
+        int ordpg, seq, pkemp, numsub, numliq, dia, valor, cheque, tipoDoc;
+        const char *cheqn, *produ, *idFolha;
+        int desconto;
+    };
+    const TPagamento pagamentos[] = {
+        {5001, 1, 1001, 1, 1, 16, 10000, 7001, 22, "7001", "Pagamento das notas fiscais 123 e 456", nullptr,
+         0},
+        {5002, 2, 1004, 1, 1, 25, 185000, 7002, 22, "7002", "Folha de pagamento de março", "202603000001234",
+         0},
+        {5003, 3, 1202, 1, 1, 9, 2300, 7003, 21, "000153", "Pagamento do resto a pagar 612", nullptr, 0},
+        {5004, 4, 1301, 1, 1, 20, 500, 7004, 22, "7004", "Recolhimento do ISS retido", nullptr, 0},
+        {5005, 5, 1002, 1, 1, 18, 4800, 7005, 21, "DESCONTO", "Quitação por desconto em folha", nullptr,
+         4800}};
+    for (const TPagamento &p : pagamentos) {
+        Insert(c, "ORDPAG",
+               {{"PK_ORDPAG", NewPk(c)},
+                {"ORDPG", p.ordpg},
+                {"ORDPGSEQ", p.seq},
+                {"EMPRESA", emp},
+                {"CODIF", p.pkemp == 1004 ? 1 : 2},
+                {"DATAE", QDate(ano, 3, p.dia)},
+                {"DTPAG", QDate(ano, 3, p.dia)},
+                {"VALOR", Cur(Currency::FromInt(p.valor))},
+                {"PRODU", QString::fromUtf8(p.produ)},
+                {"CODTCE_TASMOR", p.idFolha ? QVariant(QLatin1String(p.idFolha)) : Nulo()}});
+        Insert(c, "DESSUB",
+               {{"PK_DESSUB", NewPk(c)},
+                {"PKEMP", p.pkemp},
+                {"NUMSUB", p.numsub},
+                {"NUMLIQ", p.numliq},
+                {"VADEM", Cur(Currency::FromInt(p.valor))},
+                {"VAPAG", Cur(Currency::FromInt(p.valor))},
+                {"DESCO", Cur(Currency::FromInt(p.desconto))},
+                {"DTPAG", QDate(ano, 3, p.dia)}});
+        Insert(c, "SUBORD", {{"ORDPG", p.ordpg}, {"PKEMP", p.pkemp}, {"NUMSUB", p.numsub}});
+        Insert(c, "CHEQORD",
+               {{"CHEQORD", p.cheque},
+                {"VALOR", Cur(Currency::FromInt(p.valor))},
+                {"CHEQN", QLatin1String(p.cheqn)},
+                {"DTLAN", QDate(ano, 3, p.dia)},
+                {"ORDPG", p.ordpg}});
+        Insert(c, "RATEIO_PAGAMENTO",
+               {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+                {"ORDPG", p.ordpg},
+                {"ORDPGSEQ", p.seq},
+                {"EMPRESA", emp},
+                {"PKEMP", p.pkemp},
+                {"NUMSUB", p.numsub},
+                {"NEMPG", p.pkemp == 1202 ? 612 : p.pkemp},
+                {"DTLAN", QDate(ano, 3, p.dia)},
+                {"VALOR", Cur(Currency::FromInt(p.valor))},
+                {"CONTA", "0301"},
+                {"CONTAD", 1},
+                {"CHEQORDR", p.cheque},
+                {"CHEQN", QLatin1String(p.cheqn)},
+                {"TIPODOCFINAN", p.tipoDoc},
+                {"DESCO", Cur(Currency::FromInt(p.desconto))}});
+    }
+    // 1,500.00 of the first order annulled on the 27th, with its share of the withheld tax
+    Insert(c, "DESSUB",
+           {{"PK_DESSUB", NewPk(c)},
+            {"PKEMP", 1001},
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"NUMLIQ", 1},
+            {"VADEM", Cur(-Currency::FromInt(1500))},
+            {"DTPAG", QDate(ano, 3, 27)}});
+    Insert(c, "SUBORD", {{"ORDPG", 5001}, {"PKEMP", 1001}, {"NUMSUB", 2}});
+    Insert(c, "CHEQORD", {{"CHEQORD", 7011}, {"VALOR", Cur(-Currency::FromInt(1500))}, {"ORDPG", 5001}});
+    Insert(c, "RATEIO_PAGAMENTO",
+           {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+            {"ORDPG", 5001},
+            {"ORDPGSEQ", 11},
+            {"EMPRESA", emp},
+            {"PKEMP", 1001},
+            {"NUMSUB", 2},
+            {"NEMPG", 1001},
+            {"DTLAN", QDate(ano, 3, 27)},
+            {"VALOR", Cur(-Currency::FromInt(1500))},
+            {"CONTA", "0301"},
+            {"CONTAD", 1},
+            {"CHEQORDR", 7011},
+            {"CHEQN", "7001"},
+            {"TIPODOCFINAN", 22}});
+    const struct { int nlanc, dia, numsub, valor; } retencoes[] = {{88001, 16, 1, 500}, {88002, 27, 2, -75}};
+    for (const auto &x : retencoes)
+        Insert(c, "RECEIT",
+               {{"NLANC", x.nlanc},
+                {"FICHA", 8101},
+                {"DTLAN", QDate(ano, 3, x.dia)},
+                {"VAREC", Cur(Currency::FromInt(x.valor))},
+                {"PKEMP", 1001},
+                {"NUMSUB", x.numsub}});
+}
+
 } // namespace
 
 // Demo data of the 2026 monthly files, for March: the responsible persons of every kind, budget
@@ -404,6 +566,7 @@ void FillContabilMensal(TFDConnection &c, int ano) {
                 {"VINGRUPO", "100"},
                 {"PRODU", QStringLiteral("Anulação parcial do empenho %1").arg(a.pkempa)}});
     FillLiquidacoesERestos(c, ano);
+    FillPagamentos(c, ano);
 }
 
 } // namespace demo

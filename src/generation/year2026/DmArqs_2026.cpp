@@ -1,6 +1,7 @@
 #include "generation/year2026/DmArqs_2026.h"
 
 #include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
 #include "generation/year2026/Escritores2026.h"
 
 TPerfilGeracao TDmArqs_2026::Perfil2026() {
@@ -17,8 +18,10 @@ TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
     : TDmArqsBase(Perfil2026(), contexto, owner),
       Verificacoes([]() -> std::shared_ptr<IVerificacoesCadastro> {
           return TDM::Instance() ? DM().clVerificacoesCadastro() : nullptr;
-      }) {
+      }),
+      VersaoPrograma([] { return VersaoExecutavel(); }) {
     setObjectName(QStringLiteral("DmArqs_2026"));
     RegistraEscritores2026Loa(*this);
     RegistraEscritores2026Mensal(*this);
+    RegistraEscritores2026Balanco(*this);
 }

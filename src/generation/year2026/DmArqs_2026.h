@@ -22,4 +22,6 @@ public:
     // data module's; a run without a main data module has none, and every group is then valid, as
     // for a state without a list. Tests put their own here.
     std::function<std::shared_ptr<IVerificacoesCadastro>()> Verificacoes;
+    // The program's version that the balance ISI record carries (the build's own; tests put theirs).
+    std::function<QString()> VersaoPrograma;
 };

@@ -8,3 +8,5 @@ class TDmArqs_2026;
 void RegistraEscritores2026Loa(TDmArqsBase &g);
 // The monthly writers (type "MENSAL") built so far: IDE, ORGAO, ISI, UOC, AOC, COB, EMP, ANL, EOC.
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g);
+// The balance writers (type "BALANÇO") built so far: IDE, ORGAO, ISI, REC, DES, AFD, AFR, APB, ROP.
+void RegistraEscritores2026Balanco(TDmArqs_2026 &g);

@@ -20,6 +20,12 @@ void GeraLoaLOC(TDmArqsBase &g);
 void GeraLoaREC(TDmArqsBase &g);
 void GeraLoaDSP(TDmArqsBase &g);
 
+struct TFornecedorSoftware;
+// The one record of the planning and balance ISI files (the supplier's identity under `razaoSocial`,
+// the digits of `versao`), then the trailer: every line 534 characters.
+void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QString &razaoSocial,
+                      const QString &versao);
+
 // Court entity-type code of a TABEMPRESA row ("01".."14"), "" for a type the court table does not map.
 QString CodigoTipoEntidadeTCE(const QString &nome, const QVariant &tipo);
 // The same rule as a SQL CASE over the TABEMPRESA alias `e` (NULL when unmapped).

@@ -120,22 +120,26 @@ void GeraLoaUOC(TDmArqsBase &g) {
     });
 }
 
+void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QString &razaoSocial,
+                      const QString &versao) {
+    g.GravaLinha(Junta(
+        {g.FormataCampo("N", "10", 2), g.FormataCampo("N", f.CNPJ, 14, "cnpj"), g.FormataCampo("N", "2", 1),
+         g.FormataCampo("S", razaoSocial, 100), g.FormataCampo("S", f.Endereco, 50),
+         g.FormataCampo("S", f.Bairro, 20), g.FormataCampo("S", f.Cidade, 20), g.FormataCampo("S", f.UF, 2),
+         g.FormataCampo("S", f.CEP, 8), g.FormataCampo("S", f.Telefone, 10), g.FormataCampo("S", f.Email, 80),
+         g.FormataCampo("S", f.ContatoCPF, 11), g.FormataCampo("S", f.ContatoNome, 50),
+         g.FormataCampo("S", f.ContatoEmail, 100), g.FormataCampo("S", f.NomeSistema, 50),
+         g.FormataCampo("S", SomenteNumeros(versao), 10, "versao"),
+         g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+    g.FechaArquivo(526);
+}
+
 void GeraLoaISI(TDmArqsBase &g) {
     const QString nome = QStringLiteral("ISI") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         // the planning record carries a company name of its own, which falls back to the supplier's
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
         g.AbreArquivo(nome);
-        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", f.CNPJ, 14, "cnpj"),
-                            g.FormataCampo("N", "2", 1), g.FormataCampo("S", f.RazaoSocialPlanejamento, 100),
-                            g.FormataCampo("S", f.Endereco, 50), g.FormataCampo("S", f.Bairro, 20),
-                            g.FormataCampo("S", f.Cidade, 20), g.FormataCampo("S", f.UF, 2),
-                            g.FormataCampo("S", f.CEP, 8), g.FormataCampo("S", f.Telefone, 10),
-                            g.FormataCampo("S", f.Email, 80), g.FormataCampo("S", f.ContatoCPF, 11),
-                            g.FormataCampo("S", f.ContatoNome, 50), g.FormataCampo("S", f.ContatoEmail, 100),
-                            g.FormataCampo("S", f.NomeSistema, 50),
-                            g.FormataCampo("S", SomenteNumeros(VersaoExecutavel()), 10, "versao"),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
-        g.FechaArquivo(526);
+        GravaRegistroISI(g, f, f.RazaoSocialPlanejamento, VersaoExecutavel());
     });
 }

@@ -1,6 +1,7 @@
 #include "generation/year2026/MensalComum.h"
 
 #include "foundation/core/DM.h"
+#include "foundation/db/FSQuery.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "generation/year2026/Escritores2026.h"
@@ -71,13 +72,50 @@ QString TipoCredor(const QString &estrangeiro, const QString &codtip) {
     return QString();
 }
 
+TContextoGravacao::TContextoGravacao(TFDConnection &c) : m_c(c) {
+    c.ForEachRow(
+        QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
+                       "RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') FROM RDB$DATABASE"),
+        {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            m_log = r[0];
+            m_trava = r[1];
+        });
+    Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
+    Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
+}
+
+TContextoGravacao::~TContextoGravacao() {
+    try {
+        Define(QStringLiteral("SESSION_LOG"), m_log);
+        Define(QStringLiteral("TRAVADIARIO"), m_trava);
+    } catch (...) {
+        // a lost connection has lost its session context as well
+    }
+}
+
+void TContextoGravacao::Define(const QString &nome, const QVariant &valor) {
+    m_c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(:NOME, :VALOR)"),
+                {{QStringLiteral("NOME"), nome}, {QStringLiteral("VALOR"), valor}});
+}
+
+void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params) {
+    q.Close();
+    q.SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (sql.contains(u':' + it.key()))
+            q.ParamByName(it.key())->SetValue(it.value());
+    q.Open();
+}
+
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
     TDmArqs_2026 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
-        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON}};
+        {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
+        {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <functional>
 
+class IFSQuery;
+
 // Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
 using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
 
@@ -24,6 +26,10 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
 // has none, all in one transaction; "" when done, else what failed (nothing is then kept).
 QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes);
+// Payment orders of the month; absent when the database lacks the table definitions they need.
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes);
+// Annulments of payments; stores each annulment's number in SUBORD.ORDPGTCE with the complete file.
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes);
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
 void GeraMensalCON(TDmArqsBase &g, const QString &mes);
 
@@ -71,3 +77,21 @@ QString TipoCredor(const QString &estrangeiro, const QString &codtip);
 // outside input); the first by code when several do. `params` as ParametrosMensal fills them.
 QHash<QString, std::pair<QString, QString>>
 ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params);
+
+// Sets the audit-log and journal-lock session contexts for a write-back into the accounting database
+// (SESSION_LOG 'N', TRAVADIARIO 'S') and puts back, when it ends, the values they had before.
+class TContextoGravacao {
+public:
+    explicit TContextoGravacao(TFDConnection &c);
+    ~TContextoGravacao();
+    TContextoGravacao(const TContextoGravacao &) = delete;
+    TContextoGravacao &operator=(const TContextoGravacao &) = delete;
+
+private:
+    void Define(const QString &nome, const QVariant &valor);
+    TFDConnection &m_c;
+    QVariant m_log, m_trava;
+};
+
+// Runs `sql` in a query object with those of `params` that it names bound (closed first).
+void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);

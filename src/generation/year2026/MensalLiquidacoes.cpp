@@ -276,41 +276,6 @@ const QString kCopiaOutros = QStringLiteral(
     "VL.DB WHERE VLA.PK_VIEWLIQ = :PK AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL X WHERE X.PKEMP = "
     "VLA.PKEMP AND X.NUMSUB = VLA.NUMSUB AND X.DB = VLA.DB)");
 
-// Sets the audit-log and journal-lock contexts for a write-back and puts back what they were.
-class TContextoGravacao {
-public:
-    explicit TContextoGravacao(TFDConnection &c) : m_c(c) {
-        c.ForEachRow(
-            QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
-                           "RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') FROM RDB$DATABASE"),
-            {}, [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &r) {
-                m_log = r[0];
-                m_trava = r[1];
-            });
-        Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
-        Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
-    }
-    ~TContextoGravacao() {
-        try {
-            Define(QStringLiteral("SESSION_LOG"), m_log);
-            Define(QStringLiteral("TRAVADIARIO"), m_trava);
-        } catch (...) {
-            // a lost connection has lost its session context as well
-        }
-    }
-    TContextoGravacao(const TContextoGravacao &) = delete;
-    TContextoGravacao &operator=(const TContextoGravacao &) = delete;
-
-private:
-    void Define(const QString &nome, const QVariant &valor) {
-        m_c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(:NOME, :VALOR)"),
-                    {{QStringLiteral("NOME"), nome}, {QStringLiteral("VALOR"), valor}});
-    }
-    TFDConnection &m_c;
-    QVariant m_log, m_trava;
-};
-
 } // namespace
 
 QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {

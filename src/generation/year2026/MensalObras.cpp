@@ -103,15 +103,6 @@ struct TFechaConsultas {
     }
 };
 
-void AbreComParametros(IFSQuery &q, const QString &sql, const QVariantMap &params) {
-    q.Close();
-    q.SetSQL(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (sql.contains(u':' + it.key()))
-            q.ParamByName(it.key())->SetValue(it.value());
-    q.Open();
-}
-
 } // namespace
 
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
@@ -134,11 +125,11 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
             "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = FIC.CODLO "
             "%2WHERE UPPER(FIC.EXTRA) = 'N' AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES "
             "AND EMP.VADEM > 0 AND EMP.REFORCO IS NULL ORDER BY EMP.PKEMP");
-        AbreComParametros(
+        AbreConsultaFS(
             *q1,
             comum.arg(QString(), QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA "), ents),
             p);
-        AbreComParametros(
+        AbreConsultaFS(
             *q2,
             comum.arg(QStringLiteral(", UNOCOB.CODAUDESP AS CODUNIOBRA, EMP.CODOBRA, COB.ANO AS ANOOBRA, "
                                      "EMP.VADEM AS VLREMPENHO"),

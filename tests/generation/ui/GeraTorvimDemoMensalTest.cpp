@@ -57,7 +57,7 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
     ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "AOC", "COB", "EMP", "ANL", "EOC", "LQD",
-                                    "ALQ", "RSP", "CON"}))
+                                    "ALQ", "OPS", "AOP", "RSP", "CON"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -84,10 +84,10 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
 
     const QString pasta = saida.path() + u'/';
     const std::pair<QString, int> larguras[] = {
-        {"IDE.TXT", 28},     {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
-        {"AOC0326.txt", 86}, {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
-        {"EOC0326.txt", 77}, {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"RSP0326.txt", 157},
-        {"CON0326.txt", 939}};
+        {"IDE.TXT", 28},      {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
+        {"AOC0326.txt", 86},  {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
+        {"EOC0326.txt", 77},  {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"OPS0326.txt", 443},
+        {"AOP0326.txt", 391}, {"RSP0326.txt", 157}, {"CON0326.txt", 939}};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = Bytes(pasta + nome);

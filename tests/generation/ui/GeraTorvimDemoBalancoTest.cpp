@@ -1,0 +1,105 @@
+// The annual balance of the demo municipality driven from the generation screen: the balance type, the
+// entity (the city hall, then the consolidation of all entities) and the folder picked, every offered
+// file checked, "Confirmar" clicked.
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/DatabaseBuilder.h"
+#include "foundation/db/FDConnection.h"
+#include "generation/ui/GeraTorvim.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray Bytes(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheNineFilesWithRecordsOfTheirWidths) {
+    QTemporaryDir bases, ini;
+    ASSERT_TRUE(bases.isValid() && ini.isValid());
+    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    TFDConnection conn;
+    conn.Params().Database =
+        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    conn.Open();
+    const int principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
+
+    for (const bool consolidado : {false, true}) {
+        SCOPED_TRACE(consolidado ? "consolidated" : "one entity");
+        QTemporaryDir saida;
+        TRecordingDialogService::TScope caixas;
+        TConfigGeraTorvim config;
+        config.Conexao = &conn;
+        config.PastaIni = ini.path();
+        auto tela = std::make_unique<TFrmGeraTorvim>(config);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+        tela->ComboTipo->setFocus();
+        for (int i = 0; i < 4; ++i) // the last type, wherever the box starts
+            QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+        ASSERT_EQ(tela->ComboTipo->currentText(), QStringLiteral("BALANÇO"));
+        ASSERT_FALSE(tela->ComboMes->isEnabled());
+        QStringList codigos;
+        for (int i = 0; i < tela->CheckTXT->count(); ++i)
+            codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
+        ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP"}))
+            << "the balance files offered, in the run's order";
+        for (int i = 0; i < tela->CheckTXT->count(); ++i)
+            ASSERT_EQ(tela->CheckTXT->item(i)->checkState(), Qt::Checked);
+        const int item =
+            consolidado ? tela->comboEntidade->findText(QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)"))
+                        : tela->comboEntidade->findText(QString::number(principal).rightJustified(4, u'0') + u'-',
+                                                        Qt::MatchStartsWith);
+        ASSERT_GE(item, 0);
+        tela->comboEntidade->setCurrentIndex(item);
+        tela->EdCaminho->clear();
+        QTest::keyClicks(tela->EdCaminho, saida.path());
+        QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
+
+        QStringList textos;
+        for (const auto &r : caixas->Registros())
+            textos << r.Text;
+        ASSERT_GE(caixas->Count(), 1);
+        EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
+            << textos.join(" | ").toStdString();
+
+        const QString pasta = saida.path() + u'/';
+        const std::pair<QString, int> larguras[] = {
+            {"IDE.txt", 405},     {"ORGAO.txt", 154},   {"ISI2026.txt", 534}, {"REC2026.txt", 158},
+            {"DES2026.txt", 407}, {"AFD2026.txt", 112}, {"AFR2026.txt", 303}, {"APB2026.txt", 358},
+            {"ROP2026.txt", 285}};
+        for (const auto &[nome, largura] : larguras) {
+            SCOPED_TRACE(nome.toStdString());
+            const QByteArray bytes = Bytes(pasta + nome);
+            ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
+            const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
+            EXPECT_GE(linhas.size(), nome == u"IDE.txt" ? 1 : 2) << "real records besides the trailer";
+            for (int i = 0; i < linhas.size(); ++i) {
+                QByteArray linha = linhas[i];
+                if (i + 1 < linhas.size()) {
+                    ASSERT_TRUE(linha.endsWith('\r')) << "line " << i + 1;
+                    linha.chop(1);
+                }
+                EXPECT_EQ(linha.size(), largura) << "line " << i + 1 << ": " << linha.toStdString();
+                const int digitos = nome == u"APB2026.txt" ? 10 : 6;
+                EXPECT_EQ(linha.right(digitos), QByteArray::number(i + 1).rightJustified(digitos, '0'))
+                    << "line " << i + 1;
+            }
+        }
+        tela.reset();
+    }
+}
+
+} // namespace
