@@ -1,5 +1,6 @@
 #include "court/anexos/ContextoAnexos.h"
 
+#include "foundation/core/Dialogs.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "model/Repositorios.h"
 #include "platform/Errors.h"
@@ -10,8 +11,9 @@ TBaseAnexos::TBaseAnexos(TContextoAnexos ctx) : TRepositorioBase(ctx.Conexao), m
 
 QStringList TBaseAnexos::EntidadesPermitidas() const {
     QStringList itens, valores;
+    // Incorporated entities keep their records: they stay visible to the searches.
     TQUVARepositorioFactory::EntidadeRepositorio(&Conexao())
-        ->ListarEntidades(&itens, &valores, false, false, {}, true, m_ctx.Login);
+        ->ListarEntidades(&itens, &valores, true, false, {}, true, m_ctx.Login);
     valores.removeAll(QString());
     return valores;
 }
@@ -70,4 +72,26 @@ QString FiltroLikeParametros(const QString &campo, const QString &texto, const Q
         condicoes << QStringLiteral("UPPER(%1) LIKE :%2").arg(campo, nome);
     }
     return condicoes.join(QStringLiteral(" AND "));
+}
+
+QDate LerDataDigitada(const QString &texto) {
+    for (const char *f : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &foco) {
+    ExibeMensagem(mensagem, TMsgDlgType::mtWarning, mbOK);
+    destino = foco;
+    return false;
+}
+
+void MostrarErroGravacao(const std::exception &e) {
+    const auto *z = dynamic_cast<const EZuvError *>(&e);
+    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") +
+                      (z ? z->Message() : QString::fromUtf8(e.what())),
+                  TMsgDlgType::mtInformation, mbOK);
 }

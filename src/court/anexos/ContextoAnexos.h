@@ -7,6 +7,7 @@
 #include "model/RepositorioBase.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -30,7 +31,7 @@ public:
     virtual ~TBaseAnexos() = default;
     const TContextoAnexos &Contexto() const { return m_ctx; }
 
-    // The codes of the entities the user may see (TABEMPRESA, not incorporated).
+    // The codes of the entities the user may see (TABEMPRESA, incorporated ones included).
     QStringList EntidadesPermitidas() const;
     // Entity items "0000 - name" and their codes, of the entities the user may see.
     void ListarEntidades(QStringList &itens, QStringList &valores) const;
@@ -44,6 +45,13 @@ protected:
 
     TContextoAnexos m_ctx;
 };
+
+// A date typed as "dd/MM/yyyy", "dd.MM.yyyy" or "yyyy-MM-dd"; invalid otherwise.
+QDate LerDataDigitada(const QString &texto);
+// A refused save: the warning is shown and `destino` takes the control to focus; false.
+bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &foco);
+// A failed save: "O Seguinte erro ocorreu: " and the message, in an information box.
+void MostrarErroGravacao(const std::exception &e);
 
 // The whole file; raises EZuvError when it cannot be read.
 QByteArray LerArquivoPDF(const QString &caminho);

@@ -19,15 +19,6 @@ bool TemDigito(const QString &s) {
     return false;
 }
 
-QDate LerData(const QString &s) {
-    for (const char *f : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(s.trimmed(), QLatin1String(f));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
 } // namespace
 
 TdmAnexaEmpenho::TdmAnexaEmpenho(TContextoAnexos ctx) : TBaseAnexos(std::move(ctx)), cdsDespes(&Conn()) {
@@ -67,9 +58,7 @@ bool TdmAnexaEmpenho::salvar(const QString &empenho, const QString &caminhoPDF,
                              const QString &caminhoPDFPub) {
     componenteFocus.clear();
     auto aviso = [this](const QString &msg, const QString &foco) {
-        ExibeMensagem(msg, TMsgDlgType::mtWarning, mbOK);
-        componenteFocus = foco;
-        return false;
+        return RecusarGravacao(msg, componenteFocus, foco);
     };
     try {
         if (empenho.trimmed().isEmpty())
@@ -119,12 +108,8 @@ bool TdmAnexaEmpenho::salvar(const QString &empenho, const QString &caminhoPDF,
         ExibeMensagem(QStringLiteral("Documento PDF importado com sucesso!"), TMsgDlgType::mtInformation,
                       mbOK);
         return true;
-    } catch (const EZuvError &e) {
-        ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + e.Message(), TMsgDlgType::mtInformation,
-                      mbOK);
     } catch (const std::exception &e) {
-        ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + QString::fromUtf8(e.what()),
-                      TMsgDlgType::mtInformation, mbOK);
+        MostrarErroGravacao(e);
     }
     return false;
 }
@@ -188,10 +173,10 @@ QString TdmLocalizaEmpenho::Condicoes(QVariantMap &p) const {
     if (!f.historicoEmp.trimmed().isEmpty())
         add(QStringLiteral("UPPER(DESPES.PRODU) LIKE :PRODU"), QStringLiteral("PRODU"),
             QLatin1Char('%') + f.historicoEmp.toUpper() + QLatin1Char('%'));
-    if (!DataVazia(f.dtEmpDe) && LerData(f.dtEmpDe).isValid())
-        add(QStringLiteral("DESPES.DATAE >= :DTDE"), QStringLiteral("DTDE"), LerData(f.dtEmpDe));
-    if (!DataVazia(f.dtEmpAte) && LerData(f.dtEmpAte).isValid())
-        add(QStringLiteral("DESPES.DATAE <= :DTATE"), QStringLiteral("DTATE"), LerData(f.dtEmpAte));
+    if (!DataVazia(f.dtEmpDe) && LerDataDigitada(f.dtEmpDe).isValid())
+        add(QStringLiteral("DESPES.DATAE >= :DTDE"), QStringLiteral("DTDE"), LerDataDigitada(f.dtEmpDe));
+    if (!DataVazia(f.dtEmpAte) && LerDataDigitada(f.dtEmpAte).isValid())
+        add(QStringLiteral("DESPES.DATAE <= :DTATE"), QStringLiteral("DTATE"), LerDataDigitada(f.dtEmpAte));
     if (f.cbEmpresaIndex != -1 && !f.empresa.trimmed().isEmpty())
         add(QStringLiteral("DESDIS.EMPRESA = :EMPRESA"), QStringLiteral("EMPRESA"),
             f.empresa.trimmed().toInt());

@@ -18,15 +18,6 @@ QString ArquivoCompras(const QString &pasta) {
         .filePath(QStringLiteral("Compras.ini"));
 }
 
-QDate LerData(const QString &s) {
-    for (const char *f : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(s.trimmed(), QLatin1String(f));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
 } // namespace
 
 QString SqlPedidoAnexo() {
@@ -120,9 +111,7 @@ QList<qint64> TdmAnexaPedido::LocalizarPorNumero(const QString &numped) const {
 bool TdmAnexaPedido::salvar(const QString &Pedido, const QString &tipo, const QString &caminhoPDF) {
     componenteFocus.clear();
     auto aviso = [this](const QString &msg, const QString &foco) {
-        ExibeMensagem(msg, TMsgDlgType::mtWarning, mbOK);
-        componenteFocus = foco;
-        return false;
+        return RecusarGravacao(msg, componenteFocus, foco);
     };
     try {
         if (Pedido.trimmed().isEmpty())
@@ -154,12 +143,8 @@ bool TdmAnexaPedido::salvar(const QString &Pedido, const QString &tipo, const QS
         ExibeMensagem(rotulo + QStringLiteral(" PDF importado com sucesso!"), TMsgDlgType::mtInformation,
                       mbOK);
         return true;
-    } catch (const EZuvError &e) {
-        ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + e.Message(), TMsgDlgType::mtInformation,
-                      mbOK);
     } catch (const std::exception &e) {
-        ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + QString::fromUtf8(e.what()),
-                      TMsgDlgType::mtInformation, mbOK);
+        MostrarErroGravacao(e);
     }
     return false;
 }
@@ -205,11 +190,11 @@ void TPesqPedido::Pesquisar() {
         c << QStringLiteral("CADPED.NUMPED = :NUMPED");
         p.insert(QStringLiteral("NUMPED"), ped);
     }
-    if (!DataVazia(f.DtIni) && !DataVazia(f.DtFim) && LerData(f.DtIni).isValid() &&
-        LerData(f.DtFim).isValid()) {
+    if (!DataVazia(f.DtIni) && !DataVazia(f.DtFim) && LerDataDigitada(f.DtIni).isValid() &&
+        LerDataDigitada(f.DtFim).isValid()) {
         c << QStringLiteral("CAST(CADPED.DATPED AS DATE) BETWEEN :DTINI AND :DTFIM");
-        p.insert(QStringLiteral("DTINI"), LerData(f.DtIni));
-        p.insert(QStringLiteral("DTFIM"), LerData(f.DtFim));
+        p.insert(QStringLiteral("DTINI"), LerDataDigitada(f.DtIni));
+        p.insert(QStringLiteral("DTFIM"), LerDataDigitada(f.DtFim));
     }
     if (!f.Defor.trimmed().isEmpty() && !f.AteFor.trimmed().isEmpty()) {
         c << QStringLiteral("DESFOR.CODIF BETWEEN :FORDE AND :FORATE");

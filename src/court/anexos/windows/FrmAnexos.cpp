@@ -66,6 +66,25 @@ QLabel *GrupoDados(QWidget *pai, QVBoxLayout *l, const QString &titulo, const QS
     return lbl;
 }
 
+// The attachment window of a commitment or an order: the record, its data and the two PDF paths.
+void MontarAnexo(QWidget *centro, const QString &registro, const QString &grupo, const QString &nomeEdit,
+                 const QString &dica, const QString &dados, QLineEdit *&edit, QToolButton *&pesquisa,
+                 QLabel *&lblDados, QLineEdit *&caminho, QLineEdit *&caminhoPub) {
+    auto *l = new QVBoxLayout(centro);
+    l->addWidget(new QLabel(QStringLiteral("  ANEXAR OS DOCUMENTOS RELACIONADOS AO ") + registro, centro));
+    edit = EditRegistro(centro, l, grupo, nomeEdit, &pesquisa, QStringLiteral("btnPesquisaEmpenho"), dica);
+    lblDados = GrupoDados(centro, l, dados, QStringLiteral("lblDados"));
+    auto contrato = CriarCampoArquivo(centro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial)"),
+                                      QStringLiteral("edtCaminhoPdf"), QStringLiteral("btnProcurarPDF"));
+    auto pub =
+        CriarCampoArquivo(centro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial - Publicação)"),
+                          QStringLiteral("edtCaminhoPDFPub"), QStringLiteral("btnProcuraPDFPub"));
+    caminho = contrato.Edit;
+    caminhoPub = pub.Edit;
+    l->addWidget(contrato.Grupo);
+    l->addWidget(pub.Grupo);
+}
+
 void Focar(QWidget *janela, const QString &nome) {
     if (nome.isEmpty())
         return;
@@ -81,21 +100,10 @@ TFrmAnexaEmpenho::TFrmAnexaEmpenho(const TContextoAnexos &ctx, QWidget *parent)
     : TFrmBaseSalvarFechar(parent), FDM(std::make_unique<TdmAnexaEmpenho>(ctx)), m_ctx(ctx) {
     setObjectName(QStringLiteral("FrmAnexaEmpenho"));
     setWindowTitle(QStringLiteral("QUVA 8.0 - Anexar PDF do Empenho - COLARE - ZUVGO"));
-    auto *l = new QVBoxLayout(pnlCentro);
-    l->addWidget(new QLabel(QStringLiteral("  ANEXAR OS DOCUMENTOS RELACIONADOS AO EMPENHO"), pnlCentro));
-    edtEmpenho = EditRegistro(pnlCentro, l, QStringLiteral("Informe o empenho"), QStringLiteral("edtEmpenho"),
-                              &btnPesquisaEmpenho, QStringLiteral("btnPesquisaEmpenho"),
-                              QStringLiteral("Consulta lista de Empenhos"));
-    lblDados = GrupoDados(pnlCentro, l, QStringLiteral("Dados do empenho"), QStringLiteral("lblDados"));
-    auto contrato = CriarCampoArquivo(pnlCentro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial)"),
-                                      QStringLiteral("edtCaminhoPdf"), QStringLiteral("btnProcurarPDF"));
-    auto pub =
-        CriarCampoArquivo(pnlCentro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial - Publicação)"),
-                          QStringLiteral("edtCaminhoPDFPub"), QStringLiteral("btnProcuraPDFPub"));
-    edtCaminhoPdf = contrato.Edit;
-    edtCaminhoPDFPub = pub.Edit;
-    l->addWidget(contrato.Grupo);
-    l->addWidget(pub.Grupo);
+    MontarAnexo(pnlCentro, QStringLiteral("EMPENHO"), QStringLiteral("Informe o empenho"),
+                QStringLiteral("edtEmpenho"), QStringLiteral("Consulta lista de Empenhos"),
+                QStringLiteral("Dados do empenho"), edtEmpenho, btnPesquisaEmpenho, lblDados, edtCaminhoPdf,
+                edtCaminhoPDFPub);
     connect(edtEmpenho, &QLineEdit::editingFinished, this, [this] { SairEmpenho(); });
     connect(btnPesquisaEmpenho, &QToolButton::clicked, this, [this] { Pesquisar(); });
     MostrarDados();
@@ -147,21 +155,10 @@ TFrmAnexaPedido::TFrmAnexaPedido(const TContextoAnexos &ctx, QWidget *parent)
     : TFrmBaseSalvarFechar(parent), FDM(std::make_unique<TdmAnexaPedido>(ctx)), m_ctx(ctx) {
     setObjectName(QStringLiteral("FrmAnexaPedido"));
     setWindowTitle(QStringLiteral("QUVA 8.0 - Anexar PDF do Pedido - COLARE - ZUVGO"));
-    auto *l = new QVBoxLayout(pnlCentro);
-    l->addWidget(new QLabel(QStringLiteral("  ANEXAR OS DOCUMENTOS RELACIONADOS AO PEDIDO"), pnlCentro));
-    edtPedido = EditRegistro(pnlCentro, l, QStringLiteral("Informe o pedido"), QStringLiteral("edtPedido"),
-                             &btnPesquisaEmpenho, QStringLiteral("btnPesquisaEmpenho"),
-                             QStringLiteral("Consulta lista de Pedidos"));
-    lblDados = GrupoDados(pnlCentro, l, QStringLiteral("Dados do pedido"), QStringLiteral("lblDados"));
-    auto contrato = CriarCampoArquivo(pnlCentro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial)"),
-                                      QStringLiteral("edtCaminhoPdf"), QStringLiteral("btnProcurarPDF"));
-    auto pub =
-        CriarCampoArquivo(pnlCentro, QStringLiteral("Caminho do PDF (Layout Contrato Inicial - Publicação)"),
-                          QStringLiteral("edtCaminhoPDFPub"), QStringLiteral("btnProcuraPDFPub"));
-    edtCaminhoPdf = contrato.Edit;
-    edtCaminhoPDFPub = pub.Edit;
-    l->addWidget(contrato.Grupo);
-    l->addWidget(pub.Grupo);
+    MontarAnexo(pnlCentro, QStringLiteral("PEDIDO"), QStringLiteral("Informe o pedido"),
+                QStringLiteral("edtPedido"), QStringLiteral("Consulta lista de Pedidos"),
+                QStringLiteral("Dados do pedido"), edtPedido, btnPesquisaEmpenho, lblDados, edtCaminhoPdf,
+                edtCaminhoPDFPub);
     connect(edtPedido, &QLineEdit::editingFinished, this, [this] { SairPedido(); });
     connect(btnPesquisaEmpenho, &QToolButton::clicked, this, [this] { Pesquisar(); });
     MostrarDados();

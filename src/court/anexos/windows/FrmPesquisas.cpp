@@ -3,10 +3,12 @@
 #include "court/anexos/windows/ComponentesAnexos.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/ui/DataSetTableModel.h"
 #include "foundation/utils/Rotinas.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -334,6 +336,13 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     for (QLineEdit *e : {ednome, EDTCNPJ, EDCODIGO, EDFANT})
         connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+    auto *atividades = new QGroupBox(QStringLiteral("Atividades do Fornecedor"), pnlCentro);
+    auto *la = new QVBoxLayout(atividades);
+    la->addWidget(CriarGridResultado(atividades, QStringLiteral("gridAtividades"), &FDM->CdsDesfor_Atividades,
+                                     {{"CODATIV", "Descrição"}}));
+    pnlCentro->layout()->addWidget(atividades);
+    if (auto *m = TDataSetTableModel::DoGrid(grid))
+        connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { FDM->AbrirAtividades(); });
     connect(EDTCNPJ, &QLineEdit::editingFinished, this, [this] { SairCnpj(); });
     connect(CheckTipo, &QComboBox::activated, this, [this] { Procurar(); });
 }
