@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -85,6 +87,63 @@ void MontarAnexo(QWidget *centro, const QString &registro, const QString &grupo,
     l->addWidget(pub.Grupo);
 }
 
+// A record chosen in a search window: its key and its number.
+struct TEscolha {
+    qint64 Chave = 0;
+    QString Numero;
+};
+using TPesquisaRegistro = std::function<std::optional<TEscolha>(const QString &numero)>;
+
+TPesquisaRegistro PesquisaEmpenho(const TContextoAnexos &ctx, QWidget *pai) {
+    return [ctx, pai](const QString &numero) -> std::optional<TEscolha> {
+        TFrmLocalizaEmpenho dlg(ctx, pai);
+        dlg.edemp->setText(numero);
+        auto &q = dlg.FDM->QUERY1;
+        if (dlg.ShowModal() != mrOk || !q.Active() || q.IsEmpty())
+            return std::nullopt;
+        return TEscolha{q.FieldByName(QStringLiteral("PKEMP")).AsLargeInt(),
+                        q.FieldByName(QStringLiteral("NEMPG")).AsString()};
+    };
+}
+
+TPesquisaRegistro PesquisaPedido(const TContextoAnexos &ctx, QWidget *pai) {
+    return [ctx, pai](const QString &numero) -> std::optional<TEscolha> {
+        TFrmPesqPedido dlg(ctx, pai);
+        dlg.EDPEDIDO->setText(numero);
+        auto &q = dlg.FDM->cdsPesq;
+        if (dlg.ShowModal() != mrOk || !q.Active() || q.IsEmpty())
+            return std::nullopt;
+        return TEscolha{q.FieldByName(QStringLiteral("PK_CADPED")).AsLargeInt(),
+                        q.FieldByName(QStringLiteral("NUMPED")).AsString()};
+    };
+}
+
+// The search window for `numero` (empty: no criteria): a choice opens its record and shows its
+// number; a cancel closes the record and, when the search was preset, clears the edit.
+void PesquisarRegistro(QLineEdit *edit, const QString &numero, const TPesquisaRegistro &pesquisar,
+                       const std::function<void(qint64)> &abrir, const std::function<void()> &fechar) {
+    if (const auto escolha = pesquisar(numero)) {
+        abrir(escolha->Chave);
+        edit->setText(escolha->Numero);
+        return;
+    }
+    if (!numero.isEmpty())
+        edit->clear();
+    fechar();
+}
+
+// Leaving the record edit: one record of that number is opened; none opens the search empty,
+// several open it preset with the number.
+template <class TChave>
+void SairRegistro(QLineEdit *edit, const QList<TChave> &chaves, const TPesquisaRegistro &pesquisar,
+                  const std::function<void(qint64)> &abrir, const std::function<void()> &fechar) {
+    const QString numero = edit->text().trimmed();
+    if (chaves.size() == 1)
+        abrir(chaves.first());
+    else
+        PesquisarRegistro(edit, chaves.isEmpty() ? QString() : numero, pesquisar, abrir, fechar);
+}
+
 void Focar(QWidget *janela, const QString &nome) {
     if (nome.isEmpty())
         return;
@@ -117,30 +176,19 @@ void TFrmAnexaEmpenho::MostrarDados() {
 }
 
 void TFrmAnexaEmpenho::Pesquisar(const QString &numero) {
-    TFrmLocalizaEmpenho dlg(m_ctx, this);
-    dlg.edemp->setText(numero);
-    if (dlg.ShowModal() == mrOk && dlg.FDM->QUERY1.Active() && !dlg.FDM->QUERY1.IsEmpty()) {
-        FDM->AbrirEmpenho(dlg.FDM->QUERY1.FieldByName(QStringLiteral("PKEMP")).AsInteger());
-        edtEmpenho->setText(dlg.FDM->QUERY1.FieldByName(QStringLiteral("NEMPG")).AsString());
-    } else {
-        if (!numero.isEmpty())
-            edtEmpenho->clear();
-        FDM->FecharEmpenho();
-    }
+    PesquisarRegistro(
+        edtEmpenho, numero, PesquisaEmpenho(m_ctx, this), [this](qint64 k) { FDM->AbrirEmpenho(int(k)); },
+        [this] { FDM->FecharEmpenho(); });
     MostrarDados();
 }
 
 void TFrmAnexaEmpenho::SairEmpenho() {
-    const QString numero = edtEmpenho->text().trimmed();
-    if (numero.isEmpty())
+    if (edtEmpenho->text().trimmed().isEmpty())
         return;
-    const auto chaves = FDM->LocalizarPorNumero(numero);
-    if (chaves.size() == 1) {
-        FDM->AbrirEmpenho(chaves.first());
-        MostrarDados();
-    } else {
-        Pesquisar(chaves.isEmpty() ? QString() : numero);
-    }
+    SairRegistro(
+        edtEmpenho, FDM->LocalizarPorNumero(edtEmpenho->text()), PesquisaEmpenho(m_ctx, this),
+        [this](qint64 k) { FDM->AbrirEmpenho(int(k)); }, [this] { FDM->FecharEmpenho(); });
+    MostrarDados();
 }
 
 void TFrmAnexaEmpenho::BtnSalvarClick() {
@@ -172,30 +220,19 @@ void TFrmAnexaPedido::MostrarDados() {
 }
 
 void TFrmAnexaPedido::Pesquisar(const QString &numero) {
-    TFrmPesqPedido dlg(m_ctx, this);
-    dlg.EDPEDIDO->setText(numero);
-    if (dlg.ShowModal() == mrOk && dlg.FDM->cdsPesq.Active() && !dlg.FDM->cdsPesq.IsEmpty()) {
-        FDM->AbrirPedido(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("PK_CADPED")).AsLargeInt());
-        edtPedido->setText(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("NUMPED")).AsString());
-    } else {
-        if (!numero.isEmpty())
-            edtPedido->clear();
-        FDM->FecharPedido();
-    }
+    PesquisarRegistro(
+        edtPedido, numero, PesquisaPedido(m_ctx, this), [this](qint64 k) { FDM->AbrirPedido(k); },
+        [this] { FDM->FecharPedido(); });
     MostrarDados();
 }
 
 void TFrmAnexaPedido::SairPedido() {
-    const QString numero = edtPedido->text().trimmed();
-    if (numero.isEmpty())
+    if (edtPedido->text().trimmed().isEmpty())
         return;
-    const auto chaves = FDM->LocalizarPorNumero(numero);
-    if (chaves.size() == 1) {
-        FDM->AbrirPedido(chaves.first());
-        MostrarDados();
-    } else {
-        Pesquisar(chaves.isEmpty() ? QString() : numero);
-    }
+    SairRegistro(
+        edtPedido, FDM->LocalizarPorNumero(edtPedido->text()), PesquisaPedido(m_ctx, this),
+        [this](qint64 k) { FDM->AbrirPedido(k); }, [this] { FDM->FecharPedido(); });
+    MostrarDados();
 }
 
 void TFrmAnexaPedido::BtnSalvarClick() {
@@ -358,23 +395,16 @@ TFrmAnexarPDFHomologacao::TFrmAnexarPDFHomologacao(const TContextoAnexos &ctx, Q
     connect(edtSolicRetificacao, &QLineEdit::editingFinished, this, [this] { SairRetificacao(); });
     connect(edtEnvioRecDesCovid19, &QLineEdit::editingFinished, this, [this] { SairRecDesCovid19(); });
     connect(pesquisas[0], &QToolButton::clicked, this, [this] {
-        TFrmLocalizaEmpenho dlg(m_ctx, this);
-        if (dlg.ShowModal() == mrOk && dlg.FDM->QUERY1.Active() && !dlg.FDM->QUERY1.IsEmpty()) {
-            FDM->AbrirEmpenho(dlg.FDM->QUERY1.FieldByName(QStringLiteral("PKEMP")).AsInteger());
-            edtEmpenho->setText(dlg.FDM->QUERY1.FieldByName(QStringLiteral("NEMPG")).AsString());
-        } else {
-            FDM->qryEmpenho.Close();
-        }
+        // The plain search button keeps the edit as it is when cancelled.
+        PesquisarRegistro(
+            edtEmpenho, {}, PesquisaEmpenho(m_ctx, this), [this](qint64 k) { FDM->AbrirEmpenho(int(k)); },
+            [this] { FDM->qryEmpenho.Close(); });
         MostrarDados();
     });
     connect(pesquisas[1], &QToolButton::clicked, this, [this] {
-        TFrmPesqPedido dlg(m_ctx, this);
-        if (dlg.ShowModal() == mrOk && dlg.FDM->cdsPesq.Active() && !dlg.FDM->cdsPesq.IsEmpty()) {
-            FDM->AbrirPedido(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("PK_CADPED")).AsLargeInt());
-            edtpedido->setText(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("NUMPED")).AsString());
-        } else {
-            FDM->qryPedido.Close();
-        }
+        PesquisarRegistro(
+            edtpedido, {}, PesquisaPedido(m_ctx, this), [this](qint64 k) { FDM->AbrirPedido(k); },
+            [this] { FDM->qryPedido.Close(); });
         MostrarDados();
     });
     connect(pesquisas[2], &QToolButton::clicked, this, [this] {
@@ -440,46 +470,21 @@ void TFrmAnexarPDFHomologacao::MostrarDados() {
 }
 
 void TFrmAnexarPDFHomologacao::SairEmpenho() {
-    const QString numero = edtEmpenho->text().trimmed();
-    if (numero.isEmpty())
+    if (edtEmpenho->text().trimmed().isEmpty())
         return;
-    TdmAnexaEmpenho busca(m_ctx);
-    const auto chaves = busca.LocalizarPorNumero(numero);
-    if (chaves.size() == 1) {
-        FDM->AbrirEmpenho(chaves.first());
-    } else {
-        TFrmLocalizaEmpenho dlg(m_ctx, this);
-        dlg.edemp->setText(chaves.isEmpty() ? QString() : numero);
-        if (dlg.ShowModal() == mrOk && dlg.FDM->QUERY1.Active() && !dlg.FDM->QUERY1.IsEmpty()) {
-            FDM->AbrirEmpenho(dlg.FDM->QUERY1.FieldByName(QStringLiteral("PKEMP")).AsInteger());
-            edtEmpenho->setText(dlg.FDM->QUERY1.FieldByName(QStringLiteral("NEMPG")).AsString());
-        } else {
-            edtEmpenho->clear();
-            FDM->qryEmpenho.Close();
-        }
-    }
+    SairRegistro(
+        edtEmpenho, TdmAnexaEmpenho(m_ctx).LocalizarPorNumero(edtEmpenho->text()),
+        PesquisaEmpenho(m_ctx, this), [this](qint64 k) { FDM->AbrirEmpenho(int(k)); },
+        [this] { FDM->qryEmpenho.Close(); });
     MostrarDados();
 }
 
 void TFrmAnexarPDFHomologacao::SairPedido() {
-    const QString numero = edtpedido->text().trimmed();
-    if (numero.isEmpty())
+    if (edtpedido->text().trimmed().isEmpty())
         return;
-    TdmAnexaPedido busca(m_ctx);
-    const auto chaves = busca.LocalizarPorNumero(numero);
-    if (chaves.size() == 1) {
-        FDM->AbrirPedido(chaves.first());
-    } else {
-        TFrmPesqPedido dlg(m_ctx, this);
-        dlg.EDPEDIDO->setText(chaves.isEmpty() ? QString() : numero);
-        if (dlg.ShowModal() == mrOk && dlg.FDM->cdsPesq.Active() && !dlg.FDM->cdsPesq.IsEmpty()) {
-            FDM->AbrirPedido(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("PK_CADPED")).AsLargeInt());
-            edtpedido->setText(dlg.FDM->cdsPesq.FieldByName(QStringLiteral("NUMPED")).AsString());
-        } else {
-            edtpedido->clear();
-            FDM->qryPedido.Close();
-        }
-    }
+    SairRegistro(
+        edtpedido, TdmAnexaPedido(m_ctx).LocalizarPorNumero(edtpedido->text()), PesquisaPedido(m_ctx, this),
+        [this](qint64 k) { FDM->AbrirPedido(k); }, [this] { FDM->qryPedido.Close(); });
     MostrarDados();
 }
 
