@@ -54,6 +54,13 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
     auto *m = TDataSetTableModel::Ligar(g, ds);
     m->SetReadOnly(true);
     QObject::connect(m, &QAbstractItemModel::modelReset, g, [g, colunas] { AjustarColunas(g, colunas); });
+    // A click on a title orders the rows by that column and goes back to the first.
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [m, ds](int coluna) {
+        if (!ds->Active() || coluna < 0 || coluna >= m->columnCount())
+            return;
+        ds->SetIndexFieldNames(m->FieldName(coluna));
+        ds->First();
+    });
     return g;
 }
 

@@ -24,6 +24,7 @@ TCampoArquivo CriarCampoArquivo(QWidget *parent, const QString &titulo, const QS
                                 const QString &nomeBotao);
 
 // A read-only whole-row grid over the dataset, columns (field, caption) in order; the others hidden.
+// A click on a title sorts by that column.
 QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientDataSet *ds,
                                const QList<QPair<QString, QString>> &colunas);
 // Shows only the listed columns, with their captions (after the dataset was opened again).

@@ -4,7 +4,11 @@
 #include "court/anexos/windows/FrmAnexos.h"
 #include "../AnexosFixture.h"
 #include "court/anexos/windows/ComponentesAnexos.h"
+#include "court/anexos/windows/FrmPesquisas.h"
 #include "court/anexos/windows/MenuAnexos.h"
+#include "foundation/ui/DataSetTableModel.h"
+
+#include <QHeaderView>
 
 #include <QApplication>
 #include <QTest>
@@ -88,6 +92,24 @@ TEST_F(FrmAnexosTest, TheMenuHasTheAttachmentAndCorrelationItems) {
     for (QAction *a : config->actions())
         itens << a->text();
     EXPECT_EQ(itens, (QStringList{"Correlacionar unidades de medida", "Tipos de documento"}));
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchSortsByTheClickedTitle) {
+    TFrmpesqFor w(Contexto());
+    w.show();
+    w.Procurar();
+    auto &q = w.FDM->QueryFor;
+    auto codigos = [&q] {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIF").AsString();
+        return r;
+    };
+    EXPECT_EQ(codigos(), (QStringList{"2", "1", "3"}));
+    const int coluna = TDataSetTableModel::DoGrid(w.grid)->ColumnOf("CODIF");
+    emit w.grid->horizontalHeader()->sectionClicked(coluna);
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(codigos(), (QStringList{"1", "2", "3"}));
 }
 
 } // namespace
