@@ -209,6 +209,31 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
                                   {"USUARIO", "Usuário"},
                                   {"TOTPED", "Total do Pedido"},
                                   {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}}));
+    auto *navegacao = new QHBoxLayout;
+    const struct {
+        const char *nome, *texto, *dica;
+        void (TClientDataSet::*mover)();
+    } botoes[] = {{"BtnPrimeiro", "|<", "Primeiro Registro", &TClientDataSet::First},
+                  {"BtnAnterior", "<", "Registro Anterior", &TClientDataSet::Prior},
+                  {"BtnProximo", ">", "Próximo Registro", &TClientDataSet::Next},
+                  {"BtnUltimo", ">|", "Último Registro", &TClientDataSet::Last}};
+    for (const auto &b : botoes) {
+        auto *btn = new QPushButton(QLatin1String(b.texto), pnlCentro);
+        btn->setObjectName(QLatin1String(b.nome));
+        btn->setToolTip(QString::fromUtf8(b.dica));
+        navegacao->addWidget(btn);
+        connect(btn, &QPushButton::clicked, this, [this, mover = b.mover] {
+            if (FDM->cdsPesq.Active())
+                (FDM->cdsPesq.*mover)();
+        });
+    }
+    stbRegistro = new QLabel(QStringLiteral(" Registro 0 de 0"), pnlCentro);
+    stbRegistro->setObjectName(QStringLiteral("stbRegistro"));
+    navegacao->addStretch(1);
+    navegacao->addWidget(stbRegistro);
+    static_cast<QVBoxLayout *>(pnlCentro->layout())->addLayout(navegacao);
+    if (auto *m = TDataSetTableModel::DoGrid(grid))
+        connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { MostrarPosicao(); });
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(EDPEDIDO, &QLineEdit::editingFinished, this,
             [this] { EDPEDIDO->setText(TPesqPedido::NormalizaPedido(EDPEDIDO->text(), m_ctx.Exercicio)); });
@@ -279,7 +304,14 @@ void TFrmPesqPedido::Procurar() {
     f.TodasEntidades = chTodasEntidade->isChecked();
     f.FiltraExercicio = CkBoxFiltraExercVigente->isChecked();
     FDM->Pesquisar();
+    MostrarPosicao();
     grid->setFocus();
+}
+
+void TFrmPesqPedido::MostrarPosicao() {
+    auto &q = FDM->cdsPesq;
+    stbRegistro->setText(q.Active() ? QStringLiteral(" Registro %1 de %2").arg(q.RecNo()).arg(q.RecordCount())
+                                    : QStringLiteral(" Registro 0 de 0"));
 }
 
 TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)

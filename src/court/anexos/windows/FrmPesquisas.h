@@ -53,7 +53,10 @@ public:
     std::unique_ptr<TPesqPedido> FDM;
     QLineEdit *EDPEDIDO, *DtIni, *DtFim, *Defor, *AteFor, *EdCentroCusto, *EdDestino;
     QCheckBox *chTodasEntidade, *CkBoxFiltraExercVigente;
+    QLabel *stbRegistro;
     void Procurar();
+    // " Registro n de m" of the result.
+    void MostrarPosicao();
 
 protected:
     void FormShow() override;

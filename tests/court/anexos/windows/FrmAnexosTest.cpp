@@ -112,4 +112,19 @@ TEST_F(FrmAnexosTest, TheSupplierSearchSortsByTheClickedTitle) {
     EXPECT_EQ(codigos(), (QStringList{"1", "2", "3"}));
 }
 
+TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 0 de 0");
+    w.EDPEDIDO->setText("1");
+    w.EDPEDIDO->editingFinished();
+    EXPECT_EQ(w.EDPEDIDO->text(), "00001/21");
+    w.EDPEDIDO->clear();
+    w.Procurar();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 1 de 2");
+    w.findChild<QPushButton *>("BtnUltimo")->click();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 2 de 2");
+    EXPECT_EQ(w.FDM->cdsPesq.FieldByName("NUMPED").AsString(), "00002/21");
+}
+
 } // namespace
