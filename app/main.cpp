@@ -22,6 +22,11 @@
 #define ZUVGO_TELA_COLARE 1
 #endif
 
+#if defined(ZUVGO_COM_LAYOUTS) && __has_include("court/layouts/windows/FrmErros.h")
+#include "court/layouts/windows/FrmErros.h"
+#define ZUVGO_JANELA_ERROS_COLARE 1
+#endif
+
 #if defined(ZUVGO_COM_REGISTROS) && __has_include("registers/ui/JanelasRegistros.h")
 #include "registers/ui/JanelasRegistros.h"
 #define ZUVGO_JANELAS_REGISTROS 1
@@ -62,6 +67,11 @@ int main(int argc, char **argv) {
     TRegistroJanelas::Padrao().Registrar(
         QStringLiteral("SpeedButton4"), TModoAbertura::Modeless,
         [](QWidget *owner) -> QWidget * { return new TFrmColarePrincipal(owner); });
+#endif
+
+#ifdef ZUVGO_JANELA_ERROS_COLARE
+    // The court's errors of a send layout's reply are shown in the court error window.
+    TJanelaErrosQt::Registrar();
 #endif
 
 #ifdef ZUVGO_JANELAS_REGISTROS

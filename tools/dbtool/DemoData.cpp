@@ -621,6 +621,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
     FillContabilFolha(c, ano);
+    FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
 }
 

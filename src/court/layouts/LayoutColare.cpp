@@ -1,0 +1,739 @@
+#include "court/layouts/LayoutColare.h"
+
+#include "court/client/session/DMColarePrincipal.h"
+#include "court/client/transport/ColareTransmissor.h"
+#include "court/layouts/DMRetificacao.h"
+#include "foundation/core/Dialogs.h"
+#include "model/DMConexoes.h"
+#include "model/DMSessao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+std::function<std::shared_ptr<IJanelaErrosColare>()> &FabricaJanela() {
+    static std::function<std::shared_ptr<IJanelaErrosColare>()> f;
+    return f;
+}
+
+// Without a window: the errors go to the error output, so nothing waits on a box.
+class TJanelaErrosTexto : public IJanelaErrosColare {
+public:
+    void Mostrar(const QStringList &erros, const QString &) override {
+        std::fprintf(stderr, "%s\n", erros.join(QLatin1Char('\n')).toLocal8Bit().constData());
+    }
+};
+
+// The session's certificate manager.
+class THomologadorSessao : public IHomologadorColare {
+public:
+    explicit THomologadorSessao(TDMColarePrincipal *sessao) : m_sessao(sessao) {}
+    QString TipoCertificado() override {
+        const TCertificadoUsuario *c = Manager().GetCertificadoUsuario();
+        return c ? c->FCert_Tipo : QString();
+    }
+    void AssinarPDFEHomologarEnvio(const QString &SPC, const QString &SLP, const QString &recibo,
+                                   const QString &mes, const QString &ano, const QString &id) override {
+        Manager().AssinarPDFEHomologarEnvio(SPC, SLP, recibo, mes, ano, id);
+    }
+
+private:
+    TCertificadoDigitalManager &Manager() const {
+        TDMColarePrincipal *s = m_sessao ? m_sessao : DMColarePrincipal;
+        if (!s || !s->CertificadoManager())
+            throw EZuvError(QStringLiteral("Nenhum certificado digital está em uso na sessão do Colare."));
+        return *s->CertificadoManager();
+    }
+    TDMColarePrincipal *m_sessao;
+};
+
+QString Mensagem(const std::exception &e) {
+    if (const auto *z = dynamic_cast<const EZuvError *>(&e))
+        return z->Message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+// The run's private folder lives from the start of an operation to its end, on every path.
+class TExecucao {
+public:
+    explicit TExecucao(std::function<void()> fim) : m_fim(std::move(fim)) {}
+    ~TExecucao() { m_fim(); }
+
+private:
+    std::function<void()> m_fim;
+};
+
+const QString kTracos = QString(68, QLatin1Char('-'));
+
+// "... para a licitação: " + the row, then the error.
+QString DetalheRegistro(const QString &texto, const QString &rotulo, const std::exception &e) {
+    return texto + rotulo + TDMLayoutColare::kLineBreak + QStringLiteral("O seguinte erro ocorreu:") +
+           TDMLayoutColare::kLineBreak + Mensagem(e);
+}
+
+} // namespace
+
+QString TColareLayoutsHelper::Descricao(TColareLayouts l) {
+    switch (l) {
+    case TColareLayouts::Nenhum:
+        return QStringLiteral("Nenhum");
+    case TColareLayouts::Licitacoes:
+        return QStringLiteral("Licitações, Dispensas e Adesão a Registro de Preços");
+    case TColareLayouts::AtosPessoal:
+        return QStringLiteral("Atos de Pessoal");
+    case TColareLayouts::FolhaPagamento:
+        return QStringLiteral("Folha de Pagamento");
+    case TColareLayouts::RecDesCovid19:
+        return QStringLiteral("Receitas e Despesas Covid-19");
+    }
+    return {};
+}
+
+TTextosLayout TextosComunsLayout() {
+    TTextosLayout t;
+    t.MsgRetifEnvio = QStringLiteral("Erro inesperado no envio dos dados da Solicitação de Retificação.");
+    t.DetalheRetifEnvio =
+        QStringLiteral("Ocorreu um erro inesperado ao tentar enviar os dados da Solicitação de "
+                       "Retificação. O seguinte erro ocorreu:");
+    t.MsgRetifSalvar =
+        QStringLiteral("Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação.");
+    t.MsgRetifLog =
+        QStringLiteral("Erro inesperado ao salvar o log gerado pelo envio da Solicitação de Retificação.");
+    t.MsgRetifAno = QStringLiteral("Solicitação de retificação não enviada.");
+    t.Solucao = QStringLiteral(
+        "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o suporte.");
+    t.SolucaoLeitor =
+        QStringLiteral("Verifique o que diz a mensagem de erro e se necessário entre entre em contato com "
+                       "o representante ou suporte.");
+    t.FimEnvioOk = QStringLiteral("Transmissão concluída com sucesso.");
+    t.FimEnvioErro =
+        QStringLiteral("Alguns registros não foram enviados devido inconsistências.Verifique a aba "
+                       "\"Log de erros\" para mais detalhes.");
+    t.FimReenvioErro = t.FimEnvioErro;
+    t.FimRetificacaoOk =
+        QStringLiteral("Transmissão concluída com sucesso. ") + TDMLayoutColare::kLineBreak +
+        QStringLiteral("É necessário homologar a solicitação de retificação no menu \"Homologar\" "
+                       "antes de efetuar o reenvio do cadastro a ser retificado.");
+    t.FimHomologacaoOk = QStringLiteral("Homologação concluída com sucesso.");
+    t.FimHomologacaoErro =
+        QStringLiteral("Alguns registros não foram homologados devido inconsistências.Verifique a "
+                       "aba \"Log de erros\" para mais detalhes.");
+    t.RotuloColareAnterior = QStringLiteral("Chave ColareAnterior: ");
+    t.RotuloChavePDF = QStringLiteral("Chave QUVA: ");
+    return t;
+}
+
+void TJanelaErrosColarePadrao::Registrar(std::function<std::shared_ptr<IJanelaErrosColare>()> fabrica) {
+    FabricaJanela() = std::move(fabrica);
+}
+
+std::shared_ptr<IJanelaErrosColare> TJanelaErrosColarePadrao::Criar() {
+    if (FabricaJanela())
+        if (auto j = FabricaJanela()())
+            return j;
+    return std::make_shared<TJanelaErrosTexto>();
+}
+
+TDMLayoutColare::TDMLayoutColare(QObject *parent, TContextoLayoutColare contexto)
+    : TDMBaseZUVGO(parent), m_contexto(std::move(contexto)) {
+    m_conexao = m_contexto.Conexao ? m_contexto.Conexao : (DMConexoes ? DMConexoes->ConexaoQUVA() : nullptr);
+    if (!m_conexao)
+        throw EZuvError(
+            QStringLiteral("A conexão com o banco de dados da contabilidade não está disponível."));
+    if (m_contexto.DB)
+        m_db = *m_contexto.DB;
+    else if (DMSessao)
+        m_db = DMSessao->Cliente().DB();
+    for (TFDQuery *q : {&qryVisualizaEnvio, &qryVisualizaReenvio, &qryVisualizaNaoHomologados})
+        ConfigurarQuery(*q);
+    RESTRequest.OnHTTPProtocolError = [this](TRESTRequest &r) { RESTRequestHTTPProtocolError(r); };
+}
+
+TDMLayoutColare::~TDMLayoutColare() = default;
+
+void TDMLayoutColare::ConfigurarQuery(TFDQuery &q) {
+    q.SetConnection(m_conexao);
+    q.SetCachedUpdates(true);
+    // The ticks are edited in rows whose other columns the window never fills.
+    q.AddHandler(TDataSetEvent::AfterOpen, [](TClientDataSet &ds) {
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            ds.Fields(i).SetRequired(false);
+    });
+}
+
+QDateTime TDMLayoutColare::Agora() const {
+    return m_contexto.Agora ? m_contexto.Agora() : QDateTime::currentDateTime();
+}
+
+IUsuario *TDMLayoutColare::Usuario() const {
+    if (m_contexto.Usuario)
+        return m_contexto.Usuario.get();
+    return DMSessao ? DMSessao->UsuarioConectado().get() : nullptr;
+}
+
+QString TDMLayoutColare::BaseURLEnvio() const {
+    TDMColarePrincipal *s = m_contexto.Sessao ? m_contexto.Sessao : DMColarePrincipal;
+    if (!s)
+        throw EZuvError(QStringLiteral("A sessão do Colare não está aberta."));
+    return s->Rotas().GetBaseURLEnvio(s->Ambiente());
+}
+
+QString TDMLayoutColare::Token() const {
+    TDMColarePrincipal *s = m_contexto.Sessao ? m_contexto.Sessao : DMColarePrincipal;
+    return s ? s->TokenRepresentacaoSelecionada().Valor : QString();
+}
+
+std::unique_ptr<TFDQuery> TDMLayoutColare::Abrir(const QString &sql, const QVariantMap &params) {
+    auto q = std::make_unique<TFDQuery>(m_conexao);
+    q->SetSQL(sql);
+    if (sql.contains(QLatin1String(":DB")))
+        q->SetParam(QStringLiteral("DB"), m_db);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->SetParam(it.key(), it.value());
+    q->Open();
+    return q;
+}
+
+// ---------------------------------------------------------------- lists
+
+void TDMLayoutColare::Listar(TFDQuery &q, const QString &sql, const QString &Mes, const QString &Ano) {
+    if (sql.isEmpty())
+        throw EZuvError(QStringLiteral("O layout %1 não tem esta lista.").arg(getSiglaLayout()));
+    bool okAno = false, okMes = false;
+    const int ano = Ano.trimmed().toInt(&okAno);
+    const int mes = Mes.trimmed().toInt(&okMes);
+    if (!okAno || !okMes || mes < 1 || mes > 12)
+        throw EZuvError(QStringLiteral("Mês \"%1\" ou ano \"%2\" inválido.").arg(Mes, Ano));
+    q.Close();
+    q.SetSQL(sql);
+    q.SetParam(QStringLiteral("DB"), m_db);
+    q.SetParam(QStringLiteral("ANOMES"), ano * 100 + mes);
+    q.Open();
+}
+
+void TDMLayoutColare::ListarRegistrosEnvio(const QString &Mes, const QString &Ano) {
+    Listar(qryVisualizaEnvio, SqlVisualizaEnvio(), Mes, Ano);
+}
+
+void TDMLayoutColare::ListarRegistrosReenvio(const QString &Mes, const QString &Ano) {
+    Listar(qryVisualizaReenvio, SqlVisualizaReenvio(), Mes, Ano);
+}
+
+void TDMLayoutColare::ListarRegistrosNaoHomologados(QStringList listaEnvios) {
+    TFDQuery &q = qryVisualizaNaoHomologados;
+    q.SetFiltered(false);
+    q.SetFilter(QString());
+    q.Close();
+
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    struct TLinha {
+        QString Id, Mes, Ano, Recibo;
+    };
+    QList<TLinha> linhas;
+    for (const QString &linha : listaEnvios) {
+        const QStringList campos = linha.split(QLatin1Char(';'));
+        const QString id = campos.value(0).trimmed();
+        if (!digitos.match(id).hasMatch()) {
+            AdicionarErro(QStringLiteral("E"), QStringLiteral("Envio não homologado com chave inválida."),
+                          QStringLiteral("A lista de envios não homologados do Colare trouxe a linha \"%1\", "
+                                         "cuja chave não é um número.")
+                              .arg(linha),
+                          Textos().Solucao);
+            continue;
+        }
+        linhas.append({id, campos.value(1), campos.value(2), campos.value(3)});
+    }
+
+    QStringList marcas;
+    QVariantMap params;
+    if (linhas.isEmpty()) {
+        marcas << QStringLiteral(":ID0");
+        params.insert(QStringLiteral("ID0"), QStringLiteral("-999"));
+    } else {
+        for (int i = 0; i < linhas.size(); ++i) {
+            marcas << QStringLiteral(":ID%1").arg(i);
+            params.insert(QStringLiteral("ID%1").arg(i), linhas[i].Id);
+        }
+    }
+    q.SetSQL(
+        SqlVisualizaNaoHomologados(QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')));
+    q.SetParam(QStringLiteral("DB"), m_db);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.SetParam(it.key(), it.value());
+    q.Open();
+
+    if (q.IsEmpty() || linhas.isEmpty() || !q.FindField(QStringLiteral("MESREF")))
+        return;
+    q.DisableControls();
+    for (const TLinha &l : linhas) {
+        if (!q.Locate(CampoIdColare(), l.Id))
+            continue;
+        q.Edit();
+        q.FieldByName(QStringLiteral("MESREF")).SetAsString(l.Mes);
+        q.FieldByName(QStringLiteral("ANOREF")).SetAsString(l.Ano);
+        q.FieldByName(QStringLiteral("RECIBO")).SetAsString(l.Recibo);
+        q.Post();
+    }
+    q.First();
+    q.EnableControls();
+}
+
+// ---------------------------------------------------------------- errors
+
+void TDMLayoutColare::ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
+                                 const QString &Solucao, const QString &Arquivo) {
+    ++FErros;
+    ++FErrosTotal;
+    if (FAddLog)
+        FAddLog(Tipo, Msg, Detalhe, Solucao, Arquivo);
+}
+
+void TDMLayoutColare::AdicionarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
+                                    const QString &Solucao) {
+    ContarErro(Tipo, Msg, Detalhe, Solucao, getSiglaLayout());
+}
+
+void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
+    const TRESTResponse *resposta = Sender.Response;
+    const int status = resposta ? resposta->StatusCode : 0;
+    const QString texto = resposta ? resposta->Content() : QString();
+    std::optional<TJson> enviado, retorno;
+    if (!FJSONEnviado.trimmed().isEmpty()) {
+        try {
+            enviado = TColareJson::Ler(FJSONEnviado);
+        } catch (const EColareJson &) {
+        }
+    }
+    try {
+        retorno = TColareJson::Ler(texto);
+    } catch (const EColareJson &) {
+    }
+
+    QStringList linhas;
+    auto objetoOuTexto = [&] {
+        linhas << QStringLiteral("Erros: ");
+        if (retorno && retorno->is_object() && texto.contains(QLatin1String("message")) &&
+            retorno->contains("message"))
+            linhas << TColareJson::Escrever((*retorno)["message"]);
+        else
+            linhas << texto;
+    };
+    if (status == 412 && retorno && retorno->is_array()) {
+        linhas << kTracos << QString() << QStringLiteral("Erros encontrados: %1").arg(retorno->size())
+               << QString() << kTracos;
+        for (const TJson &e : *retorno) {
+            if (e.is_object() && e.contains("schema")) {
+                const TJson &schema = e["schema"];
+                linhas << QStringLiteral("Pointer: ") +
+                              TColareJson::Escrever(schema.is_object() && schema.contains("pointer")
+                                                        ? schema["pointer"]
+                                                        : TJson());
+            }
+            linhas << QStringLiteral("Mensagem: ") +
+                          TColareJson::Escrever(e.is_object() && e.contains("message") ? e["message"]
+                                                                                       : TJson());
+            linhas << kTracos << QString();
+        }
+    } else if (status == 412 || status == 400) {
+        objetoOuTexto();
+    } else {
+        linhas << QStringLiteral("Erros: ") << texto;
+    }
+
+    const TTextosLayout &t = Textos();
+    AdicionarErro(QStringLiteral("E"), t.TituloLeitor, linhas.join(kLineBreak), t.SolucaoLeitor);
+
+    auto janela = m_contexto.JanelaErros ? m_contexto.JanelaErros : TJanelaErrosColarePadrao::Criar();
+    janela->Mostrar(linhas, enviado ? TColareJson::Formatar(*enviado) : QString());
+}
+
+// ---------------------------------------------------------------- senders
+
+std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo,
+                                                  const QString &JSON, const QString &caminhoId) {
+    try {
+        TColareUtils::ConfigurarRequest(RESTClient, RESTRequest, RESTResponse);
+        RESTClient.BaseURL = URL;
+        RESTRequest.Method = Metodo;
+        RESTRequest.AddHeader(QStringLiteral("Authorization"), Token());
+        RESTRequest.AddBody(JSON, QStringLiteral("application/json"));
+        RESTRequest.Execute();
+        const int status = RESTResponse.StatusCode;
+        if (status >= 300)
+            return std::nullopt; // the reader has reported it
+        TJson resposta = RESTResponse.JSONValue();
+        if (status != 200 || !TColareJson::ExisteCaminho(resposta, caminhoId) ||
+            TColareJson::TextoCaminho(resposta, caminhoId).trimmed().isEmpty())
+            throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave \"%2\" do envio.")
+                                .arg(status)
+                                .arg(caminhoId));
+        return resposta;
+    } catch (const std::exception &e) {
+        throw EZuvError(
+            QStringLiteral("Erro geral ao enviar Json%1/%2.").arg(getSiglaPrestacao(), getSiglaLayout()) +
+            kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+    }
+}
+
+void TDMLayoutColare::EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON,
+                                 QString &Id) {
+    Id.clear();
+    const QString caminho = QStringLiteral("arquivo.id");
+    if (auto r = EnviarCorpo(URL, Metodo, JSON, caminho))
+        Id = TColareJson::TextoCaminho(*r, caminho);
+}
+
+void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
+    Id.clear();
+    try {
+        TColareUtils::ConfigurarRequest(RESTClient, RESTRequest, RESTResponse);
+        RESTClient.BaseURL = BaseURLEnvio();
+        RESTRequest.Resource = TColareRotas::GetRecursoRecepcaoArquivosUpload();
+        RESTRequest.Method = TRESTRequestMethod::rmPOST;
+        RESTRequest.AddHeader(QStringLiteral("Authorization"), Token());
+        RESTRequest.AddFile(QStringLiteral("arquivo"), NomeArquivo, QStringLiteral("multipart/form-data"));
+        RESTRequest.Execute();
+        if (RESTResponse.StatusCode >= 300)
+            return;
+        const TJson r = RESTResponse.JSONValue();
+        Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
+        if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
+            throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
+                                .arg(RESTResponse.StatusCode));
+    } catch (const std::exception &e) {
+        Id.clear();
+        throw EZuvError(QStringLiteral("Erro geral na transmissão do PDF: ") + kLineBreak + NomeArquivo +
+                        kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+    }
+}
+
+QString TDMLayoutColare::GravarTemporario(const QString &nome, const QByteArray &conteudo) {
+    if (!m_pasta)
+        IniciarExecucao();
+    const QString caminho = QDir(m_pasta->path()).filePath(nome);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() ||
+        !f.flush())
+        throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo temporário \"%1\".").arg(caminho));
+    return caminho;
+}
+
+void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &Mes, const QString &Ano,
+                                           const QString &Id) {
+    const TArquivoPDFColare pdf = PDFHomologacao(chave);
+    if (pdf.Nulo)
+        throw EZuvError(Textos().PDFHomologacaoAusente + kQuebraLinha + Textos().RotuloChavePDF + chave);
+    const QString nome = Textos().PrefixoPDFHomologacao +
+                         QString(pdf.Chave).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                         QStringLiteral(".PDF");
+    QString caminho;
+    try {
+        caminho = GravarTemporario(nome, pdf.Conteudo);
+        TColareUtils::ConfigurarRequest(RESTClient, RESTRequest, RESTResponse);
+        RESTClient.BaseURL = BaseURLEnvio();
+        RESTRequest.Resource =
+            TColareRotas::GetRecursoRecepcaoHomologar(getSiglaPrestacao(), getSiglaLayout(), Mes, Ano, Id);
+        RESTRequest.Method = TRESTRequestMethod::rmPUT;
+        RESTRequest.AddFile(QStringLiteral("arquivo"), caminho, QStringLiteral("multipart/form-data"));
+        RESTRequest.Execute();
+        // 300 or more: the reader has reported it; a 200's reply is not needed.
+    } catch (const std::exception &e) {
+        throw EZuvError(QStringLiteral("Erro geral na transmissão do PDF de Homologação de envio: ") +
+                        kLineBreak + (caminho.isEmpty() ? nome : caminho) + kLineBreak +
+                        QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+    }
+}
+
+// ---------------------------------------------------------------- documents of a procurement
+
+std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosLicitacao(int numlic, const QString &codigos) {
+    return Abrir(
+        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
+                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
+                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
+                       "WHERE D.DB = :DB AND M.CODIGO_TCE IN (%1) AND UPPER(D.TPARQDIGITAL) = 'PDF' "
+                       "AND D.NUMLIC = :NUMLIC ORDER BY D.PK_DOCUMENTOS_RTF")
+            .arg(codigos),
+        {{QStringLiteral("NUMLIC"), numlic}});
+}
+
+void TDMLayoutColare::EnviarDocumentosLicitacao(
+    int numlic, const QString &codigos, bool primeiro,
+    const std::function<QString(int, int, const QString &)> &nome) {
+    auto q = DocumentosLicitacao(numlic, codigos);
+    int linha = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++linha;
+        if (!q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed().isEmpty() ||
+            q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull()) {
+            if (primeiro)
+                break;
+            continue;
+        }
+        const QString chave =
+            q->FieldByName(QStringLiteral("CHAVE")).AsString().replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString caminho =
+            GravarTemporario(nome(linha, q->FieldByName(QStringLiteral("CODIGO_TCE")).AsInteger(), chave),
+                             q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+        QString id;
+        EnviarPDF(caminho, id);
+        if (!id.trimmed().isEmpty())
+            Conexao()->ExecSQL(
+                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
+                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
+                {{QStringLiteral("ID"), id},
+                 {QStringLiteral("DB"), DB()},
+                 {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
+        if (primeiro)
+            break;
+    }
+}
+
+QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos) {
+    auto q = DocumentosLicitacao(numlic, codigos);
+    return q->IsEmpty() ? QString()
+                        : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
+}
+
+// ---------------------------------------------------------------- LOG_DB
+
+void TDMLayoutColare::InserirLogDB(const QString &Mes, const QString &Ano, const QString &Id,
+                                   const QString &chave, const QString &tabela,
+                                   const std::optional<QString> &IdAnterior) {
+    if (Id.trimmed().isEmpty())
+        return;
+    const TTextosLayout &t = Textos();
+    const IUsuario *u = Usuario();
+    const QString &br = kLineBreak;
+    const bool reenvio = IdAnterior.has_value();
+    QString log = QStringLiteral("Usuário Login: ") + (u ? u->Login() : QString()) + br +
+                  QStringLiteral("Usuário Nome: ") + (u ? u->Nome() : QString()) + br + br +
+                  t.LinhaLayoutLog + br;
+    const QString data = Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!reenvio) {
+        log += QStringLiteral("Tipo Envio: Inicial ") + br + QStringLiteral("Mês Envio: ") + Mes + br +
+               QStringLiteral("Ano Envio: ") + Ano + br + t.LinhasChaveLog(chave) +
+               QStringLiteral("Data Envio: ") + data + br + QStringLiteral("Chave Colare: ") + Id;
+    } else {
+        log += QStringLiteral("Tipo Envio: Reenvio ") + br + QStringLiteral("Mês Reenvio: ") + Mes + br +
+               QStringLiteral("Ano Reenvio: ") + Ano + br + t.LinhasChaveLog(chave) +
+               QStringLiteral("Data Reenvio: ") + data + br + t.RotuloColareAnterior + *IdAnterior + br +
+               QStringLiteral("Chave Colare: ") + Id;
+    }
+    GravarLogDB(reenvio ? QStringLiteral("ALTEROU") : QStringLiteral("INCLUIU"), tabela, log);
+}
+
+void TDMLayoutColare::GravarLogDB(const QString &acao, const QString &tabela, const QString &log) {
+    m_conexao->ExecSQL(
+        QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) "
+                       "VALUES (TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG)"),
+        {{QStringLiteral("USUARIO"), QStringLiteral("COLARE")},
+         {QStringLiteral("ACAO"), acao},
+         {QStringLiteral("TABELA"), tabela},
+         {QStringLiteral("LOG"), log}});
+}
+
+// ---------------------------------------------------------------- runs
+
+void TDMLayoutColare::IniciarExecucao() {
+    m_pasta = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("zuvgo-colare-XXXXXX")));
+    if (!m_pasta->isValid()) {
+        m_pasta.reset();
+        throw EZuvError(QStringLiteral("Não foi possível criar a pasta temporária do envio ao Colare."));
+    }
+}
+
+void TDMLayoutColare::FinalizarExecucao() {
+    m_pasta.reset();
+}
+
+void TDMLayoutColare::FiltrarMarcados(TFDQuery &q, const QString &campo) {
+    if (!q.Active())
+        throw EZuvError(
+            QStringLiteral("A lista de registros do layout %1 não foi aberta.").arg(getSiglaLayout()));
+    q.CheckBrowseMode();
+    q.SetFiltered(false);
+    q.SetFilter(campo + QStringLiteral(" = 'S' "));
+    q.SetFiltered(true);
+    q.First();
+}
+
+void TDMLayoutColare::TransmitirJSON(const QString &Mes, const QString &Ano) {
+    Enviar(qryVisualizaEnvio, Mes, Ano, std::nullopt, {});
+}
+
+void TDMLayoutColare::RetransmitirJSON(const QString &Mes, const QString &Ano, const QString &TipoReenvio,
+                                       const QString &MotivoReenvio) {
+    Enviar(qryVisualizaReenvio, Mes, Ano, TipoReenvio, MotivoReenvio);
+}
+
+// The first send (no resend type: POST) and the resend (PUT to the row's current court id).
+void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano,
+                             const std::optional<QString> &Tipo, const QString &Motivo) {
+    const TTextosLayout &t = Textos();
+    const bool reenvio = Tipo.has_value();
+    const QString &msg = reenvio ? t.MsgReenvio : t.MsgEnvio;
+    const QString &detalhe = reenvio ? t.DetalheReenvio : t.DetalheEnvio;
+    FiltrarMarcados(q, QStringLiteral("ENVIAR"));
+    IniciarExecucao();
+    TExecucao fim([this] {
+        FJSONEnviado.clear();
+        FinalizarExecucao();
+    });
+    FErrosTotal = 0;
+    const int ano = Ano.trimmed().toInt();
+    const QString tipo = Tipo.value_or(QString());
+    for (; !q.Eof(); q.Next()) {
+        FErros = 0;
+        FJSONEnviado.clear();
+        QString id;
+        const QString anterior = q.FieldByName(CampoIdColare()).AsString().trimmed();
+        try {
+            const QString json = ano < 2020 ? MontaJSON2019(q, tipo, Motivo) : MontaJSON2020(q, tipo, Motivo);
+            if (!json.trimmed().isEmpty() && FErros == 0) {
+                FJSONEnviado = json;
+                const QString url =
+                    BaseURLEnvio() + (reenvio ? TColareRotas::GetRecursoRecepcaoAlterar(
+                                                    getSiglaPrestacao(), getSiglaLayout(), Mes, Ano, anterior)
+                                              : TColareRotas::GetRecursoRecepcaoEnviar(
+                                                    getSiglaPrestacao(), getSiglaLayout(), Mes, Ano));
+                EnviarJSON(url, reenvio ? TRESTRequestMethod::rmPUT : TRESTRequestMethod::rmPOST, json, id);
+            }
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + Mensagem(e), t.Solucao);
+        }
+        if (id.trimmed().isEmpty() || FErros != 0)
+            continue;
+        const QString chave = ChaveRegistro(q);
+        try {
+            SalvarIdColare(chave, id);
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgSalvarId,
+                          DetalheRegistro(t.DetalheSalvarId, RotuloRegistro(q), e), t.Solucao);
+        }
+        try {
+            InserirLogDB(Mes, Ano, id, chave, TabelaQUVA(q),
+                         reenvio ? std::optional<QString>(anterior) : std::nullopt);
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgLog, DetalheRegistro(t.DetalheLog, RotuloRegistro(q), e),
+                          t.Solucao);
+        }
+    }
+    if (FErrosTotal == 0)
+        TDialogsFactory::Info(t.FimEnvioOk);
+    else
+        TDialogsFactory::Error(reenvio ? t.FimReenvioErro : t.FimEnvioErro);
+}
+
+void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, const QString &Ano,
+                                                            const QString &TipoRetificacao,
+                                                            const QString &MotivoRetificacao) {
+    const TTextosLayout &t = Textos();
+    TFDQuery &q = qryVisualizaReenvio;
+    FiltrarMarcados(q, QStringLiteral("ENVIAR"));
+    IniciarExecucao();
+    TExecucao fim([this] {
+        FJSONEnviado.clear();
+        FDMRetificacao.reset();
+        FinalizarExecucao();
+    });
+    FDMRetificacao = std::make_unique<TDMRetificacao>(nullptr, m_contexto);
+    // The request's court errors count as this run's errors.
+    FDMRetificacao->SetAddLog(
+        [this](const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
+               const QString &Arquivo) { ContarErro(Tipo, Msg, Detalhe, Solucao, Arquivo); });
+    FErrosTotal = 0;
+    const int ano = Ano.trimmed().toInt();
+    for (; !q.Eof(); q.Next()) {
+        FErros = 0;
+        FJSONEnviado.clear();
+        QString id, recibo;
+        const QString idEnvio = q.FieldByName(CampoIdColare()).AsString().trimmed();
+        const QDateTime dataEnvio = q.FieldByName(QStringLiteral("DTENVIO_TCE")).AsDateTime();
+        if (ano < 2019) {
+            AdicionarErro(QStringLiteral("E"), t.MsgRetifAno, t.DetalheRetifAno + RotuloRegistro(q),
+                          t.Solucao);
+            continue;
+        }
+        try {
+            const QString json = FDMRetificacao->MontaJSON2019(idEnvio, TipoRetificacao, MotivoRetificacao);
+            if (!json.trimmed().isEmpty() && FErros == 0) {
+                FJSONEnviado = json;
+                const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
+                                                         FDMRetificacao->getSiglaPrestacao(),
+                                                         FDMRetificacao->getSiglaLayout(), Mes, Ano);
+                if (auto r = FDMRetificacao->EnviarJSON(url, TRESTRequestMethod::rmPOST, json)) {
+                    id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
+                    if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
+                        recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
+                }
+            }
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgRetifEnvio,
+                          t.DetalheRetifEnvio + kLineBreak + Mensagem(e), t.Solucao);
+        }
+        if (id.trimmed().isEmpty() || FErros != 0)
+            continue;
+        const QString chave = ChaveRegistro(q);
+        const QString tabela = TabelaQUVA(q);
+        try {
+            FDMRetificacao->SalvarRetificacao(
+                q.FieldByName(QStringLiteral("EMPRESA")).AsString(), getSiglaPrestacao(), getSiglaLayout(),
+                idEnvio, dataEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id, recibo, tabela, chave);
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgRetifSalvar,
+                          DetalheRegistro(t.DetalheRetifSalvar, RotuloRegistro(q), e), t.Solucao);
+        }
+        try {
+            FDMRetificacao->InserirRetificacaoLogDB(idEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id,
+                                                    recibo, getDescricaoLayout(), tabela, chave);
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgRetifLog,
+                          DetalheRegistro(t.DetalheRetifLog, RotuloRegistro(q), e), t.Solucao);
+        }
+    }
+    if (FErrosTotal == 0)
+        TDialogsFactory::Info(t.FimRetificacaoOk);
+    else
+        TDialogsFactory::Error(t.FimEnvioErro);
+}
+
+void TDMLayoutColare::HomologarEnvio() {
+    const TTextosLayout &t = Textos();
+    TFDQuery &q = qryVisualizaNaoHomologados;
+    FiltrarMarcados(q, QStringLiteral("HOMOLOGAR"));
+    IniciarExecucao();
+    TExecucao fim([this] {
+        FJSONEnviado.clear();
+        FinalizarExecucao();
+    });
+    FErrosTotal = 0;
+    std::shared_ptr<IHomologadorColare> homologador = m_contexto.Homologador;
+    if (!homologador)
+        homologador = std::make_shared<THomologadorSessao>(m_contexto.Sessao);
+    for (; !q.Eof(); q.Next()) {
+        FErros = 0;
+        const QString id = q.FieldByName(CampoIdHomologacao()).AsString().trimmed();
+        const QString mes = q.FieldByName(CampoMesHomologacao()).AsString().trimmed();
+        const QString ano = q.FieldByName(CampoAnoHomologacao()).AsString().trimmed();
+        try {
+            if (homologador->TipoCertificado().trimmed().compare(QLatin1String("A1"), Qt::CaseInsensitive) ==
+                0)
+                homologador->AssinarPDFEHomologarEnvio(
+                    getSiglaPrestacao(), getSiglaLayout(),
+                    q.FieldByName(CampoReciboHomologacao()).AsString().trimmed(), mes, ano, id);
+            else
+                EnviarPDFHomologacao(ChaveRegistro(q), mes, ano, id);
+        } catch (const std::exception &e) {
+            AdicionarErro(QStringLiteral("E"), t.MsgHomologacao,
+                          t.DetalheHomologacao + kLineBreak + Mensagem(e), t.Solucao);
+        }
+    }
+    if (FErrosTotal == 0)
+        TDialogsFactory::Info(t.FimHomologacaoOk);
+    else
+        TDialogsFactory::Error(t.FimHomologacaoErro);
+}

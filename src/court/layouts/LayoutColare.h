@@ -1,0 +1,260 @@
+#pragma once
+// The family base of the court's send layouts. A layout lists the rows of the accounting database
+// that are due, builds one JSON body per ticked row, sends it with the court session's token, writes
+// the court's id back into the source row and logs the send in LOG_DB; it also resends, asks for
+// rectification of homologated sends and homologates. Problems of a row never stop a run: each one
+// is an error row through the caller's callback, and the run ends with one message box.
+//
+// A member supplies its siglas, texts, list statements, builders, key, table and write-back through
+// the protected hooks below; everything else lives here.
+#include "court/client/transport/ColareJson.h"
+#include "court/client/transport/RestCliente.h"
+#include "foundation/db/FDQuery.h"
+#include "foundation/ui/DMBaseZUVGO.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TDMColarePrincipal;
+class TDMRetificacao;
+class IUsuario;
+
+// The error callback: Tipo, Msg, Detalhe, Solucao, Arquivo (the layout sigla).
+using TProcGenerica = std::function<void(const QString &Tipo, const QString &Msg, const QString &Detalhe,
+                                         const QString &Solucao, const QString &Arquivo)>;
+
+// The court's accountability groups.
+enum class TColareLayouts {
+    Nenhum = 0,
+    Licitacoes = 1,
+    AtosPessoal = 2,
+    FolhaPagamento = 3,
+    RecDesCovid19 = 4
+};
+
+class TColareLayoutsHelper {
+public:
+    TColareLayoutsHelper() = delete;
+    static int ToInteger(TColareLayouts l) { return static_cast<int>(l); }
+    static QString Descricao(TColareLayouts l);
+};
+
+// The window that shows the court's errors of one reply next to the body sent; modal.
+class IJanelaErrosColare {
+public:
+    virtual ~IJanelaErrosColare() = default;
+    virtual void Mostrar(const QStringList &erros, const QString &dadosEnviados) = 0;
+};
+
+// The homologation of a send signed with the user's certificate file.
+class IHomologadorColare {
+public:
+    virtual ~IHomologadorColare() = default;
+    // "A1" for a certificate held as a file; anything else uploads the stored PDF instead.
+    virtual QString TipoCertificado() = 0;
+    virtual void AssinarPDFEHomologarEnvio(const QString &SPC, const QString &SLP, const QString &reciboEnvio,
+                                           const QString &mesRef, const QString &anoRef,
+                                           const QString &colareID) = 0;
+};
+
+// What a layout works with. Empty members take the program's own: DMConexoes.ConexaoQUVA, the
+// client record's entity, DMColarePrincipal, DMSessao's user, the registered error window and the
+// session's certificate manager.
+struct TContextoLayoutColare {
+    TFDConnection *Conexao = nullptr;
+    std::optional<int> DB;
+    TDMColarePrincipal *Sessao = nullptr;
+    std::shared_ptr<IUsuario> Usuario;
+    std::shared_ptr<IJanelaErrosColare> JanelaErros;
+    std::shared_ptr<IHomologadorColare> Homologador;
+    std::function<QDateTime()> Agora;
+};
+
+// The texts of one member, as the court's users know them (typos included).
+struct TTextosLayout {
+    // Error rows: title and the detail's first line (the exception's message follows a line break).
+    QString MsgEnvio, DetalheEnvio;
+    QString MsgReenvio, DetalheReenvio;
+    QString MsgSalvarId, DetalheSalvarId; // the detail names the row, then the message
+    QString MsgLog, DetalheLog;
+    QString MsgHomologacao, DetalheHomologacao;
+    QString MsgRetifEnvio, DetalheRetifEnvio;
+    QString MsgRetifSalvar, DetalheRetifSalvar;
+    QString MsgRetifLog, DetalheRetifLog;
+    QString MsgRetifAno, DetalheRetifAno;
+    QString Solucao;
+    // The protocol-error reader.
+    QString TituloLeitor, SolucaoLeitor;
+    // Closing messages.
+    QString FimEnvioOk, FimEnvioErro, FimReenvioErro, FimRetificacaoOk, FimHomologacaoOk, FimHomologacaoErro;
+    // LOG_DB: the layout line and the key lines ("Chave Licitação: " + key + line break).
+    QString LinhaLayoutLog;
+    std::function<QString(const QString &chave)> LinhasChaveLog;
+    QString RotuloColareAnterior; // written right before the previous id of a resend
+    // Homologation PDF: the file name's prefix and the text of a missing one (a carriage return,
+    // the key's label and the key follow).
+    QString PrefixoPDFHomologacao;
+    QString PDFHomologacaoAusente;
+    QString RotuloChavePDF;
+};
+
+// The texts every member shares; a member fills in the rest.
+TTextosLayout TextosComunsLayout();
+
+// A stored PDF of a row.
+struct TArquivoPDFColare {
+    QString Chave;       // the document's key, or the row's
+    QByteArray Conteudo; // empty with Nulo
+    bool Nulo = true;
+};
+
+class TDMLayoutColare : public TDMBaseZUVGO {
+    Q_OBJECT
+public:
+    static inline const QString kLineBreak = QStringLiteral("\r\n");
+    static inline const QString kQuebraLinha = QStringLiteral("\r");
+
+    explicit TDMLayoutColare(QObject *parent = nullptr, TContextoLayoutColare contexto = {});
+    ~TDMLayoutColare() override;
+
+    virtual QString getSiglaPrestacao() const = 0;
+    virtual QString getSiglaLayout() const = 0;
+    virtual QString getDescricaoLayout() const = 0;
+
+    // The send list and the resend list: rows whose year and month are not after Ano+Mes.
+    void ListarRegistrosEnvio(const QString &Mes, const QString &Ano);
+    void ListarRegistrosReenvio(const QString &Mes, const QString &Ano);
+    // Lines "id;month;year;receipt" of the court's list of sends not yet homologated. Only digit ids
+    // are asked for; any other line is an error row.
+    virtual void ListarRegistrosNaoHomologados(QStringList listaEnvios);
+
+    void SetAddLog(TProcGenerica Proc) { FAddLog = std::move(Proc); }
+
+    void TransmitirJSON(const QString &Mes, const QString &Ano);
+    void RetransmitirJSON(const QString &Mes, const QString &Ano, const QString &TipoReenvio,
+                          const QString &MotivoReenvio);
+    void TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, const QString &Ano,
+                                               const QString &TipoRetificacao,
+                                               const QString &MotivoRetificacao);
+    void HomologarEnvio();
+
+    TFDQuery qryVisualizaEnvio;
+    TFDQuery qryVisualizaReenvio;
+    TFDQuery qryVisualizaNaoHomologados;
+
+    int ErrosTotal() const { return FErrosTotal; }
+    // The private folder of the run in hand (empty between runs).
+    QString PastaTemporaria() const { return m_pasta ? m_pasta->path() : QString(); }
+
+    // The protocol-error reader: the court's errors as lines, one error row, the error window.
+    void RESTRequestHTTPProtocolError(TRESTRequest &Sender);
+
+protected:
+    // ---- hooks of a member
+    virtual const TTextosLayout &Textos() const = 0;
+    // Statements of the three lists with the parameters :DB and (send and resend) :ANOMES. The
+    // unhomologated one gets the condition on the court ids (already holding its parameters).
+    virtual QString SqlVisualizaEnvio() const = 0;
+    virtual QString SqlVisualizaReenvio() const = 0;
+    virtual QString SqlVisualizaNaoHomologados(const QString &condicaoIds) const = 0;
+    // Column holding the court id in the lists.
+    virtual QString CampoIdColare() const { return QStringLiteral("CODTCE"); }
+    // Columns of the unhomologated list read by the homologation.
+    virtual QString CampoIdHomologacao() const { return CampoIdColare(); }
+    virtual QString CampoMesHomologacao() const { return QStringLiteral("MESREF"); }
+    virtual QString CampoAnoHomologacao() const { return QStringLiteral("ANOREF"); }
+    virtual QString CampoReciboHomologacao() const { return QStringLiteral("RECIBO"); }
+    // Builders of the current row: before 2020 and from 2020 (a single builder overrides the first).
+    virtual QString MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) = 0;
+    virtual QString MontaJSON2020(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
+        return MontaJSON2019(ds, TipoEnvio, Motivo);
+    }
+    // The row's key (write-back, log, documents) and the text that names it in messages.
+    virtual QString ChaveRegistro(TClientDataSet &ds) const = 0;
+    virtual QString RotuloRegistro(TClientDataSet &ds) const = 0;
+    virtual QString TabelaQUVA(TClientDataSet &ds) const = 0;
+    virtual void SalvarIdColare(const QString &chave, const QString &id) = 0;
+    // The stored homologation PDF of the row (Nulo when there is none).
+    virtual TArquivoPDFColare PDFHomologacao(const QString &chave) = 0;
+
+    // ---- shared pieces for members
+    void AdicionarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
+                       const QString &Solucao);
+    // Counts an error row and hands it on unchanged (the rectification module's rows).
+    void ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
+                    const QString &Arquivo);
+    // POST or PUT of a body; the parsed reply of a 200. A status of 300 or more has gone to the
+    // reader: no reply. Any other failure raises "Erro geral ao enviar Json<SPC>/<SLP>." + message.
+    std::optional<TJson> EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON,
+                                     const QString &caminhoId);
+    // The court id of a sent body ("arquivo.id"); empty after a protocol error.
+    void EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON, QString &Id);
+    // Upload of a document PDF; the court's file id ("arquivo"), empty after a protocol error.
+    void EnviarPDF(const QString &NomeArquivo, QString &Id);
+    // Upload of the row's stored homologation PDF. Always uploads: a court file id kept from an
+    // earlier upload does not stand for the homologation.
+    void EnviarPDFHomologacao(const QString &chave, const QString &Mes, const QString &Ano,
+                              const QString &Id);
+    void InserirLogDB(const QString &Mes, const QString &Ano, const QString &Id, const QString &chave,
+                      const QString &tabela, const std::optional<QString> &IdAnterior);
+    // The PDF documents of a procurement (DOCUMENTOS_RTF by NUMLIC) of the given court codes (a list
+    // of the member's own constants), oldest first: PK_DOCUMENTOS_RTF, ID_DOC, CHAVE, TERMO,
+    // CODIGO_TCE, TITULO, NOME_ARQDIGITAL_TCE, ARQDIGITAL.
+    std::unique_ptr<TFDQuery> DocumentosLicitacao(int numlic, const QString &codigos);
+    // Uploads each of those documents that has no court file id yet (only the first with `primeiro`)
+    // under the name given for (row number from 1, court code, key with "/" as "_") and stores the id.
+    void EnviarDocumentosLicitacao(
+        int numlic, const QString &codigos, bool primeiro,
+        const std::function<QString(int linha, int codigo, const QString &chave)> &nome);
+    // The court file id of the first such document; empty when none.
+    QString ObterIdPDFLicitacao(int numlic, const QString &codigos);
+    // The LOG_DB row of the user "COLARE".
+    void GravarLogDB(const QString &acao, const QString &tabela, const QString &log);
+    // Writes the bytes into the run's private folder under the name; the full path.
+    QString GravarTemporario(const QString &nome, const QByteArray &conteudo);
+    QString BaseURLEnvio() const;
+    QString Token() const;
+
+    TFDConnection *Conexao() const { return m_conexao; }
+    int DB() const { return m_db; }
+    QDateTime Agora() const;
+    IUsuario *Usuario() const;
+    const TContextoLayoutColare &Contexto() const { return m_contexto; }
+    // Opens a query of this module's connection with the entity bound as :DB.
+    std::unique_ptr<TFDQuery> Abrir(const QString &sql, const QVariantMap &params = {});
+
+    TRESTClient RESTClient;
+    TRESTRequest RESTRequest;
+    TRESTResponse RESTResponse;
+    TProcGenerica FAddLog;
+    int FErros = 0;
+    int FErrosTotal = 0;
+    QString FJSONEnviado;
+    std::unique_ptr<TDMRetificacao> FDMRetificacao;
+
+private:
+    void Listar(TFDQuery &q, const QString &sql, const QString &Mes, const QString &Ano);
+    void FiltrarMarcados(TFDQuery &q, const QString &campo);
+    void Enviar(TFDQuery &q, const QString &Mes, const QString &Ano, const std::optional<QString> &Tipo,
+                const QString &Motivo);
+    void IniciarExecucao();
+    void FinalizarExecucao();
+    void ConfigurarQuery(TFDQuery &q);
+
+    TContextoLayoutColare m_contexto;
+    TFDConnection *m_conexao = nullptr;
+    int m_db = -1;
+    std::unique_ptr<QTemporaryDir> m_pasta;
+};
+
+// The error window the layouts show when a test or a tool gives none (set by the program's wiring);
+// without one the errors go to the error output.
+class TJanelaErrosColarePadrao {
+public:
+    static void Registrar(std::function<std::shared_ptr<IJanelaErrosColare>()> fabrica);
+    static std::shared_ptr<IJanelaErrosColare> Criar();
+};

@@ -1,0 +1,450 @@
+// The waiver layout on the fixture database and the loopback court: lists, first send, bodies,
+// protocol errors, resend, rectification and homologation.
+#include "LayoutFixture.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+const QString kFimErro =
+    QStringLiteral("Alguns registros não foram enviados devido inconsistências.Verifique a aba \"Log de "
+                   "erros\" para mais detalhes.");
+
+class DMDispensaTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        // The run's private folders go under a folder of this test.
+        temporaria = tmp.filePath("temp");
+        QDir().mkpath(temporaria);
+        qputenv("TMPDIR", temporaria.toLocal8Bit());
+        dm = Dispensa();
+    }
+    void TearDown() override {
+        dm.reset();
+        qunsetenv("TMPDIR");
+        LayoutTest::TearDown();
+    }
+    QStringList Numlics(TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName("NUMLIC").AsString();
+        return r;
+    }
+    QString Campo(int numlic, const char *campo) {
+        return Valor(QStringLiteral("SELECT %1 FROM CADLIC WHERE DB = 1 AND NUMLIC = :N")
+                         .arg(QLatin1String(campo)),
+                     {{"N", numlic}})
+            .toString();
+    }
+    // One ticked row sent with the court's reply to the POST.
+    void EnviarUm(const TRespostaColare &resposta) {
+        colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", resposta);
+        dm->ListarRegistrosEnvio("03", "2021");
+        Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10});
+        dm->TransmitirJSON("03", "2021");
+    }
+    bool TemporariaVazia() const {
+        return QDir(temporaria).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+    }
+
+    QString temporaria;
+    std::unique_ptr<TDMDispensa> dm;
+};
+
+TEST_F(DMDispensaTest, TheSendListHoldsTheUnsentWaiversDueUpToTheMonthUnticked) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    TClientDataSet &ds = dm->qryVisualizaEnvio;
+    // By year descending, then procurement code; not 13 (April), 14 (sent), 15 (adhesion), 16 (other
+    // modality), 17 (not ready) nor entity 2's row.
+    EXPECT_EQ(Numlics(ds), QStringList({"10", "11", "12", "50"}));
+    for (ds.First(); !ds.Eof(); ds.Next())
+        EXPECT_EQ(ds.FieldByName("ENVIAR").AsString(), "N");
+    ASSERT_TRUE(ds.Locate("NUMLIC", 50));
+    EXPECT_EQ(ds.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
+    EXPECT_EQ(ds.FieldByName("PROCESSOADMINISTRATIVO").AsString(), "123/2019");
+    EXPECT_EQ(ds.FieldByName("MES").AsInteger(), 5);
+
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_EQ(Numlics(ds), QStringList({"10", "12", "50"}));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"14", "18"}));
+}
+
+TEST_F(DMDispensaTest, ThreeTickedRowsOneWithABuilderErrorSendTwo) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11, 12});
+    dm->TransmitirJSON("03", "2021");
+
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 2u);
+    for (const auto &p : posts) {
+        EXPECT_EQ(p.Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021");
+        EXPECT_EQ(p.Cabecalho("Authorization"), "token-abc");
+        EXPECT_EQ(p.Cabecalho("Content-Type"), "application/json");
+    }
+    for (int n : {10, 11}) {
+        EXPECT_EQ(Campo(n, "CODTCE"), "1") << n;
+        EXPECT_EQ(Campo(n, "ENVIOTCE"), "DI") << n;
+        EXPECT_EQ(
+            Valor("SELECT DTENVIO_TCE FROM CADLIC WHERE DB = 1 AND NUMLIC = :N", {{"N", n}}).toDateTime(),
+            QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+    }
+    EXPECT_EQ(Campo(12, "CODTCE"), "") << "the row with a builder error is not sent";
+
+    EXPECT_EQ(
+        Valor(
+            "SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADLIC' AND ACAO = 'INCLUIU' AND USUARIO = 'COLARE'")
+            .toInt(),
+        2);
+    const QString log =
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC' AND LOG CONTAINING 'Chave Licitação: 10'")
+            .toString();
+    EXPECT_EQ(log.split(kBr), QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                                           "Layout: Dispensa e Inexigibilidade ", "Tipo Envio: Inicial ",
+                                           "Mês Envio: 03", "Ano Envio: 2021", "Chave Licitação: 10",
+                                           "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 1"}));
+
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "E");
+    EXPECT_EQ(erros[0].Msg, "Natureza do Objeto Detalhada não foi informada.");
+    EXPECT_EQ(erros[0].Detalhe, "Processo QUVA: 000012/20");
+    EXPECT_EQ(erros[0].Arquivo, "DISPENSA_INEXIG");
+    EXPECT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+    EXPECT_EQ(dm->qryVisualizaEnvio.Filter(), "ENVIAR = 'S' ") << "the run leaves its filter on";
+    EXPECT_TRUE(TemporariaVazia());
+    EXPECT_TRUE(dm->PastaTemporaria().isEmpty());
+}
+
+TEST_F(DMDispensaTest, NoTickedRowSendsNothingAndSucceeds) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
+TEST_F(DMDispensaTest, BodiesOfTheFixtureWaiverMatchTheCourtsLayoutByteForByte) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}), Esperado("dispensa_2019.json"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}), Esperado("dispensa_2020.json"));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
+}
+
+TEST_F(DMDispensaTest, AResendBodyCarriesTheTypeAndTheTrimmedReason) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, "2", "  valor errado "));
+    EXPECT_EQ(j["codTipoEnvio"], 2);
+    EXPECT_EQ(j["motivoAtualizacaoCorrecao"], "valor errado");
+}
+
+TEST_F(DMDispensaTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) "
+        "VALUES (1, 760, 4, '11/2021', 11, 'PDF', :B)",
+        {{"B", QByteArray("%PDF-edital")}});
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {11});
+    dm->TransmitirJSON("03", "2021");
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/arquivo/upload");
+    EXPECT_EQ(posts[0].Cabecalho("Authorization"), "token-abc");
+    ASSERT_EQ(posts[0].Partes.size(), 1u);
+    EXPECT_EQ(posts[0].Partes[0].name, "arquivo");
+    EXPECT_EQ(posts[0].Partes[0].filename, "EDITAL_11_2021.PDF");
+    EXPECT_EQ(posts[0].Partes[0].content, "%PDF-edital");
+    EXPECT_EQ(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 760").toString(),
+        "ARQ-9");
+    // Non-requirement with a public call: code 1, which carries the edital's court file id.
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts[1].Corpo));
+    EXPECT_EQ(corpo["codTipoProcesso"], 1);
+    EXPECT_EQ(corpo["idDocumentoPDF"], "ARQ-9");
+    EXPECT_TRUE(TemporariaVazia());
+}
+
+TEST_F(DMDispensaTest, AnUploadTheCourtRefusesShowsNoBodyAndTheRowIsNotSent) {
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) "
+        "VALUES (1, 760, 4, '11/2021', 11, 'PDF', :B)",
+        {{"B", QByteArray("%PDF-edital")}});
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Erro400("arquivo grande demais"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {11});
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_TRUE(janela->Vezes[0].Dados.isEmpty()) << "no body was kept yet";
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(Pedidos("POST").size(), 1u) << "only the upload";
+    EXPECT_TRUE(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 760").isNull());
+    EXPECT_EQ(Campo(11, "CODTCE"), "");
+    EXPECT_TRUE(TemporariaVazia());
+}
+
+TEST_F(DMDispensaTest, A412ArrayGivesTheReadersLinesOneErrorRowAndTheWindow) {
+    EnviarUm(TRespostaColare::Erro412({{"campo obrigatório", "/item/0/quantidade"}, {"outro erro", ""}}));
+    const QString tracos(68, '-');
+    const QStringList esperado = {tracos,
+                                  "",
+                                  "Erros encontrados: 2",
+                                  "",
+                                  tracos,
+                                  "Pointer: \"/item/0/quantidade\"",
+                                  "Mensagem: \"campo obrigat\\u00f3rio\"",
+                                  tracos,
+                                  "",
+                                  "Mensagem: \"outro erro\"",
+                                  tracos,
+                                  ""};
+    ASSERT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_EQ(janela->Vezes[0].Erros, esperado);
+    EXPECT_TRUE(janela->Vezes[0].Dados.contains("\n    \"exercicioProcesso\": 2021,")) << "indented by 4";
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Dispensa/Inexigibilidade.");
+    EXPECT_EQ(erros[0].Detalhe, esperado.join(kBr));
+    EXPECT_EQ(erros[0].Solucao,
+              "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o "
+              "representante ou suporte.");
+    EXPECT_EQ(Campo(10, "CODTCE"), "");
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+}
+
+TEST_F(DMDispensaTest, ProtocolErrorsRunTheReaderOnceAndLeaveTheIdEmpty) {
+    const struct {
+        TRespostaColare resposta;
+        QStringList linhas;
+    } casos[] = {
+        {TRespostaColare::Json(400, R"({"erro":"sem chave"})"), {"Erros: ", R"({"erro":"sem chave"})"}},
+        {TRespostaColare::Erro400("valor inválido"), {"Erros: ", "\"valor inv\\u00e1lido\""}},
+        {TRespostaColare::Texto(500, "falha interna"), {"Erros: ", "falha interna"}},
+        {TRespostaColare::Texto(404, "nada"), {"Erros: ", "nada"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta.Status);
+        erros.clear();
+        janela->Vezes.clear();
+        EnviarUm(c.resposta);
+        ASSERT_EQ(janela->Vezes.size(), 1u) << "the reader runs exactly once";
+        EXPECT_EQ(janela->Vezes[0].Erros, c.linhas);
+        ASSERT_EQ(erros.size(), 1u) << "no second row from an exception";
+        EXPECT_EQ(erros[0].Detalhe, c.linhas.join(kBr));
+        EXPECT_EQ(Campo(10, "CODTCE"), "");
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADLIC'").toInt(), 0);
+    }
+}
+
+TEST_F(DMDispensaTest, RepliesWithoutAnIdAreErrorRowsAndWriteNothing) {
+    for (const auto &resposta : {TRespostaColare::Json(200, R"({"arquivo":{"recibo":"R"}})"),
+                                 TRespostaColare::Envio("9", "R9", 201), TRespostaColare::Texto(200, "ok")}) {
+        SCOPED_TRACE(resposta.Status);
+        erros.clear();
+        EnviarUm(resposta);
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Dispensa/Inexigibilidade.");
+        const QStringList linhas = erros[0].Detalhe.split(kBr);
+        EXPECT_EQ(linhas[0],
+                  "Ocorreu um erro inesperado ao tentar enviar os dados da Dispensa/Inexigibilidade. O "
+                  "seguinte erro ocorreu:");
+        EXPECT_EQ(linhas.value(1), "Erro geral ao enviar JsonLIC/DISPENSA_INEXIG.");
+        EXPECT_EQ(linhas.value(2), "O seguinte erro ocorreu: ");
+        EXPECT_TRUE(janela->Vezes.empty());
+        EXPECT_EQ(Campo(10, "CODTCE"), "");
+        EXPECT_EQ(dialogos->Last().Text, kFimErro);
+    }
+}
+
+TEST_F(DMDispensaTest, ABuilderExceptionIsAnErrorRowAndTheRunGoesOn) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11});
+    // Spoiled after the listing: the builder cannot read the year.
+    conn->ExecSQL("UPDATE CADLIC SET ANO = 'ABCD' WHERE DB = 1 AND NUMLIC = 10");
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Dispensa/Inexigibilidade.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("ANO")) << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Pedidos("POST").size(), 1u) << "the next row is still sent";
+    EXPECT_EQ(Campo(11, "CODTCE"), "1");
+    EXPECT_EQ(dialogos->Last().Text, kFimErro) << "the run still closes with its message";
+}
+
+TEST_F(DMDispensaTest, AResendPutsToTheOldIdAndLogsBothIds) {
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->RetransmitirJSON("03", "2021", "2", "Valor corrigido");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001");
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 2);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "Valor corrigido");
+    EXPECT_EQ(Campo(14, "CODTCE"), "6001");
+    const QString log =
+        Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU' AND TABELA = 'CADLIC'").toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                           "Layout: Dispensa e Inexigibilidade ", "Tipo Envio: Reenvio ", "Mês Reenvio: 03",
+                           "Ano Reenvio: 2021", "Chave Licitação: 14", "Data Reenvio: 05/04/2021 09:08:07",
+                           "Chave ColareAnterior5001", "Chave Colare: 6001"}));
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
+TEST_F(DMDispensaTest, ARectificationRequestIsStoredAndTheSourceRowStaysAsItWas) {
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7001", "RR-1"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", QString::fromUtf8("  Correção do valor "));
+
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/LIC/RETIFICAHOMOLOG/03/2021");
+    EXPECT_EQ(posts[0].Cabecalho("Authorization"), "token-abc");
+    EXPECT_EQ(
+        posts[0].Corpo,
+        R"({"codTipoRetificacao":2,"idProcedimentoOuContrato":5001,"motivoRetificacao":"Corre\u00e7\u00e3o do valor"})");
+
+    auto q = std::make_unique<TFDQuery>(conn.get());
+    q->SetSQL("SELECT * FROM COLARE_RETIFICACOES");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_GT(q->FieldByName("ID").AsLargeInt(), 0);
+    EXPECT_EQ(q->FieldByName("DB").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("SIGLA_PRESTACAO").AsString(), "LIC");
+    EXPECT_EQ(q->FieldByName("SIGLA_LAYOUT").AsString(), "DISPENSA_INEXIG");
+    EXPECT_EQ(q->FieldByName("ID_COLARE").AsString(), "5001");
+    EXPECT_EQ(q->FieldByName("DT_ENVIO").AsDate(), QDate(2021, 3, 20));
+    EXPECT_EQ(q->FieldByName("MES_RETIF").AsInteger(), 3);
+    EXPECT_EQ(q->FieldByName("ANO_RETIF").AsInteger(), 2021);
+    EXPECT_EQ(q->FieldByName("TIPO_RETIF").AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName("MOTIVO_RETIF").AsString(), QString::fromUtf8("Correção do valor"));
+    EXPECT_EQ(q->FieldByName("ID_COLARE_RETIF").AsString(), "7001");
+    EXPECT_EQ(q->FieldByName("RECIBO_ENVIO_RETIF").AsString(), "RR-1");
+    EXPECT_EQ(q->FieldByName("TABELA_QUVA").AsString(), "CADLIC");
+    EXPECT_EQ(q->FieldByName("CHAVE_QUVA").AsString(), "14");
+    EXPECT_EQ(q->FieldByName("USUARIO_LOGIN").AsString(), "joao");
+    EXPECT_EQ(q->FieldByName("DT_ENVIO_RETIF").AsDateTime(), QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+
+    EXPECT_EQ(Campo(14, "CODTCE"), "5001");
+    EXPECT_EQ(Campo(14, "ENVIOTCE"), "DI");
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_RETIFICACOES'").toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                           "Layout: Solicitação de Retificação - Dispensa e Inexigibilidade",
+                           "Tipo Envio: Solicitação de Retificação ", "Mes Envio: 03", "Ano Envio: 2021",
+                           "Tipo de Retificação: 2", "Motivo de Retificação: Correção do valor",
+                           "Chave Licitação: 14", "Data Envio: 05/04/2021 09:08:07",
+                           "Chave Colare do envio a ser retificado: 5001",
+                           "Chave Colare da solicitação de retificação: 7001",
+                           "Recibo de envio da solicitação de retificação: RR-1"}));
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(
+        dialogos->Last().Text,
+        "Transmissão concluída com sucesso. \r\nÉ necessário homologar a solicitação de retificação no menu "
+        "\"Homologar\" antes de efetuar o reenvio do cadastro a ser retificado.");
+    EXPECT_TRUE(TemporariaVazia());
+}
+
+TEST_F(DMDispensaTest, ARectificationTheCourtRefusesOrOfAnEarlyYearIsAnErrorRow) {
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*",
+                      TRespostaColare::Erro400("envio não homologado"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "1", "motivo");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Solicitação de Retificação.");
+    EXPECT_EQ(erros[0].Arquivo, "RETIFICAHOMOLOG");
+    EXPECT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES").toInt(), 0);
+
+    erros.clear();
+    colare->Limpar();
+    dm->ListarRegistrosReenvio("03", "2018");
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2018", "1", "motivo");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Solicitação de retificação não enviada.");
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+}
+
+TEST_F(DMDispensaTest, ARectificationReplyWithoutAnIdStoresNothing) {
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*",
+                      TRespostaColare::Json(200, R"({"arquivo":{}})"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "1", "motivo");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Solicitação de Retificação.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("Erro geral ao enviar JsonLIC/RETIFICAHOMOLOG."));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+    EXPECT_EQ(dialogos->Last().Text, kFimErro);
+}
+
+TEST_F(DMDispensaTest, HomologationWithAnA1CertificateHandsTheSendToTheManager) {
+    homologador->Tipo = "A1";
+    dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14"});
+    TClientDataSet &ds = dm->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("MESREF").AsString(), "03");
+    EXPECT_EQ(ds.FieldByName("RECIBO").AsString(), "REC-14");
+    Marcar(ds, "HOMOLOGAR", {14});
+    dm->HomologarEnvio();
+    ASSERT_EQ(homologador->Chamadas.size(), 1u);
+    EXPECT_EQ(homologador->Chamadas[0],
+              QStringList({"LIC", "DISPENSA_INEXIG", "REC-14", "03", "2021", "5001"}));
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+}
+
+TEST_F(DMDispensaTest, HomologationOtherwiseUploadsTheStoredPdfEvenWithACourtFileId) {
+    dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14"});
+    Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {14});
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001/homologar");
+    EXPECT_FALSE(puts[0].TemCabecalho("Authorization"));
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].name, "arquivo");
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_DISPENSA_INEXIG_14_2021.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB").toInt(), 0) << "homologation writes no audit row";
+    EXPECT_TRUE(TemporariaVazia());
+}
+
+TEST_F(DMDispensaTest, HomologationWithoutAnAttachedPdfIsAnErrorRow) {
+    dm->ListarRegistrosNaoHomologados({"5002;03;2021;R18", "5002 OR 1=1;03;2021;R", "5001;03;2021;REC-14"});
+    ASSERT_EQ(erros.size(), 1u) << "the line whose id is not a number";
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.RecordCount(), 2);
+    erros.clear();
+    Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {18});
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios da Dispensa/Inexigibilidade.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar homologar os envios da "
+                                            "Dispensa/Inexigibilidade. O seguinte erro ocorreu:\r\n"));
+    EXPECT_TRUE(
+        erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado à Dispensa!\rChave QUVA: 18"));
+    EXPECT_EQ(dialogos->Last().Text,
+              "Alguns registros não foram homologados devido inconsistências.Verifique a aba "
+              "\"Log de erros\" para mais detalhes.");
+
+    dm->ListarRegistrosNaoHomologados({});
+    EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
+}
+
+} // namespace

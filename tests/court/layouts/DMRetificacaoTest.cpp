@@ -1,0 +1,148 @@
+// The rectification request on its own: the body, the stored request, the log's key lines, the
+// list of requests awaiting homologation and their homologation.
+#include "LayoutFixture.h"
+
+namespace {
+
+class DMRetificacaoTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        rt = std::make_unique<TDMRetificacao>(nullptr, contexto);
+        rt->SetAddLog(
+            [this](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+                erros.push_back({t, m, d, s, a});
+            });
+        // A stored request with its homologation PDF and one without.
+        conn->ExecSQL(
+            "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
+            "MES_RETIF, ANO_RETIF, TIPO_RETIF, MOTIVO_RETIF, ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, "
+            "TABELA_QUVA, CHAVE_QUVA, PDF_HOMOLOG_COLARE) VALUES (41, 1, 1, 'LIC', 'DISPENSA_INEXIG', "
+            "'5001', 3, 2021, 1, 'motivo', '8001', 'RR-41', 'CADLIC', '14', :PDF)",
+            {{"PDF", QByteArray("%PDF-retif")}});
+        conn->ExecSQL(
+            "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
+            "ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (42, 1, 1, '5002', 4, "
+            "2021, "
+            "2, '8002', 'RR-42', 'CADPED', '77')");
+    }
+    QString Log() { return Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_RETIFICACOES'").toString(); }
+
+    std::unique_ptr<TDMRetificacao> rt;
+};
+
+TEST_F(DMRetificacaoTest, TheBodyHasTheTypeAndTheIdAsNumbersAndTheTrimmedReason) {
+    EXPECT_EQ(
+        rt->MontaJSON2019("1234", "2", "  motivo da retificação  "),
+        R"({"codTipoRetificacao":2,"idProcedimentoOuContrato":1234,"motivoRetificacao":"motivo da retifica\u00e7\u00e3o"})");
+    EXPECT_THROW(rt->MontaJSON2019("12a", "2", "x"), EZuvError);
+    EXPECT_THROW(rt->MontaJSON2019("12", "", "x"), EZuvError);
+}
+
+TEST_F(DMRetificacaoTest, AReplyWithoutAnIdRaisesAndACourtErrorIsReportedOnce) {
+    const QString url = sessao->Rotas().GetBaseURLEnvio(1) +
+                        TColareRotas::GetRecursoRecepcaoEnviar("LIC", "RETIFICAHOMOLOG", "03", "2021");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*",
+                      TRespostaColare::Json(200, R"({"arquivo":{}})"));
+    try {
+        rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, "{}");
+        ADD_FAILURE() << "no exception";
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().startsWith("Erro geral ao enviar JsonLIC/RETIFICAHOMOLOG.\r\n"));
+    }
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Texto(503, "fora do ar"));
+    EXPECT_FALSE(rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, R"({"a":1})").has_value());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Solicitação de Retificação.");
+    EXPECT_EQ(erros[0].Arquivo, "RETIFICAHOMOLOG");
+    ASSERT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_EQ(janela->Vezes[0].Dados, "{\n    \"a\": 1\n}") << "the body kept for the call";
+}
+
+TEST_F(DMRetificacaoTest, AMissingSendDateIsStoredAsNone) {
+    rt->SalvarRetificacao("1", "LIC", "DISPENSA_INEXIG", "5001", QDateTime(), "03", "2021", "1", " m ",
+                          "9001", "R", "CADLIC", "14");
+    EXPECT_TRUE(Valor("SELECT DT_ENVIO FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '9001'").isNull());
+    EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '9001'").toString(),
+              "m");
+    EXPECT_THROW(rt->SalvarRetificacao("x", "LIC", "DISPENSA_INEXIG", "5001", QDateTime(), "03", "2021", "1",
+                                       "m", "9002", "R", "CADLIC", "14"),
+                 EZuvError);
+}
+
+TEST_F(DMRetificacaoTest, TheLogsKeyLinesFollowTheTable) {
+    const struct {
+        const char *tabela, *chave;
+        QStringList linhas;
+    } casos[] = {
+        {"CONTRATOSADITAMENTO",
+         "C0001;0002;05/03/2021",
+         {"Contrato: C0001", "Termo: 0002", "Data Termo: 05/03/2021"}},
+        {"CONTRATOS", "C0001", {"Chave Contrato: C0001"}},
+        {"DESPES", "123", {"Chave Empenho: 123"}},
+        {"CADPED", "77", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        rt->InserirRetificacaoLogDB("5001", "03", "2021", "1", "m", "9001", "R", "Contrato inicial", c.tabela,
+                                    c.chave);
+        const QStringList log = Log().split("\r\n");
+        const int i = log.indexOf("Motivo de Retificação: m");
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(log.mid(i + 1, c.linhas.size()), c.linhas);
+        EXPECT_TRUE(log.value(i + 1 + c.linhas.size()).startsWith("Data Envio: "));
+    }
+    conn->ExecSQL("DELETE FROM LOG_DB");
+    rt->InserirRetificacaoLogDB("5001", "03", "2021", "1", "m", " ", "R", "x", "CADLIC", "1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB").toInt(), 0) << "no request id, no row";
+}
+
+TEST_F(DMRetificacaoTest, TheRequestsAwaitingHomologationAreListedByTheirOwnId) {
+    rt->ListarRegistrosNaoHomologados({"8001;03;2021;R", "8002;04;2021;R", "8001;03;2021;R"});
+    TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("HOMOLOGAR").AsString(), "N");
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 41);
+    EXPECT_EQ(ds.FieldByName("RECIBO").AsString(), "RR-41");
+    EXPECT_EQ(ds.FieldByName("PROCLIC").AsString(), "000014/21") << "the rectified procurement's columns";
+    EXPECT_EQ(ds.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
+    ds.Next();
+    EXPECT_TRUE(ds.FieldByName("PROCLIC").IsNull()) << "a purchase order shows only its own columns";
+    rt->ListarRegistrosNaoHomologados({});
+    EXPECT_TRUE(ds.IsEmpty());
+}
+
+TEST_F(DMRetificacaoTest, HomologationUploadsTheRequestsPdfOrReportsItMissing) {
+    rt->ListarRegistrosNaoHomologados({"8001;03;2021;R", "8002;04;2021;R"});
+    Marcar(rt->qryVisualizaNaoHomologados, "HOMOLOGAR", {41, 42}, "ID");
+    rt->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/RETIFICAHOMOLOG/3/2021/8001/homologar");
+    EXPECT_FALSE(puts[0].TemCabecalho("Authorization"));
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_RETIFICAHOMOLOG_41.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-retif");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios da Solicitação de Retificação.");
+    EXPECT_TRUE(erros[0].Detalhe.endsWith(
+        "O PDF de Homologação não está vinculado à Solicitação de Retificação!\rChave Retificação: 42"));
+    EXPECT_EQ(erros[0].Arquivo, "RETIFICAHOMOLOG");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+
+    homologador->Tipo = "A1";
+    erros.clear();
+    rt->ListarRegistrosNaoHomologados({"8002;04;2021;R"});
+    Marcar(rt->qryVisualizaNaoHomologados, "HOMOLOGAR", {42}, "ID");
+    rt->HomologarEnvio();
+    ASSERT_EQ(homologador->Chamadas.size(), 1u);
+    EXPECT_EQ(homologador->Chamadas[0],
+              QStringList({"LIC", "RETIFICAHOMOLOG", "RR-42", "4", "2021", "8002"}));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+    EXPECT_EQ(TDMRetificacao::DescricaoTipoRetificacao(2), QString::fromUtf8("2 - Correção"));
+}
+
+} // namespace

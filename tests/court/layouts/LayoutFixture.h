@@ -1,0 +1,108 @@
+#pragma once
+// A layout on a fresh accounting database and the loopback court: the fixture waivers of entity 1,
+// the session's token, a recording dialog service and recording fakes of the error window and of
+// the certificate homologation.
+#include "../ColareFixture.h"
+#include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMRetificacao.h"
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/SqlScript.h"
+#include "model/Usuario.h"
+#include "support/TestDatabases.h"
+
+#include <QFile>
+
+struct TErroRegistrado {
+    QString Tipo, Msg, Detalhe, Solucao, Arquivo;
+};
+
+class TJanelaErrosGravada : public IJanelaErrosColare {
+public:
+    struct TVez {
+        QStringList Erros;
+        QString Dados;
+    };
+    void Mostrar(const QStringList &erros, const QString &dados) override { Vezes.push_back({erros, dados}); }
+    std::vector<TVez> Vezes;
+};
+
+class THomologadorGravado : public IHomologadorColare {
+public:
+    QString TipoCertificado() override { return Tipo; }
+    void AssinarPDFEHomologarEnvio(const QString &SPC, const QString &SLP, const QString &recibo,
+                                   const QString &mes, const QString &ano, const QString &id) override {
+        Chamadas.push_back({SPC, SLP, recibo, mes, ano, id});
+    }
+    QString Tipo = QStringLiteral("A3");
+    std::vector<QStringList> Chamadas;
+};
+
+class LayoutTest : public ColareLoopbackTest {
+protected:
+    void SetUp() override {
+        ColareLoopbackTest::SetUp();
+        conn = dbs.Connect(TSuiteDatabase::Contabil);
+        conn->Open();
+        TSqlScript::Run(*conn, Fixture(), QStringLiteral("fixture"));
+        sessao->TokenRepresentacaoSelecionada().Valor = QStringLiteral("token-abc");
+        sessao->TokenRepresentacaoSelecionada().IdUnidadeGestora = 77;
+        usuario->SetLogin(QStringLiteral("joao"));
+        usuario->SetNome(QStringLiteral("João Souza"));
+        contexto.Conexao = conn.get();
+        contexto.DB = 1;
+        contexto.Sessao = sessao.get();
+        contexto.Usuario = usuario;
+        contexto.JanelaErros = janela;
+        contexto.Homologador = homologador;
+        contexto.Agora = [] { return QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)); };
+    }
+    void TearDown() override {
+        conn.reset();
+        ColareLoopbackTest::TearDown();
+    }
+
+    std::unique_ptr<TDMDispensa> Dispensa() {
+        auto d = std::make_unique<TDMDispensa>(nullptr, contexto);
+        d->SetAddLog([this](const QString &t, const QString &m, const QString &d2, const QString &s,
+                            const QString &a) {
+            erros.push_back({t, m, d2, s, a});
+        });
+        return d;
+    }
+    // Ticks the rows of the keys in the list.
+    static void Marcar(TClientDataSet &ds, const QString &campo, std::initializer_list<int> numlics,
+                       const QString &chave = QStringLiteral("NUMLIC")) {
+        for (int n : numlics) {
+            ASSERT_TRUE(ds.Locate(chave, n)) << n;
+            ds.Edit();
+            ds.FieldByName(campo).SetAsString(QStringLiteral("S"));
+            ds.Post();
+        }
+    }
+    QVariant Valor(const QString &sql, const QVariantMap &params = {}) {
+        return conn->ExecSQLScalar(sql, params);
+    }
+    std::vector<TPedidoColare> Pedidos(const std::string &metodo) const {
+        std::vector<TPedidoColare> r;
+        for (const auto &p : colare->Pedidos())
+            if (p.Metodo == metodo)
+                r.push_back(p);
+        return r;
+    }
+    static QString Esperado(const QString &nome) {
+        QFile f(QStringLiteral(ZUVGO_LAYOUTS_DADOS) + QLatin1Char('/') + nome);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        return QString::fromUtf8(f.readAll()).trimmed();
+    }
+
+    static QString Fixture();
+
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+    std::shared_ptr<TUsuarioQUVA> usuario = TUsuarioQUVA::Create();
+    std::shared_ptr<TJanelaErrosGravada> janela = std::make_shared<TJanelaErrosGravada>();
+    std::shared_ptr<THomologadorGravado> homologador = std::make_shared<THomologadorGravado>();
+    TContextoLayoutColare contexto;
+    TRecordingDialogService::TScope dialogos;
+    std::vector<TErroRegistrado> erros;
+};

@@ -1,0 +1,54 @@
+// The court error window offscreen: both pages, the body indented by 4, Ctrl+A in each memo and the
+// button that closes it.
+#include "court/layouts/windows/FrmErros.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FrmErrosTest, ShowsTheErrorsAndTheBodyIndentedByFour) {
+    QString erros, dados, titulo;
+    QStringList paginas;
+    QTimer::singleShot(0, [&] {
+        auto *janela = qobject_cast<TFrmErros *>(QApplication::activeModalWidget());
+        ASSERT_NE(janela, nullptr);
+        titulo = janela->windowTitle();
+        erros = janela->mmoErros->toPlainText();
+        dados = janela->mmoDadosEnviados->toPlainText();
+        for (int i = 0; i < janela->pgcInformacoes->count(); ++i)
+            paginas << janela->pgcInformacoes->tabText(i);
+        EXPECT_EQ(janela->pgcInformacoes->currentIndex(), 0);
+        EXPECT_TRUE(janela->mmoErros->isReadOnly());
+        QTest::mouseClick(janela->btnFechar, Qt::LeftButton);
+    });
+    TJanelaErrosQt().Mostrar({"Erros: ", "falhou"},
+                             TColareJson::Formatar(TColareJson::Ler(QByteArray(R"({"a":1,"b":{"c":"x"}})"))));
+    EXPECT_EQ(titulo, QString::fromUtf8("Ocorreram erros na transmissão dos arquivos - COLARE - QUVA 8.0"));
+    EXPECT_EQ(paginas, QStringList({"Erros", "Dados enviados"}));
+    EXPECT_EQ(erros, "Erros: \nfalhou");
+    EXPECT_EQ(dados, "{\n    \"a\": 1,\n    \"b\": {\n        \"c\": \"x\"\n    }\n}");
+}
+
+TEST(FrmErrosTest, CtrlASelectsTheWholeMemoAndClosingClearsBoth) {
+    TFrmErros janela;
+    janela.mmoErros->setPlainText("linha 1\nlinha 2");
+    janela.mmoDadosEnviados->setPlainText("{}");
+    janela.show();
+    QTest::keyClick(janela.mmoErros, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(janela.mmoErros->textCursor().selectedText(), QString("linha 1") + QChar(0x2029) + "linha 2");
+    EXPECT_FALSE(janela.mmoDadosEnviados->textCursor().hasSelection());
+    QTest::keyClick(janela.mmoDadosEnviados, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(janela.mmoDadosEnviados->textCursor().selectedText(), "{}");
+    EXPECT_EQ(janela.mmoErros->toPlainText(), "linha 1\nlinha 2") << "the key changes nothing else";
+    janela.close();
+    EXPECT_TRUE(janela.mmoErros->toPlainText().isEmpty());
+    EXPECT_TRUE(janela.mmoDadosEnviados->toPlainText().isEmpty());
+}
+
+} // namespace
