@@ -7,7 +7,7 @@ namespace demo {
 void FillContabilColareAnexos(TFDConnection &c, int ano) {
     const struct {
         const char *sigla, *descricao;
-    } unidades[] = {{"UN", "UNIDADE"}, {"KG", "QUILOGRAMA"}, {"CX", "CAIXA"}, {"LT", "LITRO"}};
+    } unidades[] = {{"KG", "QUILOGRAMA"}, {"CX", "CAIXA"}, {"LT", "LITRO"}, {"PCT", "PACOTE"}};
     for (const auto &u : unidades)
         Insert(c, "CADUNIMEDIDA",
                {{"SIGLA", QLatin1String(u.sigla)}, {"DESCRICAO", QLatin1String(u.descricao)}});
