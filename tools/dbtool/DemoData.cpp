@@ -621,8 +621,10 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
     FillContabilFolha(c, ano);
+    FillContabilConsulta(c, ano);
     FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
+    FillContabilContasBancarias(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

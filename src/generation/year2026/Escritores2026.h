@@ -6,7 +6,8 @@ class TDmArqs_2026;
 // The planning writers (type "LOA": IDE, ORGAO, UOC, ISI, LPP, PRO, AMP, LDO, LOC, REC, DSP) and the
 // payroll writer (type "FOLHA": EFP).
 void RegistraEscritores2026Loa(TDmArqsBase &g);
-// The monthly writers (type "MENSAL") built so far: IDE, ORGAO, ISI, UOC, AOC, COB, EMP, ANL, EOC.
+// The monthly writers (type "MENSAL") built so far: IDE, ORGAO, ISI, UOC, AOC, COB, EMP, ANL, EOC, LQD,
+// ALQ, RSP, CON, REC, ARE, EXT, AEX, CTB, TRB, TFR.
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g);
 // The balance writers (type "BALANÇO") built so far: IDE, ORGAO, ISI, REC, DES, AFD, AFR, APB, ROP.
 void RegistraEscritores2026Balanco(TDmArqs_2026 &g);

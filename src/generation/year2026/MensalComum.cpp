@@ -99,6 +99,20 @@ void TContextoGravacao::Define(const QString &nome, const QVariant &valor) {
                 {{QStringLiteral("NOME"), nome}, {QStringLiteral("VALOR"), valor}});
 }
 
+QString CampoSequencia(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho) {
+    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2),
+                          tamanho, QLatin1String(campo));
+}
+
+QString FonteDaLinha(TClientDataSet *d) {
+    return CodigoFonte(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
+                       d->FieldByName("VINGRUPO").Value());
+}
+
 void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params) {
     q.Close();
     q.SetSQL(sql);
@@ -115,7 +129,9 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
         {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
-        {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP}};
+        {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
+        {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},     {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},
+        {"TFR", GeraMensalTFR}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

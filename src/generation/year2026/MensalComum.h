@@ -32,6 +32,37 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes);
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
 void GeraMensalCON(TDmArqsBase &g, const QString &mes);
+void GeraMensalREC(TDmArqsBase &g, const QString &mes);
+void GeraMensalARE(TDmArqsBase &g, const QString &mes);
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
+void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
+void GeraMensalTFR(TDmArqsBase &g, const QString &mes);
+
+// ---- court bank accounts
+// Fills the court columns of the bank-account details of the run's entities from the account register
+// and the chart of accounts, in one transaction. False when a step failed: nothing is kept and the
+// user has been warned.
+bool AtualizaContasBancariasTCE(TDmArqsBase &g);
+// A bank-related writer's first step, right after opening its file: the repair; when it fails, an
+// error row for the file and the file closed with its trailer alone (filler `filler`); false then.
+bool ContasBancariasProntas(TDmArqsBase &g, int filler);
+// Court account type ("01".."05") of a detail's chart-of-accounts code, as a SQL CASE over `balco`.
+QString SqlTipoContaTCE(const QString &balco);
+// Court subtype and subtype split of an extra-budgetary sheet (alias `extra`) for a transfer to the
+// entity of the TABEMPRESA alias `empresa` whose number is in `campoEntidade`; " AS <apelido> " ends
+// the expression when `apelido` is not blank.
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido);
+QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido);
+
+// The sequence field of the current record (N 6).
+QString CampoSequencia(TDmArqsBase &g);
+// A value field (V 13, or `tamanho`) of the current row, rounded to two decimals first.
+QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho = 13);
+// The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO.
+QString FonteDaLinha(TClientDataSet *d);
 
 // Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);

@@ -56,8 +56,9 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     QStringList codigos;
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "AOC", "COB", "EMP", "ANL", "EOC", "LQD",
-                                    "ALQ", "OPS", "AOP", "RSP", "CON"}))
+    ASSERT_EQ(codigos,
+              QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL", "EOC",
+                           "LQD", "ALQ",   "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB", "TRB", "TFR"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -87,7 +88,9 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
         {"IDE.TXT", 28},      {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
         {"AOC0326.txt", 86},  {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
         {"EOC0326.txt", 77},  {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"OPS0326.txt", 443},
-        {"AOP0326.txt", 391}, {"RSP0326.txt", 157}, {"CON0326.txt", 939}};
+        {"AOP0326.txt", 391}, {"RSP0326.txt", 157}, {"CON0326.txt", 939}, {"REC0326.txt", 160},
+        {"ARE0326.txt", 289}, {"EXT0326.txt", 90},  {"AEX0326.txt", 78},  {"CTB0326.txt", 96},
+        {"TRB0326.txt", 77},  {"TFR0326.txt", 59}};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = Bytes(pasta + nome);

@@ -12,20 +12,10 @@
 namespace {
 
 TEST(LoaDemo, WritesEveryPlanningFileWithRecordsOfItsWidthAndPacksThem) {
-    QTemporaryDir bases, saida;
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
-
-    TFDConnection conn;
-    conn.Params().Database =
-        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
-    conn.Open();
-    TRecordingDialogService::TScope dialogos;
-    TProgressoGravado progresso;
-    TContextoGeracao ctx;
-    ctx.Conexao = &conn;
-    ctx.Progresso = &progresso;
-    TDmArqs_2026 g(ctx);
-    const QString pasta = saida.path() + u'/';
+    TDemoGeracao demo;
+    TFDConnection &conn = demo.conn;
+    TDmArqs_2026 g(demo.Contexto());
+    const QString pasta = demo.Pasta();
     ASSERT_TRUE(g.Gera_arquivos("LOA", "1", pasta, "", true, false, std::nullopt)) << g.CdsLog->RecordCount();
 
     const std::pair<QString, int> larguras[] = {

@@ -78,3 +78,30 @@ protected:
 inline void PrintTo(const QByteArray &b, std::ostream *os) {
     *os << '\n' << b.toStdString();
 }
+
+// The demo municipality's databases in a temporary folder, its 2026 accounting database open, the
+// dialogs recorded and an output folder: what a run on the demo needs.
+#include "foundation/db/DatabaseBuilder.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QDir>
+
+struct TDemoGeracao {
+    QTemporaryDir bases, saida;
+    TFDConnection conn;
+    TRecordingDialogService::TScope dialogos;
+    TProgressoGravado progresso;
+    TDemoGeracao() {
+        BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+        conn.Params().Database =
+            QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        conn.Open();
+    }
+    TContextoGeracao Contexto() {
+        TContextoGeracao ctx;
+        ctx.Conexao = &conn;
+        ctx.Progresso = &progresso;
+        return ctx;
+    }
+    QString Pasta() const { return saida.path() + u'/'; }
+};
