@@ -3,6 +3,7 @@
 // it is shown, leads through certificate, representations, choice of one and token (the two court
 // fetches on the wait animation's worker under the screen blocker; results stored on the
 // user-interface thread). Feature windows of later work open from here once they exist.
+#include "court/anexos/ContextoAnexos.h"
 #include "court/client/session/DMColarePrincipal.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
@@ -57,6 +58,8 @@ protected:
     void FormClose(TCloseAction &action) override;
 
 private:
+    // The session's view for the attachment and correlation windows.
+    TContextoAnexos ContextoAnexos();
     void MontarBarraStatus();
     void AbrirTransmitir();
     void AfterShow();
