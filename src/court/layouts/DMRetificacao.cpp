@@ -141,7 +141,7 @@ void TDMRetificacao::InserirRetificacaoLogDB(const QString &ColareIdEnvio, const
 }
 
 QString TDMRetificacao::SqlVisualizaNaoHomologados(const QString &listaIds) const {
-    // An amendment's key holds its date as the amendment layout writes it: dd/mm/yyyy.
+    // An amendment's key holds its date as yyyy-mm-dd; keys stored earlier as dd/mm/yyyy are found too.
     return QStringLiteral(
                "SELECT CAST('N' AS CHAR(1)) AS HOMOLOGAR, RET.ID, RET.SIGLA_PRESTACAO, RET.SIGLA_LAYOUT, "
                "RET.ID_COLARE, RET.DT_ENVIO, RET.MES_RETIF, RET.ANO_RETIF, RET.TIPO_RETIF, RET.MOTIVO_RETIF, "
@@ -162,10 +162,9 @@ QString TDMRetificacao::SqlVisualizaNaoHomologados(const QString &listaIds) cons
                "LEFT JOIN DESPES D ON RET.TABELA_QUVA = 'DESPES' AND D.DB = RET.DB AND "
                "CAST(D.PKEMP AS VARCHAR(20)) = RET.CHAVE_QUVA "
                "LEFT JOIN CONTRATOSADITAMENTO A ON RET.TABELA_QUVA = 'CONTRATOSADITAMENTO' AND A.DB = RET.DB "
-               "AND "
+               "AND RET.CHAVE_QUVA IN (A.CONTRATO || ';' || A.TERMO || ';' || CAST(A.DTLAN AS VARCHAR(10)), "
                "A.CONTRATO || ';' || A.TERMO || ';' || LPAD(EXTRACT(DAY FROM A.DTLAN), 2, '0') || '/' || "
-               "LPAD(EXTRACT(MONTH FROM A.DTLAN), 2, '0') || '/' || EXTRACT(YEAR FROM A.DTLAN) = "
-               "RET.CHAVE_QUVA "
+               "LPAD(EXTRACT(MONTH FROM A.DTLAN), 2, '0') || '/' || EXTRACT(YEAR FROM A.DTLAN)) "
                "WHERE RET.DB = :DB AND RET.ID_COLARE_RETIF IN %1 ORDER BY RET.ID")
         .arg(listaIds);
 }

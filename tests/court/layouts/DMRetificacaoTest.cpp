@@ -114,6 +114,30 @@ TEST_F(DMRetificacaoTest, TheRequestsAwaitingHomologationAreListedByTheirOwnId) 
     EXPECT_TRUE(ds.IsEmpty());
 }
 
+TEST_F(DMRetificacaoTest, AnAmendmentIsFoundByItsIsoKeyAndByTheOlderDayFirstKey) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 901, '0007/21', '01', '2021-03-05')");
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 902, '0008/21', '02', '2021-11-20')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, "
+        "TIPO_RETIF, ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (43, 1, 1, '5003', 3, 2021, 1, "
+        "'8003', 'CONTRATOSADITAMENTO', '0007/21;01;2021-03-05')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, "
+        "TIPO_RETIF, ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (44, 1, 1, '5004', 11, 2021, 1, "
+        "'8004', 'CONTRATOSADITAMENTO', '0008/21;02;20/11/2021')");
+    rt->ListarRegistrosNaoHomologados({"8003;03;2021;R", "8004;11;2021;R"});
+    TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("CONTRATO_ADT").AsString(), "0007/21");
+    EXPECT_EQ(ds.FieldByName("TERMO").AsString(), "01");
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("CONTRATO_ADT").AsString(), "0008/21");
+    EXPECT_EQ(ds.FieldByName("TERMO").AsString(), "02");
+}
+
 TEST_F(DMRetificacaoTest, HomologationUploadsTheRequestsPdfOrReportsItMissing) {
     rt->ListarRegistrosNaoHomologados({"8001;03;2021;R", "8002;04;2021;R"});
     Marcar(rt->qryVisualizaNaoHomologados, "HOMOLOGAR", {41, 42}, "ID");
