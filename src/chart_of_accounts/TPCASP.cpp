@@ -1,4 +1,5 @@
 #include "chart_of_accounts/TPCASP.h"
+#include "chart_of_accounts/ContaCorrente.h"
 
 #include "platform/ValueText.h"
 
@@ -339,8 +340,8 @@ bool TPCASP::UsaRegraPlano2022() {
                            "RR", "RS", "SP", "TO"});
 }
 
-TFragmentoPCASP TPCASP::CamposContaCorrente(int, const QString &) {
-    return {};
+TFragmentoPCASP TPCASP::CamposContaCorrente(int tipoContaCorrente, const QString &modo) {
+    return CamposContaCorrentePorEstado({F_UF_PLANO, FExercicio, FFiltroFonte}, tipoContaCorrente, modo);
 }
 
 void TPCASP::Assign(std::shared_ptr<IPCASP> &pObj) {
