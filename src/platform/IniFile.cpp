@@ -138,6 +138,12 @@ double TIniFile::ReadFloat(const QString &section, const QString &ident, double 
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value) {
+    // A line break would end the line early: the rest would be read as other keys or sections.
+    for (const QString *t : {&section, &ident, &value})
+        if (t->contains(u'\n') || t->contains(u'\r'))
+            throw EIniFileException(
+                QStringLiteral("O valor de %1 em [%2] contém quebra de linha, que o arquivo %3 não guarda.")
+                    .arg(ident.simplified(), section.simplified(), m_fileName));
     Document d = Document::load(m_fileName);
     const QString text = ident.trimmed() + '=' + value;
     int i = d.keyLine(section, ident);

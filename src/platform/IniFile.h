@@ -29,7 +29,8 @@ public:
     // pt-BR decimal comma; empty or bad text gives the default.
     double ReadFloat(const QString &section, const QString &ident, double def) const;
 
-    // Raises EIniFileException "Não foi possível gravar em <file>" when the file cannot be written.
+    // Raises EIniFileException "Não foi possível gravar em <file>" when the file cannot be written, and
+    // before writing anything when the section, key or value holds a line break.
     void WriteString(const QString &section, const QString &ident, const QString &value);
     void WriteInteger(const QString &section, const QString &ident, int value);
     void WriteBool(const QString &section, const QString &ident, bool value); // "1" / "0"

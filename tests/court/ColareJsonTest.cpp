@@ -64,4 +64,22 @@ TEST(ColareJsonTest, PathReadsGiveTextsAndFailClearlyWhenMissing) {
     EXPECT_THROW(TColareJson::Ler(QByteArray("{nao json")), EColareJson);
 }
 
+TEST(ColareJsonTest, IntegersBeyondSixtyFourBitsAreRefusedNotWrapped) {
+    const TJson j = TColareJson::Ler(QByteArray(
+        R"({"a":9223372036854775807,"b":18446744073709551615,"c":1.5e29,"d":-9.3e18,"e":42.0,"f":"17"})"));
+    EXPECT_EQ(TColareJson::Inteiro(j["a"], "a"), Q_INT64_C(9223372036854775807));
+    EXPECT_EQ(TColareJson::Inteiro(j["e"], "e"), 42);
+    EXPECT_EQ(TColareJson::Inteiro(j["f"], "f"), 17);
+    for (const char *grande : {"b", "c", "d"}) {
+        SCOPED_TRACE(grande);
+        try {
+            TColareJson::Inteiro(j[grande], grande);
+            FAIL() << "a number out of range must raise";
+        } catch (const EColareJson &e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("O valor de \"%1\" não é um número inteiro válido.").arg(grande));
+        }
+    }
+}
+
 } // namespace

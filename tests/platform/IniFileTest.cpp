@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 class IniFileTest : public ::testing::Test {
@@ -123,6 +124,24 @@ TEST_F(IniFileTest, WriteToAnUnwritablePlaceRaisesAPortugueseError) {
     } catch (const EIniFileException &e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar em ") + ini.FileName());
     }
+}
+
+TEST_F(IniFileTest, ALineBreakIsRefusedBeforeAnythingIsWritten) {
+    writeRaw("[A]\r\nk=v\r\n[B]\r\nb=1\r\n");
+    TIniFile ini(path());
+    // the break would have started a section [B] of its own inside [A]
+    for (const auto &[secao, chave, valor] :
+         {std::tuple{"A", "k", "a\r\n[B]b"}, std::tuple{"A", "k\nx", "1"}, std::tuple{"A\r", "k", "1"}}) {
+        try {
+            ini.WriteString(secao, chave, valor);
+            FAIL() << "accepted a line break";
+        } catch (const EIniFileException &e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("contém quebra de linha")))
+                << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(readRaw(), QByteArray("[A]\r\nk=v\r\n[B]\r\nb=1\r\n"));
+    EXPECT_EQ(ini.ReadString("B", "b", ""), "1");
 }
 
 TEST_F(IniFileTest, RoundTripsValuesOfEveryKind) {

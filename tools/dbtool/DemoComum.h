@@ -157,11 +157,16 @@ void FillContabilColare(TFDConnection &c, int ano);    // procurement and contra
 void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
+void FillContabilConsulta(TFDConnection &c, int ano);  // biddings sent to the court (consultation)
 void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court's waiver layout
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
+
+// The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
+// consolidated debts, stored in the exercise's database.
+void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r);
 
 } // namespace demo

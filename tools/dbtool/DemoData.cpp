@@ -620,6 +620,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
     FillContabilFolha(c, ano);
+    FillContabilConsulta(c, ano);
     FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);

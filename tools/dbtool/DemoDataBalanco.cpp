@@ -186,6 +186,27 @@ void FillRealizavel(TFDConnection &c, int ano, TDemoRandom &r) {
         lanca(e.empresa, 33, QDate(ano, 12, 31), "621310100", resultado, Currency(), false);
         lanca(e.empresa, 34, QDate(ano, 12, 31), "237110101", Currency(), resultado, false);
     }
+    // Compensated accounts (guarantees received, contracts to perform): opening balance, the year's
+    // entries and the write-offs of the closing. Their own random stream keeps the figures above.
+    const struct {
+        const char *balco, *titulo;
+    } compensadas[] = {{"711110100", "Garantias e Contragarantias Recebidas"},
+                       {"712110100", "Obrigações Contratuais a Executar"}};
+    TDemoRandom rc(kSeed + std::uint32_t(ano) * 11u + 5u);
+    for (const auto &k : compensadas) {
+        Insert(c, "CONPLA_TCE",
+               {{"BALCO", QLatin1String(k.balco)},
+                {"TITCO", QString::fromUtf8(k.titulo)},
+                {"TIPO", "A"},
+                {"D_C", "D"}});
+        for (const auto &e : kEntidades) {
+            if (e.empresa > 3)
+                continue;
+            lanca(e.empresa, 1, QDate(ano, 1, 1), k.balco, Amount(rc, 5000, 40000), Currency(), false);
+            lanca(e.empresa, 5, QDate(ano, 7, 10), k.balco, Amount(rc, 1000, 9000), Currency(), false);
+            lanca(e.empresa, 30, QDate(ano, 12, 31), k.balco, Currency(), Amount(rc, 100, 900), false);
+        }
+    }
 }
 
 // Fixed assets of the city hall and the health fund: movables (furniture, vehicles, equipment) and
@@ -289,6 +310,78 @@ void FillPatrimonio(TFDConnection &c, int ano, TDemoRandom &r) {
             {"CODBEM", 5008}});
 }
 
+// What the liability files read: the city hall's retention accounts (its extra-budget sheets 9001 to
+// 9003) with their balance types and a year of retentions and payments by source; the commitments
+// linked to their allocation and creditor, with a program code, and the carried-in ones to the
+// unpaid-commitments allocation; the fixed-assets document and the debts of the exercise.
+void FillPassivos(TFDConnection &c, int ano) {
+    TDemoRandom r(kSeed + std::uint32_t(ano) * 13u + 3u);
+    const struct {
+        int extra, tipoBalanco;
+        const char *balco, *titulo;
+    } retencoes[] = {{9001, 1, "218810101", "INSS Retido"},
+                     {9002, 2, "218810102", "RPPS Retido"},
+                     {9003, 0, "218810104", "IRRF Retido"}};
+    int seq = 970000;
+    for (const auto &x : retencoes) {
+        if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO = :B"),
+                            {{"B", QLatin1String(x.balco)}})
+                .toInt() == 0)
+            Insert(c, "CONPLA_TCE",
+                   {{"BALCO", QLatin1String(x.balco)},
+                    {"TITCO", QString::fromUtf8(x.titulo)},
+                    {"TIPO", "A"},
+                    {"D_C", "C"},
+                    {"IDENTIFICADOR_SUP_FINAN", "F"}});
+        c.ExecSQL(QStringLiteral("UPDATE EXTRA SET TIPOBALANCO_TCE = :T WHERE EMPRESA = :E AND EXTRA = :X"),
+                  {{"T", x.tipoBalanco ? QVariant(x.tipoBalanco) : QVariant(QMetaType(QMetaType::Int))},
+                   {"E", kEntidadePrincipal},
+                   {"X", x.extra}});
+        auto lanca = [&](int ie, const QDate &data, const Currency &debito, const Currency &credito,
+                         const char *fonte) {
+            Insert(c, "CONDIA_TCE",
+                   {{"PK_CONDIA_TCE", NewPk(c)},
+                    {"UG", kEntidadePrincipal},
+                    {"IE", ie},
+                    {"DATAE", data},
+                    {"BALCO", QLatin1String(x.balco)},
+                    {"DEBIT", Cur(debito)},
+                    {"CREDI", Cur(credito)},
+                    {"FICHA_DES", x.extra},
+                    {"SEQ_SAGRES", ++seq},
+                    {"DISCRI", QStringLiteral("Retenção em folha")},
+                    {"FONGRUPO", "1"},
+                    {"FONCODIGO", QLatin1String(fonte)},
+                    {"VINGRUPO", "100"}});
+        };
+        lanca(1, QDate(ano, 1, 1), Currency(), Amount(r, 1000, 9000), "00");
+        for (int m = 1; m <= 12; ++m) {
+            const char *fonte = m % 2 ? "00" : "01";
+            lanca(5, QDate(ano, m, 5), Currency(), Amount(r, 2000, 8000), fonte);
+            lanca(4, QDate(ano, m, 20), Amount(r, 1000, 2000), Currency(), fonte);
+        }
+    }
+
+    c.ExecSQL(QStringLiteral(
+        "UPDATE DESPES F SET "
+        "FK_DESDIS = COALESCE(F.FK_DESDIS, (SELECT FIRST 1 X.PK_DESDIS FROM DESDIS X WHERE X.FICHA = F.FICHA "
+        "AND X.DB = F.DB ORDER BY X.PK_DESDIS)), "
+        "FK_DESFOR = COALESCE(F.FK_DESFOR, (SELECT FIRST 1 X.PK_DESFOR FROM DESFOR X WHERE X.CODIF = F.CODIF "
+        "ORDER BY X.PK_DESFOR))"));
+    c.ExecSQL(QStringLiteral("UPDATE DESDIS SET CFPRO = '04.122.0001.2001' WHERE CFPRO IS NULL"));
+    c.ExecSQL(
+        QStringLiteral("UPDATE DESDIS D SET BALCO = '321110000' WHERE D.BALCO IS NULL AND EXISTS (SELECT 1 "
+                       "FROM DESPES F WHERE F.FK_DESDIS = D.PK_DESDIS AND F.ANO_RESTO IS NOT NULL)"));
+
+    // The registers keep the previous exercise's document; the balance's exercise gets its own.
+    if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :N"),
+                        {{"N", QStringLiteral("APC%1.XML").arg(ano)}})
+            .toInt() == 0) {
+        TDemoRandom rr(kSeed + 40);
+        FillApcDividasDemo(c, ano, rr);
+    }
+}
+
 } // namespace
 
 void FillContabilBalanco(TFDConnection &c, int ano) {
@@ -298,6 +391,7 @@ void FillContabilBalanco(TFDConnection &c, int ano) {
     FillContasBancarias(c, ano, r);
     FillRealizavel(c, ano, r);
     FillPatrimonio(c, ano, r);
+    FillPassivos(c, ano);
 }
 
 } // namespace demo

@@ -25,86 +25,94 @@ constexpr TExtraDemo kExtras[] = {
 
 const char *const kEventos[] = {"EMP", "LIQ", "PAG", "REC", "ANU"};
 
+} // namespace
+
+void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r) {
+    TClientDataSet apc;
+    apc.SetInterposerRules(false);
+    apc.AddFieldDef(QStringLiteral("sequencial"), TFieldType::ftInteger);
+    apc.AddFieldDef(QStringLiteral("empresa"), TFieldType::ftInteger);
+    apc.AddFieldDef(QStringLiteral("codorgao"), TFieldType::ftString, 2);
+    apc.AddFieldDef(QStringLiteral("unidade"), TFieldType::ftString, 2);
+    apc.AddFieldDef(QStringLiteral("exercicio"), TFieldType::ftInteger);
+    apc.AddFieldDef(QStringLiteral("tplancto"), TFieldType::ftString, 50);
+    for (const char *v :
+         {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"})
+        apc.AddFieldDef(QString::fromLatin1(v), TFieldType::ftCurrency);
+    apc.AddFieldDef(QStringLiteral("especificacao"), TFieldType::ftString, 200);
+    apc.CreateDataSet();
+    struct TItem {
+        const char *tipo, *texto;
+    };
+    const TItem itens[] = {{"01", "Dívida ativa do IPTU"},
+                           {"02", "Multas administrativas inscritas"},
+                           {"04", "Cotas do consórcio intermunicipal de saúde"}};
+    int seq = 0;
+    for (const TItem &i : itens) {
+        const Currency ant = Amount(r, 10000, 90000), insc = Amount(r, 1000, 9000),
+                       rec = Amount(r, 500, 5000);
+        apc.Append();
+        apc.FieldByName(QStringLiteral("sequencial")).SetAsInteger(++seq);
+        apc.FieldByName(QStringLiteral("empresa")).SetAsInteger(kEntidadePrincipal);
+        apc.FieldByName(QStringLiteral("codorgao")).SetAsString(QStringLiteral("11"));
+        apc.FieldByName(QStringLiteral("unidade")).SetAsString(QStringLiteral("01"));
+        apc.FieldByName(QStringLiteral("exercicio")).SetAsInteger(ano);
+        apc.FieldByName(QStringLiteral("tplancto")).SetAsString(QString::fromLatin1(i.tipo));
+        apc.FieldByName(QStringLiteral("vsaldoant")).SetAsCurrency(ant);
+        apc.FieldByName(QStringLiteral("vinscricao")).SetAsCurrency(insc);
+        apc.FieldByName(QStringLiteral("vrecebimento")).SetAsCurrency(rec);
+        apc.FieldByName(QStringLiteral("vcancelamento")).SetAsCurrency(Currency());
+        apc.FieldByName(QStringLiteral("vemcampacao")).SetAsCurrency(Currency());
+        apc.FieldByName(QStringLiteral("vsaldo")).SetAsCurrency(ant + insc - rec);
+        apc.FieldByName(QStringLiteral("especificacao")).SetAsString(QString::fromUtf8(i.texto));
+        apc.Post();
+    }
+    apc.MergeChangeLog();
+    Insert(c, "XMLFORFILES",
+           {{"PK_XMLFORFILES", NewPk(c)},
+            {"NOMEARQUIVO", QStringLiteral("APC%1.XML").arg(ano)},
+            {"ARQUIVO", apc.SaveToXml()},
+            {"DATAHORA", QDateTime(QDate(ano, 12, 31), QTime(18, 0))}});
+
+    struct TDivida {
+        int coddic;
+        const char *tipo, *descricao;
+        int lei;
+    };
+    const TDivida dividas[] = {{1, "01", "Financiamento da pavimentação urbana", 1234},
+                               {2, "03", "Parcelamento de contribuições previdenciárias", 1301}};
+    for (const TDivida &d : dividas) {
+        const Currency ant = Amount(r, 200000, 900000), amort = Amount(r, 10000, 50000);
+        Insert(c, "ZUVGO_DIC",
+               {{"PK_ZUVGO_DIC", NewPk(c)},
+                {"CODDIC", d.coddic},
+                {"DESCRICAO", QString::fromUtf8(d.descricao)},
+                {"EMPRESA", kEntidadePrincipal},
+                {"PODER", "02"},
+                {"ORGAO", "002"},
+                {"UNIDADE", "01"},
+                {"TPLANCAMENTO", QString::fromLatin1(d.tipo)},
+                {"LEI", d.lei},
+                {"DTLEI", QDate(ano - 3, 3, 15)},
+                {"VLCONTRATO", Cur(Currency())},
+                {"VLSALDOANT", Cur(ant)},
+                {"VLAMORTIZACAO", Cur(amort)},
+                {"VLCANCELAMENTO", Cur(Currency())},
+                {"VLENCAMPACAO", Cur(Currency())},
+                {"VLATUALIZACAO", Cur(Currency())},
+                {"VLSALDOATUAL", Cur(ant - amort)}});
+    }
+}
+
+namespace {
+
 // The fixed-assets document of the previous exercise (its stored packet: 13 fields in order) and two
 // consolidated debts, so the first opening of each register in the exercise carries them over; and
 // complement rows of January to March for the city hall's first unit.
 void FillLivrosRegistros(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + 40);
     if (ano == 2025) {
-        TClientDataSet apc;
-        apc.SetInterposerRules(false);
-        apc.AddFieldDef(QStringLiteral("sequencial"), TFieldType::ftInteger);
-        apc.AddFieldDef(QStringLiteral("empresa"), TFieldType::ftInteger);
-        apc.AddFieldDef(QStringLiteral("codorgao"), TFieldType::ftString, 2);
-        apc.AddFieldDef(QStringLiteral("unidade"), TFieldType::ftString, 2);
-        apc.AddFieldDef(QStringLiteral("exercicio"), TFieldType::ftInteger);
-        apc.AddFieldDef(QStringLiteral("tplancto"), TFieldType::ftString, 50);
-        for (const char *v :
-             {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"})
-            apc.AddFieldDef(QString::fromLatin1(v), TFieldType::ftCurrency);
-        apc.AddFieldDef(QStringLiteral("especificacao"), TFieldType::ftString, 200);
-        apc.CreateDataSet();
-        struct TItem {
-            const char *tipo, *texto;
-        };
-        const TItem itens[] = {{"01", "Dívida ativa do IPTU"},
-                               {"02", "Multas administrativas inscritas"},
-                               {"04", "Cotas do consórcio intermunicipal de saúde"}};
-        int seq = 0;
-        for (const TItem &i : itens) {
-            const Currency ant = Amount(r, 10000, 90000), insc = Amount(r, 1000, 9000),
-                           rec = Amount(r, 500, 5000);
-            apc.Append();
-            apc.FieldByName(QStringLiteral("sequencial")).SetAsInteger(++seq);
-            apc.FieldByName(QStringLiteral("empresa")).SetAsInteger(kEntidadePrincipal);
-            apc.FieldByName(QStringLiteral("codorgao")).SetAsString(QStringLiteral("11"));
-            apc.FieldByName(QStringLiteral("unidade")).SetAsString(QStringLiteral("01"));
-            apc.FieldByName(QStringLiteral("exercicio")).SetAsInteger(ano);
-            apc.FieldByName(QStringLiteral("tplancto")).SetAsString(QString::fromLatin1(i.tipo));
-            apc.FieldByName(QStringLiteral("vsaldoant")).SetAsCurrency(ant);
-            apc.FieldByName(QStringLiteral("vinscricao")).SetAsCurrency(insc);
-            apc.FieldByName(QStringLiteral("vrecebimento")).SetAsCurrency(rec);
-            apc.FieldByName(QStringLiteral("vcancelamento")).SetAsCurrency(Currency());
-            apc.FieldByName(QStringLiteral("vemcampacao")).SetAsCurrency(Currency());
-            apc.FieldByName(QStringLiteral("vsaldo")).SetAsCurrency(ant + insc - rec);
-            apc.FieldByName(QStringLiteral("especificacao")).SetAsString(QString::fromUtf8(i.texto));
-            apc.Post();
-        }
-        apc.MergeChangeLog();
-        Insert(c, "XMLFORFILES",
-               {{"PK_XMLFORFILES", NewPk(c)},
-                {"NOMEARQUIVO", QStringLiteral("APC%1.XML").arg(ano)},
-                {"ARQUIVO", apc.SaveToXml()},
-                {"DATAHORA", QDateTime(QDate(ano, 12, 31), QTime(18, 0))}});
-
-        struct TDivida {
-            int coddic;
-            const char *tipo, *descricao;
-            int lei;
-        };
-        const TDivida dividas[] = {{1, "01", "Financiamento da pavimentação urbana", 1234},
-                                   {2, "03", "Parcelamento de contribuições previdenciárias", 1301}};
-        for (const TDivida &d : dividas) {
-            const Currency ant = Amount(r, 200000, 900000), amort = Amount(r, 10000, 50000);
-            Insert(c, "ZUVGO_DIC",
-                   {{"PK_ZUVGO_DIC", NewPk(c)},
-                    {"CODDIC", d.coddic},
-                    {"DESCRICAO", QString::fromUtf8(d.descricao)},
-                    {"EMPRESA", kEntidadePrincipal},
-                    {"PODER", "02"},
-                    {"ORGAO", "002"},
-                    {"UNIDADE", "01"},
-                    {"TPLANCAMENTO", QString::fromLatin1(d.tipo)},
-                    {"LEI", d.lei},
-                    {"DTLEI", QDate(ano - 3, 3, 15)},
-                    {"VLCONTRATO", Cur(Currency())},
-                    {"VLSALDOANT", Cur(ant)},
-                    {"VLAMORTIZACAO", Cur(amort)},
-                    {"VLCANCELAMENTO", Cur(Currency())},
-                    {"VLENCAMPACAO", Cur(Currency())},
-                    {"VLATUALIZACAO", Cur(Currency())},
-                    {"VLSALDOATUAL", Cur(ant - amort)}});
-        }
+        FillApcDividasDemo(c, ano, r);
         return;
     }
     for (int mes = 1; mes <= 3; ++mes)

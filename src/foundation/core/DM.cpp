@@ -369,11 +369,26 @@ QString TDM::NomeDocumento(const QString &arquivo) {
     return s.toUpper();
 }
 
+namespace {
+// XMLFORFILES.NOMEARQUIVO holds up to 100 characters: a longer name, or a blank one (which one back end
+// would bind as null), is of no stored document.
+constexpr int kTamanhoNomeDocumento = 100;
+bool NomeDocumentoCabe(const QString &nome) {
+    return !nome.isEmpty() && nome.size() <= kTamanhoNomeDocumento;
+}
+} // namespace
+
 TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) {
     return baseAnterior ? ConexaoAnt : Conexao;
 }
 
 void TDM::GravarDocumento(const QString &nome, const QByteArray &dados) {
+    if (nome.isEmpty())
+        throw EZuvError(QStringLiteral("O nome do documento não foi informado."));
+    if (!NomeDocumentoCabe(nome))
+        throw EZuvError(QStringLiteral("O nome do documento tem mais de %1 caracteres: \"%2...\".")
+                            .arg(kTamanhoNomeDocumento)
+                            .arg(nome.left(kTamanhoNomeDocumento)));
     TTransacaoEscopo tx(Conexao);
     const QVariantMap p{{QStringLiteral("NOME"), nome}, {QStringLiteral("ARQUIVO"), dados}};
     const long long n = Conexao.ExecSQL(
@@ -403,7 +418,12 @@ void TDM::ImportarArquivoDisco(const QString &arquivo) {
     const QByteArray dados = f.readAll();
     f.close();
     GravarDocumento(NomeDocumento(fi.fileName()), dados);
+    MarcarImportado(fi.absoluteFilePath());
+}
+
+void TDM::MarcarImportado(const QString &arquivo) {
     // The file stays in its own folder under the new name, so it is imported only once.
+    const QFileInfo fi(arquivo);
     const QString destino = fi.absoluteDir().filePath(QStringLiteral("_IMPORTADO_") + fi.fileName());
     if (QFileInfo::exists(destino))
         QFile::remove(destino);
@@ -416,6 +436,8 @@ void TDM::ImportarArquivoDisco(const QString &arquivo) {
 
 bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
     ImportarArquivoDisco(arquivo);
+    if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
+        return false;
     const QVariant n =
         ConexaoDocumentos(baseAnterior)
             .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
@@ -425,6 +447,8 @@ bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
 
 void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior) {
     ImportarArquivoDisco(arquivo);
+    if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
+        return;
     bool achou = false;
     QByteArray dados;
     ConexaoDocumentos(baseAnterior)
@@ -461,6 +485,8 @@ bool TDM::SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMs
 }
 
 bool TDM::XML_DB_DELETE(const QString &arquivo) {
+    if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
+        return true; // no document has that name
     try {
         Conexao.ExecSQL(QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
                         {{QStringLiteral("NOME"), NomeDocumento(arquivo)}});
@@ -505,40 +531,30 @@ void TDM::GravarTravaEntidade(const QString &tipo, const QString &empresa, const
         return;
     const QList<int> entidades = Entidades(empresa);
     const QDate nova = StrToDate(data);
-    for (int e : entidades) {
-        const QVariantMap p{{QStringLiteral("EMPRESA"), e}};
-        bool existe = false;
-        QVariant atual;
-        Conexao.ForEachRow(
-            QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna), p,
-            [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &row) {
-                existe = true;
-                atual = row.value(0);
-            });
-        if (!existe)
-            continue;
-        // An empty lock counts as the earliest date.
-        if (atual.isNull() || atual.toDate() <= nova)
-            Conexao.ExecSQL(
-                QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA").arg(coluna),
-                {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
-    }
+    // The entities' locks are written as one, and the stored date is compared by the statement itself,
+    // so a later lock another desk wrote meanwhile is never moved back. An empty lock counts as the
+    // earliest date.
+    TTransacaoEscopo tx(Conexao);
+    for (int e : entidades)
+        Conexao.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET %1 = :DATA WHERE EMPRESA = :EMPRESA AND "
+                                       "(%1 IS NULL OR %1 <= :DATA)")
+                            .arg(coluna),
+                        {{QStringLiteral("DATA"), nova}, {QStringLiteral("EMPRESA"), e}});
+    tx.Commit();
 }
 
 void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa) {
     const QString coluna = ColunaTrava(tipo);
     if (coluna.isEmpty())
         return;
-    for (int e : Entidades(empresa)) {
-        const QVariant atual = Conexao.ExecSQLScalar(
-            QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna),
+    const QList<int> entidades = Entidades(empresa);
+    TTransacaoEscopo tx(Conexao);
+    for (int e : entidades)
+        Conexao.ExecSQL(
+            QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA AND %1 IS NOT NULL")
+                .arg(coluna),
             {{QStringLiteral("EMPRESA"), e}});
-        if (!atual.isNull())
-            Conexao.ExecSQL(
-                QStringLiteral("UPDATE TABEMPRESA SET %1 = NULL WHERE EMPRESA = :EMPRESA").arg(coluna),
-                {{QStringLiteral("EMPRESA"), e}});
-    }
+    tx.Commit();
 }
 
 void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data) {

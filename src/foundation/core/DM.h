@@ -106,6 +106,8 @@ public:
     bool SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMsg = false);
     bool XML_DB_DELETE(const QString &arquivo);
     static QString NomeDocumento(const QString &arquivo);
+    // Renames an imported disk file to <folder>/_IMPORTADO_<name> (raises when it cannot).
+    static void MarcarImportado(const QString &arquivo);
 
     // Journal locks of TABEMPRESA ("TDO": TRAVADIARIO, "TRA": TRAVA). empresa: one entity code or a
     // comma list of codes; anything else raises. data: "dd/mm/yyyy"; empty changes nothing.

@@ -303,6 +303,16 @@ void TdmNewLog::LogAlteracoes(const QString &usuario, const QString &tabela, TCl
             Gravar(usuario, AcaoDe(p->Kind), tabela, p->Texto, p->Chave);
 }
 
+void TdmNewLog::LogAlteracao(const QString &usuario, const QString &tabela, const QString &chave,
+                             const QStringList &campos, const QVector<QVariant> &antigos,
+                             const QVector<QVariant> &novos) {
+    QList<int> indices;
+    for (int i = 0; i < campos.size(); ++i)
+        indices << i;
+    Gravar(usuario, AcaoDe(TUpdateKind::ukModify), tabela,
+           TextoLog(TUpdateKind::ukModify, campos, antigos, novos, indices), chave.left(100));
+}
+
 void TdmNewLog::Monitorar(TClientDataSet &dataSet, const QString &tabela, std::function<QString()> usuario) {
     auto pendente = std::make_shared<std::optional<TPendente>>();
     QPointer<TdmNewLog> self(this);

@@ -52,6 +52,9 @@ public:
     void Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind, TClientDataSet &dataSet);
     // One row per pending change of the dataset's change log (before it is applied).
     void LogAlteracoes(const QString &usuario, const QString &tabela, TClientDataSet &dataSet);
+    // One "ALTEROU" row for a change the caller wrote itself: the old and new value of each field.
+    void LogAlteracao(const QString &usuario, const QString &tabela, const QString &chave,
+                      const QStringList &campos, const QVector<QVariant> &antigos, const QVector<QVariant> &novos);
     // Logs every insert, edit and delete made through the dataset once it has been written:
     // the row is read before post/delete and logged after it succeeded.
     void Monitorar(TClientDataSet &dataSet, const QString &tabela, std::function<QString()> usuario);

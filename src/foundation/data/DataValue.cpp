@@ -85,9 +85,15 @@ bool toCurrency(const QVariant &v, Currency &out) {
     case TDataValue::Kind::Money:
         out = v.value<Currency>();
         return true;
-    case TDataValue::Kind::Integer:
-        out = Currency::FromInt(v.toLongLong());
+    case TDataValue::Kind::Integer: {
+        // a whole number beyond the money range is no amount (scaled, it would wrap around)
+        const qint64 n = v.toLongLong();
+        if (n > std::numeric_limits<qint64>::max() / Currency::Scale ||
+            n < std::numeric_limits<qint64>::min() / Currency::Scale)
+            return false;
+        out = Currency::FromInt(n);
         return true;
+    }
     case TDataValue::Kind::Boolean:
         out = Currency::FromInt(v.toBool() ? 1 : 0);
         return true;
@@ -425,9 +431,8 @@ int TDataValue::Compare(const QVariant &a, const QVariant &b, const CompareOptio
         }
         if (ka != Kind::Float && kb != Kind::Float) {
             Currency x, y;
-            toCurrency(a, x);
-            toCurrency(b, y);
-            return cmp3(x, y);
+            if (toCurrency(a, x) && toCurrency(b, y))
+                return cmp3(x, y);
         }
         double x = 0, y = 0;
         toDouble(a, x);

@@ -650,19 +650,37 @@ struct Evaluator {
                 !TDataValue::ParseNumberText(TDataValue::ToText(b), y) || (ka == K::Text && kb == K::Text))
                 return TDataValue::ToText(a) + TDataValue::ToText(b);
         }
+        // Whole numbers and money stay exact while the result fits 64 bits; beyond that the double
+        // arithmetic below gives the value approximately instead of overflowing.
         if (ka == K::Integer && kb == K::Integer && op != QLatin1Char('/')) {
             const qlonglong x = a.toLongLong(), y = b.toLongLong();
-            return op == QLatin1Char('+') ? x + y : op == QLatin1Char('-') ? x - y : x * y;
+            qlonglong r = 0;
+            const bool excede = op == QLatin1Char('+')   ? __builtin_add_overflow(x, y, &r)
+                                : op == QLatin1Char('-') ? __builtin_sub_overflow(x, y, &r)
+                                                         : __builtin_mul_overflow(x, y, &r);
+            if (!excede)
+                return r;
         }
         // Money with money or whole numbers stays exact (0.30 - 0.20 is 0.10, not 0.09999...).
         const bool exact = (ka == K::Money || ka == K::Integer) && (kb == K::Money || kb == K::Integer);
         if (exact && op != QLatin1Char('/')) {
-            auto money = [](const QVariant &v, K k) {
-                return k == K::Money ? v.value<Currency>() : Currency::FromInt(v.toLongLong());
+            auto raw = [](const QVariant &v, K k, int64_t &out) {
+                if (k == K::Money) {
+                    out = v.value<Currency>().Raw();
+                    return true;
+                }
+                return !__builtin_mul_overflow(int64_t(v.toLongLong()), Currency::Scale, &out);
             };
-            const Currency x = money(a, ka), y = money(b, kb);
-            const Currency r = op == QLatin1Char('+') ? x + y : op == QLatin1Char('-') ? x - y : x * y;
-            return QVariant::fromValue(r);
+            int64_t x = 0, y = 0, r = 0;
+            if (raw(a, ka, x) && raw(b, kb, y)) {
+                if (op == QLatin1Char('+') && !__builtin_add_overflow(x, y, &r))
+                    return QVariant::fromValue(Currency::FromRaw(r));
+                if (op == QLatin1Char('-') && !__builtin_sub_overflow(x, y, &r))
+                    return QVariant::fromValue(Currency::FromRaw(r));
+                const __int128 p = __int128(x) * y / Currency::Scale;
+                if (op == QLatin1Char('*') && p > __int128(INT64_MIN) + 1 && p < __int128(INT64_MAX) - 1)
+                    return QVariant::fromValue(Currency::FromRaw(x) * Currency::FromRaw(y));
+            }
         }
         double x = 0, y = 0;
         QVariant cx, cy;

@@ -258,7 +258,11 @@ private:
 } // namespace
 
 TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TClientDataSet *dataSet) {
-    auto *model = new TDataSetTableModel(dataSet, grid);
+    return Ligar(grid, new TDataSetTableModel(dataSet, grid));
+}
+
+TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TDataSetTableModel *model) {
+    model->setParent(grid);
     grid->setModel(model);
     new TDataSetGridLink(grid, model);
     return model;

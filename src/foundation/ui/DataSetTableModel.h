@@ -40,6 +40,8 @@ public:
     // Puts a model over `dataSet` into `grid` and keeps the grid's current row and the dataset's
     // record in step both ways. The model belongs to the grid.
     static TDataSetTableModel *Ligar(QTableView *grid, TClientDataSet *dataSet);
+    // The same with a model of the caller's (a derived model); the grid takes it over.
+    static TDataSetTableModel *Ligar(QTableView *grid, TDataSetTableModel *model);
     // The dataset model of a grid, or nullptr.
     static TDataSetTableModel *DoGrid(const QTableView *grid);
 

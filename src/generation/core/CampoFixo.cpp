@@ -136,7 +136,8 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         return r;
     }
     if (tipo == u"CPFSemPontos") {
-        QString s = aparado;
+        // a line break inside the value would split the record
+        QString s = LimpaTextoCampo(valor);
         s.remove(u'.');
         s.remove(u'-');
         s.remove(u'/');

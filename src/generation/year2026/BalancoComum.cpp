@@ -53,7 +53,10 @@ void RegistraEscritores2026Balanco(TDmArqs_2026 &g) {
     const std::pair<const char *, void (*)(TDmArqsBase &)> escritores[] = {
         {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"REC", GeraBalancoREC},
         {"DES", GeraBalancoDES}, {"AFD", GeraBalancoAFD},     {"AFR", GeraBalancoAFR},
-        {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP}};
+        {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP},     {"APC", GeraBalancoAPC},
+        {"PFR", GeraBalancoPFR}, {"PFD", GeraBalancoPFD},     {"PPD", GeraBalancoPPD},
+        {"REP", GeraBalancoREP}, {"COM", GeraBalancoCOM},     {"BLP", GeraBalancoBLP},
+        {"DDA", GeraBalancoDDA}, {"BAC", GeraBalancoBAC}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(balanco, QLatin1String(codigo), [p, escritor](const QString &) { escritor(*p); });

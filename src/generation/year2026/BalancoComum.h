@@ -15,6 +15,26 @@ void GeraBalancoAFD(TDmArqsBase &g);
 void GeraBalancoAFR(TDmArqsBase &g);
 void GeraBalancoAPB(TDmArqsBase &g);
 void GeraBalancoROP(TDmArqsBase &g);
+void GeraBalancoAPC(TDmArqsBase &g);
+void GeraBalancoPFR(TDmArqsBase &g);
+void GeraBalancoPFD(TDmArqsBase &g);
+void GeraBalancoPPD(TDmArqsBase &g);
+void GeraBalancoREP(TDmArqsBase &g);
+void GeraBalancoCOM(TDmArqsBase &g);
+void GeraBalancoBLP(TDmArqsBase &g);
+void GeraBalancoDDA(TDmArqsBase &g);
+void GeraBalancoBAC(TDmArqsBase &g);
+
+// Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
+// guidance on which accounts fall into which group (19 lines, CR LF).
+QString TextoTipoLancamentoBLP(const QString &tipo);
+QString TextoTipoContaBLP(const QString &tipo, const QString &conta);
+QString TextoRegrasTipoContaBLP();
+
+// Loads the stored APC register document of the run's exercise ("APC" + year + ".XML") into `cds`;
+// false when there is none. A file of that name in the output folder is imported first, when the user
+// confirms it.
+bool CarregaDocumentoAPC(TDmArqsBase &g, TClientDataSet &cds);
 
 // Name of an annual file: code + the four-digit exercise + ".txt" ("REC2026.txt").
 QString NomeArquivoBalanco(const TDmArqsBase &g, const QString &codigo);

@@ -1,5 +1,7 @@
 #include "registers/core/CabecalhoRegistros.h"
 
+#include "foundation/reporting/RodapeRelatorio.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -64,15 +66,7 @@ void TCabecalhoCliente::Montar(TReport &r, TFDConnection &conexao, int db, const
         .SetFontSize(11)
         .SetAlignment(Qt::AlignCenter);
 
-    TReportBand &rod = r.PageFooter(7);
-    rod.Add(std::make_shared<TReportLine>(QRectF(0, 0.5, w, 0)));
-    rod.Add(std::make_shared<TReportStaticText>(QRectF(0, 1, 12, 5), QStringLiteral("Data:"))).SetFontSize(8);
-    rod.Add(std::make_shared<TReportSystemText>(QRectF(12, 1, 25, 5), TReportSystemKind::PrintDate))
-        .SetFontSize(8);
-    rod.Add(std::make_shared<TReportStaticText>(QRectF(40, 1, 12, 5), QStringLiteral("Hora:")))
-        .SetFontSize(8);
-    rod.Add(std::make_shared<TReportSystemText>(QRectF(52, 1, 25, 5), TReportSystemKind::PrintTime))
-        .SetFontSize(8);
+    MontarRodapeDataHora(r);
 }
 
 void MontarColunasLista(TReport &r, const IReportPipelinePtr &pipeline, const std::vector<TColunaLista> &cols,

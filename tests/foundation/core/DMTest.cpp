@@ -252,6 +252,37 @@ TEST_P(DMTest, JournalLocksOfEntitiesAreBound) {
     EXPECT_THROW(dm->GravarTravaEntidade("TDO", "1", "31/02/2026"), EZuvError);
 }
 
+TEST_P(DMTest, AJournalLockOfSeveralEntitiesIsWrittenWholeOrNotAtAll) {
+    amb.SemearCliente();
+    auto c = amb.Conectar();
+    c->ExecSQL(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO) VALUES (1, 1, 'PREFEITURA', '2026-03-31')");
+    c->ExecSQL(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO) VALUES (1, 2, 'CAMARA', '2026-03-31')");
+    // the second entity's row refuses any change
+    c->ExecDirect("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada'");
+    c->ExecDirect("CREATE TRIGGER TABEMPRESA_RECUSA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 10 AS "
+                  "BEGIN IF (NEW.EMPRESA = 2) THEN EXCEPTION E_TRAVA_RECUSADA; END");
+    auto dm = amb.NovoDM();
+    const auto travas = [&] {
+        return c
+            ->ExecSQLScalar("SELECT LIST(EMPRESA || '=' || COALESCE(CAST(TRAVADIARIO AS VARCHAR(10)), '-')) "
+                            "FROM (SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY EMPRESA)")
+            .toString();
+    };
+    EXPECT_THROW(dm->GravarTravaEntidade("TDO", "1,2", "30/06/2026"), EZuvError);
+    EXPECT_EQ(travas(), "1=2026-03-31,2=2026-03-31") << "the first entity's lock was kept alone";
+    EXPECT_THROW(dm->LiberarTravaEntidade("TDO", "1,2"), EZuvError);
+    EXPECT_EQ(travas(), "1=2026-03-31,2=2026-03-31");
+    EXPECT_FALSE(dm->Conexao.InTransaction());
+    // without the refusal both move together
+    c->ExecDirect("DROP TRIGGER TABEMPRESA_RECUSA");
+    dm->GravarTravaEntidade("TDO", "1,2", "30/06/2026");
+    EXPECT_EQ(travas(), "1=2026-06-30,2=2026-06-30");
+    dm->LiberarTravaEntidade("TDO", "2,1");
+    EXPECT_EQ(travas(), "1=-,2=-");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DMTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
 TEST(CadCliTest, FiltraDBFragments) {

@@ -133,6 +133,27 @@ TEST(FilterMoney, ArithmeticOfMoneyIsExact) {
     }
 }
 
+TEST(FilterMoney, ResultsBeyondSixtyFourBitsAreApproximateNotWrapped) {
+    // 8880000000000000896 * 43775 and a money value times a large whole number do not fit 64 bits:
+    // wrapped around they would turn negative or small
+    TClientDataSet ds;
+    LoadRows(ds, {Fd("ID", TFieldType::ftInteger), Fd("VALOR", TFieldType::ftCurrency)},
+             {{1, Money("2.50")}, {2, Money("-1")}});
+    const KeptCase cases[] = {
+        {"8880000000000000896 * 43775 > 100000000000000000000000.0", {1, 2}},
+        {"ID * 9223372036854775807 > 9000000000000000000.0", {1, 2}},
+        {"ID - 9223372036854775807 - 10 < 0", {1, 2}},
+        {"VALOR * 9000000000000000 > 20000000000000000.0", {1}},
+        {"VALOR + 922337203685477 > 922337203685478", {1}},
+        {"ID * 2 = 4", {2}},
+    };
+    for (const KeptCase &c : cases) {
+        ds.SetFilter(QString::fromUtf8(c.expr));
+        ds.SetFiltered(true);
+        EXPECT_EQ(IntColumn(ds, QStringLiteral("ID")), c.ids) << c.expr;
+    }
+}
+
 struct BadCase {
     const char *expr;
     const char *reason;

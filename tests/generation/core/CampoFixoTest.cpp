@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"CPFSemPontos", "12.345.678/0001-90", 14, "12345678000190", false},
         TCaso{"CPFSemPontos", "1.234", 6, "001234", false},
         TCaso{"CPFSemPontos", "12.345.678/0001-90", 11, "12345678000", true},
+        // a line break inside never reaches the record: CR goes, LF becomes one space
+        TCaso{"CPFSemPontos", "123.456\n789-01", 12, "123456 78901", false},
+        TCaso{"CPFSemPontos", "123\r\n456", 6, "123456", false},
         // Unknown kinds (kinds compare exactly, so "s" is one): cleaned text cut, padded to keep the width.
         TCaso{"X", "abc\ndef", 5, "abc d", false}, TCaso{"X", "ab", 5, "ab   ", false},
         TCaso{"s", "ab", 4, "ab  ", false}));

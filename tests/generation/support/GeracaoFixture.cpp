@@ -1,5 +1,7 @@
 #include "generation/support/GeracaoFixture.h"
 
+#include <zip.h>
+
 #include "foundation/ui/AguardeVista.h"
 
 #include <QApplication>
@@ -106,6 +108,23 @@ QByteArray LeArquivo(const QString &caminho) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+QMap<QString, qint64> EntradasZip(const QString &caminho) {
+    QMap<QString, qint64> out;
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        return out;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) == 0)
+            out.insert(QString::fromUtf8(st.name), qint64(st.size));
+    }
+    zip_close(z);
+    return out;
 }
 
 void GeracaoTest::SetUp() {

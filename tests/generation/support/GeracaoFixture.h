@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 // Shared fixture of the generation tests: a fresh accounting database with the tables the run reads,
 // the program's dialog service replaced by a recording one, the wait windows shown, a recording
 // progress listener and a generator with test writers.
@@ -27,6 +28,8 @@ void PreparaContabil(TFDConnection &c);
 void PreparaTasmor(TFDConnection &c);
 // Bytes of a file.
 QByteArray LeArquivo(const QString &caminho);
+// Entry name -> uncompressed size of an archive; empty when it cannot be opened.
+QMap<QString, qint64> EntradasZip(const QString &caminho);
 
 // Texts of the wait windows (TfrmAguardeVista) shown while this object lives, read as each window appears.
 class TAguardesVistos : public QObject {

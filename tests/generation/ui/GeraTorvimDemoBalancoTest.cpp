@@ -4,6 +4,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "tools/dbtool/DemoData.h"
 
@@ -25,7 +26,7 @@ QByteArray Bytes(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheNineFilesWithRecordsOfTheirWidths) {
+TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheEighteenFilesWithRecordsOfTheirWidths) {
     QTemporaryDir bases, ini;
     ASSERT_TRUE(bases.isValid() && ini.isValid());
     BuildDemoDatabases(TDatabaseBuilder(), bases.path());
@@ -54,14 +55,15 @@ TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheNineFilesWithRec
         QStringList codigos;
         for (int i = 0; i < tela->CheckTXT->count(); ++i)
             codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-        ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP"}))
+        ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
+                                        "APC", "PFR", "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"}))
             << "the balance files offered, in the run's order";
         for (int i = 0; i < tela->CheckTXT->count(); ++i)
             ASSERT_EQ(tela->CheckTXT->item(i)->checkState(), Qt::Checked);
         const int item =
             consolidado ? tela->comboEntidade->findText(QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)"))
-                        : tela->comboEntidade->findText(QString::number(principal).rightJustified(4, u'0') + u'-',
-                                                        Qt::MatchStartsWith);
+                        : tela->comboEntidade->findText(
+                              QString::number(principal).rightJustified(4, u'0') + u'-', Qt::MatchStartsWith);
         ASSERT_GE(item, 0);
         tela->comboEntidade->setCurrentIndex(item);
         tela->EdCaminho->clear();
@@ -79,13 +81,16 @@ TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheNineFilesWithRec
         const std::pair<QString, int> larguras[] = {
             {"IDE.txt", 405},     {"ORGAO.txt", 154},   {"ISI2026.txt", 534}, {"REC2026.txt", 158},
             {"DES2026.txt", 407}, {"AFD2026.txt", 112}, {"AFR2026.txt", 303}, {"APB2026.txt", 358},
-            {"ROP2026.txt", 285}};
+            {"ROP2026.txt", 285}, {"APC2026.txt", 296}, {"PFR2026.txt", 317}, {"PFD2026.txt", 305},
+            {"PPD2026.txt", 348}, {"REP2026.txt", 68},  {"COM2026.txt", 296}, {"BLP2026.txt", 44},
+            {"DDA2026.txt", 512}, {"BAC2026.txt", 261}};
         for (const auto &[nome, largura] : larguras) {
             SCOPED_TRACE(nome.toStdString());
             const QByteArray bytes = Bytes(pasta + nome);
             ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
             const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
-            EXPECT_GE(linhas.size(), nome == u"IDE.txt" ? 1 : 2) << "real records besides the trailer";
+            EXPECT_GE(linhas.size(), nome == u"IDE.txt" || nome == u"DDA2026.txt" ? 1 : 2)
+                << "real records besides the trailer";
             for (int i = 0; i < linhas.size(); ++i) {
                 QByteArray linha = linhas[i];
                 if (i + 1 < linhas.size()) {
@@ -98,6 +103,18 @@ TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheNineFilesWithRec
                     << "line " << i + 1;
             }
         }
+        // The archive holds every file at its root.
+        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
+        ASSERT_EQ(zips.size(), 1) << QDir(pasta).entryList().join(" ").toStdString();
+        if (!consolidado)
+            EXPECT_EQ(zips[0], QStringLiteral("ZUVGO_BALANÇO_%1_.zip").arg(principal));
+        QStringList esperados;
+        for (const auto &[nome, largura] : larguras)
+            esperados << nome;
+        QStringList noZip = EntradasZip(pasta + zips[0]).keys();
+        esperados.sort();
+        noZip.sort();
+        EXPECT_EQ(noZip, esperados);
         tela.reset();
     }
 }

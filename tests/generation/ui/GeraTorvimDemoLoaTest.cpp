@@ -4,6 +4,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "tools/dbtool/DemoData.h"
 
@@ -18,7 +19,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-#include <zip.h>
 
 namespace {
 
@@ -49,24 +49,6 @@ QList<TLeiaute> LeiautesLoa(const QString &exercicio) {
 QByteArray Bytes(const QString &caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Entry name -> uncompressed size of an archive; empty when it cannot be opened.
-QMap<QString, qint64> EntradasZip(const QString &caminho) {
-    QMap<QString, qint64> out;
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        return out;
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) == 0)
-            out.insert(QString::fromUtf8(st.name), qint64(st.size));
-    }
-    zip_close(z);
-    return out;
 }
 
 TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive) {

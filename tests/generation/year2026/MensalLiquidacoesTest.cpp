@@ -1,5 +1,6 @@
 // The monthly settlement file LQD on small fixtures: records byte for byte, the fiscal documents of
 // each kind, the payroll settlement standing for its document, carried-over commitments and the log row.
+#include "generation/support/ServidorParado.h"
 #include "generation/year2026/MensalFixture.h"
 
 namespace {
@@ -264,6 +265,27 @@ TEST_F(MensalAnulacoesLiquidacaoTest, TheSettlementsInvoicesAreCopiedOnceAndRepo
     ASSERT_TRUE(GeraMensal(*g2, {"ALQ"}));
     EXPECT_EQ(NotasDaAnulacao(8), copias);
     EXPECT_EQ(Linhas("ALQ0326.txt"), l);
+}
+
+TEST_F(MensalAnulacoesLiquidacaoTest, AServerStoppedInTheMiddleOfTheCopyKeepsNothingOfItAndNoFile) {
+    {
+        QFile anterior(Pasta() + "ALQ0326.txt");
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("completo\r\n");
+    }
+    auto g = NovoMensal();
+    // the invoices are copied, the server stops before the other documents
+    TServidorParado servidor(*conn);
+    servidor.Para(1, QStringLiteral("INSERT"));
+    EXPECT_THROW(GeraMensal(*g, {"ALQ"}), EZuvError);
+    ASSERT_TRUE(servidor.Parado());
+    // read through another attachment: the copy was undone as a whole
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 124 AND NUMSUB = 8").toInt(), 0);
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT COUNT(*) FROM NOTA").toInt(), 2);
+    EXPECT_EQ(LeArquivo(Pasta() + "ALQ0326.txt"), QByteArray("completo\r\n"));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden), QStringList({"ALQ0326.txt"}));
 }
 
 TEST_F(MensalAnulacoesLiquidacaoTest, AFailedCopyKeepsNothingAndIsLogged) {

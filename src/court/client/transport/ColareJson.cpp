@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 void EscreverTexto(const std::string &utf8, QString &saida) {
@@ -112,11 +114,17 @@ QString TColareJson::Texto(const TJson &valor) {
 }
 
 qint64 TColareJson::Inteiro(const TJson &valor, const QString &nome) {
-    if (valor.is_number_integer())
+    // numbers beyond 64 signed bits are refused, never wrapped or cast out of range
+    if (valor.is_number_unsigned()) {
+        if (valor.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(valor.get<quint64>());
+    } else if (valor.is_number_integer()) {
         return valor.get<qint64>();
+    }
     if (valor.is_number_float()) {
         const double d = valor.get<double>();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 &&
+            d == static_cast<double>(static_cast<qint64>(d)))
             return static_cast<qint64>(d);
     }
     if (valor.is_string()) {

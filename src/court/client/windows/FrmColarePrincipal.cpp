@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmColarePrincipal.h"
+#include "court/client/windows/FrmConsulta.h"
 
 #include "court/client/transport/ServicoAutenticacaoColare.h"
 #include "court/client/windows/FrmConfiguraCertificadoDigital.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -114,6 +116,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     auto *grupo = new QLabel(QStringLiteral("Transmissão"), lateral);
     grupo->setObjectName(QStringLiteral("grpTransmissao"));
     ll->addWidget(grupo);
+    auto *btnConsulta = new QPushButton(QStringLiteral("Consulta"), lateral);
+    btnConsulta->setObjectName(QStringLiteral("btnConsulta"));
+    connect(btnConsulta, &QPushButton::clicked, this, [this] { AbrirConsulta(); });
+    ll->addWidget(btnConsulta);
     ll->addStretch(1);
     meio->addWidget(lateral);
     pnlContent = new QWidget(this);
@@ -497,4 +503,12 @@ void TFrmColarePrincipal::VerRepresentacoes() {
 
 void TFrmColarePrincipal::AbrirEndereco(const QString &url) {
     QDesktopServices::openUrl(QUrl(url));
+}
+
+void TFrmColarePrincipal::AbrirConsulta() {
+    try {
+        FGerenciadorForm->AbrirFormMDI(FrmConsulta);
+    } catch (const EZuvError &e) {
+        TDialogsFactory::Error(e.Message());
+    }
 }

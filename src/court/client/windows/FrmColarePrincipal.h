@@ -63,6 +63,7 @@ private:
     void CallbackBuscarRepresentacoes(std::exception_ptr e);
     void BuscarToken();
     void VerRepresentacoes();
+    void AbrirConsulta();
     void AbrirEndereco(const QString &url);
     void NovoManager(std::unique_ptr<TCertificadoDigitalManager> manager);
     bool SemManager();

@@ -1,0 +1,428 @@
+#include "ConsultaFixture.h"
+
+#include "court/client/consultation/RegrasConsulta.h"
+#include "foundation/core/DM.h"
+
+namespace {
+
+QStringList Coluna(TClientDataSet &ds, const QString &campo) {
+    QStringList r;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        r << ds.FieldByName(campo).AsString().trimmed();
+    return r;
+}
+
+bool IrPara(TClientDataSet &ds, const QString &campo, const QString &valor) {
+    for (ds.First(); !ds.Eof(); ds.Next())
+        if (ds.FieldByName(campo).AsString().trimmed() == valor)
+            return true;
+    return false;
+}
+
+const QString kFiltroMarco = QStringLiteral("12 - PREFEITURA;2025;3;;;;;;");
+
+} // namespace
+
+class DMConsultaTest : public ConsultaFixture {};
+
+TEST_F(DMConsultaTest, LicitacoesFase1ComCodigosDerivados) {
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    // The adhesion (carona) and the dispensations are in no phase-1 list.
+    EXPECT_EQ(Coluna(q, "PROCLIC"), (QStringList{"000001/25", "000002/25", "000006/25", "000007/25"}));
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000001/25"));
+    EXPECT_EQ(q.FieldByName("CODMODALIDADELICITACAO").AsInteger(), 5);
+    EXPECT_EQ(q.FieldByName("CRITERIOJULGAMENTO").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CODREGIMEEXECUCAO").AsInteger(), -1);
+    EXPECT_EQ(q.FieldByName("PROCESSOPORLOTE").AsString(), "TRUE");
+    EXPECT_EQ(q.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+    EXPECT_EQ(q.FieldByName("ID_COLARE").AsString().trimmed(), "ABC-1");
+    EXPECT_EQ(q.FieldByName("MES").AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName("ENVIOU_TCE").DisplayLabel(), "Situação");
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000002/25"));
+    EXPECT_EQ(q.FieldByName("CODMODALIDADELICITACAO").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CRITERIOJULGAMENTO").AsInteger(), -1);
+    EXPECT_EQ(q.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000006/25"));
+    EXPECT_EQ(q.FieldByName("ENVIOU_TCE").AsString(), "Não Enviado");
+
+    // "Enviados" hides the rows without a send date, even with a key.
+    q.SetFilter(RegrasConsulta::MontaFiltro({0, 1, {}, {}, {}, "2025", "12"}, q.FieldNames()));
+    q.SetFiltered(true);
+    EXPECT_EQ(Coluna(q, "PROCLIC"), QStringList{"000001/25"});
+}
+
+TEST_F(DMConsultaTest, DispensasERescisoes) {
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Dispensa);
+    TFDQuery &d = dm.cdsDispensa;
+    EXPECT_EQ(Coluna(d, "PROCLIC"), (QStringList{"000004/25", "000005/25"}));
+    ASSERT_TRUE(IrPara(d, "PROCLIC", "000004/25"));
+    EXPECT_EQ(d.FieldByName("CODTIPOPROCESSO").AsInteger(), 30);
+    ASSERT_TRUE(IrPara(d, "PROCLIC", "000005/25"));
+    EXPECT_EQ(d.FieldByName("CODTIPOPROCESSO").AsInteger(), -1);
+    EXPECT_FALSE(d.FieldByName("ARTIGO_INCISO").Visible());
+
+    dm.AbrirLista(TListaConsulta::Rescisao);
+    TFDQuery &r = dm.cdsVisualizaRescisao;
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.FieldByName("MOTIVO_RESCISAO").AsString(), "Art. 78, inciso IV, Lei 8.666/93");
+    EXPECT_EQ(r.FieldByName("TIPO_RESCISAO").AsString(), "Art. 79, inciso II, Lei 8.666/93 (amigável)");
+    EXPECT_EQ(r.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+
+    dm.AbrirLista(TListaConsulta::Aditivo); // the "00000/00" term is no amendment
+    EXPECT_EQ(dm.cdsAditivo.RecordCount(), 0);
+    for (TListaConsulta l : {TListaConsulta::Licitacoes2, TListaConsulta::Contrato, TListaConsulta::Pedido})
+        EXPECT_NO_THROW(dm.AbrirLista(l));
+    QStringList contratos = Coluna(dm.cdsContrato, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25"}));
+}
+
+TEST_F(DMConsultaTest, RelatorioFase1EmPdf) {
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    auto r = dm.Relatorio(TListaConsulta::Licitacoes);
+    EXPECT_EQ(r->Name(), "Rel_Lic_Fase_1");
+    EXPECT_EQ(r->PageSetup().Orientation, QPageLayout::Landscape);
+    const QString pdf = QDir(m_dbs.Folder()).filePath("fase1.pdf");
+    r->ExportPdf(pdf);
+    const QString texto = TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Situação da Licitação - Fase 1"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("PREFEITURA MUNICIPAL DE VILA NOVA"));
+    EXPECT_TRUE(texto.contains("RUA DAS FLORES, 10"));
+    EXPECT_TRUE(texto.contains("01.234.567/0001-89"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Exercício: 2026")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_TRUE(texto.contains("AQUISICAO DE MEDICAMENTOS"));
+    EXPECT_TRUE(texto.contains("Data:"));
+    for (const char *proc : {"000001/25", "000002/25", "000006/25", "000007/25"})
+        EXPECT_EQ(texto.count(QString::fromLatin1(proc)), 1) << proc;
+    // The report prints the list as filtered.
+    dm.cdsLicitacoes.SetFilter("EMPRESA = 13");
+    dm.cdsLicitacoes.SetFiltered(true);
+    const QString trace = dm.Relatorio(TListaConsulta::Licitacoes)->Prepare().TraceText();
+    EXPECT_TRUE(trace.contains("000006/25"));
+    EXPECT_FALSE(trace.contains("000001/25"));
+}
+
+TEST_F(DMConsultaTest, ConexaoAnteriorApontaParaOExercicioMenosUm) {
+    TConsultaOpcoes o = Opcoes();
+    TDMConsulta dm(o);
+    ASSERT_NO_THROW(dm.ConexaoAnteriorQUVA.Open());
+    EXPECT_TRUE(dm.ConexaoAnteriorQUVA.Params().Database.endsWith("QUVA2025.FDB"));
+    dm.ConexaoAnteriorQUVA.Close();
+    o.Exercicio = [] { return QStringLiteral("xx"); };
+    TDMConsulta dm2(o);
+    try {
+        dm2.ConexaoAnteriorQUVA.Open();
+    } catch (const EZuvError &) {
+        // that year's database need not exist
+    }
+    EXPECT_TRUE(dm2.ConexaoAnteriorQUVA.Params().Database.endsWith(
+        QStringLiteral("QUVA%1.FDB").arg(QDate::currentDate().year() - 1)));
+}
+
+TEST_F(DMConsultaTest, CarregaLicitacoesDaEntidadeEMesComExercicioAnterior) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(kFiltroMarco);
+    TClientDataSet &mt = dm.MtLic;
+    // Indexed on the previous exercise's match key: db, entity, process.
+    EXPECT_EQ(Coluna(mt, "proclic"), (QStringList{"000001/25", "000002/25", "000003/25"}));
+    ASSERT_TRUE(IrPara(mt, "proclic", "000001/25"));
+    EXPECT_EQ(mt.FieldByName("codtce_ant").AsString(), "OLD-1");
+    EXPECT_EQ(mt.FieldByName("enviotce_ant").AsString(), "l1");
+    EXPECT_EQ(mt.FieldByName("dtenvio_tce_ant").AsDate(), QDate(2024, 12, 2));
+    EXPECT_EQ(mt.FieldByName("autorizacao_tce_ant").AsString(), "AUT");
+    EXPECT_EQ(mt.FieldByName("codtce").AsString(), "ABC-1");
+    ASSERT_TRUE(IrPara(mt, "proclic", "000002/25"));
+    EXPECT_EQ(mt.FieldByName("codtce_ant").AsString(), "P2");
+    ASSERT_TRUE(IrPara(mt, "proclic", "000003/25"));
+    EXPECT_TRUE(mt.FieldByName("codtce_ant").IsNull());
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    EXPECT_FALSE(mt.FieldByName("PK_CADLIC").Visible());
+    EXPECT_EQ(mt.FieldByName("codtce").DisplayLabel(), "CODTCE Ex. Atual");
+
+    // A process typed in part finds the biddings that hold it; a wildcard typed is no wildcard.
+    dm.CarregaLicitacao(QStringLiteral(";2025;0;0002/;;;;;"));
+    EXPECT_EQ(Coluna(mt, "proclic"), QStringList{"000002/25"});
+    dm.CarregaLicitacao(QStringLiteral(";2025;0;%;;;;;"));
+    EXPECT_EQ(mt.RecordCount(), 0);
+    dm.CarregaLicitacao(QStringLiteral(";;;;;;;;"));
+    EXPECT_EQ(mt.RecordCount(), 7);
+}
+
+TEST_F(DMConsultaTest, SalvaSoALinhaEditadaUmaVezComLog) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(kFiltroMarco);
+    TClientDataSet &mt = dm.MtLic;
+    EXPECT_FALSE(dm.SalvaLicitacao()); // nothing edited
+    ASSERT_TRUE(IrPara(mt, "proclic", "000001/25"));
+    mt.Edit();
+    mt.FieldByName("codtce").SetAsString("NOVA-1");
+    mt.FieldByName("enviotce").SetAsString("c");
+    mt.Post();
+    ASSERT_TRUE(IrPara(mt, "proclic", "000002/25"));
+    mt.Edit();
+    mt.FieldByName("codtce").SetAsString(""); // a bidding key is never cleared
+    mt.Post();
+
+    EXPECT_TRUE(dm.SalvaLicitacao());
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "NOVA-1");
+    EXPECT_EQ(Escalar("SELECT ENVIOTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "C");
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2");
+    EXPECT_TRUE(Escalar("SELECT AUTORIZACAO_TCE FROM CADLIC WHERE PK_CADLIC = 101").isNull());
+    ASSERT_EQ(LogsDe("CADLIC"), 1);
+    const QString log = Escalar("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC'").toString();
+    EXPECT_TRUE(log.contains("CODTCE: ABC-1 -> NOVA-1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("ENVIOTCE: L2 -> C")) << log.toStdString();
+    EXPECT_EQ(Escalar("SELECT CHAVE FROM LOG_DB WHERE TABELA = 'CADLIC'").toString(), "PK_CADLIC=101");
+    EXPECT_EQ(Escalar("SELECT USUARIO FROM LOG_DB WHERE TABELA = 'CADLIC'").toString(), "TESTE");
+
+    // The change log is cleared: a second save writes nothing.
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    EXPECT_FALSE(dm.SalvaLicitacao());
+    EXPECT_EQ(LogsDe("CADLIC"), 1);
+}
+
+TEST_F(DMConsultaTest, LinhaAlteradaPorOutroUsuarioEhAvisadaENaoSobrescrita) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaContrato(QStringLiteral("12 - PREFEITURA;2025;0;;;;;;"));
+    TClientDataSet &mt = dm.MtContrato;
+    ASSERT_EQ(mt.RecordCount(), 2);
+    auto outra = Outra();
+    outra->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 777 WHERE PK_CONTRATOS = 201");
+    for (const char *codigo : {"0001/25", "0002/25"}) {
+        ASSERT_TRUE(IrPara(mt, "CODIGO", codigo));
+        mt.Edit();
+        mt.FieldByName("SEQTCE").Clear(); // emptied: stored as null
+        mt.Post();
+    }
+    m_dialogos->Clear();
+    EXPECT_FALSE(dm.SalvaContrato());
+    EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 201").toInt(), 777);
+    EXPECT_TRUE(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 202").isNull());
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(m_dialogos->Last().Text.contains("0001/25"));
+    EXPECT_FALSE(m_dialogos->Last().Text.contains("0002/25"));
+    // The list shows what the other user wrote, and nothing is pending any more.
+    ASSERT_TRUE(IrPara(mt, "CODIGO", "0001/25"));
+    EXPECT_EQ(mt.FieldByName("SEQTCE").AsInteger(), 777);
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    EXPECT_EQ(LogsDe("CONTRATOS"), 1);
+}
+
+TEST_F(DMConsultaTest, StatusEmMaiusculasEDataGravadaComoData) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaContrato(QStringLiteral(";2025;3;;0002;;;;"));
+    TClientDataSet &mt = dm.MtContrato;
+    ASSERT_EQ(Coluna(mt, "CODIGO"), QStringList{"0002/25"});
+    mt.First();
+    mt.Edit();
+    mt.FieldByName("ENVIOU_TCE").SetAsString("s");
+    mt.FieldByName("DTENVIO_TCE").SetValue(QDate(2025, 4, 1));
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaContrato());
+    EXPECT_EQ(Escalar("SELECT ENVIOU_TCE FROM CONTRATOS WHERE PK_CONTRATOS = 202").toString().trimmed(), "S");
+    EXPECT_EQ(Escalar("SELECT CAST(DTENVIO_TCE AS DATE) FROM CONTRATOS WHERE PK_CONTRATOS = 202").toDate(),
+              QDate(2025, 4, 1));
+}
+
+TEST_F(DMConsultaTest, PagamentoDaFolhaMostraIdsComoEdicaoPendente) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaPagto(QStringLiteral("12 - PREFEITURA;2025;3;;;;;;"));
+    TClientDataSet &mt = dm.MtPagto;
+    ASSERT_EQ(mt.RecordCount(), 1);
+    EXPECT_EQ(mt.FieldByName("CODTCE_TASMOR").AsString(), "EXEC-ID");
+    EXPECT_EQ(mt.FieldByName("FOLHA_ID_COLARE").AsString(), "77");
+    EXPECT_EQ(mt.ChangeCount(), 1);
+    EXPECT_TRUE(Escalar("SELECT CODTCE_TASMOR FROM ORDPAG WHERE PK_ORDPAG = 601").isNull());
+    EXPECT_TRUE(Escalar("SELECT FOLHA_ID_COLARE FROM ORDPAG WHERE PK_ORDPAG = 601").isNull());
+    EXPECT_TRUE(dm.SalvaPagto());
+    EXPECT_EQ(Escalar("SELECT CODTCE_TASMOR FROM ORDPAG WHERE PK_ORDPAG = 601").toString(), "EXEC-ID");
+    EXPECT_EQ(Escalar("SELECT FOLHA_ID_COLARE FROM ORDPAG WHERE PK_ORDPAG = 601").toString(), "77");
+    EXPECT_EQ(LogsDe("ORDPAG"), 1);
+}
+
+TEST_F(DMConsultaTest, FolhaInacessivelEhAvisada) {
+    TConsultaOpcoes o = Opcoes();
+    auto quebrada = std::make_unique<TFDConnection>();
+    quebrada->Params().Database = QDir(m_dbs.Folder()).filePath("NAOEXISTE.FDB");
+    o.ConexaoTasmor = quebrada.get();
+    TDMConsulta dm(o);
+    m_dialogos->Clear();
+    dm.CarregaPagto(QStringLiteral(";2025;3;;;;;;"));
+    EXPECT_EQ(dm.MtPagto.RecordCount(), 1);
+    EXPECT_TRUE(dm.MtPagto.FieldByName("CODTCE_TASMOR").IsNull());
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(m_dialogos->Last().Text.contains("folha de pagamento"));
+}
+
+TEST_F(DMConsultaTest, EmpenhoExigeEstruturaNovaEBuscaIdDaFolha) {
+    TDMConsulta dm(Opcoes());
+    m_dialogos->Clear();
+    dm.CarregaEmpenho(QStringLiteral(";2025;3;;;;;;"), true);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"));
+    EXPECT_EQ(dm.MtEmpenho.RecordCount(), 0);
+
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18647)");
+    dm.CarregaEmpenho(QStringLiteral(";2025;3;;;;;;"), true);
+    EXPECT_EQ(dm.MtEmpenho.RecordCount(), 0);
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    m_dialogos->Clear();
+    dm.CarregaEmpenho(QStringLiteral("12 - PREFEITURA;2025;3;;;;;10;"), true);
+    TClientDataSet &mt = dm.MtEmpenho;
+    ASSERT_EQ(mt.RecordCount(), 1);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    EXPECT_EQ(mt.FieldByName("DESPESA").AsString(), "020100 - 04.122.0001.2001 - 3.1.90.11.00");
+    EXPECT_EQ(mt.FieldByName("COD_TCE_ANT").AsString(), "E-ANT");
+    EXPECT_EQ(mt.FieldByName("FOLHA_CTRL_ID_ANT").AsInteger(), 66);
+    EXPECT_EQ(mt.FieldByName("CODTCE_TASMOR").AsString(), "FOLHA-ID");
+    EXPECT_EQ(mt.ChangeCount(), 1);
+    EXPECT_TRUE(mt.FieldByName("FOLHA_CTRL_ID").Visible());
+    EXPECT_FALSE(mt.FieldByName("COD_TCE").Visible());
+    EXPECT_TRUE(Escalar("SELECT CODTCE_TASMOR FROM DESPES WHERE PK_DESPES = 501").isNull());
+    // Other commitments: the payroll columns hidden, none of this one listed.
+    dm.CarregaEmpenho(QStringLiteral(";2025;3;;;;;;"), false);
+    EXPECT_EQ(mt.RecordCount(), 0);
+    EXPECT_FALSE(mt.FieldByName("FOLHA_CTRL_ID").Visible());
+    EXPECT_TRUE(mt.FieldByName("COD_TCE").Visible());
+}
+
+TEST_F(DMConsultaTest, ImportaChavesDoExercicioAnteriorOndeEstaoVazias) {
+    TDMConsulta dm(Opcoes());
+    m_dialogos->Clear();
+    dm.ImportaLicitacao();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("2 Registro(s) atualizado(s)!"));
+    // 000001/25: its own key stays, the empty authorisation is filled.
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "ABC-1");
+    EXPECT_EQ(Escalar("SELECT AUTORIZACAO_TCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "AUT");
+    // 000002/25: the key stays, the empty send date comes from the previous exercise.
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2");
+    EXPECT_EQ(Escalar("SELECT CAST(DTENVIO_TCE AS DATE) FROM CADLIC WHERE PK_CADLIC = 102").toDate(),
+              QDate(2024, 11, 5));
+    // 000006/25 of entity 13 has no match of its own.
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 106").isNull());
+    EXPECT_EQ(LogsDe("CADLIC"), 2);
+    m_dialogos->Clear();
+    dm.ImportaLicitacao();
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral(" Nenhum Registro atualizado!"));
+}
+
+// The maintenance on the other query back end: load, previous exercise, payroll, conditioned save.
+class DMConsultaQtSqlTest : public ConsultaFixture {
+protected:
+    TDbBackend Backend() const override { return TDbBackend::QtSql; }
+};
+
+TEST_F(DMConsultaQtSqlTest, CarregaESalvaComAMesmaCondicao) {
+    TDMConsulta dm(Opcoes());
+    dm.CarregaLicitacao(kFiltroMarco);
+    TClientDataSet &mt = dm.MtLic;
+    ASSERT_TRUE(IrPara(mt, "proclic", "000001/25"));
+    EXPECT_EQ(mt.FieldByName("codtce_ant").AsString(), "OLD-1");
+    mt.Edit();
+    mt.FieldByName("codtce").SetAsString("QT-1");
+    mt.FieldByName("dtenvio_tce").SetValue(QDate(2025, 3, 16));
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaLicitacao());
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "QT-1");
+    EXPECT_EQ(LogsDe("CADLIC"), 1);
+    EXPECT_FALSE(dm.SalvaLicitacao());
+
+    dm.CarregaPagto(QStringLiteral(";2025;3;;;;;;"));
+    EXPECT_EQ(dm.MtPagto.FieldByName("CODTCE_TASMOR").AsString(), "EXEC-ID");
+    Outra()->ExecSQL("UPDATE ORDPAG SET CODTCE_TASMOR = 'OUTRO' WHERE PK_ORDPAG = 601");
+    m_dialogos->Clear();
+    EXPECT_FALSE(dm.SalvaPagto());
+    EXPECT_EQ(Escalar("SELECT CODTCE_TASMOR FROM ORDPAG WHERE PK_ORDPAG = 601").toString(), "OUTRO");
+    EXPECT_EQ(dm.MtPagto.FieldByName("CODTCE_TASMOR").AsString(), "OUTRO");
+    EXPECT_EQ(m_dialogos->Count(), 1);
+}
+
+TEST_F(DMConsultaTest, Fase2EPedidosQueValemComoContrato) {
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes2);
+    TFDQuery &f2 = dm.cdsLicitacoes2;
+    EXPECT_EQ(Coluna(f2, "PROCLIC"), QStringList{"000001/25"});
+    f2.First();
+    EXPECT_EQ(f2.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+    m_atual->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L1' WHERE PK_CADLIC = 101"); // sent in phase 1 only
+    dm.AbrirLista(TListaConsulta::Licitacoes2);
+    EXPECT_EQ(f2.FieldByName("ENVIOU_TCE").AsString(), "Não Enviado");
+
+    // A bidding sent to the court that makes no contract of its own: its orders of 2023 on stand for one.
+    Lic(108, 8, 12, "000008/25", 1, "PP01", D(2025, 2, 1),
+        {{"CODTCE", "L8"}, {"ENVIOTCE", "l2"}, {"COMP", "3"}, {"FK_MODLICANO", 112}, {"DISCR", "PECAS"}});
+    const struct {
+        int pk;
+        const char *num, *ano;
+        QDate data;
+        QVariant contrato;
+    } pedidos[] = {{701, "12", "2023", D(2023, 5, 1), {}},
+                   {702, "13", "2022", D(2022, 5, 1), {}},
+                   {703, "14", "2023", D(2023, 6, 1), 202}};
+    for (const auto &p : pedidos) {
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", p.pk},
+                 {"NUM", p.num},
+                 {"ANO", p.ano},
+                 {"DATPED", p.data},
+                 {"NUMLIC", 8},
+                 {"EMPRESA", 12},
+                 {"FK_CONTRATOS", p.contrato},
+                 {"COD_TCE", "P-" + QString::number(p.pk)}});
+        Inserir(*m_atual, "ICADPED",
+                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
+    }
+    dm.AbrirLista(TListaConsulta::Pedido);
+    TFDQuery &ped = dm.cdsPedido;
+    QStringList pedidosListados;
+    for (ped.First(); !ped.Eof(); ped.Next())
+        if (!ped.FieldByName("PEDIDO").IsNull())
+            pedidosListados << ped.FieldByName("PEDIDO").AsString() + " " +
+                                   ped.FieldByName("ID_COLARE").AsString() + " " +
+                                   ped.FieldByName("OBJETO").AsString();
+    EXPECT_EQ(pedidosListados, QStringList{"0012/23 P-701 PECAS"});
+    EXPECT_EQ(ped.RecordCount(), 3); // and the two contracts
+}
+
+TEST_F(DMConsultaTest, CadaRelatorioTemSeuTituloEAsLinhasDaLista) {
+    TDMConsulta dm(Opcoes());
+    const struct {
+        TListaConsulta lista;
+        const char *nome, *titulo, *linha;
+    } casos[] = {
+        {TListaConsulta::Licitacoes, "Rel_Lic_Fase_1", "Situação da Licitação - Fase 1", "000007/25"},
+        {TListaConsulta::Licitacoes2, "Rel_Lic_Fase_2", "Situação da Licitação - Fase 2", "000001/25"},
+        {TListaConsulta::Dispensa, "Rel_Disp_Inexig", "Situação Dispensa / Inexigibilidade", "000005/25"},
+        {TListaConsulta::Contrato, "Rel_Contrato", "Situação do Contrato Inicial", "0002/25"},
+        {TListaConsulta::Pedido, "Rel_Pedido", "Situação do Contrato Inicial", "0002/25"},
+        {TListaConsulta::Rescisao, "Rel_Contrato_Recisao", "Situação do Contrato Recisão",
+         "Art. 78, inciso IV, Lei 8.666/93"},
+    };
+    for (const auto &c : casos) {
+        dm.AbrirLista(c.lista);
+        auto r = dm.Relatorio(c.lista);
+        EXPECT_EQ(r->Name(), QString::fromLatin1(c.nome));
+        const QString trace = r->Prepare().TraceText();
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.titulo))) << c.nome;
+        EXPECT_TRUE(trace.contains(QString::fromUtf8(c.linha))) << c.nome << trace.toStdString();
+        EXPECT_TRUE(trace.contains("PREFEITURA MUNICIPAL DE VILA NOVA")) << c.nome;
+    }
+}
+
+TEST_F(DMConsultaTest, TextoMaiorQueAColunaNaoEncontraNadaENaoFalha) {
+    TDMConsulta dm(Opcoes());
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    EXPECT_NO_THROW(dm.CarregaEmpenho(QStringLiteral(";2025;3;;;;0012/24;;"), true));
+    EXPECT_EQ(dm.MtEmpenho.RecordCount(), 0);
+    EXPECT_NO_THROW(dm.CarregaLicitacao(QStringLiteral(";2025;3;0000001/250;;;;;")));
+    EXPECT_EQ(dm.MtLic.RecordCount(), 0);
+}

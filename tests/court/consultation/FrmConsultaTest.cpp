@@ -1,0 +1,156 @@
+#include "ConsultaFixture.h"
+
+#include "court/client/windows/FrmConsulta.h"
+#include "foundation/core/DM.h"
+#include "foundation/ui/DataSetTableModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+QStringList Coluna(TDataSetTableModel *m, const QString &campo) {
+    QStringList r;
+    const int c = m->ColumnOf(campo);
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->data(m->index(i, c), Qt::DisplayRole).toString().trimmed();
+    return r;
+}
+
+int Erros(TRecordingDialogService &d) {
+    int n = 0;
+    for (const auto &r : d.Registros())
+        n += r.Kind == TMsgDlgType::mtError;
+    return n;
+}
+
+} // namespace
+
+class FrmConsultaTest : public ConsultaFixture {
+protected:
+    std::unique_ptr<TFrmConsulta> Janela() {
+        TFrmConsultaOpcoes o;
+        o.Dados = Opcoes();
+        o.Login = [] { return QString(); };
+        auto w = std::make_unique<TFrmConsulta>(o);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+TEST_F(FrmConsultaTest, ConsultaFiltraPintaEImprime) {
+    auto w = Janela();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Consulta Dados Enviados"));
+    EXPECT_EQ(w->cbxEmpresa->currentData().toString(), "12");
+    EXPECT_EQ(w->edmano->value(), 2026);
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    // 2025's phase-1 biddings of the main entity, sent and not sent.
+    EXPECT_EQ(Coluna(m, "PROCLIC"), (QStringList{"000001/25", "000002/25", "000007/25"}));
+    const int st = m->ColumnOf("ENVIOU_TCE");
+    EXPECT_EQ(m->data(m->index(0, st), Qt::BackgroundRole).value<QColor>(), QColor(0, 175, 105));
+    EXPECT_EQ(m->data(m->index(2, st), Qt::BackgroundRole).value<QColor>(), QColor(200, 60, 60));
+    EXPECT_EQ(m->data(m->index(0, m->ColumnOf("PROCESSOPORLOTE")), Qt::DisplayRole).toString(), "Sim");
+    EXPECT_TRUE(w->grdEnviarDados->isColumnHidden(m->ColumnOf("MODLIC")));
+
+    w->SetFiltro(1); // "Enviados"
+    EXPECT_EQ(Coluna(m, "PROCLIC"), QStringList{"000001/25"});
+    w->SetFiltro(2);
+
+    std::vector<QString> previstos;
+    TReport::SetPreviewHandler([&](const TReportDocument &d) { previstos.push_back(d.TraceText()); });
+    w->btn_imprimir->click();
+    TReport::SetPreviewHandler({});
+    ASSERT_EQ(previstos.size(), 1u);
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("Situação da Licitação - Fase 1")));
+    EXPECT_TRUE(previstos[0].contains("000007/25"));
+    EXPECT_FALSE(previstos[0].contains("000006/25"));
+
+    // A contract or order code on a list that has neither column filters nothing and raises nothing.
+    w->edtCodigo->setText("12  /24");
+    w->edtCodigoExit();
+    EXPECT_EQ(w->edtCodigo->text(), "0012/24");
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+    EXPECT_EQ(m->rowCount(), 3);
+    w->SetTipo(3);
+    auto *d = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    EXPECT_EQ(Coluna(d, "PROCLIC"), (QStringList{"000004/25", "000005/25"}));
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+
+    // Kinds without a list show nothing; a later entity change does nothing.
+    w->SetTipo(2);
+    EXPECT_EQ(TDataSetTableModel::DoGrid(w->grdEnviarDados)->rowCount(), 0);
+    w->cbxEmpresa->setCurrentIndex(0);
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+}
+
+TEST_F(FrmConsultaTest, ManutencaoSalvaEdicoesSemMexerNaEntidadeDoPrograma) {
+    TDM programa;
+    programa.setQUVA_Empresa("1");
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(w->btnimport->isHidden());
+    w->edmano->setValue(2025);
+    w->edmmes->setValue(3);
+    w->btnmbuscar->click();
+    EXPECT_EQ(programa.getQUVA_Empresa(), "1");
+    auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Coluna(m, "proclic"), (QStringList{"000001/25", "000002/25", "000003/25"}));
+    const int cod = m->ColumnOf("codtce");
+    EXPECT_TRUE(m->flags(m->index(0, cod)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(0, m->ColumnOf("proclic"))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(0, m->ColumnOf("codtce_ant"))) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->data(m->index(0, cod), Qt::BackgroundRole).value<QColor>(), QColor(0, 175, 105));
+
+    m_dialogos->Clear();
+    w->btnmsalvar->click(); // nothing edited: no message
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    ASSERT_TRUE(m->setData(m->index(1, cod), QStringLiteral("K2-NOVA"), Qt::EditRole));
+    w->btnmsalvar->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro(s) salvo(s)!"));
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2-NOVA");
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "ABC-1");
+
+    // Switching items saves pending edits silently, then loads the chosen list.
+    ASSERT_TRUE(m->setData(m->index(0, cod), QStringLiteral("ABC-2"), Qt::EditRole));
+    m_dialogos->Clear();
+    w->edtmpedido->setText("0012/24");
+    w->SetItem(3);
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 101").toString(), "ABC-2");
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+    EXPECT_TRUE(w->btnimport->isHidden());
+    EXPECT_EQ(programa.getQUVA_Empresa(), "1");
+
+    // Payroll commitments show the payroll columns instead of the send columns.
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    w->edtmpedido->clear();
+    w->SetItem(6);
+    auto *e = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    EXPECT_EQ(e->rowCount(), 1);
+    EXPECT_TRUE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("COD_TCE")));
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("FOLHA_CTRL_ID")));
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("CODTCE_TASMOR")));
+    w->SetItem(5);
+    e = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    EXPECT_FALSE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("COD_TCE")));
+    EXPECT_TRUE(w->dbgridmanutencao->isColumnHidden(e->ColumnOf("FOLHA_CTRL_ID")));
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+}
+
+TEST_F(FrmConsultaTest, ImportarDoExercicioAnterior) {
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    m_dialogos->Clear();
+    w->btnimport->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("2 Registro(s) atualizado(s)!"));
+    EXPECT_TRUE(w->btnimport->isEnabled());
+}

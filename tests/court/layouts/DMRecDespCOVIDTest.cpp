@@ -1,0 +1,286 @@
+// The pandemic revenue and expense layout on the fixture database and the loopback court: totals,
+// first send, resend, homologation and the refusals.
+#include "court/layouts/DMRecDespCOVID.h"
+#include "LayoutFixture.h"
+#include "model/ColareSessao.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+// Entity 1, exercise 2021: revenue and expense tied to the link 100/000001 marked 'covid19' (on the
+// allocation, the commitment or the bank account), rows that must not count, and entity 2's copy.
+const char *kFixtura = R"SQL(
+INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021');
+INSERT INTO CADCLI (DB, MEXER) VALUES (2, '2021');
+INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 1, '100', '000001', 'covid19');
+INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 2, '100', '000002');
+INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (2, 3, '100', '000001', 'COVID19');
+INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 1, '1', 1, '2', '600', '100', '000002');
+INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 2, '2', 1, '3', '700', '100', '000001');
+INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (2, 3, '1', 1, '2', '600', '100', '000001');
+INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (1, '1.1', '1.1O');
+INSERT INTO RECTAB (DB, CODRE, CODRENUMERO) VALUES (1, '1.1O', '17189901001');
+INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (1, '9.1', '1.1O');
+INSERT INTO RECTAB (DB, CODRE) VALUES (1, '1.2');
+INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (2, '1.1', '1.1O');
+INSERT INTO RECTAB (DB, CODRE, CODRENUMERO) VALUES (2, '1.1O', '17189901001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 10, 10, '1.1', 'N', '1', '500', '100', '000001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 11, 11, '1.1', 'N', '1', '501', '100', '000002');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 12, 12, '9.1', 'N', '1', '500', '100', '000001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 13, 13, '1.2', 'N', '1', '502', '100', '000001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 14, 14, '1.1', 'S', '1', '500', '100', '000001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (2, 20, 10, '1.1', 'N', '1', '500', '100', '000001');
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 1, 10, '2021-03-01', 1000, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 2, 10, '2021-05-01', 250.50, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 3, 11, '2021-04-01', 300, '2', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 4, 11, '2021-04-01', 99, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 5, 10, '2020-12-31', 500, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, FICHADEDUZ) VALUES (1, 6, 12, '2021-06-01', -100, '1', 1, 10);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 7, 13, '2021-02-01', 40, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 8, 14, '2021-02-01', 70, '1', 1);
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (2, 1, 10, '2021-03-01', 5000, '1', 1);
+INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 20, 20, 'N', '1', '500', '100', '000001');
+INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 21, 21, 'N', '1', '501', '100', '000002');
+INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (2, 22, 20, 'N', '1', '500', '100', '000001');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (1, 1, 1, 20, '2021-03-10', 500, '3.3.90.30', '100', '000001');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (1, 2, 2, 21, '2021-04-01', 200, '3.3.90.39', '100', '000002');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) VALUES (2, 3, 1, 20, '2021-03-10', 9999, '3.3.90.30', '100', '000001');
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 1, 1, '2021-03-20', 300);
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 2, 2, '2021-04-05', 200);
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (2, 3, 1, '2021-03-20', 9999);
+INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) VALUES (1, 1, 1, '2021-03-25', 250, '1', 1);
+INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) VALUES (1, 2, 2, '2021-04-10', 150, '2', 1);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 50, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 700, 'R-700');
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, MES, ANO, IDCOLARE, RECIBO_ENVIO, PDF_HOMOLOG_COLARE) VALUES (1, 51, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 701, 'R-701', x'255044462D31');
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE) VALUES (1, 52, 2, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 12, 2021, 702);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE) VALUES (2, 53, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 12, 2021, 703);
+)SQL";
+
+// Worked out from the rows above: revenue 1000 + 250.50 - 100 (the deduction of allocation 10) on
+// source 1/500/100, 300 of allocation 11 through the pandemic account (source 3/700/100) and 40 of a
+// revenue without origin code (nature 0); commitment 1 committed 500, liquidated 300, paid 250, and
+// commitment 2 paid 150 from the pandemic account (its 200 committed and liquidated come along).
+const char *kCorpoEnvio =
+    R"({"codTipoEnvio":1,"anoBalanco":2021,"receitasCovid":{"naoHouveReceitaEspecificaParaCOVID":false,)"
+    R"("listaDeReceitasCovid":[{"naturezaReceita":0,"codFonteRecursos":1502100,"valorReceitaCovid":40},)"
+    R"({"naturezaReceita":17189901,"codFonteRecursos":1500100,"valorReceitaCovid":1150.5},)"
+    R"({"naturezaReceita":17189901,"codFonteRecursos":3700100,"valorReceitaCovid":300}]},)"
+    R"("despesasCovid":{"naoHouveDespesaEspecificaParaCOVID":false,"listaDeDespesasCovid":[)"
+    R"({"naturezaDespesa":339030,"codFonteRecursos":1500100,"valorDespesaEmpenhadaCovid":500,)"
+    R"("valorDespesaLiquidadaCovid":300,"valorDespesaPagaCovid":250},)"
+    R"({"naturezaDespesa":339039,"codFonteRecursos":3700100,"valorDespesaEmpenhadaCovid":200,)"
+    R"("valorDespesaLiquidadaCovid":200,"valorDespesaPagaCovid":150}]}})";
+
+class DMRecDespCOVIDTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixtura), QStringLiteral("covid"));
+        representacao.Codigo = 42;
+        representacao.Representacao = QStringLiteral("Prefeitura");
+        representacao.Unidade = QStringLiteral("Gabinete");
+        sessao->SetRepresentacaoSelecionada(&representacao);
+        sessao->TokenRepresentacaoSelecionada().Valor = QStringLiteral("token-abc");
+        dm = std::make_unique<TDMRecDespCOVID>(nullptr, contexto);
+        dm->SetAddLog([this](const QString &t, const QString &m, const QString &d2, const QString &s,
+                             const QString &a) {
+            erros.push_back({t, m, d2, s, a});
+        });
+    }
+    void TearDown() override {
+        dm.reset();
+        LayoutTest::TearDown();
+    }
+    QStringList Linhas(TClientDataSet &ds, const QStringList &campos) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            QStringList l;
+            for (const QString &c : campos)
+                l << ds.FieldByName(c).AsString().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    QString Envio(qint64 id, const char *campo) {
+        return Valor(QStringLiteral("SELECT %1 FROM COLARE_DADOSENVIADOS WHERE ID = :ID")
+                         .arg(QLatin1String(campo)),
+                     {{"ID", id}})
+            .toString()
+            .trimmed();
+    }
+    void MarcarEnvios(TClientDataSet &ds, const QString &campo, std::initializer_list<int> ids) {
+        Marcar(ds, campo, ids, QStringLiteral("ID"));
+    }
+
+    TRepresentacao representacao;
+    std::unique_ptr<TDMRecDespCOVID> dm;
+};
+
+TEST_F(DMRecDespCOVIDTest, TotalsPerNatureAndSourceCountOnlyThisEntitysPandemicRows) {
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|40", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+    const QStringList despesas = {"339030|1500100|500|300|250", "339039|3700100|200|200|150"};
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos), despesas);
+    // The resend ties the link to the allocation; here both agree.
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), despesas);
+}
+
+TEST_F(DMRecDespCOVIDTest, FirstSendPostsTheExercisesBodyAndAppendsOneSendLogRow) {
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("901", "REC-901"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021");
+    EXPECT_EQ(posts[0].Cabecalho("Authorization"), "token-abc");
+    EXPECT_EQ(posts[0].Corpo, kCorpoEnvio);
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+
+    const qint64 id = Valor("SELECT ID FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = 901").toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 5);
+    const std::vector<std::pair<const char *, QString>> esperado = {
+        {"DB", "1"},
+        {"CODAMBIENTEENVIO", "1"},
+        {"ORIGEM", "ENVIO_RECEITAS_DESPESAS_COVID19"},
+        {"IDORIGEM", "ENVIO_RECEITAS_DESPESAS_COVID19"},
+        {"CODTIPOENVIO", "1"},
+        {"MOTIVOREENVIO", ""},
+        {"CODSPC", "4"},
+        {"CODSLP", "1"},
+        {"MES", "12"},
+        {"ANO", "2021"},
+        {"RECIBO_ENVIO", "REC-901"},
+        {"USUARIOLOGIN", "joao"},
+        {"REPRESENTACAOID", "42"},
+        {"REPRESENTACAONOME", "Prefeitura"},
+        {"REPRESENTACAOUNIDADE", "Gabinete"},
+    };
+    for (const auto &[campo, valor] : esperado)
+        EXPECT_EQ(Envio(id, campo), valor) << campo;
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_DADOSENVIADOS WHERE ID = :ID", {{"ID", id}}).toDateTime(),
+              QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND ACAO = "
+                              "'INCLUIU' AND USUARIO = 'COLARE'")
+                            .toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                           "Layout: Receitas e Despesas COVID-19 ", "Tipo Envio: Inicial ", "Mês Envio: 12",
+                           "Ano Envio: 2021", "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 901",
+                           "Recibo do envio: REC-901"}));
+}
+
+TEST_F(DMRecDespCOVIDTest, AnExerciseWithoutPandemicMoneyStillSendsBothFlagsTrue) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2022' WHERE DB = 1");
+    dm->TransmitirJSON();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2022");
+    EXPECT_EQ(
+        posts[0].Corpo,
+        R"({"codTipoEnvio":1,"anoBalanco":2022,"receitasCovid":{"naoHouveReceitaEspecificaParaCOVID":true,)"
+        R"("listaDeReceitasCovid":[]},"despesasCovid":{"naoHouveDespesaEspecificaParaCOVID":true,)"
+        R"("listaDeDespesasCovid":[]}})");
+}
+
+TEST_F(DMRecDespCOVIDTest, AnExerciseBefore2020SendsNothingAndSaysSo) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
+    dm->TransmitirJSON();
+    EXPECT_TRUE(colare->Pedidos().empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados das Receitas/Despesas de COVID-19.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("2020")) << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(erros[0].Arquivo, "REC_DES_COVID");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
+TEST_F(DMRecDespCOVIDTest, ACourtRefusalLeavesTheSendLogUntouched) {
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Erro400("anoBalanco inválido"));
+    dm->TransmitirJSON();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados das Receitas e Despesas COVID-19.");
+    ASSERT_EQ(janela->Vezes.size(), 1u);
+    EXPECT_TRUE(janela->Vezes[0].Dados.contains("anoBalanco"));
+}
+
+TEST_F(DMRecDespCOVIDTest, ResendListsThisEnvironmentsRowsAndPutsTheTickedOneToItsCourtId) {
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("902", "REC-902"));
+    dm->ListarRegistrosReenvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio, {"ID", "ENVIAR"}), QStringList({"50|N", "51|N"}));
+    dm->CarregarDadosReenvioRecDesCovid19();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+    dm->RetransmitirJSON("2", "  valores corrigidos ");
+
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u) << "only the ticked row";
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/700");
+    EXPECT_EQ(puts[0].Corpo.substr(0, 85),
+              R"({"codTipoEnvio":2,"motivoAtualizacaoCorrecao":"valores corrigidos","anoBalanco":2021,)");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(Envio(50, "IDCOLARE"), "902");
+    EXPECT_EQ(Envio(50, "RECIBO_ENVIO"), "REC-902");
+    EXPECT_EQ(Envio(50, "CODTIPOENVIO"), "2");
+    EXPECT_EQ(Valor("SELECT MOTIVOREENVIO FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(),
+              "  valores corrigidos ");
+    EXPECT_EQ(Envio(51, "IDCOLARE"), "701");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+    const QString log =
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND ACAO = 'ALTEROU'").toString();
+    EXPECT_EQ(
+        log.split(kBr).mid(4),
+        QStringList({"Tipo Envio: Reenvio ", "Mês Reenvio: 12", "Ano Reenvio: 2021",
+                     "Data Reenvio: 05/04/2021 09:08:07", "Chave QUVA: 50", "Chave Colare Anterior: 700",
+                     "Chave Colare: 902", "Recibo Anterior: R-700", "Recibo do Reenvio: REC-902"}));
+}
+
+TEST_F(DMRecDespCOVIDTest, AResendBeforeTheTotalsAreLoadedIsRefused) {
+    dm->ListarRegistrosReenvio();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+    EXPECT_THROW(dm->RetransmitirJSON("2", "motivo"), EZuvError);
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_EQ(Envio(50, "IDCOLARE"), "700");
+}
+
+TEST_F(DMRecDespCOVIDTest, AHomologationWithoutItsPdfFailsAndTheOtherRowsGoOn) {
+    dm->ListarRegistrosNaoHomologados({"700;12;2021;R-700", "701;12;2021;R-701", "702;12;2021;R-702"});
+    TClientDataSet &ds = dm->qryVisualizaNaoHomologados;
+    EXPECT_EQ(Linhas(ds, {"ID", "MESREF", "RECIBO"}), QStringList({"50|12|R-700", "51|12|R-701"}))
+        << "not the test environment's row";
+    MarcarEnvios(ds, "HOMOLOGAR", {50, 51});
+    dm->HomologarEnvio();
+
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios das Receitas e Despesas COVID-19.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("O PDF de Homologação não está vinculado ao envio de "
+                                          "Receitas/Despesas Covid-19!\rChave QUVA do envio "
+                                          "de Receitas/Despesas Covid-19: 50"))
+        << erros[0].Detalhe.toStdString();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/701/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_REC_DES_COVID_51.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-1");
+}
+
+TEST_F(DMRecDespCOVIDTest, AnA1HomologationHandsTheRowsCourtIdToTheManager) {
+    homologador->Tipo = QStringLiteral("A1");
+    dm->ListarRegistrosNaoHomologados({"700;12;2021;R-700"});
+    MarcarEnvios(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {50});
+    dm->HomologarEnvio();
+    ASSERT_EQ(homologador->Chamadas.size(), 1u);
+    EXPECT_EQ(homologador->Chamadas[0],
+              QStringList({"CONTASGOVCOVID", "REC_DES_COVID", "R-700", "12", "2021", "700"}));
+    EXPECT_TRUE(erros.empty());
+}
+
+} // namespace
