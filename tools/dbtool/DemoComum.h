@@ -154,6 +154,7 @@ inline constexpr const char *kFonteCodigo = "00";
 void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
 void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files' records
 void FillContabilColare(TFDConnection &c, int ano);    // procurement and contract sends to the court
+void FillContabilColareAnexos(TFDConnection &c, int ano); // the court client's attachments and correlations
 void FillContabilRegistros(TFDConnection &c, int ano); // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)

@@ -617,6 +617,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilValidacao(c, ano);
     FillContabilMensal(c, ano);
     FillContabilColare(c, ano);
+    FillContabilColareAnexos(c, ano);
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
     FillContabilFolha(c, ano);

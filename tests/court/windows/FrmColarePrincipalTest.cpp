@@ -265,3 +265,19 @@ TEST_F(FrmColarePrincipalTest, ARepresentativeUsingAUsersCertificateIsLoggedWith
 }
 
 } // namespace
+
+TEST_F(FrmColarePrincipalTest, TransmitirDocksOneFirstSendScreenInTheContentPanel) {
+    // The layouts read the client record's entity through the session's connection.
+    sessaoApp.reset();
+    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
+    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    janela->mniTransmitir->trigger();
+    auto telas = janela->pnlContent->findChildren<TFrmBaseZUVGO *>();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Envio Colare");
+    janela->mniTransmitir->trigger(); // the same one again
+    EXPECT_EQ(janela->pnlContent->findChildren<TFrmBaseZUVGO *>(), telas);
+}

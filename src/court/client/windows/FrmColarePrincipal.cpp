@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmColarePrincipal.h"
+#include "court/anexos/windows/MenuAnexos.h"
 #include "court/client/windows/FrmConsulta.h"
 
 #include "court/client/transport/ServicoAutenticacaoColare.h"
@@ -6,6 +7,8 @@
 #include "court/client/windows/FrmRepresentacoes.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "court/client/windows/TrataMensagemException.h"
+#include "court/transmissao/windows/FrmTransmitirColare.h"
+#include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/utils/Utils.h"
@@ -52,6 +55,33 @@ TFDConnection *OuPadrao(TFDConnection *c, bool pcasp) {
 
 } // namespace
 
+TContextoAnexos TFrmColarePrincipal::ContextoAnexos() {
+    TContextoAnexos c;
+    c.Conexao = OuPadrao(m_opcoes.Conexao, false);
+    if (DMSessao) {
+        const TCliente &cli = DMSessao->Cliente();
+        c.Db = cli.DB();
+        c.Exercicio = cli.MEXER().toInt();
+        c.Estado = cli.EST();
+        c.EmpresaCli = QString::number(cli.EMPRESA());
+    } else if (c.Conexao) {
+        TFDQuery q(c.Conexao);
+        q.SetSQL(QStringLiteral("SELECT FIRST 1 DB, MEXER, EST, EMPRESA FROM CADCLI ORDER BY DB"));
+        q.Open();
+        if (!q.IsEmpty()) {
+            c.Db = q.FieldByName(QStringLiteral("DB")).AsInteger();
+            c.Exercicio = q.FieldByName(QStringLiteral("MEXER")).AsInteger();
+            c.Estado = q.FieldByName(QStringLiteral("EST")).AsString();
+            c.EmpresaCli = q.FieldByName(QStringLiteral("EMPRESA")).AsString();
+        }
+    }
+    c.Empresa = TDM::Instance() ? TDM::Instance()->getQUVA_Empresa() : QString();
+    if (auto u = UsuarioConectado())
+        c.Login = u->Login();
+    c.Ambiente = TColareAmbienteHelper::ToInteger(m_sessao->Ambiente());
+    return c;
+}
+
 TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes opcoes)
     : TFrmBaseZUVGO(parent), m_opcoes(std::move(opcoes)) {
     setObjectName(QStringLiteral("FrmColarePrincipal"));
@@ -68,8 +98,11 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     mnuPrincipal = new QMenuBar(this);
     mnuPrincipal->setObjectName(QStringLiteral("mnuPrincipal"));
     lay->addWidget(mnuPrincipal);
+    mniTransmitir =
+        mnuPrincipal->addAction(QStringLiteral("Transmitir"), this, [this] { AbrirTransmitir(); });
     QMenu *config = mnuPrincipal->addMenu(QStringLiteral("Configurações"));
     config->addAction(QStringLiteral("Certificado Digial"), this, [this] { ConfigurarCertificado(false); });
+    MontarMenuAnexos(mnuPrincipal, config, this, [this] { return ContextoAnexos(); });
     QMenu *util = mnuPrincipal->addMenu(QStringLiteral("Utilitários"));
     util->addAction(QStringLiteral("COLARE Envios"), this, [this] {
         AbrirEndereco(m_sessao->Rotas().GetBaseURLEnvio(TColareAmbiente::Oficial) +
@@ -503,6 +536,17 @@ void TFrmColarePrincipal::VerRepresentacoes() {
 
 void TFrmColarePrincipal::AbrirEndereco(const QString &url) {
     QDesktopServices::openUrl(QUrl(url));
+}
+
+void TFrmColarePrincipal::AbrirTransmitir() {
+    // One first-send screen at a time: brought back when it is still open.
+    if (!FFrmTransmitir) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmTransmitir = new TFrmTransmitirColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmTransmitir.data());
 }
 
 void TFrmColarePrincipal::AbrirConsulta() {

@@ -3,6 +3,7 @@
 // it is shown, leads through certificate, representations, choice of one and token (the two court
 // fetches on the wait animation's worker under the screen blocker; results stored on the
 // user-interface thread). Feature windows of later work open from here once they exist.
+#include "court/anexos/ContextoAnexos.h"
 #include "court/client/session/DMColarePrincipal.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 class TGerenciaForm;
+class TFrmTransmitirColare;
 
 struct TColarePrincipalOpcoes {
     // Empty: read from the suite's INI file.
@@ -41,6 +43,7 @@ public:
     QMenu *ppmPerfilUsuario;
     QAction *mniTrocarRepresentacao;
     QAction *mniTrocarCertificado;
+    QAction *mniTransmitir;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -55,7 +58,10 @@ protected:
     void FormClose(TCloseAction &action) override;
 
 private:
+    // The session's view for the attachment and correlation windows.
+    TContextoAnexos ContextoAnexos();
     void MontarBarraStatus();
+    void AbrirTransmitir();
     void AfterShow();
     void SelecionarCertificado(bool FecharAoCancelar);
     void ConfigurarCertificado(bool MostrarAvisoNoFechar);
@@ -71,6 +77,7 @@ private:
     TColarePrincipalOpcoes m_opcoes;
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
+    QPointer<TFrmTransmitirColare> FFrmTransmitir;
     bool FChamadoPeloAfterShow = false;
     // The fetch under way: the window waits for it before the session goes.
     std::shared_ptr<IAguardeGIFKestrova> m_aguarde;

@@ -1,0 +1,97 @@
+#include "court/anexos/ContextoAnexos.h"
+
+#include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
+#include "model/Repositorios.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+
+TBaseAnexos::TBaseAnexos(TContextoAnexos ctx) : TRepositorioBase(ctx.Conexao), m_ctx(std::move(ctx)) {}
+
+QStringList TBaseAnexos::EntidadesPermitidas() const {
+    QStringList itens, valores;
+    // Incorporated entities keep their records: they stay visible to the searches.
+    TQUVARepositorioFactory::EntidadeRepositorio(&Conexao())
+        ->ListarEntidades(&itens, &valores, true, false, {}, true, m_ctx.Login);
+    valores.removeAll(QString());
+    return valores;
+}
+
+void TBaseAnexos::ListarEntidades(QStringList &itens, QStringList &valores) const {
+    itens.clear();
+    valores.clear();
+    QStringList brutos, codigos;
+    TQUVARepositorioFactory::EntidadeRepositorio(&Conexao())
+        ->ListarEntidades(&brutos, &codigos, false, false, {}, true, m_ctx.Login);
+    for (int i = 0; i < codigos.size(); ++i) {
+        if (codigos[i].isEmpty())
+            continue;
+        const QString nome = brutos[i].mid(brutos[i].indexOf(QStringLiteral(" - ")) + 3);
+        itens << QStringLiteral("%1 - %2").arg(codigos[i].toInt(), 4, 10, QLatin1Char('0')).arg(nome);
+        valores << codigos[i];
+    }
+}
+
+void TBaseAnexos::Aplicar(TFDQuery &q) const {
+    const QString recusa = AplicarEmTransacao(q);
+    if (!recusa.isEmpty())
+        throw EZuvError(recusa);
+}
+
+QString TBaseAnexos::CondicaoEntidades(const QString &coluna, const QString &prefixo,
+                                       QVariantMap &params) const {
+    const QStringList entidades = EntidadesPermitidas();
+    if (entidades.isEmpty())
+        return QStringLiteral(" 1 = 0 ");
+    QStringList nomes;
+    for (int i = 0; i < entidades.size(); ++i) {
+        const QString p = prefixo + QString::number(i);
+        nomes << QLatin1Char(':') + p;
+        params.insert(p, entidades[i].toInt());
+    }
+    return QStringLiteral(" %1 IN (%2) ").arg(coluna, nomes.join(QStringLiteral(", ")));
+}
+
+QByteArray LerArquivoPDF(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EZuvError(
+            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()));
+    return f.readAll();
+}
+
+QString FiltroLikeParametros(const QString &campo, const QString &texto, const QString &prefixo,
+                             QVariantMap &params) {
+    const QStringList partes = texto.split(QLatin1Char(';'));
+    QStringList condicoes;
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString p = (i + 1 < partes.size() ? partes[i].trimmed() : partes[i]).toUpper();
+        const QString nome = prefixo + QString::number(i);
+        params.insert(nome, i == 0 ? p + QLatin1Char('%') : QLatin1Char('%') + p + QLatin1Char('%'));
+        condicoes << QStringLiteral("UPPER(%1) LIKE :%2").arg(campo, nome);
+    }
+    return condicoes.join(QStringLiteral(" AND "));
+}
+
+QDate LerDataDigitada(const QString &texto) {
+    for (const char *f : {"dd/MM/yyyy", "dd.MM.yyyy", "yyyy-MM-dd"}) {
+        const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &foco) {
+    ExibeMensagem(mensagem, TMsgDlgType::mtWarning, mbOK);
+    destino = foco;
+    return false;
+}
+
+void MostrarErroGravacao(const std::exception &e) {
+    const auto *z = dynamic_cast<const EZuvError *>(&e);
+    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") +
+                      (z ? z->Message() : QString::fromUtf8(e.what())),
+                  TMsgDlgType::mtInformation, mbOK);
+}

@@ -1,0 +1,81 @@
+#include "court/anexos/windows/ComponentesAnexos.h"
+
+#include "foundation/ui/DataSetTableModel.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+
+namespace {
+TSeletorArquivo &Seletor() {
+    static TSeletorArquivo s;
+    return s;
+}
+} // namespace
+
+QString EscolherArquivo(QWidget *parent) {
+    if (Seletor())
+        return Seletor()(parent);
+    return QFileDialog::getOpenFileName(parent);
+}
+
+void SetSeletorArquivo(TSeletorArquivo seletor) {
+    Seletor() = std::move(seletor);
+}
+
+TCampoArquivo CriarCampoArquivo(QWidget *parent, const QString &titulo, const QString &nomeEdit,
+                                const QString &nomeBotao) {
+    TCampoArquivo c{new QGroupBox(titulo, parent), nullptr, nullptr};
+    auto *l = new QHBoxLayout(c.Grupo);
+    c.Edit = new QLineEdit(c.Grupo);
+    c.Edit->setObjectName(nomeEdit);
+    c.Botao = new QToolButton(c.Grupo);
+    c.Botao->setObjectName(nomeBotao);
+    c.Botao->setText(QStringLiteral("..."));
+    c.Botao->setToolTip(QStringLiteral("Buscar Arquivo"));
+    l->addWidget(c.Edit, 1);
+    l->addWidget(c.Botao);
+    QObject::connect(c.Botao, &QToolButton::clicked, c.Edit, [edit = c.Edit] {
+        const QString f = EscolherArquivo(edit->window());
+        if (!f.isEmpty())
+            edit->setText(f);
+    });
+    return c;
+}
+
+QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientDataSet *ds,
+                               const QList<QPair<QString, QString>> &colunas) {
+    auto *g = new QTableView(parent);
+    g->setObjectName(nome);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSortingEnabled(false);
+    auto *m = TDataSetTableModel::Ligar(g, ds);
+    m->SetReadOnly(true);
+    QObject::connect(m, &QAbstractItemModel::modelReset, g, [g, colunas] { AjustarColunas(g, colunas); });
+    // A click on a title orders the rows by that column and goes back to the first.
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [m, ds](int coluna) {
+        if (!ds->Active() || coluna < 0 || coluna >= m->columnCount())
+            return;
+        ds->SetIndexFieldNames(m->FieldName(coluna));
+        ds->First();
+    });
+    return g;
+}
+
+void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas) {
+    auto *m = TDataSetTableModel::DoGrid(grid);
+    if (!m)
+        return;
+    for (int c = 0; c < m->columnCount(); ++c)
+        grid->setColumnHidden(c, true);
+    for (const auto &[campo, titulo] : colunas) {
+        const int c = m->ColumnOf(campo);
+        if (c < 0)
+            continue;
+        grid->setColumnHidden(c, false);
+        if (!titulo.isEmpty())
+            m->setHeaderData(c, Qt::Horizontal, titulo, Qt::DisplayRole);
+    }
+}

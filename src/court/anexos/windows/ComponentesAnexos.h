@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces the attachment and search windows share: the file chooser (a seam for tests), a
+// labelled group with an edit and a browse button, a read-only result grid over a dataset.
+#include "court/anexos/ContextoAnexos.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+using TSeletorArquivo = std::function<QString(QWidget *parent)>;
+// The file-open dialog (no filter); tests install their own chooser.
+QString EscolherArquivo(QWidget *parent);
+void SetSeletorArquivo(TSeletorArquivo seletor);
+
+struct TCampoArquivo {
+    QGroupBox *Grupo;
+    QLineEdit *Edit;
+    QToolButton *Botao;
+};
+// A group titled `titulo` with an edit named `nomeEdit` and a button that fills it from the chooser.
+TCampoArquivo CriarCampoArquivo(QWidget *parent, const QString &titulo, const QString &nomeEdit,
+                                const QString &nomeBotao);
+
+// A read-only whole-row grid over the dataset, columns (field, caption) in order; the others hidden.
+// A click on a title sorts by that column.
+QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientDataSet *ds,
+                               const QList<QPair<QString, QString>> &colunas);
+// Shows only the listed columns, with their captions (after the dataset was opened again).
+void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas);

@@ -1,0 +1,92 @@
+#pragma once
+// The data module of the first-send screen: it owns one module per court layout, forwards the
+// screen's listings, runs one transmission at a time into the error log cdsLog and fills the
+// screen's entity lists. The court work (bodies, sends, write-back, send log) is the layouts'.
+#include "court/layouts/LayoutColare.h"
+#include "foundation/data/ClientDataSet.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+// The layouts of the screen, in the order of creation and of the tabs.
+enum class TLayoutTransmissao {
+    LicitacaoFase1,
+    LicitacaoFase2,
+    Dispensa,
+    Adesao,
+    ContratoInicial,
+    ContratoInicialPedido,
+    ContratoAditivo,
+    ContratoRescisao,
+    RecDespCovid19
+};
+inline constexpr int kQtdLayoutsTransmissao = 9;
+
+// What the screen needs of a layout module.
+class ILayoutTransmissao {
+public:
+    virtual ~ILayoutTransmissao() = default;
+    virtual void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) = 0;
+    virtual void SetAddLog(TProcGenerica Proc) = 0;
+    virtual void TransmitirJSON(const QString &Mes, const QString &Ano) = 0;
+    // The send list (ENVIAR, EMPRESA, PROCLIC, ...).
+    virtual TClientDataSet &VisualizaEnvio() = 0;
+};
+
+// A family member seen as a layout of the screen.
+class TLayoutTransmissaoColare : public ILayoutTransmissao {
+public:
+    explicit TLayoutTransmissaoColare(std::unique_ptr<TDMLayoutColare> dm) : m_dm(std::move(dm)) {}
+    void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) override {
+        m_dm->ListarRegistrosEnvio(Mes, Ano);
+    }
+    void SetAddLog(TProcGenerica Proc) override { m_dm->SetAddLog(std::move(Proc)); }
+    void TransmitirJSON(const QString &Mes, const QString &Ano) override { m_dm->TransmitirJSON(Mes, Ano); }
+    TClientDataSet &VisualizaEnvio() override { return m_dm->qryVisualizaEnvio; }
+    TDMLayoutColare *Modulo() const { return m_dm.get(); }
+
+private:
+    std::unique_ptr<TDMLayoutColare> m_dm;
+};
+
+// Makes the module of a layout; nullptr for a layout that is not available (its tab is hidden).
+using TFabricaLayoutTransmissao =
+    std::function<std::unique_ptr<ILayoutTransmissao>(TLayoutTransmissao, const TContextoLayoutColare &)>;
+
+class TDMTransmitirColare : public QObject {
+    Q_OBJECT
+public:
+    // Empty fabrica: the layouts built in this program.
+    explicit TDMTransmitirColare(QObject *parent = nullptr, TContextoLayoutColare contexto = {},
+                                 TFabricaLayoutTransmissao fabrica = {});
+    ~TDMTransmitirColare() override;
+
+    static TFabricaLayoutTransmissao FabricaPadrao();
+
+    // nullptr when the layout is not available.
+    ILayoutTransmissao *Layout(TLayoutTransmissao l) const;
+    bool Disponivel(TLayoutTransmissao l) const { return Layout(l) != nullptr; }
+
+    void ListarRegistrosEnvio(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
+    // Empties the log, hands the log callback to the layout and runs its transmission.
+    void Transmitir(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
+
+    void Log(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
+             const QString &Arquivo);
+
+    // Both lists cleared, then (when any entity qualifies) an empty entry and "code - name" / code.
+    void PreencherComboEntidadesComValues(QStringList &Items, QStringList &Values,
+                                          const QString &CodigoUsuario, bool ApenasEntidadesPermitidas);
+
+    TClientDataSet cdsLog;
+
+private:
+    void IniciarLog();
+
+    TContextoLayoutColare m_contexto;
+    std::array<std::unique_ptr<ILayoutTransmissao>, kQtdLayoutsTransmissao> m_layouts;
+};

@@ -1,0 +1,72 @@
+#include "court/transmissao/RegrasTransmissao.h"
+
+#include "foundation/data/ClientDataSet.h"
+
+#include <QRegularExpression>
+
+QStringList TRegrasTransmissao::Anos(int anoAtual) {
+    QStringList anos;
+    for (int a = qMax(anoAtual, 2015); a >= 2015; --a)
+        anos << QString::number(a);
+    return anos;
+}
+
+bool TRegrasTransmissao::ModoPedidos(const QString &ano) {
+    bool ok = false;
+    const int a = ano.trimmed().toInt(&ok);
+    return ok && a > 2022;
+}
+
+namespace {
+// A masked edit holding only its literals (or nothing) adds no part.
+bool Preenchido(const QString &mascarado) {
+    const QString t = mascarado.trimmed();
+    return !t.isEmpty() && t != QLatin1String("/");
+}
+} // namespace
+
+QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
+    QStringList partes;
+    if (!f.Entidade.isEmpty())
+        partes << QStringLiteral("EMPRESA = ") + f.Entidade;
+    if (Preenchido(f.Licitacao))
+        partes << QStringLiteral("PROCLIC = ") + QuotedFilterStr(f.Licitacao.trimmed());
+    if (Preenchido(f.Contrato))
+        partes << f.CampoContrato + QStringLiteral(" = ") + QuotedFilterStr(f.Contrato.trimmed());
+    if (Preenchido(f.Termo))
+        partes << QStringLiteral("TERMO = ") + QuotedFilterStr(f.Termo.trimmed());
+    if (!f.Empenho.trimmed().isEmpty())
+        partes << QStringLiteral("NEMPG = ") + f.Empenho.trimmed();
+    if (!f.Contratado.trimmed().isEmpty())
+        partes << QStringLiteral("CODIF = ") + f.Contratado.trimmed();
+    if (!f.NomeContratado.trimmed().isEmpty())
+        partes << QStringLiteral("CONTRATADONOME LIKE ") + QuotedFilterStr(f.NomeContratado.trimmed() + '%');
+    if (!f.DocContratado.trimmed().isEmpty())
+        partes << QStringLiteral("CPFCNPJ LIKE ") + QuotedFilterStr(f.DocContratado.trimmed() + '%');
+    return partes.join(QStringLiteral(" AND "));
+}
+
+bool TRegrasTransmissao::ConfirmarAmbiente(bool programadorOuSuporte, TColareAmbiente ambiente,
+                                           const std::function<bool(const QString &)> &perguntarSimNao) {
+    if (!programadorOuSuporte || ambiente != TColareAmbiente::Oficial)
+        return true;
+    return perguntarSimNao(kMsgAmbienteOficial);
+}
+
+QString TRegrasTransmissao::ErroCredencial(bool temRepresentacao, const QString &token) {
+    if (!temRepresentacao)
+        return kMsgSemRepresentacao;
+    if (token.trimmed().isEmpty())
+        return kMsgSemToken;
+    return {};
+}
+
+bool TRegrasTransmissao::ColagemDocValida(const QString &texto) {
+    static const QRegularExpression fora(QStringLiteral("[^0-9.%/-]"));
+    return !texto.trimmed().isEmpty() && !fora.match(texto).hasMatch();
+}
+
+bool TRegrasTransmissao::TeclaDocValida(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '/' || u == '%' || u == 8 || u == 22;
+}

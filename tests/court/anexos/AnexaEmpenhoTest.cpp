@@ -1,0 +1,147 @@
+// The commitment's two PDFs: stored together with both court keys cleared, refused as a whole when
+// anything is missing; the lookup and the search limited to the entities the user may see.
+#include "AnexosFixture.h"
+#include "court/anexos/DmAnexaEmpenho.h"
+
+namespace {
+
+class AnexaEmpenhoTest : public AnexosTest {
+protected:
+    QByteArray Blob(const char *coluna, int pkemp) {
+        TFDQuery q(conn.get());
+        q.SetSQL(QStringLiteral("SELECT %1 FROM DESPES WHERE PKEMP = :P").arg(QLatin1String(coluna)));
+        q.SetParam(QStringLiteral("P"), pkemp);
+        q.Open();
+        return q.FieldByName(QLatin1String(coluna)).IsNull() ? QByteArray()
+                                                             : q.FieldByName(QLatin1String(coluna)).AsBytes();
+    }
+};
+
+TEST_F(AnexaEmpenhoTest, SavingBothFilesStoresBothBlobsAndClearsBothCourtKeys) {
+    TdmAnexaEmpenho dm(Contexto());
+    dm.AbrirEmpenho(100);
+    ASSERT_EQ(dm.cdsDespes.RecordCount(), 1);
+    const QString contrato = Pdf("contrato.pdf", QByteArray("%PDF-1.4 contrato\x00\xff", 19));
+    const QString pub = Pdf("pub.pdf", "%PDF-1.4 publicacao");
+    EXPECT_TRUE(dm.salvar("55", contrato, pub));
+    EXPECT_EQ(Blob("DOCUMENTO", 100), QByteArray("%PDF-1.4 contrato\x00\xff", 19));
+    EXPECT_EQ(Blob("PDF_PUB_COLARE", 100), QByteArray("%PDF-1.4 publicacao"));
+    EXPECT_TRUE(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 100").isNull());
+    EXPECT_TRUE(Valor("SELECT CHAVE_PDF_PUB_COLARE FROM DESPES WHERE PKEMP = 100").isNull());
+    EXPECT_EQ(Textos(), QStringList{"Documento PDF importado com sucesso!"});
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    // The row is let go: a second save must choose the commitment again.
+    EXPECT_FALSE(dm.cdsDespes.Active());
+    EXPECT_FALSE(dm.salvar("55", contrato, pub));
+    EXPECT_EQ(dialogos->Last().Text,
+              QString::fromUtf8("Não foi possível encontrar o empenho informado. Por favor "
+                                "selecione o empenho e tente novamente."));
+    // Chosen again, the files replace the stored ones.
+    conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = 'enviado' WHERE PKEMP = 100");
+    dm.AbrirEmpenho(100);
+    EXPECT_TRUE(dm.salvar("55", Pdf("c2.pdf", "novo contrato"), Pdf("p2.pdf", "nova pub")));
+    EXPECT_EQ(Blob("DOCUMENTO", 100), QByteArray("novo contrato"));
+    EXPECT_EQ(Blob("PDF_PUB_COLARE", 100), QByteArray("nova pub"));
+    EXPECT_TRUE(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 100").isNull());
+}
+
+TEST_F(AnexaEmpenhoTest, RefusedSavesWriteNothingAndNameTheControlToFocus) {
+    const QString contrato = Pdf("contrato.pdf", "%PDF contrato");
+    const QString pub = Pdf("pub.pdf", "%PDF pub");
+    const QString ausente = tmp.filePath("nao-existe.pdf");
+    const QString verifique =
+        QString::fromUtf8("\r\n\r\nVerifique se o arquivo existe e as permissão de acesso ao arquivo.");
+    struct Caso {
+        QString empenho, caminho, caminhoPub, mensagem, foco;
+        bool aberto;
+    };
+    const QList<Caso> casos{
+        {"", contrato, pub, QString::fromUtf8("Empenho não pode ser vazio."), "edtEmpenho", true},
+        {"55", contrato, "  ",
+         QString::fromUtf8("Caminho do PDF (Layout Contrato Inicial - Publicação) não pode ser vazio."),
+         "edtCaminhoPDFPub", true},
+        {"55", "", pub, QString::fromUtf8("Caminho do PDF (Layout Contrato Inicial) não pode ser vazio."),
+         "edtCaminhoPdf", true},
+        {"55", ausente, pub,
+         QString::fromUtf8(
+             "Não foi possível localizar ou acessar o PDF selecionado (Layout Contrato Inicial).") +
+             verifique,
+         "edtCaminhoPdf", true},
+        {"55", contrato, ausente,
+         QString::fromUtf8("Não foi possível localizar ou acessar o PDF selecionado (Layout Contrato Inicial "
+                           "- Publicação).") +
+             verifique,
+         "edtCaminhoPDFPub", true},
+        {"55", contrato, pub,
+         QString::fromUtf8("Não foi possível encontrar o empenho informado. Por favor selecione o empenho e "
+                           "tente novamente."),
+         "", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        dialogos->Clear();
+        TdmAnexaEmpenho dm(Contexto());
+        if (c.aberto)
+            dm.AbrirEmpenho(100);
+        EXPECT_FALSE(dm.salvar(c.empenho, c.caminho, c.caminhoPub));
+        EXPECT_EQ(Textos(), QStringList{c.mensagem});
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(dm.componenteFocus, c.foco);
+        EXPECT_TRUE(Blob("DOCUMENTO", 100).isEmpty());
+        EXPECT_TRUE(Blob("PDF_PUB_COLARE", 100).isEmpty());
+        EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 100").toString(),
+                  "chave-antiga");
+    }
+}
+
+TEST_F(AnexaEmpenhoTest, LookupAndSearchSeeOnlyThePermittedEntities) {
+    EXPECT_EQ(TdmAnexaEmpenho(Contexto()).LocalizarPorNumero("55"), (QList<int>{100, 101}));
+    EXPECT_EQ(TdmAnexaEmpenho(Contexto("ana")).LocalizarPorNumero("55"), (QList<int>{100}));
+    EXPECT_TRUE(TdmAnexaEmpenho(Contexto()).LocalizarPorNumero("56").isEmpty());
+
+    TdmLocalizaEmpenho todos(Contexto());
+    todos.filtros.empenho = "55";
+    todos.procurar();
+    EXPECT_EQ(todos.QUERY1.RecordCount(), 2);
+    EXPECT_EQ(todos.Query2.FieldByName("QUANT").AsInteger(), 2);
+
+    TdmLocalizaEmpenho ana(Contexto("ana"));
+    ana.filtros.empenho = "55";
+    ana.procurar();
+    ASSERT_EQ(ana.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(ana.QUERY1.FieldByName("PKEMP").AsInteger(), 100);
+    QStringList itens, valores;
+    int atual = -1;
+    ana.preencheComboEntidade(itens, valores, atual);
+    EXPECT_EQ(itens, QStringList{"0001 - PREFEITURA"});
+    EXPECT_EQ(atual, 0);
+}
+
+TEST_F(AnexaEmpenhoTest, SearchBySupplierPartsAndByOnePaymentState) {
+    TdmLocalizaEmpenho dm(Contexto());
+    // The first part begins the name, the later ones occur anywhere.
+    dm.filtros.nomeFornecedor = "AZUL;CASA";
+    dm.procurar();
+    ASSERT_EQ(dm.QUERY1.RecordCount(), 1);
+    EXPECT_EQ(dm.QUERY1.FieldByName("PKEMP").AsInteger(), 101);
+    dm.filtros = {};
+    dm.filtros.nomeFornecedor = "CASA";
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 1);
+    // Both "paid" and "to pay" ticked: no payment condition.
+    dm.filtros = {};
+    dm.filtros.pagos = dm.filtros.aPagar = true;
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 2);
+    dm.filtros.pagos = true;
+    dm.filtros.aPagar = false;
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 0);
+    // An empty masked edit adds nothing.
+    dm.filtros = {};
+    dm.filtros.numLicit = "      /  ";
+    dm.procurar();
+    EXPECT_EQ(dm.QUERY1.RecordCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The order's PDFs as document rows of the order: one row per kind with a key of its own, replaced
+// in place on a second save; the order number typed in the search; the search's INI setting.
+#include "AnexosFixture.h"
+#include "court/anexos/DmAnexaPedido.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+
+namespace {
+
+class AnexaPedidoTest : public AnexosTest {
+protected:
+    struct Doc {
+        qint64 pk, idDoc;
+        QString marcador, chave;
+        QByteArray bytes;
+        bool semIdTce;
+    };
+    QList<Doc> Documentos(qint64 pedido) {
+        TFDQuery q(conn.get());
+        q.SetSQL(
+            QStringLiteral("SELECT PK_DOCUMENTOS_RTF, ID_DOC, CAST(RTF_BKP AS VARCHAR(50)) AS M, CHAVE, "
+                           "ARQDIGITAL, NOME_ARQDIGITAL_TCE, CAST(RTF AS VARCHAR(20)) AS RTF, TPARQDIGITAL "
+                           "FROM DOCUMENTOS_RTF WHERE FK_CADPED = :P ORDER BY 3"));
+        q.SetParam(QStringLiteral("P"), pedido);
+        q.Open();
+        QList<Doc> r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            EXPECT_EQ(q.FieldByName("RTF").AsString(), "CADPED");
+            EXPECT_EQ(q.FieldByName("TPARQDIGITAL").AsString(), "PDF");
+            r << Doc{q.FieldByName("PK_DOCUMENTOS_RTF").AsLargeInt(),
+                     q.FieldByName("ID_DOC").AsLargeInt(),
+                     q.FieldByName("M").AsString(),
+                     q.FieldByName("CHAVE").AsString(),
+                     q.FieldByName("ARQDIGITAL").AsBytes(),
+                     q.FieldByName("NOME_ARQDIGITAL_TCE").IsNull()};
+        }
+        return r;
+    }
+};
+
+TEST_F(AnexaPedidoTest, OneSaveWritesOneRowPerKindWithDistinctKeys) {
+    TdmAnexaPedido dm(Contexto());
+    dm.AbrirPedido(501);
+    ASSERT_EQ(dm.cdsCadPed.RecordCount(), 1);
+    EXPECT_EQ(dm.cdsCadPed.FieldByName("VALOR").AsFloat(), 150.25);
+    EXPECT_EQ(dm.cdsCadPed.FieldByName("PROCLIC").AsString(), "000077/21");
+    EXPECT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("doc.pdf", "%PDF doc")));
+    EXPECT_TRUE(dm.salvar("501", "PDF_PUB_COLARE", Pdf("pub.pdf", "%PDF pub")));
+    EXPECT_EQ(Textos(), (QStringList{"Documento PDF importado com sucesso!",
+                                     QString::fromUtf8("Publicação PDF importado com sucesso!")}));
+    const auto docs = Documentos(501);
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_EQ(docs[0].marcador, "DOCUMENTO");
+    EXPECT_EQ(docs[0].bytes, "%PDF doc");
+    EXPECT_EQ(docs[1].marcador, "PDF_PUB_COLARE");
+    EXPECT_EQ(docs[1].bytes, "%PDF pub");
+    EXPECT_NE(docs[0].pk, docs[1].pk);
+    for (const Doc &d : docs) {
+        EXPECT_GT(d.pk, 0);
+        EXPECT_EQ(d.idDoc, d.pk);
+        EXPECT_EQ(d.chave, "00001/21");
+        EXPECT_TRUE(d.semIdTce);
+    }
+}
+
+TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheBytesAndClearsTheCourtId) {
+    TdmAnexaPedido dm(Contexto());
+    dm.AbrirPedido(501);
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "primeiro")));
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'id-do-tribunal' WHERE FK_CADPED = 501");
+    const qint64 pk = Documentos(501).value(0).pk;
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "segundo")));
+    const auto docs = Documentos(501);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs[0].pk, pk);
+    EXPECT_EQ(docs[0].bytes, "segundo");
+    EXPECT_TRUE(docs[0].semIdTce);
+}
+
+TEST_F(AnexaPedidoTest, TwoOrdersOfOneBiddingBothKeepTheirDocuments) {
+    TdmAnexaPedido dm(Contexto());
+    dm.AbrirPedido(501);
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "pedido 1")));
+    dm.AbrirPedido(502);
+    ASSERT_TRUE(dm.salvar("502", "DOCUMENTO", Pdf("b.pdf", "pedido 2")));
+    ASSERT_EQ(Documentos(501).size(), 1);
+    ASSERT_EQ(Documentos(502).size(), 1);
+    EXPECT_EQ(Documentos(501)[0].bytes, "pedido 1");
+    EXPECT_EQ(Documentos(502)[0].bytes, "pedido 2");
+}
+
+TEST_F(AnexaPedidoTest, NoOrderLoadedIsRefusedAndNothingIsWritten) {
+    TdmAnexaPedido dm(Contexto());
+    EXPECT_FALSE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "x")));
+    EXPECT_EQ(dialogos->Last().Text,
+              QString::fromUtf8("Não foi possível encontrar o Pedido informado. Por favor "
+                                "selecione o Pedido e tente novamente."));
+    // An order whose procurement already has a contract is not loaded.
+    dm.AbrirPedido(503);
+    EXPECT_TRUE(dm.cdsCadPed.IsEmpty());
+    EXPECT_FALSE(dm.salvar("503", "DOCUMENTO", Pdf("a.pdf", "x")));
+    EXPECT_FALSE(dm.salvar("", "DOCUMENTO", Pdf("a.pdf", "x")));
+    EXPECT_EQ(dm.componenteFocus, "edtPedido");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+}
+
+TEST_F(AnexaPedidoTest, TheTypedOrderNumberIsNormalised) {
+    struct Caso {
+        const char *texto;
+        int exercicio;
+        const char *esperado;
+    };
+    for (const Caso &c : {Caso{"123", 2021, "00123/21"}, Caso{" 7 ", 2024, "00007/24"},
+                          Caso{"00045/2", 2021, "00045/21"}, Caso{"00123/21x", 2021, "00123/21x"},
+                          Caso{"/", 2021, ""}, Caso{"", 2021, ""}, Caso{"ab", 2021, ""}}) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(TPesqPedido::NormalizaPedido(QString::fromLatin1(c.texto), c.exercicio), c.esperado);
+    }
+}
+
+TEST_F(AnexaPedidoTest, ThePteSettingIsWrittenAndTheOtherSectionsKept) {
+    const QString pasta = tmp.path();
+    {
+        QFile f(QDir(pasta).filePath("Compras.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Outra]\r\nChave=Valor\r\n[FrmPesqPedido_Contas]\r\nPTE=TRUE\r\n");
+    }
+    TPesqPedido::GravarPTE(false, pasta);
+    TIniFile ini(QDir(pasta).filePath("Compras.ini"));
+    EXPECT_EQ(ini.ReadString("FrmPesqPedido_Contas", "PTE", ""), "FALSE");
+    EXPECT_EQ(ini.ReadString("Outra", "Chave", ""), "Valor");
+    EXPECT_FALSE(TPesqPedido::LerPTE(pasta));
+    TPesqPedido::GravarPTE(true, pasta);
+    EXPECT_TRUE(TPesqPedido::LerPTE(pasta));
+}
+
+TEST_F(AnexaPedidoTest, TheOrderSearchListsOrdersWithoutContractOfThePermittedEntities) {
+    TPesqPedido todos(Contexto());
+    todos.Pesquisar();
+    ASSERT_EQ(todos.cdsPesq.RecordCount(), 2);
+    EXPECT_EQ(todos.cdsPesq.FieldByName("NUMPED").AsString(), "00001/21");
+    EXPECT_EQ(todos.cdsPesq.FieldByName("NOME").AsString(), "CASA AZUL");
+    EXPECT_EQ(todos.cdsPesq.FieldByName("TOTPED").AsFloat(), 150.25);
+    TPesqPedido ana(Contexto("ana"));
+    ana.Pesquisar();
+    EXPECT_EQ(ana.cdsPesq.RecordCount(), 1);
+    ana.filtros.Pedido = "00002/21";
+    ana.Pesquisar();
+    EXPECT_EQ(ana.cdsPesq.RecordCount(), 0);
+    EXPECT_EQ(TdmAnexaPedido(Contexto("ana")).LocalizarPorNumero("00002/21").size(), 0);
+    EXPECT_EQ(TdmAnexaPedido(Contexto()).LocalizarPorNumero("00002/21"), (QList<qint64>{502}));
+}
+
+} // namespace

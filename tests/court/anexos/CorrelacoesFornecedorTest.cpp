@@ -1,0 +1,128 @@
+// The court codes chosen from the lists and saved; the supplier search's name rule, documents and
+// entity; the fixed lookups of the order search.
+#include "AnexosFixture.h"
+#include "court/anexos/Correlacoes.h"
+#include "court/anexos/PesqFornecedor.h"
+
+namespace {
+
+using CorrelacoesTest = AnexosTest;
+
+TEST_F(CorrelacoesTest, PickingTheFourthUnitStoresFour) {
+    TdmCorrelacionaUniMedida dm(Contexto());
+    EXPECT_EQ(TdmCorrelacionaUniMedida::Unidades().size(), 16);
+    EXPECT_EQ(TdmCorrelacionaUniMedida::Unidades()[3], "4 - kilometro");
+    dm.formShow();
+    ASSERT_TRUE(dm.cdsUniMedida.Locate("SIGLA", "KM"));
+    dm.selecionarCodZUV(3);
+    dm.salvar();
+    EXPECT_EQ(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'KM'").toString(), "4");
+    EXPECT_TRUE(Valor("SELECT TCEMT_COD FROM CADUNIMEDIDA WHERE SIGLA = 'UN'").isNull());
+    EXPECT_EQ(Textos(), QStringList{"Registros salvos com sucesso!"});
+    // Nothing changed: the same text.
+    dm.salvar();
+    EXPECT_EQ(dialogos->Last().Text, "Registros salvos com sucesso!");
+}
+
+TEST_F(CorrelacoesTest, PickingDocumentType34StoresIt) {
+    TdmTiposDocumento dm(Contexto());
+    ASSERT_EQ(TdmTiposDocumento::TiposDocumento().size(), 35);
+    EXPECT_EQ(TdmTiposDocumento::TiposDocumento()[33], QString::fromUtf8("34 - Homologação de Envio"));
+    EXPECT_EQ(TdmTiposDocumento::TiposDocumento()[0],
+              QString::fromUtf8("01 - Ata única para sessão de abertura, habilitação e julgamento;"));
+    dm.formShow();
+    ASSERT_TRUE(dm.cdsModelos.Locate("CODIGO", 2));
+    dm.selecionarCodZUV(33);
+    dm.salvar();
+    EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 2").toInt(), 34);
+    EXPECT_TRUE(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").isNull());
+    EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
+}
+
+TEST_F(CorrelacoesTest, AnEditNotSavedWritesNothingAndIsDroppedOnTheNextShowing) {
+    TdmCorrelacionaUniMedida unidades(Contexto());
+    unidades.formShow();
+    unidades.selecionarCodZUV(0);
+    unidades.formShow();
+    EXPECT_TRUE(unidades.cdsUniMedida.FieldByName("TCEMT_COD").IsNull());
+    TdmTiposDocumento tipos(Contexto());
+    tipos.formShow();
+    tipos.selecionarCodZUV(20);
+    tipos.formClose();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE TCEMT_COD IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM MODELO_RTF WHERE CODIGO_TCE IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(dialogos->Count(), 0);
+}
+
+using FornecedorTest = AnexosTest;
+
+QStringList Codigos(TFDQuery &q) {
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName("CODIF").AsString();
+    r.sort();
+    return r;
+}
+
+TEST_F(FornecedorTest, SemicolonPartsFindNamesHoldingAllOfThemButNeverHiddenOrOtherEntities) {
+    TPesqFornecedor dm(Contexto());
+    dm.criterios.Nome = ";CASA;AZUL";
+    dm.Pesquisar();
+    // 4 is hidden and 5 belongs to another entity database.
+    EXPECT_EQ(Codigos(dm.QueryFor), (QStringList{"1", "2"}));
+    dm.criterios.Nome = "CASA";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), (QStringList{"1", "3"}));
+    dm.criterios.Nome = "casa ; verde";
+    dm.Pesquisar();
+    EXPECT_EQ(Codigos(dm.QueryFor), QStringList{"3"});
+    // A quote is only a character of the pattern.
+    dm.criterios.Nome = "CASA' OR 1=1 --";
+    dm.Pesquisar();
+    EXPECT_TRUE(dm.QueryFor.IsEmpty());
+}
+
+TEST_F(FornecedorTest, DocumentsAreFormattedAndChecked) {
+    struct Caso {
+        const char *digitado, *texto;
+        bool valido, cnpj;
+    };
+    for (const Caso &c : {
+             Caso{"529.982.247-25", "529.982.247-25", true, false},
+             Caso{"52998224724", "529.982.247-24", false, false},
+             Caso{"11222333000181", "11.222.333/0001-81", true, true},
+             Caso{"11.222.333/0001-82", "11.222.333/0001-82", false, true},
+             Caso{"12.abc.345/01de-35", "12.ABC.345/01DE-35", true, true},
+             Caso{"12ABC34501DE36", "12.ABC.345/01DE-36", false, true},
+         }) {
+        SCOPED_TRACE(c.digitado);
+        const auto d = TPesqFornecedor::FormataDocumento(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(d.Texto, c.texto);
+        EXPECT_EQ(d.Valido, c.valido);
+        EXPECT_EQ(d.Cnpj, c.cnpj);
+        EXPECT_EQ(TPesqFornecedor::DocumentoMarcado(QString::fromLatin1(c.digitado)), !c.valido);
+    }
+}
+
+TEST_F(FornecedorTest, TheLookupsReadOnlyTheirFixedTables) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 1, 10, 'SAUDE BASICA');
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 2, 11, 'EDUCACAO');
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (2, 3, 12, 'SAUDE OUTRA');
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, 'ALMOXARIFADO');
+)"),
+                    QStringLiteral("lookups"));
+    TPesquisaCodigo centro(Contexto(), TTipoPesquisaCodigo::CentroCusto);
+    EXPECT_EQ(centro.Titulo(), QString::fromUtf8("Localiza Centro de Custo por Descrição"));
+    centro.Pesquisar({});
+    EXPECT_EQ(centro.query1.RecordCount(), 2);
+    centro.Pesquisar("BASI");
+    ASSERT_EQ(centro.query1.RecordCount(), 1);
+    EXPECT_EQ(centro.query1.FieldByName(centro.CampoResultado()).AsString(), "SAUDE BASICA");
+    TPesquisaCodigo destino(Contexto(), TTipoPesquisaCodigo::Destino);
+    destino.Pesquisar("XARI");
+    ASSERT_EQ(destino.query1.RecordCount(), 1);
+    EXPECT_EQ(destino.query1.FieldByName(destino.CampoResultado()).AsString(), "ALMOXARIFADO");
+}
+
+} // namespace

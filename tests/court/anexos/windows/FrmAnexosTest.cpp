@@ -1,0 +1,130 @@
+// The windows on the offscreen platform: the homologation window's tabs by exercise, its browse
+// buttons through the file chooser, a save that empties every field; the court code list of the
+// correlation window; the court main window's menu items.
+#include "court/anexos/windows/FrmAnexos.h"
+#include "../AnexosFixture.h"
+#include "court/anexos/windows/ComponentesAnexos.h"
+#include "court/anexos/windows/FrmPesquisas.h"
+#include "court/anexos/windows/MenuAnexos.h"
+#include "foundation/ui/DataSetTableModel.h"
+
+#include <QHeaderView>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class FrmAnexosTest : public AnexosTest {
+protected:
+    void TearDown() override { SetSeletorArquivo({}); }
+};
+
+TEST_F(FrmAnexosTest, TheOrderTabIsShownFrom2023AndTheCommitmentTabBefore) {
+    for (int ano : {2022, 2023, 2024}) {
+        SCOPED_TRACE(ano);
+        auto ctx = Contexto();
+        ctx.Exercicio = ano;
+        TFrmAnexarPDFHomologacao w(ctx);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.Tabpedido)), ano >= 2023);
+        EXPECT_EQ(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.tabEmpenho)), ano < 2023);
+        EXPECT_TRUE(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.tabRetificacao)));
+        EXPECT_TRUE(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.tabRecDesCovid19)));
+    }
+}
+
+TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
+    const QString pdf = Pdf("homologacao.pdf", "%PDF homologacao");
+    QStringList pedidos;
+    SetSeletorArquivo([&](QWidget *) {
+        pedidos << "escolha";
+        return pdf;
+    });
+    auto ctx = Contexto();
+    ctx.Exercicio = 2024;
+    TFrmAnexarPDFHomologacao w(ctx);
+    w.show();
+    w.FDM->AbrirPedido(501);
+    w.edtpedido->setText("00001/21");
+    w.findChild<QToolButton *>("btnProcurarPDFpedido")->click();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(w.edtCaminhoPdfpedido->text(), pdf);
+    w.btnSalvar->click();
+    EXPECT_EQ(Textos(), QStringList{"Documento anexado ao Pedido com sucesso!"});
+    EXPECT_TRUE(w.edtCaminhoPdfpedido->text().isEmpty());
+    EXPECT_TRUE(w.edtpedido->text().isEmpty());
+    EXPECT_FALSE(w.FDM->qryPedido.Active());
+    // Nothing given: the warning, nothing stored.
+    w.btnSalvar->click();
+    EXPECT_EQ(dialogos->Last().Text, "Nenhum documento informado para salvar!");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 1);
+}
+
+TEST_F(FrmAnexosTest, F2ShowsTheCourtCodesAndSelectingOneSetsTheRow) {
+    TFrmCorrelacionaUniMedida w(Contexto());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.pnUnidadesZUV->isHidden());
+    EXPECT_EQ(w.lista->count(), 16);
+    QTest::keyClick(w.grid, Qt::Key_F2);
+    EXPECT_FALSE(w.pnUnidadesZUV->isHidden());
+    w.lista->setCurrentRow(3);
+    w.findChild<QPushButton *>("btnSelecionarZUV")->click();
+    EXPECT_TRUE(w.pnUnidadesZUV->isHidden());
+    w.btnSalvar->click();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE TCEMT_COD = '4'").toInt(), 1);
+}
+
+TEST_F(FrmAnexosTest, TheMenuHasTheAttachmentAndCorrelationItems) {
+    QWidget janela;
+    QMenuBar barra(&janela);
+    QMenu *config = barra.addMenu(QStringLiteral("Configurações"));
+    MontarMenuAnexos(&barra, config, &janela, [this] { return Contexto(); });
+    ASSERT_EQ(barra.actions().size(), 2);
+    EXPECT_EQ(barra.actions()[0]->text(), "Anexar documentos");
+    QStringList itens;
+    for (QAction *a : barra.actions()[0]->menu()->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Empenhos / Pedidos", QString::fromUtf8("PDF De Homologação")}));
+    itens.clear();
+    for (QAction *a : config->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Correlacionar unidades de medida", "Tipos de documento"}));
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchSortsByTheClickedTitle) {
+    TFrmpesqFor w(Contexto());
+    w.show();
+    w.Procurar();
+    auto &q = w.FDM->QueryFor;
+    auto codigos = [&q] {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIF").AsString();
+        return r;
+    };
+    EXPECT_EQ(codigos(), (QStringList{"2", "1", "3"}));
+    const int coluna = TDataSetTableModel::DoGrid(w.grid)->ColumnOf("CODIF");
+    emit w.grid->horizontalHeader()->sectionClicked(coluna);
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(codigos(), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 0 de 0");
+    w.EDPEDIDO->setText("1");
+    w.EDPEDIDO->editingFinished();
+    EXPECT_EQ(w.EDPEDIDO->text(), "00001/21");
+    w.EDPEDIDO->clear();
+    w.Procurar();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 1 de 2");
+    w.findChild<QPushButton *>("BtnUltimo")->click();
+    EXPECT_EQ(w.stbRegistro->text(), " Registro 2 de 2");
+    EXPECT_EQ(w.FDM->cdsPesq.FieldByName("NUMPED").AsString(), "00002/21");
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "StubLayout.h"
+#include "court/transmissao/RegrasTransmissao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Marcar(TClientDataSet &ds, int numlic) {
+    ASSERT_TRUE(ds.Locate("NUMLIC", numlic));
+    ds.Edit();
+    ds.FieldByName("ENVIAR").SetAsString("S");
+    ds.Post();
+}
+
+TEST(DMTransmitirColare, TransmissionHandsTheCallbackAndKeepsOnlyItsOwnRowsCutToWidth) {
+    TLayoutStub *stub = nullptr;
+    TDMTransmitirColare dm(nullptr, {}, FabricaStub(stub));
+    ASSERT_NE(stub, nullptr);
+    EXPECT_FALSE(dm.Disponivel(TLayoutTransmissao::ContratoAditivo));
+    EXPECT_FALSE(dm.cdsLog.Active());
+
+    dm.Log("E", "antes", "d", "s", "A");
+    EXPECT_EQ(dm.cdsLog.RecordCount(), 1);
+
+    dm.ListarRegistrosEnvio(TLayoutTransmissao::LicitacaoFase1, "03", "2024");
+    EXPECT_EQ(stub->Listagens, QStringList{"202403"});
+    Marcar(stub->Lista, 1);
+    Marcar(stub->Lista, 2);
+    dm.Transmitir(TLayoutTransmissao::LicitacaoFase1, "03", "2024");
+
+    ASSERT_EQ(stub->Transmissoes.size(), 1u);
+    EXPECT_EQ(stub->Transmissoes[0], std::make_pair(QString("03"), QString("2024")));
+    ASSERT_EQ(dm.cdsLog.RecordCount(), 1); // the row logged before the run is gone
+    dm.cdsLog.First();
+    EXPECT_EQ(dm.cdsLog.FieldByName("TIPO").AsString(), "E");
+    EXPECT_EQ(dm.cdsLog.FieldByName("MSG_ERRO").AsString(), "Erro inesperado no envio.");
+    EXPECT_EQ(dm.cdsLog.FieldByName("DETALHE_ERRO").AsString(), QString(5000, 'x'));
+    EXPECT_EQ(dm.cdsLog.FieldByName("SOLUCAO").AsString(), "Verifique.");
+    EXPECT_EQ(dm.cdsLog.FieldByName("ARQUIVO").AsString(), "STUB");
+
+    // A run without failures leaves the log open and empty.
+    dm.ListarRegistrosEnvio(TLayoutTransmissao::LicitacaoFase1, "03", "2024");
+    Marcar(stub->Lista, 3);
+    dm.Transmitir(TLayoutTransmissao::LicitacaoFase1, "03", "2024");
+    EXPECT_TRUE(dm.cdsLog.Active());
+    EXPECT_EQ(dm.cdsLog.RecordCount(), 0);
+}
+
+TEST(DMTransmitirColare, EveryFieldIsCutAtItsWidth) {
+    TLayoutStub *stub = nullptr;
+    TDMTransmitirColare dm(nullptr, {}, FabricaStub(stub));
+    dm.Log(QString(3, 'T'), QString(300, 'm'), QString(5001, 'd'), QString(1200, 's'), QString(150, 'a'));
+    EXPECT_EQ(dm.cdsLog.FieldByName("TIPO").AsString().size(), 1);
+    EXPECT_EQ(dm.cdsLog.FieldByName("MSG_ERRO").AsString().size(), 255);
+    EXPECT_EQ(dm.cdsLog.FieldByName("DETALHE_ERRO").AsString().size(), 5000);
+    EXPECT_EQ(dm.cdsLog.FieldByName("SOLUCAO").AsString().size(), 1000);
+    EXPECT_EQ(dm.cdsLog.FieldByName("ARQUIVO").AsString().size(), 100);
+}
+
+TEST(DMTransmitirColare, CallbackKeptByALayoutOutlivingTheModuleDoesNothing) {
+    TProcGenerica guardado;
+    struct TGuarda : TLayoutStub {
+        TProcGenerica *destino;
+        void SetAddLog(TProcGenerica p) override { *destino = p; }
+    };
+    auto fabrica = [&](TLayoutTransmissao l,
+                       const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::Dispensa)
+            return nullptr;
+        auto g = std::make_unique<TGuarda>();
+        g->destino = &guardado;
+        return g;
+    };
+    {
+        TDMTransmitirColare dm(nullptr, {}, fabrica);
+        dm.ListarRegistrosEnvio(TLayoutTransmissao::Dispensa, "01", "2024");
+        dm.Transmitir(TLayoutTransmissao::Dispensa, "01", "2024");
+    }
+    ASSERT_TRUE(guardado);
+    guardado("E", "m", "d", "s", "a"); // no crash
+}
+
+TEST(RegrasTransmissao, FilterPartsInOrderQuotedAndSkippedWhenEmpty) {
+    TFiltrosTransmissao f;
+    f.Entidade = "3";
+    f.Licitacao = "000012/24";
+    f.NomeContratado = " ab ";
+    EXPECT_EQ(TRegrasTransmissao::MontarFiltro(f),
+              "EMPRESA = 3 AND PROCLIC = '000012/24' AND CONTRATADONOME LIKE 'ab%'");
+
+    TFiltrosTransmissao g;
+    g.Licitacao = "      /  "; // an untouched mask
+    g.Contrato = "0001/24";
+    g.CampoContrato = "CONTRATO";
+    g.Termo = "00002/24";
+    g.Empenho = "15";
+    g.Contratado = "7";
+    g.NomeContratado = "D'Ávila";
+    g.DocContratado = "12.345";
+    EXPECT_EQ(TRegrasTransmissao::MontarFiltro(g),
+              "CONTRATO = '0001/24' AND TERMO = '00002/24' AND NEMPG = 15 AND CODIF = 7 AND "
+              "CONTRATADONOME LIKE 'D''Ávila%' AND CPFCNPJ LIKE '12.345%'");
+    EXPECT_EQ(TRegrasTransmissao::MontarFiltro({}), "");
+}
+
+TEST(RegrasTransmissao, FilterWorksOnTheDataset) {
+    TLayoutStub s;
+    s.ListarRegistrosEnvio("01", "2024");
+    TFiltrosTransmissao f;
+    f.Entidade = "3";
+    f.Licitacao = "000012/24";
+    s.Lista.SetFilter(TRegrasTransmissao::MontarFiltro(f));
+    s.Lista.SetFiltered(true);
+    EXPECT_EQ(s.Lista.RecordCount(), 1);
+    EXPECT_EQ(s.Lista.FieldByName("NUMLIC").AsInteger(), 2);
+}
+
+TEST(RegrasTransmissao, YearsAndOrdersMode) {
+    const QStringList anos2027 = TRegrasTransmissao::Anos(2027);
+    EXPECT_EQ(anos2027.first(), "2027");
+    EXPECT_EQ(anos2027.last(), "2015");
+    EXPECT_EQ(anos2027.size(), 13);
+    EXPECT_EQ(TRegrasTransmissao::Anos(2026).size(), 12);
+    EXPECT_TRUE(TRegrasTransmissao::ModoPedidos("2023"));
+    EXPECT_FALSE(TRegrasTransmissao::ModoPedidos("2022"));
+    EXPECT_FALSE(TRegrasTransmissao::ModoPedidos(""));
+}
+
+TEST(RegrasTransmissao, PasteAndKeyFiltersOfTheDocument) {
+    EXPECT_TRUE(TRegrasTransmissao::ColagemDocValida("12.345.678/0001-90"));
+    EXPECT_TRUE(TRegrasTransmissao::ColagemDocValida("123%"));
+    EXPECT_FALSE(TRegrasTransmissao::ColagemDocValida("12 34"));
+    EXPECT_FALSE(TRegrasTransmissao::ColagemDocValida("12a"));
+    EXPECT_FALSE(TRegrasTransmissao::ColagemDocValida("   "));
+    EXPECT_TRUE(TRegrasTransmissao::TeclaDocValida('7'));
+    EXPECT_TRUE(TRegrasTransmissao::TeclaDocValida(QChar(22)));
+    EXPECT_FALSE(TRegrasTransmissao::TeclaDocValida('a'));
+    EXPECT_FALSE(TRegrasTransmissao::TeclaDocValida(QChar(0x2013)));
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "court/transmissao/windows/FrmTransmitirColare.h"
+#include "../layouts/LayoutFixture.h"
+#include "StubLayout.h"
+#include "court/transmissao/RegrasTransmissao.h"
+#include "foundation/ui/AguardeVista.h"
+#include "foundation/ui/DataSetTableModel.h"
+#include "model/ColareSessao.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+class FrmTransmitirColareTest : public LayoutTest {
+protected:
+    std::unique_ptr<TFrmTransmitirColare> Janela(TFabricaLayoutTransmissao fabrica = {}) {
+        auto f = std::make_unique<TFrmTransmitirColare>(contexto, nullptr, std::move(fabrica));
+        f->AnoAtual = [] { return 2024; };
+        f->Ambiente = [this] { return ambiente; };
+        f->UsuarioProgramadorOuSuporte = [this] { return programador; };
+        f->show();
+        f->cboMes->setCurrentIndex(2);
+        f->cboAno->setCurrentIndex(f->cboAno->findData("2024"));
+        return f;
+    }
+    void Representar() {
+        TRepresentacao r;
+        r.Codigo = 1;
+        sessao->SetRepresentacaoSelecionada(&r);
+        sessao->TokenRepresentacaoSelecionada().Valor = QStringLiteral("token-abc");
+    }
+    // Clicks the tick cell of the row of that key.
+    static void Clicar(TFrmTransmitirColare::TAba &aba, int numlic) {
+        auto *m = TDataSetTableModel::DoGrid(aba.grid);
+        TClientDataSet *ds = m->DataSet();
+        ASSERT_TRUE(ds->Locate("NUMLIC", numlic));
+        const QModelIndex i = m->index(m->CurrentRow(), m->ColumnOf("ENVIAR"));
+        aba.grid->setCurrentIndex(i);
+        emit aba.grid->clicked(i);
+    }
+    static QString Celula(TFrmTransmitirColare::TAba &aba, int linha, const char *campo) {
+        auto *m = TDataSetTableModel::DoGrid(aba.grid);
+        return m->data(m->index(linha, m->ColumnOf(campo)), Qt::DisplayRole).toString();
+    }
+
+    TRecordingDialogService::TScope dialogos;
+    TColareAmbiente ambiente = TColareAmbiente::Teste;
+    bool programador = false;
+    TLayoutStub *stub = nullptr;
+};
+
+TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainUnticked) {
+    Representar();
+    auto f = Janela(FabricaStub(stub));
+    // Only the layouts available have a tab.
+    EXPECT_EQ(f->pgcLayouts->count(), 1);
+    EXPECT_EQ(f->Aba(TLayoutTransmissao::Dispensa), nullptr);
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(f->cboAno->itemText(0), "2024");
+
+    aba->btnListar->click();
+    ASSERT_EQ(TDataSetTableModel::DoGrid(aba->grid)->rowCount(), 3);
+    Clicar(*aba, 1);
+    Clicar(*aba, 2);
+    stub->Lista.Locate("NUMLIC", 1);
+    EXPECT_EQ(Celula(*aba, stub->Lista.RecNo() - 1, "ENVIAR"), "S");
+
+    aba->btnTransmitir->click();
+    ASSERT_EQ(stub->Transmissoes.size(), 1u);
+    EXPECT_EQ(stub->Transmissoes[0], std::make_pair(QString("03"), QString("2024")));
+    ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+    EXPECT_EQ(f->DM()->cdsLog.FieldByName("DETALHE_ERRO").AsString().size(), 5000);
+    // Row 1 went; rows 2 and 3 are back, unticked and unfiltered.
+    auto *m = TDataSetTableModel::DoGrid(aba->grid);
+    ASSERT_EQ(m->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(Celula(*aba, r, "ENVIAR"), "N");
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+}
+
+TEST_F(FrmTransmitirColareTest, ChecksBeforeTheSend) {
+    const QString semRep = TRegrasTransmissao::kMsgSemRepresentacao;
+    const QString semToken = TRegrasTransmissao::kMsgSemToken;
+    struct TCaso {
+        bool programador;
+        TColareAmbiente ambiente;
+        int resposta; // to the question, when asked
+        bool representacao;
+        QString token;
+        bool perguntado;
+        QString erro; // empty: sent
+        bool enviado;
+    } casos[] = {
+        {true, TColareAmbiente::Oficial, mrNo, true, "t", true, {}, false},
+        {true, TColareAmbiente::Oficial, mrYes, true, "t", true, {}, true},
+        {true, TColareAmbiente::Teste, mrNo, true, "t", false, {}, true},
+        {false, TColareAmbiente::Oficial, mrNo, true, "t", false, {}, true},
+        {false, TColareAmbiente::Teste, mrNo, false, "t", false, semRep, false},
+        {false, TColareAmbiente::Teste, mrNo, true, "  ", false, semToken, false},
+        {true, TColareAmbiente::Oficial, mrYes, true, "", true, semToken, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.programador << int(c.ambiente) << c.resposta << c.representacao
+                                        << c.token.toStdString());
+        dialogos->Clear();
+        programador = c.programador;
+        ambiente = c.ambiente;
+        sessao->SetRepresentacaoSelecionada(nullptr);
+        if (c.representacao) {
+            TRepresentacao r;
+            sessao->SetRepresentacaoSelecionada(&r);
+        }
+        sessao->TokenRepresentacaoSelecionada().Valor = c.token;
+        auto f = Janela(FabricaStub(stub));
+        auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+        aba->btnListar->click();
+        Clicar(*aba, 1);
+        dialogos->QueueAnswer(c.resposta);
+        aba->btnTransmitir->click();
+        EXPECT_EQ(stub->Transmissoes.size(), c.enviado ? 1u : 0u);
+        const auto regs = dialogos->Registros();
+        ASSERT_EQ(regs.isEmpty() ? false : regs.first().Text == TRegrasTransmissao::kMsgAmbienteOficial,
+                  c.perguntado);
+        if (c.perguntado) {
+            EXPECT_EQ(regs.first().DefaultButton, mbNo);
+        }
+        if (!c.erro.isEmpty()) {
+            EXPECT_EQ(regs.last().Text, c.erro);
+            EXPECT_EQ(regs.last().Kind, TMsgDlgType::mtError);
+        }
+    }
+}
+
+TEST_F(FrmTransmitirColareTest, NothingTickedWarnsAndLists) {
+    auto f = Janela(FabricaStub(stub));
+    f->Aba(TLayoutTransmissao::LicitacaoFase1)->btnTransmitir->click();
+    EXPECT_EQ(dialogos->Last().Text, "Nenhum registro selecionado para transmissão.");
+    EXPECT_TRUE(stub->Transmissoes.empty());
+    EXPECT_EQ(stub->Listagens, QStringList{"202403"});
+}
+
+TEST_F(FrmTransmitirColareTest, WaiverSentFromTheWindowLeavesTheListWithItsKeyStored) {
+    colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("9001", "R1"));
+    Representar();
+    auto f = Janela();
+    f->cboAno->setCurrentIndex(f->cboAno->findData("2021"));
+    auto *aba = f->Aba(TLayoutTransmissao::Dispensa);
+    ASSERT_NE(aba, nullptr);
+    f->pgcLayouts->setCurrentWidget(aba->Pagina);
+    aba->btnListar->click();
+    Clicar(*aba, 10);
+    aba->btnTransmitir->click();
+    EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 0);
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 10").toString(), "9001");
+    TClientDataSet *ds = TDataSetTableModel::DoGrid(aba->grid)->DataSet();
+    EXPECT_FALSE(ds->Locate("NUMLIC", 10));
+    EXPECT_GT(ds->RecordCount(), 0);
+}
+
+TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
+    // A layout set with the amendment tab, which has the document edit.
+    TLayoutStub *aditivo = nullptr;
+    auto f = Janela(
+        [&](TLayoutTransmissao l, const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+            if (l != TLayoutTransmissao::ContratoAditivo)
+                return nullptr;
+            auto s = std::make_unique<TLayoutStub>();
+            aditivo = s.get();
+            return s;
+        });
+    QLineEdit *doc = f->Aba(TLayoutTransmissao::ContratoAditivo)->edtDoc;
+    QApplication::clipboard()->setText("12 34");
+    doc->paste();
+    EXPECT_EQ(doc->text(), "");
+    QApplication::clipboard()->setText("12.345/0001-9");
+    doc->paste();
+    EXPECT_EQ(doc->text(), "12.345/0001-9");
+}
+
+} // namespace

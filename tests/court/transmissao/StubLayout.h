@@ -1,0 +1,68 @@
+#pragma once
+// A layout of the first-send screen without a court: three rows of entity 3; a send of the ticked
+// rows "sends" them (they leave the list) except the row NUMLIC 2, which fails with a long detail.
+#include "court/transmissao/DMTransmitirColare.h"
+
+#include <QSet>
+#include <vector>
+
+class TLayoutStub : public ILayoutTransmissao {
+public:
+    TLayoutStub() {
+        for (auto [n, campo, tam] :
+             {std::tuple{"ENVIAR", TFieldType::ftString, 1}, std::tuple{"EMPRESA", TFieldType::ftInteger, 0},
+              std::tuple{"EMPRESANOME", TFieldType::ftString, 60},
+              std::tuple{"PROCLIC", TFieldType::ftString, 9}, std::tuple{"NUMLIC", TFieldType::ftInteger, 0}})
+            Lista.FieldDefs().push_back({QString::fromLatin1(n), campo, tam});
+    }
+    void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) override {
+        Listagens.push_back(Ano + Mes);
+        if (Lista.Active())
+            Lista.Close();
+        Lista.CreateDataSet();
+        for (int n = 1; n <= 3; ++n) {
+            if (Enviados.contains(n))
+                continue;
+            Lista.Append();
+            Lista.FieldByName("ENVIAR").SetAsString("N");
+            Lista.FieldByName("EMPRESA").SetAsInteger(3);
+            Lista.FieldByName("EMPRESANOME").SetAsString("3 - Prefeitura");
+            Lista.FieldByName("PROCLIC").SetAsString(QStringLiteral("%1/24").arg(n * 6, 6, 10, QChar('0')));
+            Lista.FieldByName("NUMLIC").SetAsInteger(n);
+            Lista.Post();
+        }
+    }
+    void SetAddLog(TProcGenerica Proc) override { Log = std::move(Proc); }
+    void TransmitirJSON(const QString &Mes, const QString &Ano) override {
+        Transmissoes.push_back({Mes, Ano});
+        Lista.SetFiltered(false);
+        Lista.SetFilter("ENVIAR = 'S'");
+        Lista.SetFiltered(true);
+        for (Lista.First(); !Lista.Eof(); Lista.Next()) {
+            const int n = Lista.FieldByName("NUMLIC").AsInteger();
+            if (n == 2)
+                Log("E", "Erro inesperado no envio.", QString(6000, 'x'), "Verifique.", "STUB");
+            else
+                Enviados.insert(n);
+        }
+    }
+    TClientDataSet &VisualizaEnvio() override { return Lista; }
+
+    TClientDataSet Lista;
+    TProcGenerica Log;
+    QSet<int> Enviados;
+    std::vector<std::pair<QString, QString>> Transmissoes;
+    QStringList Listagens;
+};
+
+// A screen data module whose phase-1 layout is the stub and whose other layouts are absent.
+inline TFabricaLayoutTransmissao FabricaStub(TLayoutStub *&stub) {
+    return
+        [&stub](TLayoutTransmissao l, const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+            if (l != TLayoutTransmissao::LicitacaoFase1)
+                return nullptr;
+            auto s = std::make_unique<TLayoutStub>();
+            stub = s.get();
+            return s;
+        };
+}
