@@ -565,6 +565,45 @@ void FillContabilMensal(TFDConnection &c, int ano) {
                 {"CODOBRA", a.ficha == 901 ? QVariant(1) : QVariant(QMetaType(QMetaType::Int))},
                 {"VINGRUPO", "100"},
                 {"PRODU", QStringLiteral("Anulação parcial do empenho %1").arg(a.pkempa)}});
+    // The consolidated debt: a bank loan carried from 2024, amortized monthly, and a social-security
+    // instalment agreement registered in March.
+    const struct {
+        int pkdiv, grupo, tipo;
+        const char *lei;
+        QDate leiData, inscricao;
+    } dividas[] = {{1, 1, 1, "1820", QDate(2023, 11, 20), QDate(2024, 2, 1)},
+                   {2, 4, 6, "1911", QDate(ano, 2, 25), QDate(ano, 3, 12)}};
+    for (const auto &d : dividas) {
+        Insert(c, "DIVIDA",
+               {{"PKDIV", d.pkdiv},
+                {"NDIV", QStringLiteral("%1/%2").arg(d.pkdiv).arg(d.inscricao.year())},
+                {"EMPRESA", emp},
+                {"PODER", "02"},
+                {"ORGAO", "002"},
+                {"UNIDADE", "01"},
+                {"CODIF", 2},
+                {"LEI", QLatin1String(d.lei)},
+                {"LEI_DATA", d.leiData},
+                {"DATA_INSCR", d.inscricao},
+                {"ORIGEM", 1},
+                {"NATUREZA", 2},
+                {"GRUPO", d.grupo},
+                {"TIPO", d.tipo}});
+        Insert(c, "DIVIDA_PARCELA", {{"PKDIVPARC", d.pkdiv}, {"PKDIV", d.pkdiv}});
+    }
+    const struct {
+        int pkdivparc, tipo;
+        QDate data;
+        int valor;
+    } movimentos[] = {{1, 1, QDate(2024, 2, 1), 1200000}, {1, 4, QDate(ano, 1, 10), -25000},
+                      {1, 4, QDate(ano, 2, 10), -25000},  {1, 4, QDate(ano, 3, 10), -25000},
+                      {1, 2, QDate(ano, 3, 31), 3150},    {2, 1, QDate(ano, 3, 12), 86400}};
+    for (const auto &m : movimentos)
+        Insert(c, "DIVIDA_PARCELA_MOV",
+               {{"PKDIVPARC", m.pkdivparc},
+                {"TIPO_LAN", m.tipo},
+                {"DTLAN", m.data},
+                {"VALOR", Cur(Currency::FromInt(m.valor))}});
     FillLiquidacoesERestos(c, ano);
     FillPagamentos(c, ano);
 }

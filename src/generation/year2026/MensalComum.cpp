@@ -131,11 +131,22 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
         {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
         {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},     {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},
-        {"TFR", GeraMensalTFR}};
+        {"TFR", GeraMensalTFR}, {"DFR", GeraMensalDFR},     {"DIC", GeraMensalDIC}, {"DCL", GeraMensalDCL},
+        {"PAR", GeraMensalPAR}, {"AAL", GeraMensalAAL}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),
                            [p, escritor](const QString &mes) { escritor(*p, mes); });
+    }
+    // the procurement files the court receives as their trailer alone; filler = record width - 8
+    const std::pair<const char *, int> soTrailer[] = {{"DMR", 27},  {"ABL", 1026}, {"RPL", 389},
+                                                      {"HBL", 921}, {"JGL", 321},  {"HML", 321},
+                                                      {"PRL", 330}, {"ARP", 670},  {"DSI", 1038}};
+    for (const auto &[codigo, filler] : soTrailer) {
+        const QString cod = QLatin1String(codigo);
+        const int f = filler;
+        g.RegistraEscritor(mensal, cod,
+                           [p, cod, f](const QString &mes) { GeraMensalSoTrailer(*p, cod, mes, f); });
     }
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         // the validator is asked for on the first source of the file, not before

@@ -39,6 +39,18 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTFR(TDmArqsBase &g, const QString &mes);
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
+void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
+// Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type
+// (null counts as none of the listed values).
+QString TipoLancamentoDivida(const QVariant &origem, const QVariant &natureza, const QVariant &grupo,
+                             const QVariant &tipo);
+void GeraMensalDCL(TDmArqsBase &g, const QString &mes);
+// The actuarial projection, written whole whenever the client record's main entity is of type 08.
+void GeraMensalPAR(TDmArqsBase &g, const QString &mes);
+void GeraMensalAAL(TDmArqsBase &g, const QString &mes);
+// A monthly file that holds its trailer alone (filler `filler`): CON, AAL and the procurement files.
+void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler);
 
 // ---- court bank accounts
 // Fills the court columns of the bank-account details of the run's entities from the account register

@@ -137,9 +137,5 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalCON(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("CON"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        g.FechaArquivo(931);
-    });
+    GeraMensalSoTrailer(g, QStringLiteral("CON"), mes, 931);
 }

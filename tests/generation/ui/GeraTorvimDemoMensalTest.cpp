@@ -56,9 +56,10 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     QStringList codigos;
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-    ASSERT_EQ(codigos,
-              QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL", "EOC",
-                           "LQD", "ALQ",   "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB", "TRB", "TFR"}))
+    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP",
+                                    "ANL", "EOC",   "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP",
+                                    "CON", "CTB",   "TRB", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL",
+                                    "DMR", "ABL",   "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -85,19 +86,27 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
 
     const QString pasta = saida.path() + u'/';
     const std::pair<QString, int> larguras[] = {
-        {"IDE.TXT", 28},      {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
-        {"AOC0326.txt", 86},  {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
-        {"EOC0326.txt", 77},  {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"OPS0326.txt", 443},
-        {"AOP0326.txt", 391}, {"RSP0326.txt", 157}, {"CON0326.txt", 939}, {"REC0326.txt", 160},
-        {"ARE0326.txt", 289}, {"EXT0326.txt", 90},  {"AEX0326.txt", 78},  {"CTB0326.txt", 96},
-        {"TRB0326.txt", 77},  {"TFR0326.txt", 59}};
+        {"IDE.TXT", 28},       {"ORGAO.TXT", 413},   {"ISI0326.txt", 638}, {"UOC0326.txt", 390},
+        {"AOC0326.txt", 86},   {"COB0326.txt", 324}, {"EMP0326.txt", 979}, {"ANL0326.txt", 349},
+        {"EOC0326.txt", 77},   {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"OPS0326.txt", 443},
+        {"AOP0326.txt", 391},  {"RSP0326.txt", 157}, {"CON0326.txt", 939}, {"REC0326.txt", 160},
+        {"ARE0326.txt", 289},  {"EXT0326.txt", 90},  {"AEX0326.txt", 78},  {"CTB0326.txt", 96},
+        {"TRB0326.txt", 77},   {"TFR0326.txt", 59},  {"DFR0326.txt", 213}, {"DIC0326.txt", 216},
+        {"DCL0326.txt", 90},   {"PAR0326.txt", 62},  {"AAL0326.txt", 287}, {"DMR0326.txt", 35},
+        {"ABL0326.txt", 1034}, {"RPL0326.txt", 397}, {"HBL0326.txt", 929}, {"JGL0326.txt", 329},
+        {"HML0326.txt", 329},  {"PRL0326.txt", 338}, {"ARP0326.txt", 678}, {"DSI0326.txt", 1046}};
+    // files that may hold their trailer alone: the contracts, the organ changes, the procurement files,
+    // the actuarial projection (which only a pension scheme as the main entity reports) and the detail
+    // groups of the sources (the demo's sources have none)
+    const QStringList soTrailer{"IDE.TXT",     "DFR0326.txt", "CON0326.txt", "PAR0326.txt", "AAL0326.txt",
+                                "DMR0326.txt", "ABL0326.txt", "RPL0326.txt", "HBL0326.txt", "JGL0326.txt",
+                                "HML0326.txt", "PRL0326.txt", "ARP0326.txt", "DSI0326.txt"};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = Bytes(pasta + nome);
         ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
         const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
-        EXPECT_GE(linhas.size(), nome == u"IDE.TXT" || nome == u"CON0326.txt" ? 1 : 2)
-            << "real records besides the trailer";
+        EXPECT_GE(linhas.size(), soTrailer.contains(nome) ? 1 : 2) << "real records besides the trailer";
         for (int i = 0; i < linhas.size(); ++i) {
             QByteArray linha = linhas[i];
             if (i + 1 < linhas.size()) {
