@@ -21,6 +21,11 @@ QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVaria
     return CodigoFonte(grupo, codigo, vinculo, TFormaCodigoFonte::Inteiro);
 }
 
+QString FonteBalancoDaLinha(TClientDataSet *d) {
+    return FonteBalanco(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
+                        d->FieldByName("VINGRUPO").Value());
+}
+
 void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function<void()> &corpo) {
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);

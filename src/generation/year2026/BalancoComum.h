@@ -47,6 +47,8 @@ QString ParametrosBalanco(const TDmArqsBase &g, QVariantMap &params);
 // digits ("00" for 869), then the binding group when given (the six-digit fields). Group 1 with code 5
 // is "105" in every file and record.
 QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo = QVariant());
+// The same, from a row's FONGRUPO, FONCODIGO and VINGRUPO.
+QString FonteBalancoDaLinha(TClientDataSet *d);
 
 // Opens the file and runs its body. A failure after the file was opened (a database error, a value that
 // cannot be written) leaves the file without trailer (the core drops the unfinished copy), shows the

@@ -105,18 +105,14 @@ void GeraBalancoAFD(TDmArqsBase &g) {
                           g.FormataCampo("V", Campo(ds, "VLRSAIDA"), 13, "vlrSaida"),
                           g.FormataCampo("V", Campo(ds, "VLRSALDOFINAL"), 13, "vlrsaldoFinal")});
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), seq()}));
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
                  !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N",
-                                                   FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
-                                                                fontes->FieldByName("FONCODIGO").Value(),
-                                                                fontes->FieldByName("VINGRUPO").Value()),
-                                                   6, "FonteRecurso"),
-                                    valores(fontes), g.FormataCampo("S", QString(), 20), seq()}));
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));
         }
         g.FechaArquivo(104);
     });
@@ -146,18 +142,14 @@ void GeraBalancoAFR(TDmArqsBase &g) {
                           g.FormataCampo("V", Campo(ds, "VLENCAMPACAO"), 13, "vlEncampacao"),
                           g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlSaldoAtual")});
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), seq()}));
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
                  !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N",
-                                                   FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
-                                                                fontes->FieldByName("FONCODIGO").Value(),
-                                                                fontes->FieldByName("VINGRUPO").Value()),
-                                                   6, "FonteRecurso"),
-                                    valores(fontes), seq()}));
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), CampoSequencia(g)}));
         }
         g.FechaArquivo(295);
     });

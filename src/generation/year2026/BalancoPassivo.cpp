@@ -369,7 +369,6 @@ void GeraBalancoPFD(TDmArqsBase &g) {
                           g.FormataCampo("V", Campo(ds, "VLENCAMPACAO"), 13, "vlencampacao"),
                           g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlsaldoatual")});
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
             if (Valor(q, "VLSALDOATUAL") < Currency())
@@ -390,19 +389,16 @@ void GeraBalancoPFD(TDmArqsBase &g) {
                                    "configurações do módulo e verifique: \rEntidade: ") +
                         Campo(q, "UG") + QStringLiteral(" - ") + especificacao,
                     QString(), g.Seq);
-            g.GravaLinha(Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), seq()}));
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
             // A typed match, so a title with an apostrophe finds its sources.
             for (FiltraDetalhe(
                      fontes, q,
                      {"UG", "CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO", "DESDOBRATIPO"});
                  !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N",
-                                                   FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
-                                                                fontes->FieldByName("FONCODIGO").Value(),
-                                                                fontes->FieldByName("VINGRUPO").Value()),
-                                                   6, "FonteRecurso"),
-                                    valores(fontes), seq()}));
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), CampoSequencia(g)}));
         }
         g.FechaArquivo(297);
     });

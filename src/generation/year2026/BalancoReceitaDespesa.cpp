@@ -188,12 +188,12 @@ void GeraBalancoREC(TDmArqsBase &g) {
                           g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "CodOrgao"),
                           g.FormataCampo("N", Rubrica(ds), 9, "Rubrica")});
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(Junta({inicio("10", q), g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
                                 g.FormataCampo("V", Campo(q, "VLPREVISTO"), 13, "VlPrevisto"),
                                 g.FormataCampo("V", Campo(q, "VLATUALIZADO"), 13, "VlAtualizado"),
-                                g.FormataCampo("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado"), seq()}));
+                                g.FormataCampo("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado"),
+                                CampoSequencia(g)}));
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "RUBRICA"}); !fontes->Eof(); fontes->Next()) {
                 const QString fonte = FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
                                                    fontes->FieldByName("FONCODIGO").Value());
@@ -201,14 +201,14 @@ void GeraBalancoREC(TDmArqsBase &g) {
                                     g.FormataCampo("V", Campo(fontes, "VLPREVISTO"), 13, "VlPrevisto"),
                                     g.FormataCampo("V", Campo(fontes, "VLATUALIZADO"), 13, "VlAtualizado"),
                                     g.FormataCampo("V", Campo(fontes, "VLARRECADADO"), 13, "VlArrecadado"),
-                                    g.FormataCampo("S", QString(), 97), seq()}));
+                                    g.FormataCampo("S", QString(), 97), CampoSequencia(g)}));
                 for (FiltraDetalhe(detalhes, fontes, {"CODORGAO", "RUBRICA", "FONGRUPO", "FONCODIGO"});
                      !detalhes->Eof(); detalhes->Next())
                     g.GravaLinha(
                         Junta({inicio("12", detalhes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
                                g.FormataCampo("N", Campo(detalhes, "VINGRUPO"), 3, "vingrupo"),
                                g.FormataCampo("V", Campo(detalhes, "VLARRECADADO"), 13, "VlArrecadado"),
-                               g.FormataCampo("S", QString(), 120), seq()}));
+                               g.FormataCampo("S", QString(), 120), CampoSequencia(g)}));
             }
         }
         g.FechaArquivo(150);
@@ -261,25 +261,25 @@ void GeraBalancoDES(TDmArqsBase &g) {
                 "N", FonteBalanco(ds->FieldByName("FONGRUPO").Value(), ds->FieldByName("FONCODIGO").Value()),
                 3, "FonteRecurso");
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         const QStringList chavesElemento = kColunasAcao + QStringList{"ELEMENTODESPESA"};
         const QStringList chavesFonte = chavesElemento + QStringList{"FONGRUPO", "FONCODIGO"};
 
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(Junta({acao("10", q), g.FormataCampo("S", Campo(q, "DESCPROJATIV"), 200),
-                                orcamento(q), g.FormataCampo("S", QString(), 39), seq()}));
+                                orcamento(q), g.FormataCampo("S", QString(), 39), CampoSequencia(g)}));
             for (FiltraDetalhe(elementos, q, kColunasAcao); !elementos->Eof(); elementos->Next()) {
-                g.GravaLinha(Junta({acao("11", elementos), elemento(elementos), orcamento(elementos),
-                                    execucao(elementos), g.FormataCampo("S", QString(), 155), seq()}));
+                g.GravaLinha(
+                    Junta({acao("11", elementos), elemento(elementos), orcamento(elementos),
+                           execucao(elementos), g.FormataCampo("S", QString(), 155), CampoSequencia(g)}));
                 for (FiltraDetalhe(fontes, elementos, chavesElemento); !fontes->Eof(); fontes->Next()) {
                     g.GravaLinha(
                         Junta({acao("12", fontes), elemento(fontes), fonte(fontes), orcamento(fontes),
-                               execucao(fontes), g.FormataCampo("S", QString(), 152), seq()}));
+                               execucao(fontes), g.FormataCampo("S", QString(), 152), CampoSequencia(g)}));
                     for (FiltraDetalhe(detalhes, fontes, chavesFonte); !detalhes->Eof(); detalhes->Next())
                         g.GravaLinha(Junta(
                             {acao("13", detalhes), elemento(detalhes), fonte(detalhes),
                              g.FormataCampo("N", Campo(detalhes, "DETFONTERECURSO"), 3, "detFonteRecurso"),
-                             execucao(detalhes), g.FormataCampo("S", QString(), 292), seq()}));
+                             execucao(detalhes), g.FormataCampo("S", QString(), 292), CampoSequencia(g)}));
                 }
             }
         }

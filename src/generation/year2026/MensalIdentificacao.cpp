@@ -248,7 +248,6 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
             auto escolaridade = [&]() {
                 return g.FormataCampo("N", Campo(resp, "ESCOLARIDADE"), 2, "escolaridade");
             };
-            auto seq = [&]() { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
 
             for (const QStringList &tipos : {QStringList{"1", "2"}, QStringList{"3"}}) {
                 for (FiltraResponsaveis(resp, codOrgao, tipos); !resp->Eof(); resp->Next())
@@ -257,18 +256,18 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
                                g.FormataCampo("N", Campo(resp, "TIPORESP"), 1, "TipoResp"),
                                g.FormataCampo("S", fim, 8), g.FormataCampo("S", Campo(resp, "NOME"), 50),
                                g.FormataCampo("S", Campo(resp, "CARGO"), 50), endereco(80), escolaridade(),
-                               g.FormataCampo("S", QString(), 58), seq()}));
+                               g.FormataCampo("S", QString(), 58), CampoSequencia(g)}));
             }
             for (FiltraResponsaveis(resp, codOrgao, {"4"}); !resp->Eof(); resp->Next())
                 g.GravaLinha(Junta({inicio("12"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
                                     g.FormataCampo("S", Campo(resp, "NOME"), 50),
                                     g.FormataCampo("S", Campo(resp, "CRC"), 11),
                                     g.FormataCampo("S", Campo(resp, "UF_CRC"), 2), terceiro(), endereco(80),
-                                    escolaridade(), seq()}));
+                                    escolaridade(), CampoSequencia(g)}));
             for (FiltraResponsaveis(resp, codOrgao, {"5"}); !resp->Eof(); resp->Next())
                 g.GravaLinha(Junta({inicio("13"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
                                     g.FormataCampo("S", Campo(resp, "NOME"), 50), endereco(80),
-                                    escolaridade(), g.FormataCampo("S", QString(), 109), seq()}));
+                                    escolaridade(), g.FormataCampo("S", QString(), 109), CampoSequencia(g)}));
             for (FiltraResponsaveis(resp, codOrgao, {"6"}); !resp->Eof(); resp->Next()) {
                 const QString oab = Campo(resp, "OAB").trimmed();
                 if (oab.isEmpty() || StrToIntDef(SomenteNumeros(oab), 0) == 0)
@@ -288,7 +287,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
                     Junta({inicio("14"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
                            g.FormataCampo("S", Campo(resp, "NOME"), 50), g.FormataCampo("N", oab, 8, "oab"),
                            g.FormataCampo("S", Campo(resp, "UFOAB"), 2), terceiro(), endereco(80),
-                           g.FormataCampo("S", QString(), 5), seq()}));
+                           g.FormataCampo("S", QString(), 5), CampoSequencia(g)}));
             }
         }
         g.FechaArquivo(382);

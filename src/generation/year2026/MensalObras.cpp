@@ -139,10 +139,9 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
                       ents),
             p);
         TClientDataSet &obras = q2->DataSet();
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         for (q1->First(); !q1->Eof(); q1->Next()) {
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Classificacao(g, &q1->DataSet()),
-                                g.FormataCampo("S", QString(), 38), seq()}));
+                                g.FormataCampo("S", QString(), 38), CampoSequencia(g)}));
             FiltraPorCampo(&obras, QStringLiteral("PKEMP"),
                            q1->FieldByName(QStringLiteral("PKEMP")).AsString());
             for (; !q2->Eof(); q2->Next())
@@ -152,7 +151,7 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
                            g.FormataCampo("N", q2->FieldByName("CODOBRA").AsString(), 4, "CodObra"),
                            g.FormataCampo("N", q2->FieldByName("ANOOBRA").AsString(), 4, "AnoObra"),
                            g.FormataCampo("V", q2->FieldByName("VLREMPENHO").AsString(), 13, "vlrempenho"),
-                           g.FormataCampo("S", QString(), 15), seq()}));
+                           g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
         }
         g.FechaArquivo(69);
     });

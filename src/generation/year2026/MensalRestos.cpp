@@ -102,7 +102,6 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                           g.FormataCampo("DSBARRA", Campo(d, "DTEMPENHO"), 8, "DtEmpenho"),
                           g.FormataCampo("S", Campo(d, "NOMECREDOR"), 50)});
         };
-        auto seq = [&] { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); };
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             if (q->FieldByName("VLRORIGINAL").AsCurrency() == Currency())
@@ -117,7 +116,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
             g.GravaLinha(
                 Junta({inicio("10", q), g.FormataCampo("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal"),
                        g.FormataCampo("V", Campo(q, "SLDANTERIOR"), 13, "SldAnterior"),
-                       g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), seq()}));
+                       g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), CampoSequencia(g)}));
             // numbered within the date of the cancellation
             FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
             int numero = 0;
@@ -129,7 +128,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                 g.GravaLinha(Junta({inicio("11", cancel), g.FormataCampo("DSBARRA", data, 8, "DtCancel"),
                                     g.FormataCampo("N", QString::number(numero), 3, "nrCancel"),
                                     g.FormataCampo("V", Campo(cancel, "VLRCANCEL"), 13, "VlrCancel"),
-                                    g.FormataCampo("S", QString(), 15), seq()}));
+                                    g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
             }
         }
         g.FechaArquivo(149);
