@@ -2,6 +2,7 @@
 #include "generation/core/DmArqsBase.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
 #include "platform/ValueText.h"
@@ -237,6 +238,11 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
 
 void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
                                   const std::optional<QStringList> &codigos, const QStringList &omitidos) {
+    // The files of one run are read from one view of the database: one transaction (an explicit
+    // transaction is a snapshot) holds every read and repair of the writers, so a desk that commits
+    // meanwhile shows in none of the files. Committed when the writers are through; a failed or
+    // cancelled run leaves no repair of its writers behind.
+    TTransacaoEscopo instantaneo(*m_ctx.Conexao);
     const auto escritores = m_escritores.value(tipo);
     if (codigos) {
         for (const QString &codigo : *codigos) {
@@ -244,6 +250,7 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
             if (it != escritores.constEnd())
                 (*it)(mes);
         }
+        instantaneo.Commit();
         return;
     }
     int total = 0;
@@ -256,6 +263,7 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
         if (it != escritores.constEnd() && !omitidos.contains(a.Codigo))
             (*it)(mes);
     }
+    instantaneo.Commit();
 }
 
 void TDmArqsBase::DocumentosLOA() {
@@ -352,6 +360,8 @@ void TDmArqsBase::AtualizaDeducoesFundeb() {
                                           "|| SUBSTRING(P.NUMERO FROM 7 FOR 1) || '.' || SUBSTRING(P.NUMERO "
                                           "FROM 8 FOR 1) || '.' FROM 1 FOR 12) "
                                           "FROM PEGA_NUMERO(R.CODRE) P ROWS 1)");
+    // Both columns are repaired together or not at all.
+    TTransacaoEscopo transacao(*m_ctx.Conexao);
     qry1->SetSQL(QStringLiteral("UPDATE RECORC_DEDUCOES R SET R.COD_TCE = %1 "
                                 "WHERE COALESCE(R.COD_TCE, '') IS DISTINCT FROM %1")
                      .arg(codigo));
@@ -360,4 +370,5 @@ void TDmArqsBase::AtualizaDeducoesFundeb() {
         "UPDATE RECORC_DEDUCOES R SET R.NOMRE_TCE = (SELECT FIRST 1 T.NOMREC FROM RECTAB T "
         "WHERE T.CODRE = R.CODRE_REF AND T.DB = R.DB) WHERE R.NOMRE_TCE IS NULL OR R.NOMRE_TCE = ''"));
     qry1->ExecSQL();
+    transacao.Commit();
 }

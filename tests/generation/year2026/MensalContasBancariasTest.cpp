@@ -137,6 +137,16 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
     EXPECT_EQ(depois, antes);
 }
 
+TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
+    // a unit of the same code kept under another entity column, with another court code
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 2, '02', '001', '02', '01002', 'OUTRA BASE', 7)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
+    EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
+}
+
 TEST_F(ReparoContasTest, SessionContextsAreGivenBackAsTheyWere) {
     Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
     auto g = NovoMensal();
