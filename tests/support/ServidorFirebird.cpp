@@ -53,7 +53,30 @@ QProcessEnvironment Ambiente(const QString &pasta) {
 
 TServidorFirebird::TServidorFirebird()
     : m_pasta(QDir::tempPath() + QStringLiteral("/zuvgo-servidor-XXXXXX")) {
-    m_disponivel = Prepara() && Inicia();
+    if (!Prepara())
+        return;
+    // the port chosen may have been taken by another test in between: a few more, each a new one
+    for (int tentativa = 0; tentativa < 3 && !m_disponivel; ++tentativa) {
+        if (tentativa > 0 && !((m_porta = PortaLivreLoopback()) != 0 && EscreveConfiguracao()))
+            break;
+        m_disponivel = Inicia();
+    }
+}
+
+bool TServidorFirebird::EscreveConfiguracao() {
+    const QString pasta = m_pasta.path();
+    QFile conf(pasta + QStringLiteral("/firebird.conf"));
+    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_motivo = QStringLiteral("não foi possível escrever a configuração em %1").arg(pasta);
+        return false;
+    }
+    conf.write(QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
+                              "SecurityDatabase = %2/security3.fdb\nAuthServer = Srp\nUserManager = Srp\n"
+                              "ServerMode = Super\n")
+                   .arg(m_porta)
+                   .arg(pasta)
+                   .toUtf8());
+    return true;
 }
 
 TServidorFirebird::~TServidorFirebird() {
@@ -91,18 +114,8 @@ bool TServidorFirebird::Prepara() {
     for (const QString &n : QDir(raiz + QStringLiteral("/intl")).entryList(QDir::Files))
         QFile::copy(QFileInfo(raiz + QStringLiteral("/intl/") + n).canonicalFilePath(),
                     pasta + QStringLiteral("/intl/") + n);
-    QFile conf(pasta + QStringLiteral("/firebird.conf"));
-    if (!conf.open(QIODevice::WriteOnly)) {
-        m_motivo = QStringLiteral("não foi possível escrever a configuração em %1").arg(pasta);
+    if (!EscreveConfiguracao())
         return false;
-    }
-    conf.write(QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                              "SecurityDatabase = %2/security3.fdb\nAuthServer = Srp\nUserManager = Srp\n"
-                              "ServerMode = Super\n")
-                   .arg(m_porta)
-                   .arg(pasta)
-                   .toUtf8());
-    conf.close();
     // the security database and its SYSDBA, made by the engine itself with this configuration
     m_senha = QString::number(QRandomGenerator::system()->generate64(), 36).left(12);
     QProcess cria;

@@ -37,6 +37,7 @@ public:
 private:
     bool Inicia();
     bool Prepara();
+    bool EscreveConfiguracao();
     bool EsperaPorta(int ms) const;
 
     QTemporaryDir m_pasta;
