@@ -240,9 +240,26 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
                                   const std::optional<QStringList> &codigos, const QStringList &omitidos) {
     // The files of one run are read from one view of the database: one transaction (an explicit
     // transaction is a snapshot) holds every read and repair of the writers, so a desk that commits
-    // meanwhile shows in none of the files. Committed when the writers are through; a failed or
-    // cancelled run leaves no repair of its writers behind.
+    // meanwhile shows in none of the files and the run's own repairs are seen by its later reads. A
+    // writer's repair is whole by itself (its own savepoint), so when a writer fails or the run is
+    // cancelled the repairs made before stay, as they would have outside the run's transaction.
     TTransacaoEscopo instantaneo(*m_ctx.Conexao);
+    try {
+        ChamaEscritoresDaLista(tipo, mes, codigos, omitidos);
+    } catch (...) {
+        try {
+            instantaneo.Commit();
+        } catch (...) {
+            // the connection is gone: the engine dropped the transaction with it
+        }
+        throw;
+    }
+    instantaneo.Commit();
+}
+
+void TDmArqsBase::ChamaEscritoresDaLista(const QString &tipo, const QString &mes,
+                                         const std::optional<QStringList> &codigos,
+                                         const QStringList &omitidos) {
     const auto escritores = m_escritores.value(tipo);
     if (codigos) {
         for (const QString &codigo : *codigos) {
@@ -250,7 +267,6 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
             if (it != escritores.constEnd())
                 (*it)(mes);
         }
-        instantaneo.Commit();
         return;
     }
     int total = 0;
@@ -263,7 +279,6 @@ void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
         if (it != escritores.constEnd() && !omitidos.contains(a.Codigo))
             (*it)(mes);
     }
-    instantaneo.Commit();
 }
 
 void TDmArqsBase::DocumentosLOA() {
