@@ -1,6 +1,7 @@
 #include "court/transmissao/DMTransmitirColare.h"
 
 #include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMRecDespCOVID.h"
 #include "model/Repositorios.h"
 #include "platform/Errors.h"
 
@@ -13,14 +14,42 @@ constexpr TCampoLog kCamposLog[] = {
     {"TIPO", 1}, {"MSG_ERRO", 255}, {"SOLUCAO", 1000}, {"ARQUIVO", 100}, {"DETALHE_ERRO", 5000}};
 } // namespace
 
+TLayoutTransmissaoCovid::TLayoutTransmissaoCovid(std::unique_ptr<TDMRecDespCOVID> dm) : m_dm(std::move(dm)) {}
+TLayoutTransmissaoCovid::~TLayoutTransmissaoCovid() = default;
+void TLayoutTransmissaoCovid::ListarRegistrosEnvio(const QString &, const QString &) {
+    m_dm->ListarRegistrosEnvio();
+}
+void TLayoutTransmissaoCovid::SetAddLog(TProcGenerica Proc) {
+    m_dm->SetAddLog(std::move(Proc));
+}
+void TLayoutTransmissaoCovid::TransmitirJSON(const QString &, const QString &) {
+    m_dm->TransmitirJSON();
+}
+TClientDataSet &TLayoutTransmissaoCovid::VisualizaEnvio() {
+    return m_dm->qryVisualizaEnvioReceita;
+}
+TClientDataSet *TLayoutTransmissaoCovid::VisualizaEnvioDespesa() {
+    return &m_dm->qryVisualizaEnvioDespesa;
+}
+
+// A member that lands is one more case here (its tab appears by itself).
 TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
     return [](TLayoutTransmissao l, const TContextoLayoutColare &c) -> std::unique_ptr<ILayoutTransmissao> {
         switch (l) {
         case TLayoutTransmissao::Dispensa:
-            return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<TDMDispensa>(nullptr, c));
-        default:
-            return nullptr;
+            return MembroTransmissao<TDMDispensa>(c);
+        case TLayoutTransmissao::RecDespCovid19:
+            return std::make_unique<TLayoutTransmissaoCovid>(std::make_unique<TDMRecDespCOVID>(nullptr, c));
+        case TLayoutTransmissao::LicitacaoFase1:
+        case TLayoutTransmissao::LicitacaoFase2:
+        case TLayoutTransmissao::Adesao:
+        case TLayoutTransmissao::ContratoInicial:
+        case TLayoutTransmissao::ContratoInicialPedido:
+        case TLayoutTransmissao::ContratoAditivo:
+        case TLayoutTransmissao::ContratoRescisao:
+            break;
         }
+        return nullptr;
     };
 }
 

@@ -33,8 +33,10 @@ public:
     virtual void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) = 0;
     virtual void SetAddLog(TProcGenerica Proc) = 0;
     virtual void TransmitirJSON(const QString &Mes, const QString &Ano) = 0;
-    // The send list (ENVIAR, EMPRESA, PROCLIC, ...).
+    // The send list (ENVIAR, EMPRESA, PROCLIC, ...); the pandemic layout's revenue list.
     virtual TClientDataSet &VisualizaEnvio() = 0;
+    // The pandemic layout's expense list; none for the others.
+    virtual TClientDataSet *VisualizaEnvioDespesa() { return nullptr; }
 };
 
 // A family member seen as a layout of the screen.
@@ -52,6 +54,29 @@ public:
 private:
     std::unique_ptr<TDMLayoutColare> m_dm;
 };
+
+class TDMRecDespCOVID;
+
+// The pandemic member: its lists and its send take no month or year.
+class TLayoutTransmissaoCovid : public ILayoutTransmissao {
+public:
+    explicit TLayoutTransmissaoCovid(std::unique_ptr<TDMRecDespCOVID> dm);
+    ~TLayoutTransmissaoCovid() override;
+    void ListarRegistrosEnvio(const QString &, const QString &) override;
+    void SetAddLog(TProcGenerica Proc) override;
+    void TransmitirJSON(const QString &, const QString &) override;
+    TClientDataSet &VisualizaEnvio() override;
+    TClientDataSet *VisualizaEnvioDespesa() override;
+    TDMRecDespCOVID *Modulo() const { return m_dm.get(); }
+
+private:
+    std::unique_ptr<TDMRecDespCOVID> m_dm;
+};
+
+// A family member of class T (constructed with an owner and the context) as a layout of the screen.
+template <class T> std::unique_ptr<ILayoutTransmissao> MembroTransmissao(const TContextoLayoutColare &c) {
+    return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<T>(nullptr, c));
+}
 
 // Makes the module of a layout; nullptr for a layout that is not available (its tab is hidden).
 using TFabricaLayoutTransmissao =
@@ -74,6 +99,11 @@ public:
     void ListarRegistrosEnvio(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
     // Empties the log, hands the log callback to the layout and runs its transmission.
     void Transmitir(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
+    // The pandemic layout: the exercise's lists and send, no month or year.
+    void ListarRegistrosEnvioRecDesCovid19() {
+        ListarRegistrosEnvio(TLayoutTransmissao::RecDespCovid19, {}, {});
+    }
+    void TransmitirRecDesCovid19() { Transmitir(TLayoutTransmissao::RecDespCovid19, {}, {}); }
 
     void Log(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
              const QString &Arquivo);

@@ -21,6 +21,7 @@
 
 class TGerenciaForm;
 class TFrmTransmitirColare;
+class TFrmColareEnvio;
 
 struct TColarePrincipalOpcoes {
     // Empty: read from the suite's INI file.
@@ -44,6 +45,8 @@ public:
     QAction *mniTrocarRepresentacao;
     QAction *mniTrocarCertificado;
     QAction *mniTransmitir;
+    // The newer send framework: hidden, reached only through the action.
+    QAction *mniTransmitirNovo;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -62,6 +65,8 @@ private:
     TContextoAnexos ContextoAnexos();
     void MontarBarraStatus();
     void AbrirTransmitir();
+    // Converts the older send record when needed, then docks "Envio".
+    void AbrirTransmitirNovo();
     void AfterShow();
     void SelecionarCertificado(bool FecharAoCancelar);
     void ConfigurarCertificado(bool MostrarAvisoNoFechar);
@@ -78,6 +83,7 @@ private:
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
     QPointer<TFrmTransmitirColare> FFrmTransmitir;
+    QPointer<TFrmColareEnvio> FFrmEnvio;
     bool FChamadoPeloAfterShow = false;
     // The fetch under way: the window waits for it before the session goes.
     std::shared_ptr<IAguardeGIFKestrova> m_aguarde;
