@@ -114,6 +114,11 @@ TEST_F(FrmColareEnvioTest, ListFiltersTicksAndSendShowsTheInconsistencies) {
     EXPECT_EQ(l->lblTotalErros->text(), "Total de inconsistências: 1");
     EXPECT_EQ(l->pgcEnvio->currentWidget(), l->tbsLogErros);
     EXPECT_EQ(Linhas(l->grdErros), 1);
+    auto *me = TDataSetTableModel::DoGrid(l->grdErros);
+    EXPECT_TRUE(l->grdErros->isColumnHidden(me->ColumnOf("Mensagem")));
+    EXPECT_FALSE(l->grdErros->isColumnHidden(me->ColumnOf("Codigo")));
+    EXPECT_TRUE(l->mmoMensagem->toPlainText().contains("não foram enviados ao Colare"))
+        << l->mmoMensagem->toPlainText().toStdString();
     EXPECT_TRUE(dialogos->Registros().isEmpty());
 }
 

@@ -325,6 +325,16 @@ void TFrmColareEnvioBasePadrao::Enviar() {
 void TFrmColareEnvioBasePadrao::MostrarTotalErros() {
     const int total =
         FDMEnvioBase && FDMEnvioBase->mtErros.Active() ? FDMEnvioBase->mtErros.RecordCount() : 0;
+    // The list shows code, source, level and description; message and solution are beside it.
+    AplicarColunas(grdErros, {{QStringLiteral("Codigo"), QStringLiteral("Codigo")},
+                              {QStringLiteral("Tipo"), QStringLiteral("Tipo")},
+                              {QStringLiteral("Nivel"), QStringLiteral("Nivel")},
+                              {QStringLiteral("Descricao"), QStringLiteral("Descricao")}});
+    if (auto *m = TDataSetTableModel::DoGrid(grdErros))
+        for (auto [campo, largura] :
+             {std::pair{"Codigo", 100}, {"Tipo", 100}, {"Nivel", 100}, {"Descricao", 125}})
+            if (const int c = m->ColumnOf(QString::fromLatin1(campo)); c >= 0)
+                grdErros->setColumnWidth(c, largura);
     lblTotalErros->setText(QStringLiteral("Total de inconsistências: %1").arg(total));
     lblTotalErros->repaint();
     if (total > 0)
