@@ -122,4 +122,25 @@ TEST_F(FrmColareEnvioTest, ListFiltersTicksAndSendShowsTheInconsistencies) {
     EXPECT_TRUE(dialogos->Registros().isEmpty());
 }
 
+TEST_F(FrmColareEnvioTest, NothingTickedIsAnErrorBoxAndTheManagerWantsABaseWindowAsOwner) {
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    Listar(l);
+    l->btnEnviar->click();
+    ASSERT_GT(dialogos->Count(), 0);
+    EXPECT_EQ(dialogos->Last().Text, "Não existem registros para serem enviados.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_EQ(l->lblTotalErros->text(), "Total de inconsistências: 0");
+
+    QObject dono;
+    QWidget pai;
+    try {
+        TColareGerenciaFormEnvio g(&dono, &pai, {});
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Owner deve ser um form base.");
+    }
+}
+
 } // namespace
