@@ -32,7 +32,7 @@ TClientDataSet *TLayoutTransmissaoCovid::VisualizaEnvioDespesa() {
     return &m_dm->qryVisualizaEnvioDespesa;
 }
 
-// A member that lands is one more case here (its tab appears by itself).
+// A member that lands is one more case here (and its include); its tab then appears by itself.
 TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
     return [](TLayoutTransmissao l, const TContextoLayoutColare &c) -> std::unique_ptr<ILayoutTransmissao> {
         switch (l) {
@@ -40,16 +40,10 @@ TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
             return MembroTransmissao<TDMDispensa>(c);
         case TLayoutTransmissao::RecDespCovid19:
             return std::make_unique<TLayoutTransmissaoCovid>(std::make_unique<TDMRecDespCOVID>(nullptr, c));
-        case TLayoutTransmissao::LicitacaoFase1:
-        case TLayoutTransmissao::LicitacaoFase2:
-        case TLayoutTransmissao::Adesao:
-        case TLayoutTransmissao::ContratoInicial:
-        case TLayoutTransmissao::ContratoInicialPedido:
-        case TLayoutTransmissao::ContratoAditivo:
-        case TLayoutTransmissao::ContratoRescisao:
-            break;
+        default:
+            // Bidding phases, adhesion and the contract layouts: not in this program yet.
+            return nullptr;
         }
-        return nullptr;
     };
 }
 
