@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -72,6 +73,12 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     EXPECT_EQ(stub->Transmissoes[0], std::make_pair(QString("03"), QString("2024")));
     ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
     EXPECT_EQ(f->DM()->cdsLog.FieldByName("DETALHE_ERRO").AsString().size(), 5000);
+    // The log lists kind, title and layout; the detail is in its memo.
+    auto *ml = TDataSetTableModel::DoGrid(f->grdLog);
+    EXPECT_EQ(ml->headerData(ml->ColumnOf("MSG_ERRO"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              "MENSAGEM");
+    EXPECT_TRUE(f->grdLog->isColumnHidden(ml->ColumnOf("DETALHE_ERRO")));
+    EXPECT_EQ(f->mmoDetalhe->toPlainText().size(), 5000);
     // Row 1 went; rows 2 and 3 are back, unticked and unfiltered.
     auto *m = TDataSetTableModel::DoGrid(aba->grid);
     ASSERT_EQ(m->rowCount(), 2);

@@ -569,9 +569,18 @@ void TFrmTransmitirColare::ExecutarTransmissao(TAba &aba, const std::function<vo
         }
     } catch (...) {
         TfrmAguardeVista::Liberar();
+        MostrarColunasLog();
         listar();
         throw;
     }
     TfrmAguardeVista::Liberar();
+    MostrarColunasLog();
     listar();
+}
+
+void TFrmTransmitirColare::MostrarColunasLog() {
+    // Detail and solution stand in the memos beside the list.
+    AplicarColunas(grdLog, {{QStringLiteral("TIPO"), QStringLiteral("TIPO")},
+                            {QStringLiteral("MSG_ERRO"), QStringLiteral("MENSAGEM")},
+                            {QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO")}});
 }

@@ -85,6 +85,7 @@ private:
     void ExecutarTransmissao(TAba &aba, const std::function<void()> &transmitir,
                              const std::function<void()> &listar);
     bool ConfirmarAmbiente();
+    void MostrarColunasLog();
     static std::vector<TColunaGrade> ColunasDe(TLayoutTransmissao l);
     bool ValidarMesAno();
     void VincularDataSources();
