@@ -3,6 +3,8 @@
 // screen's listings, runs one transmission at a time into the error log cdsLog and fills the
 // screen's entity lists. The court work (bodies, sends, write-back, send log) is the layouts'.
 #include "court/layouts/LayoutColare.h"
+#include "court/layouts/MembrosColare.h"
+#include "court/transmissao/OperacaoColare.h"
 #include "foundation/data/ClientDataSet.h"
 
 #include <QObject>
@@ -73,16 +75,11 @@ private:
     std::unique_ptr<TDMRecDespCOVID> m_dm;
 };
 
-// A family member of class T (constructed with an owner and the context) as a layout of the screen.
-template <class T> std::unique_ptr<ILayoutTransmissao> MembroTransmissao(const TContextoLayoutColare &c) {
-    return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<T>(nullptr, c));
-}
-
 // Makes the module of a layout; nullptr for a layout that is not available (its tab is hidden).
 using TFabricaLayoutTransmissao =
     std::function<std::unique_ptr<ILayoutTransmissao>(TLayoutTransmissao, const TContextoLayoutColare &)>;
 
-class TDMTransmitirColare : public QObject {
+class TDMTransmitirColare : public TDMOperacaoColare {
     Q_OBJECT
 public:
     // Empty fabrica: the layouts built in this program.
@@ -91,6 +88,8 @@ public:
     ~TDMTransmitirColare() override;
 
     static TFabricaLayoutTransmissao FabricaPadrao();
+    // The family member of a layout of this screen.
+    static TMembroColare MembroDe(TLayoutTransmissao l);
 
     // nullptr when the layout is not available.
     ILayoutTransmissao *Layout(TLayoutTransmissao l) const;
@@ -105,18 +104,6 @@ public:
     }
     void TransmitirRecDesCovid19() { Transmitir(TLayoutTransmissao::RecDespCovid19, {}, {}); }
 
-    void Log(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
-             const QString &Arquivo);
-
-    // Both lists cleared, then (when any entity qualifies) an empty entry and "code - name" / code.
-    void PreencherComboEntidadesComValues(QStringList &Items, QStringList &Values,
-                                          const QString &CodigoUsuario, bool ApenasEntidadesPermitidas);
-
-    TClientDataSet cdsLog;
-
 private:
-    void IniciarLog();
-
-    TContextoLayoutColare m_contexto;
     std::array<std::unique_ptr<ILayoutTransmissao>, kQtdLayoutsTransmissao> m_layouts;
 };

@@ -10,6 +10,8 @@
 #include "court/client/windows/FrmRepresentacoes.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "court/client/windows/TrataMensagemException.h"
+#include "court/reenvio/windows/FrmHomologarColare.h"
+#include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/windows/FrmTransmitirColare.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
@@ -107,6 +109,9 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
         mnuPrincipal->addAction(QStringLiteral("Transmitir Novo"), this, [this] { AbrirTransmitirNovo(); });
     mniTransmitirNovo->setObjectName(QStringLiteral("mniTransmitirNovo"));
     mniTransmitirNovo->setVisible(false);
+    mniReenviar =
+        mnuPrincipal->addAction(QStringLiteral("Reenviar/Retificar"), this, [this] { AbrirReenviar(); });
+    mniHomologar = mnuPrincipal->addAction(QStringLiteral("Homologar"), this, [this] { AbrirHomologar(); });
     QMenu *config = mnuPrincipal->addMenu(QStringLiteral("Configurações"));
     config->addAction(QStringLiteral("Certificado Digial"), this, [this] { ConfigurarCertificado(false); });
     MontarMenuAnexos(mnuPrincipal, config, this, [this] { return ContextoAnexos(); });
@@ -593,6 +598,26 @@ void TFrmColarePrincipal::AbrirTransmitirNovo() {
     if (!FFrmEnvio)
         FFrmEnvio = new TFrmColareEnvio(contexto);
     FGerenciadorForm->AbrirFormMDI(FFrmEnvio.data());
+}
+
+void TFrmColarePrincipal::AbrirReenviar() {
+    if (!FFrmReenviar) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmReenviar = new TFrmRetransmitirColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmReenviar.data());
+}
+
+void TFrmColarePrincipal::AbrirHomologar() {
+    if (!FFrmHomologar) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmHomologar = new TFrmHomologarColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmHomologar.data());
 }
 
 void TFrmColarePrincipal::AbrirConsulta() {

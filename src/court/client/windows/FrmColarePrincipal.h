@@ -22,6 +22,8 @@
 class TGerenciaForm;
 class TFrmTransmitirColare;
 class TFrmColareEnvio;
+class TFrmRetransmitirColare;
+class TFrmHomologarColare;
 
 struct TColarePrincipalOpcoes {
     // Empty: read from the suite's INI file.
@@ -47,6 +49,8 @@ public:
     QAction *mniTransmitir;
     // The newer send framework: hidden, reached only through the action.
     QAction *mniTransmitirNovo;
+    QAction *mniReenviar;
+    QAction *mniHomologar;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -67,6 +71,8 @@ private:
     void AbrirTransmitir();
     // Converts the older send record when needed, then docks "Envio".
     void AbrirTransmitirNovo();
+    void AbrirReenviar();
+    void AbrirHomologar();
     void AfterShow();
     void SelecionarCertificado(bool FecharAoCancelar);
     void ConfigurarCertificado(bool MostrarAvisoNoFechar);
@@ -84,6 +90,8 @@ private:
     TGerenciaForm *FGerenciadorForm = nullptr;
     QPointer<TFrmTransmitirColare> FFrmTransmitir;
     QPointer<TFrmColareEnvio> FFrmEnvio;
+    QPointer<TFrmRetransmitirColare> FFrmReenviar;
+    QPointer<TFrmHomologarColare> FFrmHomologar;
     bool FChamadoPeloAfterShow = false;
     // The fetch under way: the window waits for it before the session goes.
     std::shared_ptr<IAguardeGIFKestrova> m_aguarde;
