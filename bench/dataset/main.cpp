@@ -1,6 +1,7 @@
 // Fetch 1,000,000 rows of 10 columns into the in-memory dataset and walk them, for each back end,
 // beside a plain loop over the same query with the same library. Prints rows/s and peak memory.
 //   bench_dataset [rows]
+#include "../comum/Medidas.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDQuery.h"
 
@@ -19,16 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-long peakRssKb() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 const char *kSql = "SELECT ID, DB, CODIGO, NOME, VALOR, PRECO, DATA, MOMENTO, QTD, FLAG FROM BENCH";
 
@@ -166,6 +157,6 @@ int main(int argc, char **argv) {
         double dq = datasetRun(path, TDbBackend::QtSql, n);
         std::printf("Qt SQL conjunto de dados: %8.2f s  %10.0f linhas/s  (%.2fx)\n", dq, n / dq, dq / pq);
     }
-    std::printf("pico de memória: %ld MiB\n", peakRssKb() / 1024);
+    std::printf("pico de memória: %ld MiB\n", bench::PicoKb() / 1024);
     return 0;
 }
