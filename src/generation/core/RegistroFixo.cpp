@@ -164,8 +164,26 @@ void TDmArqsBase::AbreConsulta(const QString &sql) {
         Progresso()->DefinirTotalRegistros(CdsSql->RecordCount());
 }
 
+QString &TDmArqsBase::CampoLivre() {
+    for (QString &s : m_campos)
+        if (s.isDetached())
+            return s;
+    m_campoExtra = QString();
+    return m_campoExtra;
+}
+
 QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho,
                                   const QString &campo) {
+    // The common field is written into a text block of the core that the caller shares until it lets
+    // it go, so a record costs no allocation per field.
+    if (m_perfil.Formatador == TVarianteFormatador::Corrigido) {
+        QString &texto = CampoLivre();
+        if (FormataCampoRapido(tipo, valor, tamanho, texto)) {
+            ++m_campoNaLinha;
+            m_posicaoNaLinha += int(texto.size());
+            return texto;
+        }
+    }
     const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
