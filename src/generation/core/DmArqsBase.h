@@ -130,7 +130,8 @@ private:
     [[noreturn]] void FalhaAoCriar(const QString &motivo);
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
-    void EscreveBytes(const QByteArray &bytes, qint64 quebras);
+    // Hands the block of lines to the system; false when the system refused part of it.
+    bool Descarrega();
     // A field's text block free for reuse (no caller holds it any more).
     QString &CampoLivre();
 
@@ -147,7 +148,8 @@ private:
     int m_posicaoNaLinha = 0;        // characters formatted since the last line was written
     QList<int> m_entidades;          // the run's entity codes
     QString m_mesTexto;              // month part of the archive name
-    QByteArray m_linhaBytes;         // the line being written, reused
+    QByteArray m_saida;              // Windows-1252 lines not yet handed to the system
+    int m_erroGravacao = 0;          // the system's reason of the last refused block
     std::array<QString, 8> m_campos; // field texts handed out, reused once their callers let them go
     QString m_campoExtra;            // used when every one of them is still held
 };
