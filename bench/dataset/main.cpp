@@ -1,6 +1,10 @@
-// Fetch 1,000,000 rows of 10 columns into the in-memory dataset and walk them, for each back end,
-// beside a plain loop over the same query with the same library. Prints rows/s and peak memory.
-//   bench_dataset [rows]
+// Fetch rows of 10 columns into the in-memory dataset and walk them, for each back end, beside the
+// references: the client library's own fetch loop (every column read with its own types), the plain SOCI
+// loop and the plain Qt SQL loop (values read, not converted to text), all over the same query and the
+// same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
+// and each round's ratios, the medians and each side's own peak memory are printed. It asserts nothing.
+//   bench_dataset [rows (1000000)] [rounds (3)] [soci|qtsql]
+#include "../comum/Medidas.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDQuery.h"
 
@@ -10,25 +14,20 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextStream>
 
+#include <ibase.h>
 #include <soci/firebird/soci-firebird.h>
 #include <soci/soci.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
-
-long peakRssKb() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 const char *kSql = "SELECT ID, DB, CODIGO, NOME, VALOR, PRECO, DATA, MOMENTO, QTD, FLAG FROM BENCH";
 
@@ -45,97 +44,177 @@ void fill(TFDConnection &c, int rows) {
             .arg(rows));
 }
 
-// The dataset fetched and walked; with `keepRows` false, the connection's own cursor with nothing kept
-// instead (what reading costs before the dataset stores the rows).
-double datasetRun(const QString &path, TDbBackend backend, int &walked, bool keepRows = true) {
+// Guards the sums from being optimised away.
+volatile qint64 g_sink = 0;
+
+// The dataset fetched and walked.
+int datasetRun(const QString &path, TDbBackend backend) {
     TFDConnection c;
     c.Params().Database = path;
     c.Params().Backend = backend;
     c.Open();
-    QElapsedTimer t;
-    t.start();
     qint64 sum = 0;
-    walked = 0;
-    if (keepRows) {
-        TFDQuery q(&c);
-        q.SetSQL(kSql);
-        q.Open();
-        TField id = q.FieldByName("ID"), nome = q.FieldByName("NOME"), valor = q.FieldByName("VALOR");
-        for (q.First(); !q.Eof(); q.Next()) {
-            sum += id.AsInteger() + nome.AsString().size() + valor.AsCurrency().Raw();
-            ++walked;
-        }
-    } else {
-        walked = c.ForEachRow(
-            kSql, {}, [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &row) { sum += row[0].toInt() + row[3].toString().size(); });
-    }
-    double s = t.elapsed() / 1000.0;
-    if (sum == 42)
-        std::puts("");
-    return s;
-}
-
-double plainSoci(const QString &path, int &walked) {
-    soci::session s(soci::firebird, ("service=" + path + " user=SYSDBA charset=UTF8").toStdString());
-    QElapsedTimer t;
-    t.start();
-    soci::rowset<soci::row> rs = s.prepare << kSql;
-    qint64 sum = 0;
-    walked = 0;
-    for (const soci::row &r : rs) {
-        // every column read with the library's own types, as the dataset reads them all
-        sum += r.get<int>(0) + r.get<int>(1) + QString::fromStdString(r.get<std::string>(3)).size() +
-               qint64(r.get<double>(4) * 100) + r.get<int>(8);
-        (void)r.get<std::string>(2);
-        (void)r.get<double>(5);
-        (void)r.get<std::tm>(6);
-        (void)r.get<std::tm>(7);
-        (void)r.get<std::string>(9);
+    int walked = 0;
+    TFDQuery q(&c);
+    q.SetSQL(kSql);
+    q.Open();
+    TField id = q.FieldByName("ID"), nome = q.FieldByName("NOME"), valor = q.FieldByName("VALOR");
+    for (q.First(); !q.Eof(); q.Next()) {
+        sum += id.AsInteger() + nome.AsString().size() + valor.AsCurrency().Raw();
         ++walked;
     }
-    double sec = t.elapsed() / 1000.0;
-    if (sum == 42)
-        std::puts("");
-    return sec;
+    g_sink = g_sink + sum;
+    return walked;
 }
 
-double plainQt(const QString &path, int &walked) {
-    double sec = 0;
+// The client library's own loop: one statement, its descriptor's buffers, every column read.
+int plainFbClient(const QString &path) {
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = 0;
+    std::string dpb(1, char(isc_dpb_version1));
+    auto add = [&](char tag, const std::string &v) {
+        dpb += tag;
+        dpb += char(v.size());
+        dpb += v;
+    };
+    add(isc_dpb_user_name, "SYSDBA");
+    add(isc_dpb_lc_ctype, "UTF8");
+    const QByteArray file = QFile::encodeName(path);
+    if (isc_attach_database(st, 0, file.constData(), &db, short(dpb.size()), dpb.data())) {
+        isc_print_status(st);
+        return 0;
+    }
+    isc_tr_handle tr = 0;
+    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                         isc_tpb_wait};
+    isc_start_transaction(st, &tr, 1, &db, short(sizeof tpb), tpb);
+    isc_stmt_handle stmt = 0;
+    isc_dsql_allocate_statement(st, &db, &stmt);
+    std::vector<char> daBuf(XSQLDA_LENGTH(10));
+    auto *da = reinterpret_cast<XSQLDA *>(daBuf.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = 10;
+    int walked = 0;
+    if (isc_dsql_prepare(st, &tr, &stmt, 0, kSql, SQL_DIALECT_V6, da) == 0) {
+        std::vector<std::vector<char>> bufs(size_t(da->sqld));
+        std::vector<short> inds(size_t(da->sqld));
+        for (int i = 0; i < da->sqld; ++i) {
+            XSQLVAR &v = da->sqlvar[i];
+            bufs[size_t(i)].resize(size_t(v.sqllen) + 8);
+            v.sqldata = bufs[size_t(i)].data();
+            v.sqlind = &inds[size_t(i)];
+        }
+        isc_dsql_execute(st, &tr, &stmt, SQL_DIALECT_V6, nullptr);
+        qint64 sum = 0;
+        while (isc_dsql_fetch(st, &stmt, SQL_DIALECT_V6, da) == 0) {
+            for (int i = 0; i < da->sqld; ++i) {
+                const XSQLVAR &v = da->sqlvar[i];
+                if ((v.sqltype & 1) && *v.sqlind == -1)
+                    continue;
+                std::tm tm;
+                switch (v.sqltype & ~1) {
+                case SQL_SHORT:
+                    sum += *reinterpret_cast<short *>(v.sqldata);
+                    break;
+                case SQL_LONG:
+                    sum += *reinterpret_cast<ISC_LONG *>(v.sqldata);
+                    break;
+                case SQL_INT64:
+                    sum += *reinterpret_cast<ISC_INT64 *>(v.sqldata);
+                    break;
+                case SQL_VARYING:
+                    sum += *reinterpret_cast<unsigned short *>(v.sqldata) + v.sqldata[2];
+                    break;
+                case SQL_TEXT:
+                    sum += v.sqldata[0];
+                    break;
+                case SQL_TYPE_DATE:
+                    isc_decode_sql_date(reinterpret_cast<ISC_DATE *>(v.sqldata), &tm);
+                    sum += tm.tm_mday;
+                    break;
+                case SQL_TIMESTAMP:
+                    isc_decode_timestamp(reinterpret_cast<ISC_TIMESTAMP *>(v.sqldata), &tm);
+                    sum += tm.tm_sec;
+                    break;
+                default:
+                    break;
+                }
+            }
+            ++walked;
+        }
+        g_sink = g_sink + sum;
+    } else {
+        isc_print_status(st);
+    }
+    isc_dsql_free_statement(st, &stmt, DSQL_drop);
+    isc_commit_transaction(st, &tr);
+    isc_detach_database(st, &db);
+    return walked;
+}
+
+int plainSoci(const QString &path) {
+    soci::session s(soci::firebird, ("service=" + path + " user=SYSDBA charset=UTF8").toStdString());
+    soci::rowset<soci::row> rs = s.prepare << kSql;
+    qint64 sum = 0;
+    int walked = 0;
+    for (const soci::row &r : rs) {
+        // every column read with the library's own types
+        sum += r.get<int>(0) + r.get<int>(1) + qint64(r.get<std::string>(3).size()) +
+               qint64(r.get<double>(4) * 100) + r.get<int>(8);
+        sum += qint64(r.get<std::string>(2).size());
+        sum += qint64(r.get<double>(5));
+        sum += r.get<std::tm>(6).tm_mday + r.get<std::tm>(7).tm_sec;
+        sum += qint64(r.get<std::string>(9).size());
+        ++walked;
+    }
+    g_sink = g_sink + sum;
+    return walked;
+}
+
+int plainQt(const QString &path) {
+    int walked = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "plain");
         db.setDatabaseName(path);
         db.setUserName("SYSDBA");
         db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
         db.open();
-        QElapsedTimer t;
-        t.start();
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
         q.exec(kSql);
         qint64 sum = 0;
-        walked = 0;
         while (q.next()) {
-            for (int i = 0; i < 10; ++i)
-                sum += q.value(i).toString().size();
+            // every value read as the driver gives it, none converted to text
+            for (int i = 0; i < 10; ++i) {
+                const QVariant v = q.value(i);
+                sum += v.isNull() ? 0 : v.typeId();
+            }
             ++walked;
         }
-        sec = t.elapsed() / 1000.0;
-        if (sum == 42)
-            std::puts("");
+        g_sink = g_sink + sum;
     }
     QSqlDatabase::removeDatabase("plain");
-    return sec;
+    return walked;
 }
+
+struct TSide {
+    const char *name;
+    std::function<int()> run;
+    std::vector<double> secs;
+    long peakKb = 0;
+    int rows = 0;
+};
 
 } // namespace
 
 int main(int argc, char **argv) {
+    // The connection fixes the process's time zone; a loop run before it would pay a zone look-up per date.
+    PrepareTimeConversions();
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
-    // "soci", "qtsql", "soci-ds" (the dataset alone) or "cursor" (the connection's cursor, nothing kept)
-    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const QString only = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
 
     // ZUVGO_BENCH_DB names a database kept between runs (filled on the first), for profiling.
     QTemporaryDir dir;
@@ -148,24 +227,72 @@ int main(int argc, char **argv) {
         c.Open();
         fill(c, rows);
     }
-    std::printf("%d linhas x 10 colunas\n", rows);
-    int n = 0;
-    if (only.isEmpty() || only == "soci" || only == "soci-ds") {
-        double ps = only == "soci-ds" ? 1.0 : plainSoci(path, n);
-        std::printf("SOCI laço simples       : %8.2f s  %10.0f linhas/s\n", ps, n / ps);
-        double ds = datasetRun(path, TDbBackend::Soci, n);
-        std::printf("SOCI conjunto de dados  : %8.2f s  %10.0f linhas/s  (%.2fx)\n", ds, n / ds, ds / ps);
+    std::printf("%d linhas x 10 colunas, %d rodadas\n", rows, rounds);
+    std::vector<TSide> sides;
+    const bool soci = only.isEmpty() || only == "soci", qt = only.isEmpty() || only == "qtsql";
+    if (soci) {
+        sides.push_back({"laço da biblioteca cliente", [&] { return plainFbClient(path); }});
+        sides.push_back({"SOCI laço simples", [&] { return plainSoci(path); }});
+        sides.push_back({"SOCI conjunto de dados", [&] { return datasetRun(path, TDbBackend::Soci); }});
     }
-    if (only == "cursor") {
-        double cs = datasetRun(path, TDbBackend::Soci, n, false);
-        std::printf("SOCI cursor sem guardar : %8.2f s  %10.0f linhas/s\n", cs, n / cs);
+    if (qt) {
+        sides.push_back({"Qt SQL laço simples", [&] { return plainQt(path); }});
+        sides.push_back({"Qt SQL conjunto de dados", [&] { return datasetRun(path, TDbBackend::QtSql); }});
     }
-    if (only.isEmpty() || only == "qtsql") {
-        double pq = plainQt(path, n);
-        std::printf("Qt SQL laço simples     : %8.2f s  %10.0f linhas/s\n", pq, n / pq);
-        double dq = datasetRun(path, TDbBackend::QtSql, n);
-        std::printf("Qt SQL conjunto de dados: %8.2f s  %10.0f linhas/s  (%.2fx)\n", dq, n / dq, dq / pq);
+    auto find = [&](const char *name) -> TSide * {
+        for (TSide &s : sides)
+            if (std::string(s.name) == name)
+                return &s;
+        return nullptr;
+    };
+    // ratio name -> (side, reference side)
+    const std::vector<std::pair<const char *, std::pair<const char *, const char *>>> ratios = {
+        {"SOCI conjunto / biblioteca cliente", {"SOCI conjunto de dados", "laço da biblioteca cliente"}},
+        {"SOCI laço / biblioteca cliente", {"SOCI laço simples", "laço da biblioteca cliente"}},
+        {"Qt SQL conjunto / Qt SQL laço", {"Qt SQL conjunto de dados", "Qt SQL laço simples"}}};
+    std::map<std::string, std::vector<double>> ratioValues;
+    for (int r = 0; r < rounds; ++r) {
+        // odd rounds run the sides in the reverse order
+        std::vector<TSide *> order;
+        for (TSide &s : sides)
+            order.push_back(&s);
+        if (r % 2)
+            std::reverse(order.begin(), order.end());
+        for (TSide *s : order) {
+            bench::ZeraPico();
+            QElapsedTimer t;
+            t.start();
+            s->rows = s->run();
+            s->secs.push_back(double(t.nsecsElapsed()) / 1e9);
+            s->peakKb = std::max(s->peakKb, bench::PicoKb());
+        }
+        std::printf("rodada %d:", r + 1);
+        for (const TSide &s : sides)
+            std::printf("  %s %.2f s;", s.name, s.secs.back());
+        std::printf("\n ");
+        for (const auto &[name, pair] : ratios) {
+            TSide *a = find(pair.first), *b = find(pair.second);
+            if (!a || !b)
+                continue;
+            ratioValues[name].push_back(a->secs.back() / b->secs.back());
+            std::printf("  %s %.2fx", name, ratioValues[name].back());
+        }
+        std::printf("\n");
     }
-    std::printf("pico de memória: %ld MiB\n", peakRssKb() / 1024);
+    for (const TSide &s : sides) {
+        const double m = bench::Mediana(s.secs);
+        std::printf("%-28s: mediana %7.2f s  %10.0f linhas/s  pico de memória %5ld MiB\n", s.name, m,
+                    s.rows / m, s.peakKb / 1024);
+    }
+    for (const auto &[name, pair] : ratios) {
+        const auto it = ratioValues.find(name);
+        if (it == ratioValues.end())
+            continue;
+        std::printf("%-36s: mediana %.2fx (faixa %.2fx-%.2fx)\n", name, bench::Mediana(it->second),
+                    *std::min_element(it->second.begin(), it->second.end()),
+                    *std::max_element(it->second.begin(), it->second.end()));
+    }
+    std::printf("metas: SOCI conjunto até 1,3x da biblioteca cliente; Qt SQL conjunto até 1,5x do laço; "
+                "pico do conjunto de dados até 464 MiB\n");
     return 0;
 }

@@ -385,6 +385,8 @@ int TFDConnection::ForEachRowInto(const QString &sql, const QVariantMap &params,
 int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
                             const std::function<void(const QList<TDbColumn> &)> &columns,
                             const std::function<void(IDbCursor &)> &row) {
+    if (m_queryObserver)
+        m_queryObserver(sql, params);
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
     return Guarded(rewritten, [&](bool &effect) {

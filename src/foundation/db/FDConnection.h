@@ -75,6 +75,11 @@ public:
     // First column of the first row (null when no row).
     QVariant ExecSQLScalar(const QString &sql, const QVariantMap &params = {});
 
+    // Called with every query that returns rows, before it runs (the generation benchmark replays a
+    // run's queries as a plain fetch); empty by default.
+    using TQueryObserver = std::function<void(const QString &sql, const QVariantMap &params)>;
+    void SetQueryObserver(TQueryObserver fn) { m_queryObserver = std::move(fn); }
+
     // Number of times the connection was re-established after a loss (for diagnostics and tests).
     int ReconnectCount() const { return m_reconnects; }
     TDbBackend Backend() const { return m_params.Backend; }
@@ -115,4 +120,5 @@ private:
         QVariant attachment;
     } m_loss;
     std::vector<std::function<void(TFDConnection &)>> m_before, m_after, m_beforeDisconnect;
+    TQueryObserver m_queryObserver;
 };

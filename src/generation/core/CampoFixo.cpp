@@ -4,6 +4,10 @@
 #include "platform/Currency.h"
 #include "platform/ValueText.h"
 
+#include <QDate>
+
+#include <algorithm>
+
 namespace {
 
 inline bool EhBranco(QChar c) {
@@ -30,7 +34,169 @@ QDate LeData(const QString &texto) {
     return StrToDateTimeDate(texto);
 }
 
+enum class TTipoRapido { Nenhum, Texto, Numero, Valor, Data, DataSemBarra };
+
+TTipoRapido TipoRapido(const QString &tipo) {
+    if (tipo.size() == 1) {
+        switch (tipo.front().unicode()) {
+        case u'S':
+            return TTipoRapido::Texto;
+        case u'N':
+            return TTipoRapido::Numero;
+        case u'V':
+            return TTipoRapido::Valor;
+        case u'D':
+            return TTipoRapido::Data;
+        default:
+            return TTipoRapido::Nenhum;
+        }
+    }
+    if (tipo.size() == 7 && tipo.compare(QLatin1String("DSBARRA"), Qt::CaseInsensitive) == 0)
+        return TTipoRapido::DataSemBarra;
+    return TTipoRapido::Nenhum;
+}
+
+inline bool Digito(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A "dd/mm/yyyy" date of a valid day, as the value texts read it; anything else takes the full routine.
+bool DataComBarras(const char16_t *p, qsizetype n) {
+    if (n != 10 || p[2] != u'/' || p[5] != u'/')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!Digito(p[i]))
+            return false;
+    auto v = [&](int i, int k) {
+        int r = 0;
+        for (int j = i; j < i + k; ++j)
+            r = r * 10 + (p[j] - u'0');
+        return r;
+    };
+    const int ano = v(6, 4);
+    return ano >= 1 && QDate::isValid(ano, v(3, 2), v(0, 2));
+}
+
 } // namespace
+
+bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &saida) {
+    const TTipoRapido k = TipoRapido(tipo);
+    if (k == TTipoRapido::Nenhum || tamanho < 0)
+        return false;
+    const char16_t *v = reinterpret_cast<const char16_t *>(valor.constData());
+    qsizetype i = 0, j = valor.size();
+    auto aparaTudo = [&] {
+        while (i < j && v[i] <= 32)
+            ++i;
+        while (j > i && v[j - 1] <= 32)
+            --j;
+    };
+    if (k == TTipoRapido::Numero) {
+        // digits only; blanks are no digits, so trimming changes nothing
+        qsizetype digitos = 0;
+        for (qsizetype p = 0; p < j; ++p)
+            digitos += Digito(v[p]);
+        if (digitos > tamanho)
+            return false;
+        saida.resize(tamanho);
+        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        std::fill(o, o + (tamanho - digitos), u'0');
+        o += tamanho - digitos;
+        for (qsizetype p = 0; p < j; ++p)
+            if (Digito(v[p]))
+                *o++ = v[p];
+        return true;
+    }
+    aparaTudo();
+    const qsizetype n = j - i;
+    if (k == TTipoRapido::Texto) {
+        for (qsizetype p = i; p < j; ++p)
+            if (v[p] == u'\r' || v[p] == u'\n')
+                return false;
+        const qsizetype m = std::min<qsizetype>(n, tamanho);
+        saida.resize(tamanho);
+        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        std::copy(v + i, v + i + m, o);
+        std::fill(o + m, o + tamanho, u' ');
+        return true;
+    }
+    if (k == TTipoRapido::Valor) {
+        qint64 centavos = 0;
+        bool negativo = false;
+        if (n == 0) {
+            if (tamanho < 4)
+                return false;
+        } else {
+            qsizetype p = i;
+            if (v[p] == u'-') {
+                negativo = true;
+                ++p;
+            }
+            const qsizetype inicio = p;
+            while (p < j && Digito(v[p]))
+                centavos = centavos * 10 + (v[p++] - u'0');
+            if (p == inicio || p - inicio > 15)
+                return false;
+            int casas = 0;
+            if (p < j && v[p] == u',') {
+                ++p;
+                while (p < j && Digito(v[p]) && casas < 3) {
+                    centavos = centavos * 10 + (v[p++] - u'0');
+                    ++casas;
+                }
+                if (casas == 0 || casas > 2)
+                    return false; // more places are rounded by the full routine
+            }
+            if (p != j)
+                return false;
+            for (; casas < 2; ++casas)
+                centavos *= 10;
+        }
+        // "<integer part>,<two places>", the integer part without leading zeros
+        char16_t texto[24];
+        int t = 24;
+        qint64 resto = centavos;
+        texto[--t] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+        texto[--t] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+        texto[--t] = u',';
+        do {
+            texto[--t] = char16_t(u'0' + resto % 10);
+            resto /= 10;
+        } while (resto);
+        const int largura = 24 - t;
+        negativo = negativo && centavos != 0;
+        // a negative amount takes the first place for its sign, so it needs one place more
+        if (largura + (negativo ? 1 : 0) > tamanho)
+            return false;
+        saida.resize(tamanho);
+        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        std::fill(o, o + (tamanho - largura), u'0');
+        std::copy(texto + t, texto + 24, o + (tamanho - largura));
+        if (negativo)
+            o[0] = u'-';
+        return true;
+    }
+    // dates
+    const bool semBarra = k == TTipoRapido::DataSemBarra;
+    const qsizetype largura = n == 0 ? (semBarra ? 8 : 0) : (semBarra ? 8 : 10);
+    if (largura > tamanho || (n != 0 && !DataComBarras(v + i, n)))
+        return false;
+    saida.resize(tamanho);
+    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+    if (n == 0) {
+        std::fill(o, o + largura, u'0');
+    } else if (semBarra) {
+        const char16_t *d = v + i;
+        const char16_t ddmmyyyy[8] = {d[0], d[1], d[3], d[4], d[6], d[7], d[8], d[9]};
+        std::copy(ddmmyyyy, ddmmyyyy + 8, o);
+    } else {
+        std::copy(v + i, v + i + 10, o);
+    }
+    std::fill(o + largura, o + tamanho, u' ');
+    return true;
+}
 
 QString TrimCampo(const QString &s) {
     int i = 0, j = int(s.size()) - 1;
@@ -66,6 +232,10 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
                                  TVarianteFormatador variante) {
     const bool corrigido = variante == TVarianteFormatador::Corrigido;
     TCampoFormatado r;
+    if (corrigido && FormataCampoRapido(tipo, valor, tamanho, r.Texto)) {
+        r.SemCorte = r.Texto;
+        return r;
+    }
     // Cuts a value longer than the width when the variant keeps widths, noting the overflow.
     auto ajusta = [&](const QString &s) {
         r.SemCorte = s;

@@ -30,6 +30,11 @@ QString TrimCampo(const QString &s);
 // blanks before it) turned into one space.
 QString LimpaTextoCampo(const QString &valor);
 
+// The common cases of the Corrigido variant written straight into `saida`, whose block is reused when it is
+// not shared: a text without line breaks, digits, an amount of at most two decimals, a "dd/mm/yyyy" date,
+// each within its width. False (`saida` then undefined) when the value needs the full routine below.
+bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &saida);
+
 // Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a
 // date.
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,

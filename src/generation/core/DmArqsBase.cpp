@@ -37,6 +37,8 @@ TDmArqsBase::TDmArqsBase(const TPerfilGeracao &perfil, const TContextoGeracao &c
     cdsTasmor_EmpManual = NovaConsulta(this, nullptr, QStringLiteral("cdsTasmor_EmpManual"));
     RecriaLog();
     RecriaGerando();
+    for (QString &s : m_campos)
+        s.reserve(64);
 }
 
 TDmArqsBase::~TDmArqsBase() = default;

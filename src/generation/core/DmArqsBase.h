@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QObject>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -131,7 +132,10 @@ private:
     [[noreturn]] void FalhaAoCriar(const QString &motivo);
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
-    void EscreveBytes(const QByteArray &bytes, qint64 quebras);
+    // Hands the block of lines to the system; false when the system refused part of it.
+    bool Descarrega();
+    // A field's text block free for reuse (no caller holds it any more).
+    QString &CampoLivre();
 
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;
@@ -142,9 +146,12 @@ private:
     qint64 m_quebras = 0;                                   // LF bytes written to the current file
     bool m_terminaEmQuebra = true;
     qint64 m_bytes = 0;
-    int m_campoNaLinha = 0;   // fields formatted since the last line was written
-    int m_posicaoNaLinha = 0; // characters formatted since the last line was written
-    QList<int> m_entidades;   // the run's entity codes
-    QString m_mesTexto;       // month part of the archive name
-    QByteArray m_linhaBytes;  // the line being written, reused
+    int m_campoNaLinha = 0;          // fields formatted since the last line was written
+    int m_posicaoNaLinha = 0;        // characters formatted since the last line was written
+    QList<int> m_entidades;          // the run's entity codes
+    QString m_mesTexto;              // month part of the archive name
+    QByteArray m_saida;              // Windows-1252 lines not yet handed to the system
+    int m_erroGravacao = 0;          // the system's reason of the last refused block
+    std::array<QString, 8> m_campos; // field texts handed out, reused once their callers let them go
+    QString m_campoExtra;            // used when every one of them is still held
 };

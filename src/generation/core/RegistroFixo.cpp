@@ -9,35 +9,87 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Windows-1252 bytes of a line followed by CR LF, into `out` (reused between lines); returns the
-// number of LF bytes. The common case (ASCII and Latin-1 letters) needs no encoder.
-qint64 BytesAnsi(const QString &linha, QByteArray &out) {
-    out.resize(linha.size() + 2);
-    char *p = out.data();
+// Windows-1252 byte of a character beyond ASCII and Latin-1, worked out once per character through the
+// program's converter (so every byte is the one ToAnsi gives); -1 for a surrogate, which only the whole
+// line's conversion can pair.
+int ByteAnsi(char16_t u) {
+    if (u >= 0xD800 && u <= 0xDFFF)
+        return -1;
+    // the byte plus one; zero while not yet worked out
+    static std::atomic<qint16> tabela[0x10000];
+    qint16 b = tabela[u].load(std::memory_order_relaxed);
+    if (b == 0) {
+        const QByteArray a = ToAnsi(QString(QChar(u)));
+        b = qint16((a.size() == 1 ? quint8(a[0]) : quint8('?')) + 1);
+        tabela[u].store(b, std::memory_order_relaxed);
+    }
+    return b - 1;
+}
+
+// Appends the Windows-1252 bytes of a line and CR LF to `out` (room reserved by the caller); returns the
+// number of LF bytes, or -1 (nothing appended) when the line needs the whole converter. ASCII runs go
+// sixteen characters at a time.
+qint64 AnexaAnsi(const QString &linha, QByteArray &out) {
+    const qsizetype n = linha.size(), base = out.size();
+    out.resize(base + n + 2);
+    char *o = out.data() + base;
+    const char16_t *s = reinterpret_cast<const char16_t *>(linha.constData());
     qint64 quebras = 0;
-    for (QChar c : linha) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            quebras += u == u'\n';
-            *p++ = char(u);
-        } else {
-            out = ToAnsi(linha);
-            out.append("\r\n", 2);
-            return out.count('\n');
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype fim = n;
+#ifdef __SSE2__
+        if (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8));
+            const __m128i alto = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) == 0xFFFF) {
+                const __m128i lf = _mm_set1_epi16('\n');
+                quebras += __builtin_popcount(unsigned(
+                    _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf)))));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i), _mm_packus_epi16(a, b));
+                i += 16;
+                continue;
+            }
+            fim = i + 16;
+        }
+#endif
+        for (; i < fim; ++i) {
+            const char16_t u = s[i];
+            if (u < 0x80) {
+                quebras += u == u'\n';
+                o[i] = char(u);
+            } else if (u >= 0xA0 && u <= 0xFF) {
+                o[i] = char(u);
+            } else {
+                const int b = ByteAnsi(u);
+                if (b < 0) {
+                    out.resize(base);
+                    return -1;
+                }
+                o[i] = char(b);
+            }
         }
     }
-    *p++ = '\r';
-    *p = '\n';
+    o[n] = '\r';
+    o[n + 1] = '\n';
     return quebras + 1;
 }
+
+// Lines are gathered in blocks of this size before they reach the system.
+constexpr qsizetype kBlocoSaida = 64 * 1024;
 
 // Opens (creating or emptying) a file for writing; null with the system's error code on failure.
 std::unique_ptr<QFile> AbreParaGravar(const QString &caminho, int &erroSistema) {
@@ -48,7 +100,7 @@ std::unique_ptr<QFile> AbreParaGravar(const QString &caminho, int &erroSistema) 
         return nullptr;
     }
     auto f = std::make_unique<QFile>(caminho);
-    if (!f->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (!f->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         erroSistema = EIO;
         return nullptr;
@@ -118,6 +170,8 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
     if (!f)
         FalhaAoCriar(MotivoDoSistema(erroSistema));
     m_arquivo = std::move(f);
+    m_saida.resize(0);
+    m_saida.reserve(kBlocoSaida);
     m_quebras = 0;
     m_bytes = 0;
     m_terminaEmQuebra = true;
@@ -145,6 +199,7 @@ void TDmArqsBase::FalhaAoCriar(const QString &motivo) {
 void TDmArqsBase::DescartaArquivoParcial() {
     if (!m_arquivo)
         return;
+    m_saida.resize(0);
     m_arquivo->close();
     m_arquivo.reset();
     QFile::remove(m_caminhoParcial);
@@ -164,8 +219,26 @@ void TDmArqsBase::AbreConsulta(const QString &sql) {
         Progresso()->DefinirTotalRegistros(CdsSql->RecordCount());
 }
 
+QString &TDmArqsBase::CampoLivre() {
+    for (QString &s : m_campos)
+        if (s.isDetached())
+            return s;
+    m_campoExtra = QString();
+    return m_campoExtra;
+}
+
 QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho,
                                   const QString &campo) {
+    // The common field is written into a text block of the core that the caller shares until it lets
+    // it go, so a record costs no allocation per field.
+    if (m_perfil.Formatador == TVarianteFormatador::Corrigido) {
+        QString &texto = CampoLivre();
+        if (FormataCampoRapido(tipo, valor, tamanho, texto)) {
+            ++m_campoNaLinha;
+            m_posicaoNaLinha += int(texto.size());
+            return texto;
+        }
+    }
     const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
@@ -206,18 +279,23 @@ QString TDmArqsBase::CodigoArquivoAtual() const {
     return codigo;
 }
 
-void TDmArqsBase::EscreveBytes(const QByteArray &bytes, qint64 quebras) {
-    if (!m_arquivo || !m_arquivo->isOpen())
-        throw EZuvError(QStringLiteral("Nenhum arquivo aberto para gravação (%1).").arg(Arq));
-    // Lines are buffered and reach the system when the buffer fills and whenever the file is
-    // closed (end, cancellation, failure); the profile can ask for every line at once instead.
-    if (m_arquivo->write(bytes) != bytes.size() || (m_perfil.GravaCadaLinha && !m_arquivo->flush()))
-        throw EZuvError(QStringLiteral("Erro de entrada/saída ao gravar o arquivo \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(m_caminhoFinal), MotivoDoArquivo(*m_arquivo)));
-    m_bytes += bytes.size();
-    m_quebras += quebras;
-    if (!bytes.isEmpty())
-        m_terminaEmQuebra = bytes.endsWith('\n');
+bool TDmArqsBase::Descarrega() {
+    // straight to the descriptor, so a block the disk takes only in part is told with the system's reason
+    const char *p = m_saida.constData();
+    qsizetype resta = m_saida.size();
+    bool ok = true;
+    while (ok && resta > 0) {
+        const ssize_t n = ::write(m_arquivo->handle(), p, size_t(resta));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (!ok)
+            m_erroGravacao = n < 0 ? errno : EIO;
+        p += ok ? n : 0;
+        resta -= ok ? n : 0;
+    }
+    m_saida.resize(0);
+    return ok;
 }
 
 void TDmArqsBase::GravaLinha(const QString &linha) {
@@ -225,8 +303,33 @@ void TDmArqsBase::GravaLinha(const QString &linha) {
         FechaArquivo(0);
         throw EAbort();
     }
-    const qint64 quebras = BytesAnsi(linha, m_linhaBytes);
-    EscreveBytes(m_linhaBytes, quebras);
+    if (!m_arquivo || !m_arquivo->isOpen())
+        throw EZuvError(QStringLiteral("Nenhum arquivo aberto para gravação (%1).").arg(Arq));
+    // The line is converted straight into the block of lines; the block reaches the system when it
+    // fills and whenever the file is closed (end, cancellation, failure), or at every line when the
+    // profile asks.
+    bool ok = m_saida.size() + linha.size() + 2 <= kBlocoSaida || Descarrega();
+    qint64 quebras = 0;
+    qsizetype escritos = 0;
+    if (ok) {
+        const qsizetype antes = m_saida.size();
+        quebras = AnexaAnsi(linha, m_saida);
+        if (quebras < 0) {
+            QByteArray bytes = ToAnsi(linha);
+            bytes.append("\r\n", 2);
+            quebras = bytes.count('\n');
+            m_saida.append(bytes);
+        }
+        escritos = m_saida.size() - antes;
+        if (m_perfil.GravaCadaLinha || m_saida.size() >= kBlocoSaida)
+            ok = Descarrega();
+    }
+    if (!ok)
+        throw EZuvError(QStringLiteral("Erro de entrada/saída ao gravar o arquivo \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(m_caminhoFinal), MotivoDoSistema(m_erroGravacao)));
+    m_bytes += escritos;
+    m_quebras += quebras;
+    m_terminaEmQuebra = true;
     ++Seq;
     ++QtdLinha;
     m_campoNaLinha = 0;
@@ -248,9 +351,10 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
     const QString caminho = m_caminhoFinal.isEmpty() ? PathTXT + Arq : m_caminhoFinal;
     if (m_arquivo) {
         const QString parcial = m_caminhoParcial;
+        const bool escreveu = Cancela ? (m_saida.resize(0), true) : Descarrega();
         m_arquivo->close();
-        const bool falhou = m_arquivo->error() != QFileDevice::NoError;
-        const QString motivo = MotivoDoArquivo(*m_arquivo);
+        const bool falhou = !escreveu || m_arquivo->error() != QFileDevice::NoError;
+        const QString motivo = escreveu ? MotivoDoArquivo(*m_arquivo) : MotivoDoSistema(m_erroGravacao);
         m_arquivo.reset();
         if (falhou || Cancela) {
             // A cut file is never put in place of the previous complete one.

@@ -1,0 +1,497 @@
+// A whole generation of one type (MENSAL by default, also BALANCO, LOA, FOLHA) through the generator the
+// screen asks the factory for, on a seeded synthetic municipality: the demo city built from db/ with its
+// commitments (settlements, payments, withholdings) and its journal of the month cloned up to the asked
+// sizes. The same run's queries, replayed with the same parameters as a plain fetch through the same query
+// library (no record core, no dataset), are the reference. The sides alternate over several rounds; each
+// round's times, ratio and the peak memory of each side are printed, then the medians, and the slowest
+// statements of the fetch (all of them, timed, in consultas.txt with --out). It asserts nothing.
+//   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] [--mes MM]
+//                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
+#include "../comum/Medidas.h"
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/DatabaseBuilder.h"
+#include "foundation/db/FDConnection.h"
+#include "generation/core/PerfilGeracao.h"
+#include "generation/ui/DmGeracaoFactory.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+using bench::Mediana;
+using bench::PicoKb;
+using bench::ZeraPico;
+
+namespace {
+
+struct TOpcoes {
+    QString Tipo = TiposGeracao::Mensal;
+    qint64 Lancamentos = 1000000;
+    qint64 Empenhos = 100000;
+    int Mes = 3;
+    int Rodadas = 3;
+    QString Saida, Dados;
+    bool IgnorarMovContabil = false;
+};
+
+[[noreturn]] void Uso(const char *erro) {
+    std::fprintf(stderr,
+                 "%s\nuso: bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] "
+                 "[--mes MM] [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]\n",
+                 erro);
+    std::exit(2);
+}
+
+TOpcoes LeOpcoes(const QStringList &args) {
+    TOpcoes o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args[i];
+        auto valor = [&]() -> QString {
+            if (i + 1 >= args.size())
+                Uso("falta o valor de uma opção");
+            return args[++i];
+        };
+        auto numero = [&](qint64 minimo) {
+            bool ok = false;
+            const qint64 n = valor().toLongLong(&ok);
+            if (!ok || n < minimo)
+                Uso("número inválido");
+            return n;
+        };
+        if (a == u"--tipo") {
+            const QString t = valor().toUpper();
+            if (t == u"BALANCO" || t == TiposGeracao::Balanco)
+                o.Tipo = TiposGeracao::Balanco;
+            else if (t == TiposGeracao::Mensal || t == TiposGeracao::LOA || t == TiposGeracao::Folha)
+                o.Tipo = t;
+            else
+                Uso("tipo desconhecido");
+        } else if (a == u"--lancamentos") {
+            o.Lancamentos = numero(0);
+        } else if (a == u"--empenhos") {
+            o.Empenhos = numero(0);
+        } else if (a == u"--mes") {
+            o.Mes = int(numero(1));
+            if (o.Mes > 12)
+                Uso("mês inválido");
+        } else if (a == u"--rodadas") {
+            o.Rodadas = int(numero(1));
+        } else if (a == u"--out") {
+            o.Saida = valor();
+        } else if (a == u"--dados") {
+            o.Dados = valor();
+        } else if (a == u"--ignorar-mov-contabil") {
+            o.IgnorarMovContabil = true;
+        } else {
+            Uso("opção desconhecida");
+        }
+    }
+    return o;
+}
+
+double Segundos(const QElapsedTimer &t) {
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// ---- the synthetic city
+
+// Integer key columns that tell one copy of a commitment (its settlements, payments, orders, cheques and
+// withholdings) from another: shifted by the copy's number times kPasso.
+// kPasso at least, more when a table already holds larger numbers in that column. The revenue entry
+// number (NLANC) is only a row's own key: it comes from a sequence.
+const QStringList kChaves{"PKEMP", "PKEMPA", "PKEMPE", "PKEMPR", "NEMPG", "ORDPG", "CHEQORD", "CHEQORDR"};
+constexpr qint64 kPasso = 100000;
+QHash<QString, qint64> g_passos;
+// Tables of a commitment's life; rows with a commitment (or payment order) are cloned with it.
+const struct {
+    const char *tabela, *filtro;
+} kTabelasEmpenho[] = {{"DESPES", "PKEMP IS NOT NULL"},
+                       {"VIEWLIQ", "PKEMP IS NOT NULL"},
+                       {"NOTA", "PKEMP IS NOT NULL"},
+                       {"VIEWLIQ_DOCFISCAL", "PKEMP IS NOT NULL"},
+                       {"DESSUB", "PKEMP IS NOT NULL"},
+                       {"SUBORD", "PKEMP IS NOT NULL"},
+                       {"RATEIO_PAGAMENTO", "PKEMP IS NOT NULL"},
+                       {"ORDPAG", "ORDPG IS NOT NULL"},
+                       {"CHEQORD", "ORDPG IS NOT NULL"},
+                       {"RECEIT", "PKEMP IS NOT NULL"}};
+
+const char *const kIndices[] = {"CREATE INDEX BENCH_DESPES_PKEMPA ON DESPES (PKEMPA)",
+                                "CREATE INDEX BENCH_DESPES_FICHA ON DESPES (FICHA)",
+                                "CREATE INDEX BENCH_VIEWLIQ_PKEMP ON VIEWLIQ (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_NOTA_PKEMP ON NOTA (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_DOCFISCAL_PKEMP ON VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_DESSUB_PKEMP ON DESSUB (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_SUBORD_PKEMP ON SUBORD (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_SUBORD_ORDPG ON SUBORD (ORDPG)",
+                                "CREATE INDEX BENCH_RATEIO_PKEMP ON RATEIO_PAGAMENTO (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_RATEIO_ORDPG ON RATEIO_PAGAMENTO (ORDPG)",
+                                "CREATE INDEX BENCH_ORDPAG_ORDPG ON ORDPAG (ORDPG)",
+                                "CREATE INDEX BENCH_CHEQORD_ORDPG ON CHEQORD (ORDPG)",
+                                "CREATE INDEX BENCH_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB)",
+                                "CREATE INDEX BENCH_CONDIA_DATAE ON CONDIA_TCE (DATAE)",
+                                "CREATE INDEX BENCH_CONDIA_PKEMP ON CONDIA_TCE (PKEMP)"};
+
+struct TColuna {
+    QString Nome;
+    bool Inteiro = false, Decimal = false, Data = false;
+};
+
+QList<TColuna> Colunas(TFDConnection &c, const QString &tabela) {
+    QList<TColuna> cols;
+    c.ForEachRow(
+        QStringLiteral(
+            "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE "
+            "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL "
+            "ORDER BY RF.RDB$FIELD_POSITION"),
+        {{QStringLiteral("T"), tabela}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            TColuna col;
+            col.Nome = r[0].toString();
+            const int tipo = r[1].toInt(), escala = r[2].toInt();
+            col.Decimal = escala < 0;
+            col.Inteiro = !col.Decimal && (tipo == 7 || tipo == 8 || tipo == 16);
+            col.Data = tipo == 12;
+            cols.append(col);
+        });
+    return cols;
+}
+
+// INSERT ... SELECT of a table's template rows once per copy number K of BENCH_N (K <= :COPIAS): the
+// surrogate key from the key sequence, the commitment keys shifted, the amounts multiplied by 1 + K mod 9
+// (so every copy's sums still agree).
+QString SqlClone(const QString &tabela, const QList<TColuna> &cols, const QString &filtro,
+                 const std::function<QString(const TColuna &)> &especial) {
+    QStringList nomes, exprs;
+    for (const TColuna &col : cols) {
+        const QString t = QStringLiteral("T.") + col.Nome;
+        QString e = especial ? especial(col) : QString();
+        if (!e.isEmpty()) {
+        } else if (col.Nome == QStringLiteral("PK_") + tabela) {
+            e = QStringLiteral("NEXT VALUE FOR GEN_PK_SEQ");
+        } else if (col.Nome == u"PKNOTA" || col.Nome == u"PKDOCFISCAL") {
+            e = QStringLiteral("NULL"); // the insert trigger gives the new row's own key
+        } else if (col.Nome == u"NLANC") {
+            e = QStringLiteral("NEXT VALUE FOR BENCH_SEQ_NLANC");
+        } else if (col.Inteiro && kChaves.contains(col.Nome)) {
+            e = t + QStringLiteral(" + N.K * ") + QString::number(g_passos.value(col.Nome, kPasso));
+        } else if (col.Decimal) {
+            e = t + QStringLiteral(" * (1 + MOD(N.K, 9))");
+        } else {
+            e = t;
+        }
+        nomes << col.Nome;
+        exprs << e;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 T CROSS JOIN BENCH_N N WHERE N.K <= :COPIAS "
+                          "AND T.%4")
+        .arg(tabela, nomes.join(u", "), exprs.join(u", "), filtro);
+}
+
+struct TCidade {
+    qint64 Lancamentos = 0, Empenhos = 0;
+};
+
+qint64 Conta(TFDConnection &c, const QString &sql) {
+    return c.ExecSQLScalar(sql).toLongLong();
+}
+
+TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
+    BuildDemoDatabases(TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)), pasta);
+    TFDConnection c;
+    c.Params().Database = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    c.Open();
+    const qint64 modelosEmp = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
+    // The journal of March carries the court sequence, as after the sequence correction.
+    c.ExecDirect("CREATE SEQUENCE BENCH_SEQ_SAGRES");
+    c.ExecDirect("ALTER SEQUENCE BENCH_SEQ_SAGRES RESTART WITH 1000");
+    c.ExecSQL(
+        QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = NEXT VALUE FOR BENCH_SEQ_SAGRES "
+                       "WHERE SEQ_SAGRES IS NULL AND DATAE BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'"));
+    const qint64 modelosDiario =
+        Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN DATE '2026-03-01' AND "
+                                "DATE '2026-03-31'"));
+    const qint64 copiasEmp = modelosEmp ? (o.Empenhos + modelosEmp - 1) / modelosEmp - 1 : 0;
+    const qint64 copiasDiario = modelosDiario ? (o.Lancamentos + modelosDiario - 1) / modelosDiario - 1 : 0;
+    for (const auto &t : kTabelasEmpenho)
+        for (const TColuna &col : Colunas(c, QLatin1String(t.tabela)))
+            if (col.Inteiro && kChaves.contains(col.Nome)) {
+                const qint64 maior = Conta(
+                    c, QStringLiteral("SELECT MAX(ABS(%1)) FROM %2").arg(col.Nome, QLatin1String(t.tabela)));
+                qint64 &passo = g_passos[col.Nome];
+                passo = std::max(passo, kPasso);
+                while (passo <= maior)
+                    passo *= 10;
+                if ((copiasEmp + 1) * passo > 2000000000)
+                    Uso("empenhos demais para as chaves inteiras");
+            }
+    c.ExecDirect("CREATE SEQUENCE BENCH_SEQ_NLANC");
+    c.ExecDirect(QStringLiteral("ALTER SEQUENCE BENCH_SEQ_NLANC RESTART WITH %1")
+                     .arg(Conta(c, QStringLiteral("SELECT COALESCE(MAX(NLANC), 0) + 1 FROM RECEIT"))));
+    const qint64 copias = std::max(copiasEmp, copiasDiario);
+    c.ExecDirect("CREATE TABLE BENCH_N (K INTEGER NOT NULL PRIMARY KEY)");
+    c.ExecDirect(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                "INSERT INTO BENCH_N VALUES (:I); I = I + 1; END END")
+                     .arg(copias));
+    const int desloca = o.Mes - 3;
+    for (const auto &t : kTabelasEmpenho) {
+        const QString tabela = QLatin1String(t.tabela);
+        c.ExecSQL(SqlClone(tabela, Colunas(c, tabela), QLatin1String(t.filtro), {}),
+                  {{QStringLiteral("COPIAS"), copiasEmp}});
+    }
+    // The month's journal: each copy with its own key and court sequence; other references kept.
+    c.ExecSQL(SqlClone(QStringLiteral("CONDIA_TCE"), Colunas(c, QStringLiteral("CONDIA_TCE")),
+                       QStringLiteral("DATAE BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'"),
+                       [](const TColuna &col) {
+                           if (col.Nome == u"SEQ_SAGRES")
+                               return QStringLiteral("NEXT VALUE FOR BENCH_SEQ_SAGRES");
+                           if (col.Inteiro && kChaves.contains(col.Nome))
+                               return QStringLiteral("T.") + col.Nome;
+                           return QString();
+                       }),
+              {{QStringLiteral("COPIAS"), copiasDiario}});
+    // Another month: the template month's dates of every cloned table moved to it.
+    if (desloca != 0) {
+        QStringList tabelas{QStringLiteral("CONDIA_TCE")};
+        for (const auto &t : kTabelasEmpenho)
+            tabelas << QLatin1String(t.tabela);
+        for (const QString &tabela : tabelas)
+            for (const TColuna &col : Colunas(c, tabela))
+                if (col.Data)
+                    c.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = DATEADD(%3 MONTH TO %2) WHERE %2 BETWEEN "
+                                             "DATE '2026-03-01' AND DATE '2026-03-31'")
+                                  .arg(tabela, col.Nome, QString::number(desloca)));
+    }
+    c.ExecDirect("DROP TABLE BENCH_N");
+    // The schema in db/ declares no index on the columns that tie a commitment's rows together; a city of
+    // this size needs them (without, the month's queries grow with the square of the commitments).
+    for (const char *indice : kIndices)
+        c.ExecDirect(QString::fromLatin1(indice));
+    TCidade cidade;
+    cidade.Empenhos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
+    cidade.Lancamentos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE"));
+    return cidade;
+}
+
+// ---- the two sides
+
+class TProgressoContador : public IProgressoGeracao {
+public:
+    qint64 Arquivos = 0, Registros = 0;
+    void LimparArquivos() override {}
+    void DefinirTotalArquivos(int) override {}
+    void IniciarArquivo(const QString &) override { ++Arquivos; }
+    void DefinirTotalRegistros(int) override {}
+    void AvancarRegistro() override { ++Registros; }
+    void ConcluirArquivo(const QString &, const QString &, const QString &, const QString &, int) override {}
+    void AtualizarErros(const QString &) override {}
+    void MostrarLogErros() override {}
+};
+
+struct TConsulta {
+    QString Sql;
+    QVariantMap Params;
+};
+
+QString TextoMes(const TOpcoes &o) {
+    if (o.Tipo == TiposGeracao::Balanco || o.Tipo == TiposGeracao::LOA)
+        return QString();
+    static const char *const nomes[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                        "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                        "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+    return QString::number(o.Mes).rightJustified(2, u'0') + QStringLiteral(" - ") +
+           QString::fromUtf8(nomes[o.Mes - 1]);
+}
+
+struct TLado {
+    double Segundos = 0;
+    long PicoKb = 0;
+};
+
+TLado Geracao(const QString &banco, const TOpcoes &o, const QString &ug, const QString &saida,
+              std::vector<TConsulta> *captura, TProgressoContador &progresso, bool &ok, int &erros,
+              bool resumoErros) {
+    TFDConnection c;
+    c.Params().Database = banco;
+    c.Params().Backend = BackendFromName(qEnvironmentVariable("ZUVGO_DB_BACKEND"));
+    c.Open();
+    if (captura)
+        c.SetQueryObserver([captura](const QString &sql, const QVariantMap &p) {
+            captura->push_back({sql, p});
+        });
+    TRecordingDialogService::TScope caixas;
+    TContextoGeracao ctx;
+    ctx.Conexao = &c;
+    ctx.Progresso = &progresso;
+    ZeraPico();
+    QElapsedTimer t;
+    t.start();
+    TLado lado;
+    {
+        auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, nullptr, ctx);
+        ok = g->Gera_arquivos(o.Tipo, ug, saida, TextoMes(o), true, o.IgnorarMovContabil, std::nullopt);
+        erros = g->GetQuantidadeErros();
+        if (resumoErros) {
+            // the log's rows by code, so a synthetic city that trips a check says which
+            QMap<QString, int> porCodigo;
+            TClientDataSet *log = g->GetDataSourceLog();
+            for (log->First(); !log->Eof(); log->Next())
+                ++porCodigo[log->FieldByName(QStringLiteral("erro")).AsString()];
+            QStringList itens;
+            for (auto it = porCodigo.begin(); it != porCodigo.end(); ++it)
+                itens << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+            if (!itens.isEmpty())
+                std::printf("  linhas do log por código: %s\n", qPrintable(itens.join(QStringLiteral(", "))));
+        }
+    }
+    lado.Segundos = Segundos(t);
+    lado.PicoKb = PicoKb();
+    c.SetQueryObserver({});
+    if (!ok)
+        for (const auto &r : caixas->Registros())
+            std::printf("  mensagem: %s\n", qPrintable(r.Text.simplified()));
+    return lado;
+}
+
+TLado BuscaSimples(const QString &banco, const std::vector<TConsulta> &consultas, qint64 &linhas,
+                   bool maisLentas, const QString &relatorio) {
+    TFDConnection c;
+    c.Params().Database = banco;
+    c.Params().Backend = BackendFromName(qEnvironmentVariable("ZUVGO_DB_BACKEND"));
+    c.Open();
+    ZeraPico();
+    QElapsedTimer t;
+    t.start();
+    qint64 soma = 0;
+    linhas = 0;
+    std::vector<std::pair<double, size_t>> tempos;
+    for (size_t i = 0; i < consultas.size(); ++i) {
+        const TConsulta &q = consultas[i];
+        QElapsedTimer tq;
+        tq.start();
+        linhas += c.ForEachRow(
+            q.Sql, q.Params, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                for (const QVariant &v : r)
+                    soma += v.isNull() ? 0 : int(v.typeId());
+            });
+        tempos.emplace_back(Segundos(tq), i);
+    }
+    TLado lado;
+    lado.Segundos = Segundos(t);
+    lado.PicoKb = PicoKb();
+    if (maisLentas) {
+        // where the fetch spends its time: the database's share that no record core can win back
+        std::sort(tempos.rbegin(), tempos.rend());
+        // every statement with its time and parameters, slowest first, beside the files (--out)
+        QFile f(relatorio);
+        if (!relatorio.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            for (const auto &[segundos, i] : tempos) {
+                QStringList ps;
+                for (auto it = consultas[i].Params.begin(); it != consultas[i].Params.end(); ++it)
+                    ps << it.key() + u'=' + it.value().toString();
+                f.write(QStringLiteral("%1 s  [%2]\n%3\n\n")
+                            .arg(segundos, 0, 'f', 3)
+                            .arg(ps.join(QStringLiteral(", ")), consultas[i].Sql)
+                            .toUtf8());
+            }
+        }
+        for (size_t k = 0; k < std::min<size_t>(5, tempos.size()); ++k)
+            std::printf("  consulta lenta %.2f s: %s\n", tempos[k].first,
+                        qPrintable(consultas[tempos[k].second].Sql.simplified().left(160)));
+    }
+    if (soma == 42)
+        std::puts("");
+    return lado;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // the run's wait window and message boxes need a window system: an invisible one unless told
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const TOpcoes o = LeOpcoes(app.arguments());
+
+    QTemporaryDir temp;
+    QString pastaDados = o.Dados;
+    QElapsedTimer t;
+    t.start();
+    if (pastaDados.isEmpty()) {
+        pastaDados = temp.filePath(QStringLiteral("cidade"));
+        QDir().mkpath(pastaDados);
+        const TCidade cidade = CriaCidade(pastaDados, o);
+        std::printf("cidade sintética: %lld linhas do Diário (CONDIA_TCE), %lld empenhos, com liquidações e "
+                    "pagamentos; criada em %.1f s\n",
+                    cidade.Lancamentos, cidade.Empenhos, Segundos(t));
+    }
+    const QString banco =
+        QDir(pastaDados).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    if (!QFile::exists(banco))
+        Uso("a pasta de dados não tem o banco contábil de 2026");
+    QString ug;
+    {
+        TFDConnection c;
+        c.Params().Database = banco;
+        c.Open();
+        ug = c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB")).toString();
+        std::printf("banco: %s, %lld linhas do Diário no mês %02d\n", qPrintable(banco),
+                    c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM "
+                                                   "DATAE) = :M"),
+                                    {{QStringLiteral("M"), o.Mes}})
+                        .toLongLong(),
+                    o.Mes);
+    }
+    QString saida = o.Saida.isEmpty() ? temp.filePath(QStringLiteral("saida")) : o.Saida;
+    QDir().mkpath(saida);
+    saida = QDir(saida).absolutePath() + u'/';
+
+    std::printf("tipo %s, entidade %s, %d rodadas (geração e busca simples alternadas)\n", qPrintable(o.Tipo),
+                qPrintable(ug), o.Rodadas);
+    std::vector<TConsulta> consultas;
+    std::vector<double> tg, tb, razoes;
+    long picoG = 0, picoB = 0;
+    for (int r = 1; r <= o.Rodadas; ++r) {
+        TProgressoContador progresso;
+        bool ok = false;
+        int erros = 0;
+        const TLado g =
+            Geracao(banco, o, ug, saida, r == 1 ? &consultas : nullptr, progresso, ok, erros, r == 1);
+        qint64 linhas = 0;
+        const TLado b = BuscaSimples(banco, consultas, linhas, r == 1,
+                                     o.Saida.isEmpty() ? QString() : saida + QStringLiteral("consultas.txt"));
+        tg.push_back(g.Segundos);
+        tb.push_back(b.Segundos);
+        razoes.push_back(g.Segundos / b.Segundos);
+        picoG = std::max(picoG, g.PicoKb);
+        picoB = std::max(picoB, b.PicoKb);
+        std::printf("rodada %d: geração %8.2f s (pico %5ld MiB, %lld arquivos, %lld registros, %d erros%s) | "
+                    "busca simples %8.2f s (pico %5ld MiB, %zu consultas, %lld linhas) | razão %.2fx\n",
+                    r, g.Segundos, g.PicoKb / 1024, progresso.Arquivos, progresso.Registros, erros,
+                    ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas,
+                    razoes.back());
+    }
+    const double mg = Mediana(tg), mb = Mediana(tb);
+    std::printf("mediana: geração %.2f s, busca simples %.2f s, razão %.2fx (faixa %.2fx-%.2fx; meta: até "
+                "1,3x)\n",
+                mg, mb, Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
+                *std::max_element(razoes.begin(), razoes.end()));
+    std::printf("pico de memória: geração %ld MiB, busca simples %ld MiB (meta: geração abaixo de 1 GiB)\n",
+                picoG / 1024, picoB / 1024);
+    if (!o.Saida.isEmpty())
+        std::printf("arquivos, pacote e tempos de cada consulta (consultas.txt) em %s\n", qPrintable(saida));
+    return 0;
+}
