@@ -165,6 +165,8 @@ void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the cha
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
+// The city hall's fleet, its fuel stock and requisitions and the fuel commitments of March (CVC, ECL).
+void FillContabilFrota(TFDConnection &c, int ano);
 
 // The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
 // consolidated debts, stored in the exercise's database.

@@ -625,6 +625,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilDispensa(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
+    FillContabilFrota(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
