@@ -123,7 +123,7 @@ void FillContabilFrota(TFDConnection &c, int ano) {
     const struct {
         int pkemp, dia, valor;
         const char *desdobro;
-    } empenhos[] = {{1201, 5, 42000, "01"}, {1202, 19, 3800, "02"}};
+    } empenhos[] = {{1401, 5, 42000, "01"}, {1402, 19, 3800, "02"}};
     for (const auto &e : empenhos)
         Insert(c, "DESPES",
                {{"PK_DESPES", NewPk(c)},
