@@ -167,6 +167,8 @@ void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the rev
 void FillContabilContasBancarias(TFDConnection &c, int ano);
 // The court chart's levels and the March journal with an entry of every event type (PCT, LNC).
 void FillContabilLancamentos(TFDConnection &c, int ano);
+// The city hall's fleet, its fuel stock and requisitions and the fuel commitments of March (CVC, ECL).
+void FillContabilFrota(TFDConnection &c, int ano);
 
 // The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
 // consolidated debts, stored in the exercise's database.

@@ -626,6 +626,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
+    FillContabilFrota(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

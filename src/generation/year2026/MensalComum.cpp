@@ -132,8 +132,9 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
         {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
         {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},     {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},
-        {"TFR", GeraMensalTFR}, {"DFR", GeraMensalDFR},     {"DIC", GeraMensalDIC}, {"DCL", GeraMensalDCL},
-        {"PAR", GeraMensalPAR}, {"AAL", GeraMensalAAL},     {"PCT", GeraMensalPCT}, {"LNC", GeraMensalLNC}};
+        {"TFR", GeraMensalTFR}, {"CVC", GeraMensalCVC}, {"ECL", GeraMensalECL}, {"DFR", GeraMensalDFR},
+        {"DIC", GeraMensalDIC}, {"DCL", GeraMensalDCL}, {"PAR", GeraMensalPAR}, {"AAL", GeraMensalAAL},
+        {"PCT", GeraMensalPCT}, {"LNC", GeraMensalLNC}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

@@ -39,6 +39,25 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTFR(TDmArqsBase &g, const QString &mes);
+// Fleet files: the vehicles that used fuel or lubricant in the month with their consumption, and the
+// fuel and lubricant stock; both end with the month's fuel commitments.
+void GeraMensalCVC(TDmArqsBase &g, const QString &mes);
+void GeraMensalECL(TDmArqsBase &g, const QString &mes);
+// Court type and subtype of a vehicle ("0301" when no row of the type table matches) as a SQL CASE over
+// the asset account's title and the vehicle type's description (SQL expressions).
+QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo);
+// Court kind of a fuel or lubricant ("01".."05", NULL when none) as a SQL CASE over the CADEST alias.
+QString SqlTipoCombustivel(const QString &produto);
+// Court situation of a vehicle ("01" own, "02" rented, "03" lent) from its bond text.
+QString SituacaoVeiculo(const QString &vinculo);
+// The odometer fields of a vehicle record: the readings rounded to whole numbers and cut to their
+// first six digits (the flags say which did not fit); when the odometer turned, the initial reading is
+// written as 0 and again, uncut, as the reading before the turn.
+struct TLeiturasHodometro {
+    QString Inicial, Final, AntesDaVirada;
+    bool Virou = false, InicialExcede = false, FinalExcede = false;
+};
+TLeiturasHodometro LeiturasHodometro(double inicial, double final_, const QString &viroukm);
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
 // Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type

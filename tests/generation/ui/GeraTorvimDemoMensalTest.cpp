@@ -58,8 +58,8 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
     ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL",
                                     "EOC", "LQD",   "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB",
-                                    "TRB", "TFR",   "DFR", "DIC", "DCL", "PAR", "AAL", "PCT", "LNC", "DMR",
-                                    "ABL", "RPL",   "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}))
+                                    "TRB", "CVC",   "ECL", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL", "PCT",
+                                    "LNC", "DMR",   "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -91,7 +91,7 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
         {"EOC0326.txt", 77},   {"LQD0326.txt", 357}, {"ALQ0326.txt", 242}, {"OPS0326.txt", 443},
         {"AOP0326.txt", 391},  {"RSP0326.txt", 157}, {"CON0326.txt", 939}, {"REC0326.txt", 160},
         {"ARE0326.txt", 289},  {"EXT0326.txt", 90},  {"AEX0326.txt", 78},  {"CTB0326.txt", 96},
-        {"TRB0326.txt", 77},   {"TFR0326.txt", 59},  {"DFR0326.txt", 213}, {"DIC0326.txt", 216},
+        {"TRB0326.txt", 77},   {"CVC0326.txt", 262}, {"ECL0326.txt", 76}, {"TFR0326.txt", 59},  {"DFR0326.txt", 213}, {"DIC0326.txt", 216},
         {"DCL0326.txt", 90},   {"PAR0326.txt", 62},  {"AAL0326.txt", 287}, {"DMR0326.txt", 35},
         {"ABL0326.txt", 1034}, {"RPL0326.txt", 397}, {"HBL0326.txt", 929}, {"JGL0326.txt", 329},
         {"HML0326.txt", 329},  {"PRL0326.txt", 338}, {"ARP0326.txt", 678}, {"DSI0326.txt", 1046},
