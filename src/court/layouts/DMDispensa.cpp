@@ -11,10 +11,8 @@ using namespace jsoncolare;
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
-
 TTextosLayout CriarTextos() {
-    TTextosLayout t = TextosComunsLayout();
+    TTextosLayout t = TDMLayoutLicitacao::TextosLicitacao();
     t.MsgEnvio = QStringLiteral("Erro inesperado no envio dos dados da Dispensa/Inexigibilidade.");
     t.DetalheEnvio =
         QStringLiteral("Ocorreu um erro inesperado ao tentar enviar os dados da Dispensa/Inexigibilidade. "
@@ -35,18 +33,8 @@ TTextosLayout CriarTextos() {
         QStringLiteral("Erro inesperado na homologação dos envios da Dispensa/Inexigibilidade.");
     t.DetalheHomologacao = QStringLiteral("Ocorreu um erro inesperado ao tentar homologar os envios da "
                                           "Dispensa/Inexigibilidade. O seguinte erro ocorreu:");
-    t.DetalheRetifSalvar =
-        QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na "
-                       "Solicitação de Retificação para a licitação: ");
-    t.DetalheRetifLog =
-        QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o log gerado pelo envio da "
-                       "Solicitação de Retificação para a licitação: ");
-    t.DetalheRetifAno =
-        QStringLiteral("A solicitação de retificação só pode ser enviada para exercícios a partir de "
-                       "2019. Licitação: ");
     t.TituloLeitor = QStringLiteral("Erros nas transmissão dos dados da Dispensa/Inexigibilidade.");
     t.LinhaLayoutLog = QStringLiteral("Layout: Dispensa e Inexigibilidade ");
-    t.LinhasChaveLog = [](const QString &chave) { return QStringLiteral("Chave Licitação: ") + chave + kBr; };
     // This layout writes the previous id right after the label, without a colon.
     t.RotuloColareAnterior = QStringLiteral("Chave ColareAnterior");
     t.PrefixoPDFHomologacao = QStringLiteral("HOMOLOG_DE_ENVIO_DISPENSA_INEXIG_");
@@ -126,27 +114,6 @@ QString SqlItens() {
                "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 4");
 }
 
-QString SqlDotacoes() {
-    return QStringLiteral(
-               "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
-               "D.PROGRAMA, SUBSTRING(D.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
-               "SUBSTRING(D.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
-               "COALESCE(D.CATEGORIA, '') || COALESCE(D.GRUPO, '') || COALESCE(D.MODALIDADE, '') || "
-               "COALESCE(D.ELEMENTO, '') AS NATUREZADESPESA, D.DESDOBRO, "
-               "COALESCE(D.FONGRUPO, '') || COALESCE(D.FONCODIGO, '') || COALESCE(D.VINGRUPO, '') AS "
-               "CODFONTERECURSO, P.FICHA, L.DATAE, "
-               "SUM(COALESCE(W.VATO1, P.VATOMED1)) AS VALORASERUTILIZADO "
-               "FROM CADPROLIC P "
-               "JOIN DESDIS D ON D.DB = P.DB AND D.FICHA = P.FICHA "
-               "JOIN TABEMPRESA TE ON TE.EMPRESA = D.EMPRESA "
-               "JOIN TABUNIDADE TU ON TU.PODER = D.PODER AND TU.ORGAO = D.ORGAO AND TU.UNIDADE = D.UNIDADE "
-               "JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC ") +
-           kVencedora +
-           QStringLiteral(
-               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-               "ORDER BY 11");
-}
-
 const QString kSqlDispensa = QStringLiteral(
     "SELECT L.EMPRESA, E.NOME, L.NUMLIC, L.PROCLIC, L.ANO, L.PROCESSO, L.PROCESSO_ANO, "
     "COALESCE(L.CHAMADAPUB, 'N') AS CHAMADAPUB, M.DESCMODLEI, L.ARTIGO_INCISO, L.ESPECIETCE, "
@@ -154,9 +121,6 @@ const QString kSqlDispensa = QStringLiteral(
     "L.INCISO_TCE, L.DATAE, L.JUSTIFCONTRATACAOTCE "
     "FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
     "WHERE L.DB = :DB AND L.NUMLIC = :NUMLIC");
-
-const QString kSqlPublicacoes = QStringLiteral("SELECT TIPOPUBL, NOMPUBL, DTPUB FROM PUBLICLIC WHERE DB = "
-                                               ":DB AND NUMLIC = :NUMLIC ORDER BY DTPUB, PK_PUBLICLIC");
 
 const QString kSqlContratados = QStringLiteral(
     "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, F.NUMREGISTRO_CVM "
@@ -201,26 +165,10 @@ const QString kSqlRecursos =
                    "THEN 3 ELSE 1 END AS "
                    "CODORIGEMRECURSO FROM RECURSOLIC WHERE DB = :DB AND NUMLIC = :NUMLIC");
 
-const QString kSqlSaldo =
-    QStringLiteral("SELECT RETORNO AS SALDO FROM SALDO_NA_DATA_FICHA_RESERVA(:FICHA, :DATA)");
-
-const QString kSqlPareceres = QStringLiteral(
-    "SELECT DISTINCT P.PARECERDT, CAST(P.PARECER AS VARCHAR(10)) AS PARECER, F.INSMF, "
-    "CASE WHEN COALESCE(P.PARECERRESPTPDOC, '') <> 'C' THEN P.PARECERRESPDOC ELSE "
-    "(SELECT FIRST 1 C.DOCNUMCRC FROM DESFORCRC C WHERE C.DB = P.DB AND C.CODIF = F.CODIF AND "
-    "UPPER(C.DESCCERTIDAO) IN ('OAB', 'CRC') ORDER BY C.CODCRC) END AS REGISTROORGAODECLASSE, F.UF "
-    "FROM PARECERLIC P LEFT JOIN DESFOR F ON F.NOME = P.PARECERRESP OR F.INSMF = P.PARECERRESPDOC "
-    "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC ORDER BY 1");
-
-const QString kSqlEditalAnexos = QStringLiteral(
-    "SELECT M.TITULO, D.NOME_ARQDIGITAL_TCE, M.CODIGO_TCE FROM DOCUMENTOS_RTF D "
-    "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO WHERE D.DB = :DB AND D.NUMLIC = :NUMLIC "
-    "AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE IN (32, 33) ORDER BY D.PK_DOCUMENTOS_RTF");
-
 } // namespace
 
 TDMDispensa::TDMDispensa(QObject *parent, TContextoLayoutColare contexto)
-    : TDMLayoutColare(parent, std::move(contexto)) {}
+    : TDMLayoutLicitacao(parent, std::move(contexto)) {}
 
 const TTextosLayout &TDMDispensa::Textos() const {
     static const TTextosLayout t = CriarTextos();
@@ -241,40 +189,8 @@ QString TDMDispensa::SqlVisualizaNaoHomologados(const QString &listaIds) const {
            QLatin1Char(' ') + kOrdem;
 }
 
-QString TDMDispensa::ChaveRegistro(TClientDataSet &ds) const {
-    return ds.FieldByName(QStringLiteral("NUMLIC")).AsString();
-}
-
-QString TDMDispensa::RotuloRegistro(TClientDataSet &ds) const {
-    return ds.FieldByName(QStringLiteral("PROCLIC")).AsString();
-}
-
 void TDMDispensa::SalvarIdColare(const QString &chave, const QString &id) {
-    Conexao()->ExecSQL(QStringLiteral("UPDATE CADLIC SET CODTCE = :ID, ENVIOTCE = 'DI', DTENVIO_TCE = :AGORA "
-                                      "WHERE DB = :DB AND NUMLIC = :NUMLIC"),
-                       {{QStringLiteral("ID"), id},
-                        {QStringLiteral("AGORA"), Agora()},
-                        {QStringLiteral("DB"), DB()},
-                        {QStringLiteral("NUMLIC"), chave.toInt()}});
-}
-
-TArquivoPDFColare TDMDispensa::PDFHomologacao(const QString &chave) {
-    TArquivoPDFColare r;
-    auto q = DocumentosLicitacao(chave.toInt(), QStringLiteral("34"));
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
-        return r;
-    r.Chave = Texto(*q, "CHAVE");
-    r.Conteudo = q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
-    r.Nulo = false;
-    return r;
-}
-
-QString TDMDispensa::MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
-    return Montar(ds, false, TipoEnvio, Motivo);
-}
-
-QString TDMDispensa::MontaJSON2020(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
-    return Montar(ds, true, TipoEnvio, Motivo);
+    GravarIdProcesso(chave, id, QStringLiteral("DI"), false);
 }
 
 QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &TipoEnvio,
@@ -285,21 +201,10 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     if (lic->IsEmpty())
         return {};
     const QString proclic = Texto(*lic, "PROCLIC");
-    const QString registro = QStringLiteral("Proc. Licit. ") + proclic;
+    const QString registro = Registro(proclic);
 
     // The documents go first, so that the body carries their court file ids.
-    EnviarDocumentosLicitacao(numlic, QStringLiteral("7"), true, [](int, int, const QString &chave) {
-        return QStringLiteral("EDITAL_") + chave + ".PDF";
-    });
-    EnviarDocumentosLicitacao(numlic, QStringLiteral("15, 17"), false,
-                              [](int linha, int, const QString &chave) {
-                                  return QStringLiteral("PUBLICACAO_%1_").arg(linha) + chave + ".PDF";
-                              });
-    if (de2020)
-        EnviarDocumentosLicitacao(
-            numlic, QStringLiteral("32, 33"), false, [](int, int codigo, const QString &chave) {
-                return (codigo == 32 ? QStringLiteral("EDITAL_") : QStringLiteral("ANEXO_")) + chave + ".PDF";
-            });
+    EnviarDocumentosEdital(numlic, QStringLiteral("15, 17"), de2020);
 
     const int exercicio = static_cast<int>(Inteiro(*lic, "ANO"));
     const std::optional<int> tipoProcesso =
@@ -321,13 +226,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     const int cod = tipoProcesso.value_or(0);
     const bool comEdital = cod == 1 || cod == 3;
 
-    int tipoEnvio = 1;
-    if (!TipoEnvio.trimmed().isEmpty() || !Motivo.trimmed().isEmpty()) {
-        bool ok = false;
-        tipoEnvio = TipoEnvio.trimmed().toInt(&ok);
-        if (!ok)
-            throw EZuvError(QStringLiteral("\"%1\" não é um tipo de envio válido.").arg(TipoEnvio));
-    }
+    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
 
     TJson j = TJson::object();
     j["exercicioProcesso"] = exercicio;
@@ -364,7 +263,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     // Publications: every element carries the first publication document's court file id.
     const QString idPublicacao = ObterIdPDFLicitacao(numlic, QStringLiteral("15, 17"));
     TJson publicacoes = TJson::array();
-    auto pub = Abrir(kSqlPublicacoes, pNumlic);
+    auto pub = Abrir(SqlPublicacoes(), pNumlic);
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
         const int veiculo = TCodigosDispensa::CodVeiculoPublicacao(Texto(*pub, "TIPOPUBL"));
@@ -381,15 +280,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     auto it = Abrir(SqlItens(), pNumlic);
     for (it->First(); !it->Eof(); it->Next()) {
         const QString unidade = Texto(*it, "TCEMT_COD").trimmed();
-        const std::optional<int> codUnidade = CodUnidadeMedida(unidade);
-        if (!codUnidade)
-            AdicionarErro(
-                QStringLiteral("E"),
-                QStringLiteral("Código de Medida do ZUV é inválido ou não foi informado."),
-                QStringLiteral("Cadastro de Unidade de medida - Sigla ") + Texto(*it, "SIGLA") +
-                    QStringLiteral(" do QUVA"),
-                QStringLiteral("Acesse o menu \"Configurações > Correlacionar unidades de medida\", localize "
-                               "a sigla com erro e faça a parametrização."));
+        const std::optional<int> codUnidade = UnidadeMedida(*it);
         TJson i = TJson::object();
         i["numeroItem"] = Inteiro(*it, "NUMEROITEM");
         i["descricaoItem"] = Utf8(Texto(*it, "DESCRICAOITEM"));
@@ -491,39 +382,16 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
 
     // The allocations, the same under every resource origin.
     TJson dotacoes = TJson::array();
-    auto d = Abrir(SqlDotacoes(), pNumlic);
+    auto d = Abrir(SqlDotacoes(QStringLiteral("COALESCE(W.VATO1, P.VATOMED1)"), kVencedora), pNumlic);
     for (d->First(); !d->Eof(); d->Next()) {
-        TJson o = TJson::object();
-        o["codOrgao"] = Inteiro(*d, "CODORGAO");
-        o["codUnidadeOrcamentaria"] = Inteiro(*d, "CODUNIDADE");
-        o["codFuncao"] = Inteiro(*d, "FUNCAO");
-        o["codSubFuncao"] = Inteiro(*d, "SUBFUNCAO");
-        o["codPrograma"] = Inteiro(*d, "PROGRAMA");
-        o["naturezaAcao"] = Inteiro(*d, "NATUREZAACAO");
-        o["nroProjAtiv"] = Inteiro(*d, "NROPROJATIV");
-        o["naturezaDespesa"] = Inteiro(*d, "NATUREZADESPESA");
-        if (InteiroOuZero(Texto(*d, "DESDOBRO")) != 0)
-            o["subelemento"] = Inteiro(*d, "DESDOBRO");
-        o["codFonteRecursos"] = Inteiro(*d, "CODFONTERECURSO");
-        auto saldo = Abrir(
-            kSqlSaldo, {{QStringLiteral("FICHA"), Inteiro(*d, "FICHA")},
-                        {QStringLiteral("DATA"), lic->FieldByName(QStringLiteral("DATAE")).AsDateTime()}});
-        o["saldoAtualDaDotacao"] = saldo->IsEmpty() ? TJson(0) : Numero(*saldo, "SALDO");
-        o["valorASerUtilizado"] = Numero(*d, "VALORASERUTILIZADO");
+        const TJson o = Dotacao(*d, lic->FieldByName(QStringLiteral("DATAE")).AsDateTime());
         dotacoes.push_back(o);
     }
-    TJson recursos = TJson::array();
     auto rec = Abrir(kSqlRecursos, pNumlic);
-    for (rec->First(); !rec->Eof(); rec->Next()) {
-        TJson o = TJson::object();
-        o["codOrigemRecurso"] = Inteiro(*rec, "CODORIGEMRECURSO");
-        o["dotacao"] = dotacoes;
-        recursos.push_back(o);
-    }
-    j["recursoOrcamentario"] = recursos;
+    j["recursoOrcamentario"] = Recursos(*rec, dotacoes);
 
     TJson pareceres = TJson::array();
-    auto pa = Abrir(kSqlPareceres, pNumlic);
+    auto pa = Abrir(SqlPareceres(), pNumlic);
     for (pa->First(); !pa->Eof(); pa->Next()) {
         TJson o = TJson::object();
         DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
@@ -540,18 +408,9 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     j["parecer"] = pareceres;
 
     if (de2020) {
-        auto ea = Abrir(kSqlEditalAnexos, pNumlic);
-        if (!ea->IsEmpty()) {
-            TJson docs = TJson::array();
-            for (ea->First(); !ea->Eof(); ea->Next()) {
-                TJson o = TJson::object();
-                o["codTipoEditalAnexos"] = Inteiro(*ea, "CODIGO_TCE") == 32 ? 1 : 2;
-                o["descricao"] = Utf8(Texto(*ea, "TITULO"));
-                o["idDocumentoPDF"] = Utf8(Texto(*ea, "NOME_ARQDIGITAL_TCE"));
-                docs.push_back(o);
-            }
-            j["editalEAnexos"] = docs;
-        }
+        auto ea = Abrir(SqlEditalAnexos(true), pNumlic);
+        if (!ea->IsEmpty())
+            j["editalEAnexos"] = EditalEAnexos(*ea);
         const qint64 natureza = InteiroOuZero(Texto(*lic, "ESPECIETCE_NRO"));
         TJson o = TJson::object();
         o["codNaturezaObjetoDetalhada"] = natureza;

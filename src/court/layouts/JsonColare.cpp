@@ -68,6 +68,21 @@ bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char 
     return false;
 }
 
+bool Booleano(TClientDataSet &q, const char *campo) {
+    const QString t = Texto(q, campo);
+    return !t.isEmpty() && QStringLiteral("TtYy").contains(t.at(0));
+}
+
+int CodTipoEnvio(const QString &TipoEnvio, const QString &Motivo) {
+    if (TipoEnvio.trimmed().isEmpty() && Motivo.trimmed().isEmpty())
+        return 1;
+    bool ok = false;
+    const int tipo = TipoEnvio.trimmed().toInt(&ok);
+    if (!ok)
+        throw EZuvError(QStringLiteral("\"%1\" não é um tipo de envio válido.").arg(TipoEnvio));
+    return tipo;
+}
+
 std::optional<int> TipoDocumento(const QString &codtip) {
     const QString c = codtip.trimmed();
     if (c == QLatin1String("02"))

@@ -37,6 +37,12 @@ void DataOpcional(TJson &o, const char *chave, TClientDataSet &q, const char *ca
 bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
                      const QString &registro, const TErroCampo &erro);
 
+// A Boolean column: true when its text begins with "T", "t", "Y" or "y".
+bool Booleano(TClientDataSet &q, const char *campo);
+// `codTipoEnvio`: 1 for a first send (type and reason both blank), else the type as an integer;
+// raises for a type that is not one.
+int CodTipoEnvio(const QString &TipoEnvio, const QString &Motivo);
+
 // `codTipoDocumento` of a register's kind: "02" a person (1), "01" a company (2), nothing otherwise.
 std::optional<int> TipoDocumento(const QString &codtip);
 // The court's unit-of-measure code of a unit (`TCEMT_COD`): a whole number above zero. Blank, "-1"

@@ -383,9 +383,9 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
                                 .arg(caminhoId));
         return resposta;
     } catch (const std::exception &e) {
-        throw EZuvError(
-            QStringLiteral("Erro geral ao enviar Json%1/%2.").arg(getSiglaPrestacao(), getSiglaLayout()) +
-            kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+        throw EZuvError(QStringLiteral("Erro geral ao enviar Json%1%2/%3.")
+                            .arg(Textos().SeparadorJson, getSiglaPrestacao(), getSiglaLayout()) +
+                        kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
     }
 }
 
@@ -501,6 +501,17 @@ void TDMLayoutColare::EnviarDocumentosLicitacao(
         if (primeiro)
             break;
     }
+}
+
+TArquivoPDFColare TDMLayoutColare::ArquivoPDF(TClientDataSet &q) {
+    TArquivoPDFColare r;
+    q.First();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
+        return r;
+    r.Chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+    r.Conteudo = q.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
+    r.Nulo = false;
+    return r;
 }
 
 QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos) {

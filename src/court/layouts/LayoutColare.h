@@ -101,6 +101,8 @@ struct TTextosLayout {
     QString PrefixoPDFHomologacao;
     QString PDFHomologacaoAusente;
     QString RotuloChavePDF;
+    // Written between "Json" and the siglas of the sender's general error (a blank in some layouts).
+    QString SeparadorJson;
 };
 
 // The texts every member shares; a member fills in the rest.
@@ -217,6 +219,8 @@ protected:
     void EnviarDocumentosLicitacao(
         int numlic, const QString &codigos, bool primeiro,
         const std::function<QString(int linha, int codigo, const QString &chave)> &nome);
+    // The stored PDF of the first row of a query with the columns CHAVE and ARQDIGITAL.
+    static TArquivoPDFColare ArquivoPDF(TClientDataSet &q);
     // The court file id of the first such document; empty when none.
     QString ObterIdPDFLicitacao(int numlic, const QString &codigos);
     // The LOG_DB row of the user "COLARE".

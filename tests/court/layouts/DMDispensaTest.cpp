@@ -26,18 +26,6 @@ protected:
         qunsetenv("TMPDIR");
         LayoutTest::TearDown();
     }
-    QStringList Numlics(TClientDataSet &ds) {
-        QStringList r;
-        for (ds.First(); !ds.Eof(); ds.Next())
-            r << ds.FieldByName("NUMLIC").AsString();
-        return r;
-    }
-    QString Campo(int numlic, const char *campo) {
-        return Valor(QStringLiteral("SELECT %1 FROM CADLIC WHERE DB = 1 AND NUMLIC = :N")
-                         .arg(QLatin1String(campo)),
-                     {{"N", numlic}})
-            .toString();
-    }
     // One ticked row sent with the court's reply to the POST.
     void EnviarUm(const TRespostaColare &resposta) {
         colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", resposta);
