@@ -47,11 +47,7 @@ TTextosLayout CriarTextos() {
 // The list columns, the joins and the kind and readiness tests; `exato` compares the modality's
 // description whole (the unhomologated list rebuilt for the court's ids).
 QString BaseLista(bool naoHomologados, bool exato) {
-    const QString tick = naoHomologados ? QStringLiteral("CAST('N' AS CHAR(1)) AS HOMOLOGAR, "
-                                                         "CAST(NULL AS VARCHAR(2)) AS MESREF, "
-                                                         "CAST(NULL AS VARCHAR(4)) AS ANOREF, "
-                                                         "CAST(NULL AS VARCHAR(100)) AS RECIBO, ")
-                                        : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
+    const QString tick = TDMLayoutLicitacao::ColunasMarcacao(naoHomologados);
     const QString tipo = exato ? QStringLiteral("UPPER(M.DESCMODLEI) IN ('DISPENSA', 'INEXIGIBILIDADE')")
                                : QStringLiteral("UPPER(M.DESCMODLEI) LIKE '%DISPENSA%' OR "
                                                 "UPPER(M.DESCMODLEI) LIKE '%INEXIGIBILIDADE%'");
@@ -132,10 +128,6 @@ const QString kSqlContratados = QStringLiteral(
 
 const QString kSqlCertidoes = QStringLiteral(
     "SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND CODIF = :CODIF ORDER BY CODCRC");
-
-const QString kSqlQuadroSocietario = QStringLiteral(
-    "SELECT S.CODIF, S.CODIF_SOCIO, F.CODTIP, F.INSMF, S.CARGOSOCIO FROM DESFOR_SOCIOS S "
-    "JOIN DESFOR F ON F.CODIF = S.CODIF_SOCIO WHERE S.DB = :DB AND S.CODIF = :CODIF ORDER BY S.CODIF_SOCIO");
 
 QString SqlPrecoContratado() {
     return QStringLiteral(
@@ -332,28 +324,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
             o["empresaDeCapitalAbertoCVM"] =
                 Texto(*f, "TIPO_EMPRESA").compare(QLatin1String("SA - C.A."), Qt::CaseInsensitive) == 0 &&
                 !Texto(*f, "NUMREGISTRO_CVM").trimmed().isEmpty();
-            TJson socios = TJson::array();
-            auto s = Abrir(kSqlQuadroSocietario, pCodif);
-            for (s->First(); !s->Eof(); s->Next()) {
-                TJson so = TJson::object();
-                if (auto t = TipoDocumento(Texto(*s, "CODTIP")))
-                    so["codTipoDocumento"] = *t;
-                so["numeroDocumento"] = Utf8(Texto(*s, "INSMF"));
-                bool ok = false;
-                const int cargo = Texto(*s, "CARGOSOCIO").trimmed().toInt(&ok);
-                if (ok && cargo >= 1)
-                    so["codTipoParticipacao"] = cargo;
-                else
-                    AdicionarErro(
-                        QStringLiteral("E"),
-                        QStringLiteral("Não foi informado o tipo de participação do sócio"),
-                        QStringLiteral("Falta informação do tipo de participação dos sócios (Cargo) no "
-                                       "cadastro do fornecedor ") +
-                            QString::number(codif),
-                        QStringLiteral("Abra o cadastro do fornecedor e informe o \"Cargo do sócio\"."));
-                socios.push_back(so);
-            }
-            o["quadroSocietario"] = socios;
+            o["quadroSocietario"] = QuadroSocietario(codif);
             TJson precos = TJson::array();
             auto pr = Abrir(SqlPrecoContratado(),
                             {{QStringLiteral("CODIF"), codif}, {QStringLiteral("NUMLIC"), numlic}});

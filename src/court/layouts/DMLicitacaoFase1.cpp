@@ -12,30 +12,10 @@ using namespace jsoncolare;
 namespace {
 
 TTextosLayout CriarTextos() {
-    TTextosLayout t = TDMLayoutLicitacao::TextosLicitacao();
-    t.MsgEnvio = QStringLiteral("Erro inesperado no envio dos dados da Licitação Fase 1.");
-    t.DetalheEnvio = QStringLiteral(
-        "Ocorreu um erro inesperado ao tentar enviar os dados da Licitação Fase 1. O seguinte erro ocorreu:");
-    t.MsgReenvio = QStringLiteral("Erro inesperado no reenvio dos dados da Licitação Fase 1.");
-    t.DetalheReenvio = QStringLiteral("Ocorreu um erro inesperado ao tentar reenviar os dados da Licitação "
-                                      "Fase 1. O seguinte erro ocorreu:");
-    t.MsgSalvarId = QStringLiteral("Erro inesperado ao salvar o ID gerado pelo Colare na Licitação Fase 1.");
-    t.DetalheSalvarId =
-        QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na "
-                       "Licitação Fase 1 para a licitação:  ");
-    t.MsgLog = QStringLiteral("Erro inesperado ao salvar o log gerado pelo envio da Licitação Fase 1.");
-    t.DetalheLog = QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o log gerado pelo envio da "
-                                  "Licitação Fase 1 para a licitação:  ");
-    t.MsgHomologacao = QStringLiteral("Erro inesperado na homologação dos envios da Licitação Fase 1.");
-    t.DetalheHomologacao = QStringLiteral("Ocorreu um erro inesperado ao tentar homologar os envios da "
-                                          "Licitação Fase 1. O seguinte erro ocorreu:");
-    t.TituloLeitor = QStringLiteral("Erros nas transmissão dos dados da Licitação Fase 1.");
+    TTextosLayout t = TDMLayoutLicitacao::TextosFase(1);
     t.FimReenvioErro =
         QStringLiteral("Alguns registros não foram reenviados devido inconsistências.Verifique a aba "
                        "\"Log de erros\" para mais detalhes.");
-    t.LinhaLayoutLog = QStringLiteral("Layout: Licitação Fase 1 ");
-    t.PrefixoPDFHomologacao = QStringLiteral("HOMOLOG_DE_ENVIO_LICITACAOFASE1_");
-    t.PDFHomologacaoAusente = QStringLiteral("O PDF de Homologação não está vinculado à Licitação!");
     t.SeparadorJson = QStringLiteral(" ");
     return t;
 }
@@ -43,17 +23,8 @@ TTextosLayout CriarTextos() {
 // ---- the lists
 
 QString BaseLista(bool naoHomologados) {
-    const QString tick = naoHomologados ? QStringLiteral("CAST('N' AS CHAR(1)) AS HOMOLOGAR, "
-                                                         "CAST(NULL AS VARCHAR(2)) AS MESREF, "
-                                                         "CAST(NULL AS VARCHAR(4)) AS ANOREF, "
-                                                         "CAST(NULL AS VARCHAR(100)) AS RECIBO, ")
-                                        : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
-    // The unhomologated list compares the modality whole, the others by part.
-    const QString modalidade = naoHomologados
-                                   ? QStringLiteral("UPPER(M.DESCMODLEI) <> 'DISPENSA' AND "
-                                                    "UPPER(M.DESCMODLEI) <> 'INEXIGIBILIDADE' ")
-                                   : QStringLiteral("UPPER(M.DESCMODLEI) NOT LIKE '%DISPENSA%' AND "
-                                                    "UPPER(M.DESCMODLEI) NOT LIKE '%INEXIGIBILIDADE%' ");
+    const QString tick = TDMLayoutLicitacao::ColunasMarcacao(naoHomologados);
+    const QString modalidade = TDMLayoutLicitacao::CondicaoNaoDispensa(naoHomologados);
     return QStringLiteral("SELECT ") + tick +
            QStringLiteral(
                "L.CODTCE, L.ENVIOTCE, L.DTENVIO_TCE, L.EMPRESA, "
@@ -124,11 +95,6 @@ QString SqlItens() {
                "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 3")
         .arg(kGlobal, semLote);
 }
-
-const QString kSqlResponsaveis = QStringLiteral(
-    "SELECT R.NOME_FASE, F.INSMF FROM RESPFASELIC R JOIN DESFOR F ON F.CODIF = R.CODIF "
-    "WHERE R.DB = :DB AND R.NUMLIC = :NUMLIC AND F.CODTIP IN ('2', '02') AND LOWER(R.NOME_FASE) LIKE 'f1%' "
-    "ORDER BY R.NOME_FASE, R.CODIF");
 
 const QString kSqlComissoes = QStringLiteral(
     "SELECT DISTINCT C.CODCOMISS, C.TIPO, C.PORTARIADECRETO, C.PORTARIA, C.DATA, C.DT_INI_VIGE, "
@@ -275,7 +241,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     j["lote"] = lotes;
 
     TJson responsaveis = TJson::array();
-    auto r = Abrir(kSqlResponsaveis, pNumlic);
+    auto r = Abrir(SqlResponsaveis(QStringLiteral("F1")), pNumlic);
     if (r->IsEmpty())
         AdicionarErro(
             QStringLiteral("E"), QStringLiteral("Nenhum responsável encontrado para o processo licitatório."),
@@ -299,14 +265,8 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
                       QStringLiteral("Faça o cadastro na tela de cadastro de licitações, através do botão "
                                      "\"FASES\" > Parecer."));
     for (pa->First(); !pa->Eof(); pa->Next()) {
-        TJson o = TJson::object();
-        DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
-        if (auto tipo = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER").trimmed()))
-            o["codTipoParecer"] = *tipo;
-        o["numeroCpf"] = Utf8(Texto(*pa, "INSMF"));
-        o["numeroRegistroOrgaoDeClasse"] = Utf8(Texto(*pa, "REGISTROORGAODECLASSE"));
-        const int uf = TCodigosDispensa::CodIbgeUF(Texto(*pa, "UF")).value_or(0);
-        o["codUfRegistroOrgaoDeClasse"] = uf;
+        const TJson o = Parecer(*pa, registro);
+        const int uf = o["codUfRegistroOrgaoDeClasse"].get<int>();
         if (de2020 && uf < 1)
             AdicionarErro(QStringLiteral("E"), QStringLiteral("UF do fornecedor não informado!"),
                           QStringLiteral("Processo licitatório: ") + proclic +

@@ -1,5 +1,6 @@
 #include "court/layouts/LayoutLicitacao.h"
 
+#include "court/layouts/CodigosDispensa.h"
 #include "court/layouts/JsonColare.h"
 
 using namespace jsoncolare;
@@ -26,6 +27,47 @@ TTextosLayout TDMLayoutLicitacao::TextosLicitacao() {
         return QStringLiteral("Chave Licitação: ") + chave + TDMLayoutColare::kLineBreak;
     };
     return t;
+}
+
+TTextosLayout TDMLayoutLicitacao::TextosFase(int fase) {
+    TTextosLayout t = TextosLicitacao();
+    const QString n = QString::number(fase);
+    const auto f = [&n](const char *texto) { return QString::fromUtf8(texto).arg(n); };
+    t.MsgEnvio = f("Erro inesperado no envio dos dados da Licitação Fase %1.");
+    t.DetalheEnvio = f("Ocorreu um erro inesperado ao tentar enviar os dados da Licitação Fase %1. O "
+                       "seguinte erro ocorreu:");
+    t.MsgReenvio = f("Erro inesperado no reenvio dos dados da Licitação Fase %1.");
+    t.DetalheReenvio = f("Ocorreu um erro inesperado ao tentar reenviar os dados da Licitação "
+                         "Fase %1. O seguinte erro ocorreu:");
+    t.MsgSalvarId = f("Erro inesperado ao salvar o ID gerado pelo Colare na Licitação Fase %1.");
+    t.DetalheSalvarId = f("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na "
+                          "Licitação Fase %1 para a licitação:  ");
+    t.MsgLog = f("Erro inesperado ao salvar o log gerado pelo envio da Licitação Fase %1.");
+    t.DetalheLog = f("Ocorreu um erro inesperado ao tentar salvar o log gerado pelo envio da "
+                     "Licitação Fase %1 para a licitação:  ");
+    t.MsgHomologacao = f("Erro inesperado na homologação dos envios da Licitação Fase %1.");
+    t.DetalheHomologacao = f("Ocorreu um erro inesperado ao tentar homologar os envios da "
+                             "Licitação Fase %1. O seguinte erro ocorreu:");
+    t.TituloLeitor = f("Erros nas transmissão dos dados da Licitação Fase %1.");
+    t.LinhaLayoutLog = f("Layout: Licitação Fase %1 ");
+    t.PrefixoPDFHomologacao = f("HOMOLOG_DE_ENVIO_LICITACAOFASE%1_");
+    t.PDFHomologacaoAusente = f("O PDF de Homologação não está vinculado à Licitação!");
+    return t;
+}
+
+QString TDMLayoutLicitacao::ColunasMarcacao(bool naoHomologados) {
+    return naoHomologados
+               ? QStringLiteral("CAST('N' AS CHAR(1)) AS HOMOLOGAR, CAST(NULL AS VARCHAR(2)) AS MESREF, "
+                                "CAST(NULL AS VARCHAR(4)) AS ANOREF, "
+                                "CAST(NULL AS VARCHAR(100)) AS RECIBO, ")
+               : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
+}
+
+QString TDMLayoutLicitacao::CondicaoNaoDispensa(bool naoHomologados) {
+    return naoHomologados ? QStringLiteral("UPPER(M.DESCMODLEI) <> 'DISPENSA' AND "
+                                           "UPPER(M.DESCMODLEI) <> 'INEXIGIBILIDADE' ")
+                          : QStringLiteral("UPPER(M.DESCMODLEI) NOT LIKE '%DISPENSA%' AND "
+                                           "UPPER(M.DESCMODLEI) NOT LIKE '%INEXIGIBILIDADE%' ");
 }
 
 QString TDMLayoutLicitacao::SqlPublicacoes() {
@@ -59,6 +101,14 @@ QString TDMLayoutLicitacao::SqlDotacoes(const QString &valor, const QString &joi
            QStringLiteral(
                "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
                "ORDER BY 11");
+}
+
+QString TDMLayoutLicitacao::SqlResponsaveis(const QString &fase) {
+    return QStringLiteral(
+               "SELECT R.NOME_FASE, F.INSMF FROM RESPFASELIC R JOIN DESFOR F ON F.CODIF = R.CODIF "
+               "WHERE R.DB = :DB AND R.NUMLIC = :NUMLIC AND F.CODTIP IN ('2', '02') AND LOWER(R.NOME_FASE) "
+               "LIKE '%1%' ORDER BY R.NOME_FASE, R.CODIF")
+        .arg(fase.toLower());
 }
 
 QString TDMLayoutLicitacao::JoinsDotacao() {
@@ -145,6 +195,45 @@ TJson TDMLayoutLicitacao::Dotacao(TClientDataSet &d, const QDateTime &dataSaldo)
                        {{QStringLiteral("FICHA"), Inteiro(d, "FICHA")}, {QStringLiteral("DATA"), dataSaldo}});
     o["saldoAtualDaDotacao"] = saldo->IsEmpty() ? TJson(0) : Numero(*saldo, "SALDO");
     o["valorASerUtilizado"] = Numero(d, "VALORASERUTILIZADO");
+    return o;
+}
+
+TJson TDMLayoutLicitacao::QuadroSocietario(int codif) {
+    TJson socios = TJson::array();
+    auto s =
+        Abrir(QStringLiteral("SELECT S.CODIF_SOCIO, F.CODTIP, F.INSMF, S.CARGOSOCIO FROM DESFOR_SOCIOS S "
+                             "JOIN DESFOR F ON F.CODIF = S.CODIF_SOCIO WHERE S.DB = :DB AND S.CODIF = :CODIF "
+                             "ORDER BY S.CODIF_SOCIO"),
+              {{QStringLiteral("CODIF"), codif}});
+    for (s->First(); !s->Eof(); s->Next()) {
+        TJson so = TJson::object();
+        if (auto t = TipoDocumento(Texto(*s, "CODTIP")))
+            so["codTipoDocumento"] = *t;
+        so["numeroDocumento"] = Utf8(Texto(*s, "INSMF"));
+        bool ok = false;
+        const int cargo = Texto(*s, "CARGOSOCIO").trimmed().toInt(&ok);
+        if (ok && cargo >= 1)
+            so["codTipoParticipacao"] = cargo;
+        else
+            AdicionarErro(QStringLiteral("E"),
+                          QStringLiteral("Não foi informado o tipo de participação do sócio"),
+                          QStringLiteral("Falta informação do tipo de participação dos sócios (Cargo) no "
+                                         "cadastro do fornecedor ") +
+                              QString::number(codif),
+                          QStringLiteral("Abra o cadastro do fornecedor e informe o \"Cargo do sócio\"."));
+        socios.push_back(so);
+    }
+    return socios;
+}
+
+TJson TDMLayoutLicitacao::Parecer(TClientDataSet &pa, const QString &registro) {
+    TJson o = TJson::object();
+    DataObrigatoria(o, "dataParecer", pa, "PARECERDT", registro);
+    if (auto tipo = TCodigosDispensa::CodTipoParecer(Texto(pa, "PARECER").trimmed()))
+        o["codTipoParecer"] = *tipo;
+    o["numeroCpf"] = Utf8(Texto(pa, "INSMF"));
+    o["numeroRegistroOrgaoDeClasse"] = Utf8(Texto(pa, "REGISTROORGAODECLASSE"));
+    o["codUfRegistroOrgaoDeClasse"] = TCodigosDispensa::CodIbgeUF(Texto(pa, "UF")).value_or(0);
     return o;
 }
 

@@ -40,6 +40,15 @@ protected:
 public:
     // The family's texts with those that name a process (rectification rows, the log's key line).
     static TTextosLayout TextosLicitacao();
+    // Those of a bidding phase ("Licitação Fase 1" or "2").
+    static TTextosLayout TextosFase(int fase);
+
+    // ---- the lists
+    // The tick column (with the unhomologated list's month, year and receipt).
+    static QString ColunasMarcacao(bool naoHomologados);
+    // Not a waiver nor a non-requirement: by part of the modality's name, or (the unhomologated list)
+    // by the whole name.
+    static QString CondicaoNaoDispensa(bool naoHomologados);
 
     // ---- shared queries of the bodies (:DB, :NUMLIC)
     // PUBLICLIC rows: TIPOPUBL, NOMPUBL, DTPUB.
@@ -51,6 +60,9 @@ public:
     static QString SqlDotacoes(const QString &valor, const QString &joins = QString());
     // The notice (32) and annex (33) documents; `qualquerCaixa`: the file type in any case.
     static QString SqlEditalAnexos(bool qualquerCaixa);
+    // The persons (CODTIP 2) responsible for the phases whose name begins with `fase` ("F1", "F2"),
+    // any case: NOME_FASE, INSMF.
+    static QString SqlResponsaveis(const QString &fase);
     // From an item (P) to its card's allocation (D), entity (TE) and unit (TU).
     static QString JoinsDotacao();
 
@@ -66,6 +78,11 @@ protected:
     TJson Dotacao(TClientDataSet &d, const QDateTime &dataSaldo);
     // `editalEAnexos` of rows TITULO, NOME_ARQDIGITAL_TCE, CODIGO_TCE (32 the notice).
     static TJson EditalEAnexos(TClientDataSet &ea);
+    // `quadroSocietario` of a supplier: its partners, each without a role of at least 1 an error row.
+    TJson QuadroSocietario(int codif);
+    // A `parecer` element of an opinion row: date (mandatory), kind (when known), CPF, registration
+    // and the registration's state code (0 when unknown).
+    TJson Parecer(TClientDataSet &pa, const QString &registro);
     // `recursoOrcamentario`: one element per row (CODORIGEMRECURSO), each with the same allocations.
     static TJson Recursos(TClientDataSet &rec, const TJson &dotacoes);
     // The error callback's `Detalhe` naming the process, and the rows' `registro` of the dates.
