@@ -1,6 +1,8 @@
 #include "court/transmissao/DMTransmitirColare.h"
 
 #include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMLicitacaoFase1.h"
+#include "court/layouts/DMLicitacaoFase2.h"
 #include "model/Repositorios.h"
 #include "platform/Errors.h"
 
@@ -16,6 +18,12 @@ constexpr TCampoLog kCamposLog[] = {
 TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
     return [](TLayoutTransmissao l, const TContextoLayoutColare &c) -> std::unique_ptr<ILayoutTransmissao> {
         switch (l) {
+        case TLayoutTransmissao::LicitacaoFase1:
+            return std::make_unique<TLayoutTransmissaoColare>(
+                std::make_unique<TDMLicitacaoFase1>(nullptr, c));
+        case TLayoutTransmissao::LicitacaoFase2:
+            return std::make_unique<TLayoutTransmissaoColare>(
+                std::make_unique<TDMLicitacaoFase2>(nullptr, c));
         case TLayoutTransmissao::Dispensa:
             return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<TDMDispensa>(nullptr, c));
         default:
