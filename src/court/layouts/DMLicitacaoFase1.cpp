@@ -241,7 +241,8 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     j["lote"] = lotes;
 
     TJson responsaveis = TJson::array();
-    auto r = Abrir(SqlResponsaveis(QStringLiteral("F1")), pNumlic);
+    auto r = Abrir(SqlResponsaveis(),
+                   {{QStringLiteral("NUMLIC"), numlic}, {QStringLiteral("FASE"), QStringLiteral("f1%")}});
     if (r->IsEmpty())
         AdicionarErro(
             QStringLiteral("E"), QStringLiteral("Nenhum responsável encontrado para o processo licitatório."),

@@ -14,12 +14,14 @@ TTextosLayout CriarTextos() {
 
 // ---- the lists
 
-QString BaseLista(bool naoHomologados, const char *envio) {
+QString BaseLista(bool naoHomologados, bool fase2Enviada) {
     const QString tick = TDMLayoutLicitacao::ColunasMarcacao(naoHomologados);
     const QString modalidade = TDMLayoutLicitacao::CondicaoNaoDispensa(naoHomologados);
+    const QString envio = fase2Enviada ? QStringLiteral("AND UPPER(L.ENVIOTCE) = 'L2' ")
+                                       : QStringLiteral("AND UPPER(L.ENVIOTCE) = 'L1' ");
     // The ended processes; a revoked one is never homologated.
-    const QString encerrados =
-        naoHomologados ? QStringLiteral("('5', '6')") : QStringLiteral("('5', '6', '7')");
+    const QString encerrados = naoHomologados ? QStringLiteral("L.COMP IN ('5', '6')) ")
+                                              : QStringLiteral("L.COMP IN ('5', '6', '7')) ");
     return QStringLiteral("SELECT ") + tick +
            QStringLiteral(
                "L.CODTCE, L.ENVIOTCE, L.DTENVIO_TCE, L.EMPRESA, "
@@ -30,12 +32,10 @@ QString BaseLista(bool naoHomologados, const char *envio) {
                "FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD "
                "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
                "WHERE L.DB = :DB AND L.MODLIC <> 'DI01' AND L.MODLIC <> 'DI02' AND L.MODLIC <> 'IN01' AND ") +
-           modalidade +
-           QStringLiteral("AND UPPER(COALESCE(L.CARONA, 'N')) = 'N' AND UPPER(L.ENVIOTCE) = '%1' "
-                          "AND TRIM(COALESCE(L.CODTCE, '')) <> '' "
-                          "AND ((L.COMP = '3' AND L.DTHOM IS NOT NULL AND L.DTADJ IS NOT NULL) OR "
-                          "L.COMP IN %2) ")
-               .arg(QLatin1String(envio), encerrados);
+           modalidade + QStringLiteral("AND UPPER(COALESCE(L.CARONA, 'N')) = 'N' ") + envio +
+           QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' "
+                          "AND ((L.COMP = '3' AND L.DTHOM IS NOT NULL AND L.DTADJ IS NOT NULL) OR ") +
+           encerrados;
 }
 
 const QString kPeriodo =
@@ -188,15 +188,15 @@ const TTextosLayout &TDMLicitacaoFase2::Textos() const {
 }
 
 QString TDMLicitacaoFase2::SqlVisualizaEnvio() const {
-    return BaseLista(false, "L1") + kPeriodo + kOrdem;
+    return BaseLista(false, false) + kPeriodo + kOrdem;
 }
 
 QString TDMLicitacaoFase2::SqlVisualizaReenvio() const {
-    return BaseLista(false, "L2") + kPeriodo + kOrdem;
+    return BaseLista(false, true) + kPeriodo + kOrdem;
 }
 
 QString TDMLicitacaoFase2::SqlVisualizaNaoHomologados(const QString &listaIds) const {
-    return BaseLista(true, "L2") + QStringLiteral("AND L.CODTCE IN ") + listaIds + QLatin1Char(' ') + kOrdem;
+    return BaseLista(true, true) + QStringLiteral("AND L.CODTCE IN ") + listaIds + QLatin1Char(' ') + kOrdem;
 }
 
 void TDMLicitacaoFase2::SalvarIdColare(const QString &chave, const QString &id) {
@@ -368,7 +368,8 @@ QString TDMLicitacaoFase2::Montar(TClientDataSet &ds, bool de2020, const QString
     j["resultado"] = Resultados(numlic, Texto(*lic, "COMP"), de2020, registro);
 
     TJson responsaveis = TJson::array();
-    auto r = Abrir(SqlResponsaveis(QStringLiteral("F2")), pNumlic);
+    auto r = Abrir(SqlResponsaveis(),
+                   {{QStringLiteral("NUMLIC"), numlic}, {QStringLiteral("FASE"), QStringLiteral("f2%")}});
     for (r->First(); !r->Eof(); r->Next()) {
         TJson o = TJson::object();
         o["codTipoResponsabilidade"] = TCodigosLicitacao::CodResponsabilidadeFase2(Texto(*r, "NOME_FASE"));

@@ -103,12 +103,10 @@ QString TDMLayoutLicitacao::SqlDotacoes(const QString &valor, const QString &joi
                "ORDER BY 11");
 }
 
-QString TDMLayoutLicitacao::SqlResponsaveis(const QString &fase) {
-    return QStringLiteral(
-               "SELECT R.NOME_FASE, F.INSMF FROM RESPFASELIC R JOIN DESFOR F ON F.CODIF = R.CODIF "
-               "WHERE R.DB = :DB AND R.NUMLIC = :NUMLIC AND F.CODTIP IN ('2', '02') AND LOWER(R.NOME_FASE) "
-               "LIKE '%1%' ORDER BY R.NOME_FASE, R.CODIF")
-        .arg(fase.toLower());
+QString TDMLayoutLicitacao::SqlResponsaveis() {
+    return QStringLiteral("SELECT R.NOME_FASE, F.INSMF FROM RESPFASELIC R JOIN DESFOR F ON F.CODIF = R.CODIF "
+                          "WHERE R.DB = :DB AND R.NUMLIC = :NUMLIC AND F.CODTIP IN ('2', '02') AND "
+                          "LOWER(R.NOME_FASE) LIKE :FASE ORDER BY R.NOME_FASE, R.CODIF");
 }
 
 QString TDMLayoutLicitacao::JoinsDotacao() {

@@ -60,9 +60,9 @@ public:
     static QString SqlDotacoes(const QString &valor, const QString &joins = QString());
     // The notice (32) and annex (33) documents; `qualquerCaixa`: the file type in any case.
     static QString SqlEditalAnexos(bool qualquerCaixa);
-    // The persons (CODTIP 2) responsible for the phases whose name begins with `fase` ("F1", "F2"),
-    // any case: NOME_FASE, INSMF.
-    static QString SqlResponsaveis(const QString &fase);
+    // The persons (CODTIP 2) responsible for the phases whose lower-cased name is LIKE :FASE
+    // ("f1%", "f2%"): NOME_FASE, INSMF.
+    static QString SqlResponsaveis();
     // From an item (P) to its card's allocation (D), entity (TE) and unit (TU).
     static QString JoinsDotacao();
 
