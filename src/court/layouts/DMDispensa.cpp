@@ -3,15 +3,16 @@
 #include "court/client/session/DMColarePrincipal.h"
 #include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/CodigosDispensa.h"
+#include "court/layouts/JsonColare.h"
 
 #include <QRegularExpression>
 
+using namespace jsoncolare;
+
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
-
 TTextosLayout CriarTextos() {
-    TTextosLayout t = TextosComunsLayout();
+    TTextosLayout t = TDMLayoutLicitacao::TextosLicitacao();
     t.MsgEnvio = QStringLiteral("Erro inesperado no envio dos dados da Dispensa/Inexigibilidade.");
     t.DetalheEnvio =
         QStringLiteral("Ocorreu um erro inesperado ao tentar enviar os dados da Dispensa/Inexigibilidade. "
@@ -32,18 +33,8 @@ TTextosLayout CriarTextos() {
         QStringLiteral("Erro inesperado na homologação dos envios da Dispensa/Inexigibilidade.");
     t.DetalheHomologacao = QStringLiteral("Ocorreu um erro inesperado ao tentar homologar os envios da "
                                           "Dispensa/Inexigibilidade. O seguinte erro ocorreu:");
-    t.DetalheRetifSalvar =
-        QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na "
-                       "Solicitação de Retificação para a licitação: ");
-    t.DetalheRetifLog =
-        QStringLiteral("Ocorreu um erro inesperado ao tentar salvar o log gerado pelo envio da "
-                       "Solicitação de Retificação para a licitação: ");
-    t.DetalheRetifAno =
-        QStringLiteral("A solicitação de retificação só pode ser enviada para exercícios a partir de "
-                       "2019. Licitação: ");
     t.TituloLeitor = QStringLiteral("Erros nas transmissão dos dados da Dispensa/Inexigibilidade.");
     t.LinhaLayoutLog = QStringLiteral("Layout: Dispensa e Inexigibilidade ");
-    t.LinhasChaveLog = [](const QString &chave) { return QStringLiteral("Chave Licitação: ") + chave + kBr; };
     // This layout writes the previous id right after the label, without a colon.
     t.RotuloColareAnterior = QStringLiteral("Chave ColareAnterior");
     t.PrefixoPDFHomologacao = QStringLiteral("HOMOLOG_DE_ENVIO_DISPENSA_INEXIG_");
@@ -56,11 +47,7 @@ TTextosLayout CriarTextos() {
 // The list columns, the joins and the kind and readiness tests; `exato` compares the modality's
 // description whole (the unhomologated list rebuilt for the court's ids).
 QString BaseLista(bool naoHomologados, bool exato) {
-    const QString tick = naoHomologados ? QStringLiteral("CAST('N' AS CHAR(1)) AS HOMOLOGAR, "
-                                                         "CAST(NULL AS VARCHAR(2)) AS MESREF, "
-                                                         "CAST(NULL AS VARCHAR(4)) AS ANOREF, "
-                                                         "CAST(NULL AS VARCHAR(100)) AS RECIBO, ")
-                                        : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
+    const QString tick = TDMLayoutLicitacao::ColunasMarcacao(naoHomologados);
     const QString tipo = exato ? QStringLiteral("UPPER(M.DESCMODLEI) IN ('DISPENSA', 'INEXIGIBILIDADE')")
                                : QStringLiteral("UPPER(M.DESCMODLEI) LIKE '%DISPENSA%' OR "
                                                 "UPPER(M.DESCMODLEI) LIKE '%INEXIGIBILIDADE%'");
@@ -123,27 +110,6 @@ QString SqlItens() {
                "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 4");
 }
 
-QString SqlDotacoes() {
-    return QStringLiteral(
-               "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
-               "D.PROGRAMA, SUBSTRING(D.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
-               "SUBSTRING(D.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
-               "COALESCE(D.CATEGORIA, '') || COALESCE(D.GRUPO, '') || COALESCE(D.MODALIDADE, '') || "
-               "COALESCE(D.ELEMENTO, '') AS NATUREZADESPESA, D.DESDOBRO, "
-               "COALESCE(D.FONGRUPO, '') || COALESCE(D.FONCODIGO, '') || COALESCE(D.VINGRUPO, '') AS "
-               "CODFONTERECURSO, P.FICHA, L.DATAE, "
-               "SUM(COALESCE(W.VATO1, P.VATOMED1)) AS VALORASERUTILIZADO "
-               "FROM CADPROLIC P "
-               "JOIN DESDIS D ON D.DB = P.DB AND D.FICHA = P.FICHA "
-               "JOIN TABEMPRESA TE ON TE.EMPRESA = D.EMPRESA "
-               "JOIN TABUNIDADE TU ON TU.PODER = D.PODER AND TU.ORGAO = D.ORGAO AND TU.UNIDADE = D.UNIDADE "
-               "JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC ") +
-           kVencedora +
-           QStringLiteral(
-               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-               "ORDER BY 11");
-}
-
 const QString kSqlDispensa = QStringLiteral(
     "SELECT L.EMPRESA, E.NOME, L.NUMLIC, L.PROCLIC, L.ANO, L.PROCESSO, L.PROCESSO_ANO, "
     "COALESCE(L.CHAMADAPUB, 'N') AS CHAMADAPUB, M.DESCMODLEI, L.ARTIGO_INCISO, L.ESPECIETCE, "
@@ -151,9 +117,6 @@ const QString kSqlDispensa = QStringLiteral(
     "L.INCISO_TCE, L.DATAE, L.JUSTIFCONTRATACAOTCE "
     "FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
     "WHERE L.DB = :DB AND L.NUMLIC = :NUMLIC");
-
-const QString kSqlPublicacoes = QStringLiteral("SELECT TIPOPUBL, NOMPUBL, DTPUB FROM PUBLICLIC WHERE DB = "
-                                               ":DB AND NUMLIC = :NUMLIC ORDER BY DTPUB, PK_PUBLICLIC");
 
 const QString kSqlContratados = QStringLiteral(
     "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, F.NUMREGISTRO_CVM "
@@ -165,10 +128,6 @@ const QString kSqlContratados = QStringLiteral(
 
 const QString kSqlCertidoes = QStringLiteral(
     "SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND CODIF = :CODIF ORDER BY CODCRC");
-
-const QString kSqlQuadroSocietario = QStringLiteral(
-    "SELECT S.CODIF, S.CODIF_SOCIO, F.CODTIP, F.INSMF, S.CARGOSOCIO FROM DESFOR_SOCIOS S "
-    "JOIN DESFOR F ON F.CODIF = S.CODIF_SOCIO WHERE S.DB = :DB AND S.CODIF = :CODIF ORDER BY S.CODIF_SOCIO");
 
 QString SqlPrecoContratado() {
     return QStringLiteral(
@@ -198,82 +157,10 @@ const QString kSqlRecursos =
                    "THEN 3 ELSE 1 END AS "
                    "CODORIGEMRECURSO FROM RECURSOLIC WHERE DB = :DB AND NUMLIC = :NUMLIC");
 
-const QString kSqlSaldo =
-    QStringLiteral("SELECT RETORNO AS SALDO FROM SALDO_NA_DATA_FICHA_RESERVA(:FICHA, :DATA)");
-
-const QString kSqlPareceres = QStringLiteral(
-    "SELECT DISTINCT P.PARECERDT, CAST(P.PARECER AS VARCHAR(10)) AS PARECER, F.INSMF, "
-    "CASE WHEN COALESCE(P.PARECERRESPTPDOC, '') <> 'C' THEN P.PARECERRESPDOC ELSE "
-    "(SELECT FIRST 1 C.DOCNUMCRC FROM DESFORCRC C WHERE C.DB = P.DB AND C.CODIF = F.CODIF AND "
-    "UPPER(C.DESCCERTIDAO) IN ('OAB', 'CRC') ORDER BY C.CODCRC) END AS REGISTROORGAODECLASSE, F.UF "
-    "FROM PARECERLIC P LEFT JOIN DESFOR F ON F.NOME = P.PARECERRESP OR F.INSMF = P.PARECERRESPDOC "
-    "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC ORDER BY 1");
-
-const QString kSqlEditalAnexos = QStringLiteral(
-    "SELECT M.TITULO, D.NOME_ARQDIGITAL_TCE, M.CODIGO_TCE FROM DOCUMENTOS_RTF D "
-    "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO WHERE D.DB = :DB AND D.NUMLIC = :NUMLIC "
-    "AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE IN (32, 33) ORDER BY D.PK_DOCUMENTOS_RTF");
-
-// ---- values
-
-QString Texto(TFDQuery &q, const char *campo) {
-    return q.FieldByName(QLatin1String(campo)).AsString();
-}
-
-std::string Utf8(const QString &s) {
-    return s.toStdString();
-}
-
-// A whole number of the field; a text that is not one raises naming the field.
-qint64 Inteiro(TFDQuery &q, const char *campo) {
-    TField f = q.FieldByName(QLatin1String(campo));
-    if (f.IsNull())
-        return 0;
-    bool ok = false;
-    const qint64 n = f.AsString().trimmed().toLongLong(&ok);
-    if (!ok)
-        throw EZuvError(QStringLiteral("O campo %1 não contém um número inteiro válido: \"%2\".")
-                            .arg(QLatin1String(campo), f.AsString()));
-    return n;
-}
-
-// The integer value of a text, 0 when it is not one.
-qint64 InteiroOuZero(const QString &texto) {
-    return texto.trimmed().toLongLong();
-}
-
-// A decimal as the court reads it: whole values without a fraction.
-TJson Numero(const Currency &c) {
-    const double d = c.ToDouble();
-    const qint64 inteiro = static_cast<qint64>(d);
-    if (static_cast<double>(inteiro) == d)
-        return inteiro;
-    return d;
-}
-
-TJson Numero(TFDQuery &q, const char *campo) {
-    return Numero(q.FieldByName(QLatin1String(campo)).AsCurrency());
-}
-
-TJson Data(TFDQuery &q, const char *campo) {
-    TField f = q.FieldByName(QLatin1String(campo));
-    return Utf8(f.IsNull() ? QString() : TColareUtils::ToDataColare(f.AsDateTime()));
-}
-
-// `codTipoDocumento` of a register's kind: "02" a person (1), "01" a company (2).
-std::optional<int> TipoDocumento(const QString &codtip) {
-    const QString c = codtip.trimmed();
-    if (c == QLatin1String("02"))
-        return 1;
-    if (c == QLatin1String("01"))
-        return 2;
-    return std::nullopt;
-}
-
 } // namespace
 
 TDMDispensa::TDMDispensa(QObject *parent, TContextoLayoutColare contexto)
-    : TDMLayoutColare(parent, std::move(contexto)) {}
+    : TDMLayoutLicitacao(parent, std::move(contexto)) {}
 
 const TTextosLayout &TDMDispensa::Textos() const {
     static const TTextosLayout t = CriarTextos();
@@ -294,40 +181,8 @@ QString TDMDispensa::SqlVisualizaNaoHomologados(const QString &listaIds) const {
            QLatin1Char(' ') + kOrdem;
 }
 
-QString TDMDispensa::ChaveRegistro(TClientDataSet &ds) const {
-    return ds.FieldByName(QStringLiteral("NUMLIC")).AsString();
-}
-
-QString TDMDispensa::RotuloRegistro(TClientDataSet &ds) const {
-    return ds.FieldByName(QStringLiteral("PROCLIC")).AsString();
-}
-
 void TDMDispensa::SalvarIdColare(const QString &chave, const QString &id) {
-    Conexao()->ExecSQL(QStringLiteral("UPDATE CADLIC SET CODTCE = :ID, ENVIOTCE = 'DI', DTENVIO_TCE = :AGORA "
-                                      "WHERE DB = :DB AND NUMLIC = :NUMLIC"),
-                       {{QStringLiteral("ID"), id},
-                        {QStringLiteral("AGORA"), Agora()},
-                        {QStringLiteral("DB"), DB()},
-                        {QStringLiteral("NUMLIC"), chave.toInt()}});
-}
-
-TArquivoPDFColare TDMDispensa::PDFHomologacao(const QString &chave) {
-    TArquivoPDFColare r;
-    auto q = DocumentosLicitacao(chave.toInt(), QStringLiteral("34"));
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
-        return r;
-    r.Chave = Texto(*q, "CHAVE");
-    r.Conteudo = q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
-    r.Nulo = false;
-    return r;
-}
-
-QString TDMDispensa::MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
-    return Montar(ds, false, TipoEnvio, Motivo);
-}
-
-QString TDMDispensa::MontaJSON2020(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
-    return Montar(ds, true, TipoEnvio, Motivo);
+    GravarIdProcesso(chave, id, QStringLiteral("DI"), false);
 }
 
 QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &TipoEnvio,
@@ -338,20 +193,10 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     if (lic->IsEmpty())
         return {};
     const QString proclic = Texto(*lic, "PROCLIC");
+    const QString registro = Registro(proclic);
 
     // The documents go first, so that the body carries their court file ids.
-    EnviarDocumentosLicitacao(numlic, QStringLiteral("7"), true, [](int, int, const QString &chave) {
-        return QStringLiteral("EDITAL_") + chave + ".PDF";
-    });
-    EnviarDocumentosLicitacao(numlic, QStringLiteral("15, 17"), false,
-                              [](int linha, int, const QString &chave) {
-                                  return QStringLiteral("PUBLICACAO_%1_").arg(linha) + chave + ".PDF";
-                              });
-    if (de2020)
-        EnviarDocumentosLicitacao(
-            numlic, QStringLiteral("32, 33"), false, [](int, int codigo, const QString &chave) {
-                return (codigo == 32 ? QStringLiteral("EDITAL_") : QStringLiteral("ANEXO_")) + chave + ".PDF";
-            });
+    EnviarDocumentosEdital(numlic, QStringLiteral("15, 17"), de2020);
 
     const int exercicio = static_cast<int>(Inteiro(*lic, "ANO"));
     const std::optional<int> tipoProcesso =
@@ -373,13 +218,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     const int cod = tipoProcesso.value_or(0);
     const bool comEdital = cod == 1 || cod == 3;
 
-    int tipoEnvio = 1;
-    if (!TipoEnvio.trimmed().isEmpty() || !Motivo.trimmed().isEmpty()) {
-        bool ok = false;
-        tipoEnvio = TipoEnvio.trimmed().toInt(&ok);
-        if (!ok)
-            throw EZuvError(QStringLiteral("\"%1\" não é um tipo de envio válido.").arg(TipoEnvio));
-    }
+    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
 
     TJson j = TJson::object();
     j["exercicioProcesso"] = exercicio;
@@ -406,7 +245,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
                               "Acesse o menu \"Licitação > Cadastro de Licitação > Aba Tribunal de Contas\", "
                               "Informe Id Licitação fracassada/deserta!"));
     }
-    j["dataInicioProcessoDispensa"] = Data(*lic, "DATAE");
+    DataObrigatoria(j, "dataInicioProcessoDispensa", *lic, "DATAE", registro);
     if (!de2020 && Inteiro(*lic, "ESPECIETCE") == 9999)
         j["descricaoNaturezaObjetoOutros"] = Utf8(Texto(*lic, "JUSTIFCONTRATACAOTCE"));
     j["servicoContinuo"] = false;
@@ -416,14 +255,14 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     // Publications: every element carries the first publication document's court file id.
     const QString idPublicacao = ObterIdPDFLicitacao(numlic, QStringLiteral("15, 17"));
     TJson publicacoes = TJson::array();
-    auto pub = Abrir(kSqlPublicacoes, pNumlic);
+    auto pub = Abrir(SqlPublicacoes(), pNumlic);
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
         const int veiculo = TCodigosDispensa::CodVeiculoPublicacao(Texto(*pub, "TIPOPUBL"));
         p["codVeiculoPublicacao"] = veiculo;
         if (veiculo == 9999)
             p["descricao"] = Utf8(Texto(*pub, "NOMPUBL"));
-        p["dataPublicacao"] = Data(*pub, "DTPUB");
+        DataObrigatoria(p, "dataPublicacao", *pub, "DTPUB", registro);
         p["idDocumentoPDF"] = Utf8(idPublicacao);
         publicacoes.push_back(p);
     }
@@ -433,23 +272,17 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     auto it = Abrir(SqlItens(), pNumlic);
     for (it->First(); !it->Eof(); it->Next()) {
         const QString unidade = Texto(*it, "TCEMT_COD").trimmed();
-        if (unidade.isEmpty() || InteiroOuZero(unidade) == 0)
-            AdicionarErro(
-                QStringLiteral("E"),
-                QStringLiteral("Código de Medida do ZUV é inválido ou não foi informado."),
-                QStringLiteral("Cadastro de Unidade de medida - Sigla ") + Texto(*it, "SIGLA") +
-                    QStringLiteral(" do QUVA"),
-                QStringLiteral("Acesse o menu \"Configurações > Correlacionar unidades de medida\", localize "
-                               "a sigla com erro e faça a parametrização."));
+        const std::optional<int> codUnidade = UnidadeMedida(*it);
         TJson i = TJson::object();
         i["numeroItem"] = Inteiro(*it, "NUMEROITEM");
         i["descricaoItem"] = Utf8(Texto(*it, "DESCRICAOITEM"));
         if (!Texto(*it, "CADPROTCE").trimmed().isEmpty())
             i["codigoUnicoMercadoriaOuServico"] = Inteiro(*it, "CADPROTCE");
-        if (!unidade.isEmpty())
-            i["codUnidadeMedida"] = InteiroOuZero(unidade);
+        if (codUnidade)
+            i["codUnidadeMedida"] = *codUnidade;
         i["quantidade"] = Numero(*it, "QUANTIDADE");
-        i["dataCotacao"] = Data(*it, "DTORC");
+        // An item may have no quote of its own: the date is then left out.
+        DataOpcional(i, "dataCotacao", *it, "DTORC");
         if (unidade == QLatin1String("16"))
             i["quantidadeDesdobraUnidade"] = Numero(*it, "QUANTIDADE");
         i["valorDeReferencia"] = Numero(*it, "VALORDEREFERENCIA");
@@ -491,28 +324,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
             o["empresaDeCapitalAbertoCVM"] =
                 Texto(*f, "TIPO_EMPRESA").compare(QLatin1String("SA - C.A."), Qt::CaseInsensitive) == 0 &&
                 !Texto(*f, "NUMREGISTRO_CVM").trimmed().isEmpty();
-            TJson socios = TJson::array();
-            auto s = Abrir(kSqlQuadroSocietario, pCodif);
-            for (s->First(); !s->Eof(); s->Next()) {
-                TJson so = TJson::object();
-                if (auto t = TipoDocumento(Texto(*s, "CODTIP")))
-                    so["codTipoDocumento"] = *t;
-                so["numeroDocumento"] = Utf8(Texto(*s, "INSMF"));
-                bool ok = false;
-                const int cargo = Texto(*s, "CARGOSOCIO").trimmed().toInt(&ok);
-                if (ok && cargo >= 1)
-                    so["codTipoParticipacao"] = cargo;
-                else
-                    AdicionarErro(
-                        QStringLiteral("E"),
-                        QStringLiteral("Não foi informado o tipo de participação do sócio"),
-                        QStringLiteral("Falta informação do tipo de participação dos sócios (Cargo) no "
-                                       "cadastro do fornecedor ") +
-                            QString::number(codif),
-                        QStringLiteral("Abra o cadastro do fornecedor e informe o \"Cargo do sócio\"."));
-                socios.push_back(so);
-            }
-            o["quadroSocietario"] = socios;
+            o["quadroSocietario"] = QuadroSocietario(codif);
             TJson precos = TJson::array();
             auto pr = Abrir(SqlPrecoContratado(),
                             {{QStringLiteral("CODIF"), codif}, {QStringLiteral("NUMLIC"), numlic}});
@@ -541,42 +353,19 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
 
     // The allocations, the same under every resource origin.
     TJson dotacoes = TJson::array();
-    auto d = Abrir(SqlDotacoes(), pNumlic);
+    auto d = Abrir(SqlDotacoes(QStringLiteral("COALESCE(W.VATO1, P.VATOMED1)"), kVencedora), pNumlic);
     for (d->First(); !d->Eof(); d->Next()) {
-        TJson o = TJson::object();
-        o["codOrgao"] = Inteiro(*d, "CODORGAO");
-        o["codUnidadeOrcamentaria"] = Inteiro(*d, "CODUNIDADE");
-        o["codFuncao"] = Inteiro(*d, "FUNCAO");
-        o["codSubFuncao"] = Inteiro(*d, "SUBFUNCAO");
-        o["codPrograma"] = Inteiro(*d, "PROGRAMA");
-        o["naturezaAcao"] = Inteiro(*d, "NATUREZAACAO");
-        o["nroProjAtiv"] = Inteiro(*d, "NROPROJATIV");
-        o["naturezaDespesa"] = Inteiro(*d, "NATUREZADESPESA");
-        if (InteiroOuZero(Texto(*d, "DESDOBRO")) != 0)
-            o["subelemento"] = Inteiro(*d, "DESDOBRO");
-        o["codFonteRecursos"] = Inteiro(*d, "CODFONTERECURSO");
-        auto saldo = Abrir(
-            kSqlSaldo, {{QStringLiteral("FICHA"), Inteiro(*d, "FICHA")},
-                        {QStringLiteral("DATA"), lic->FieldByName(QStringLiteral("DATAE")).AsDateTime()}});
-        o["saldoAtualDaDotacao"] = saldo->IsEmpty() ? TJson(0) : Numero(*saldo, "SALDO");
-        o["valorASerUtilizado"] = Numero(*d, "VALORASERUTILIZADO");
+        const TJson o = Dotacao(*d, lic->FieldByName(QStringLiteral("DATAE")).AsDateTime());
         dotacoes.push_back(o);
     }
-    TJson recursos = TJson::array();
     auto rec = Abrir(kSqlRecursos, pNumlic);
-    for (rec->First(); !rec->Eof(); rec->Next()) {
-        TJson o = TJson::object();
-        o["codOrigemRecurso"] = Inteiro(*rec, "CODORIGEMRECURSO");
-        o["dotacao"] = dotacoes;
-        recursos.push_back(o);
-    }
-    j["recursoOrcamentario"] = recursos;
+    j["recursoOrcamentario"] = Recursos(*rec, dotacoes);
 
     TJson pareceres = TJson::array();
-    auto pa = Abrir(kSqlPareceres, pNumlic);
+    auto pa = Abrir(SqlPareceres(), pNumlic);
     for (pa->First(); !pa->Eof(); pa->Next()) {
         TJson o = TJson::object();
-        o["dataParecer"] = Data(*pa, "PARECERDT");
+        DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
         const auto tipo = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER").trimmed());
         if (tipo)
             o["codTipoParecer"] = *tipo;
@@ -590,18 +379,9 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     j["parecer"] = pareceres;
 
     if (de2020) {
-        auto ea = Abrir(kSqlEditalAnexos, pNumlic);
-        if (!ea->IsEmpty()) {
-            TJson docs = TJson::array();
-            for (ea->First(); !ea->Eof(); ea->Next()) {
-                TJson o = TJson::object();
-                o["codTipoEditalAnexos"] = Inteiro(*ea, "CODIGO_TCE") == 32 ? 1 : 2;
-                o["descricao"] = Utf8(Texto(*ea, "TITULO"));
-                o["idDocumentoPDF"] = Utf8(Texto(*ea, "NOME_ARQDIGITAL_TCE"));
-                docs.push_back(o);
-            }
-            j["editalEAnexos"] = docs;
-        }
+        auto ea = Abrir(SqlEditalAnexos(true), pNumlic);
+        if (!ea->IsEmpty())
+            j["editalEAnexos"] = EditalEAnexos(*ea);
         const qint64 natureza = InteiroOuZero(Texto(*lic, "ESPECIETCE_NRO"));
         TJson o = TJson::object();
         o["codNaturezaObjetoDetalhada"] = natureza;

@@ -511,14 +511,8 @@ void TDMRecDespCOVID::RetransmitirJSON(const QString &TipoReenvio, const QString
 }
 
 TArquivoPDFColare TDMRecDespCOVID::PDFHomologacao(const QString &chave) {
-    TArquivoPDFColare r;
     auto q = Abrir(QStringLiteral("SELECT ID AS CHAVE, PDF_HOMOLOG_COLARE AS ARQDIGITAL FROM "
                                   "COLARE_DADOSENVIADOS WHERE DB = :DB AND ID = :ID"),
                    {{QStringLiteral("ID"), chave.trimmed().toLongLong()}});
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
-        return r;
-    r.Chave = q->FieldByName(QStringLiteral("CHAVE")).AsString().trimmed();
-    r.Conteudo = q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
-    r.Nulo = false;
-    return r;
+    return ArquivoPDF(*q);
 }

@@ -184,10 +184,5 @@ TArquivoPDFColare TDMRetificacao::PDFHomologacao(const QString &chave) {
         Abrir(QStringLiteral("SELECT ID AS CHAVE, PDF_HOMOLOG_COLARE AS ARQDIGITAL FROM COLARE_RETIFICACOES "
                              "WHERE DB = :DB AND ID = :ID"),
               {{QStringLiteral("ID"), id}});
-    if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
-        return r;
-    r.Chave = q->FieldByName(QStringLiteral("CHAVE")).AsString();
-    r.Conteudo = q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
-    r.Nulo = false;
-    return r;
+    return ArquivoPDF(*q);
 }

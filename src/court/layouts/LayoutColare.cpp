@@ -283,6 +283,17 @@ void TDMLayoutColare::ListarRegistrosNaoHomologados(QStringList listaEnvios) {
 
 // ---------------------------------------------------------------- errors
 
+bool TDMLayoutColare::DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
+                                      const QString &registro) {
+    return jsoncolare::DataObrigatoria(o, chave, q, campo, registro, ErroCampo());
+}
+
+jsoncolare::TErroCampo TDMLayoutColare::ErroCampo() {
+    return [this](const QString &Msg, const QString &Detalhe, const QString &Solucao) {
+        AdicionarErro(QStringLiteral("E"), Msg, Detalhe, Solucao);
+    };
+}
+
 void TDMLayoutColare::ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
                                  const QString &Solucao, const QString &Arquivo) {
     ++FErros;
@@ -377,9 +388,9 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
                                 .arg(caminhoId));
         return resposta;
     } catch (const std::exception &e) {
-        throw EZuvError(
-            QStringLiteral("Erro geral ao enviar Json%1/%2.").arg(getSiglaPrestacao(), getSiglaLayout()) +
-            kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+        throw EZuvError(QStringLiteral("Erro geral ao enviar Json%1%2/%3.")
+                            .arg(Textos().SeparadorJson, getSiglaPrestacao(), getSiglaLayout()) +
+                        kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
     }
 }
 
@@ -495,6 +506,17 @@ void TDMLayoutColare::EnviarDocumentosLicitacao(
         if (primeiro)
             break;
     }
+}
+
+TArquivoPDFColare TDMLayoutColare::ArquivoPDF(TClientDataSet &q) {
+    TArquivoPDFColare r;
+    q.First();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())
+        return r;
+    r.Chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+    r.Conteudo = q.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes();
+    r.Nulo = false;
+    return r;
 }
 
 QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos) {

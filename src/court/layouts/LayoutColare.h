@@ -9,6 +9,7 @@
 // the protected hooks below; everything else lives here.
 #include "court/client/transport/ColareJson.h"
 #include "court/client/transport/RestCliente.h"
+#include "court/layouts/JsonColare.h"
 #include "foundation/db/FDQuery.h"
 #include "foundation/ui/DMBaseZUVGO.h"
 
@@ -100,6 +101,8 @@ struct TTextosLayout {
     QString PrefixoPDFHomologacao;
     QString PDFHomologacaoAusente;
     QString RotuloChavePDF;
+    // Written between "Json" and the siglas of the sender's general error (a blank in some layouts).
+    QString SeparadorJson;
 };
 
 // The texts every member shares; a member fills in the rest.
@@ -186,6 +189,12 @@ protected:
     // ---- shared pieces for members
     void AdicionarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
                        const QString &Solucao);
+    // A mandatory date of a body: the key, or an error row naming the key and the column (the row
+    // is then not sent). Optional dates go through jsoncolare::DataOpcional.
+    bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
+                         const QString &registro);
+    // The sink of the mandatory values of jsoncolare: error rows of kind "E" of this run.
+    jsoncolare::TErroCampo ErroCampo();
     // Counts an error row and hands it on unchanged (the rectification module's rows).
     void ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
                     const QString &Arquivo);
@@ -212,6 +221,8 @@ protected:
     void EnviarDocumentosLicitacao(
         int numlic, const QString &codigos, bool primeiro,
         const std::function<QString(int linha, int codigo, const QString &chave)> &nome);
+    // The stored PDF of the first row of a query with the columns CHAVE and ARQDIGITAL.
+    static TArquivoPDFColare ArquivoPDF(TClientDataSet &q);
     // The court file id of the first such document; empty when none.
     QString ObterIdPDFLicitacao(int numlic, const QString &codigos);
     // The LOG_DB row of the user "COLARE".

@@ -1,11 +1,17 @@
 #include "court/layouts/MembrosColare.h"
 
 #include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMLicitacaoFase1.h"
+#include "court/layouts/DMLicitacaoFase2.h"
 #include "court/layouts/DMRecDespCOVID.h"
 #include "court/layouts/DMRetificacao.h"
 
 std::unique_ptr<TDMLayoutColare> CriarMembroColare(TMembroColare m, const TContextoLayoutColare &contexto) {
     switch (m) {
+    case TMembroColare::LicitacaoFase1:
+        return std::make_unique<TDMLicitacaoFase1>(nullptr, contexto);
+    case TMembroColare::LicitacaoFase2:
+        return std::make_unique<TDMLicitacaoFase2>(nullptr, contexto);
     case TMembroColare::Dispensa:
         return std::make_unique<TDMDispensa>(nullptr, contexto);
     case TMembroColare::Retificacao:

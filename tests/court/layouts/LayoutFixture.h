@@ -82,6 +82,20 @@ protected:
     QVariant Valor(const QString &sql, const QVariantMap &params = {}) {
         return conn->ExecSQLScalar(sql, params);
     }
+    // The list's process numbers in order, and a column of entity 1's process, trimmed.
+    static QStringList Numlics(TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName("NUMLIC").AsString();
+        return r;
+    }
+    QString Campo(int numlic, const char *campo) {
+        return Valor(QStringLiteral("SELECT %1 FROM CADLIC WHERE DB = 1 AND NUMLIC = :N")
+                         .arg(QLatin1String(campo)),
+                     {{"N", numlic}})
+            .toString()
+            .trimmed();
+    }
     std::vector<TPedidoColare> Pedidos(const std::string &metodo) const {
         std::vector<TPedidoColare> r;
         for (const auto &p : colare->Pedidos())

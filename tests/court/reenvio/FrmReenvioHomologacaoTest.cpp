@@ -207,7 +207,7 @@ TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonA
     auto f = Reenvio();
     auto *aba = f->Aba(TMembroColare::Dispensa);
     ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(f->Aba(TMembroColare::LicitacaoFase1), nullptr) << "no member, no tab";
+    EXPECT_EQ(f->Aba(TMembroColare::ContratoRescisao), nullptr) << "no member, no tab";
     EXPECT_EQ(f->windowTitle(), "Reenvio Colare");
     aba->Pagina->Botao("Listar")->click();
     Clicar(*aba, 14, "ENVIAR");

@@ -186,11 +186,13 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
     EXPECT_EQ(doc->text(), "12.345/0001-9");
 }
 
-TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheWaiverAndPandemicTabs) {
+TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverAndPandemicTabs) {
     auto f = Janela();
-    ASSERT_EQ(f->pgcLayouts->count(), 2);
-    EXPECT_EQ(f->pgcLayouts->tabText(0), "Dispensa e Inexigibilidade");
-    EXPECT_EQ(f->pgcLayouts->tabText(1), "Receitas/Despesas COVID-19");
+    ASSERT_EQ(f->pgcLayouts->count(), 4);
+    EXPECT_EQ(f->pgcLayouts->tabText(0), "Licitação Fase 1");
+    EXPECT_EQ(f->pgcLayouts->tabText(1), "Licitação Fase 2");
+    EXPECT_EQ(f->pgcLayouts->tabText(2), "Dispensa e Inexigibilidade");
+    EXPECT_EQ(f->pgcLayouts->tabText(3), "Receitas/Despesas COVID-19");
     auto *covid = f->Aba(TLayoutTransmissao::RecDespCovid19);
     ASSERT_NE(covid, nullptr);
     EXPECT_EQ(covid->btnListar->text(), "Carregar dados do Envio");

@@ -1,0 +1,242 @@
+// The bidding phase-1 layout on the fixture database and the loopback court: lists, bodies, the
+// item groups, the validations, the send and resend write-back and the homologation PDF.
+#include "court/layouts/DMLicitacaoFase1.h"
+#include "LicitacaoFixture.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+class DMLicitacaoFase1Test : public LicitacaoTest {
+protected:
+    void SetUp() override {
+        LicitacaoTest::SetUp();
+        dm = Layout<TDMLicitacaoFase1>();
+    }
+    void TearDown() override {
+        dm.reset();
+        LicitacaoTest::TearDown();
+    }
+    TJson Corpo(int numlic, int exercicio) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", numlic)) << numlic;
+        return TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+    }
+
+    std::unique_ptr<TDMLicitacaoFase1> dm;
+};
+
+TEST_F(DMLicitacaoFase1Test, ListsOfferTheOrdinaryProcessesDueAndThoseSentByPhaseOne) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // The invitation 16 of the waivers' fixture too; not the waiver 63, the adhesion 64, 65 (not
+    // ready), 66 (April), 62 and 67 (sent), entity 2's row, nor the waivers.
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"16", "61", "68", "60"}));
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 60));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("PROCESSO_ADMINISTRATIVO").AsString(), "60/2019");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("ENVIAR").AsString(), "N");
+
+    // 62 opens in May but was sent in February: the resend list takes either month.
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"62"}));
+    dm->ListarRegistrosReenvio("01", "2021");
+    EXPECT_TRUE(dm->qryVisualizaReenvio.IsEmpty());
+
+    dm->ListarRegistrosNaoHomologados({"8001;05;2021;REC-62", "9002;01;2021;REC-67"});
+    TClientDataSet &nh = dm->qryVisualizaNaoHomologados;
+    EXPECT_EQ(Numlics(nh), QStringList({"62"})) << "67 belongs to phase 2 now";
+    ASSERT_TRUE(nh.Locate("NUMLIC", 62));
+    EXPECT_EQ(nh.FieldByName("RECIBO").AsString(), "REC-62");
+}
+
+TEST_F(DMLicitacaoFase1Test, BodiesOfTheFixtureProcessMatchTheCourtsLayoutByteForByte) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 60));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}), Esperado("licitacaofase1_2019.json"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}), Esperado("licitacaofase1_2020.json"));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
+}
+
+TEST_F(DMLicitacaoFase1Test, AnInvitationCountsItsGuestsAndTheRegimeFollowsTheNatureFrom2020) {
+    const TJson j = Corpo(61, 2021);
+    EXPECT_EQ(j["numeroDeConvidados"], 2);
+    EXPECT_EQ(j["codModalidadeLicitacao"], 1);
+    EXPECT_EQ(j["codTipoLicitacaoCriterioJulgamento"], 9);
+    EXPECT_EQ(j["codRegimeExecucao"], 4) << "nature 1000, \"tarefa\" in any case";
+    EXPECT_EQ(j["processoPorLote"], false);
+    EXPECT_EQ(j["idDocumentoPDF"], "") << "no notice document";
+    EXPECT_EQ(j["recursoOrcamentario"], TJson::array()) << "no resource check from 2020";
+    EXPECT_EQ(j["naturezaDoObjetoDetalhada"],
+              TJson::parse(
+                  R"([{"codNaturezaObjetoDetalhada":999999,"descricaoNaturezaObjetoOutros":"Impressos"}])"));
+    EXPECT_FALSE(j.contains("editalEAnexos"));
+    // Without "GLOBAL": one group 0, blank, holding every item.
+    EXPECT_EQ(j["lote"], TJson::parse(R"([{"numeroLote":0,"descricaoLote":"","item":[{"numeroItem":1,)"
+                                      R"("quantidade":5,"descricao":"Papel A4","codUnidadeMedida":16,)"
+                                      R"("valorDeReferencia":20,"precoMaximo":false,)"
+                                      R"("codOrigemValorReferencia":7,"quantidadeDesdobraUnidade":5}]}])"));
+    EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(DMLicitacaoFase1Test, GlobalWithoutItemGroupsIsOneProposalForAllItems) {
+    conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 1 AND NUMLIC = 60");
+    const TJson j = Corpo(60, 2019);
+    // One item per product and unit: P1 (items 1 and 3: 25 + 10) and P2 (60), each numbered 1.
+    EXPECT_EQ(j["lote"],
+              TJson::parse(R"([{"numeroLote":1,"descricaoLote":"PROPOSTA PARA TODOS OS ITENS","item":[)"
+                           R"({"numeroItem":1,"quantidade":1,"descricao":"PROPOSTA PARA TODOS OS ITENS",)"
+                           R"("codigoUnicoMercadoriaOuServico":123456,"codUnidadeMedida":1,)"
+                           R"("valorDeReferencia":35,"precoMaximo":false,"codOrigemValorReferencia":7},)"
+                           R"({"numeroItem":1,"quantidade":1,"descricao":"PROPOSTA PARA TODOS OS ITENS",)"
+                           R"("codUnidadeMedida":16,"valorDeReferencia":60,"precoMaximo":false,)"
+                           R"("codOrigemValorReferencia":7,"quantidadeDesdobraUnidade":1}]}])"));
+    EXPECT_EQ(j["codTipoLicitacaoCriterioJulgamento"], 1) << "no item group before 2020";
+}
+
+TEST_F(DMLicitacaoFase1Test, AProcessWithoutItsRecordsGivesEachMissingPartAsAnErrorRow) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 68));
+    dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {});
+    EXPECT_EQ(Mensagens(), QStringList({"Nenhum responsável encontrado para o processo licitatório.",
+                                        "Não foi informado nenhum parecer para este processo.",
+                                        "Nenhuma comissão cadastrada para o processo licitatório",
+                                        "A Declaração de Existência de Recursos não foi informada.",
+                                        "Não foi informada publicação de edital para este processo."}));
+    EXPECT_EQ(erros[0].Detalhe, "Processo 000068/21");
+    EXPECT_EQ(erros[2].Detalhe, "Nenhuma comissão cadastrada para licitação: 000068/21");
+    EXPECT_EQ(erros[4].Detalhe, "Proc. Licitatório 000068/21");
+    EXPECT_EQ(erros[0].Arquivo, "LICITACAOFASE1");
+
+    erros.clear();
+    conn->ExecSQL("UPDATE DESFOR SET UF = 'XX' WHERE CODIF = 303");
+    dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {});
+    EXPECT_EQ(erros.size(), 4u) << "no resource check from 2020";
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 61));
+    erros.clear();
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+    EXPECT_EQ(j["parecer"][0]["codUfRegistroOrgaoDeClasse"], 0) << "the element is still sent";
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "UF do fornecedor não informado!");
+    EXPECT_EQ(erros[0].Detalhe, "Processo licitatório: 000061/21, Cód. Fornecedor: 303");
+}
+
+TEST_F(DMLicitacaoFase1Test, AfterASendBothKeysHoldTheIdAndAfterAResendBothHoldTheNewOne) {
+    colare->Programar("POST", "/recepcao/LIC/LICITACAOFASE1/.*", TRespostaColare::Envio("4100", "R1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {60});
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(Pedidos("POST").size(), 1u);
+    EXPECT_EQ(Pedidos("POST")[0].Alvo, "/recepcao/LIC/LICITACAOFASE1/03/2021");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(Campo(60, "CODTCE"), "4100");
+    EXPECT_EQ(Campo(60, "AUTORIZACAO_TCE"), "4100");
+    EXPECT_EQ(Campo(60, "ENVIOTCE"), "L1");
+    EXPECT_EQ(Valor("SELECT DTENVIO_TCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 60").toDateTime(),
+              QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 2 AND NUMLIC = 60").toString(), "")
+        << "entity 2's process of the same number";
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+
+    colare->Programar("PUT", "/recepcao/LIC/LICITACAOFASE1/.*", TRespostaColare::Envio("4200", "R2"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {60});
+    dm->RetransmitirJSON("03", "2021", "2", "Correção");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/LICITACAOFASE1/03/2021/4100");
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 2);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "Correção");
+    EXPECT_EQ(Campo(60, "CODTCE"), "4200");
+    EXPECT_EQ(Campo(60, "AUTORIZACAO_TCE"), "4200");
+    const QString log =
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC' AND ACAO = 'ALTEROU'").toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Licitação Fase 1 ",
+                           "Tipo Envio: Reenvio ", "Mês Reenvio: 03", "Ano Reenvio: 2021",
+                           "Chave Licitação: 60", "Data Reenvio: 05/04/2021 09:08:07",
+                           "Chave ColareAnterior: 4100", "Chave Colare: 4200"}));
+}
+
+TEST_F(DMLicitacaoFase1Test, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsProcess) {
+    const struct {
+        const char *caso;
+        const char *sql;
+        const char *msg, *detalhe;
+    } casos[] = {
+        {"null opening date", "UPDATE CADLIC SET DTENV = NULL WHERE DB = 1 AND NUMLIC = 60",
+         "Data obrigatória não informada: dataPrevistaAberturaSessao.",
+         "Proc. Licit. 000060/19: o campo DTENV (dataPrevistaAberturaSessao) está vazio; o registro não foi "
+         "enviado."},
+        {"unit without court code", "UPDATE CADUNIMEDIDA SET TCEMT_COD = NULL WHERE SIGLA = 'UN'",
+         "Código de Medida do ZUV é inválido ou não foi informado.",
+         "Cadastro de Unidade de medida - Sigla UN do QUVA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, AUTORIZACAO_TCE = NULL, ENVIOTCE = NULL, DTENV = "
+                      "'2019-06-20' WHERE DB = 1 AND NUMLIC IN (60, 61)");
+        conn->ExecSQL("UPDATE CADUNIMEDIDA SET TCEMT_COD = '1' WHERE SIGLA = 'UN'");
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        colare->Programar("POST", "/recepcao/LIC/LICITACAOFASE1/.*", TRespostaColare::Envio("4300", "R"));
+        dm->ListarRegistrosEnvio("03", "2021");
+        Marcar(dm->qryVisualizaEnvio, "ENVIAR", {60, 61});
+        dm->TransmitirJSON("03", "2021");
+        ASSERT_FALSE(erros.empty());
+        EXPECT_EQ(erros[0].Msg, QString::fromUtf8(c.msg));
+        EXPECT_EQ(erros[0].Detalhe, QString::fromUtf8(c.detalhe));
+        const auto posts = Pedidos("POST");
+        ASSERT_EQ(posts.size(), 1u) << "only 61";
+        EXPECT_EQ(posts[0].Corpo.find("1899"), std::string::npos);
+        EXPECT_EQ(posts[0].Corpo.find("\"codUnidadeMedida\":-1"), std::string::npos);
+        EXPECT_EQ(Campo(60, "CODTCE"), "");
+        EXPECT_EQ(Campo(61, "CODTCE"), "4300");
+    }
+}
+
+TEST_F(DMLicitacaoFase1Test, AFailedResendSaysReenviadosAndTheGeneralSendErrorHasItsBlank) {
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8003', AUTORIZACAO_TCE = '8003', ENVIOTCE = 'L1' WHERE DB = 1 "
+                  "AND NUMLIC = 61");
+    colare->Programar("PUT", "/recepcao/LIC/LICITACAOFASE1/.*",
+                      TRespostaColare::Json(200, R"({"arquivo":{"recibo":"R"}})"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    Marcar(dm->qryVisualizaReenvio, "ENVIAR", {61});
+    dm->RetransmitirJSON("03", "2021", "2", "motivo");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no reenvio dos dados da Licitação Fase 1.");
+    const QStringList linhas = erros[0].Detalhe.split(kBr);
+    EXPECT_EQ(linhas.value(0),
+              "Ocorreu um erro inesperado ao tentar reenviar os dados da Licitação Fase 1. O "
+              "seguinte erro ocorreu:");
+    EXPECT_EQ(linhas.value(1), "Erro geral ao enviar Json LIC/LICITACAOFASE1.");
+    EXPECT_EQ(dialogos->Last().Text,
+              "Alguns registros não foram reenviados devido inconsistências.Verifique a "
+              "aba \"Log de erros\" para mais detalhes.");
+    EXPECT_EQ(Campo(61, "CODTCE"), "8003");
+}
+
+TEST_F(DMLicitacaoFase1Test, HomologationUploadsTheProcessPdfOrNamesTheMissingOne) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, "
+                  "ARQDIGITAL) VALUES (1, 765, 3, '62/2021', 62, 'PDF', :B)",
+                  {{"B", QByteArray("%PDF-h62")}});
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8003', AUTORIZACAO_TCE = '8003', ENVIOTCE = 'L1' WHERE DB = 1 "
+                  "AND NUMLIC = 61");
+    dm->ListarRegistrosNaoHomologados({"8001;05;2021;REC-62", "8003;02;2021;REC-61"});
+    Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {62, 61});
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/LICITACAOFASE1/05/2021/8001/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_LICITACAOFASE1_62_2021.PDF");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios da Licitação Fase 1.");
+    EXPECT_TRUE(
+        erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado à Licitação!\rChave QUVA: 61"))
+        << erros[0].Detalhe.toStdString();
+}
+
+} // namespace
