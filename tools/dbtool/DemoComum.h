@@ -160,6 +160,7 @@ void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
 void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
 void FillContabilConsulta(TFDConnection &c, int ano);  // biddings sent to the court (consultation)
 void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court's waiver layout
+void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links

@@ -623,6 +623,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilFolha(c, ano);
     FillContabilConsulta(c, ano);
     FillContabilDispensa(c, ano);
+    FillContabilContratos(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
 }
