@@ -3,8 +3,11 @@
 #include "court/client/session/DMColarePrincipal.h"
 #include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/CodigosDispensa.h"
+#include "court/layouts/JsonColare.h"
 
 #include <QRegularExpression>
+
+using namespace jsoncolare;
 
 namespace {
 
@@ -214,62 +217,6 @@ const QString kSqlEditalAnexos = QStringLiteral(
     "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO WHERE D.DB = :DB AND D.NUMLIC = :NUMLIC "
     "AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE IN (32, 33) ORDER BY D.PK_DOCUMENTOS_RTF");
 
-// ---- values
-
-QString Texto(TFDQuery &q, const char *campo) {
-    return q.FieldByName(QLatin1String(campo)).AsString();
-}
-
-std::string Utf8(const QString &s) {
-    return s.toStdString();
-}
-
-// A whole number of the field; a text that is not one raises naming the field.
-qint64 Inteiro(TFDQuery &q, const char *campo) {
-    TField f = q.FieldByName(QLatin1String(campo));
-    if (f.IsNull())
-        return 0;
-    bool ok = false;
-    const qint64 n = f.AsString().trimmed().toLongLong(&ok);
-    if (!ok)
-        throw EZuvError(QStringLiteral("O campo %1 não contém um número inteiro válido: \"%2\".")
-                            .arg(QLatin1String(campo), f.AsString()));
-    return n;
-}
-
-// The integer value of a text, 0 when it is not one.
-qint64 InteiroOuZero(const QString &texto) {
-    return texto.trimmed().toLongLong();
-}
-
-// A decimal as the court reads it: whole values without a fraction.
-TJson Numero(const Currency &c) {
-    const double d = c.ToDouble();
-    const qint64 inteiro = static_cast<qint64>(d);
-    if (static_cast<double>(inteiro) == d)
-        return inteiro;
-    return d;
-}
-
-TJson Numero(TFDQuery &q, const char *campo) {
-    return Numero(q.FieldByName(QLatin1String(campo)).AsCurrency());
-}
-
-TJson Data(TFDQuery &q, const char *campo) {
-    TField f = q.FieldByName(QLatin1String(campo));
-    return Utf8(f.IsNull() ? QString() : TColareUtils::ToDataColare(f.AsDateTime()));
-}
-
-// `codTipoDocumento` of a register's kind: "02" a person (1), "01" a company (2).
-std::optional<int> TipoDocumento(const QString &codtip) {
-    const QString c = codtip.trimmed();
-    if (c == QLatin1String("02"))
-        return 1;
-    if (c == QLatin1String("01"))
-        return 2;
-    return std::nullopt;
-}
-
 } // namespace
 
 TDMDispensa::TDMDispensa(QObject *parent, TContextoLayoutColare contexto)
@@ -338,6 +285,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     if (lic->IsEmpty())
         return {};
     const QString proclic = Texto(*lic, "PROCLIC");
+    const QString registro = QStringLiteral("Proc. Licit. ") + proclic;
 
     // The documents go first, so that the body carries their court file ids.
     EnviarDocumentosLicitacao(numlic, QStringLiteral("7"), true, [](int, int, const QString &chave) {
@@ -406,7 +354,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
                               "Acesse o menu \"Licitação > Cadastro de Licitação > Aba Tribunal de Contas\", "
                               "Informe Id Licitação fracassada/deserta!"));
     }
-    j["dataInicioProcessoDispensa"] = Data(*lic, "DATAE");
+    DataObrigatoria(j, "dataInicioProcessoDispensa", *lic, "DATAE", registro);
     if (!de2020 && Inteiro(*lic, "ESPECIETCE") == 9999)
         j["descricaoNaturezaObjetoOutros"] = Utf8(Texto(*lic, "JUSTIFCONTRATACAOTCE"));
     j["servicoContinuo"] = false;
@@ -423,7 +371,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
         p["codVeiculoPublicacao"] = veiculo;
         if (veiculo == 9999)
             p["descricao"] = Utf8(Texto(*pub, "NOMPUBL"));
-        p["dataPublicacao"] = Data(*pub, "DTPUB");
+        DataObrigatoria(p, "dataPublicacao", *pub, "DTPUB", registro);
         p["idDocumentoPDF"] = Utf8(idPublicacao);
         publicacoes.push_back(p);
     }
@@ -433,7 +381,8 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     auto it = Abrir(SqlItens(), pNumlic);
     for (it->First(); !it->Eof(); it->Next()) {
         const QString unidade = Texto(*it, "TCEMT_COD").trimmed();
-        if (unidade.isEmpty() || InteiroOuZero(unidade) == 0)
+        const std::optional<int> codUnidade = CodUnidadeMedida(unidade);
+        if (!codUnidade)
             AdicionarErro(
                 QStringLiteral("E"),
                 QStringLiteral("Código de Medida do ZUV é inválido ou não foi informado."),
@@ -446,10 +395,11 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
         i["descricaoItem"] = Utf8(Texto(*it, "DESCRICAOITEM"));
         if (!Texto(*it, "CADPROTCE").trimmed().isEmpty())
             i["codigoUnicoMercadoriaOuServico"] = Inteiro(*it, "CADPROTCE");
-        if (!unidade.isEmpty())
-            i["codUnidadeMedida"] = InteiroOuZero(unidade);
+        if (codUnidade)
+            i["codUnidadeMedida"] = *codUnidade;
         i["quantidade"] = Numero(*it, "QUANTIDADE");
-        i["dataCotacao"] = Data(*it, "DTORC");
+        // An item may have no quote of its own: the date is then left out.
+        DataOpcional(i, "dataCotacao", *it, "DTORC");
         if (unidade == QLatin1String("16"))
             i["quantidadeDesdobraUnidade"] = Numero(*it, "QUANTIDADE");
         i["valorDeReferencia"] = Numero(*it, "VALORDEREFERENCIA");
@@ -576,7 +526,7 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
     auto pa = Abrir(kSqlPareceres, pNumlic);
     for (pa->First(); !pa->Eof(); pa->Next()) {
         TJson o = TJson::object();
-        o["dataParecer"] = Data(*pa, "PARECERDT");
+        DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
         const auto tipo = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER").trimmed());
         if (tipo)
             o["codTipoParecer"] = *tipo;

@@ -283,6 +283,17 @@ void TDMLayoutColare::ListarRegistrosNaoHomologados(QStringList listaEnvios) {
 
 // ---------------------------------------------------------------- errors
 
+bool TDMLayoutColare::DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
+                                      const QString &registro) {
+    return jsoncolare::DataObrigatoria(o, chave, q, campo, registro, ErroCampo());
+}
+
+jsoncolare::TErroCampo TDMLayoutColare::ErroCampo() {
+    return [this](const QString &Msg, const QString &Detalhe, const QString &Solucao) {
+        AdicionarErro(QStringLiteral("E"), Msg, Detalhe, Solucao);
+    };
+}
+
 void TDMLayoutColare::ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
                                  const QString &Solucao, const QString &Arquivo) {
     ++FErros;

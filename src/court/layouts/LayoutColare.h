@@ -9,6 +9,7 @@
 // the protected hooks below; everything else lives here.
 #include "court/client/transport/ColareJson.h"
 #include "court/client/transport/RestCliente.h"
+#include "court/layouts/JsonColare.h"
 #include "foundation/db/FDQuery.h"
 #include "foundation/ui/DMBaseZUVGO.h"
 
@@ -191,6 +192,12 @@ protected:
     // ---- shared pieces for members
     void AdicionarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
                        const QString &Solucao);
+    // A mandatory date of a body: the key, or an error row naming the key and the column (the row
+    // is then not sent). Optional dates go through jsoncolare::DataOpcional.
+    bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
+                         const QString &registro);
+    // The sink of the mandatory values of jsoncolare: error rows of kind "E" of this run.
+    jsoncolare::TErroCampo ErroCampo();
     // Counts an error row and hands it on unchanged (the rectification module's rows).
     void ContarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
                     const QString &Arquivo);

@@ -119,6 +119,55 @@ TEST_F(DMDispensaTest, ThreeTickedRowsOneWithABuilderErrorSendTwo) {
     EXPECT_TRUE(dm->PastaTemporaria().isEmpty());
 }
 
+TEST_F(DMDispensaTest, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsRow) {
+    const struct {
+        const char *caso;
+        const char *sql;
+        int errada, enviada;
+        const char *msg, *detalhe;
+    } casos[] = {
+        {"null publication date",
+         "INSERT INTO PUBLICLIC (DB, PK_PUBLICLIC, NUMLIC, TIPOPUBL, NOMPUBL) VALUES (1, 9, 10, 'Mural', "
+         "'Mural')",
+         10, 11, "Data obrigatória não informada: dataPublicacao.",
+         "Proc. Licit. 000010/21: o campo DTPUB (dataPublicacao) está vazio; o registro não foi enviado."},
+        {"unit not correlated", "UPDATE CADUNIMEDIDA SET TCEMT_COD = '-1' WHERE SIGLA = 'UN'", 11, 10,
+         "Código de Medida do ZUV é inválido ou não foi informado.",
+         "Cadastro de Unidade de medida - Sigla UN do QUVA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL WHERE DB = 1 AND NUMLIC IN (10, 11)");
+        conn->ExecSQL("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 9");
+        conn->ExecSQL("UPDATE CADUNIMEDIDA SET TCEMT_COD = '1' WHERE SIGLA = 'UN'");
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        dm->ListarRegistrosEnvio("03", "2021");
+        Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11});
+        dm->TransmitirJSON("03", "2021");
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Msg, QString::fromUtf8(c.msg));
+        EXPECT_EQ(erros[0].Detalhe, QString::fromUtf8(c.detalhe));
+        const auto posts = Pedidos("POST");
+        ASSERT_EQ(posts.size(), 1u) << "only the sound row";
+        EXPECT_EQ(posts[0].Corpo.find("1899"), std::string::npos);
+        EXPECT_EQ(posts[0].Corpo.find("\"codUnidadeMedida\":-1"), std::string::npos);
+        EXPECT_EQ(Campo(c.errada, "CODTCE"), "");
+        EXPECT_FALSE(Campo(c.enviada, "CODTCE").isEmpty());
+    }
+}
+
+TEST_F(DMDispensaTest, AnItemWithoutAQuoteLeavesItsQuoteDateOut) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 11));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+    ASSERT_EQ(j["item"].size(), 1u);
+    EXPECT_FALSE(j["item"][0].contains("dataCotacao"));
+    EXPECT_EQ(j["item"][0]["codUnidadeMedida"], 1);
+    EXPECT_TRUE(erros.empty());
+}
+
 TEST_F(DMDispensaTest, NoTickedRowSendsNothingAndSucceeds) {
     dm->ListarRegistrosEnvio("03", "2021");
     dm->TransmitirJSON("03", "2021");

@@ -1,0 +1,88 @@
+#include "court/layouts/JsonColare.h"
+
+#include "court/client/transport/ColareTransmissor.h"
+#include "foundation/utils/Utils.h"
+
+namespace jsoncolare {
+
+std::string Utf8(const QString &s) {
+    return s.toStdString();
+}
+
+QString Texto(TClientDataSet &q, const char *campo) {
+    return q.FieldByName(QLatin1String(campo)).AsString();
+}
+
+qint64 Inteiro(TClientDataSet &q, const char *campo) {
+    TField f = q.FieldByName(QLatin1String(campo));
+    if (f.IsNull())
+        return 0;
+    bool ok = false;
+    const qint64 n = f.AsString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EZuvError(QStringLiteral("O campo %1 não contém um número inteiro válido: \"%2\".")
+                            .arg(QLatin1String(campo), f.AsString()));
+    return n;
+}
+
+qint64 InteiroOuZero(const QString &texto) {
+    return texto.trimmed().toLongLong();
+}
+
+TJson Numero(const Currency &c) {
+    const double d = c.ToDouble();
+    const qint64 inteiro = static_cast<qint64>(d);
+    if (static_cast<double>(inteiro) == d)
+        return inteiro;
+    return d;
+}
+
+TJson Numero(TClientDataSet &q, const char *campo) {
+    return Numero(q.FieldByName(QLatin1String(campo)).AsCurrency());
+}
+
+std::optional<std::string> Data(const TField &f) {
+    if (f.IsNull())
+        return std::nullopt;
+    const QDate d = f.AsDate();
+    if (TDateUtils::IsEmpty(d))
+        return std::nullopt;
+    return Utf8(TColareUtils::ToDataColare(d));
+}
+
+void DataOpcional(TJson &o, const char *chave, TClientDataSet &q, const char *campo) {
+    if (auto d = Data(q.FieldByName(QLatin1String(campo))))
+        o[chave] = *d;
+}
+
+bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
+                     const QString &registro, const TErroCampo &erro) {
+    if (auto d = Data(q.FieldByName(QLatin1String(campo)))) {
+        o[chave] = *d;
+        return true;
+    }
+    erro(QStringLiteral("Data obrigatória não informada: %1.").arg(QLatin1String(chave)),
+         registro + QStringLiteral(": o campo %1 (%2) está vazio; o registro não foi enviado.")
+                        .arg(QLatin1String(campo), QLatin1String(chave)),
+         QStringLiteral("Informe a data no cadastro de origem e envie o registro novamente."));
+    return false;
+}
+
+std::optional<int> TipoDocumento(const QString &codtip) {
+    const QString c = codtip.trimmed();
+    if (c == QLatin1String("02"))
+        return 1;
+    if (c == QLatin1String("01"))
+        return 2;
+    return std::nullopt;
+}
+
+std::optional<int> CodUnidadeMedida(const QString &tcemtCod) {
+    bool ok = false;
+    const int n = tcemtCod.trimmed().toInt(&ok);
+    if (!ok || n <= 0)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace jsoncolare
