@@ -1,14 +1,16 @@
 #include "court/layouts/ContratoInicialComum.h"
 
-#include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/CodigosDispensa.h"
-#include "court/layouts/ValoresColare.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-using namespace ValoresColare;
+using namespace jsoncolare;
+
+bool Igual(const QString &a, const char *b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 const QString kBr = QStringLiteral("\r\n");
 
@@ -333,18 +335,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
     EnviarDocumentosRegistro(tipo, *reg, de2020, Motivo);
 
     const QString rotulo = contrato ? Texto(*reg, "CODIGO").trimmed() : Texto(ds, "NEMPG");
-    auto dataJson = [&](TClientDataSet &q, const char *campo,
-                        const char *chave) -> std::optional<std::string> {
-        TField f = q.FieldByName(QLatin1String(campo));
-        if (!f.IsNull())
-            return Utf8(TColareUtils::ToDataColare(f.AsDateTime()));
-        AdicionarErro(QStringLiteral("E"), QStringLiteral("Data não informada para o Colare."),
-                      QStringLiteral("O campo \"%1\" do %2 %3 está sem data.")
-                          .arg(QLatin1String(chave), Nome(tipo).toLower(), rotulo),
-                      QStringLiteral("Informe a data no cadastro do %1.").arg(Nome(tipo).toLower()));
-        return std::nullopt;
-    };
-
+    const QString registro = Nome(tipo) + QStringLiteral(" nº ") + rotulo;
     TJson j = TJson::object();
     const QString descModLei = Texto(*reg, "DESCMODLEI");
     int procedimento = 1;
@@ -363,8 +354,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
         for (auto [campo, chave] :
              {std::pair{"DATAFIRMATURA", "dataFirmatura"}, std::pair{"INICIOVIGENCIA", "inicioVigencia"},
               std::pair{"FIMVIGENCIA", "fimVigencia"}})
-            if (auto d = dataJson(*reg, campo, chave))
-                j[chave] = *d;
+            DataObrigatoria(j, chave, *reg, campo, registro);
     }
     const qint64 natureza = Inteiro(*reg, "ESPECIETCE");
     j["codNaturezaObjeto"] = natureza;
@@ -398,8 +388,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
     auto pub = AbrirPublicacoes(tipo, *reg);
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
-        if (auto d = dataJson(*pub, "DATAPUBLICACAO", "dataPublicacao"))
-            p["dataPublicacao"] = *d;
+        DataObrigatoria(p, "dataPublicacao", *pub, "DATAPUBLICACAO", registro);
         const int veiculo = static_cast<int>(Inteiro(*pub, "CODVEICULOPUBLICACAO"));
         if (!contrato)
             p["codVeiculoPublicacao"] = veiculo;
@@ -490,8 +479,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
                 continue;
             TJson o = TJson::object();
             o["numeroEmpenho"] = Inteiro(*e, "NEMPG");
-            if (auto d = dataJson(*e, "DATAE", "dataEmpenho"))
-                o["dataEmpenho"] = *d;
+            DataObrigatoria(o, "dataEmpenho", *e, "DATAE", registro);
             o["idDocumentoPDF"] = Utf8(Texto(*e, "CHAVE_DOCUMENTO_PDF"));
             if (de2020)
                 o["valorEmpenho"] = Numero(*e, "VADEM");

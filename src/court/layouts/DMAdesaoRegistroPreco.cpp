@@ -1,13 +1,15 @@
 #include "court/layouts/DMAdesaoRegistroPreco.h"
 
-#include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/CodigosAdesao.h"
 #include "court/layouts/CodigosDispensa.h"
-#include "court/layouts/ValoresColare.h"
 
 namespace {
 
-using namespace ValoresColare;
+using namespace jsoncolare;
+
+bool Igual(const QString &a, const char *b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 const QString kBr = QStringLiteral("\r\n");
 
@@ -272,22 +274,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
         return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + chave + QStringLiteral(".PDF");
     });
 
-    auto data = [&](TClientDataSet &q, const char *campo, const char *chave) -> std::optional<std::string> {
-        TField f = q.FieldByName(QLatin1String(campo));
-        if (!f.IsNull())
-            return Utf8(TColareUtils::ToDataColare(f.AsDateTime()));
-        AdicionarErro(QStringLiteral("E"), QStringLiteral("Data não informada para o Colare."),
-                      QStringLiteral("O campo \"%1\" do processo licitatório %2 está sem data.")
-                          .arg(QLatin1String(chave), proclic),
-                      QStringLiteral("Informe a data no cadastro da licitação."));
-        return std::nullopt;
-    };
-    // A date the body may leave out: none when null.
-    auto dataOpcional = [&](TJson &o, TClientDataSet &q, const char *campo, const char *chave) {
-        TField f = q.FieldByName(QLatin1String(campo));
-        if (!f.IsNull())
-            o[chave] = Utf8(TColareUtils::ToDataColare(f.AsDateTime()));
-    };
+    const QString registro = QStringLiteral("Proc. Licit. ") + proclic;
 
     const bool porLote = Texto(*ad, "PROCESSOPORLOTE") == QLatin1String("TRUE");
     TJson j = TJson::object();
@@ -296,7 +283,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
     j["processoPorLote"] = porLote;
     if (auto t = TCodigosAdesao::CodTipoAdesao(Texto(*ad, "FORMAPARTICIPACAO")))
         j["codTipoAdesao"] = *t;
-    dataOpcional(j, *ad, "DTAUDIENCIAPUBLIC_TCE", "dataPublicacaoAvisoIntencao");
+    DataOpcional(j, "dataPublicacaoAvisoIntencao", *ad, "DTAUDIENCIAPUBLIC_TCE");
     j["objeto"] = Utf8(Texto(*ad, "DISCR"));
     const qint64 natureza = Inteiro(*ad, "ESPECIETCE");
     j["codNaturezaObjeto"] = natureza;
@@ -370,8 +357,8 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
                                   ->IsEmpty();
         if (auto c = TCodigosAdesao::CodCriterioJulgamento(Texto(*og, "DISCR7"), temLote))
             o["codTipoLicitacaoCriterioJulgamento"] = *c;
-        dataOpcional(o, *og, "DT_ATA_ORGAO_CARONA", "dataAtaRegistroPreco");
-        dataOpcional(o, *og, "JULGAMENTOP_DTDOC_TCE", "dataValidade");
+        DataOpcional(o, "dataAtaRegistroPreco", *og, "DT_ATA_ORGAO_CARONA");
+        DataOpcional(o, "dataValidade", *og, "JULGAMENTOP_DTDOC_TCE");
         o["processoPorLote"] = porLote;
 
         auto itens = Abrir(SqlItens(), pNumlic);
@@ -414,8 +401,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
                     if (auto t = TipoDocumento(Texto(*cotacoes, "CODTIP").trimmed()))
                         co["codTipoDocumento"] = *t;
                     co["numeroDocumento"] = Utf8(Texto(*cotacoes, "INSMF"));
-                    if (auto d = data(*cotacoes, "DATACOTACAO", "dataCotacao"))
-                        co["dataCotacao"] = *d;
+                    DataObrigatoria(co, "dataCotacao", *cotacoes, "DATACOTACAO", registro);
                     co["valorUnitario"] = Numero(*cotacoes, "VALORUNITARIO");
                     co["quantidade"] = Numero(*cotacoes, "QUANTIDADE");
                     co["codOrigemValorReferencia"] = 7;
@@ -438,8 +424,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
         p["idDocumentoPDF"] = Utf8(idPublicacao);
-        if (auto d = data(*pub, "DTPUB", "dataPublicacao"))
-            p["dataPublicacao"] = *d;
+        DataObrigatoria(p, "dataPublicacao", *pub, "DTPUB", registro);
         const int veiculo = TCodigosDispensa::CodVeiculoPublicacao(Texto(*pub, "TIPOPUBL"));
         p["codVeiculoPublicacao"] = veiculo;
         if (veiculo == 9999)
@@ -474,8 +459,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
     auto pa = Abrir(kSqlPareceres, pNumlic);
     for (pa->First(); !pa->Eof(); pa->Next()) {
         TJson o = TJson::object();
-        if (auto d = data(*pa, "PARECERDT", "dataParecer"))
-            o["dataParecer"] = *d;
+        DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
         if (auto t = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER")))
             o["codTipoParecer"] = *t;
         o["numeroCpf"] = Utf8(Texto(*pa, "INSMF"));

@@ -320,7 +320,7 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirCertidoes(TFDQuery &con
 std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirPrecos(TTipoRegistroContrato tipo, TFDQuery &reg) {
     if (tipo != TTipoRegistroContrato::Contrato)
         return Abrir(PrecosPedido(false) + QStringLiteral("UNION ") + PrecosPedido(true) +
-                         QStringLiteral("ORDER BY 9, 10"),
+                         QStringLiteral("ORDER BY 9, 10, 11"),
                      {{QStringLiteral("PK_CADPED"), Pk(reg)}});
     const QString g = Global();
     return Abrir(
