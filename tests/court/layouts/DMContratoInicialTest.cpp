@@ -217,4 +217,54 @@ TEST_F(DMContratoInicialTest, HomologationUploadsTheContractPDFEvenWhenItHasACou
     EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
 }
 
+TEST_F(DMContratoInicialTest, ARectificationIsStoredWithTheTableAndKeyOfTheRowsKind) {
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7001", "RR-1"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    MarcarPor(dm->qryVisualizaReenvio, "CODIGO", {"15/2019"});
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"35"});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Valor errado");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    auto q = std::make_unique<TFDQuery>(conn.get());
+    q->SetSQL("SELECT SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA FROM COLARE_RETIFICACOES ORDER BY "
+              "ID_COLARE");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName("SIGLA_LAYOUT").AsString(), "CONTRATO_INI");
+    EXPECT_EQ(q->FieldByName("TABELA_QUVA").AsString(), "CONTRATOS");
+    EXPECT_EQ(q->FieldByName("CHAVE_QUVA").AsString(), "15/2019");
+    q->Next();
+    EXPECT_EQ(q->FieldByName("TABELA_QUVA").AsString(), "DESPES");
+    EXPECT_EQ(q->FieldByName("CHAVE_QUVA").AsString(), "501");
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toInt(), 901)
+        << "the row is not changed";
+}
+
+TEST_F(DMContratoInicialTest, ARecordNotFoundFrom2020IsAnInformationRowAndBefore2020IsSkipped) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // The process stops generating contracts after the list was opened: built as a commitment.
+    conn->ExecSQL("UPDATE CADLIC SET GERA_CONTRATO_TCE = 'N' WHERE NUMLIC = 120");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "0016/21"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}), "");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}), "");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "I");
+    EXPECT_EQ(erros[0].Msg, "Contrato Inicial 0016/21 não será enviado!");
+    EXPECT_EQ(erros[0].Detalhe,
+              " Contrato 0016/21 não será enviado! \rPois não tem empenho e parametrizado na "
+              "licitação 000120/21 para não gerar contrato inicial. ");
+}
+
+TEST_F(DMContratoInicialTest, AContractWithoutItsSignatureDateIsNotSent) {
+    conn->ExecSQL("UPDATE CONTRATOS SET DTASSI = NULL WHERE CODIGO = '15/2019'");
+    EnviarMarcados({"C:15/2019"}, TRespostaColare::Envio("901", "R-1"));
+    EXPECT_TRUE(Envios().empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Data obrigatória não informada: dataFirmatura.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Contrato nº 15/2019: o campo DATAFIRMATURA"))
+        << erros[0].Detalhe.toStdString();
+}
+
 } // namespace
