@@ -1,5 +1,8 @@
 #include "court/transmissao/DMTransmitirColare.h"
 
+#include "court/layouts/DMAdesaoRegistroPreco.h"
+#include "court/layouts/DMContratoInicial.h"
+#include "court/layouts/DMContratoInicialPedido.h"
 #include "court/layouts/DMDispensa.h"
 #include "model/Repositorios.h"
 #include "platform/Errors.h"
@@ -18,6 +21,15 @@ TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
         switch (l) {
         case TLayoutTransmissao::Dispensa:
             return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<TDMDispensa>(nullptr, c));
+        case TLayoutTransmissao::Adesao:
+            return std::make_unique<TLayoutTransmissaoColare>(
+                std::make_unique<TDMAdesaoRegistroPreco>(nullptr, c));
+        case TLayoutTransmissao::ContratoInicial:
+            return std::make_unique<TLayoutTransmissaoColare>(
+                std::make_unique<TDMContratoInicial>(nullptr, c));
+        case TLayoutTransmissao::ContratoInicialPedido:
+            return std::make_unique<TLayoutTransmissaoColare>(
+                std::make_unique<TDMContratoInicialPedido>(nullptr, c));
         default:
             return nullptr;
         }

@@ -141,4 +141,35 @@ TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainA
     EXPECT_TRUE(log.contains("Chave ColareAnterior: 5555" + kBr + "Chave Colare: 5556"));
 }
 
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsHomologatedWithItsStoredPDF) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (1, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados), QStringList({"P:12"}));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("CODIGO").AsString(), "0012/23");
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/CONTRATO_INI/03/2023/5555/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_CONTRATO_INI_9001.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog-ped");
+    EXPECT_TRUE(erros.empty());
+
+    // Without its stored PDF: the error row names the order.
+    conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 902");
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Inicial.");
+    EXPECT_TRUE(
+        erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado ao Pedido!\rChave QUVA: 9001"))
+        << erros[0].Detalhe.toStdString();
+}
+
 } // namespace
