@@ -109,8 +109,7 @@ void TDMContratoInicialComum::DefinirTipo(TTipoRegistroContrato tipo, bool reenv
                        "Solicitação de Retificação para o %1: ")
             .arg(alvo);
     t.DetalheRetifAno = QStringLiteral("A solicitação de retificação só pode ser enviada para exercícios a "
-                                       "partir de 2019. %1: ")
-                            .arg(Nome(tipo));
+                                       "partir de 2019. Registro: ");
     t.PDFHomologacaoAusente =
         QStringLiteral("O PDF de Homologação não está vinculado ao %1!").arg(Nome(tipo));
 }
@@ -129,9 +128,11 @@ QString TDMContratoInicialComum::ChaveRegistro(TClientDataSet &ds) const {
 }
 
 QString TDMContratoInicialComum::RotuloRegistro(TClientDataSet &ds) const {
-    return m_tipo == TTipoRegistroContrato::Contrato
-               ? ds.FieldByName(QStringLiteral("CODIGO")).AsString().trimmed()
-               : ds.FieldByName(QStringLiteral("NEMPG")).AsString();
+    // The kind of this row, also where the key was not asked for first.
+    const bool contrato =
+        const_cast<TDMContratoInicialComum *>(this)->TipoRegistro(ds) == TTipoRegistroContrato::Contrato;
+    return contrato ? ds.FieldByName(QStringLiteral("CODIGO")).AsString().trimmed()
+                    : ds.FieldByName(QStringLiteral("NEMPG")).AsString();
 }
 
 QString TDMContratoInicialComum::TabelaQUVA(TClientDataSet &) const {

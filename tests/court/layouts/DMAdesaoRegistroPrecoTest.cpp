@@ -175,4 +175,24 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheSendWritesBackADAndTheResendListsIt) {
     EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "R-8");
 }
 
+TEST_F(DMAdesaoRegistroPrecoTest, HomologationUploadsTheAdhesionsPDFEvenWhenItHasACourtId) {
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8800', ENVIOTCE = 'AD' WHERE DB = 1 AND NUMLIC = 200");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, "
+                  "NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 970, 3, '200/2021', 200, 'PDF', 'JA', :B)",
+                  {{"B", QByteArray("%PDF-homolog-ad")}});
+    dm->ListarRegistrosNaoHomologados({"8800;02;2021;R-8"});
+    ASSERT_TRUE(dm->qryVisualizaNaoHomologados.Locate("NUMLIC", 200));
+    dm->qryVisualizaNaoHomologados.Edit();
+    dm->qryVisualizaNaoHomologados.FieldByName("HOMOLOGAR").SetAsString("S");
+    dm->qryVisualizaNaoHomologados.Post();
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/ADESAO_REG_PREC/02/2021/8800/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_ADESAO_REG_PREC_200_2021.PDF");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+}
+
 } // namespace
