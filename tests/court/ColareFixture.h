@@ -45,7 +45,8 @@ protected:
         c.HostEnvioTeste = h;
         c.HostPassaporteOficial = h;
         c.HostPassaporteTeste = h;
-        c.HostWebService = QString::fromStdString(colare ? colare->HostHttp() : std::string());
+        // The stand-in's web service is plain http, which the setting must name.
+        c.HostWebService = QString::fromStdString(colare ? "http://" + colare->HostHttp() : std::string());
         c.CABundle = CaminhoCA();
         return c;
     }

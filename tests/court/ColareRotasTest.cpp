@@ -31,8 +31,23 @@ TEST(ColareRotasTest, BasesByEnvironment) {
         EXPECT_EQ(r.GetBaseURLEnvio(outro), "");
         EXPECT_EQ(r.GetBaseURLPassaporte(outro), "");
     }
-    EXPECT_EQ(r.GetBaseURLEnviosNaoHomologados("5208707"),
-              "http://ws.tce/api/rest/colareService/5208707/enviosNaoHomologados");
+    // The unauthenticated web service is reached over https unless the setting names plain http.
+    const struct {
+        const char *host, *esperado;
+    } servicos[] = {
+        {"ws.tce", "https://ws.tce/api/rest/colareService/5208707/enviosNaoHomologados"},
+        {"ws.tce:8080", "https://ws.tce:8080/api/rest/colareService/5208707/enviosNaoHomologados"},
+        {"http://ws.tce", "http://ws.tce/api/rest/colareService/5208707/enviosNaoHomologados"},
+        {"HTTPS://ws.tce/", "HTTPS://ws.tce/api/rest/colareService/5208707/enviosNaoHomologados"},
+    };
+    for (const auto &s : servicos) {
+        c.HostWebService = QString::fromLatin1(s.host);
+        EXPECT_EQ(TColareRotas(c).GetBaseURLEnviosNaoHomologados("5208707"), s.esperado) << s.host;
+    }
+    // The code of the municipality is one encoded path segment.
+    c.HostWebService = "ws.tce";
+    EXPECT_EQ(TColareRotas(c).GetBaseURLEnviosNaoHomologados("52/08 7"),
+              "https://ws.tce/api/rest/colareService/52%2F08%207/enviosNaoHomologados");
 }
 
 TEST(ColareRotasTest, ResourcePaths) {

@@ -307,22 +307,12 @@ void TDMLayoutColare::AdicionarErro(const QString &Tipo, const QString &Msg, con
     ContarErro(Tipo, Msg, Detalhe, Solucao, getSiglaLayout());
 }
 
-void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
-    const TRESTResponse *resposta = Sender.Response;
-    const int status = resposta ? resposta->StatusCode : 0;
-    const QString texto = resposta ? resposta->Content() : QString();
-    std::optional<TJson> enviado, retorno;
-    if (!FJSONEnviado.trimmed().isEmpty()) {
-        try {
-            enviado = TColareJson::Ler(FJSONEnviado);
-        } catch (const EColareJson &) {
-        }
-    }
+QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &texto) {
+    std::optional<TJson> retorno;
     try {
         retorno = TColareJson::Ler(texto);
     } catch (const EColareJson &) {
     }
-
     QStringList linhas;
     auto objetoOuTexto = [&] {
         linhas << QStringLiteral("Erros: ");
@@ -363,6 +353,21 @@ void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
     } else {
         linhas << QStringLiteral("Erros: ") << texto;
     }
+    return linhas;
+}
+
+void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
+    const TRESTResponse *resposta = Sender.Response;
+    const int status = resposta ? resposta->StatusCode : 0;
+    const QString texto = resposta ? resposta->Content() : QString();
+    std::optional<TJson> enviado;
+    if (!FJSONEnviado.trimmed().isEmpty()) {
+        try {
+            enviado = TColareJson::Ler(FJSONEnviado);
+        } catch (const EColareJson &) {
+        }
+    }
+    const QStringList linhas = LinhasErroProtocolo(status, texto);
 
     const TTextosLayout &t = Textos();
     AdicionarErro(QStringLiteral("E"), t.TituloLeitor, linhas.join(kLineBreak), t.SolucaoLeitor);

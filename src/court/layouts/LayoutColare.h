@@ -153,6 +153,8 @@ public:
 
     // The protocol-error reader: the court's errors as lines, one error row, the error window.
     void RESTRequestHTTPProtocolError(TRESTRequest &Sender);
+    // The lines the reader shows for an error reply of that status and text.
+    static QStringList LinhasErroProtocolo(int status, const QString &texto);
 
 protected:
     // ---- hooks of a member

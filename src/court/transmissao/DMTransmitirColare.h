@@ -3,6 +3,7 @@
 // screen's listings, runs one transmission at a time into the error log cdsLog and fills the
 // screen's entity lists. The court work (bodies, sends, write-back, send log) is the layouts'.
 #include "court/layouts/LayoutColare.h"
+#include "court/transmissao/OperacaoColare.h"
 #include "foundation/data/ClientDataSet.h"
 
 #include <QObject>
@@ -57,7 +58,7 @@ private:
 using TFabricaLayoutTransmissao =
     std::function<std::unique_ptr<ILayoutTransmissao>(TLayoutTransmissao, const TContextoLayoutColare &)>;
 
-class TDMTransmitirColare : public QObject {
+class TDMTransmitirColare : public TDMOperacaoColare {
     Q_OBJECT
 public:
     // Empty fabrica: the layouts built in this program.
@@ -75,18 +76,6 @@ public:
     // Empties the log, hands the log callback to the layout and runs its transmission.
     void Transmitir(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
 
-    void Log(const QString &Tipo, const QString &Msg, const QString &Detalhe, const QString &Solucao,
-             const QString &Arquivo);
-
-    // Both lists cleared, then (when any entity qualifies) an empty entry and "code - name" / code.
-    void PreencherComboEntidadesComValues(QStringList &Items, QStringList &Values,
-                                          const QString &CodigoUsuario, bool ApenasEntidadesPermitidas);
-
-    TClientDataSet cdsLog;
-
 private:
-    void IniciarLog();
-
-    TContextoLayoutColare m_contexto;
     std::array<std::unique_ptr<ILayoutTransmissao>, kQtdLayoutsTransmissao> m_layouts;
 };

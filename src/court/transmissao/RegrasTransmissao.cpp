@@ -46,11 +46,57 @@ QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
     return partes.join(QStringLiteral(" AND "));
 }
 
+QString TRegrasTransmissao::FiltroRetificacao(const QString &siglaPrestacao, const QString &siglaLayout) {
+    return QStringLiteral(" SIGLA_PRESTACAO = ") + QuotedFilterStr(siglaPrestacao) +
+           QStringLiteral(" AND SIGLA_LAYOUT = ") + QuotedFilterStr(siglaLayout) + QLatin1Char(' ');
+}
+
+bool TRegrasTransmissao::FiltrarMarcadosVisiveis(TClientDataSet &ds, const QString &campo) {
+    if (!ds.Active())
+        return false;
+    ds.CheckBrowseMode();
+    const QString marcado = campo + QStringLiteral(" = 'S' ");
+    const QString filtro = ds.Filtered() ? ds.Filter().trimmed() : QString();
+    if (!filtro.isEmpty()) {
+        ds.SetFiltered(false);
+        ds.SetFilter(marcado + QStringLiteral("AND NOT (") + filtro + QLatin1Char(')'));
+        ds.SetFiltered(true);
+        // Each row leaves the view once unticked.
+        while (!ds.IsEmpty()) {
+            ds.First();
+            ds.Edit();
+            ds.FieldByName(campo).SetAsString(QStringLiteral("N"));
+            ds.Post();
+        }
+    }
+    ds.SetFiltered(false);
+    ds.SetFilter(marcado);
+    ds.SetFiltered(true);
+    ds.First();
+    return !ds.IsEmpty();
+}
+
 bool TRegrasTransmissao::ConfirmarAmbiente(bool programadorOuSuporte, TColareAmbiente ambiente,
                                            const std::function<bool(const QString &)> &perguntarSimNao) {
     if (!programadorOuSuporte || ambiente != TColareAmbiente::Oficial)
         return true;
     return perguntarSimNao(kMsgAmbienteOficial);
+}
+
+bool TRegrasTransmissao::ConfirmarHomologacao(const TCertificadoHomologacao &certificado,
+                                              bool programadorOuSuporte, TColareAmbiente ambiente,
+                                              const std::function<void(const QString &)> &avisar,
+                                              const std::function<bool(const QString &, bool)> &perguntar) {
+    if (!certificado.Kestrova && certificado.Tipo == QLatin1String("A1")) {
+        if (certificado.Senha.trimmed().isEmpty()) {
+            avisar(kMsgA1SemSenha);
+            return false;
+        }
+        if (!perguntar(kMsgA1Confirmar, true))
+            return false;
+    }
+    return ConfirmarAmbiente(programadorOuSuporte, ambiente,
+                             [&](const QString &texto) { return perguntar(texto, false); });
 }
 
 QString TRegrasTransmissao::ErroCredencial(bool temRepresentacao, const QString &token) {

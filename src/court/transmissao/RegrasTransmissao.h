@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class TClientDataSet;
+
 // The header filters of a layout tab; empty members take no part.
 struct TFiltrosTransmissao {
     QString Entidade;      // the entity code of the chosen entry (empty: all entities)
@@ -18,6 +20,13 @@ struct TFiltrosTransmissao {
     QString Contratado;    // digits
     QString NomeContratado;
     QString DocContratado;
+};
+
+// The user's certificate as the homologation checks see it.
+struct TCertificadoHomologacao {
+    bool Kestrova = false; // the maker's shared certificate
+    QString Tipo;          // "A1": held as a file
+    QString Senha;         // as stored
 };
 
 class TRegrasTransmissao {
@@ -40,9 +49,28 @@ public:
     // The parts joined with " AND ", in the order entity, procurement, contract, term, commitment,
     // contractor code, name, document.
     static QString MontarFiltro(const TFiltrosTransmissao &f);
+    // The rectification tab's condition on the request's siglas (a leading and a trailing blank).
+    static QString FiltroRetificacao(const QString &siglaPrestacao, const QString &siglaLayout);
+    // Before acting on the ticked rows: ticked rows that the user's filter hides are unticked, then
+    // the list shows the ticked rows only. False when none is left.
+    static bool FiltrarMarcadosVisiveis(TClientDataSet &ds, const QString &campo);
     // The official-environment question for programmers and support: false ends the send.
     static bool ConfirmarAmbiente(bool programadorOuSuporte, TColareAmbiente ambiente,
                                   const std::function<bool(const QString &)> &perguntarSimNao);
+    static inline const QString kMsgA1SemSenha = QStringLiteral(
+        "Foi implementada uma nova rotina de homologação de envios para certificados do tipo A1. Por favor "
+        "configure seu certificado digital novamente!");
+    static inline const QString kMsgA1Confirmar = QStringLiteral(
+        "O sistema irá baixar o PDF de homologação, assinar digitalmente com o certificado digital vinculado "
+        "ao "
+        "usuário, e enviar o PDF de homologação assinado ao COLARE! \r\n\r\nDeseja Continuar?");
+    // The checks before a homologation: an A1 certificate (not the maker's) needs its password and
+    // the user's yes to have the court's PDF signed; then the official-environment question.
+    // perguntar(texto, simPadrao) is true for Yes.
+    static bool ConfirmarHomologacao(const TCertificadoHomologacao &certificado, bool programadorOuSuporte,
+                                     TColareAmbiente ambiente,
+                                     const std::function<void(const QString &)> &avisar,
+                                     const std::function<bool(const QString &, bool)> &perguntar);
     // The error that stops a send for want of a representation or token; empty when both are there.
     static QString ErroCredencial(bool temRepresentacao, const QString &token);
     // A pasted document text: digits, ".", "%", "/" and "-" only, not blank.

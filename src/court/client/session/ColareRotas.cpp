@@ -140,6 +140,14 @@ QString TColareRotas::GetRecursoPDFParaHomologacao(const QString &RECIBO) {
 }
 
 QString TColareRotas::GetBaseURLEnviosNaoHomologados(const QString &CODIGO_MUNICIPIO) const {
-    return QStringLiteral("http://") + m_config.HostWebService + QStringLiteral("/api/rest/colareService/") +
-           Segmento(CODIGO_MUNICIPIO) + QStringLiteral("/enviosNaoHomologados");
+    // The service needs no login, so its replies are only trusted over https; plain http only when
+    // the setting names it.
+    QString base = m_config.HostWebService.trimmed();
+    if (!base.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !base.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        base.prepend(QStringLiteral("https://"));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/api/rest/colareService/") + Segmento(CODIGO_MUNICIPIO) +
+           QStringLiteral("/enviosNaoHomologados");
 }

@@ -22,6 +22,7 @@ struct TColareConfiguracao {
     QString HostPassaporteOficial = QStringLiteral("passaporte.tce.example");
     // Empty: the test host on port 8443.
     QString HostPassaporteTeste;
+    // "host[:port]" is reached over https; "http://host[:port]" names plain http.
     QString HostWebService = QStringLiteral("ws.tce.example");
     // File of PEM certificate authorities that verify the court; empty: the system's store.
     QString CABundle;

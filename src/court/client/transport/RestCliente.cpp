@@ -72,6 +72,7 @@ void TRESTRequest::Execute() {
     if (Client) {
         p.CABundle = Client->CABundle;
         p.Certificado = Client->CertificadoCliente;
+        p.SeguirRedirecionamentos = Client->HandleRedirects;
     }
     auto cabecalho = [&](const QString &nome, const QString &valor) {
         if (valor.isEmpty())

@@ -46,6 +46,8 @@ public:
     QString ContentType;
     QString UserAgent = QString::fromLatin1(kUserAgentPadrao);
     bool RaiseExceptionOn500 = true;
+    // Follows the server's redirects (never from https to plain http).
+    bool HandleRedirects = false;
     QList<TRESTParam> Params;
     // Certificate authorities of the server (empty: the system's store) and the client certificate
     // presented when the server asks for one.

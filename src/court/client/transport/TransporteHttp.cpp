@@ -258,6 +258,13 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, pedido.TempoLimiteMs);
+    if (pedido.SeguirRedirecionamentos) {
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR,
+                         pedido.Url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive) ? "https"
+                                                                                             : "http,https");
+    }
     const QByteArray semProxy = SemProxy().toUtf8();
     curl_easy_setopt(h, CURLOPT_NOPROXY, semProxy.constData());
     if (pedido.SomenteIPv4)

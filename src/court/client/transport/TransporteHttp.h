@@ -91,6 +91,8 @@ struct THttpPedido {
     bool SomenteTls12 = true; // else TLS 1.2 or later
     QString CABundle;         // empty: the system's store
     std::shared_ptr<const TCertificadoCliente> Certificado;
+    // Redirects are followed (up to five) only when asked, and never from https to plain http.
+    bool SeguirRedirecionamentos = false;
 };
 
 struct THttpResposta {

@@ -7,6 +7,8 @@
 #include "court/client/windows/FrmRepresentacoes.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "court/client/windows/TrataMensagemException.h"
+#include "court/reenvio/windows/FrmHomologarColare.h"
+#include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/windows/FrmTransmitirColare.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
@@ -100,6 +102,9 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     lay->addWidget(mnuPrincipal);
     mniTransmitir =
         mnuPrincipal->addAction(QStringLiteral("Transmitir"), this, [this] { AbrirTransmitir(); });
+    mniReenviar =
+        mnuPrincipal->addAction(QStringLiteral("Reenviar/Retificar"), this, [this] { AbrirReenviar(); });
+    mniHomologar = mnuPrincipal->addAction(QStringLiteral("Homologar"), this, [this] { AbrirHomologar(); });
     QMenu *config = mnuPrincipal->addMenu(QStringLiteral("Configurações"));
     config->addAction(QStringLiteral("Certificado Digial"), this, [this] { ConfigurarCertificado(false); });
     MontarMenuAnexos(mnuPrincipal, config, this, [this] { return ContextoAnexos(); });
@@ -547,6 +552,26 @@ void TFrmColarePrincipal::AbrirTransmitir() {
         FFrmTransmitir = new TFrmTransmitirColare(contexto);
     }
     FGerenciadorForm->AbrirFormMDI(FFrmTransmitir.data());
+}
+
+void TFrmColarePrincipal::AbrirReenviar() {
+    if (!FFrmReenviar) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmReenviar = new TFrmRetransmitirColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmReenviar.data());
+}
+
+void TFrmColarePrincipal::AbrirHomologar() {
+    if (!FFrmHomologar) {
+        TContextoLayoutColare contexto;
+        contexto.Sessao = m_sessao;
+        contexto.Conexao = m_opcoes.Conexao;
+        FFrmHomologar = new TFrmHomologarColare(contexto);
+    }
+    FGerenciadorForm->AbrirFormMDI(FFrmHomologar.data());
 }
 
 void TFrmColarePrincipal::AbrirConsulta() {

@@ -21,6 +21,8 @@
 
 class TGerenciaForm;
 class TFrmTransmitirColare;
+class TFrmRetransmitirColare;
+class TFrmHomologarColare;
 
 struct TColarePrincipalOpcoes {
     // Empty: read from the suite's INI file.
@@ -44,6 +46,8 @@ public:
     QAction *mniTrocarRepresentacao;
     QAction *mniTrocarCertificado;
     QAction *mniTransmitir;
+    QAction *mniReenviar;
+    QAction *mniHomologar;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -62,6 +66,8 @@ private:
     TContextoAnexos ContextoAnexos();
     void MontarBarraStatus();
     void AbrirTransmitir();
+    void AbrirReenviar();
+    void AbrirHomologar();
     void AfterShow();
     void SelecionarCertificado(bool FecharAoCancelar);
     void ConfigurarCertificado(bool MostrarAvisoNoFechar);
@@ -78,6 +84,8 @@ private:
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
     QPointer<TFrmTransmitirColare> FFrmTransmitir;
+    QPointer<TFrmRetransmitirColare> FFrmReenviar;
+    QPointer<TFrmHomologarColare> FFrmHomologar;
     bool FChamadoPeloAfterShow = false;
     // The fetch under way: the window waits for it before the session goes.
     std::shared_ptr<IAguardeGIFKestrova> m_aguarde;

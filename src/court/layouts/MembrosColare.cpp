@@ -1,0 +1,33 @@
+#include "court/layouts/MembrosColare.h"
+
+#include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMRecDespCOVID.h"
+#include "court/layouts/DMRetificacao.h"
+
+std::unique_ptr<TDMLayoutColare> CriarMembroColare(TMembroColare m, const TContextoLayoutColare &contexto) {
+    switch (m) {
+    case TMembroColare::Dispensa:
+        return std::make_unique<TDMDispensa>(nullptr, contexto);
+    case TMembroColare::Retificacao:
+        return std::make_unique<TDMRetificacao>(nullptr, contexto);
+    case TMembroColare::RecDespCovid19:
+        return std::make_unique<TDMRecDespCOVID>(nullptr, contexto);
+    default:
+        return nullptr;
+    }
+}
+
+TMembrosColare::TMembrosColare(std::initializer_list<TMembroColare> quais,
+                               const TContextoLayoutColare &contexto, TFabricaMembroColare fabrica) {
+    if (!fabrica)
+        fabrica = CriarMembroColare;
+    for (TMembroColare m : quais) {
+        m_membros[static_cast<int>(m)] = fabrica(m, contexto);
+        m_ordem.push_back(m);
+    }
+}
+
+TMembrosColare::~TMembrosColare() {
+    for (TMembroColare m : m_ordem)
+        m_membros[static_cast<int>(m)].reset();
+}

@@ -1,0 +1,438 @@
+// The resend and homologation windows on Qt's offscreen platform, over the fixture waivers and the
+// loopback court, and the rules they share: the checks before an operation and the ticked rows
+// the user sees.
+#include "../layouts/LayoutFixture.h"
+#include "court/reenvio/windows/FrmHomologarColare.h"
+#include "court/reenvio/windows/FrmRetransmitirColare.h"
+#include "court/transmissao/RegrasTransmissao.h"
+#include "foundation/ui/AguardeVista.h"
+#include "foundation/ui/DataSetTableModel.h"
+#include "model/ColareSessao.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+
+namespace {
+
+// ---------------------------------------------------------------- rules
+
+TEST(RegrasReenvio, TheRectificationConditionQuotesTheSiglas) {
+    EXPECT_EQ(TRegrasTransmissao::FiltroRetificacao("LIC", "CONTRATO_INI"),
+              " SIGLA_PRESTACAO = 'LIC' AND SIGLA_LAYOUT = 'CONTRATO_INI' ");
+    EXPECT_EQ(TRegrasTransmissao::FiltroRetificacao("L'C", "X"),
+              " SIGLA_PRESTACAO = 'L''C' AND SIGLA_LAYOUT = 'X' ");
+}
+
+TEST(RegrasReenvio, FilterBuilderSkipsUntouchedMasksAndQuotesNames) {
+    const struct {
+        TFiltrosTransmissao f;
+        const char *esperado;
+    } casos[] = {
+        {{"", "      /  ", "    /  ", "CODIGO", "     /  ", "", "", "", ""}, ""},
+        {{"3", "/", "", "CONTRATO", "", " ", "", "", ""}, "EMPRESA = 3"},
+        {{"", "000012/21", "", "CODIGO", "", "", "", "D'Ávila", ""},
+         "PROCLIC = '000012/21' AND CONTRATADONOME LIKE 'D''Ávila%'"},
+        {{"", "  12 /21", "", "CODIGO", "", "", "", "", ""}, "PROCLIC = '12 /21'"},
+        {{"", "", "0015/19", "CONTRATO", "00001/19", "", "77", "", "12.345%"},
+         "CONTRATO = '0015/19' AND TERMO = '00001/19' AND CODIF = 77 AND CPFCNPJ LIKE '12.345%%'"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TRegrasTransmissao::MontarFiltro(c.f), QString::fromUtf8(c.esperado)) << c.esperado;
+}
+
+TEST(RegrasReenvio, HomologationChecksOverCertificatePolicyAndEnvironment) {
+    const QString oficial = TRegrasTransmissao::kMsgAmbienteOficial;
+    const QString a1 = TRegrasTransmissao::kMsgA1Confirmar;
+    struct TCaso {
+        TCertificadoHomologacao cert;
+        bool programador;
+        TColareAmbiente ambiente;
+        bool respostaA1, respostaAmbiente;
+        bool esperado;
+        QStringList perguntas; // "texto|default yes?"
+        QString aviso;
+    } casos[] = {
+        {{false, "A1", "  "},
+         true,
+         TColareAmbiente::Oficial,
+         true,
+         true,
+         false,
+         {},
+         TRegrasTransmissao::kMsgA1SemSenha},
+        {{false, "A1", "x"}, false, TColareAmbiente::Oficial, false, true, false, {a1 + "|1"}, {}},
+        {{false, "A1", "x"}, false, TColareAmbiente::Oficial, true, true, true, {a1 + "|1"}, {}},
+        {{false, "A1", "x"},
+         true,
+         TColareAmbiente::Oficial,
+         true,
+         false,
+         false,
+         {a1 + "|1", oficial + "|0"},
+         {}},
+        {{true, "A1", ""}, false, TColareAmbiente::Oficial, false, false, true, {}, {}},
+        {{false, "a1", ""}, false, TColareAmbiente::Teste, false, false, true, {}, {}},
+        {{false, "A3", ""}, true, TColareAmbiente::Teste, false, false, true, {}, {}},
+        {{false, "A3", ""}, true, TColareAmbiente::Oficial, false, true, true, {oficial + "|0"}, {}},
+    };
+    for (const auto &c : casos) {
+        QStringList perguntas;
+        QString aviso;
+        const bool r = TRegrasTransmissao::ConfirmarHomologacao(
+            c.cert, c.programador, c.ambiente, [&](const QString &m) { aviso = m; },
+            [&](const QString &m, bool simPadrao) {
+                perguntas << m + (simPadrao ? "|1" : "|0");
+                return m == a1 ? c.respostaA1 : c.respostaAmbiente;
+            });
+        SCOPED_TRACE(c.cert.Tipo.toStdString() + "/" + c.cert.Senha.toStdString());
+        EXPECT_EQ(r, c.esperado);
+        EXPECT_EQ(perguntas, c.perguntas);
+        EXPECT_EQ(aviso, c.aviso);
+    }
+}
+
+TEST(RegrasReenvio, TicksHiddenByTheUsersFilterAreDroppedBeforeActing) {
+    TClientDataSet ds;
+    ds.FieldDefs().push_back({"ENVIAR", TFieldType::ftString, 1});
+    ds.FieldDefs().push_back({"EMPRESA", TFieldType::ftInteger, 0});
+    ds.FieldDefs().push_back({"NOME", TFieldType::ftString, 20});
+    ds.CreateDataSet();
+    const struct {
+        const char *marca;
+        int empresa;
+        const char *nome;
+    } linhas[] = {{"S", 1, "a"}, {"S", 2, "b"}, {"N", 1, "c"}, {"S", 1, nullptr}};
+    for (const auto &l : linhas) {
+        ds.Append();
+        ds.FieldByName("ENVIAR").SetAsString(l.marca);
+        ds.FieldByName("EMPRESA").SetAsInteger(l.empresa);
+        if (l.nome)
+            ds.FieldByName("NOME").SetAsString(l.nome);
+        ds.Post();
+    }
+    ds.SetFilter("EMPRESA = 1 AND NOME LIKE 'a%'");
+    ds.SetFiltered(true);
+    ASSERT_TRUE(TRegrasTransmissao::FiltrarMarcadosVisiveis(ds, "ENVIAR"));
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "a");
+    ds.SetFiltered(false);
+    int marcadas = 0;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        marcadas += ds.FieldByName("ENVIAR").AsString() == "S";
+    EXPECT_EQ(marcadas, 1) << "the ticks of entity 2 and of the row without a name were hidden";
+
+    // No filter: every tick stands; nothing ticked: false.
+    ds.SetFilter(QString());
+    EXPECT_TRUE(TRegrasTransmissao::FiltrarMarcadosVisiveis(ds, "ENVIAR"));
+    ds.SetFiltered(false);
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        ds.Edit();
+        ds.FieldByName("ENVIAR").SetAsString("N");
+        ds.Post();
+    }
+    EXPECT_FALSE(TRegrasTransmissao::FiltrarMarcadosVisiveis(ds, "ENVIAR"));
+}
+
+// ---------------------------------------------------------------- windows
+
+class FrmReenvioTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        temporaria = tmp.filePath("temp");
+        QDir().mkpath(temporaria);
+        qputenv("TMPDIR", temporaria.toLocal8Bit());
+    }
+    void TearDown() override {
+        qunsetenv("TMPDIR");
+        LayoutTest::TearDown();
+    }
+    void Representar(const QString &token = QStringLiteral("token-abc")) {
+        TRepresentacao r;
+        r.Codigo = 1;
+        sessao->SetRepresentacaoSelecionada(&r);
+        sessao->TokenRepresentacaoSelecionada().Valor = token;
+    }
+    std::unique_ptr<TFrmRetransmitirColare> Reenvio(int ano = 2021, TFabricaMembroColare fabrica = {}) {
+        auto f = std::make_unique<TFrmRetransmitirColare>(contexto, nullptr, std::move(fabrica),
+                                                          [this](const QString &u) { enderecos << u; });
+        f->AnoAtual = [ano] { return ano; };
+        f->Ambiente = [this] { return ambiente; };
+        f->UsuarioProgramadorOuSuporte = [this] { return programador; };
+        f->show();
+        f->cboMes->setCurrentIndex(2);
+        return f;
+    }
+    std::unique_ptr<TFrmHomologarColare> Homologacao(int exercicio = 2021,
+                                                     TFabricaMembroColare fabrica = {}) {
+        auto f = std::make_unique<TFrmHomologarColare>(contexto, nullptr, std::move(fabrica),
+                                                       [this](const QString &u) { enderecos << u; });
+        f->DM()->CodigoMunicipio = [] { return QStringLiteral("5208707"); };
+        f->Exercicio = [exercicio] { return exercicio; };
+        f->Ambiente = [this] { return ambiente; };
+        f->UsuarioProgramadorOuSuporte = [this] { return programador; };
+        f->Certificado = [this] { return certificado; };
+        f->show();
+        return f;
+    }
+    template <class TAba> static void Clicar(TAba &aba, int numlic, const char *campo) {
+        auto *m = TDataSetTableModel::DoGrid(aba.Pagina->grid);
+        TClientDataSet *ds = m->DataSet();
+        ASSERT_TRUE(ds->Locate("NUMLIC", numlic)) << numlic;
+        const QModelIndex i = m->index(m->CurrentRow(), m->ColumnOf(campo));
+        aba.Pagina->grid->setCurrentIndex(i);
+        emit aba.Pagina->grid->clicked(i);
+    }
+    static QStringList Coluna(TClientDataSet &ds, const char *campo) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName(campo).AsString();
+        return r;
+    }
+    void Motivo(TFrmRetransmitirColare &f, const QString &texto) {
+        f.cboTipoReenvio->setCurrentIndex(1);
+        f.mmoReenvio->setPlainText(texto);
+    }
+
+    QString temporaria;
+    QStringList enderecos;
+    TColareAmbiente ambiente = TColareAmbiente::Teste;
+    bool programador = false;
+    TCertificadoHomologacao certificado{false, "A3", ""};
+};
+
+TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonAndListsAgain) {
+    Representar();
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(f->Aba(TMembroColare::LicitacaoFase1), nullptr) << "no member, no tab";
+    EXPECT_EQ(f->windowTitle(), "Reenvio Colare");
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 14, "ENVIAR");
+    Motivo(*f, "  Erro de digitação  ");
+    aba->Pagina->Botao("Transmitir")->click();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001");
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 3);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "Erro de digitação");
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 14").toString(), "6001");
+    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList(lista.RecordCount(), "N")) << "listed again";
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+}
+
+TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsNotResent) {
+    Representar();
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar")->click();
+    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    const QStringList numlics = Coluna(lista, "NUMLIC");
+    ASSERT_GE(numlics.size(), 2);
+    for (const QString &n : numlics)
+        Clicar(*aba, n.toInt(), "ENVIAR");
+    ASSERT_TRUE(lista.Locate("NUMLIC", 14));
+    aba->Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
+    aba->Pagina->FiltroPedido();
+    ASSERT_EQ(lista.RecordCount(), 1);
+    Motivo(*f, "x");
+    aba->Pagina->Botao("Transmitir")->click();
+    ASSERT_EQ(Pedidos("PUT").size(), 1u) << "only the row the user sees";
+    EXPECT_EQ(Pedidos("PUT")[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001");
+}
+
+TEST_F(FrmReenvioTest, ChecksBeforeAResendOrRequest) {
+    const QString oficial = TRegrasTransmissao::kMsgAmbienteOficial;
+    const QString semTipo = QStringLiteral("Tipo do Reenvio e Motivo do Reenvio não podem ser vazios.");
+    const QString semTipoRetif =
+        QStringLiteral("Tipo de Retificação e Motivo da Retificação não podem ser vazios.");
+    struct TCaso {
+        bool programador;
+        TColareAmbiente ambiente;
+        int resposta;
+        bool retificacao, comMotivo, representacao;
+        QString token;
+        QStringList textos; // every box, in order
+        bool enviado;
+    } casos[] = {
+        {true, TColareAmbiente::Oficial, mrNo, false, true, true, "t", {oficial}, false},
+        {true, TColareAmbiente::Oficial, mrNo, false, false, true, "t", {oficial, semTipo}, false},
+        {false, TColareAmbiente::Oficial, mrNo, true, false, true, "t", {semTipoRetif}, false},
+        {true,
+         TColareAmbiente::Teste,
+         mrNo,
+         false,
+         true,
+         false,
+         "t",
+         {TRegrasTransmissao::kMsgSemRepresentacao},
+         false},
+        {false,
+         TColareAmbiente::Teste,
+         mrNo,
+         false,
+         true,
+         true,
+         " ",
+         {TRegrasTransmissao::kMsgSemToken},
+         false},
+        {true,
+         TColareAmbiente::Oficial,
+         mrYes,
+         false,
+         true,
+         true,
+         "t",
+         {oficial, "Transmissão concluída com sucesso."},
+         true},
+    };
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.programador << int(c.ambiente) << c.retificacao << c.comMotivo
+                                        << c.representacao << c.token.toStdString());
+        colare->Limpar();
+        programador = c.programador;
+        ambiente = c.ambiente;
+        sessao->SetRepresentacaoSelecionada(nullptr);
+        if (c.representacao)
+            Representar(c.token);
+        auto f = Reenvio();
+        auto *aba = f->Aba(TMembroColare::Dispensa);
+        aba->Pagina->Botao("Listar")->click();
+        Clicar(*aba, 14, "ENVIAR");
+        if (c.comMotivo)
+            Motivo(*f, "motivo");
+        dialogos->Clear();
+        dialogos->QueueAnswer(c.resposta);
+        aba->Pagina->Botao(c.retificacao ? "Solicitar Retificação" : "Transmitir")->click();
+        QStringList textos;
+        for (const auto &r : dialogos->Registros())
+            textos << r.Text;
+        EXPECT_EQ(textos, c.textos);
+        EXPECT_EQ(Pedidos("PUT").size(), c.enviado ? 1u : 0u);
+    }
+}
+
+TEST_F(FrmReenvioTest, TheYearListStartsAtTheCurrentYearAndTheOrdersMemberServesFrom2023) {
+    auto f = Reenvio(2027);
+    EXPECT_EQ(f->cboAno->itemText(0), "2027");
+    EXPECT_EQ(f->cboAno->currentText(), "2027");
+    EXPECT_EQ(f->cboAno->itemText(f->cboAno->count() - 1), "2015");
+
+    // Waiver members stand in for the two initial-contract layouts, to see which one lists.
+    auto fabrica = [](TMembroColare m, const TContextoLayoutColare &c) -> std::unique_ptr<TDMLayoutColare> {
+        if (m == TMembroColare::ContratoInicial || m == TMembroColare::ContratoInicialPedido)
+            return std::make_unique<TDMDispensa>(nullptr, c);
+        return nullptr;
+    };
+    for (int ano : {2022, 2023}) {
+        auto g = Reenvio(ano, fabrica);
+        auto *aba = g->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        EXPECT_EQ(aba->Pagina->lblEmpenho->text(), ano > 2022 ? "nº Pedido" : "Empenho");
+        aba->Pagina->Botao("Listar")->click();
+        EXPECT_EQ(g->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio.Active(),
+                  ano > 2022);
+        EXPECT_EQ(g->DM()->Membro(TMembroColare::ContratoInicial)->qryVisualizaReenvio.Active(), ano <= 2022);
+    }
+}
+
+TEST_F(FrmReenvioTest, TheLogTabShowsTheRowsOfTheLatestOperation) {
+    Representar();
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("Recusado"));
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 14, "ENVIAR");
+    Motivo(*f, "m");
+    aba->Pagina->Botao("Transmitir")->click();
+    auto *m = TDataSetTableModel::DoGrid(f->grdLog);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(f->DM()->cdsLog.FieldByName("ARQUIVO").AsString(), "DISPENSA_INEXIG");
+}
+
+TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
+    Representar();
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    auto f = Homologacao();
+    EXPECT_EQ(f->windowTitle(), "Homologação de Envios");
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    ASSERT_NE(aba, nullptr);
+    ASSERT_NE(f->Aba(TMembroColare::Retificacao), nullptr);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    ASSERT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 1);
+    aba->Pagina->Botao("Visualizar Recibo de Envio")->click();
+    aba->Pagina->Botao("Visualizar PDF de Conferência para Homologação")->click();
+    ASSERT_EQ(enderecos.size(), 2);
+    EXPECT_TRUE(enderecos[0].endsWith("/recepcao/validar-recibo/REC-14"));
+    EXPECT_TRUE(enderecos[1].endsWith("/envio-manual/api/envio/pdf/homologacao/REC-14"));
+
+    Clicar(*aba, 14, "HOMOLOGAR");
+    aba->Pagina->Botao("Homologar")->click();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001/homologar");
+    EXPECT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+}
+
+TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {
+    Representar();
+    certificado = {false, "A1", ""};
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    Clicar(*aba, 14, "HOMOLOGAR");
+    dialogos->Clear();
+    aba->Pagina->Botao("Homologar")->click();
+    EXPECT_EQ(dialogos->Last().Text, TRegrasTransmissao::kMsgA1SemSenha);
+    EXPECT_TRUE(Pedidos("PUT").empty());
+    EXPECT_EQ(Pedidos("GET").size(), 1u) << "no new listing after a refusal";
+    EXPECT_TRUE(homologador->Chamadas.empty());
+
+    // Nothing ticked: the warning, then a new listing.
+    certificado = {false, "A3", ""};
+    TClientDataSet &ds = *TDataSetTableModel::DoGrid(aba->Pagina->grid)->DataSet();
+    Clicar(*aba, 14, "HOMOLOGAR");
+    EXPECT_EQ(ds.FieldByName("HOMOLOGAR").AsString(), "N");
+    aba->Pagina->Botao("Homologar")->click();
+    EXPECT_EQ(dialogos->Last().Text, "Nenhum registro selecionado para homologação.");
+    EXPECT_EQ(Pedidos("GET").size(), 2u);
+}
+
+TEST_F(FrmReenvioTest, HomologationOrderTabFollowsTheExercise) {
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Json(200, "[]"));
+    auto fabrica = [](TMembroColare m, const TContextoLayoutColare &c) -> std::unique_ptr<TDMLayoutColare> {
+        if (m == TMembroColare::ContratoInicial || m == TMembroColare::ContratoInicialPedido)
+            return std::make_unique<TDMDispensa>(nullptr, c);
+        return nullptr;
+    };
+    for (int exercicio : {2022, 2023}) {
+        auto f = Homologacao(exercicio, fabrica);
+        auto *aba = f->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+        EXPECT_EQ(f->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaNaoHomologados.Active(),
+                  exercicio >= 2023);
+        EXPECT_EQ(f->DM()->Membro(TMembroColare::ContratoInicial)->qryVisualizaNaoHomologados.Active(),
+                  exercicio < 2023);
+    }
+}
+
+} // namespace
