@@ -307,7 +307,7 @@ void TDMLayoutColare::AdicionarErro(const QString &Tipo, const QString &Msg, con
     ContarErro(Tipo, Msg, Detalhe, Solucao, getSiglaLayout());
 }
 
-QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &texto) {
+QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &texto, const TDicaErro412 &dica) {
     std::optional<TJson> retorno;
     try {
         retorno = TColareJson::Ler(texto);
@@ -339,13 +339,13 @@ QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &text
             if (e.is_object() && e.contains("schema") && e["schema"].is_object() &&
                 e["schema"].contains("pointer"))
                 ponteiro = &e["schema"]["pointer"];
-            auto texto = [](const TJson *v) {
+            auto comoTexto = [](const TJson *v) {
                 return !v || v->is_null() ? QString()
                        : v->is_string()   ? QString::fromStdString(v->get<std::string>())
                                           : TColareJson::Escrever(*v);
             };
-            if (auto dica = SolucaoErro412(texto(ponteiro), texto(&mensagem)))
-                linhas << QStringLiteral("Solução: ") + *dica;
+            if (auto d = dica ? dica(comoTexto(ponteiro), comoTexto(&mensagem)) : std::nullopt)
+                linhas << QStringLiteral("Solução: ") + *d;
             linhas << kTracos << QString();
         }
     } else if (status == 412 || status == 400) {
@@ -367,7 +367,10 @@ void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
         } catch (const EColareJson &) {
         }
     }
-    const QStringList linhas = LinhasErroProtocolo(status, texto);
+    const QStringList linhas =
+        LinhasErroProtocolo(status, texto, [this](const QString &ponteiro, const QString &mensagem) {
+            return SolucaoErro412(ponteiro, mensagem);
+        });
 
     const TTextosLayout &t = Textos();
     AdicionarErro(QStringLiteral("E"), t.TituloLeitor, linhas.join(kLineBreak), t.SolucaoLeitor);

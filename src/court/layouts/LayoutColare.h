@@ -154,7 +154,11 @@ public:
     // The protocol-error reader: the court's errors as lines, one error row, the error window.
     void RESTRequestHTTPProtocolError(TRESTRequest &Sender);
     // The lines the reader shows for an error reply of that status and text.
-    static QStringList LinhasErroProtocolo(int status, const QString &texto);
+    // `dica` gives the guidance written as "Solução: " under an error of a 412 list (pointer and
+    // message as the court sent them); none writes no such line.
+    using TDicaErro412 =
+        std::function<std::optional<QString>(const QString &ponteiro, const QString &mensagem)>;
+    static QStringList LinhasErroProtocolo(int status, const QString &texto, const TDicaErro412 &dica = {});
 
 protected:
     // ---- hooks of a member
