@@ -80,6 +80,12 @@ TRespostaColare TRespostaColare::Texto(int status, const std::string &texto) {
     return {status, texto, "text/plain; charset=utf-8"};
 }
 
+TRespostaColare TRespostaColare::Redirecionar(const std::string &local, int status) {
+    TRespostaColare r{status, std::string(), "text/plain; charset=utf-8"};
+    r.Local = local;
+    return r;
+}
+
 TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes) {
     const TParCertificado &servidor = opcoes.Servidor == TServidorSimulado::OutraCA ? pki.ServidorOutraCA
                                       : opcoes.Servidor == TServidorSimulado::OutroNome
@@ -170,6 +176,8 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
                 }
         }
         res.status = r.Status;
+        if (!r.Local.empty())
+            res.set_header("Location", r.Local);
         res.set_content(r.Corpo, r.ContentType.c_str());
     };
     if (metodo == "GET")

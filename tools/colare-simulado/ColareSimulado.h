@@ -36,6 +36,7 @@ struct TRespostaColare {
     int Status = 200;
     std::string Corpo;
     std::string ContentType = "application/json";
+    std::string Local; // the Location header of a redirect
 
     // {"arquivo":{"id":..,"recibo":..}}
     static TRespostaColare Envio(const std::string &id, const std::string &recibo, int status = 200);
@@ -47,6 +48,7 @@ struct TRespostaColare {
     static TRespostaColare Erro400(const std::string &mensagem);
     static TRespostaColare Json(int status, const std::string &json);
     static TRespostaColare Texto(int status, const std::string &texto);
+    static TRespostaColare Redirecionar(const std::string &local, int status = 302);
 };
 
 enum class TServidorSimulado { Valido, OutraCA, OutroNome };

@@ -149,6 +149,19 @@ TEST_F(DMReenvioTest, TheCourtsListIsFilteredBySiglasExactlyAndGoesToTheMember) 
     EXPECT_EQ(ds.FieldByName("RECIBO").AsString(), "REC-14");
 }
 
+TEST_F(DMReenvioTest, TheServicesRedirectIsFollowed) {
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Redirecionar("/api/rest/colareService/0000001/enviosNaoHomologados"));
+    colare->Programar(
+        "GET", "/api/rest/colareService/0000001/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    auto dm = Homologacao();
+    EXPECT_EQ(dm->BuscarEnviosNaoHomologados("LIC", "DISPENSA_INEXIG"), QStringList({"5001;03;2021;REC-14"}));
+    EXPECT_EQ(Pedidos("GET").size(), 2u);
+}
+
 TEST_F(DMReenvioTest, RepliesWithoutLinesGiveAnEmptyListAndErrorRepliesShowTheWindow) {
     auto dm = Homologacao();
     const struct {

@@ -57,16 +57,10 @@ const struct {
 
 TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget *parent,
                                          TFabricaMembroColare fabrica, TAbrirNavegador navegador)
-    : TFrmBaseZUVGO(parent), m_sessao(contexto.Sessao ? contexto.Sessao : DMColarePrincipal) {
+    : TFrmOperacaoColare(contexto.Sessao, parent) {
     setWindowTitle(QStringLiteral("Homologação de Envios"));
     resize(1028, 616);
     FDM = new TDMHomologarColare(this, contexto, std::move(fabrica), std::move(navegador));
-    UsuarioProgramadorOuSuporte = [] {
-        return DMSessao && DMSessao->Servicos() &&
-               DMSessao->Servicos()->Autorizacao()->Autorizar(
-                   TPoliticasAutorizacao::UsuarioProgramadorOuSuporte());
-    };
-    Ambiente = [this] { return m_sessao ? m_sessao->Ambiente() : TColareAmbiente::Oficial; };
     Exercicio = [] { return DMSessao ? DMSessao->Cliente().MEXER().trimmed().toInt() : 0; };
     Certificado = [this] {
         TCertificadoHomologacao c;
@@ -85,7 +79,7 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
     pgcHomologacao = new QTabWidget(this);
     raiz->addWidget(pgcHomologacao);
     tbsHomologarEnvios = new QWidget;
-    tbsLogErros = new QWidget;
+    tbsLogErros = MontarAbaLog();
     pgcHomologacao->addTab(tbsHomologarEnvios, QStringLiteral("Homologar Envios"));
     pgcHomologacao->addTab(tbsLogErros, QStringLiteral("Log de Erros"));
     auto *envios = new QVBoxLayout(tbsHomologarEnvios);
@@ -131,20 +125,6 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
     }
     NovaAba(TMembroColare::RecDespCovid19, QStringLiteral("Receitas/Despesas Covid-19"), semFiltros);
 
-    auto *log = new QHBoxLayout(tbsLogErros);
-    grdLog = new QTableView;
-    grdLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    log->addWidget(grdLog, 2);
-    auto *memos = new QVBoxLayout;
-    memDetalheErro = new QPlainTextEdit;
-    memSolucao = new QPlainTextEdit;
-    memDetalheErro->setReadOnly(true);
-    memSolucao->setReadOnly(true);
-    memos->addWidget(new QLabel(QStringLiteral("Detalhe do erro")));
-    memos->addWidget(memDetalheErro);
-    memos->addWidget(new QLabel(QStringLiteral("Solução")));
-    memos->addWidget(memSolucao);
-    log->addLayout(memos, 1);
     VincularDataSources();
 }
 
@@ -191,17 +171,7 @@ TClientDataSet *TFrmHomologarColare::Lista(const TAba &aba) const {
 }
 
 void TFrmHomologarColare::VincularDataSources() {
-    if (!TDataSetTableModel::DoGrid(grdLog) ||
-        TDataSetTableModel::DoGrid(grdLog)->DataSet() != &FDM->cdsLog) {
-        auto *m = TDataSetTableModel::Ligar(grdLog, &FDM->cdsLog);
-        m->SetReadOnly(true);
-        connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] {
-            const bool ativo = FDM->cdsLog.Active() && !FDM->cdsLog.IsEmpty();
-            memDetalheErro->setPlainText(ativo ? FDM->cdsLog.FieldByName("DETALHE_ERRO").AsString()
-                                               : QString());
-            memSolucao->setPlainText(ativo ? FDM->cdsLog.FieldByName("SOLUCAO").AsString() : QString());
-        });
-    }
+    VincularLog(FDM->cdsLog);
     for (auto &a : m_abas)
         a->Pagina->Vincular(Lista(*a));
 }
@@ -210,15 +180,10 @@ void TFrmHomologarColare::FormShow() {
     TFrmBaseZUVGO::FormShow();
     pgcHomologacao->setCurrentWidget(tbsHomologarEnvios);
     pgcLayouts->setCurrentIndex(0);
-    const QString login =
-        DMSessao && DMSessao->UsuarioConectado() ? DMSessao->UsuarioConectado()->Login() : QString();
-    for (auto &a : m_abas) {
-        if (!a->Pagina->cboEntidade)
-            continue;
-        QStringList itens, valores;
-        FDM->PreencherComboEntidadesComValues(itens, valores, login, true);
-        a->Pagina->PreencherEntidades(itens, valores);
-    }
+    std::vector<TAbaLayoutColare *> paginas;
+    for (auto &a : m_abas)
+        paginas.push_back(a->Pagina);
+    PreencherEntidades(*FDM, paginas);
     VincularDataSources();
 }
 

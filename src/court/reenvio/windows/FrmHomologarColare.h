@@ -6,7 +6,7 @@
 #include "court/reenvio/DMHomologarColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
 #include "court/transmissao/windows/AbaLayoutColare.h"
-#include "foundation/ui/FrmBaseZUVGO.h"
+#include "court/transmissao/windows/FrmOperacaoColare.h"
 
 #include <QButtonGroup>
 #include <QTabWidget>
@@ -16,7 +16,7 @@
 class TDMColarePrincipal;
 class QPlainTextEdit;
 
-class TFrmHomologarColare : public TFrmBaseZUVGO {
+class TFrmHomologarColare : public TFrmOperacaoColare {
     Q_OBJECT
 public:
     struct TAba {
@@ -31,18 +31,13 @@ public:
     TDMHomologarColare *DM() const { return FDM; }
     TAba *Aba(TMembroColare m);
 
-    // Seams: the policy, the court environment, the exercise (MEXER of the client record) and the
-    // user's certificate.
-    std::function<bool()> UsuarioProgramadorOuSuporte;
-    std::function<TColareAmbiente()> Ambiente;
+    // Seams: the exercise (MEXER of the client record) and the user's certificate.
     std::function<int()> Exercicio;
     std::function<TCertificadoHomologacao()> Certificado;
 
     QTabWidget *pgcHomologacao, *pgcLayouts;
     QWidget *tbsHomologarEnvios, *tbsLogErros;
     QButtonGroup *rgpTipoLayoutRetificacao = nullptr;
-    QTableView *grdLog;
-    QPlainTextEdit *memDetalheErro, *memSolucao;
 
     void Listar(TAba &aba);
     void Filtrar(TAba &aba);
@@ -60,7 +55,6 @@ private:
     TClientDataSet *Lista(const TAba &aba) const;
     void VincularDataSources();
 
-    TDMColarePrincipal *m_sessao;
     TDMHomologarColare *FDM = nullptr;
     std::vector<std::unique_ptr<TAba>> m_abas;
 };

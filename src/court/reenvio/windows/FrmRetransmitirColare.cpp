@@ -32,23 +32,17 @@ QTableView *GradeSomenteLeitura() {
 
 TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, QWidget *parent,
                                                TFabricaMembroColare fabrica, TAbrirNavegador navegador)
-    : TFrmBaseZUVGO(parent), m_sessao(contexto.Sessao ? contexto.Sessao : DMColarePrincipal) {
+    : TFrmOperacaoColare(contexto.Sessao, parent) {
     setWindowTitle(QStringLiteral("Reenvio Colare"));
     resize(1028, 616);
     FDM = new TDMRetransmitirColare(this, contexto, std::move(fabrica), std::move(navegador));
-    UsuarioProgramadorOuSuporte = [] {
-        return DMSessao && DMSessao->Servicos() &&
-               DMSessao->Servicos()->Autorizacao()->Autorizar(
-                   TPoliticasAutorizacao::UsuarioProgramadorOuSuporte());
-    };
-    Ambiente = [this] { return m_sessao ? m_sessao->Ambiente() : TColareAmbiente::Oficial; };
     AnoAtual = [] { return QDate::currentDate().year(); };
 
     auto *raiz = new QVBoxLayout(this);
     pgcEnvio = new QTabWidget(this);
     raiz->addWidget(pgcEnvio);
     tbsEnviarDados = new QWidget;
-    tbsLogErros = new QWidget;
+    tbsLogErros = MontarAbaLog();
     pgcEnvio->addTab(tbsEnviarDados, QStringLiteral("Enviar Dados"));
     pgcEnvio->addTab(tbsLogErros, QStringLiteral("Log de Erros"));
 
@@ -118,20 +112,6 @@ TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, Q
     NovaAba(TMembroColare::ContratoAditivo, QStringLiteral("Contrato Aditivo"), contrato);
     NovaAba(TMembroColare::ContratoRescisao, QStringLiteral("Contrato Rescisão"), contrato);
     NovaAbaCovid();
-
-    auto *log = new QHBoxLayout(tbsLogErros);
-    grdLog = GradeSomenteLeitura();
-    log->addWidget(grdLog, 2);
-    auto *memos = new QVBoxLayout;
-    mmoDetalhe = new QPlainTextEdit;
-    mmoSolucao = new QPlainTextEdit;
-    mmoDetalhe->setReadOnly(true);
-    mmoSolucao->setReadOnly(true);
-    memos->addWidget(new QLabel(QStringLiteral("Detalhe do erro")));
-    memos->addWidget(mmoDetalhe);
-    memos->addWidget(new QLabel(QStringLiteral("Solução")));
-    memos->addWidget(mmoSolucao);
-    log->addLayout(memos, 1);
 
     connect(cboMes, &QComboBox::activated, this, [this] { MesAnoAlterado(); });
     connect(cboAno, &QComboBox::activated, this, [this] { MesAnoAlterado(); });
@@ -214,16 +194,7 @@ TClientDataSet *TFrmRetransmitirColare::Lista(const TAba &aba) const {
 }
 
 void TFrmRetransmitirColare::VincularDataSources() {
-    if (!TDataSetTableModel::DoGrid(grdLog) ||
-        TDataSetTableModel::DoGrid(grdLog)->DataSet() != &FDM->cdsLog) {
-        auto *m = TDataSetTableModel::Ligar(grdLog, &FDM->cdsLog);
-        m->SetReadOnly(true);
-        connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] {
-            const bool ativo = FDM->cdsLog.Active() && !FDM->cdsLog.IsEmpty();
-            mmoDetalhe->setPlainText(ativo ? FDM->cdsLog.FieldByName("DETALHE_ERRO").AsString() : QString());
-            mmoSolucao->setPlainText(ativo ? FDM->cdsLog.FieldByName("SOLUCAO").AsString() : QString());
-        });
-    }
+    VincularLog(FDM->cdsLog);
     for (auto &a : m_abas)
         a->Pagina->Vincular(Lista(*a));
     if (TDMRecDespCOVID *covid = FDM->RecDespCovid19()) {
@@ -243,13 +214,10 @@ void TFrmRetransmitirColare::FormShow() {
     for (const QString &a : TRegrasTransmissao::Anos(AnoAtual()))
         cboAno->addItem(a, a);
     cboAno->setCurrentIndex(cboAno->findData(QString::number(AnoAtual())));
-    const QString login =
-        DMSessao && DMSessao->UsuarioConectado() ? DMSessao->UsuarioConectado()->Login() : QString();
-    for (auto &a : m_abas) {
-        QStringList itens, valores;
-        FDM->PreencherComboEntidadesComValues(itens, valores, login, true);
-        a->Pagina->PreencherEntidades(itens, valores);
-    }
+    std::vector<TAbaLayoutColare *> paginas;
+    for (auto &a : m_abas)
+        paginas.push_back(a->Pagina);
+    PreencherEntidades(*FDM, paginas);
     if (TAba *ini = Aba(TMembroColare::ContratoInicial);
         ini && ini->Pagina->lblEmpenho && TRegrasTransmissao::ModoPedidos(cboAno->currentData().toString()))
         ini->Pagina->lblEmpenho->setText(QStringLiteral("nº Pedido"));
@@ -275,12 +243,6 @@ void TFrmRetransmitirColare::Listar(TAba &aba) {
 void TFrmRetransmitirColare::Filtrar(TAba &aba) {
     aba.Pagina->Vincular(Lista(aba));
     aba.Pagina->AplicarFiltro();
-}
-
-bool TFrmRetransmitirColare::ConfirmarAmbiente() {
-    return TRegrasTransmissao::ConfirmarAmbiente(
-        UsuarioProgramadorOuSuporte && UsuarioProgramadorOuSuporte(), Ambiente(),
-        [](const QString &msg) { return TDialogsFactory::Confirm(msg, 1) == 6; });
 }
 
 bool TFrmRetransmitirColare::ValidarEnvio(bool retificacao) {

@@ -7,7 +7,7 @@
 #include "court/client/session/ColareRotas.h"
 #include "court/reenvio/DMRetransmitirColare.h"
 #include "court/transmissao/windows/AbaLayoutColare.h"
-#include "foundation/ui/FrmBaseZUVGO.h"
+#include "court/transmissao/windows/FrmOperacaoColare.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -17,7 +17,7 @@
 class TDMColarePrincipal;
 class QPlainTextEdit;
 
-class TFrmRetransmitirColare : public TFrmBaseZUVGO {
+class TFrmRetransmitirColare : public TFrmOperacaoColare {
     Q_OBJECT
 public:
     struct TAba {
@@ -34,17 +34,13 @@ public:
     // The tab of a layout; nullptr when the layout is not available (no tab).
     TAba *Aba(TMembroColare m);
 
-    // Seams: the programmer-or-support policy, the court environment and the current year.
-    std::function<bool()> UsuarioProgramadorOuSuporte;
-    std::function<TColareAmbiente()> Ambiente;
+    // Seam of the current year (default: the clock).
     std::function<int()> AnoAtual;
 
     QTabWidget *pgcEnvio, *pgcLayouts, *pgcTipoEnvio;
     QWidget *tbsEnviarDados, *tbsLogErros, *tabReenvio, *tabRetificacao;
     QComboBox *cboMes, *cboAno, *cboTipoReenvio, *cboTipoRetificacao;
     QPlainTextEdit *mmoReenvio, *mmoRetificacao;
-    QTableView *grdLog;
-    QPlainTextEdit *mmoDetalhe, *mmoSolucao;
     // The pandemic tab.
     TAbaLayoutColare *tbsRecDesCovid19 = nullptr;
     QTableView *grdReceitasCovid19 = nullptr, *grdDespesasCovid19 = nullptr;
@@ -70,11 +66,9 @@ private:
     TMembroColare MembroDe(const TAba &aba) const;
     TClientDataSet *Lista(const TAba &aba) const;
     void MesAnoAlterado();
-    bool ConfirmarAmbiente();
     // The wait window around a court call, which goes on every path; the list is shown again after.
     void ComEspera(const std::function<void()> &chamada, const std::function<void()> &listar);
 
-    TDMColarePrincipal *m_sessao;
     TDMRetransmitirColare *FDM = nullptr;
     std::vector<std::unique_ptr<TAba>> m_abas;
 };
