@@ -24,7 +24,20 @@ setup() {
     local SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+  fi
+  # The fault and two-desk tests start the server binary of this package by hand, on a loopback port
+  # with a configuration of their own. Where its service cannot start (no init system, as in CI), the
+  # package's own set-up may fail: the binary is still all the tests need, so that failure is only
+  # reported, and the tests skip with a message when the server will not come up.
+  if ! dpkg-query -W -f='${Status}' firebird3.0-server 2>/dev/null | grep -q "install ok installed"; then
+    local SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    echo "Instalando pacote: firebird3.0-server"
+    ((${#missing[@]})) || $SUDO apt-get update -q || true
+    timeout 600 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q firebird3.0-server </dev/null ||
+      echo "Aviso: o pacote firebird3.0-server não foi configurado por inteiro; os testes com servidor" \
+        "usarão o programa se ele estiver presente." >&2
   fi
 }
 

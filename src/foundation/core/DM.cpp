@@ -418,7 +418,8 @@ void TDM::ImportarArquivoDisco(const QString &arquivo) {
     const QByteArray dados = f.readAll();
     f.close();
     GravarDocumento(NomeDocumento(fi.fileName()), dados);
-    MarcarImportado(fi.absoluteFilePath());
+    // inside a caller's transaction the file is renamed only once the document is really stored
+    Conexao.WhenCommitted([caminho = fi.absoluteFilePath()] { MarcarImportado(caminho); });
 }
 
 void TDM::MarcarImportado(const QString &arquivo) {
@@ -555,6 +556,54 @@ void TDM::LiberarTravaEntidade(const QString &tipo, const QString &empresa) {
                 .arg(coluna),
             {{QStringLiteral("EMPRESA"), e}});
     tx.Commit();
+}
+
+TTravaEntidadeLiberada::TTravaEntidadeLiberada(TDM &dm, const QString &tipo, const QString &empresa)
+    : m_dm(dm), m_tipo(tipo) {
+    const QString coluna = TDM::ColunaTrava(tipo);
+    if (coluna.isEmpty())
+        return;
+    const QList<int> entidades = TDM::Entidades(empresa);
+    // the dates read and the locks lifted in one transaction: a lock written in between is not lost
+    TTransacaoEscopo tx(dm.Conexao);
+    for (int e : entidades) {
+        const QVariant data = dm.Conexao.ExecSQLScalar(
+            QStringLiteral("SELECT %1 FROM TABEMPRESA WHERE EMPRESA = :EMPRESA").arg(coluna),
+            {{QStringLiteral("EMPRESA"), e}});
+        if (!data.isNull())
+            m_datas.append({e, data.toDate()});
+    }
+    dm.LiberarTravaEntidade(tipo, empresa);
+    tx.Commit();
+}
+
+TTravaEntidadeLiberada::~TTravaEntidadeLiberada() {
+    try {
+        Restaura();
+    } catch (...) {
+        // the database cannot be reached: nothing more can be done from here
+    }
+}
+
+void TTravaEntidadeLiberada::Restaura() {
+    if (m_restaurada)
+        return;
+    auto grava = [&] {
+        TTransacaoEscopo tx(m_dm.Conexao);
+        for (const auto &[e, data] : m_datas)
+            m_dm.GravarTravaEntidade(m_tipo, QString::number(e), data.toString(QStringLiteral("dd/MM/yyyy")));
+        tx.Commit();
+    };
+    try {
+        grava();
+    } catch (const EDbError &e) {
+        // a lost attachment took the transaction with it; the next one reconnects (unless a caller's
+        // transaction is still open, which only its owner can end)
+        if (!e.IsConnectionLost() || m_dm.Conexao.InTransaction())
+            throw;
+        grava();
+    }
+    m_restaurada = true;
 }
 
 void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data) {

@@ -9,6 +9,7 @@
 #include "foundation/db/FDConnection.h"
 #include "foundation/db/FDQuery.h"
 
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -121,6 +122,7 @@ private:
     void ImportarArquivoDisco(const QString &arquivo);
     void GravarDocumento(const QString &nome, const QByteArray &dados);
     TFDConnection &ConexaoDocumentos(bool baseAnterior);
+    friend class TTravaEntidadeLiberada;
     static QList<int> Entidades(const QString &empresa);
     static QString ColunaTrava(const QString &tipo);
     static void FinalizarAplicacao();
@@ -146,3 +148,22 @@ inline QStringList ElementosFolha() {
 // The same operations through DM().
 void GravarTravaEntidade(const QString &tipo, const QString &empresa, const QString &data);
 void LiberarTravaEntidade(const QString &tipo, const QString &empresa);
+
+// An entity lock lifted for a block of work: made, it reads the lock date of each entity and lifts the
+// lock (LiberarTravaEntidade); when the block ends, by an exception as well, it puts back the date each
+// entity had (GravarTravaEntidade, so a later lock another desk wrote meanwhile stays).
+class TTravaEntidadeLiberada {
+public:
+    TTravaEntidadeLiberada(TDM &dm, const QString &tipo, const QString &empresa);
+    ~TTravaEntidadeLiberada();
+    TTravaEntidadeLiberada(const TTravaEntidadeLiberada &) = delete;
+    TTravaEntidadeLiberada &operator=(const TTravaEntidadeLiberada &) = delete;
+    // Puts the locks back now, raising a database error; the end of the block then does nothing.
+    void Restaura();
+
+private:
+    TDM &m_dm;
+    QString m_tipo;
+    QList<std::pair<int, QDate>> m_datas; // the entities whose lock was set, with its date
+    bool m_restaurada = false;
+};

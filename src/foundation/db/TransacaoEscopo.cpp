@@ -2,22 +2,31 @@
 
 #include "foundation/db/FDConnection.h"
 
-TTransacaoEscopo::TTransacaoEscopo(TFDConnection &conexao) : m_conexao(conexao) {
+#include <atomic>
+
+TTransacaoEscopo::TTransacaoEscopo(TFDConnection &conexao, TPontoSalvamento ponto) : m_conexao(conexao) {
     if (!conexao.InTransaction()) {
         conexao.StartTransaction();
         m_propria = true;
     } else {
         // joining a transaction whose work is already gone would write outside it
         conexao.FailIfTransactionLost();
+        if (ponto == TPontoSalvamento::Sim) {
+            // a name of our own making, unique among the nested scopes
+            static std::atomic<unsigned> contador{0};
+            const QString nome = QStringLiteral("ZUV_ESCOPO_%1").arg(++contador);
+            conexao.ExecSQL(QStringLiteral("SAVEPOINT ") + nome);
+            m_ponto = nome;
+        }
     }
     m_aberta = true;
 }
 
 TTransacaoEscopo::~TTransacaoEscopo() {
-    if (!m_aberta || !m_propria)
+    if (!m_aberta || !Desfazivel())
         return;
     try {
-        m_conexao.Rollback();
+        Rollback();
     } catch (...) {
         // the connection is gone: the engine drops the work with it
     }
@@ -29,6 +38,8 @@ void TTransacaoEscopo::Commit() {
     m_aberta = false;
     if (m_propria)
         m_conexao.Commit();
+    else if (!m_ponto.isEmpty())
+        m_conexao.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + m_ponto + QStringLiteral(" ONLY"));
 }
 
 void TTransacaoEscopo::Rollback() {
@@ -37,4 +48,6 @@ void TTransacaoEscopo::Rollback() {
     m_aberta = false;
     if (m_propria)
         m_conexao.Rollback();
+    else if (!m_ponto.isEmpty())
+        m_conexao.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_ponto);
 }

@@ -118,6 +118,8 @@ private:
     void VerificacoesEntrada();
     void ChamaEscritores(const QString &tipo, const QString &mes, const std::optional<QStringList> &codigos,
                          const QStringList &omitidos = {});
+    void ChamaEscritoresDaLista(const QString &tipo, const QString &mes,
+                                const std::optional<QStringList> &codigos, const QStringList &omitidos);
     void DocumentosLOA();
     void Finaliza();
     bool Compacta(QString &erro);

@@ -2,6 +2,7 @@
 #include "generation/core/DmArqsBase.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
 #include "platform/ValueText.h"
@@ -237,6 +238,28 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
 
 void TDmArqsBase::ChamaEscritores(const QString &tipo, const QString &mes,
                                   const std::optional<QStringList> &codigos, const QStringList &omitidos) {
+    // The files of one run are read from one view of the database: one transaction (an explicit
+    // transaction is a snapshot) holds every read and repair of the writers, so a desk that commits
+    // meanwhile shows in none of the files and the run's own repairs are seen by its later reads. A
+    // writer's repair is whole by itself (its own savepoint), so when a writer fails or the run is
+    // cancelled the repairs made before stay, as they would have outside the run's transaction.
+    TTransacaoEscopo instantaneo(*m_ctx.Conexao);
+    try {
+        ChamaEscritoresDaLista(tipo, mes, codigos, omitidos);
+    } catch (...) {
+        try {
+            instantaneo.Commit();
+        } catch (...) {
+            // the connection is gone: the engine dropped the transaction with it
+        }
+        throw;
+    }
+    instantaneo.Commit();
+}
+
+void TDmArqsBase::ChamaEscritoresDaLista(const QString &tipo, const QString &mes,
+                                         const std::optional<QStringList> &codigos,
+                                         const QStringList &omitidos) {
     const auto escritores = m_escritores.value(tipo);
     if (codigos) {
         for (const QString &codigo : *codigos) {
@@ -352,6 +375,8 @@ void TDmArqsBase::AtualizaDeducoesFundeb() {
                                           "|| SUBSTRING(P.NUMERO FROM 7 FOR 1) || '.' || SUBSTRING(P.NUMERO "
                                           "FROM 8 FOR 1) || '.' FROM 1 FOR 12) "
                                           "FROM PEGA_NUMERO(R.CODRE) P ROWS 1)");
+    // Both columns are repaired together or not at all.
+    TTransacaoEscopo transacao(*m_ctx.Conexao);
     qry1->SetSQL(QStringLiteral("UPDATE RECORC_DEDUCOES R SET R.COD_TCE = %1 "
                                 "WHERE COALESCE(R.COD_TCE, '') IS DISTINCT FROM %1")
                      .arg(codigo));
@@ -360,4 +385,5 @@ void TDmArqsBase::AtualizaDeducoesFundeb() {
         "UPDATE RECORC_DEDUCOES R SET R.NOMRE_TCE = (SELECT FIRST 1 T.NOMREC FROM RECTAB T "
         "WHERE T.CODRE = R.CODRE_REF AND T.DB = R.DB) WHERE R.NOMRE_TCE IS NULL OR R.NOMRE_TCE = ''"));
     qry1->ExecSQL();
+    transacao.Commit();
 }

@@ -57,7 +57,8 @@ void ImportaDocumentoDaPasta(TDmArqsBase &g, const QString &nome) {
         }
         tx.Commit();
     }
-    TDM::MarcarImportado(fi.absoluteFilePath());
+    // inside the run's transaction the file is renamed only once the document is really stored
+    c.WhenCommitted([caminho = fi.absoluteFilePath()] { TDM::MarcarImportado(caminho); });
 }
 
 } // namespace

@@ -64,7 +64,8 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
         return doDetalhe.arg(s, QStringLiteral("AND T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
     };
     const TContextoGravacao contexto(c);
-    TTransacaoEscopo transacao(c);
+    // inside the run's transaction a savepoint undoes this part alone
+    TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     try {
         c.ExecSQL(QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE EMPRESA IN "
                                  "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
@@ -100,14 +101,14 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
                 doDetalhe.arg(QStringLiteral("T.DVCONTA_TCE = ") + conta.arg(QStringLiteral("DV_CONTA_XML")),
                               outroTipo.arg(QStringLiteral("DVCONTA_TCE"))),
                 doDetalhe.arg(QStringLiteral("T.ORGAO_TCE = COALESCE((SELECT E.CODAUDESP FROM DESCON C JOIN "
-                                             "TABEMPRESA E ON E.EMPRESA = C.EMPRESA WHERE C.PK_DESCON = "
-                                             "T.FK_DESCON AND C.DB = T.DB), 0)"),
+                                             "TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB WHERE "
+                                             "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
                               QStringLiteral("AND T.ORGAO_TCE IS NULL")),
-                // the unit is matched on its code alone
+                // the unit is matched on its code alone, within the account's entity
                 doDetalhe.arg(
                     QStringLiteral("T.UNIDADE_TCE = COALESCE((SELECT U.CODAUDESP FROM DESCON C JOIN "
-                                   "TABUNIDADE U ON U.CODLO = C.CODLOCC WHERE C.PK_DESCON = "
-                                   "T.FK_DESCON AND C.DB = T.DB), 0)"),
+                                   "TABUNIDADE U ON U.CODLO = C.CODLOCC AND U.DB = C.DB WHERE "
+                                   "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
                     QStringLiteral("AND T.UNIDADE_TCE IS NULL")),
             };
             for (const QString &sql : passos)
@@ -116,7 +117,7 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
         transacao.Commit();
         return true;
     } catch (const std::exception &) {
-        if (!transacao.Propria())
+        if (!transacao.Desfazivel())
             throw;
         try {
             transacao.Rollback();

@@ -302,7 +302,8 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
     if (anulacoes.isEmpty())
         return {};
     const TContextoGravacao contexto(c);
-    TTransacaoEscopo transacao(c);
+    // inside the run's transaction a savepoint undoes this part alone
+    TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     QString atual;
     try {
         for (const TAnulacao &a : anulacoes) {
@@ -313,8 +314,7 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
         transacao.Commit();
         return {};
     } catch (const std::exception &e) {
-        // inside a caller's transaction the caller decides what is kept
-        if (!transacao.Propria())
+        if (!transacao.Desfazivel())
             throw;
         try {
             transacao.Rollback();

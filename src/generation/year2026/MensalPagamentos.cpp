@@ -920,7 +920,7 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes) {
         std::optional<TTransacaoEscopo> transacao;
         if (!anuls.IsEmpty()) {
             contexto.emplace(*g.Conexao());
-            transacao.emplace(*g.Conexao());
+            transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
         }
         auto grava = [&](const QString &numero, const QVariant &ordpg, const QVariant &pkemp,
                          const QVariant &db) {

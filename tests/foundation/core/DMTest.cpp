@@ -252,6 +252,14 @@ TEST_P(DMTest, JournalLocksOfEntitiesAreBound) {
     EXPECT_THROW(dm->GravarTravaEntidade("TDO", "1", "31/02/2026"), EZuvError);
 }
 
+// The journal locks of every entity, "1=2026-03-31,2=-".
+QString TravasDiario(TFDConnection &c) {
+    return c
+        .ExecSQLScalar("SELECT LIST(EMPRESA || '=' || COALESCE(CAST(TRAVADIARIO AS VARCHAR(10)), '-')) "
+                       "FROM (SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY EMPRESA)")
+        .toString();
+}
+
 TEST_P(DMTest, AJournalLockOfSeveralEntitiesIsWrittenWholeOrNotAtAll) {
     amb.SemearCliente();
     auto c = amb.Conectar();
@@ -264,12 +272,7 @@ TEST_P(DMTest, AJournalLockOfSeveralEntitiesIsWrittenWholeOrNotAtAll) {
     c->ExecDirect("CREATE TRIGGER TABEMPRESA_RECUSA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 10 AS "
                   "BEGIN IF (NEW.EMPRESA = 2) THEN EXCEPTION E_TRAVA_RECUSADA; END");
     auto dm = amb.NovoDM();
-    const auto travas = [&] {
-        return c
-            ->ExecSQLScalar("SELECT LIST(EMPRESA || '=' || COALESCE(CAST(TRAVADIARIO AS VARCHAR(10)), '-')) "
-                            "FROM (SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY EMPRESA)")
-            .toString();
-    };
+    const auto travas = [&] { return TravasDiario(*c); };
     EXPECT_THROW(dm->GravarTravaEntidade("TDO", "1,2", "30/06/2026"), EZuvError);
     EXPECT_EQ(travas(), "1=2026-03-31,2=2026-03-31") << "the first entity's lock was kept alone";
     EXPECT_THROW(dm->LiberarTravaEntidade("TDO", "1,2"), EZuvError);
@@ -281,6 +284,49 @@ TEST_P(DMTest, AJournalLockOfSeveralEntitiesIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(travas(), "1=2026-06-30,2=2026-06-30");
     dm->LiberarTravaEntidade("TDO", "2,1");
     EXPECT_EQ(travas(), "1=-,2=-");
+}
+
+// The lock lifted for a block is put back with each entity's own date when the block ends, by an
+// exception or a lost attachment as well; a later lock another desk wrote meanwhile stays.
+TEST_P(DMTest, ALiftedJournalLockIsAlwaysPutBack) {
+    amb.SemearCliente();
+    auto c = amb.Conectar();
+    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO) VALUES (1, 1, 'PREFEITURA', "
+               "'2026-03-31')");
+    c->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO) VALUES (1, 2, 'CAMARA', NULL)");
+    c->ExecSQL(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TRAVADIARIO) VALUES (1, 3, 'FUNDO', '2026-05-31')");
+    auto dm = amb.NovoDM();
+    const auto travas = [&] { return TravasDiario(*c); };
+    const QString antes = QStringLiteral("1=2026-03-31,2=-,3=2026-05-31");
+    // an exception inside the block
+    try {
+        TTravaEntidadeLiberada trava(*dm, "TDO", "1,2,3");
+        EXPECT_EQ(travas(), "1=-,2=-,3=-");
+        throw EZuvError("falhou");
+    } catch (const EZuvError &) {
+    }
+    EXPECT_EQ(travas(), antes);
+    EXPECT_FALSE(dm->Conexao.InTransaction());
+    // the attachment lost inside the block: the lock goes back through a new one
+    {
+        TTravaEntidadeLiberada trava(*dm, "TDO", "1,3");
+        dm->Conexao.SimulateLostAttachment(TLossPoint::Statement);
+        EXPECT_EQ(travas(), "1=-,2=-,3=-");
+    }
+    EXPECT_EQ(travas(), antes);
+    // another desk locks entity 3 later while the lock is lifted: its date stays
+    {
+        TTravaEntidadeLiberada trava(*dm, "TDO", "3");
+        c->ExecSQL("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-09-30' WHERE EMPRESA = 3");
+        trava.Restaura();
+        EXPECT_EQ(travas(), "1=2026-03-31,2=-,3=2026-09-30");
+        c->ExecSQL("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 1");
+    } // restored once only
+    EXPECT_EQ(travas(), "1=-,2=-,3=2026-09-30");
+    // a refused lift changes nothing and leaves nothing to put back
+    EXPECT_THROW(TTravaEntidadeLiberada(*dm, "TDO", "1; DELETE FROM TABEMPRESA"), EZuvError);
+    EXPECT_EQ(c->ExecSQLScalar("SELECT COUNT(*) FROM TABEMPRESA").toInt(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DMTest, ::testing::ValuesIn(kBackends), NomeBackend);

@@ -251,6 +251,37 @@ TEST_P(TransacaoTest, TheScopeRollsBackUnlessCommittedAndJoinsAnOuterTransaction
     EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 2);
 }
 
+TEST_P(TransacaoTest, AJoinedScopeWithASavepointUndoesOnlyItsOwnWork) {
+    TTransacaoEscopo outer(*conn);
+    conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (1, 1, 'EXTERNA')");
+    {
+        TTransacaoEscopo inner(*conn, TPontoSalvamento::Sim);
+        EXPECT_FALSE(inner.Propria());
+        EXPECT_TRUE(inner.Desfazivel());
+        conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (2, 1, 'DESFEITA')");
+        // a failed statement of the scope leaves the outer transaction usable after the rollback
+        EXPECT_THROW(conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (1, 1, 'CHAVE REPETIDA')"), EDbError);
+        inner.Rollback();
+    }
+    {
+        TTransacaoEscopo semCommit(*conn, TPontoSalvamento::Sim);
+        conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (3, 1, 'SEM COMMIT')");
+    } // its end without Commit() undoes it as well
+    {
+        TTransacaoEscopo mantida(*conn, TPontoSalvamento::Sim);
+        conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (4, 1, 'MANTIDA')");
+        mantida.Commit();
+    }
+    EXPECT_TRUE(conn->InTransaction());
+    EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 0) << "nothing is committed before the outer scope";
+    outer.Commit();
+    EXPECT_EQ(Count("PK_TESTE_T2 IN (1, 4)", "TESTE_T2"), 2);
+    EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 2);
+    // without an outer transaction the scope is a transaction of its own, no savepoint needed
+    TTransacaoEscopo propria(*conn, TPontoSalvamento::Sim);
+    EXPECT_TRUE(propria.Propria());
+}
+
 TEST_P(TransacaoTest, TheCommitServiceJoinsTheCallersTransactionAndNeverRollsItBack) {
     TFDQuery q(conn.get());
     q.SetName("qrJunta");

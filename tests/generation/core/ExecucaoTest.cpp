@@ -253,6 +253,48 @@ TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
     EXPECT_EQ(linhas, QStringList({"91718.01.1.1|COTA-PARTE DO FPM", "91112.50.0.1|NOME PROPRIO"}));
 }
 
+// The attachment lost at the second statement or at the commit, on each back end: neither column of
+// the repair is written.
+TEST_F(ExecucaoTest, TheDeductionRepairIsAppliedWholeOrNotAtAll) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO "
+         "FPM')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");
+    const struct {
+        TLossPoint ponto;
+        int antes;
+    } casos[] = {{TLossPoint::Statement, 1}, {TLossPoint::Commit, 0}};
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    for (TDbBackend backend : kBackends) {
+        TConnectionParams p = conn->Params();
+        p.Backend = backend;
+        conn->Close();
+        conn->SetParams(p);
+        conn->Open();
+        for (const auto &c : casos) {
+            SCOPED_TRACE(int(backend) * 10 + int(c.ponto));
+            auto g = NovoGerador();
+            conn->SimulateLostAttachment(c.ponto, c.antes, QStringLiteral("UPDATE"));
+            EXPECT_ANY_THROW(g->AtualizaDeducoesFundeb());
+            EXPECT_FALSE(conn->InTransaction());
+            EXPECT_EQ(outra
+                          ->ExecSQLScalar("SELECT COALESCE(COD_TCE, '-') || '|' || COALESCE(NOMRE_TCE, '-') "
+                                          "FROM RECORC_DEDUCOES WHERE DB = 1 AND FICHA = 1")
+                          .toString(),
+                      "-|-");
+        }
+    }
+    // and with the attachment whole, both columns at once
+    auto g = NovoGerador();
+    g->AtualizaDeducoesFundeb();
+    EXPECT_EQ(outra
+                  ->ExecSQLScalar("SELECT COD_TCE || '|' || NOMRE_TCE FROM RECORC_DEDUCOES WHERE DB = 1 AND "
+                                  "FICHA = 1")
+                  .toString(),
+              "91718.01.1.1|COTA-PARTE DO FPM");
+}
+
 TEST_F(ExecucaoTest, ATypeWithoutWritersIsRefusedBeforeTheRunReadsOrWritesAnything) {
     Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
          "VALUES (1, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");

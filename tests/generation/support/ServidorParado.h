@@ -4,12 +4,9 @@
 // listens, so the silent reconnection fails as it does after a real stop. The database itself is
 // left whole, to be read afterwards through another connection.
 #include "foundation/db/FDConnection.h"
+#include "support/ServidorFirebird.h"
 
 #include <memory>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 class TServidorParado {
 public:
@@ -29,18 +26,7 @@ public:
     }
     bool Parado() const { return *m_parado; }
 
-    // A loopback port that was free a moment ago.
-    static int PortaSemServidor() {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n);
-        ::close(s);
-        return ntohs(a.sin_port);
-    }
+    static int PortaSemServidor() { return PortaLivreLoopback(); }
 
 private:
     TFDConnection &m_c;

@@ -4,6 +4,10 @@
 // refused with a clear message, keeps its changes and goes through when retried on fresh rows.
 #include "foundation/db/FDQuery.h"
 #include "generation/year2026/MensalFixture.h"
+#include "support/ServidorFirebird.h"
+
+#include <QDir>
+#include <QMap>
 
 namespace {
 
@@ -12,6 +16,9 @@ class DuasMesasTest : public MensalTestBase, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         MensalTestBase::SetUp();
+        PreparaServidor();
+        if (IsSkipped())
+            return;
         mesaB = std::make_unique<TFDConnection>();
         mesaB->SetName(QStringLiteral("MesaB"));
         TConnectionParams p = conn->Params();
@@ -24,6 +31,8 @@ protected:
             mesaB->Close();
         MensalTestBase::TearDown();
     }
+    // Where both desks meet: the embedded engine's file here, a server in the subclass.
+    virtual void PreparaServidor() {}
     // The deduction row of a round, as the database holds it: VALOR|COD_TCE|NOMRE_TCE.
     QString Linha(int ficha) {
         QString out;
@@ -61,10 +70,12 @@ protected:
         auto g = NovoMensal();
         ASSERT_TRUE(GeraLoa(*g, {"ISI"}));
     }
+    void VinteRodadas();
     std::unique_ptr<TFDConnection> mesaB;
 };
 
-TEST_P(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
+void DuasMesasTest::VinteRodadas() {
+    const QVariant travaAntes = conn->ExecSQLScalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1");
     int recusadas = 0;
     for (int rodada = 0; rodada < 20; ++rodada) {
         SCOPED_TRACE(rodada);
@@ -120,9 +131,109 @@ TEST_P(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
     }
     // the name edited over rows read before the run: rounds 5-7 and 13-15
     EXPECT_EQ(recusadas, 6);
+    // no lock is left behind: the entity's journal lock as it was, no row held by either desk
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), travaAntes);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID <> "
+                                  "CURRENT_CONNECTION AND MON$STATE = 1")
+                  .toInt(),
+              0);
+}
+
+// The run's connection on each back end; the other desk on the default one.
+class InstantaneoTest : public MensalTestBase, public ::testing::WithParamInterface<TDbBackend> {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        TConnectionParams p = conn->Params();
+        p.Backend = GetParam();
+        conn->Close();
+        conn->SetParams(p);
+        conn->Open();
+        outra = dbs.Connect(TSuiteDatabase::Contabil);
+        outra->Open();
+    }
+    void TearDown() override {
+        if (outra)
+            outra->Close();
+        MensalTestBase::TearDown();
+    }
+    QMap<QString, QByteArray> Arquivos() const {
+        QMap<QString, QByteArray> out;
+        for (const QString &n : QDir(Pasta()).entryList({"*.TXT", "*.txt"}, QDir::Files))
+            out.insert(n, LeArquivo(Pasta() + n));
+        return out;
+    }
+    std::unique_ptr<TFDConnection> outra;
+};
+
+TEST_P(InstantaneoTest, ADeskCommittingMidRunShowsInNoneOfTheRunsFiles) {
+    const QStringList arquivos{"IDE", "ORGAO", "UOC", "ISI"};
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, arquivos));
+    }
+    const QMap<QString, QByteArray> antes = Arquivos();
+    ASSERT_EQ(antes.size(), arquivos.size());
+    // the other desk renames the entity, its unit and the client record once the first file has begun
+    QStringList vistos;
+    progresso.AoChamar = [&](const QString &c) {
+        if (!c.startsWith("IniciarArquivo"))
+            return;
+        if (vistos.isEmpty()) {
+            outra->ExecSQL("UPDATE TABEMPRESA SET NOME = 'PREFEITURA RENOMEADA' WHERE EMPRESA = 1");
+            outra->ExecSQL("UPDATE TABUNIDADE SET NOME = 'UNIDADE RENOMEADA'");
+            outra->ExecSQL("UPDATE CADCLI SET CGC = '11222333000181'");
+        }
+        vistos << conn->ExecSQLScalar("SELECT RDB$GET_CONTEXT('SYSTEM', 'ISOLATION_LEVEL') FROM RDB$DATABASE")
+                      .toString();
+    };
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, arquivos));
+    }
+    progresso.AoChamar = nullptr;
+    EXPECT_EQ(vistos, QStringList(arquivos.size(), QStringLiteral("SNAPSHOT")));
+    EXPECT_EQ(Arquivos(), antes);
+    EXPECT_FALSE(conn->InTransaction());
+    // the desk's work was committed: the next run shows it
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, arquivos));
+    }
+    EXPECT_NE(Arquivos(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, InstantaneoTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
+
+TEST_P(DuasMesasTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
+    VinteRodadas();
+}
+
+// Both desks through a real server of the test's own.
+class DuasMesasServidorTest : public DuasMesasTest {
+protected:
+    void PreparaServidor() override {
+        ZUV_REQUER_SERVIDOR(servidor);
+        const QString caminho = conn->Params().Database;
+        conn->Close();
+        conn->SetParams(servidor.Parametros(caminho));
+        conn->Open();
+    }
+    void TearDown() override {
+        DuasMesasTest::TearDown();
+        conn->Close();
+    }
+    TServidorFirebird servidor;
+};
+
+TEST_P(DuasMesasServidorTest, TwentyRoundsLoseNoUpdateOfEitherDesk) {
+    VinteRodadas();
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DuasMesasTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
+INSTANTIATE_TEST_SUITE_P(BackEnds, DuasMesasServidorTest, ::testing::ValuesIn(kBackends),
                          [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
 
 } // namespace

@@ -3,6 +3,7 @@
 // stay as they were, nothing temporary is left and no success is announced.
 #include "generation/support/ServidorParado.h"
 #include "generation/year2026/MensalFixture.h"
+#include "support/ServidorFirebird.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -36,8 +37,9 @@ protected:
         Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (1, 9, '1711.01.1.1', 'R9')");
     }
     // Read through another attachment: the run's repair is whole (both of its columns).
+    virtual std::unique_ptr<TFDConnection> OutraConexao() { return dbs.Connect(TSuiteDatabase::Contabil); }
     void ConfereBanco() {
-        auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+        auto outra = OutraConexao();
         outra->Open();
         QString linha;
         outra->ForEachRow(
@@ -87,12 +89,54 @@ protected:
         for (const QString &c : Textos())
             EXPECT_FALSE(c.contains("Sucesso")) << c.toStdString();
     }
-    // The run's error names the file and says the database could not be reached.
+    // The run's error names the file and says the database was lost.
     static void ConfereMensagem(const QString &msg, const QString &arquivo) {
         EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro ao gerar o arquivo \"%1\"").arg(arquivo)))
             << msg.toStdString();
-        EXPECT_TRUE(msg.contains(QStringLiteral("Não foi possível conectar ao banco de dados")))
+        // the run reads in one transaction: the loss ends it, and nothing of it is kept
+        EXPECT_TRUE(msg.contains(QStringLiteral("com o banco de dados foi perdida durante a transação; nada "
+                                                "dela foi gravado")) ||
+                    msg.contains(QStringLiteral("Não foi possível conectar ao banco de dados")))
             << msg.toStdString();
+    }
+    // The server stops (`para`) while the second file of a planning run is being read; `volta` brings it
+    // back to read the database afterwards.
+    void ParaNoPlanejamento(const std::function<void()> &para, const std::function<bool()> &parado,
+                            const std::function<void()> &volta) {
+        const QStringList arquivos{"ISI", "IDE", "ORGAO", "UOC"};
+        RunAnterior("LOA", arquivos);
+        progresso.AoChamar = [&](const QString &c) {
+            if (c.startsWith("IniciarArquivo") && !c.contains("ISI") && !parado())
+                para();
+        };
+        const QString msg = Falha("LOA", arquivos);
+        ASSERT_TRUE(parado());
+        const auto [emCurso, concluido] = UltimoIniciado();
+        EXPECT_EQ(emCurso, "IDE.TXT");
+        EXPECT_FALSE(concluido);
+        ConfereMensagem(msg, emCurso);
+        ConferePasta(emCurso);
+        volta();
+        ConfereBanco();
+    }
+    // The same in a monthly run, at the start of its second file.
+    void ParaNoMensal(const std::function<void()> &para, const std::function<bool()> &parado,
+                      const std::function<void()> &volta) {
+        const QStringList arquivos{"IDE", "ORGAO", "UOC", "ISI"};
+        RunAnterior("MENSAL", arquivos);
+        progresso.AoChamar = [&](const QString &c) {
+            if (c.startsWith("IniciarArquivo(ORGAO") && !parado())
+                para();
+        };
+        const QString msg = Falha("MENSAL", arquivos);
+        ASSERT_TRUE(parado());
+        const auto [emCurso, concluido] = UltimoIniciado();
+        EXPECT_TRUE(emCurso.startsWith("ORGAO")) << emCurso.toStdString();
+        EXPECT_FALSE(concluido);
+        ConfereMensagem(msg, emCurso);
+        ConferePasta(emCurso);
+        volta();
+        ConfereBanco();
     }
     QMap<QString, QByteArray> anterior;
 };
@@ -113,43 +157,56 @@ protected:
     }
 };
 
-// The server stops while the second file of the run is being read.
+// The server stops while the second file of the run is being read (its attachment shut down, every
+// reconnection refused).
 using ServidorParadoTest = FalhasPorBackEndTest;
 
 TEST_P(ServidorParadoTest, APlanningRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
-    const QStringList arquivos{"ISI", "IDE", "ORGAO", "UOC"};
-    RunAnterior("LOA", arquivos);
     TServidorParado servidor(*conn);
-    progresso.AoChamar = [&](const QString &c) {
-        if (c.startsWith("IniciarArquivo") && !c.contains("ISI") && !servidor.Parado())
-            servidor.Para();
-    };
-    const QString msg = Falha("LOA", arquivos);
-    ASSERT_TRUE(servidor.Parado());
-    const auto [emCurso, concluido] = UltimoIniciado();
-    EXPECT_EQ(emCurso, "IDE.TXT");
-    EXPECT_FALSE(concluido);
-    ConfereMensagem(msg, emCurso);
-    ConferePasta(emCurso);
-    ConfereBanco();
+    ParaNoPlanejamento([&] { servidor.Para(); }, [&] { return servidor.Parado(); }, [] {});
 }
 
 TEST_P(ServidorParadoTest, AMonthlyRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
-    const QStringList arquivos{"IDE", "ORGAO", "UOC", "ISI"};
-    RunAnterior("MENSAL", arquivos);
     TServidorParado servidor(*conn);
-    progresso.AoChamar = [&](const QString &c) {
-        if (c.startsWith("IniciarArquivo(ORGAO") && !servidor.Parado())
-            servidor.Para();
-    };
-    const QString msg = Falha("MENSAL", arquivos);
-    ASSERT_TRUE(servidor.Parado());
-    const auto [emCurso, concluido] = UltimoIniciado();
-    EXPECT_TRUE(emCurso.startsWith("ORGAO")) << emCurso.toStdString();
-    EXPECT_FALSE(concluido);
-    ConfereMensagem(msg, emCurso);
-    ConferePasta(emCurso);
-    ConfereBanco();
+    ParaNoMensal([&] { servidor.Para(); }, [&] { return servidor.Parado(); }, [] {});
+}
+
+// The same on a real server of the test's own, killed in the middle of the run and started again
+// to read what it kept.
+class ServidorRealParadoTest : public FalhasDuranteGeracaoTest,
+                               public ::testing::WithParamInterface<TDbBackend> {
+protected:
+    void SetUp() override {
+        FalhasDuranteGeracaoTest::SetUp();
+        ZUV_REQUER_SERVIDOR(servidor);
+        m_caminho = conn->Params().Database;
+        conn->Close();
+        conn->SetParams(servidor.Parametros(m_caminho, GetParam()));
+        conn->Open();
+    }
+    void TearDown() override {
+        if (servidor.Rodando())
+            conn->Close();
+        FalhasDuranteGeracaoTest::TearDown();
+    }
+    std::unique_ptr<TFDConnection> OutraConexao() override {
+        auto c = std::make_unique<TFDConnection>();
+        c->SetParams(servidor.Parametros(m_caminho));
+        return c;
+    }
+    void Mata() { servidor.Mata(); }
+    bool Parado() const { return !servidor.Rodando(); }
+    void Volta() { ASSERT_TRUE(servidor.Reinicia()) << servidor.Motivo().toStdString(); }
+    TServidorFirebird servidor;
+    QString m_caminho;
+};
+
+TEST_P(ServidorRealParadoTest, APlanningRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
+    ParaNoPlanejamento([&] { Mata(); }, [&] { return Parado(); }, [&] { Volta(); });
+}
+
+TEST_P(ServidorRealParadoTest, AMonthlyRunEndsWithTheErrorAndKeepsTheLastFilesAndArchive) {
+    ParaNoMensal([&] { Mata(); }, [&] { return Parado(); }, [&] { Volta(); });
 }
 
 // The output folder is a small file system of its own that the run fills up.
@@ -195,5 +252,6 @@ std::string NomeBackEnd(const ::testing::TestParamInfo<TDbBackend> &i) {
 }
 INSTANTIATE_TEST_SUITE_P(BackEnds, ServidorParadoTest, ::testing::ValuesIn(kBackends), NomeBackEnd);
 INSTANTIATE_TEST_SUITE_P(BackEnds, DiscoCheioTest, ::testing::ValuesIn(kBackends), NomeBackEnd);
+INSTANTIATE_TEST_SUITE_P(BackEnds, ServidorRealParadoTest, ::testing::ValuesIn(kBackends), NomeBackEnd);
 
 } // namespace

@@ -137,6 +137,34 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
     EXPECT_EQ(depois, antes);
 }
 
+TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
+    // a unit of the same code kept under another entity column, with another court code
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 2, '02', '001', '02', '01002', 'OUTRA BASE', 7)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
+    EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
+}
+
+// The run's transaction keeps what each writer repaired before a cancellation, as a repair outside
+// it would have stayed; nothing is left open.
+TEST_F(ReparoContasTest, ARunCancelledAfterTheRepairKeepsItWhole) {
+    auto g = NovoMensal();
+    progresso.AoChamar = [&](const QString &c) {
+        if (c.startsWith("IniciarArquivo(IDE"))
+            g->Cancelar();
+    };
+    EXPECT_FALSE(GeraMensal(*g, {"TRB", "IDE", "ORGAO"}));
+    EXPECT_FALSE(conn->InTransaction());
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || '|' || "
+                                   "CONTA_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = 4")
+                  .toString(),
+              "01|001|0012|777");
+}
+
 TEST_F(ReparoContasTest, SessionContextsAreGivenBackAsTheyWere) {
     Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
     auto g = NovoMensal();
