@@ -79,15 +79,19 @@ public:
     }
 
     void Carregar(const QString &Origem, const QString &IdOrigem, int TipoArq, int TipoDoc,
-                  std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado) override {
+                  std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente) override {
         ArquivoEnviado.reset();
-        auto q = Abrir(QStringLiteral("SELECT * FROM COLARE_ARQUIVOSENVIADOS "
-                                      "WHERE UPPER(ORIGEM) = :ORIGEM AND IDORIGEM = :IDORIGEM "
-                                      "AND TIPOARQ = :TIPOARQ AND TIPODOC = :TIPODOC ORDER BY ID DESC"),
-                       {{QStringLiteral("ORIGEM"), Origem.toUpper()},
-                        {QStringLiteral("IDORIGEM"), IdOrigem},
-                        {QStringLiteral("TIPOARQ"), QString::number(TipoArq)},
-                        {QStringLiteral("TIPODOC"), QString::number(TipoDoc)}});
+        auto q = Abrir(
+            QStringLiteral(
+                "SELECT * FROM COLARE_ARQUIVOSENVIADOS "
+                "WHERE UPPER(ORIGEM) = :ORIGEM AND IDORIGEM = :IDORIGEM "
+                "AND TIPOARQ = :TIPOARQ AND TIPODOC = :TIPODOC "
+                "AND (CAST(:AMBIENTE AS INTEGER) <= 0 OR CODAMBIENTEENVIO = :AMBIENTE) ORDER BY ID DESC"),
+            {{QStringLiteral("ORIGEM"), Origem.toUpper()},
+             {QStringLiteral("IDORIGEM"), IdOrigem},
+             {QStringLiteral("TIPOARQ"), QString::number(TipoArq)},
+             {QStringLiteral("TIPODOC"), QString::number(TipoDoc)},
+             {QStringLiteral("AMBIENTE"), Ambiente}});
         ArquivoEnviado = LerModelo<TColareArquivosEnviados>(*q);
     }
 };

@@ -109,10 +109,10 @@ class IColareArquivosEnviadosRepositorio {
 public:
     virtual ~IColareArquivosEnviadosRepositorio() = default;
     virtual qint64 Inserir(const TColareArquivosEnviados &Modelo) = 0;
-    // Frees the record held; loads the row of that origin (compared without case), origin id, file
-    // type and document type; none when there is no row.
+    // Frees the record held; loads the latest row of that origin (compared without case), origin id,
+    // file type, document type and, when Ambiente is above 0, environment; none when there is no row.
     virtual void Carregar(const QString &Origem, const QString &IdOrigem, int TipoArq, int TipoDoc,
-                          std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado) = 0;
+                          std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente = 0) = 0;
 };
 
 class IClienteRepositorio {

@@ -166,6 +166,8 @@ void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the cha
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
+// The court chart's levels and the March journal with an entry of every event type (PCT, LNC).
+void FillContabilLancamentos(TFDConnection &c, int ano);
 
 // The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
 // consolidated debts, stored in the exercise's database.

@@ -626,6 +626,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilContratos(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
+    FillContabilLancamentos(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

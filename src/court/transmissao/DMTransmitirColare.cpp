@@ -1,28 +1,66 @@
 #include "court/transmissao/DMTransmitirColare.h"
 
-#include "court/layouts/DMAdesaoRegistroPreco.h"
-#include "court/layouts/DMContratoInicial.h"
-#include "court/layouts/DMContratoInicialPedido.h"
-#include "court/layouts/DMDispensa.h"
+#include "court/layouts/DMRecDespCOVID.h"
+#include "court/layouts/MembrosColare.h"
 #include "platform/Errors.h"
 
+TLayoutTransmissaoCovid::TLayoutTransmissaoCovid(std::unique_ptr<TDMRecDespCOVID> dm) : m_dm(std::move(dm)) {}
+TLayoutTransmissaoCovid::~TLayoutTransmissaoCovid() = default;
+void TLayoutTransmissaoCovid::ListarRegistrosEnvio(const QString &, const QString &) {
+    m_dm->ListarRegistrosEnvio();
+}
+void TLayoutTransmissaoCovid::SetAddLog(TProcGenerica Proc) {
+    m_dm->SetAddLog(std::move(Proc));
+}
+void TLayoutTransmissaoCovid::TransmitirJSON(const QString &, const QString &) {
+    m_dm->TransmitirJSON();
+}
+TClientDataSet &TLayoutTransmissaoCovid::VisualizaEnvio() {
+    return m_dm->qryVisualizaEnvioReceita;
+}
+TClientDataSet *TLayoutTransmissaoCovid::VisualizaEnvioDespesa() {
+    return &m_dm->qryVisualizaEnvioDespesa;
+}
+
+TMembroColare TDMTransmitirColare::MembroDe(TLayoutTransmissao l) {
+    switch (l) {
+    case TLayoutTransmissao::LicitacaoFase1:
+        return TMembroColare::LicitacaoFase1;
+    case TLayoutTransmissao::LicitacaoFase2:
+        return TMembroColare::LicitacaoFase2;
+    case TLayoutTransmissao::Dispensa:
+        return TMembroColare::Dispensa;
+    case TLayoutTransmissao::Adesao:
+        return TMembroColare::Adesao;
+    case TLayoutTransmissao::ContratoInicial:
+        return TMembroColare::ContratoInicial;
+    case TLayoutTransmissao::ContratoInicialPedido:
+        return TMembroColare::ContratoInicialPedido;
+    case TLayoutTransmissao::ContratoAditivo:
+        return TMembroColare::ContratoAditivo;
+    case TLayoutTransmissao::ContratoRescisao:
+        return TMembroColare::ContratoRescisao;
+    case TLayoutTransmissao::RecDespCovid19:
+        break;
+    }
+    return TMembroColare::RecDespCovid19;
+}
+
+// The members come from the family's one factory (CriarMembroColare): a member that lands there gets
+// its tab here by itself.
 TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
     return [](TLayoutTransmissao l, const TContextoLayoutColare &c) -> std::unique_ptr<ILayoutTransmissao> {
-        switch (l) {
-        case TLayoutTransmissao::Dispensa:
-            return std::make_unique<TLayoutTransmissaoColare>(std::make_unique<TDMDispensa>(nullptr, c));
-        case TLayoutTransmissao::Adesao:
-            return std::make_unique<TLayoutTransmissaoColare>(
-                std::make_unique<TDMAdesaoRegistroPreco>(nullptr, c));
-        case TLayoutTransmissao::ContratoInicial:
-            return std::make_unique<TLayoutTransmissaoColare>(
-                std::make_unique<TDMContratoInicial>(nullptr, c));
-        case TLayoutTransmissao::ContratoInicialPedido:
-            return std::make_unique<TLayoutTransmissaoColare>(
-                std::make_unique<TDMContratoInicialPedido>(nullptr, c));
-        default:
+        std::unique_ptr<TDMLayoutColare> membro = CriarMembroColare(MembroDe(l), c);
+        if (!membro)
             return nullptr;
+        if (l == TLayoutTransmissao::RecDespCovid19) {
+            auto *covid = dynamic_cast<TDMRecDespCOVID *>(membro.get());
+            if (!covid)
+                return nullptr;
+            membro.release();
+            return std::make_unique<TLayoutTransmissaoCovid>(std::unique_ptr<TDMRecDespCOVID>(covid));
         }
+        return std::make_unique<TLayoutTransmissaoColare>(std::move(membro));
     };
 }
 

@@ -3,6 +3,7 @@
 // screen's listings, runs one transmission at a time into the error log cdsLog and fills the
 // screen's entity lists. The court work (bodies, sends, write-back, send log) is the layouts'.
 #include "court/layouts/LayoutColare.h"
+#include "court/layouts/MembrosColare.h"
 #include "court/transmissao/OperacaoColare.h"
 #include "foundation/data/ClientDataSet.h"
 
@@ -34,8 +35,10 @@ public:
     virtual void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) = 0;
     virtual void SetAddLog(TProcGenerica Proc) = 0;
     virtual void TransmitirJSON(const QString &Mes, const QString &Ano) = 0;
-    // The send list (ENVIAR, EMPRESA, PROCLIC, ...).
+    // The send list (ENVIAR, EMPRESA, PROCLIC, ...); the pandemic layout's revenue list.
     virtual TClientDataSet &VisualizaEnvio() = 0;
+    // The pandemic layout's expense list; none for the others.
+    virtual TClientDataSet *VisualizaEnvioDespesa() { return nullptr; }
 };
 
 // A family member seen as a layout of the screen.
@@ -54,6 +57,24 @@ private:
     std::unique_ptr<TDMLayoutColare> m_dm;
 };
 
+class TDMRecDespCOVID;
+
+// The pandemic member: its lists and its send take no month or year.
+class TLayoutTransmissaoCovid : public ILayoutTransmissao {
+public:
+    explicit TLayoutTransmissaoCovid(std::unique_ptr<TDMRecDespCOVID> dm);
+    ~TLayoutTransmissaoCovid() override;
+    void ListarRegistrosEnvio(const QString &, const QString &) override;
+    void SetAddLog(TProcGenerica Proc) override;
+    void TransmitirJSON(const QString &, const QString &) override;
+    TClientDataSet &VisualizaEnvio() override;
+    TClientDataSet *VisualizaEnvioDespesa() override;
+    TDMRecDespCOVID *Modulo() const { return m_dm.get(); }
+
+private:
+    std::unique_ptr<TDMRecDespCOVID> m_dm;
+};
+
 // Makes the module of a layout; nullptr for a layout that is not available (its tab is hidden).
 using TFabricaLayoutTransmissao =
     std::function<std::unique_ptr<ILayoutTransmissao>(TLayoutTransmissao, const TContextoLayoutColare &)>;
@@ -67,6 +88,8 @@ public:
     ~TDMTransmitirColare() override;
 
     static TFabricaLayoutTransmissao FabricaPadrao();
+    // The family member of a layout of this screen.
+    static TMembroColare MembroDe(TLayoutTransmissao l);
 
     // nullptr when the layout is not available.
     ILayoutTransmissao *Layout(TLayoutTransmissao l) const;
@@ -75,6 +98,11 @@ public:
     void ListarRegistrosEnvio(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
     // Empties the log, hands the log callback to the layout and runs its transmission.
     void Transmitir(TLayoutTransmissao l, const QString &Mes, const QString &Ano);
+    // The pandemic layout: the exercise's lists and send, no month or year.
+    void ListarRegistrosEnvioRecDesCovid19() {
+        ListarRegistrosEnvio(TLayoutTransmissao::RecDespCovid19, {}, {});
+    }
+    void TransmitirRecDesCovid19() { Transmitir(TLayoutTransmissao::RecDespCovid19, {}, {}); }
 
 private:
     std::array<std::unique_ptr<ILayoutTransmissao>, kQtdLayoutsTransmissao> m_layouts;

@@ -7,7 +7,8 @@ class TDmArqs_2026;
 // payroll writer (type "FOLHA": EFP).
 void RegistraEscritores2026Loa(TDmArqsBase &g);
 // The monthly writers (type "MENSAL") built so far: IDE, ORGAO, ISI, UOC, AOC, COB, EMP, ANL, EOC, LQD,
-// ALQ, RSP, CON, REC, ARE, EXT, AEX, CTB, TRB, TFR.
+// ALQ, RSP, CON, REC, ARE, EXT, AEX, CTB, TRB, TFR, DFR, DIC, DCL, PAR, AAL, PCT, LNC and the
+// procurement files.
 void RegistraEscritores2026Mensal(TDmArqs_2026 &g);
 // The balance writers (type "BALANÇO") built so far: IDE, ORGAO, ISI, REC, DES, AFD, AFR, APB, ROP.
 void RegistraEscritores2026Balanco(TDmArqs_2026 &g);

@@ -34,11 +34,12 @@ QString CodigoTipoEntidadeTCE(const QString &nome, const QVariant &tipo) {
     return QString();
 }
 
-QString SqlCodigoTipoEntidadeTCE(const QString &e) {
+QString SqlCodigoTipoEntidadeTCE(const QString &e, bool nomeEmMaiusculas) {
+    const QString nome =
+        (nomeEmMaiusculas ? QStringLiteral("UPPER(%1.NOME)") : QStringLiteral("%1.NOME")).arg(e);
     QString s =
-        QStringLiteral("CASE WHEN POSITION('FUNDEB' IN %1.NOME) > 0 OR POSITION('FUNDEF' IN %1.NOME) > 0 "
-                       "THEN '03'")
-            .arg(e);
+        QStringLiteral("CASE WHEN POSITION('FUNDEB' IN %1) > 0 OR POSITION('FUNDEF' IN %1) > 0 THEN '03'")
+            .arg(nome);
     for (const TTipoTCE &m : kTiposTCE)
         s += QStringLiteral(" WHEN %1.TIPO = %2 THEN '%3'").arg(e).arg(m.tipo).arg(QLatin1String(m.codigo));
     return s + QStringLiteral(" END");

@@ -28,8 +28,9 @@ void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QStrin
 
 // Court entity-type code of a TABEMPRESA row ("01".."14"), "" for a type the court table does not map.
 QString CodigoTipoEntidadeTCE(const QString &nome, const QVariant &tipo);
-// The same rule as a SQL CASE over the TABEMPRESA alias `e` (NULL when unmapped).
-QString SqlCodigoTipoEntidadeTCE(const QString &e);
+// The same rule as a SQL CASE over the TABEMPRESA alias `e` (NULL when unmapped); with
+// `nomeEmMaiusculas` the name is searched in upper case.
+QString SqlCodigoTipoEntidadeTCE(const QString &e, bool nomeEmMaiusculas = false);
 
 // Court type ("01".."14") of the entity's first budget unit in use, for an entity type the court
 // table does not map; "" when it has none.

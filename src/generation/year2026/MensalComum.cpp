@@ -5,6 +5,7 @@
 #include "foundation/utils/Rotinas.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "generation/year2026/Escritores2026.h"
+#include "generation/year2026/MensalContabil.h"
 
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes) {
     return codigo + mes + g.Exerc.mid(2, 2) + QStringLiteral(".txt");
@@ -132,7 +133,7 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
         {"EXT", GeraMensalEXT}, {"AEX", GeraMensalAEX},     {"CTB", GeraMensalCTB}, {"TRB", GeraMensalTRB},
         {"TFR", GeraMensalTFR}, {"DFR", GeraMensalDFR},     {"DIC", GeraMensalDIC}, {"DCL", GeraMensalDCL},
-        {"PAR", GeraMensalPAR}, {"AAL", GeraMensalAAL}};
+        {"PAR", GeraMensalPAR}, {"AAL", GeraMensalAAL},     {"PCT", GeraMensalPCT}, {"LNC", GeraMensalLNC}};
     for (const auto &[codigo, fn] : escritores) {
         auto escritor = fn;
         g.RegistraEscritor(mensal, QLatin1String(codigo),

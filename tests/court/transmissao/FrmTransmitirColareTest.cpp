@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -71,6 +73,12 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     EXPECT_EQ(stub->Transmissoes[0], std::make_pair(QString("03"), QString("2024")));
     ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
     EXPECT_EQ(f->DM()->cdsLog.FieldByName("DETALHE_ERRO").AsString().size(), 5000);
+    // The log lists kind, title and layout; the detail is in its memo.
+    auto *ml = TDataSetTableModel::DoGrid(f->grdLog);
+    EXPECT_EQ(ml->headerData(ml->ColumnOf("MSG_ERRO"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              "MENSAGEM");
+    EXPECT_TRUE(f->grdLog->isColumnHidden(ml->ColumnOf("DETALHE_ERRO")));
+    EXPECT_EQ(f->mmoDetalhe->toPlainText().size(), 5000);
     // Row 1 went; rows 2 and 3 are back, unticked and unfiltered.
     auto *m = TDataSetTableModel::DoGrid(aba->grid);
     ASSERT_EQ(m->rowCount(), 2);
@@ -176,6 +184,130 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
     QApplication::clipboard()->setText("12.345/0001-9");
     doc->paste();
     EXPECT_EQ(doc->text(), "12.345/0001-9");
+}
+
+TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheWaiverAndPandemicTabs) {
+    auto f = Janela();
+    ASSERT_EQ(f->pgcLayouts->count(), 2);
+    EXPECT_EQ(f->pgcLayouts->tabText(0), "Dispensa e Inexigibilidade");
+    EXPECT_EQ(f->pgcLayouts->tabText(1), "Receitas/Despesas COVID-19");
+    auto *covid = f->Aba(TLayoutTransmissao::RecDespCovid19);
+    ASSERT_NE(covid, nullptr);
+    EXPECT_EQ(covid->btnListar->text(), "Carregar dados do Envio");
+    EXPECT_NE(covid->grdDespesas, nullptr);
+}
+
+TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) {
+    Representar();
+    TLayoutCovidStub *covid = nullptr;
+    auto f = Janela(
+        [&](TLayoutTransmissao l, const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+            if (l == TLayoutTransmissao::LicitacaoFase1) {
+                auto s = std::make_unique<TLayoutStub>();
+                stub = s.get();
+                return s;
+            }
+            if (l != TLayoutTransmissao::RecDespCovid19)
+                return nullptr;
+            auto s = std::make_unique<TLayoutCovidStub>();
+            covid = s.get();
+            return s;
+        });
+    auto *aba = f->Aba(TLayoutTransmissao::RecDespCovid19);
+    ASSERT_NE(aba, nullptr);
+    f->Aba(TLayoutTransmissao::LicitacaoFase1)->btnListar->click();
+    f->pgcLayouts->setCurrentWidget(aba->Pagina);
+
+    // Nothing loaded: the question says so; No sends nothing.
+    dialogos->QueueAnswer(mrNo);
+    aba->btnTransmitir->click();
+    EXPECT_EQ(covid->Transmissoes, 0);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("Não foram carregados dados sobre Receitas ou Despesas"));
+    EXPECT_EQ(dialogos->Last().DefaultButton, mbNo);
+
+    aba->btnListar->click();
+    EXPECT_EQ(covid->Listagens, QStringList{""});
+    EXPECT_EQ(TDataSetTableModel::DoGrid(aba->grid)->rowCount(), 1);
+    EXPECT_EQ(TDataSetTableModel::DoGrid(aba->grdDespesas)->rowCount(), 1);
+    auto *m = TDataSetTableModel::DoGrid(aba->grdDespesas);
+    EXPECT_EQ(m->headerData(m->ColumnOf("TOTAL_PAGO"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Total Pago");
+
+    dialogos->QueueAnswer(mrYes);
+    aba->btnTransmitir->click();
+    EXPECT_EQ(covid->Transmissoes, 1);
+    EXPECT_EQ(dialogos->Last().Text,
+              "Deseja transmitir os dados carregados sobre Receitas e Despesas referentes à Covid-19?");
+    EXPECT_EQ(covid->Listagens.size(), 2); // listed again after the send
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+
+    // A month change with the pandemic tab active lists nothing and closes the other lists.
+    f->cboMes->setCurrentIndex(4);
+    emit f->cboMes->activated(4);
+    EXPECT_EQ(covid->Listagens.size(), 2);
+    EXPECT_FALSE(stub->Lista.Active());
+    EXPECT_TRUE(covid->Receitas.Active());
+}
+
+TEST_F(FrmTransmitirColareTest, TickPictureFollowsTheRowsTick) {
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    aba->btnListar->click();
+    auto *m = TDataSetTableModel::DoGrid(aba->grid);
+    auto *d = dynamic_cast<TDelegateMarcaEnviar *>(aba->grid->itemDelegate());
+    ASSERT_NE(d, nullptr);
+    // The tick column is the first one shown, captioned "Enviar".
+    EXPECT_EQ(aba->grid->horizontalHeader()->logicalIndex(0), m->ColumnOf("ENVIAR"));
+    EXPECT_EQ(m->headerData(m->ColumnOf("ENVIAR"), Qt::Horizontal, Qt::DisplayRole).toString(), "Enviar");
+    EXPECT_EQ(m->headerData(m->ColumnOf("EMPRESANOME"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Entidade");
+    EXPECT_TRUE(aba->grid->isColumnHidden(m->ColumnOf("EMPRESA")));
+    Clicar(*aba, 2);
+    stub->Lista.Locate("NUMLIC", 2);
+    const QModelIndex marcado = m->index(stub->Lista.RecNo() - 1, m->ColumnOf("ENVIAR"));
+    stub->Lista.Locate("NUMLIC", 1);
+    const QModelIndex livre = m->index(stub->Lista.RecNo() - 1, m->ColumnOf("ENVIAR"));
+    EXPECT_EQ(d->Imagem(marcado), TImagemMarca::Marcado);
+    EXPECT_EQ(d->Imagem(livre), TImagemMarca::Desmarcado);
+    EXPECT_EQ(d->Imagem(m->index(0, m->ColumnOf("PROCLIC"))), TImagemMarca::Nenhuma);
+    // What is painted: the green tick in the ticked cell only.
+    aba->grid->resize(600, 200);
+    const QImage tela = aba->grid->viewport()->grab().toImage();
+    auto verde = [&](const QModelIndex &i) {
+        const QPoint p = d->AreaImagem(aba->grid->visualRect(i)).topLeft() + QPoint(7, 11);
+        const QColor c = tela.pixelColor(p);
+        return c.green() > c.red() + 40;
+    };
+    EXPECT_TRUE(verde(marcado));
+    EXPECT_FALSE(verde(livre));
+}
+
+TEST_F(FrmTransmitirColareTest, OrdersModeCaptionsTheInitialContractTab) {
+    TLayoutStub *pedidos = nullptr;
+    auto fabrica = [&](TLayoutTransmissao l,
+                       const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::ContratoInicialPedido)
+            return nullptr;
+        auto s = std::make_unique<TLayoutStub>(QStringList{"CODIGO", "NEMPG", "PK_CADPED"});
+        pedidos = s.get();
+        return s;
+    };
+    auto f = std::make_unique<TFrmTransmitirColare>(contexto, nullptr, fabrica);
+    f->AnoAtual = [] { return 2023; };
+    f->show();
+    auto *aba = f->Aba(TLayoutTransmissao::ContratoInicial);
+    ASSERT_NE(aba, nullptr);
+    EXPECT_EQ(aba->lblEmpenho->text(), "nº Pedido");
+    f->pgcLayouts->setCurrentWidget(aba->Pagina);
+    aba->btnListar->click();
+    ASSERT_EQ(pedidos->Listagens.size(), 1);
+    auto *m = TDataSetTableModel::DoGrid(aba->grid);
+    auto titulo = [&](const char *c) {
+        return m->headerData(m->ColumnOf(c), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(titulo("CODIGO"), "Pedido");
+    EXPECT_EQ(titulo("NEMPG"), "nº Pedido");
+    EXPECT_EQ(titulo("PK_CADPED"), "ChavePedido");
 }
 
 } // namespace

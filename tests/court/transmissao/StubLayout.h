@@ -8,12 +8,15 @@
 
 class TLayoutStub : public ILayoutTransmissao {
 public:
-    TLayoutStub() {
+    // `extras`: further text fields of the list, left empty.
+    explicit TLayoutStub(const QStringList &extras = {}) {
         for (auto [n, campo, tam] :
              {std::tuple{"ENVIAR", TFieldType::ftString, 1}, std::tuple{"EMPRESA", TFieldType::ftInteger, 0},
               std::tuple{"EMPRESANOME", TFieldType::ftString, 60},
               std::tuple{"PROCLIC", TFieldType::ftString, 9}, std::tuple{"NUMLIC", TFieldType::ftInteger, 0}})
             Lista.FieldDefs().push_back({QString::fromLatin1(n), campo, tam});
+        for (const QString &e : extras)
+            Lista.FieldDefs().push_back({e, TFieldType::ftString, 20});
     }
     void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) override {
         Listagens.push_back(Ano + Mes);
@@ -66,3 +69,35 @@ inline TFabricaLayoutTransmissao FabricaStub(TLayoutStub *&stub) {
             return s;
         };
 }
+
+// The pandemic layout without a court: one revenue and one expense row once loaded.
+class TLayoutCovidStub : public ILayoutTransmissao {
+public:
+    TLayoutCovidStub() {
+        for (const char *c : {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"})
+            Receitas.FieldDefs().push_back({QString::fromLatin1(c), TFieldType::ftString, 20});
+        for (const char *c :
+             {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO", "TOTAL_PAGO"})
+            Despesas.FieldDefs().push_back({QString::fromLatin1(c), TFieldType::ftString, 20});
+    }
+    void ListarRegistrosEnvio(const QString &Mes, const QString &Ano) override {
+        Listagens << Mes + Ano;
+        for (TClientDataSet *ds : {&Receitas, &Despesas}) {
+            if (ds->Active())
+                ds->Close();
+            ds->CreateDataSet();
+            ds->Append();
+            ds->Fields(0).SetAsString("1.7.1");
+            ds->Post();
+        }
+    }
+    void SetAddLog(TProcGenerica Proc) override { Log = std::move(Proc); }
+    void TransmitirJSON(const QString &, const QString &) override { ++Transmissoes; }
+    TClientDataSet &VisualizaEnvio() override { return Receitas; }
+    TClientDataSet *VisualizaEnvioDespesa() override { return &Despesas; }
+
+    TClientDataSet Receitas, Despesas;
+    TProcGenerica Log;
+    int Transmissoes = 0;
+    QStringList Listagens;
+};

@@ -281,3 +281,26 @@ TEST_F(FrmColarePrincipalTest, TransmitirDocksOneFirstSendScreenInTheContentPane
     janela->mniTransmitir->trigger(); // the same one again
     EXPECT_EQ(janela->pnlContent->findChildren<TFrmBaseZUVGO *>(), telas);
 }
+
+TEST_F(FrmColarePrincipalTest, TransmitirNovoIsHiddenConvertsTheOlderRecordAndDocksTheSendWindow) {
+    sessaoApp.reset();
+    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
+    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) "
+        "VALUES (1, 1, 1, 1, '1/2019', '2019', 'L1', '2019-03-15 10:00:00', '123')");
+    Abrir();
+    EXPECT_FALSE(janela->mniTransmitirNovo->isVisible());
+    janela->mniTransmitirNovo->trigger();
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT TCEMS_LICITACAO FROM CADCLI WHERE DB = 1").toString().trimmed(),
+              "E");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT IDCOLARE FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'").toInt(),
+              123);
+    auto telas = janela->pnlContent->findChildren<TFrmBaseZUVGO *>();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Envio");
+    EXPECT_TRUE(dialogos->Registros().isEmpty() || dialogos->Last().Kind != TMsgDlgType::mtError);
+}

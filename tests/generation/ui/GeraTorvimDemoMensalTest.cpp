@@ -56,10 +56,10 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     QStringList codigos;
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP",
-                                    "ANL", "EOC",   "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP",
-                                    "CON", "CTB",   "TRB", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL",
-                                    "DMR", "ABL",   "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}))
+    ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL",
+                                    "EOC", "LQD",   "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB",
+                                    "TRB", "TFR",   "DFR", "DIC", "DCL", "PAR", "AAL", "PCT", "LNC", "DMR",
+                                    "ABL", "RPL",   "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}))
         << "the monthly files offered, in the run's order";
     ASSERT_TRUE(tela->ckall->isChecked());
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
@@ -94,12 +94,15 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
         {"TRB0326.txt", 77},   {"TFR0326.txt", 59},  {"DFR0326.txt", 213}, {"DIC0326.txt", 216},
         {"DCL0326.txt", 90},   {"PAR0326.txt", 62},  {"AAL0326.txt", 287}, {"DMR0326.txt", 35},
         {"ABL0326.txt", 1034}, {"RPL0326.txt", 397}, {"HBL0326.txt", 929}, {"JGL0326.txt", 329},
-        {"HML0326.txt", 329},  {"PRL0326.txt", 338}, {"ARP0326.txt", 678}, {"DSI0326.txt", 1046}};
+        {"HML0326.txt", 329},  {"PRL0326.txt", 338}, {"ARP0326.txt", 678}, {"DSI0326.txt", 1046},
+        {"PCT0326.txt", 185},  {"LNC0326.txt", 1042}};
     // files that may hold their trailer alone: the contracts, the organ changes, the procurement files,
     // the actuarial projection (which only a pension scheme as the main entity reports) and the detail
-    // groups of the sources (the demo's sources have none)
-    const QStringList soTrailer{"IDE.TXT",     "DFR0326.txt", "CON0326.txt", "PAR0326.txt", "AAL0326.txt",
-                                "DMR0326.txt", "ABL0326.txt", "RPL0326.txt", "HBL0326.txt", "JGL0326.txt",
+    // groups of the sources (the demo's sources have none); without the accounting movement, the chart
+    // and the journal
+    const QStringList soTrailer{"IDE.TXT",     "DFR0326.txt", "CON0326.txt", "PAR0326.txt",
+                                "AAL0326.txt", "PCT0326.txt", "LNC0326.txt", "DMR0326.txt",
+                                "ABL0326.txt", "RPL0326.txt", "HBL0326.txt", "JGL0326.txt",
                                 "HML0326.txt", "PRL0326.txt", "ARP0326.txt", "DSI0326.txt"};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());

@@ -92,7 +92,13 @@ struct TDemoGeracao {
     TRecordingDialogService::TScope dialogos;
     TProgressoGravado progresso;
     TDemoGeracao() {
-        BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+        // built once per test program; each test works on its own copy
+        static QTemporaryDir modelo;
+        static const bool construido = (BuildDemoDatabases(TDatabaseBuilder(), modelo.path()), true);
+        Q_UNUSED(construido);
+        const QDir origem(modelo.path());
+        for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
+            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
         conn.Open();

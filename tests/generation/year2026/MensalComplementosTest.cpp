@@ -58,8 +58,8 @@ TEST_F(MensalComplementosTest, TheMonthlyScreenOffersTheFilesAfterTfrInTheRunOrd
         codigos << item.section(u' ', 0, 0);
     const int tfr = codigos.indexOf(QStringLiteral("TFR"));
     ASSERT_GE(tfr, 0);
-    EXPECT_EQ(codigos.mid(tfr + 1), QStringList({"DFR", "DIC", "DCL", "PAR", "AAL", "DMR", "ABL", "RPL",
-                                                 "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}));
+    EXPECT_EQ(codigos.mid(tfr + 1), QStringList({"DFR", "DIC", "DCL", "PAR", "AAL", "PCT", "LNC", "DMR",
+                                                 "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}));
 }
 
 TEST_F(MensalComplementosTest, DclReportsTheMonthsRowsOfTheRunsEntitiesWithARegisteredUnit) {

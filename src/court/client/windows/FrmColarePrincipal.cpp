@@ -1,6 +1,9 @@
 #include "court/client/windows/FrmColarePrincipal.h"
 #include "court/anexos/windows/MenuAnexos.h"
+#include "court/client/sendframework/ColareConverteLog.h"
+#include "court/client/sendframework/windows/FrmColareEnvio.h"
 #include "court/client/windows/FrmConsulta.h"
+#include "court/client/windows/FrmProgressoSimples.h"
 
 #include "court/client/transport/ServicoAutenticacaoColare.h"
 #include "court/client/windows/FrmConfiguraCertificadoDigital.h"
@@ -102,6 +105,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     lay->addWidget(mnuPrincipal);
     mniTransmitir =
         mnuPrincipal->addAction(QStringLiteral("Transmitir"), this, [this] { AbrirTransmitir(); });
+    mniTransmitirNovo =
+        mnuPrincipal->addAction(QStringLiteral("Transmitir Novo"), this, [this] { AbrirTransmitirNovo(); });
+    mniTransmitirNovo->setObjectName(QStringLiteral("mniTransmitirNovo"));
+    mniTransmitirNovo->setVisible(false);
     mniReenviar =
         mnuPrincipal->addAction(QStringLiteral("Reenviar/Retificar"), this, [this] { AbrirReenviar(); });
     mniHomologar = mnuPrincipal->addAction(QStringLiteral("Homologar"), this, [this] { AbrirHomologar(); });
@@ -552,6 +559,45 @@ void TFrmColarePrincipal::AbrirTransmitir() {
         FFrmTransmitir = new TFrmTransmitirColare(contexto);
     }
     FGerenciadorForm->AbrirFormMDI(FFrmTransmitir.data());
+}
+
+void TFrmColarePrincipal::AbrirTransmitirNovo() {
+    TContextoLayoutColare contexto;
+    contexto.Sessao = m_sessao;
+    contexto.Conexao = m_opcoes.Conexao;
+    try {
+        TColareConverteLog conversor(contexto, [this] {
+            auto *janela = new TFrmProgressoSimples(this);
+            QPointer<TFrmProgressoSimples> guarda(janela);
+            TProgressoConversao p;
+            p.Handler = janela->FProgressoHandler;
+            p.PararAnimacao = [guarda] {
+                if (guarda)
+                    guarda->StopGif();
+            };
+            p.PermitirDesistir = [guarda](std::function<void()> desistir) {
+                if (!guarda)
+                    return;
+                guarda->btnConfirmar->setText(QStringLiteral("Cancelar"));
+                guarda->btnConfirmar->setEnabled(true);
+                QObject::disconnect(guarda->btnConfirmar, &QPushButton::clicked, nullptr, nullptr);
+                QObject::connect(guarda->btnConfirmar, &QPushButton::clicked, guarda, std::move(desistir));
+            };
+            p.Liberar = [guarda] { delete guarda.data(); };
+            janela->show();
+            return p;
+        });
+        if (!conversor.Converter())
+            return;
+    } catch (const std::exception &e) {
+        const auto *z = dynamic_cast<const EZuvError *>(&e);
+        TDialogsFactory::Error(TColareConverteLog::kMsgFalha + QStringLiteral("\r\n\r\n") +
+                               (z ? z->Message() : QString::fromUtf8(e.what())));
+        return;
+    }
+    if (!FFrmEnvio)
+        FFrmEnvio = new TFrmColareEnvio(contexto);
+    FGerenciadorForm->AbrirFormMDI(FFrmEnvio.data());
 }
 
 void TFrmColarePrincipal::AbrirReenviar() {

@@ -21,6 +21,7 @@
 
 class TGerenciaForm;
 class TFrmTransmitirColare;
+class TFrmColareEnvio;
 class TFrmRetransmitirColare;
 class TFrmHomologarColare;
 
@@ -46,6 +47,8 @@ public:
     QAction *mniTrocarRepresentacao;
     QAction *mniTrocarCertificado;
     QAction *mniTransmitir;
+    // The newer send framework: hidden, reached only through the action.
+    QAction *mniTransmitirNovo;
     QAction *mniReenviar;
     QAction *mniHomologar;
     QLabel *lblNomeUsuarioColare;
@@ -66,6 +69,8 @@ private:
     TContextoAnexos ContextoAnexos();
     void MontarBarraStatus();
     void AbrirTransmitir();
+    // Converts the older send record when needed, then docks "Envio".
+    void AbrirTransmitirNovo();
     void AbrirReenviar();
     void AbrirHomologar();
     void AfterShow();
@@ -84,6 +89,7 @@ private:
     TDMColarePrincipal *m_sessao = nullptr;
     TGerenciaForm *FGerenciadorForm = nullptr;
     QPointer<TFrmTransmitirColare> FFrmTransmitir;
+    QPointer<TFrmColareEnvio> FFrmEnvio;
     QPointer<TFrmRetransmitirColare> FFrmReenviar;
     QPointer<TFrmHomologarColare> FFrmHomologar;
     bool FChamadoPeloAfterShow = false;

@@ -91,6 +91,7 @@ TFrmTransmitirColare::TFrmTransmitirColare(TContextoLayoutColare contexto, QWidg
             QStringLiteral("CONTRATO"), true, true);
     NovaAba(TLayoutTransmissao::ContratoRescisao, QStringLiteral("Contrato Rescisão"), false,
             QStringLiteral("CONTRATO"), true, true);
+    NovaAbaCovid();
 
     auto *log = new QHBoxLayout(tbsLogErros);
     grdLog = new QTableView;
@@ -169,16 +170,10 @@ TFrmTransmitirColare::TAba &TFrmTransmitirColare::NovaAba(TLayoutTransmissao l, 
     cab->addWidget(a->btnListar);
     cab->addStretch();
     v->addLayout(cab);
-    a->grid = new QTableView;
-    a->grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    a->grid = NovaGrade(true);
+    a->Colunas = ColunasDe(l);
     v->addWidget(a->grid);
-    auto *rodape = new QHBoxLayout;
-    rodape->addStretch();
-    a->btnTransmitir = new QPushButton(QStringLiteral("Transmitir"));
-    a->btnFechar = new QPushButton(QStringLiteral("Fechar"));
-    rodape->addWidget(a->btnTransmitir);
-    rodape->addWidget(a->btnFechar);
-    v->addLayout(rodape);
+    Rodape(*a, v);
     pgcLayouts->addTab(a->Pagina, titulo);
 
     connect(a->btnListar, &QPushButton::clicked, this, [this, a] { Listar(*a); });
@@ -186,6 +181,140 @@ TFrmTransmitirColare::TAba &TFrmTransmitirColare::NovaAba(TLayoutTransmissao l, 
     connect(a->btnFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(a->cboEntidade, &QComboBox::activated, this, [this, a] { Filtrar(*a); });
     connect(a->grid, &QTableView::clicked, this, [this, a](const QModelIndex &i) { Marcar(*a, i); });
+    return *a;
+}
+
+void TFrmTransmitirColare::Rodape(TAba &a, QVBoxLayout *pagina) {
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch();
+    a.btnTransmitir = new QPushButton(QStringLiteral("Transmitir"));
+    a.btnFechar = new QPushButton(QStringLiteral("Fechar"));
+    rodape->addWidget(a.btnTransmitir);
+    rodape->addWidget(a.btnFechar);
+    pagina->addLayout(rodape);
+}
+
+QTableView *TFrmTransmitirColare::NovaGrade(bool marca) {
+    auto *g = new QTableView;
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (marca)
+        g->setItemDelegate(new TDelegateMarcaEnviar(g));
+    else
+        g->setItemDelegate(new TZebraDelegate(g));
+    return g;
+}
+
+std::vector<TColunaGrade> TFrmTransmitirColare::ColunasDe(TLayoutTransmissao l) {
+    using L = TLayoutTransmissao;
+    auto t = [](const char *campo, const char *titulo) {
+        return TColunaGrade{QString::fromLatin1(campo), QString::fromUtf8(titulo)};
+    };
+    switch (l) {
+    case L::LicitacaoFase1:
+    case L::LicitacaoFase2:
+    case L::Dispensa:
+    case L::Adesao: {
+        const bool dispensa = l == L::Dispensa;
+        return {t("ENVIAR", "Enviar"),
+                t("EMPRESANOME", "Entidade"),
+                t("PROCLIC", "Licitação"),
+                t(dispensa ? "PROCESSOADMINISTRATIVO" : "PROCESSO_ADMINISTRATIVO", "Proc. Admin."),
+                dispensa ? t("DATAE", "Data Edital") : t("DTENV", "Data Abertura"),
+                t("DTHOM", "Data Homologação"),
+                t("DISCR", "Objeto"),
+                t("MES", "Mês"),
+                t("ANO", "Ano"),
+                t("NUMPRO", "Numero Licitação"),
+                t("NUMLIC", "ChaveQUVA"),
+                t("CODTCE", "ChaveColare"),
+                t("ENVIOTCE", "Etapa TCE"),
+                t("DTENVIO_TCE", "Data Envio TCE")};
+    }
+    case L::ContratoInicial:
+    case L::ContratoInicialPedido:
+        // The key is the commitment's, or the order's from purchase orders.
+        return {t("ENVIAR", "Enviar"),
+                t("EMPRESANOME", "Entidade"),
+                t("PROCLIC", "Licitação"),
+                t("CODIGO", "Código"),
+                t("NUMERO_CONTRATO", "Num. Contrato"),
+                t("CODIF", "Contratado"),
+                t("CONTRATADONOME", "Nome Contratado"),
+                t("CPFCNPJ", "Doc. Contratado"),
+                t("OBJETO", "Objeto"),
+                t("NEMPG", "Num. Emp."),
+                t("MES", "Mês"),
+                t("ANO", "Ano"),
+                t("DTASSI", "Data Assinatura"),
+                t("NUMLIC", "ChaveLicitacao"),
+                t("PKEMP", "ChaveEmpenho"),
+                t("PK_CADPED", "ChaveEmpenho"),
+                t("CODTCE", "ChaveColare"),
+                t("ENVIOU_TCE", "Etapa TCE"),
+                t("DTENVIO_TCE", "Data Envio TCE")};
+    case L::ContratoAditivo:
+    case L::ContratoRescisao: {
+        const bool aditivo = l == L::ContratoAditivo;
+        return {t("ENVIAR", "Enviar"),
+                t("EMPRESANOME", "Entidade"),
+                t("CONTRATO", aditivo ? "Código" : "Contrato"),
+                t("NUMERO_CONTRATO", "Num. Contrato"),
+                t("TERMO", "Termo"),
+                t("DTLAN", aditivo ? "Data Assinatura" : "Data Recisão"),
+                t("CODIF", "Contratado"),
+                t("CONTRATADONOME", "Nome Contratado"),
+                t("CPFCNPJ", "Doc. Contratado"),
+                t("OBJETO", "Objeto"),
+                t("MES", "Mês"),
+                t("ANO", "Ano"),
+                t("NUMLIC", "ChaveLicitacao"),
+                t("CODTCE", "ChaveColare"),
+                t("ENVIOU_TCE", "Etapa TCE"),
+                t("DTENVIO_TCE", "Data Envio TCE")};
+    }
+    case L::RecDespCovid19:
+        return {{QStringLiteral("NATUREZA_RECEITA"), QStringLiteral("Natureza da Receita"), true},
+                {QStringLiteral("FONTE_RECURSO"), QStringLiteral("Fonte de Recursos"), true},
+                {QStringLiteral("TOTAL_RECEITA"), QStringLiteral("Total da Receita"), true}};
+    }
+    return {};
+}
+
+TFrmTransmitirColare::TAba &TFrmTransmitirColare::NovaAbaCovid() {
+    auto aba = std::make_unique<TAba>();
+    aba->Layout = TLayoutTransmissao::RecDespCovid19;
+    TAba *a = aba.get();
+    m_abas.push_back(std::move(aba));
+    if (!FDM->Disponivel(a->Layout))
+        return *a;
+    a->Pagina = new QWidget;
+    auto *v = new QVBoxLayout(a->Pagina);
+    auto *cab = new QHBoxLayout;
+    a->btnListar = new QPushButton(QStringLiteral("Carregar dados do Envio"));
+    cab->addWidget(a->btnListar);
+    cab->addStretch();
+    v->addLayout(cab);
+    auto painel = [&](const QString &titulo, QTableView *g) {
+        auto *rotulo = new QLabel(titulo);
+        rotulo->setAlignment(Qt::AlignCenter);
+        v->addWidget(rotulo);
+        v->addWidget(g);
+    };
+    a->grid = NovaGrade(false);
+    a->grdDespesas = NovaGrade(false);
+    a->Colunas = ColunasDe(a->Layout);
+    a->ColunasDespesas = {{QStringLiteral("NATUREZA_DESPESA"), QStringLiteral("Natureza da Despesa"), true},
+                          {QStringLiteral("FONTE_RECURSO"), QStringLiteral("Fonte de Recursos"), true},
+                          {QStringLiteral("TOTAL_EMPENHADO"), QStringLiteral("Total Empenhado"), true},
+                          {QStringLiteral("TOTAL_LIQUIDADO"), QStringLiteral("Total Liquidado"), true},
+                          {QStringLiteral("TOTAL_PAGO"), QStringLiteral("Total Pago"), true}};
+    painel(QStringLiteral("RECEITAS"), a->grid);
+    painel(QStringLiteral("DESPESAS"), a->grdDespesas);
+    Rodape(*a, v);
+    pgcLayouts->addTab(a->Pagina, QStringLiteral("Receitas/Despesas COVID-19"));
+    connect(a->btnListar, &QPushButton::clicked, this, [this, a] { ListarCovid(*a); });
+    connect(a->btnTransmitir, &QPushButton::clicked, this, [this, a] { TransmitirCovid(*a); });
+    connect(a->btnFechar, &QPushButton::clicked, this, [this] { close(); });
     return *a;
 }
 
@@ -228,6 +357,10 @@ void TFrmTransmitirColare::VincularDataSources() {
         auto *atual = TDataSetTableModel::DoGrid(a->grid);
         if (!atual || atual->DataSet() != ds)
             TDataSetTableModel::Ligar(a->grid, ds)->SetReadOnly(true);
+        ILayoutTransmissao *layout = FDM->Layout(LayoutDe(*a));
+        TClientDataSet *despesas = layout ? layout->VisualizaEnvioDespesa() : nullptr;
+        if (a->grdDespesas && despesas && !TDataSetTableModel::DoGrid(a->grdDespesas))
+            TDataSetTableModel::Ligar(a->grdDespesas, despesas)->SetReadOnly(true);
     }
 }
 
@@ -244,16 +377,27 @@ void TFrmTransmitirColare::FormShow() {
     const QString login =
         DMSessao && DMSessao->UsuarioConectado() ? DMSessao->UsuarioConectado()->Login() : QString();
     for (auto &a : m_abas) {
-        if (!a->Pagina)
+        if (!a->Pagina || !a->cboEntidade)
             continue;
         QStringList itens;
         FDM->PreencherComboEntidadesComValues(itens, a->ValoresEntidade, login, true);
         a->cboEntidade->clear();
         a->cboEntidade->addItems(itens);
     }
+    // The captions follow the year chosen when the window opens.
     if (TAba *ini = Aba(TLayoutTransmissao::ContratoInicial);
-        ini && ini->lblEmpenho && TRegrasTransmissao::ModoPedidos(cboAno->currentData().toString()))
-        ini->lblEmpenho->setText(QStringLiteral("nº Pedido"));
+        ini && TRegrasTransmissao::ModoPedidos(cboAno->currentData().toString())) {
+        if (ini->lblEmpenho)
+            ini->lblEmpenho->setText(QStringLiteral("nº Pedido"));
+        for (auto &c : ini->Colunas) {
+            if (c.Campo == QLatin1String("CODIGO"))
+                c.Titulo = QStringLiteral("Pedido");
+            else if (c.Campo == QLatin1String("NEMPG"))
+                c.Titulo = QStringLiteral("nº Pedido");
+            else if (c.Campo == QLatin1String("PKEMP") || c.Campo == QLatin1String("PK_CADPED"))
+                c.Titulo = QStringLiteral("ChavePedido");
+        }
+    }
 }
 
 bool TFrmTransmitirColare::ValidarMesAno() {
@@ -269,7 +413,23 @@ void TFrmTransmitirColare::Listar(TAba &aba) {
         return;
     FDM->ListarRegistrosEnvio(LayoutDe(aba), cboMes->currentData().toString(),
                               cboAno->currentData().toString());
+    AplicarColunas(aba.grid, aba.Colunas);
     Filtrar(aba);
+}
+
+void TFrmTransmitirColare::ListarCovid(TAba &aba) {
+    VincularDataSources();
+    FDM->ListarRegistrosEnvioRecDesCovid19();
+    AplicarColunas(aba.grid, aba.Colunas);
+    AplicarColunas(aba.grdDespesas, aba.ColunasDespesas);
+    // Both lists shown whole.
+    for (TClientDataSet *ds :
+         {&FDM->Layout(aba.Layout)->VisualizaEnvio(), FDM->Layout(aba.Layout)->VisualizaEnvioDespesa()}) {
+        if (!ds)
+            continue;
+        ds->SetFiltered(false);
+        ds->SetFilter(QString());
+    }
 }
 
 void TFrmTransmitirColare::Filtrar(TAba &aba) {
@@ -316,6 +476,9 @@ void TFrmTransmitirColare::MesAnoAlterado() {
             ativa = a.get();
             continue;
         }
+        // The pandemic lists are of the exercise: a month or year takes no part.
+        if (a->Layout == TLayoutTransmissao::RecDespCovid19)
+            continue;
         for (TLayoutTransmissao l : {a->Layout, TLayoutTransmissao::ContratoInicialPedido}) {
             if (l == TLayoutTransmissao::ContratoInicialPedido &&
                 a->Layout != TLayoutTransmissao::ContratoInicial)
@@ -327,14 +490,18 @@ void TFrmTransmitirColare::MesAnoAlterado() {
             }
         }
     }
-    if (ativa)
+    if (ativa && ativa->Layout != TLayoutTransmissao::RecDespCovid19)
         Listar(*ativa);
 }
 
+bool TFrmTransmitirColare::ConfirmarAmbiente() {
+    return TRegrasTransmissao::ConfirmarAmbiente(
+        UsuarioProgramadorOuSuporte && UsuarioProgramadorOuSuporte(), Ambiente(),
+        [](const QString &msg) { return TDialogsFactory::Confirm(msg, 1) == 6; });
+}
+
 void TFrmTransmitirColare::Transmitir(TAba &aba) {
-    if (!TRegrasTransmissao::ConfirmarAmbiente(
-            UsuarioProgramadorOuSuporte && UsuarioProgramadorOuSuporte(), Ambiente(),
-            [](const QString &msg) { return TDialogsFactory::Confirm(msg, 1) == 6; }))
+    if (!ConfirmarAmbiente())
         return;
     if (cboMes->currentIndex() < 0 || cboAno->currentIndex() < 0) {
         TDialogsFactory::Warning(QStringLiteral("Mes e Ano não podem ser vazios."));
@@ -353,6 +520,34 @@ void TFrmTransmitirColare::Transmitir(TAba &aba) {
         Listar(aba);
         return;
     }
+    const TLayoutTransmissao layout = LayoutDe(aba);
+    const QString mes = cboMes->currentData().toString();
+    const QString ano = cboAno->currentData().toString();
+    ExecutarTransmissao(
+        aba, [this, layout, mes, ano] { FDM->Transmitir(layout, mes, ano); }, [this, &aba] { Listar(aba); });
+}
+
+void TFrmTransmitirColare::TransmitirCovid(TAba &aba) {
+    if (!ConfirmarAmbiente())
+        return;
+    ILayoutTransmissao *l = FDM->Layout(aba.Layout);
+    auto vazia = [](TClientDataSet *ds) { return !ds || !ds->Active() || ds->IsEmpty(); };
+    const bool nada = vazia(&l->VisualizaEnvio()) && vazia(l->VisualizaEnvioDespesa());
+    const QString pergunta =
+        nada ? QStringLiteral(
+                   "Não foram carregados dados sobre Receitas ou Despesas referentes à Covid-19.\r\n\r\n"
+                   "Deseja transmitir mesmo assim?")
+             : QStringLiteral("Deseja transmitir os dados carregados sobre Receitas e Despesas referentes à "
+                              "Covid-19?");
+    if (TDialogsFactory::Confirm(pergunta, 1) != 6)
+        return;
+    ExecutarTransmissao(
+        aba, [this] { FDM->TransmitirRecDesCovid19(); }, [this, &aba] { ListarCovid(aba); });
+}
+
+void TFrmTransmitirColare::ExecutarTransmissao(TAba &aba, const std::function<void()> &transmitir,
+                                               const std::function<void()> &listar) {
+    Q_UNUSED(aba);
     TfrmAguardeVista::Liberar();
     TfrmAguardeVista *aguarde = TfrmAguardeVista::Instance();
     aguarde->SetMensagem(QStringLiteral("Validando a representação e chave de acesso..."));
@@ -370,14 +565,22 @@ void TFrmTransmitirColare::Transmitir(TAba &aba) {
             QApplication::processEvents();
             aguarde->SetMensagem(QStringLiteral("Transmitindo dados..."));
             aguarde->repaint();
-            FDM->Transmitir(LayoutDe(aba), cboMes->currentData().toString(),
-                            cboAno->currentData().toString());
+            transmitir();
         }
     } catch (...) {
         TfrmAguardeVista::Liberar();
-        Listar(aba);
+        MostrarColunasLog();
+        listar();
         throw;
     }
     TfrmAguardeVista::Liberar();
-    Listar(aba);
+    MostrarColunasLog();
+    listar();
+}
+
+void TFrmTransmitirColare::MostrarColunasLog() {
+    // Detail and solution stand in the memos beside the list.
+    AplicarColunas(grdLog, {{QStringLiteral("TIPO"), QStringLiteral("TIPO")},
+                            {QStringLiteral("MSG_ERRO"), QStringLiteral("MENSAGEM")},
+                            {QStringLiteral("ARQUIVO"), QStringLiteral("ARQUIVO")}});
 }

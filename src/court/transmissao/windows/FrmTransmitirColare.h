@@ -5,6 +5,7 @@
 // then lists again. A second tab shows the error log of the latest send.
 #include "court/client/session/ColareRotas.h"
 #include "court/transmissao/DMTransmitirColare.h"
+#include "court/transmissao/windows/MarcaEnviar.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 
 class TDMColarePrincipal;
 class QPlainTextEdit;
+class QVBoxLayout;
 
 class TFrmTransmitirColare : public TFrmBaseZUVGO {
     Q_OBJECT
@@ -32,7 +34,10 @@ public:
         QLabel *lblEmpenho = nullptr;
         QString CampoContrato;
         QTableView *grid = nullptr;
+        QTableView *grdDespesas = nullptr; // the pandemic tab's expense grid ("grid" holds its revenue)
         QPushButton *btnListar = nullptr, *btnTransmitir = nullptr, *btnFechar = nullptr;
+        // The columns the grid shows, in order, with their captions.
+        std::vector<TColunaGrade> Colunas, ColunasDespesas;
     };
 
     // Empty fabrica: the program's layouts. The context's session is the main window's.
@@ -57,6 +62,9 @@ public:
     QTableView *grdLog;
     QPlainTextEdit *mmoDetalhe, *mmoSolucao;
 
+    // The pandemic tab's "Carregar dados do Envio" and "Transmitir".
+    void ListarCovid(TAba &aba);
+    void TransmitirCovid(TAba &aba);
     void Listar(TAba &aba);
     void Transmitir(TAba &aba);
     void Filtrar(TAba &aba);
@@ -68,6 +76,17 @@ protected:
 private:
     TAba &NovaAba(TLayoutTransmissao l, const QString &titulo, bool licitacao, const QString &campoContrato,
                   bool termo, bool contratos);
+    TAba &NovaAbaCovid();
+    QTableView *NovaGrade(bool marca);
+    // "Transmitir" left of "Fechar" at the foot of a tab.
+    void Rodape(TAba &a, QVBoxLayout *pagina);
+    // Steps of a send shared by every tab: the wait window, the representation and token, the send,
+    // and the listing again whatever happened.
+    void ExecutarTransmissao(TAba &aba, const std::function<void()> &transmitir,
+                             const std::function<void()> &listar);
+    bool ConfirmarAmbiente();
+    void MostrarColunasLog();
+    static std::vector<TColunaGrade> ColunasDe(TLayoutTransmissao l);
     bool ValidarMesAno();
     void VincularDataSources();
     TLayoutTransmissao LayoutDe(const TAba &aba) const;

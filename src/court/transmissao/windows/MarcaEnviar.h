@@ -1,0 +1,54 @@
+#pragma once
+// The tick column of the court send grids: the zebra cell, then, over the ENVIAR cell, the picture of
+// its tick (ticked, not ticked, or none), and the column captions a grid shows over its list.
+#include "foundation/ui/ConfiguraVisual.h"
+
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+class QTableView;
+
+enum class TImagemMarca { Nenhuma, Marcado, Desmarcado, Transparente };
+
+class TImagensMarca {
+public:
+    // 16 x 16 pictures drawn once.
+    static const QPixmap &Marcado();
+    static const QPixmap &Desmarcado();
+    static const QPixmap &Transparente();
+    static const QPixmap *De(TImagemMarca m);
+};
+
+class TDelegateMarcaEnviar : public TZebraDelegate {
+    Q_OBJECT
+public:
+    // Where the picture's left edge goes: the first-send screen's rule, or the middle of the cell.
+    enum class TPosicao { Transmissao, Meio };
+    using TEscolha = std::function<TImagemMarca(const QModelIndex &)>;
+
+    // Without `escolha`: "S" (any case) ticked, "N" not ticked, anything else none.
+    TDelegateMarcaEnviar(QTableView *grid, TPosicao posicao = TPosicao::Transmissao, TEscolha escolha = {});
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+    // The picture the cell of that index gets (Nenhuma outside the tick column).
+    TImagemMarca Imagem(const QModelIndex &index) const;
+    // The rectangle the picture of a cell occupies.
+    QRect AreaImagem(const QRect &celula) const;
+
+private:
+    QTableView *m_grid;
+    TPosicao m_posicao;
+    TEscolha m_escolha;
+};
+
+// A column a grid shows: the list's field and its caption (fields the list lacks are skipped).
+struct TColunaGrade {
+    QString Campo;
+    QString Titulo;
+    bool Direita = false;
+};
+
+// Shows only the named fields of the grid's list, in that order, with their captions.
+void AplicarColunas(QTableView *grid, const std::vector<TColunaGrade> &colunas);

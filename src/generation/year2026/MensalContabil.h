@@ -1,0 +1,52 @@
+#pragma once
+// The monthly accounting files: PCT (the court's chart of accounts) and LNC (the month's journal
+// entries), and the rules of their records that the tests check one by one.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class TDmArqsBase;
+class TClientDataSet;
+
+void GeraMensalPCT(TDmArqsBase &g, const QString &mes);
+void GeraMensalLNC(TDmArqsBase &g, const QString &mes);
+
+// ---- PCT
+// The two financial/permanent indicators of an account record: the account's own (a summary account
+// has none) and the chart account's.
+struct TIndicadoresPCT {
+    QString Conta, Plano;
+};
+// The account records of a chart row: one, or two (financial, then permanent) for an account whose
+// identifier is 'X'; `identificador` null counts as none.
+QList<TIndicadoresPCT> IndicadoresPCT(const QString &balco, const QString &tipo,
+                                      const QVariant &identificador);
+// Level (1..7, 0 when the code matches none of the level columns N1..N7) and the code one level up
+// ("000000000" at the first level, "" when none).
+struct TNivelConta {
+    int Nivel = 0;
+    QString Superior;
+};
+TNivelConta NivelContaPCT(const QString &balco, const QStringList &niveis);
+// Nature: a summary account's from its group (D for 1, 3, 5, 7; C otherwise), else its own D_C.
+QString NaturezaContaPCT(const QString &balco, const QString &tipo, const QString &dc);
+
+// ---- LNC
+// Court account type of a ledger code ("01".."05") by its prefix, and the same rule as a SQL CASE.
+QString TipoContaLNC(const QString &balco);
+QString SqlTipoContaLNC(const QString &balco);
+// The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
+// the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how
+// many columns it adds.
+struct TSqlContasLNC {
+    QString Colunas, Agrupamento, Juntas;
+    int Quantidade = 0;
+};
+TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
+// Log code of an incomplete detail of the event type (the transfers share the bank accounts' 14).
+QString CodigoErroLNC(const QString &tipoEvento);
+// The detail reference of the current account-sum row of `d` for its event type (150 blanks for a type
+// without one); a row lacking one of the type's fields adds one error row naming `numControle`.
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle);

@@ -1,0 +1,196 @@
+// The conversion of the older send record: what it writes and clears, its one transaction, the
+// marker claimed by one terminal only, and the bounded, cancellable wait of another terminal.
+#include "EnvioFixture.h"
+#include "court/client/sendframework/ColareConverteLog.h"
+
+#include <QTimer>
+
+namespace {
+
+class ConverteLogTest : public EnvioTest {
+protected:
+    void SetUp() override {
+        EnvioTest::SetUp();
+        TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+-- 1: phase 1 sent in March; 2: phase 2 sent in June; 3: a court key that is not a number
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) VALUES (1, 1, 1, 1, '1/2019', '2019', 'L1', '2019-03-15 10:00:00', '123');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) VALUES (1, 2, 2, 1, '2/2019', '2019', 'L2', '2019-06-01 08:00:00', '456');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, CODTCE) VALUES (1, 3, 3, 1, '3/2019', '2019', 'L1', 'abc');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 11, 11, 1, '1/2019', 1, 'PDF', 'F-7');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 12, 12, 2, '1/2019', 1, 'pdf', 'F-15');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL) VALUES (1, 13, 13, 1, '1/2019', 1, 'PDF');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 21, 21, 1, '2/2019', 2, 'PDF', 'G-7');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 22, 22, 3, '2/2019', 2, 'PDF', 'G-1');
+)SQL"),
+                        QStringLiteral("conversao"));
+    }
+    std::unique_ptr<TColareConverteLog> Conversor(TFDConnection *c = nullptr) {
+        TContextoLayoutColare ctx = contexto;
+        if (c)
+            ctx.Conexao = c;
+        auto conv = std::make_unique<TColareConverteLog>(ctx, [this] {
+            ++janelas;
+            TProgressoConversao p;
+            p.Handler = std::shared_ptr<IProgressoHandler>(&progresso, [](IProgressoHandler *) {});
+            p.PermitirDesistir = [this](std::function<void()> f) { desistir = std::move(f); };
+            return p;
+        });
+        conv->IntervaloVerificacaoMs = 10;
+        conv->TempoLimiteEsperaMs = 2000;
+        return conv;
+    }
+    QString Marcador() {
+        return Valor("SELECT TCEMS_LICITACAO FROM CADCLI WHERE DB = 1").toString().trimmed();
+    }
+    QString Marcas(int numlic) {
+        return Valor(
+                   "SELECT COALESCE(ENVIOTCE, '') || '|' || COALESCE(CODTCE, '') || '|' || "
+                   "COALESCE(CAST(DTENVIO_TCE AS VARCHAR(30)), '') FROM CADLIC WHERE DB = 1 AND NUMLIC = :N",
+                   {{"N", numlic}})
+            .toString();
+    }
+    QString Estado() {
+        QStringList r;
+        for (int n : {1, 2, 3})
+            r << Marcas(n);
+        r << Valor(
+                 "SELECT LIST(COALESCE(NOME_ARQDIGITAL_TCE, '-'), ',') FROM (SELECT NOME_ARQDIGITAL_TCE FROM "
+                 "DOCUMENTOS_RTF WHERE DB = 1 AND PK_DOCUMENTOS_RTF < 100 ORDER BY PK_DOCUMENTOS_RTF)")
+                 .toString();
+        r << QString::number(Contar("COLARE_DADOSENVIADOS"))
+          << QString::number(Contar("COLARE_ARQUIVOSENVIADOS")) << Marcador();
+        return r.join(" ; ");
+    }
+
+    int janelas = 0;
+    std::function<void()> desistir;
+};
+
+TEST_F(ConverteLogTest, MovesBothPhasesIntoTheSendLogAndClearsTheOlderMarks) {
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->PrecisaConverter());
+    EXPECT_TRUE(conv->Converter());
+    // Phase 1 of 1 and 2, phase 2 of 2; 3 keeps its marks.
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS",
+                     "IDORIGEM = '1' AND ORIGEM = 'CADLIC' AND IDCOLARE = 123 AND MES = 3 "
+                     "AND ANO = 2019 AND CODSLP = 1 AND CODSPC = 1 AND CODAMBIENTEENVIO = 1 "
+                     "AND CODTIPOENVIO = 1 AND USUARIOLOGIN = 'Conversor' AND "
+                     "REPRESENTACAOID = -1 AND TIPORETORNO = 'JSON'"),
+              1);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "IDORIGEM = '2' AND IDCOLARE = 456 AND MES = 6"), 2);
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'").toDateTime(),
+              QDateTime(QDate(2019, 3, 15), QTime(10, 0)));
+    // Files: each under the data row of its phase.
+    const qint64 dados1 = Valor("SELECT ID FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'").toLongLong();
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS",
+                     QStringLiteral("IDDADOSENVIADOS = %1 AND TIPOARQ = '1'").arg(dados1)),
+              2);
+    EXPECT_EQ(Valor("SELECT NOMEARQ FROM COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'F-15'").toString(),
+              "ComprovantePublicacaoEdital_1_2019");
+    EXPECT_EQ(Valor("SELECT EXTENSAOARQ FROM COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'F-15'").toString(),
+              "pdf");
+    EXPECT_EQ(Valor("SELECT D.CODSLP FROM COLARE_ARQUIVOSENVIADOS A JOIN COLARE_DADOSENVIADOS D ON "
+                    "D.ID = A.IDDADOSENVIADOS WHERE A.IDCOLARE = 'G-1'")
+                  .toInt(),
+              2);
+    EXPECT_EQ(Valor("SELECT NOMEARQ FROM COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'G-1'").toString(),
+              "AtaUnica_2_2019");
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 4);
+    EXPECT_EQ(Marcas(1), "||");
+    EXPECT_EQ(Marcas(2), "||");
+    EXPECT_EQ(Marcas(3), "L1|abc|");
+    // The document without a court id is left as it was; the others are cleared.
+    EXPECT_EQ(Estado().section(" ; ", 3, 3), "-,-,-,-,-");
+    EXPECT_EQ(Marcador(), "E");
+    EXPECT_TRUE(progresso.Log.contains("Processo de conversão para nova estrutura finalizado"));
+    EXPECT_TRUE(std::any_of(progresso.Log.begin(), progresso.Log.end(),
+                            [](const QString &l) { return l.contains("\"abc\" não é numérica"); }));
+    EXPECT_EQ(progresso.Confirmar, (QList<bool>{false, true}));
+
+    // A second press finds the marker done: nothing shown, nothing written.
+    EXPECT_FALSE(conv->PrecisaConverter());
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(janelas, 1);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+}
+
+TEST_F(ConverteLogTest, AFailureHalfWayLeavesTheDatabaseAsItWasWithTheMarkerBack) {
+    const QString antes = Estado();
+    auto conv = Conversor();
+    conv->AposRegistro = [](int fase, int) {
+        if (fase == 2)
+            throw EZuvError("falha forçada");
+    };
+    EXPECT_THROW(conv->Converter(), EZuvError);
+    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(Marcador(), "");
+    // Nothing was left half-done: the next press converts everything.
+    conv->AposRegistro = nullptr;
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+}
+
+TEST_F(ConverteLogTest, OfTwoTerminalsOnlyOneConvertsAndTheOtherWaitsBounded) {
+    auto conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    auto outro = Conversor(conn2.get());
+    outro->TempoLimiteEsperaMs = 60;
+    bool outroEsgotou = false;
+    auto conv = Conversor();
+    conv->AposRegistro = [&](int fase, int linha) {
+        if (fase != 1 || linha != 1)
+            return;
+        // The other terminal presses while this one converts.
+        EXPECT_TRUE(outro->ConversaoEmAndamento());
+        try {
+            outro->Converter();
+        } catch (const EZuvError &e) {
+            outroEsgotou = e.Message().contains("não terminou");
+        }
+    };
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_TRUE(outroEsgotou);
+    EXPECT_TRUE(progresso.Log.contains(
+        "Um processo de conversão para nova estrutura foi iniciado por outro terminal."));
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Marcador(), "E");
+}
+
+TEST_F(ConverteLogTest, AWaitingTerminalGoesOnWhenTheOtherEndsOrWhenTheUserGivesUp) {
+    conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    auto conv = Conversor();
+    progresso.AoLog = [this](const QString &l) {
+        if (l.startsWith("Processo de conversão em andamento"))
+            conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'E' WHERE DB = 1");
+    };
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(progresso.Log.last(), "Processo de conversão finalizado. Acessando o sistema.");
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 0);
+
+    conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    progresso.AoLog = nullptr;
+    conv->TempoLimiteEsperaMs = 60000;
+    QTimer::singleShot(30, [this] { desistir(); });
+    EXPECT_FALSE(conv->Converter());
+    EXPECT_EQ(Marcador(), "C");
+}
+
+TEST_F(ConverteLogTest, OtherExercisesAndUsedSendLogsNeverConvert) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 1");
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(janelas, 0);
+    EXPECT_EQ(Marcador(), "");
+    EXPECT_EQ(Marcas(1), "L1|123|2019-03-15 10:00:00.0000");
+
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM) "
+                  "VALUES (1, 1, 1, 'CADLIC', '50')");
+    EXPECT_FALSE(conv->PrecisaConverter());
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(janelas, 0);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 1);
+}
+
+} // namespace

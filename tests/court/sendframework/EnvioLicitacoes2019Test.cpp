@@ -1,0 +1,205 @@
+// The 2019 bidding module: the listing by entity and month with the sent status of the send log,
+// and the phase-1 sender's document uploads to the loopback court with their inconsistencies.
+#include "EnvioFixture.h"
+
+namespace {
+
+class EnvioLicitacoes2019Test : public EnvioTest {
+protected:
+    void SetUp() override {
+        EnvioTest::SetUp();
+        dm = std::make_unique<TDMColareEnvioLicitacoes2019>(nullptr, contexto);
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-1"));
+    }
+    void TearDown() override {
+        dm.reset();
+        EnvioTest::TearDown();
+    }
+    void Listar() { dm->ListarRegistros(1, TColareLayoutsLicitacoes2019::LICITACAOFASE1, 3); }
+    void Marcar(std::initializer_list<int> numlics) {
+        for (int n : numlics) {
+            ASSERT_TRUE(dm->qryRegistros.Locate("NUMLIC", n)) << n;
+            dm->qryRegistros.Edit();
+            dm->qryRegistros.FieldByName("ENVIAR").SetAsString("S");
+            dm->qryRegistros.Post();
+        }
+    }
+    std::shared_ptr<IRespostaMetodo> Enviar(int ano = 2019) {
+        return dm->Enviar(3, ano, 1, TColareLayoutsLicitacoes2019::LICITACAOFASE1, progresso);
+    }
+    QStringList Codigos() {
+        QStringList r;
+        if (!dm->mtErros.Active())
+            return r;
+        for (dm->mtErros.First(); !dm->mtErros.Eof(); dm->mtErros.Next())
+            r << dm->mtErros.FieldByName("Codigo").AsString();
+        return r;
+    }
+    QString Situacao(int numlic) {
+        EXPECT_TRUE(dm->qryRegistros.Locate("NUMLIC", numlic));
+        return dm->qryRegistros.FieldByName("SITUACAO").AsString();
+    }
+    // A data row of the send log for the procurement.
+    void Enviado(int numlic, int ambiente, int slp = 1, const QString &origem = "CADLIC") {
+        conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODSPC, "
+                      "CODSLP, IDCOLARE, DATAENVIO) VALUES (1, :ID, :A, :O, :N, 1, :SLP, 900, '2019-03-20')",
+                      {{"ID", ++ultimoId},
+                       {"A", ambiente},
+                       {"O", origem},
+                       {"N", QString::number(numlic)},
+                       {"SLP", slp}});
+    }
+
+    std::unique_ptr<TDMColareEnvioLicitacoes2019> dm;
+    int ultimoId = 0;
+};
+
+TEST_F(EnvioLicitacoes2019Test, ListsTheMonthsProcurementsOfTheEntityWithTheirGridLayout) {
+    Listar();
+    QStringList numlics;
+    for (dm->qryRegistros.First(); !dm->qryRegistros.Eof(); dm->qryRegistros.Next())
+        numlics << dm->qryRegistros.FieldByName("NUMLIC").AsString();
+    EXPECT_EQ(numlics, (QStringList{"12", "15"}));
+    EXPECT_EQ(Situacao(12), "NÃO ENVIADO");
+    EXPECT_EQ(dm->qryRegistros.FieldByName("ENVIAR").AsString(), "N");
+    auto grade = dm->GetGridConfig("ListagemRegistros");
+    ASSERT_TRUE(grade);
+    ASSERT_EQ(grade->Colunas().size(), 14);
+    EXPECT_EQ(*grade->Coluna("SITUACAO")->Titulo, "Situação");
+    EXPECT_EQ(*grade->Coluna("DISCR")->Largura, 2000);
+    // Another layout leaves the list as it was.
+    dm->ListarRegistros(1, TColareLayoutsLicitacoes2019::LICITACAOFASE2, 4);
+    EXPECT_EQ(dm->qryRegistros.RecordCount(), 2);
+}
+
+TEST_F(EnvioLicitacoes2019Test, SentStatusComesFromTheLatestPhase1RowOfThisEnvironmentAndOriginOnly) {
+    // 12: a test-environment send and another table's row; 15: a phase-2 row and an official one twice.
+    Enviado(12, 2);
+    Enviado(12, 1, 1, "CONTRATOS");
+    Enviado(15, 1, 2);
+    Enviado(15, 1);
+    Enviado(15, 1);
+    Listar();
+    EXPECT_EQ(dm->qryRegistros.RecordCount(), 2); // no row doubled
+    EXPECT_EQ(Situacao(12), "NÃO ENVIADO");
+    EXPECT_EQ(Situacao(15), "ENVIADO");
+}
+
+TEST_F(EnvioLicitacoes2019Test, SendUploadsBothDocumentsLogsThemAndWarnsTheDataIsNotSent) {
+    Listar();
+    Marcar({12});
+    auto r = Enviar();
+    EXPECT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+    const auto up = Uploads();
+    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(up[0].Partes.size(), 1u);
+    EXPECT_EQ(up[0].Partes[0].filename, "Edital_12_2019.pdf");
+    EXPECT_EQ(up[0].Partes[0].content, "%PDF-edital");
+    EXPECT_EQ(up[1].Partes[0].filename, "ComprovantePublicacaoEdital_12_2019.pdf");
+    EXPECT_EQ(up[0].Cabecalho("Authorization"), "token-abc");
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS",
+                     "DB = 1 AND ORIGEM = 'CADLIC' AND IDORIGEM = '12' AND "
+                     "CODAMBIENTEENVIO = 1 AND IDCOLARE = 'ARQ-1' AND TIPOARQ = '1' AND "
+                     "CODSPC = 1 AND CODSLP = 1 AND MES = 3 AND ANO = 2019"),
+              2);
+    EXPECT_EQ(Valor("SELECT NOMEARQ FROM COLARE_ARQUIVOSENVIADOS WHERE TIPODOC = '15'").toString(),
+              "ComprovantePublicacaoEdital_12_2019.pdf");
+    EXPECT_EQ(Valor("SELECT EXTENSAOARQ FROM COLARE_ARQUIVOSENVIADOS WHERE TIPODOC = '7'").toString(),
+              ".pdf");
+    EXPECT_EQ(Valor("SELECT REPRESENTACAOID FROM COLARE_ARQUIVOSENVIADOS WHERE TIPODOC = '7'").toInt(), 5);
+    // No data row: the data stage is a warning, not a silent success.
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 0);
+    EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.005"});
+    EXPECT_EQ(dm->mtErros.FieldByName("Nivel").AsString(), "Aviso");
+    EXPECT_TRUE(progresso.Log.contains("Iniciando conversão dos dados...."));
+    EXPECT_EQ(progresso.Log.last(), "");
+    EXPECT_TRUE(progresso.Log.contains("Fim do envio dos dados da Licitação Fase 1..."));
+    EXPECT_EQ(progresso.Total.last(), "1 de 1");
+    // The list is back, unticked.
+    EXPECT_EQ(dm->qryRegistros.RecordCount(), 2);
+    EXPECT_EQ(dm->qryRegistros.FieldByName("ENVIAR").AsString(), "N");
+
+    // Again: both documents are in the file log, nothing goes up.
+    colare->Limpar();
+    progresso.Log.clear();
+    Marcar({12});
+    Enviar();
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_TRUE(
+        progresso.Log.contains("Edital já enviado anteriormente, não será feito um novo envio do Edital."));
+    EXPECT_TRUE(progresso.Log.contains(
+        "Comprovante já enviado anteriormente, não será feito um novo envio do Comprovante."));
+    EXPECT_TRUE(progresso.Log.contains("Iniciando conversão dos dados...."));
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 2);
+}
+
+TEST_F(EnvioLicitacoes2019Test, AnUploadOfTheTestEnvironmentDoesNotCountForTheOfficialOne) {
+    for (int tipo : {7, 15})
+        conn->ExecSQL(
+            "INSERT INTO COLARE_ARQUIVOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, TIPOARQ, "
+            "TIPODOC) VALUES (1, :ID, 2, 'CADLIC', '12', '1', :T)",
+            {{"ID", tipo}, {"T", QString::number(tipo)}});
+    Listar();
+    Marcar({12});
+    Enviar();
+    EXPECT_EQ(Uploads().size(), 2u);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "CODAMBIENTEENVIO = 1"), 2);
+}
+
+TEST_F(EnvioLicitacoes2019Test, InconsistenciesStopOnlyTheirProcurement) {
+    struct TCaso {
+        const char *nome;
+        std::function<void()> preparar;
+        int ano;
+        QStringList codigos;
+        std::size_t uploads;
+    } casos[] = {
+        {"missing edital", [] {}, 2019, {"LF1-T-000.005", "LF1-V-000.002"}, 2u},
+        {"before 2019", [] {}, 2018, {"LF1-V-000.001", "LF1-V-000.001"}, 0u},
+        {"court refuses the edital",
+         [this] {
+             colare->Programar("POST", "/recepcao/arquivo/upload",
+                               TRespostaColare::Erro400("arquivo inválido"));
+         },
+         2019,
+         {"LF1-T-000.003", "LF1-V-000.002"},
+         1u},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-1"));
+        conn->ExecSQL("DELETE FROM COLARE_ARQUIVOSENVIADOS");
+        c.preparar();
+        Listar();
+        Marcar({12, 15});
+        Enviar(c.ano);
+        QStringList codigos = Codigos();
+        // 12 first; 15 has no edital.
+        EXPECT_EQ(codigos, c.codigos);
+        EXPECT_EQ(Uploads().size(), c.uploads);
+    }
+    // The refused upload's technical data is the court's reply.
+    ASSERT_TRUE(dm->mtErros.Locate("Codigo", "LF1-T-000.003"));
+    EXPECT_TRUE(dm->mtErros.FieldByName("Mensagem")
+                    .AsString()
+                    .contains("Dados técnicos: \r\n{\"message\":\"arquivo inv"))
+        << dm->mtErros.FieldByName("Mensagem").AsString().toStdString();
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+}
+
+TEST_F(EnvioLicitacoes2019Test, NothingTickedOrAlreadySentIsRefused) {
+    Listar();
+    auto r = Enviar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_EQ(r->GetMensagem(), "Não existem registros para serem enviados.");
+    Enviado(12, 1);
+    Listar();
+    Marcar({12});
+    r = Enviar();
+    EXPECT_EQ(r->GetMensagem(), "Não existem registros para serem enviados.");
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_TRUE(progresso.Log.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// The send windows offscreen: the outer window's choices embed the 2019 bidding window, which lists,
+// filters, ticks, sends to the loopback court and shows the inconsistencies.
+#include "court/client/sendframework/windows/FrmColareEnvio.h"
+#include "EnvioFixture.h"
+#include "court/transmissao/windows/MarcaEnviar.h"
+#include "foundation/ui/DataSetTableModel.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class FrmColareEnvioTest : public EnvioTest {
+protected:
+    std::unique_ptr<TFrmColareEnvio> Janela(bool programador = false) {
+        auto f = std::make_unique<TFrmColareEnvio>(
+            contexto, nullptr, [programador] { return programador; },
+            [] { return TColareAmbiente::Oficial; });
+        f->show();
+        // The choices are made right after showing.
+        for (int i = 0; i < 200 && f->cboAno->isEnabled(); ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(f->cboAno->isEnabled());
+        return f;
+    }
+    static void Escolher(QComboBox *c, int i) {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    TFrmColareEnvioLicitacoes2019 *Licitacoes(TFrmColareEnvio &f) {
+        Escolher(f.cboMes, 2);
+        Escolher(f.cboPrestacaoContas,
+                 f.cboPrestacaoContas->findText("Licitações, Dispensas e Adesão a Registro de Preços"));
+        return qobject_cast<TFrmColareEnvioLicitacoes2019 *>(f.Gerenciador()->UltimoFormAberto());
+    }
+    static void Listar(TFrmColareEnvioLicitacoes2019 *l) {
+        Escolher(l->cboEntidade, l->ValoresEntidade.indexOf("1"));
+        l->grpTipoPrestacao->button(0)->click();
+    }
+    static int Linhas(QTableView *g) { return TDataSetTableModel::DoGrid(g)->rowCount(); }
+    static void Clicar(TFrmColareEnvioLicitacoes2019 *l, int numlic) {
+        auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
+        ASSERT_TRUE(m->DataSet()->Locate("NUMLIC", numlic));
+        const QModelIndex i = m->index(m->CurrentRow(), m->ColumnOf("ENVIAR"));
+        l->grdRegistros->setCurrentIndex(i);
+        emit l->grdRegistros->clicked(i);
+    }
+};
+
+TEST_F(FrmColareEnvioTest, ChoicesEmbedTheBiddingWindowOnlyFor2019Procurements) {
+    auto f = Janela(true);
+    EXPECT_TRUE(f->pnlAviso->isVisibleTo(f.get()));
+    EXPECT_EQ(f->cboPrestacaoContas->count(), 2);
+    EXPECT_EQ(f->cboAno->currentText(), "2019");
+    EXPECT_EQ(f->cboMes->count(), 12);
+    // The pandemic kind opens nothing.
+    Escolher(f->cboPrestacaoContas, 1);
+    EXPECT_EQ(f->Gerenciador()->UltimoFormAberto(), nullptr);
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->MesPrestacao(), 3);
+    EXPECT_EQ(l->AnoPrestacao(), 2019);
+    EXPECT_EQ(l->LayoutPrestacao(), TColareLayouts::Licitacoes);
+    EXPECT_EQ(l->grpTipoPrestacao->buttons().size(), 10);
+    // The same choice keeps it; another kind keeps it too, and it still hears the month.
+    Escolher(f->cboPrestacaoContas, f->cboPrestacaoContas->currentIndex());
+    EXPECT_EQ(f->Gerenciador()->UltimoFormAberto(), l);
+    Escolher(f->cboPrestacaoContas, f->cboPrestacaoContas->findText("Receitas e Despesas Covid-19"));
+    EXPECT_EQ(f->Gerenciador()->UltimoFormAberto(), l);
+    Escolher(f->cboMes, 4);
+    EXPECT_EQ(l->MesPrestacao(), 5);
+    EXPECT_EQ(l->LayoutPrestacao(), TColareLayouts::RecDesCovid19);
+    // "Fechar" of the embedded window closes the outer one.
+    QPointer<TFrmColareEnvio> outer(f.get());
+    Escolher(f->cboPrestacaoContas,
+             f->cboPrestacaoContas->findText("Licitações, Dispensas e Adesão a Registro de Preços"));
+    l = qobject_cast<TFrmColareEnvioLicitacoes2019 *>(f->Gerenciador()->UltimoFormAberto());
+    l->btnFechar->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FrmColareEnvioTest, ListFiltersTicksAndSendShowsTheInconsistencies) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    auto f = Janela();
+    EXPECT_FALSE(f->pnlAviso->isVisibleTo(f.get()));
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    ASSERT_EQ(Linhas(l->grdRegistros), 2);
+    auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
+    EXPECT_EQ(m->headerData(m->ColumnOf("SITUACAO"), Qt::Horizontal, Qt::DisplayRole).toString(), "Situação");
+    // The text filter over the visible columns.
+    l->edtFiltro->setText("15/2019");
+    emit l->edtFiltro->returnPressed();
+    EXPECT_EQ(Linhas(l->grdRegistros), 1);
+    l->edtFiltro->clear();
+    l->btnFiltro->click();
+    // "Enviados" shows none.
+    l->grpFiltro->button(1)->click();
+    EXPECT_EQ(Linhas(l->grdRegistros), 0);
+    l->grpFiltro->button(0)->click();
+    ASSERT_EQ(Linhas(l->grdRegistros), 2);
+
+    Clicar(l, 12);
+    auto *d = static_cast<TDelegateMarcaEnviar *>(l->grdRegistros->itemDelegate());
+    m->DataSet()->Locate("NUMLIC", 12);
+    EXPECT_EQ(d->Imagem(m->index(m->CurrentRow(), m->ColumnOf("ENVIAR"))), TImagemMarca::Marcado);
+    Clicar(l, 15);
+    Clicar(l, 15); // and off again
+    l->btnEnviar->click();
+    EXPECT_EQ(Uploads().size(), 2u);
+    // The warning that the data stage is not sent.
+    EXPECT_EQ(l->lblTotalErros->text(), "Total de inconsistências: 1");
+    EXPECT_EQ(l->pgcEnvio->currentWidget(), l->tbsLogErros);
+    EXPECT_EQ(Linhas(l->grdErros), 1);
+    auto *me = TDataSetTableModel::DoGrid(l->grdErros);
+    EXPECT_TRUE(l->grdErros->isColumnHidden(me->ColumnOf("Mensagem")));
+    EXPECT_FALSE(l->grdErros->isColumnHidden(me->ColumnOf("Codigo")));
+    EXPECT_TRUE(l->mmoMensagem->toPlainText().contains("não foram enviados ao Colare"))
+        << l->mmoMensagem->toPlainText().toStdString();
+    EXPECT_TRUE(dialogos->Registros().isEmpty());
+}
+
+TEST_F(FrmColareEnvioTest, NothingTickedIsAnErrorBoxAndTheManagerWantsABaseWindowAsOwner) {
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    Listar(l);
+    l->btnEnviar->click();
+    ASSERT_GT(dialogos->Count(), 0);
+    EXPECT_EQ(dialogos->Last().Text, "Não existem registros para serem enviados.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_EQ(l->lblTotalErros->text(), "Total de inconsistências: 0");
+
+    QObject dono;
+    QWidget pai;
+    try {
+        TColareGerenciaFormEnvio g(&dono, &pai, {});
+        FAIL();
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Owner deve ser um form base.");
+    }
+}
+
+} // namespace
