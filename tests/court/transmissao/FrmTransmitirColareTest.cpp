@@ -188,9 +188,11 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
 
 TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheWaiverAndPandemicTabs) {
     auto f = Janela();
-    ASSERT_EQ(f->pgcLayouts->count(), 2);
+    ASSERT_EQ(f->pgcLayouts->count(), 4);
     EXPECT_EQ(f->pgcLayouts->tabText(0), "Dispensa e Inexigibilidade");
-    EXPECT_EQ(f->pgcLayouts->tabText(1), "Receitas/Despesas COVID-19");
+    EXPECT_EQ(f->pgcLayouts->tabText(1), "Adesão a Registro de Preço");
+    EXPECT_EQ(f->pgcLayouts->tabText(2), "Contrato Inicial");
+    EXPECT_EQ(f->pgcLayouts->tabText(3), "Receitas/Despesas COVID-19");
     auto *covid = f->Aba(TLayoutTransmissao::RecDespCovid19);
     ASSERT_NE(covid, nullptr);
     EXPECT_EQ(covid->btnListar->text(), "Carregar dados do Envio");
