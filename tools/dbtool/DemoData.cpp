@@ -624,6 +624,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilConsulta(c, ano);
     FillContabilDispensa(c, ano);
     FillContabilLicitacao(c, ano);
+    FillContabilContratos(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);

@@ -307,7 +307,7 @@ void TDMLayoutColare::AdicionarErro(const QString &Tipo, const QString &Msg, con
     ContarErro(Tipo, Msg, Detalhe, Solucao, getSiglaLayout());
 }
 
-QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &texto) {
+QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &texto, const TDicaErro412 &dica) {
     std::optional<TJson> retorno;
     try {
         retorno = TColareJson::Ler(texto);
@@ -333,9 +333,19 @@ QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &text
                                                         ? schema["pointer"]
                                                         : TJson());
             }
-            linhas << QStringLiteral("Mensagem: ") +
-                          TColareJson::Escrever(e.is_object() && e.contains("message") ? e["message"]
-                                                                                       : TJson());
+            const TJson mensagem = e.is_object() && e.contains("message") ? e["message"] : TJson();
+            linhas << QStringLiteral("Mensagem: ") + TColareJson::Escrever(mensagem);
+            const TJson *ponteiro = nullptr;
+            if (e.is_object() && e.contains("schema") && e["schema"].is_object() &&
+                e["schema"].contains("pointer"))
+                ponteiro = &e["schema"]["pointer"];
+            auto comoTexto = [](const TJson *v) {
+                return !v || v->is_null() ? QString()
+                       : v->is_string()   ? QString::fromStdString(v->get<std::string>())
+                                          : TColareJson::Escrever(*v);
+            };
+            if (auto d = dica ? dica(comoTexto(ponteiro), comoTexto(&mensagem)) : std::nullopt)
+                linhas << QStringLiteral("Solução: ") + *d;
             linhas << kTracos << QString();
         }
     } else if (status == 412 || status == 400) {
@@ -357,7 +367,10 @@ void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
         } catch (const EColareJson &) {
         }
     }
-    const QStringList linhas = LinhasErroProtocolo(status, texto);
+    const QStringList linhas =
+        LinhasErroProtocolo(status, texto, [this](const QString &ponteiro, const QString &mensagem) {
+            return SolucaoErro412(ponteiro, mensagem);
+        });
 
     const TTextosLayout &t = Textos();
     AdicionarErro(QStringLiteral("E"), t.TituloLeitor, linhas.join(kLineBreak), t.SolucaoLeitor);
@@ -476,36 +489,49 @@ std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosLicitacao(int numlic, const
         {{QStringLiteral("NUMLIC"), numlic}});
 }
 
-void TDMLayoutColare::EnviarDocumentosLicitacao(
-    int numlic, const QString &codigos, bool primeiro,
-    const std::function<QString(int, int, const QString &)> &nome) {
-    auto q = DocumentosLicitacao(numlic, codigos);
+void TDMLayoutColare::EnviarDocumentos(TFDQuery &q, const QString &campoId, bool primeiro, bool forcar,
+                                       const std::function<QString(int)> &nome,
+                                       const std::function<void(const QString &)> &gravar) {
     int linha = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
+    for (q.First(); !q.Eof(); q.Next()) {
         ++linha;
-        if (!q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed().isEmpty() ||
-            q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull()) {
+        const bool enviado = !q.FieldByName(campoId).AsString().trimmed().isEmpty();
+        if ((enviado && !forcar) || q.FieldByName(QStringLiteral("ARQDIGITAL")).IsNull()) {
             if (primeiro)
                 break;
             continue;
         }
-        const QString chave =
-            q->FieldByName(QStringLiteral("CHAVE")).AsString().replace(QLatin1Char('/'), QLatin1Char('_'));
         const QString caminho =
-            GravarTemporario(nome(linha, q->FieldByName(QStringLiteral("CODIGO_TCE")).AsInteger(), chave),
-                             q->FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+            GravarTemporario(nome(linha), q.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
         QString id;
         EnviarPDF(caminho, id);
         if (!id.trimmed().isEmpty())
+            gravar(id);
+        if (primeiro)
+            break;
+    }
+}
+
+void TDMLayoutColare::EnviarDocumentosLicitacao(
+    int numlic, const QString &codigos, bool primeiro,
+    const std::function<QString(int, int, const QString &)> &nome) {
+    auto q = DocumentosLicitacao(numlic, codigos);
+    EnviarDocumentos(
+        *q, QStringLiteral("NOME_ARQDIGITAL_TCE"), primeiro, false,
+        [&](int linha) {
+            const QString chave = q->FieldByName(QStringLiteral("CHAVE"))
+                                      .AsString()
+                                      .replace(QLatin1Char('/'), QLatin1Char('_'));
+            return nome(linha, q->FieldByName(QStringLiteral("CODIGO_TCE")).AsInteger(), chave);
+        },
+        [&](const QString &id) {
             Conexao()->ExecSQL(
                 QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
                                "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
                 {{QStringLiteral("ID"), id},
                  {QStringLiteral("DB"), DB()},
                  {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
-        if (primeiro)
-            break;
-    }
+        });
 }
 
 TArquivoPDFColare TDMLayoutColare::ArquivoPDF(TClientDataSet &q) {
@@ -638,8 +664,15 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
         try {
             SalvarIdColare(chave, id);
         } catch (const std::exception &e) {
-            AdicionarErro(QStringLiteral("E"), t.MsgSalvarId,
-                          DetalheRegistro(t.DetalheSalvarId, RotuloRegistro(q), e), t.Solucao);
+            // The court holds the record already: its id must not be lost, or the next run sends again.
+            AdicionarErro(
+                QStringLiteral("E"), t.MsgSalvarId,
+                DetalheRegistro(t.DetalheSalvarId, RotuloRegistro(q), e) + kLineBreak +
+                    QStringLiteral("O Colare já guarda este registro com o ID %1, que não foi gravado "
+                                   "no banco de dados (o ID está no log do envio). Não envie o "
+                                   "registro de novo: informe este ID ao suporte.")
+                        .arg(id),
+                t.Solucao);
         }
         try {
             InserirLogDB(Mes, Ano, id, chave, TabelaQUVA(q),

@@ -156,7 +156,11 @@ public:
     // The protocol-error reader: the court's errors as lines, one error row, the error window.
     void RESTRequestHTTPProtocolError(TRESTRequest &Sender);
     // The lines the reader shows for an error reply of that status and text.
-    static QStringList LinhasErroProtocolo(int status, const QString &texto);
+    // `dica` gives the guidance written as "Solução: " under an error of a 412 list (pointer and
+    // message as the court sent them); none writes no such line.
+    using TDicaErro412 =
+        std::function<std::optional<QString>(const QString &ponteiro, const QString &mensagem)>;
+    static QStringList LinhasErroProtocolo(int status, const QString &texto, const TDicaErro412 &dica = {});
 
 protected:
     // ---- hooks of a member
@@ -185,6 +189,13 @@ protected:
     virtual void SalvarIdColare(const QString &chave, const QString &id) = 0;
     // The stored homologation PDF of the row (Nulo when there is none).
     virtual TArquivoPDFColare PDFHomologacao(const QString &chave) = 0;
+    // The guidance written as "Solução: " under each error of a 412 list (pointer and message as the
+    // court sent them); none writes no such line.
+    virtual std::optional<QString> SolucaoErro412(const QString &ponteiro, const QString &mensagem) const {
+        (void)ponteiro;
+        (void)mensagem;
+        return std::nullopt;
+    }
 
     // ---- shared pieces for members
     void AdicionarErro(const QString &Tipo, const QString &Msg, const QString &Detalhe,
@@ -225,6 +236,12 @@ protected:
     static TArquivoPDFColare ArquivoPDF(TClientDataSet &q);
     // The court file id of the first such document; empty when none.
     QString ObterIdPDFLicitacao(int numlic, const QString &codigos);
+    // Uploads the documents of an open query (columns ARQDIGITAL and the id column) that have no court
+    // file id yet, or every one with `forcar`; only the first row with `primeiro`. `nome` gives the file
+    // name of a row (its position from 1), `gravar` stores the id returned.
+    void EnviarDocumentos(TFDQuery &q, const QString &campoId, bool primeiro, bool forcar,
+                          const std::function<QString(int linha)> &nome,
+                          const std::function<void(const QString &id)> &gravar);
     // The LOG_DB row of the user "COLARE".
     void GravarLogDB(const QString &acao, const QString &tabela, const QString &log);
     // Writes the bytes into the run's private folder under the name; the full path.

@@ -1,5 +1,8 @@
 #include "court/layouts/MembrosColare.h"
 
+#include "court/layouts/DMAdesaoRegistroPreco.h"
+#include "court/layouts/DMContratoInicial.h"
+#include "court/layouts/DMContratoInicialPedido.h"
 #include "court/layouts/DMDispensa.h"
 #include "court/layouts/DMLicitacaoFase1.h"
 #include "court/layouts/DMLicitacaoFase2.h"
@@ -14,6 +17,12 @@ std::unique_ptr<TDMLayoutColare> CriarMembroColare(TMembroColare m, const TConte
         return std::make_unique<TDMLicitacaoFase2>(nullptr, contexto);
     case TMembroColare::Dispensa:
         return std::make_unique<TDMDispensa>(nullptr, contexto);
+    case TMembroColare::Adesao:
+        return std::make_unique<TDMAdesaoRegistroPreco>(nullptr, contexto);
+    case TMembroColare::ContratoInicial:
+        return std::make_unique<TDMContratoInicial>(nullptr, contexto);
+    case TMembroColare::ContratoInicialPedido:
+        return std::make_unique<TDMContratoInicialPedido>(nullptr, contexto);
     case TMembroColare::Retificacao:
         return std::make_unique<TDMRetificacao>(nullptr, contexto);
     case TMembroColare::RecDespCovid19:

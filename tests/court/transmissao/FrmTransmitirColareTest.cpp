@@ -188,11 +188,11 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
 
 TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverAndPandemicTabs) {
     auto f = Janela();
-    ASSERT_EQ(f->pgcLayouts->count(), 4);
-    EXPECT_EQ(f->pgcLayouts->tabText(0), "Licitação Fase 1");
-    EXPECT_EQ(f->pgcLayouts->tabText(1), "Licitação Fase 2");
-    EXPECT_EQ(f->pgcLayouts->tabText(2), "Dispensa e Inexigibilidade");
-    EXPECT_EQ(f->pgcLayouts->tabText(3), "Receitas/Despesas COVID-19");
+    const QStringList abas = {"Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexigibilidade",
+                              "Adesão a Registro de Preço", "Contrato Inicial", "Receitas/Despesas COVID-19"};
+    for (int i = 0; i < abas.size(); ++i)
+        EXPECT_EQ(f->pgcLayouts->tabText(i), abas[i]);
+    ASSERT_EQ(f->pgcLayouts->count(), abas.size());
     auto *covid = f->Aba(TLayoutTransmissao::RecDespCovid19);
     ASSERT_NE(covid, nullptr);
     EXPECT_EQ(covid->btnListar->text(), "Carregar dados do Envio");

@@ -1,0 +1,53 @@
+#pragma once
+// SQL pieces the two initial-contract layouts share (internal to them).
+#include <QString>
+
+namespace ContratoInicialSql {
+
+// The list's tick columns: ENVIAR, or HOMOLOGAR with the court's reference month, year and receipt.
+inline QString Marcas(bool naoHomologados) {
+    return naoHomologados
+               ? QStringLiteral("CAST('N' AS CHAR(1)) AS HOMOLOGAR, CAST(NULL AS VARCHAR(2)) AS MESREF, "
+                                "CAST(NULL AS VARCHAR(4)) AS ANOREF, CAST(NULL AS VARCHAR(100)) AS RECIBO, ")
+               : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
+}
+
+inline QString EmpresaNome() {
+    return QStringLiteral("CAST(E.EMPRESA || ' - ' || COALESCE(E.NOME, '') AS VARCHAR(94)) AS EMPRESANOME, ");
+}
+
+// A procurement (alias L) already sent to the court as phase 2, waiver or adhesion, and ready for
+// contracts; `maiusculas` compares the send flag upper-cased.
+inline QString ProcessoEnviado(bool maiusculas = false) {
+    return QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND %1 IN ('L2', 'DI', 'AD') "
+                          "AND (L.COMP = '3' OR LOWER(COALESCE(L.CHAMADAPUB, 'N')) = 's') ")
+        .arg(maiusculas ? QStringLiteral("UPPER(L.ENVIOTCE)") : QStringLiteral("L.ENVIOTCE"));
+}
+
+// The procurement (alias L) counts as global when its judgement criterion says so.
+inline QString Global() {
+    return QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLOBAL%'");
+}
+
+// The procurement's columns of a record (aliases L and M).
+inline QString ColunasProcesso() {
+    return QStringLiteral(
+        "L.NUMLIC, L.PROCLIC, M.DESCMODLEI, L.REGISTROPRECO, L.CARONA, L.CODTCE AS LICCODTCE, "
+        "L.ESPECIETCE, L.ESPECIETCE_NRO, L.DISCR9, L.PRAZOEXTP, L.PRAZOEX, "
+        "L.JUSTIFCONTRATACAOTCE, L.DISCR7, ");
+}
+
+// The entity's persons responsible for commitments.
+inline QString ResponsaveisEntidade() {
+    return QStringLiteral("SELECT CPF AS NUMEROCPF, 2 AS CODTIPORESPONSABILIDADE FROM RESPONSAVEIS "
+                          "WHERE DB = :DB AND EMPRESA = :EMPRESA AND LOWER(RESP_EMP) = 's' ORDER BY CODIGO");
+}
+
+// The supplier's certificates, the most recent first.
+inline QString Certidoes(const QString &condicao) {
+    return QStringLiteral("SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND %1 "
+                          "ORDER BY DATAEMICRC DESC NULLS LAST, CODCRC DESC")
+        .arg(condicao);
+}
+
+} // namespace ContratoInicialSql

@@ -1,0 +1,198 @@
+// The price-registry adhesion layout on the fixture database and the loopback court: the lists, the
+// body, its six messages and the write-back.
+#include "court/layouts/DMAdesaoRegistroPreco.h"
+#include "LayoutFixture.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+// Adhesion 200 to the registry of the state (supplier 420) with two items of supplier 300 and the
+// entity's quotations; adhesion 210 with none of its data.
+const char *const kFixturaAdesao = R"SQL(
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 4, 4, 'PREGÃO PRESENCIAL');
+INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, CODCIDADE) VALUES (1, 420, 420, 'Estado de Goiás', '01.409.580/0001-38', '01', '5208707');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, NUMPRO, DATAE, DTENV, CODMOD, MODLIC, COMP, CARONA, ESPECIETCE, DISCR, DISCR7, PRAZOEXTP, PRAZOEX, FORMAPARTICIPACAO, DTAUDIENCIAPUBLIC_TCE, CODIF_ORGAO_CARONA, ESPECIETCE_ORGAO_CARONA, ANO_ORGAO_CARONA, PROCLIC_ORGAO_CARONA, DT_ATA_ORGAO_CARONA, JULGAMENTOP_DTDOC_TCE)
+  VALUES (1, 200, 200, 1, '000200/21', '200', '2021', '2021', 45, '2021-02-01', '2021-02-15', 4, 'PP01', '3', 's', 4, 'Adesão de medicamentos', 'MENOR PRECO UNITARIO', 'M', 12, 'órgão não-participante', '2021-01-20', 420, 2, '2020', '77/2020', '2020-11-30', '2021-11-30');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, MODLIC, COMP, CARONA, ESPECIETCE)
+  VALUES (1, 210, 210, 1, '000210/21', '2021', '2021-03-01', 4, 'PP01', '3', 'S', 0);
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, MODLIC, COMP, CARONA, ESPECIETCE)
+  VALUES (1, 220, 220, 1, '000220/21', '2021', '2021-04-01', 4, 'PP01', '3', 'S', 1);
+INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, NUMLIC, SESSAO) VALUES (1, 200, 200, 1);
+INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, NUMLIC, SESSAO) VALUES (1, 210, 210, 1);
+INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, NUMLIC, SESSAO) VALUES (1, 220, 220, 1);
+INSERT INTO CADORC (DB, ID_CADORC, NUMORC, DTORC) VALUES (1, 950, '5/2021', '2021-01-05');
+INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, VATOMED1, FICHA, ID_CADORC, ITEMORC) VALUES (1, 2001, 200, 1, 'P1', 50, 125, 7, 950, 1);
+INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, VATOMED1, FICHA, ID_CADORC, ITEMORC) VALUES (1, 2002, 200, 2, 'P2', 4, 80, 7, 950, 2);
+INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1) VALUES (1, 2101, 210, 1, 'P1', 1);
+INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1) VALUES (1, 2201, 220, 1, 'P1', 1);
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 1, 1, 1, 'F');
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 1, 2, 2, 'F');
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM) VALUES (1, 210, 1, 1, 1);
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM) VALUES (1, 220, 1, 1, 1);
+INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2001, 200, 300, 1, 'C', '1', 1, 2.4);
+INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2002, 200, 300, 2, 'c', '1', 1, 19.9);
+INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2003, 200, 301, 2, 'C', '2', 1, 21);
+INSERT INTO ICADORC (DB, ID_CADORC, ITEM, QTD) VALUES (1, 950, 1, 50);
+INSERT INTO ICADORC (DB, ID_CADORC, ITEM, QTD) VALUES (1, 950, 2, 4);
+INSERT INTO VCADORC (DB, ID_CADORC, ITEM, CODIF, VLRUNI, VLRTOT) VALUES (1, 950, 1, 300, 2.5, 125);
+INSERT INTO VCADORC (DB, ID_CADORC, ITEM, CODIF, VLRUNI, VLRTOT) VALUES (1, 950, 1, 301, 2.7, 135);
+INSERT INTO VCADORC (DB, ID_CADORC, ITEM, CODIF, VLRUNI, VLRTOT) VALUES (1, 950, 2, 300, 0, 0);
+INSERT INTO VCADORC (DB, ID_CADORC, ITEM, CODIF, VLRUNI, VLRTOT) VALUES (1, 950, 2, 301, 21, 84);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 20, 'Termo de adesão', 24);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 21, 'Publicação da adesão', 28);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 22, 'Pesquisa de preços', 26);
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) VALUES (1, 960, 20, '200/2021', 200, 'PDF', x'255044462D61646573616F');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 961, 22, '200/2021', 200, 'pdf', 'PESQ-7');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 962, 21, '200/2021', 200, 'PDF', 'PUBAD-1', x'25504446');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) VALUES (1, 963, 20, '210/2021', 210, 'PDF', x'255044462D323130');
+INSERT INTO PUBLICLIC (DB, PK_PUBLICLIC, NUMLIC, DTPUB, TIPOPUBL, NOMPUBL) VALUES (1, 20, 200, '2021-01-22', 'DOE - Diário Oficial do Estado', 'DOE');
+INSERT INTO PUBLICLIC (DB, PK_PUBLICLIC, NUMLIC, DTPUB, TIPOPUBL, NOMPUBL) VALUES (1, 21, 200, '2021-01-23', 'Rádio', 'Rádio Cultura');
+INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 302, 'AD - 1 Pesquisa de preços');
+INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 301, 'ad - 5 adesão a registro de preços');
+INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 303, 'AD - 9 outra fase');
+INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 302, '02- COTAÇÃO DE PREÇOS');
+INSERT INTO PARECERLIC (DB, CODPARECER, NUMLIC, PARECERDT, PARECER, PARECERRESP, PARECERRESPDOC, PARECERRESPTPDOC) VALUES (1, 20, 200, '2021-01-18', 'T', 'Ana Jurista', 'OAB-GO 1234', 'O');
+INSERT INTO RECURSOLIC (DB, NUMLIC, TRANSFCONV_EST, TRANSFCONV_FED) VALUES (1, 200, 'S', 'N');
+)SQL";
+
+class DMAdesaoRegistroPrecoTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixturaAdesao), QStringLiteral("adesao"));
+        temporaria = tmp.filePath("temp");
+        QDir().mkpath(temporaria);
+        qputenv("TMPDIR", temporaria.toLocal8Bit());
+        dm = std::make_unique<TDMAdesaoRegistroPreco>(nullptr, contexto);
+        dm->SetAddLog(
+            [this](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+                erros.push_back({t, m, d, s, a});
+            });
+    }
+    void TearDown() override {
+        dm.reset();
+        qunsetenv("TMPDIR");
+        LayoutTest::TearDown();
+    }
+    QStringList Numlics(TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName("NUMLIC").AsString();
+        return r;
+    }
+    std::unique_ptr<TDMAdesaoRegistroPreco> dm;
+    QString temporaria;
+};
+
+TEST_F(DMAdesaoRegistroPrecoTest, TheListsHoldTheAdhesionsByTheirCourtIdAndMonth) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // Not 15 (a waiver with CARONA) nor 220 (April).
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"200", "210"}));
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("PROCESSO_ADMINISTRATIVO").AsString(), "200/2021");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("MES").AsInteger(), 2);
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"200"}));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_TRUE(dm->qryVisualizaReenvio.IsEmpty());
+}
+
+TEST_F(DMAdesaoRegistroPrecoTest, TheBodyMatchesByteForByteAfterTheUploadOfItsDocuments) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("DOC-ADS"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}), Esperado("adesao.json"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u) << "the publication already has its id";
+    EXPECT_EQ(uploads[0].Partes[0].filename, "DOCUMENTO_n1_200_2021.PDF");
+    EXPECT_EQ(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 960").toString(),
+        "DOC-ADS");
+}
+
+TEST_F(DMAdesaoRegistroPrecoTest, AnAdhesionWithoutItsDataGetsTheSixMessagesAndIsNotSentButItsDocumentsAre) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("DOC-210"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 210));
+    dm->qryVisualizaEnvio.Edit();
+    dm->qryVisualizaEnvio.FieldByName("ENVIAR").SetAsString("S");
+    dm->qryVisualizaEnvio.Post();
+    dm->TransmitirJSON("03", "2021");
+    QStringList mensagens;
+    for (const auto &e : erros) {
+        EXPECT_EQ(e.Tipo, "E");
+        EXPECT_EQ(e.Arquivo, "ADESAO_REG_PREC");
+        mensagens << e.Msg;
+    }
+    EXPECT_EQ(mensagens,
+              QStringList({"Código da natrueza do Objeto da Licitação não informado ou inválido",
+                           "Prazo de execução não informado", "Orgão gerenciador não foi informado",
+                           "Não foi informada publicação de edital para este processo.",
+                           "Nenhum responsável encontrado para o processo licitatório.",
+                           "Não foi informado nenhum parecer para este processo."}));
+    ASSERT_EQ(erros.size(), 6u);
+    EXPECT_TRUE(erros[0].Detalhe.startsWith(
+        "O código (0) informado no processo 000210/21 é inválido para o COLARE."));
+    EXPECT_EQ(erros[1].Detalhe, "O prazo de execução não informado no processo 000210/21");
+    EXPECT_EQ(erros[2].Detalhe, "Processo licitatório: 000210/21");
+    EXPECT_EQ(erros[3].Detalhe, "Proc. Licitatório 000210/21");
+    EXPECT_EQ(erros[4].Detalhe, "Nenhum responsável encontrado para o processo licitatório: 000210/21");
+    EXPECT_EQ(erros[5].Detalhe, "Processo licitatório 000210/21");
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u) << "only the document's upload";
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/arquivo/upload");
+    EXPECT_EQ(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 963").toString(),
+        "DOC-210");
+    EXPECT_TRUE(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 210").isNull());
+}
+
+TEST_F(DMAdesaoRegistroPrecoTest, TheSendWritesBackADAndTheResendListsIt) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("DOC-ADS"));
+    colare->Programar("POST", "/recepcao/LIC/ADESAO_REG_PREC/.*", TRespostaColare::Envio("8800", "R-8"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    dm->qryVisualizaEnvio.Edit();
+    dm->qryVisualizaEnvio.FieldByName("ENVIAR").SetAsString("S");
+    dm->qryVisualizaEnvio.Post();
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 200").toString(), "8800");
+    EXPECT_EQ(Valor("SELECT ENVIOTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 200").toString(), "AD");
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC'").toString();
+    EXPECT_EQ(log.split(kBr), QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                                           "Layout: Adesão a Registro de preço ", "Tipo Envio: Inicial ",
+                                           "Mês Envio: 03", "Ano Envio: 2021", "Chave Licitação: 200",
+                                           "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 8800"}));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"200"}));
+    dm->ListarRegistrosNaoHomologados({"8800;03;2021;R-8"});
+    ASSERT_EQ(Numlics(dm->qryVisualizaNaoHomologados), QStringList({"200"}));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "R-8");
+}
+
+TEST_F(DMAdesaoRegistroPrecoTest, HomologationUploadsTheAdhesionsPDFEvenWhenItHasACourtId) {
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8800', ENVIOTCE = 'AD' WHERE DB = 1 AND NUMLIC = 200");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, "
+                  "NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 970, 3, '200/2021', 200, 'PDF', 'JA', :B)",
+                  {{"B", QByteArray("%PDF-homolog-ad")}});
+    dm->ListarRegistrosNaoHomologados({"8800;02;2021;R-8"});
+    ASSERT_TRUE(dm->qryVisualizaNaoHomologados.Locate("NUMLIC", 200));
+    dm->qryVisualizaNaoHomologados.Edit();
+    dm->qryVisualizaNaoHomologados.FieldByName("HOMOLOGAR").SetAsString("S");
+    dm->qryVisualizaNaoHomologados.Post();
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/ADESAO_REG_PREC/02/2021/8800/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_ADESAO_REG_PREC_200_2021.PDF");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The initial contract from 2023 on the fixture database and the loopback court: contracts and
+// purchase orders, the order's body, foreign suppliers, prices and the resend's uploads.
+#include "court/layouts/DMContratoInicialPedido.h"
+#include "ContratoFixture.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+class DMContratoInicialPedidoTest : public ContratoTest {
+protected:
+    void SetUp() override {
+        ContratoTest::SetUp();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
+        contexto.Agora = [] { return QDateTime(QDate(2023, 4, 5), QTime(9, 8, 7)); };
+        dm = Layout<TDMContratoInicialPedido>();
+    }
+    void TearDown() override {
+        dm.reset();
+        ContratoTest::TearDown();
+    }
+    TJson Corpo(const QString &numero) {
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", numero));
+        return TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+    }
+    std::unique_ptr<TDMContratoInicialPedido> dm;
+};
+
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupplierOrALinkedContract) {
+    dm->ListarRegistrosEnvio("03", "2023");
+    // By year, month and number. Not listed: order 5 (2022), 14 (linked to a contract), 15 (its
+    // process has a contract of the same supplier); contract 0017/21 and 0019/23 belong to processes
+    // that generate no contracts.
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio),
+              QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "P:16", "P:12", "P:13"}));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("CODIGO").AsString(), "0012/23");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("PK_CADPED").AsLargeInt(), 9001);
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("OBJETO").AsString(), "Combustível");
+    EXPECT_EQ(dm->TipoRegistro(dm->qryVisualizaEnvio), TTipoRegistroContrato::Pedido);
+
+    dm->ListarRegistrosEnvio("02", "2023");
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "P:16"}));
+}
+
+TEST_F(DMContratoInicialPedidoTest, TheOrdersBodyMatchesByteForByte) {
+    dm->ListarRegistrosEnvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}), Esperado("pedido_2023.json"));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(colare->Pedidos().empty());
+}
+
+TEST_F(DMContratoInicialPedidoTest, OrderPricesAreTheItemsUnitPricesWhetherTheFlagIsNullOrN) {
+    const TJson esperado =
+        TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+                     R"({"numeroLote":0,"numeroItem":2,"valorUnitario":30,"quantidade":2}])");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], esperado);
+    conn->ExecSQL("UPDATE CADLIC SET FLG_TABELA_REF = 'N' WHERE NUMLIC = 140");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], esperado);
+    // Priced by a reference table: each item's total as one unit of item 1.
+    conn->ExecSQL("UPDATE CADLIC SET FLG_TABELA_REF = 'S' WHERE NUMLIC = 140");
+    conn->ExecSQL("UPDATE ICADPED SET CADPRO_LICIT = CADPRO WHERE FK_CADPED = 9001");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":45,"quantidade":1},)"
+                           R"({"numeroLote":0,"numeroItem":1,"valorUnitario":60,"quantidade":1}])"));
+}
+
+TEST_F(DMContratoInicialPedidoTest, AForeignSupplierSendsItsForeignDocumentAndName) {
+    const TJson c = Corpo("13")["contratado"];
+    EXPECT_EQ(c["codTipoDocumento"], 3);
+    EXPECT_FALSE(c.contains("numeroDocumento"));
+    EXPECT_EQ(c["numeroDocumentoEstrangeiro"], "P-998877");
+    EXPECT_EQ(c["nomeFornecedorEstrangeiro"], "Foreign Supplies");
+    conn->ExecSQL("UPDATE DESFOR SET ESTRANGEIRO = 'N' WHERE CODIF = 410");
+    const TJson n = Corpo("13")["contratado"];
+    EXPECT_FALSE(n.contains("codTipoDocumento"));
+    EXPECT_FALSE(n.contains("numeroDocumento"));
+    EXPECT_FALSE(n.contains("numeroDocumentoEstrangeiro"));
+}
+
+TEST_F(DMContratoInicialPedidoTest, ContractPublicationVehiclesFollowTableF) {
+    const std::pair<int, std::optional<int>> casos[] = {{1, 1},
+                                                        {5, 2},
+                                                        {3, 3},
+                                                        {7, 3},
+                                                        {10, 4},
+                                                        {8, 5},
+                                                        {6, 6},
+                                                        {11, 7},
+                                                        {12, 8},
+                                                        {13, 9},
+                                                        {14, 9999},
+                                                        {2, std::nullopt},
+                                                        {9999, std::nullopt}};
+    for (const auto &[veiculo, codigo] : casos)
+        EXPECT_EQ(TDMContratoInicialPedido::VeiculoPublicacao(veiculo), codigo) << veiculo;
+}
+
+TEST_F(DMContratoInicialPedidoTest, TheFirstSendWritesBackIntoTheOrderAndQuotesItsKeyInTheLog) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5555", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2023");
+    MarcarPor(dm->qryVisualizaEnvio, "NEMPG", {"12"});
+    dm->TransmitirJSON("03", "2023");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5555");
+    EXPECT_EQ(Valor("SELECT ENVIO_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "I");
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADPED'").toString();
+    EXPECT_TRUE(log.contains(kBr + "Chave Pedido: '9001' " + kBr)) << log.toStdString();
+}
+
+TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainAndStoresTheNewIds) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("NOVO-1"));
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2023");
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"P:12"}));
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"12"});
+    dm->RetransmitirJSON("03", "2023", "2", "Valor corrigido");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].Partes[0].filename, "PEDIDO_0012_23.PDF");
+    EXPECT_EQ(uploads[0].Partes[0].content, "%PDF-ped");
+    EXPECT_EQ(uploads[1].Partes[0].filename, "PEDIDO_PUB_0012_23.PDF");
+    EXPECT_EQ(
+        Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 9001 AND NOME_ARQDIGITAL_TCE = 'NOVO-1'")
+            .toInt(),
+        2);
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/CONTRATO_INI/03/2023/5555");
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["idDocumentoPDF"], "NOVO-1");
+    EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "NOVO-1");
+    EXPECT_EQ(corpo["codTipoEnvio"], 2);
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5556");
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADPED'").toString();
+    EXPECT_TRUE(log.contains(kBr + "Chave Pedido: 9001" + kBr + "Data Reenvio: ")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Chave ColareAnterior: 5555" + kBr + "Chave Colare: 5556"));
+}
+
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsHomologatedWithItsStoredPDF) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (1, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados), QStringList({"P:12"}));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("CODIGO").AsString(), "0012/23");
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/CONTRATO_INI/03/2023/5555/homologar");
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_CONTRATO_INI_9001.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog-ped");
+    EXPECT_TRUE(erros.empty());
+
+    // Without its stored PDF: the error row names the order.
+    conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 902");
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Inicial.");
+    EXPECT_TRUE(
+        erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado ao Pedido!\rChave QUVA: 9001"))
+        << erros[0].Detalhe.toStdString();
+}
+
+} // namespace

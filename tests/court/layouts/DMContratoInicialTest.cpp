@@ -1,0 +1,270 @@
+// The initial contract up to 2022 on the fixture database and the loopback court: the two kinds of
+// row, their bodies, the write-backs, the court's hints and the mended faults.
+#include "court/layouts/DMContratoInicial.h"
+#include "ContratoFixture.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+class DMContratoInicialTest : public ContratoTest {
+protected:
+    void SetUp() override {
+        ContratoTest::SetUp();
+        dm = Layout<TDMContratoInicial>();
+    }
+    void TearDown() override {
+        dm.reset();
+        ContratoTest::TearDown();
+    }
+    void EnviarMarcados(const QStringList &linhas, const TRespostaColare &resposta) {
+        colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", resposta);
+        dm->ListarRegistrosEnvio("03", "2021");
+        for (const QString &l : linhas)
+            MarcarPor(dm->qryVisualizaEnvio, l.startsWith("E:") ? "NEMPG" : "CODIGO", {l.mid(2)});
+        dm->TransmitirJSON("03", "2021");
+    }
+    std::vector<TPedidoColare> Envios() const {
+        std::vector<TPedidoColare> r;
+        for (const auto &p : Pedidos("POST"))
+            if (p.Alvo.find("/recepcao/LIC/CONTRATO_INI/") == 0)
+                r.push_back(p);
+        return r;
+    }
+    std::unique_ptr<TDMContratoInicial> dm;
+};
+
+TEST_F(DMContratoInicialTest, TheSendListHoldsContractsAndCommitmentsByTheirProcessFlag) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // Contracts first (no commitment number), by month; 0017/21's process generates no contracts,
+    // 0018/21 starts in April; commitment 37 belongs to a contract's process, 38 commits nothing.
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:0016/21", "C:15/2019", "E:35", "E:36"}));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMERO_CONTRATO").AsString(), "15/2019");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("ENVIAR").AsString(), "N");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("OBJETO").AsString(), "Água mineral");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("PKEMP").AsInteger(), 501);
+
+    dm->ListarRegistrosEnvio("12", "2020");
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:15/2019", "E:35"}));
+}
+
+TEST_F(DMContratoInicialTest, AContractOfAProcessFlaggedLowerCaseIsBuiltAsAContract) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "0016/21"));
+    EXPECT_EQ(dm->TipoRegistro(dm->qryVisualizaEnvio), TTipoRegistroContrato::Contrato);
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+    EXPECT_EQ(j["codTipoFormalizacaoContrato"], 1);
+    EXPECT_EQ(j["numeroContrato"], "0016");
+    EXPECT_EQ(j["responsaveis"],
+              TJson::parse(R"([{"numeroCpf":"555.666.777-88","codTipoResponsabilidade":2}])"));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "36"));
+    EXPECT_EQ(dm->TipoRegistro(dm->qryVisualizaEnvio), TTipoRegistroContrato::Empenho);
+    EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(DMContratoInicialTest, BodiesOfAContractBefore2020AndACommitmentFrom2020MatchByteForByte) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}), Esperado("contrato_2019.json"));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}), Esperado("empenho_2020.json"));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
+}
+
+TEST_F(DMContratoInicialTest, ContractPublicationVehiclesFollowTheTableOfTheExercise) {
+    struct TCaso {
+        int Veiculo;
+        std::optional<int> Antes2020, De2020;
+    };
+    const TCaso casos[] = {{1, 1, 1},
+                           {5, 5, 5},
+                           {9, 9, 9},
+                           {10, std::nullopt, 10},
+                           {15, 10, 10},
+                           {9999, 9999, 9999},
+                           {0, std::nullopt, std::nullopt},
+                           {16, std::nullopt, std::nullopt}};
+    for (const TCaso &c : casos) {
+        EXPECT_EQ(TDMContratoInicial::VeiculoPublicacao(c.Veiculo, false), c.Antes2020) << c.Veiculo;
+        EXPECT_EQ(TDMContratoInicial::VeiculoPublicacao(c.Veiculo, true), c.De2020) << c.Veiculo;
+    }
+}
+
+TEST_F(DMContratoInicialTest, TheWriteBackGoesToTheContractOrToTheCommitment) {
+    EnviarMarcados({"C:15/2019", "E:35"}, TRespostaColare::Envio("901", "R-1"));
+    ASSERT_EQ(Envios().size(), 2u);
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toInt(), 901);
+    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toString(), "I");
+    EXPECT_EQ(Valor("SELECT DTENVIO_TCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toDateTime(),
+              QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 501").toString(), "901");
+    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 501").toString(), "I");
+    EXPECT_TRUE(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 502").isNull());
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'DESPES'").toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Inicial ",
+                           "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Empenho: 501",
+                           "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 901"}));
+    EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS'")
+                    .toString()
+                    .contains("Chave Contrato: 15/2019" + kBr));
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+
+    // Sent: the rows move to the resend list.
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"C:15/2019", "E:35"}));
+}
+
+TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndTheLog) {
+    // SEQTCE holds a number: an id that is not one cannot be written.
+    EnviarMarcados({"C:15/2019"}, TRespostaColare::Envio("X-77", "R-1"));
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Inicial.");
+    EXPECT_TRUE(
+        erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no "
+                                    "Contrato Inicial para o contrato:  15/2019" +
+                                    kBr + "O seguinte erro ocorreu:"));
+    EXPECT_TRUE(erros[0].Detalhe.contains("O Colare já guarda este registro com o ID X-77"));
+    EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
+    EXPECT_TRUE(
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS'").toString().endsWith("Chave Colare: X-77"));
+}
+
+TEST_F(DMContratoInicialTest, A412ReplyGetsTheSolutionLinesOfItsPointers) {
+    EnviarMarcados({"E:35"}, TRespostaColare::Erro412({{"array é muito curto", "/contratado/precoContratado"},
+                                                       {"elementos duplicados", "/publicacao/1"},
+                                                       {"array é muito curto", "/itemAditivado/0"},
+                                                       {"outro erro", ""}}));
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Contrato Inicial.");
+    QStringList solucoes;
+    const QStringList linhas = erros[0].Detalhe.split(kBr);
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith("Solução: ")) {
+            EXPECT_TRUE(linhas[i - 1].startsWith("Mensagem: ")) << i;
+            solucoes << linhas[i];
+        }
+    EXPECT_EQ(
+        solucoes,
+        QStringList(
+            {"Solução: Importe os itens da licitação para o cadastro do contrato. Na Aba “itens de "
+             "licitação”",
+             "Solução: Termo com mais de uma publicação com as mesmas informações, Aba Termo/Aditamento",
+             "Solução: Informe os itens do aditivo no Contrato, Aba Aditamentos/Ajustes, Itens Adit.",
+             "Solução: "}));
+    EXPECT_TRUE(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 501").isNull());
+}
+
+TEST_F(DMContratoInicialTest, ACommitmentWithoutResponsiblePersonsGivesTheEntityMessage) {
+    conn->ExecSQL("DELETE FROM RESPONSAVEIS");
+    EnviarMarcados({"E:35"}, TRespostaColare::Envio("901", "R-1"));
+    EXPECT_TRUE(Envios().empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "E");
+    EXPECT_EQ(erros[0].Msg, "Responsável pelos empenhos não definido.");
+    EXPECT_EQ(erros[0].Detalhe,
+              "Não foi configurado nenhum responsável pelos empenhos para entidade 1 - PREFEITURA DE TESTE.");
+    EXPECT_EQ(erros[0].Solucao,
+              "Configure pelo menos um responsável pelos empenhos para a entidade 1 - PREFEITURA "
+              "DE TESTE, no menu lateral \"Configurações\" do Módulo ZUV-GO.");
+    EXPECT_EQ(erros[0].Arquivo, "CONTRATO_INI");
+}
+
+TEST_F(DMContratoInicialTest, TwoINSSCertificatesOfTheSupplierSendTheMostRecent) {
+    conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, FK_DESFOR, DESCCERTIDAO, DOCNUMCRC, DATAEMICRC) "
+                  "VALUES (1, 4, 300, 300, 'Certidão INSS renovada', 'INSS-4', '2021-01-10')");
+    EnviarMarcados({"C:15/2019"}, TRespostaColare::Envio("901", "R-1"));
+    const auto envios = Envios();
+    ASSERT_EQ(envios.size(), 1u);
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(envios[0].Corpo));
+    EXPECT_EQ(corpo["contratado"]["numeroCertidaoRegularidadeINSS"], "INSS-4");
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toInt(), 901);
+}
+
+TEST_F(DMContratoInicialTest, AContractItemWithoutItsBiddingItemIsAnErrorRowAndTheOtherRowsAreSent) {
+    conn->ExecSQL("DELETE FROM CONTRATOSITEMLICIT WHERE ITEM = 2");
+    EnviarMarcados({"C:15/2019", "E:35"}, TRespostaColare::Envio("901", "R-1"));
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Item do contrato sem o item da licitação.");
+    EXPECT_EQ(erros[0].Detalhe,
+              "Contrato nº 15/2019: o item 2 (produto P2) da licitação 000100/19 não está nos itens "
+              "de licitação do contrato.");
+    ASSERT_EQ(Envios().size(), 1u);
+    EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 501").toString(), "901");
+}
+
+TEST_F(DMContratoInicialTest, HomologationUploadsTheContractPDFEvenWhenItHasACourtId) {
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, "
+        "ARQDIGITAL) VALUES (1, 850, 3, '15/2019', 'PDF', 'JA-ENVIADO', :B)",
+        {{"B", QByteArray("%PDF-homolog")}});
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosNaoHomologados({"901;03;2021;REC-9"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "CODIGO", {"15/2019"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_CONTRATO_INI_15_2019.PDF");
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+}
+
+TEST_F(DMContratoInicialTest, ARectificationIsStoredWithTheTableAndKeyOfTheRowsKind) {
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7001", "RR-1"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    MarcarPor(dm->qryVisualizaReenvio, "CODIGO", {"15/2019"});
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"35"});
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Valor errado");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    auto q = std::make_unique<TFDQuery>(conn.get());
+    q->SetSQL("SELECT SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA FROM COLARE_RETIFICACOES ORDER BY "
+              "ID_COLARE");
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName("SIGLA_LAYOUT").AsString(), "CONTRATO_INI");
+    EXPECT_EQ(q->FieldByName("TABELA_QUVA").AsString(), "CONTRATOS");
+    EXPECT_EQ(q->FieldByName("CHAVE_QUVA").AsString(), "15/2019");
+    q->Next();
+    EXPECT_EQ(q->FieldByName("TABELA_QUVA").AsString(), "DESPES");
+    EXPECT_EQ(q->FieldByName("CHAVE_QUVA").AsString(), "501");
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toInt(), 901)
+        << "the row is not changed";
+}
+
+TEST_F(DMContratoInicialTest, ARecordNotFoundFrom2020IsAnInformationRowAndBefore2020IsSkipped) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // The process stops generating contracts after the list was opened: built as a commitment.
+    conn->ExecSQL("UPDATE CADLIC SET GERA_CONTRATO_TCE = 'N' WHERE NUMLIC = 120");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "0016/21"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}), "");
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}), "");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "I");
+    EXPECT_EQ(erros[0].Msg, "Contrato Inicial 0016/21 não será enviado!");
+    EXPECT_EQ(erros[0].Detalhe,
+              " Contrato 0016/21 não será enviado! \rPois não tem empenho e parametrizado na "
+              "licitação 000120/21 para não gerar contrato inicial. ");
+}
+
+TEST_F(DMContratoInicialTest, AContractWithoutItsSignatureDateIsNotSent) {
+    conn->ExecSQL("UPDATE CONTRATOS SET DTASSI = NULL WHERE CODIGO = '15/2019'");
+    EnviarMarcados({"C:15/2019"}, TRespostaColare::Envio("901", "R-1"));
+    EXPECT_TRUE(Envios().empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Data obrigatória não informada: dataFirmatura.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Contrato nº 15/2019: o campo DATAFIRMATURA"))
+        << erros[0].Detalhe.toStdString();
+}
+
+} // namespace
