@@ -10,6 +10,7 @@
 #include "model/ColareSessao.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 
 namespace {
@@ -370,7 +371,14 @@ TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
     ASSERT_NE(aba, nullptr);
     ASSERT_NE(f->Aba(TMembroColare::Retificacao), nullptr);
     aba->Pagina->Botao("Listar Envios Não Homologados")->click();
-    ASSERT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 1);
+    auto *modelo = TDataSetTableModel::DoGrid(aba->Pagina->grid);
+    ASSERT_EQ(modelo->rowCount(), 1);
+    const int colMarca = modelo->ColumnOf("HOMOLOGAR");
+    EXPECT_EQ(modelo->headerData(colMarca, Qt::Horizontal, Qt::DisplayRole).toString(), "Homologar?");
+    EXPECT_EQ(aba->Pagina->grid->horizontalHeader()->visualIndex(colMarca), 0);
+    auto *marca = dynamic_cast<TDelegateMarcaEnviar *>(aba->Pagina->grid->itemDelegate());
+    ASSERT_NE(marca, nullptr);
+    EXPECT_EQ(marca->Imagem(modelo->index(0, colMarca)), TImagemMarca::Desmarcado);
     aba->Pagina->Botao("Visualizar Recibo de Envio")->click();
     aba->Pagina->Botao("Visualizar PDF de Conferência para Homologação")->click();
     ASSERT_EQ(enderecos.size(), 2);

@@ -137,6 +137,7 @@ TFrmHomologarColare::TAba *TFrmHomologarColare::NovaAba(TMembroColare m, const Q
         return nullptr;
     auto aba = std::make_unique<TAba>();
     aba->Membro = m;
+    opcoes.Colunas = ColunasMembroColare(m, QStringLiteral("HOMOLOGAR"), QStringLiteral("Homologar?"));
     aba->Pagina = new TAbaLayoutColare(opcoes);
     TAba *a = aba.get();
     m_abas.push_back(std::move(aba));

@@ -127,6 +127,7 @@ TFrmRetransmitirColare::TAba *TFrmRetransmitirColare::NovaAba(TMembroColare m, c
         return nullptr;
     auto aba = std::make_unique<TAba>();
     aba->Membro = m;
+    opcoes.Colunas = ColunasMembroColare(m, QStringLiteral("ENVIAR"), QStringLiteral("Enviar"));
     aba->Pagina = new TAbaLayoutColare(opcoes);
     TAba *a = aba.get();
     m_abas.push_back(std::move(aba));
@@ -150,6 +151,8 @@ void TFrmRetransmitirColare::NovaAbaCovid() {
     o.BotoesCabecalho = {QStringLiteral("Listar Envios"), QStringLiteral("Carregar dados para Reenvio"),
                          QStringLiteral("Visualizar Dados Enviados")};
     o.BotoesRodape = {kBotaoTransmitir, kBotaoFechar};
+    o.Colunas = ColunasMembroColare(TMembroColare::RecDespCovid19, QStringLiteral("ENVIAR"),
+                                    QStringLiteral("Enviar"));
     tbsRecDesCovid19 = new TAbaLayoutColare(o);
     auto *totais = new QHBoxLayout;
     auto banda = [&](const QString &titulo, QTableView *&grade) {

@@ -1,6 +1,7 @@
 #include "court/transmissao/windows/AbaLayoutColare.h"
 
 #include "court/client/session/DMColarePrincipal.h"
+#include "court/transmissao/windows/FrmTransmitirColare.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/AguardeVista.h"
 #include "foundation/ui/DataSetTableModel.h"
@@ -86,6 +87,8 @@ TAbaLayoutColare::TAbaLayoutColare(const TOpcoesAbaLayout &opcoes, QWidget *pare
     v->addLayout(cab);
     grid = new QTableView;
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setItemDelegate(
+        new TDelegateMarcaEnviar(grid, TDelegateMarcaEnviar::TPosicao::Transmissao, {}, opcoes.CampoMarca));
     v->addWidget(grid);
     connect(grid, &QTableView::clicked, this, [this](const QModelIndex &i) { Clicado(i); });
     auto *rodape = new QHBoxLayout;
@@ -128,8 +131,9 @@ void TAbaLayoutColare::Vincular(TClientDataSet *ds) {
     if (!ds)
         return;
     auto *atual = TDataSetTableModel::DoGrid(grid);
-    if (!atual || atual->DataSet() != ds)
+    if (!atual || atual->DataSet() != ds) {
         TDataSetTableModel::Ligar(grid, ds)->SetReadOnly(true);
+    }
 }
 
 void TAbaLayoutColare::AplicarFiltro(const QString &extra) {
@@ -145,6 +149,8 @@ void TAbaLayoutColare::AplicarFiltro(const QString &extra) {
     } else {
         m_lista->SetFilter(QString());
     }
+    if (!m_opcoes.Colunas.empty())
+        AplicarColunas(grid, m_opcoes.Colunas);
 }
 
 void TAbaLayoutColare::Clicado(const QModelIndex &index) {
@@ -186,4 +192,29 @@ void ExecutarComAguardeColare(QWidget *pai, TDMColarePrincipal *sessao, bool exi
     }
     TfrmAguardeVista::Liberar();
     depois();
+}
+
+std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &campoMarca,
+                                              const QString &tituloMarca) {
+    std::vector<TColunaGrade> c;
+    if (m == TMembroColare::Retificacao)
+        return c;
+    if (m == TMembroColare::RecDespCovid19) {
+        c = {{QStringLiteral("ENVIAR"), {}},
+             {QStringLiteral("ID"), QStringLiteral("Chave Quva")},
+             {QStringLiteral("DATAENVIO"), QStringLiteral("Data de Envio")},
+             {QStringLiteral("MES"), QStringLiteral("Mês Ref. Envio")},
+             {QStringLiteral("ANO"), QStringLiteral("Ano Ref. Envio")},
+             {QStringLiteral("IDCOLARE"), QStringLiteral("Chave Colare")},
+             {QStringLiteral("RECIBO_ENVIO"), QStringLiteral("Recibo do Envio")}};
+    } else {
+        for (int i = 0; i < kQtdLayoutsTransmissao; ++i)
+            if (TDMTransmitirColare::MembroDe(static_cast<TLayoutTransmissao>(i)) == m)
+                c = TFrmTransmitirColare::ColunasDe(static_cast<TLayoutTransmissao>(i));
+    }
+    if (!c.empty() && c.front().Campo == QLatin1String("ENVIAR")) {
+        c.front().Campo = campoMarca;
+        c.front().Titulo = tituloMarca;
+    }
+    return c;
 }

@@ -2,7 +2,9 @@
 // One layout tab of the court's operation screens (resend and rectification, homologation): the
 // entity list and key filters of its header, the list grid with its tick column, and the footer
 // buttons the screen asks for. The screen decides what the buttons do.
+#include "court/layouts/MembrosColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
+#include "court/transmissao/windows/MarcaEnviar.h"
 #include "foundation/data/ClientDataSet.h"
 
 #include <QComboBox>
@@ -23,6 +25,8 @@ struct TOpcoesAbaLayout {
     QString CampoMarca = QStringLiteral("ENVIAR");
     QStringList BotoesCabecalho; // after the filters
     QStringList BotoesRodape;
+    // The grid's columns and captions (empty: every field of the list).
+    std::vector<TColunaGrade> Colunas;
 };
 
 class TAbaLayoutColare : public QWidget {
@@ -68,3 +72,9 @@ class TDMColarePrincipal;
 void ExecutarComAguardeColare(QWidget *pai, TDMColarePrincipal *sessao, bool exigeToken,
                               const QString &mensagem, const std::function<void()> &chamada,
                               const std::function<void()> &depois);
+
+// The list grid's columns of a layout in the operation screens: those of the first-send screen
+// with the tick column's own field and caption; the pandemic send log's own columns; none (every
+// field) for the rectification requests.
+std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &campoMarca,
+                                              const QString &tituloMarca);

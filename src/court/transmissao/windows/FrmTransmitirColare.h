@@ -46,6 +46,8 @@ public:
     ~TFrmTransmitirColare() override;
 
     TDMTransmitirColare *DM() const { return FDM; }
+    // The columns and captions of a layout's list grid (the other operation screens show the same).
+    static std::vector<TColunaGrade> ColunasDe(TLayoutTransmissao l);
     // The tab of a layout; nullptr when the layout is not available (no tab).
     TAba *Aba(TLayoutTransmissao l);
 
@@ -86,7 +88,6 @@ private:
                              const std::function<void()> &listar);
     bool ConfirmarAmbiente();
     void MostrarColunasLog();
-    static std::vector<TColunaGrade> ColunasDe(TLayoutTransmissao l);
     bool ValidarMesAno();
     void VincularDataSources();
     TLayoutTransmissao LayoutDe(const TAba &aba) const;

@@ -51,12 +51,14 @@ const QPixmap *TImagensMarca::De(TImagemMarca m) {
     return nullptr;
 }
 
-TDelegateMarcaEnviar::TDelegateMarcaEnviar(QTableView *grid, TPosicao posicao, TEscolha escolha)
-    : TZebraDelegate(grid, true), m_grid(grid), m_posicao(posicao), m_escolha(std::move(escolha)) {}
+TDelegateMarcaEnviar::TDelegateMarcaEnviar(QTableView *grid, TPosicao posicao, TEscolha escolha,
+                                           QString campo)
+    : TZebraDelegate(grid, true), m_grid(grid), m_posicao(posicao), m_escolha(std::move(escolha)),
+      m_campo(std::move(campo)) {}
 
 TImagemMarca TDelegateMarcaEnviar::Imagem(const QModelIndex &index) const {
     auto *m = TDataSetTableModel::DoGrid(m_grid);
-    if (!m || m->FieldName(index.column()).compare(QLatin1String("ENVIAR"), Qt::CaseInsensitive) != 0)
+    if (!m || m->FieldName(index.column()).compare(m_campo, Qt::CaseInsensitive) != 0)
         return TImagemMarca::Nenhuma;
     if (m_escolha)
         return m_escolha(index);
@@ -77,8 +79,7 @@ QRect TDelegateMarcaEnviar::AreaImagem(const QRect &c) const {
 void TDelegateMarcaEnviar::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
     auto *m = TDataSetTableModel::DoGrid(m_grid);
-    const bool coluna =
-        m && m->FieldName(index.column()).compare(QLatin1String("ENVIAR"), Qt::CaseInsensitive) == 0;
+    const bool coluna = m && m->FieldName(index.column()).compare(m_campo, Qt::CaseInsensitive) == 0;
     if (!coluna) {
         TZebraDelegate::paint(painter, option, index);
         return;

@@ -27,8 +27,10 @@ public:
     enum class TPosicao { Transmissao, Meio };
     using TEscolha = std::function<TImagemMarca(const QModelIndex &)>;
 
-    // Without `escolha`: "S" (any case) ticked, "N" not ticked, anything else none.
-    TDelegateMarcaEnviar(QTableView *grid, TPosicao posicao = TPosicao::Transmissao, TEscolha escolha = {});
+    // Without `escolha`: "S" (any case) ticked, "N" not ticked, anything else none. `campo` is the
+    // tick column's field.
+    TDelegateMarcaEnviar(QTableView *grid, TPosicao posicao = TPosicao::Transmissao, TEscolha escolha = {},
+                         QString campo = QStringLiteral("ENVIAR"));
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
@@ -41,6 +43,7 @@ private:
     QTableView *m_grid;
     TPosicao m_posicao;
     TEscolha m_escolha;
+    QString m_campo;
 };
 
 // A column a grid shows: the list's field and its caption (fields the list lacks are skipped).
