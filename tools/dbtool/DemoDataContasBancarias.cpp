@@ -39,7 +39,7 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                   {"7004", "001", "12", "55555", "1", "114410101"}};
     const TDetalhe detalhes[] = {{"7001", 1, "111120101", "1", "500", "00", "1500.00"},
                                  {"7001", 2, "111120101", "1", "869", "000", "800.00"},
-                                 {"7002", 1, "111120102", "1", "501", "00", "2500.00"},
+                                 {"7002", 1, "111120102", "1", "501", "501", "2500.00"},
                                  {"7003", 1, "111110101", "1", "500", "00", "150.00"},
                                  {"7004", 1, "114410101", "1", "500", "00", "10000.00"}};
     const qint64 pkUnidade =
@@ -65,8 +65,23 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                 {"BALCO", QLatin1String(k.balco)},
                 {"DTLAN", inicio}});
     }
+    // a binding group of its own (an agreement's money, group 500 on): its account moves in March
+    const qint64 pkGrupoConvenio = NewPk(c), pkVinculoConvenio = NewPk(c);
+    Insert(c, "VINGRUPO",
+           {{"PK_VINGRUPO", pkGrupoConvenio},
+            {"VINGRUPO", "501"},
+            {"VINGRUPONOME", QStringLiteral("Convênio Estadual de Saneamento")},
+            {"ENVIADO_TCE", "N"}});
+    Insert(c, "VINCODIGO",
+           {{"PK_VINCODIGO", pkVinculoConvenio},
+            {"FK_VINGRUPO", pkGrupoConvenio},
+            {"VINGRUPO", "501"},
+            {"VINCODIGO", "000001"},
+            {"VINCODIGONOME", QStringLiteral("Convênio Estadual de Saneamento")},
+            {"PADRAO", "N"}});
     for (const auto &d : detalhes) {
         const qint64 pk = NewPk(c);
+        const bool convenio = qstrcmp(d.vingrupo, "501") == 0;
         pkDetalhe.insert(QStringLiteral("%1/%2").arg(QLatin1String(d.conta)).arg(d.contad), pk);
         Insert(c, "DESCON_DETALHE",
                {{"PK_DESCON_DETALHE", pk},
@@ -79,7 +94,8 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                 {"SALDOINICIAL", Valor(d.saldo)},
                 {"FONGRUPO", QLatin1String(d.fongrupo)},
                 {"FONCODIGO", QLatin1String(d.foncodigo)},
-                {"VINGRUPO", QLatin1String(d.vingrupo)}});
+                {"VINGRUPO", QLatin1String(d.vingrupo)},
+                {"FK_VINCODIGO", convenio ? QVariant(pkVinculoConvenio) : QVariant(QMetaType(QMetaType::LongLong))}});
     }
 
     // revenue lines: an ordinary one and a deduction of it

@@ -3,7 +3,9 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
+#include "registers/core/AcertoSequencial.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QCheckBox>
@@ -35,6 +37,22 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     conn.Open();
     const int principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
     TRecordingDialogService::TScope caixas;
+    // The demo leaves March's journal without the court's sequence: the user numbers it first.
+    {
+        TPedidoAcerto pedido;
+        pedido.Mes = QStringLiteral("03");
+        pedido.Ug = QString::number(principal);
+        pedido.TextoEntidade = pedido.Ug;
+        pedido.TextoMes = QStringLiteral("03 - MARÇO");
+        pedido.Usuario = QStringLiteral("demo");
+        TAcertoSequencial acerto(conn, {}, QStringLiteral("QUVA"));
+        ASSERT_EQ(acerto.Executar(pedido), TResultadoAcerto::Concluido);
+        ASSERT_EQ(conn.ExecSQLScalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :U AND SEQ_SAGRES IS NULL "
+                                     "AND EXTRACT(MONTH FROM DATAE) = 3",
+                                     {{"U", principal}})
+                      .toInt(),
+                  0);
+    }
 
     TConfigGeraTorvim config;
     config.Conexao = &conn;
@@ -70,11 +88,7 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     tela->comboEntidade->setCurrentIndex(item);
     tela->EdCaminho->clear();
     QTest::keyClicks(tela->EdCaminho, saida.path());
-    // The demo's journal of the month has entries without the court's sequence yet; the user skips
-    // that check, as the accounting movement is not what these files report.
-    if (!tela->chkIgnorarMovContabil->isChecked())
-        tela->chkIgnorarMovContabil->click();
-    ASSERT_TRUE(tela->chkIgnorarMovContabil->isChecked());
+    ASSERT_FALSE(tela->chkIgnorarMovContabil->isChecked()) << "the journal is part of the run";
     QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
 
     QStringList textos;
@@ -97,11 +111,10 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
         {"HML0326.txt", 329},  {"PRL0326.txt", 338}, {"ARP0326.txt", 678}, {"DSI0326.txt", 1046},
         {"PCT0326.txt", 185},  {"LNC0326.txt", 1042}};
     // files that may hold their trailer alone: the contracts, the organ changes, the procurement files,
-    // the actuarial projection (which only a pension scheme as the main entity reports) and the detail
-    // groups of the sources (the demo's sources have none); without the accounting movement, the chart
-    // and the journal
-    const QStringList soTrailer{"IDE.TXT",     "DFR0326.txt", "CON0326.txt", "PAR0326.txt",
-                                "AAL0326.txt", "PCT0326.txt", "LNC0326.txt", "DMR0326.txt",
+    // the actuarial projection (which only a pension scheme as the main entity reports) and the chart of
+    // accounts, which only January reports
+    const QStringList soTrailer{"IDE.TXT",     "CON0326.txt", "PAR0326.txt",
+                                "AAL0326.txt", "PCT0326.txt", "DMR0326.txt",
                                 "ABL0326.txt", "RPL0326.txt", "HBL0326.txt", "JGL0326.txt",
                                 "HML0326.txt", "PRL0326.txt", "ARP0326.txt", "DSI0326.txt"};
     for (const auto &[nome, largura] : larguras) {
@@ -125,6 +138,26 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
     for (const char *doc : {"SUP165026.DOC", "REA165126.DOC", "ESP165226.DOC", "PPA165326.DOC",
                             "DEC000726.DOC", "DEC000926.DOC"})
         EXPECT_TRUE(QFileInfo::exists(pasta + QLatin1String(doc))) << doc;
+    // The agreement's binding group moved in March through its bank account: one detail-group record.
+    const QList<QByteArray> dfr = Bytes(pasta + "DFR0326.txt").split('\n');
+    ASSERT_EQ(dfr.size(), 3) << "a record, the trailer and the empty rest after the last CR LF";
+    EXPECT_EQ(dfr[0].left(2), "10");
+    EXPECT_EQ(dfr[0].mid(4, 3), "501");
+    EXPECT_EQ(dfr[0].mid(7, 31), QByteArray("Conv\xEAnio Estadual de Saneamento"));
+    // The journal of the month, numbered, is reported.
+    EXPECT_GE(Bytes(pasta + "LNC0326.txt").count('\n'), 2);
+    // The archive holds the 40 files at its root, and the acts beside them.
+    const QString zip = pasta + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal);
+    ASSERT_TRUE(QFileInfo::exists(zip)) << QDir(pasta).entryList().join(" ").toStdString();
+    const QStringList noZip = EntradasZip(zip).keys();
+    for (const auto &[nome, largura] : larguras)
+        EXPECT_TRUE(noZip.contains(nome)) << nome.toStdString();
+    int txt = 0;
+    for (const QString &n : noZip) {
+        EXPECT_FALSE(n.contains(u'/')) << n.toStdString();
+        txt += n.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? 1 : 0;
+    }
+    EXPECT_EQ(txt, 40);
     tela.reset();
 }
 
