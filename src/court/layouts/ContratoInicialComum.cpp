@@ -361,13 +361,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
     j["codNaturezaObjeto"] = natureza;
     j["objeto"] = Utf8(Texto(*reg, "OBJETO"));
     j["idDocumentoPDF"] = Utf8(IdDocumento(tipo, *reg));
-    int tipoEnvio = 1;
-    if (!TipoEnvio.trimmed().isEmpty() || !Motivo.trimmed().isEmpty()) {
-        bool ok = false;
-        tipoEnvio = TipoEnvio.trimmed().toInt(&ok);
-        if (!ok)
-            throw EZuvError(QStringLiteral("\"%1\" não é um tipo de envio válido.").arg(TipoEnvio));
-    }
+    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
     j["codTipoEnvio"] = tipoEnvio;
     if (tipoEnvio > 1)
         j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());

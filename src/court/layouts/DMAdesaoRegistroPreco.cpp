@@ -312,13 +312,7 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
             QStringLiteral("O prazo de execução não informado no processo ") + proclic,
             QStringLiteral("Informe o prazo no módulo COMPRAS, tela de Cadastro da Licitação, na aba "
                            "\"Prazo / Condição\"."));
-    int tipoEnvio = 1;
-    if (!TipoEnvio.trimmed().isEmpty() || !Motivo.trimmed().isEmpty()) {
-        bool ok = false;
-        tipoEnvio = TipoEnvio.trimmed().toInt(&ok);
-        if (!ok)
-            throw EZuvError(QStringLiteral("\"%1\" não é um tipo de envio válido.").arg(TipoEnvio));
-    }
+    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
     j["codTipoEnvio"] = tipoEnvio;
     if (tipoEnvio > 1)
         j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
