@@ -108,6 +108,16 @@ Currency TDMDic::SaldoAtual(TClientDataSet &ds) {
            v("VLATUALIZACAO");
 }
 
+QString TDMDic::AplicarTudoOuNada(TClientDataSet &cds) {
+    TTransacaoEscopo transacao(Conexao());
+    if (cds.ApplyUpdates(-1) > 0) {
+        transacao.Rollback();
+        return m_primeiraRecusa;
+    }
+    transacao.Commit();
+    return {};
+}
+
 bool TDMDic::TransportarDividas() {
     if (!CdsDic.IsEmpty())
         return false;
@@ -146,13 +156,7 @@ bool TDMDic::TransportarDividas() {
         }
         if (carregadas == 0)
             return false;
-        TTransacaoEscopo transacao(Conexao());
-        if (CdsDic.ApplyUpdates(-1) > 0) {
-            erro = m_primeiraRecusa;
-            transacao.Rollback();
-        } else {
-            transacao.Commit();
-        }
+        erro = AplicarTudoOuNada(CdsDic);
     } catch (const EZuvError &e) {
         erro = e.Message();
     } catch (const std::exception &e) {
@@ -234,14 +238,8 @@ bool TDMDic::Excluir(TClientDataSet &cds) {
     m_primeiraRecusa.clear();
     QString erro;
     try {
-        TTransacaoEscopo transacao(Conexao());
         cds.Delete();
-        if (cds.ApplyUpdates(-1) > 0) {
-            erro = m_primeiraRecusa;
-            transacao.Rollback();
-        } else {
-            transacao.Commit();
-        }
+        erro = AplicarTudoOuNada(cds);
     } catch (const EZuvError &e) {
         erro = e.Message();
     } catch (const std::exception &e) {

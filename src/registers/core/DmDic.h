@@ -62,6 +62,8 @@ private:
     void Configurar(TFDQuery &q, const QString &nome, const QString &sql, const QString &tabela);
     void Abrir(TFDQuery &q);
     void CapturarRecusa(TClientDataSet &cds);
+    // The dataset's changes written in one transaction: all kept, or none and the first refusal's text.
+    QString AplicarTudoOuNada(TClientDataSet &cds);
 
     TDM &m_dm;
     QString m_primeiraRecusa;
