@@ -133,9 +133,11 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
                 ++p;
             }
             const qsizetype inicio = p;
-            while (p < j && Digito(v[p]))
+            // at most 16 integer digits are read, so the cents stay far within 64 bits; a longer
+            // number goes to the full routine
+            while (p < j && Digito(v[p]) && p - inicio <= 15)
                 centavos = centavos * 10 + (v[p++] - u'0');
-            if (p == inicio || p - inicio > 15)
+            if (p == inicio || p - inicio > 15 || (p < j && Digito(v[p])))
                 return false;
             int casas = 0;
             if (p < j && v[p] == u',') {
