@@ -28,13 +28,13 @@ bool LinhaValida(const QString &id, const QString &mes, const QString &ano, cons
 
 TDMHomologarColare::TDMHomologarColare(QObject *parent, TContextoLayoutColare contexto,
                                        TFabricaMembroColare fabrica, TAbrirNavegador navegador)
-    : TDMOperacaoMembrosColare(
-          parent, contexto,
-          {TMembroColare::LicitacaoFase1, TMembroColare::LicitacaoFase2, TMembroColare::Dispensa,
-           TMembroColare::Adesao, TMembroColare::ContratoInicialPedido, TMembroColare::ContratoInicial,
-           TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao, TMembroColare::Retificacao,
-           TMembroColare::RecDespCovid19},
-          std::move(fabrica), std::move(navegador)) {
+    : TDMOperacaoMembrosColare(parent, contexto,
+                               {TMembroColare::LicitacaoFase1, TMembroColare::LicitacaoFase2,
+                                TMembroColare::Dispensa, TMembroColare::Adesao,
+                                TMembroColare::ContratoInicialPedido, TMembroColare::ContratoInicial,
+                                TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao,
+                                TMembroColare::Retificacao, TMembroColare::RecDespCovid19},
+                               std::move(fabrica), std::move(navegador)) {
     CodigoMunicipio = [] { return DMSessao ? DMSessao->Cliente().CIDADE_IBGE() : QString(); };
     RESTRequest.OnHTTPProtocolError = [this](TRESTRequest &r) { RESTRequestHTTPProtocolError(r); };
 }

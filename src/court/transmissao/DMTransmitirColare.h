@@ -18,9 +18,9 @@
 // of creation and of the tabs.
 using TLayoutTransmissao = TMembroColare;
 inline constexpr TLayoutTransmissao kLayoutsTransmissao[] = {
-    TMembroColare::LicitacaoFase1,  TMembroColare::LicitacaoFase2,        TMembroColare::Dispensa,
-    TMembroColare::Adesao,          TMembroColare::ContratoInicial,       TMembroColare::ContratoInicialPedido,
-    TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao,      TMembroColare::RecDespCovid19};
+    TMembroColare::LicitacaoFase1,  TMembroColare::LicitacaoFase2,   TMembroColare::Dispensa,
+    TMembroColare::Adesao,          TMembroColare::ContratoInicial,  TMembroColare::ContratoInicialPedido,
+    TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao, TMembroColare::RecDespCovid19};
 
 // What the screen needs of a layout module.
 class ILayoutTransmissao {

@@ -151,7 +151,6 @@ QStringList ColunasVisiveis(QTableView *grid) {
     return r;
 }
 
-
 class FrmReenvioTest : public LayoutTest {
 protected:
     void SetUp() override {
@@ -475,8 +474,9 @@ TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions)
     r->tbsRecDesCovid19->Botao("Listar Envios")->click();
     r->tbsRecDesCovid19->Botao("Carregar dados para Reenvio")->click();
 
-    const QStringList envios = {"ID|Chave Quva",         "DATAENVIO|Data de Envio",  "MES|Mês Ref. Envio",
-                                "ANO|Ano Ref. Envio",    "IDCOLARE|Chave Colare", "RECIBO_ENVIO|Recibo do Envio"};
+    const QStringList envios = {"ID|Chave Quva",         "DATAENVIO|Data de Envio",
+                                "MES|Mês Ref. Envio",    "ANO|Ano Ref. Envio",
+                                "IDCOLARE|Chave Colare", "RECIBO_ENVIO|Recibo do Envio"};
     const struct {
         const char *grade;
         QTableView *grid;
@@ -547,7 +547,8 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
     } casos[] = {
         {"homologation", h.get(), "Listar Envios Não Homologados",
          &h->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaNaoHomologados},
-        {"resend", r.get(), "Listar", &r->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio},
+        {"resend", r.get(), "Listar",
+         &r->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.janela);
@@ -570,4 +571,3 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
 }
 
 } // namespace
-

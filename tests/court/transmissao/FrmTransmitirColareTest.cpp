@@ -188,7 +188,7 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
 
 TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverAndPandemicTabs) {
     auto f = Janela();
-    const QStringList abas = {"Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexigibilidade",
+    const QStringList abas = {"Licitação Fase 1",           "Licitação Fase 2", "Dispensa e Inexigibilidade",
                               "Adesão a Registro de Preço", "Contrato Inicial", "Receitas/Despesas COVID-19"};
     for (int i = 0; i < abas.size(); ++i)
         EXPECT_EQ(f->pgcLayouts->tabText(i), abas[i]);

@@ -69,8 +69,8 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
         return c;
     };
 
-    MontarAbas(MontarPaginas(QStringLiteral("Homologar Envios"), pgcHomologacao, tbsHomologarEnvios,
-                             tbsLogErros));
+    MontarAbas(
+        MontarPaginas(QStringLiteral("Homologar Envios"), pgcHomologacao, tbsHomologarEnvios, tbsLogErros));
 
     TOpcoesAbaLayout licitacao;
     licitacao.CampoMarca = QStringLiteral("HOMOLOGAR");
@@ -97,8 +97,8 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
         static_cast<QVBoxLayout *>(retif->Pagina->layout())->insertWidget(0, grupo);
         connect(rgpTipoLayoutRetificacao, &QButtonGroup::idClicked, this, [this, retif] { Filtrar(*retif); });
     }
-    if (TAba *covid = NovaAba(TMembroColare::RecDespCovid19, QStringLiteral("Receitas/Despesas Covid-19"),
-                              semFiltros))
+    if (TAba *covid =
+            NovaAba(TMembroColare::RecDespCovid19, QStringLiteral("Receitas/Despesas Covid-19"), semFiltros))
         Conectar(*covid);
 
     VincularDataSources();
@@ -157,7 +157,8 @@ void TFrmHomologarColare::Homologar(TAba &aba) {
         return;
     const TMembroColare membro = MembroDe(aba);
     ExecutarOperacao(
-        false, QStringLiteral("Homologando envios..."), [&] { FDM->Homologar(membro); }, [&] { Listar(aba); });
+        false, QStringLiteral("Homologando envios..."), [&] { FDM->Homologar(membro); },
+        [&] { Listar(aba); });
 }
 
 void TFrmHomologarColare::Visualizar(TAba &aba, bool pdf) {

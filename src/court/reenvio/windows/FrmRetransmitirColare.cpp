@@ -154,8 +154,9 @@ void TFrmRetransmitirColare::Enviar(TAba &aba, bool retificacao) {
         return;
     // Only the ticked rows the user sees: a tick hidden by the tab's filter does not count.
     if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"), true,
-                            retificacao ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
-                                        : QStringLiteral("Nenhum registro selecionado para transmissão.")))
+                            retificacao
+                                ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
+                                : QStringLiteral("Nenhum registro selecionado para transmissão.")))
         return;
     const QString mes = Mes(), ano = Ano();
     const TMembroColare membro = MembroDe(aba);

@@ -302,8 +302,7 @@ std::vector<TColunaGrade> ColunasDespesasCovid19() {
     return {Coluna("NATUREZA_DESPESA", "Natureza da Despesa", true),
             Coluna("FONTE_RECURSO", "Fonte de Recursos", true),
             Coluna("TOTAL_EMPENHADO", "Total Empenhado", true),
-            Coluna("TOTAL_LIQUIDADO", "Total Liquidado", true),
-            Coluna("TOTAL_PAGO", "Total Pago", true)};
+            Coluna("TOTAL_LIQUIDADO", "Total Liquidado", true), Coluna("TOTAL_PAGO", "Total Pago", true)};
 }
 
 QTableView *GradeComTitulo(QBoxLayout *destino, const QString &titulo, Qt::Alignment alinhamento) {

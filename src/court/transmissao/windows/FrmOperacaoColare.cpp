@@ -76,7 +76,8 @@ void TFrmOperacaoColare::MontarAbas(QVBoxLayout *dados) {
 
 TFrmOperacaoColare::TAba *TFrmOperacaoColare::NovaAba(TMembroColare m, const QString &titulo,
                                                       TOpcoesAbaLayout opcoes) {
-    if (!Disponivel(m) && !(m == TMembroColare::ContratoInicial && Disponivel(TMembroColare::ContratoInicialPedido)))
+    if (!Disponivel(m) &&
+        !(m == TMembroColare::ContratoInicial && Disponivel(TMembroColare::ContratoInicialPedido)))
         return nullptr;
     if (opcoes.Colunas.empty())
         opcoes.Colunas = ColunasMembroColare(m, opcoes.CampoMarca, opcoes.TituloMarca);
@@ -92,7 +93,8 @@ TFrmOperacaoColare::TAba *TFrmOperacaoColare::NovaAba(TMembroColare m, const QSt
     return a;
 }
 
-std::vector<TFrmOperacaoColare::TAba *> TFrmOperacaoColare::NovasAbasRegistros(const TOpcoesAbaLayout &opcoes) {
+std::vector<TFrmOperacaoColare::TAba *>
+TFrmOperacaoColare::NovasAbasRegistros(const TOpcoesAbaLayout &opcoes) {
     TOpcoesAbaLayout licitacao = opcoes;
     licitacao.Licitacao = true;
     TOpcoesAbaLayout inicial = licitacao;
