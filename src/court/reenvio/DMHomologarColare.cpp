@@ -28,29 +28,18 @@ bool LinhaValida(const QString &id, const QString &mes, const QString &ano, cons
 
 TDMHomologarColare::TDMHomologarColare(QObject *parent, TContextoLayoutColare contexto,
                                        TFabricaMembroColare fabrica, TAbrirNavegador navegador)
-    : TDMOperacaoColare(parent, contexto),
-      m_membros({TMembroColare::LicitacaoFase1, TMembroColare::LicitacaoFase2, TMembroColare::Dispensa,
-                 TMembroColare::Adesao, TMembroColare::ContratoInicialPedido, TMembroColare::ContratoInicial,
-                 TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao, TMembroColare::Retificacao,
-                 TMembroColare::RecDespCovid19},
-                contexto, std::move(fabrica)),
-      m_navegador(navegador ? std::move(navegador) : NavegadorPadrao()) {
+    : TDMOperacaoMembrosColare(parent, contexto,
+                               {TMembroColare::LicitacaoFase1, TMembroColare::LicitacaoFase2,
+                                TMembroColare::Dispensa, TMembroColare::Adesao,
+                                TMembroColare::ContratoInicialPedido, TMembroColare::ContratoInicial,
+                                TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao,
+                                TMembroColare::Retificacao, TMembroColare::RecDespCovid19},
+                               std::move(fabrica), std::move(navegador)) {
     CodigoMunicipio = [] { return DMSessao ? DMSessao->Cliente().CIDADE_IBGE() : QString(); };
     RESTRequest.OnHTTPProtocolError = [this](TRESTRequest &r) { RESTRequestHTTPProtocolError(r); };
 }
 
 TDMHomologarColare::~TDMHomologarColare() = default;
-
-TDMLayoutColare &TDMHomologarColare::Exigir(TMembroColare m) const {
-    TDMLayoutColare *l = m_membros.Membro(m);
-    if (!l)
-        throw EZuvError(QStringLiteral("Layout não disponível nesta versão."));
-    return *l;
-}
-
-TDMColarePrincipal *TDMHomologarColare::Sessao() const {
-    return Contexto().Sessao ? Contexto().Sessao : DMColarePrincipal;
-}
 
 void TDMHomologarColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
     const TRESTResponse *r = Sender.Response;
@@ -143,8 +132,7 @@ void TDMHomologarColare::ListarRegistrosNaoHomologados(TMembroColare m) {
         m == TMembroColare::ContratoInicialPedido && Membro(TMembroColare::ContratoInicial)
             ? *Membro(TMembroColare::ContratoInicial)
             : membro;
-    IniciarLog();
-    membro.SetAddLog(NovoCallback());
+    PrepararOperacao(membro);
     membro.ListarRegistrosNaoHomologados(
         BuscarEnviosNaoHomologados(siglas.getSiglaPrestacao(), siglas.getSiglaLayout()));
 }
@@ -156,21 +144,9 @@ void TDMHomologarColare::Homologar(TMembroColare m) {
 }
 
 void TDMHomologarColare::visualizaReciboDeEnvio(const QString &recibo) {
-    if (recibo.isEmpty())
-        return;
-    TDMColarePrincipal *s = Sessao();
-    if (!s)
-        throw EZuvError(QStringLiteral("A sessão do Colare não está aberta."));
-    m_navegador(s->Rotas().GetBaseURLEnvio(s->Ambiente()) +
-                TColareRotas::GetRecursoRecepcaoValidarRecibo(recibo));
+    AbrirPaginaEnvio(recibo, &TColareRotas::GetRecursoRecepcaoValidarRecibo);
 }
 
 void TDMHomologarColare::visualizaPDFHomologacao(const QString &recibo) {
-    if (recibo.isEmpty())
-        return;
-    TDMColarePrincipal *s = Sessao();
-    if (!s)
-        throw EZuvError(QStringLiteral("A sessão do Colare não está aberta."));
-    m_navegador(s->Rotas().GetBaseURLEnvio(s->Ambiente()) +
-                TColareRotas::GetRecursoPDFParaHomologacao(recibo));
+    AbrirPaginaEnvio(recibo, &TColareRotas::GetRecursoPDFParaHomologacao);
 }

@@ -3,13 +3,9 @@
 // request included), asks the court's web service which sends of the municipality still await
 // homologation, hands each member the lines of its own siglas, runs the member's homologation
 // into the error log and opens a send's receipt or homologation PDF in the browser.
-#include "court/layouts/MembrosColare.h"
-#include "court/reenvio/DMRetransmitirColare.h"
-#include "court/transmissao/OperacaoColare.h"
+#include "court/reenvio/OperacaoMembrosColare.h"
 
-class TDMColarePrincipal;
-
-class TDMHomologarColare : public TDMOperacaoColare {
+class TDMHomologarColare : public TDMOperacaoMembrosColare {
     Q_OBJECT
 public:
     static inline const QString kMsgErroBusca = QStringLiteral("Erro ao buscar envios não homologados.");
@@ -18,8 +14,6 @@ public:
     explicit TDMHomologarColare(QObject *parent = nullptr, TContextoLayoutColare contexto = {},
                                 TFabricaMembroColare fabrica = {}, TAbrirNavegador navegador = {});
     ~TDMHomologarColare() override;
-
-    TDMLayoutColare *Membro(TMembroColare m) const { return m_membros.Membro(m); }
 
     // The court's list for the layout, handed to its member. The order-based initial contract asks
     // with the siglas of the initial contract.
@@ -40,12 +34,8 @@ public:
     std::function<QString()> CodigoMunicipio;
 
 private:
-    TDMLayoutColare &Exigir(TMembroColare m) const;
-    TDMColarePrincipal *Sessao() const;
     void RESTRequestHTTPProtocolError(TRESTRequest &Sender);
 
-    TMembrosColare m_membros;
-    TAbrirNavegador m_navegador;
     TRESTClient RESTClient;
     TRESTRequest RESTRequest;
     TRESTResponse RESTResponse;

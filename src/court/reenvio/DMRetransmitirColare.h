@@ -2,19 +2,11 @@
 // The data module of the resend and rectification screen: it owns one member per layout, lists
 // what was already sent, and runs one resend or rectification request at a time into the error
 // log. The records themselves (lists, bodies, write-back, closing messages) are the members'.
-#include "court/layouts/MembrosColare.h"
-#include "court/transmissao/OperacaoColare.h"
-
-#include <functional>
+#include "court/reenvio/OperacaoMembrosColare.h"
 
 class TDMRecDespCOVID;
-class TDMColarePrincipal;
 
-// Opens an address in the user's browser (tests replace it).
-using TAbrirNavegador = std::function<void(const QString &url)>;
-TAbrirNavegador NavegadorPadrao();
-
-class TDMRetransmitirColare : public TDMOperacaoColare {
+class TDMRetransmitirColare : public TDMOperacaoMembrosColare {
     Q_OBJECT
 public:
     // Empty fabrica: the program's members; empty navegador: the system's browser.
@@ -22,8 +14,6 @@ public:
                                    TFabricaMembroColare fabrica = {}, TAbrirNavegador navegador = {});
     ~TDMRetransmitirColare() override;
 
-    // nullptr when the layout is not available in this build.
-    TDMLayoutColare *Membro(TMembroColare m) const { return m_membros.Membro(m); }
     TDMRecDespCOVID *RecDespCovid19() const;
 
     // The eight layouts with a month and year (not the pandemic one, nor the rectification member).
@@ -42,9 +32,7 @@ public:
     void VisualizarDadosEnviados(const QString &recibo);
 
 private:
-    TDMLayoutColare &Exigir(TMembroColare m) const;
-    TDMColarePrincipal *Sessao() const;
-
-    TMembrosColare m_membros;
-    TAbrirNavegador m_navegador;
+    // The member of a layout with a month and year.
+    TDMLayoutColare &ExigirComMesAno(TMembroColare m) const;
+    TDMRecDespCOVID &ExigirCovid() const;
 };

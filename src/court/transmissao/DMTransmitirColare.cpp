@@ -22,35 +22,11 @@ TClientDataSet *TLayoutTransmissaoCovid::VisualizaEnvioDespesa() {
     return &m_dm->qryVisualizaEnvioDespesa;
 }
 
-TMembroColare TDMTransmitirColare::MembroDe(TLayoutTransmissao l) {
-    switch (l) {
-    case TLayoutTransmissao::LicitacaoFase1:
-        return TMembroColare::LicitacaoFase1;
-    case TLayoutTransmissao::LicitacaoFase2:
-        return TMembroColare::LicitacaoFase2;
-    case TLayoutTransmissao::Dispensa:
-        return TMembroColare::Dispensa;
-    case TLayoutTransmissao::Adesao:
-        return TMembroColare::Adesao;
-    case TLayoutTransmissao::ContratoInicial:
-        return TMembroColare::ContratoInicial;
-    case TLayoutTransmissao::ContratoInicialPedido:
-        return TMembroColare::ContratoInicialPedido;
-    case TLayoutTransmissao::ContratoAditivo:
-        return TMembroColare::ContratoAditivo;
-    case TLayoutTransmissao::ContratoRescisao:
-        return TMembroColare::ContratoRescisao;
-    case TLayoutTransmissao::RecDespCovid19:
-        break;
-    }
-    return TMembroColare::RecDespCovid19;
-}
-
 // The members come from the family's one factory (CriarMembroColare): a member that lands there gets
 // its tab here by itself.
 TFabricaLayoutTransmissao TDMTransmitirColare::FabricaPadrao() {
     return [](TLayoutTransmissao l, const TContextoLayoutColare &c) -> std::unique_ptr<ILayoutTransmissao> {
-        std::unique_ptr<TDMLayoutColare> membro = CriarMembroColare(MembroDe(l), c);
+        std::unique_ptr<TDMLayoutColare> membro = CriarMembroColare(l, c);
         if (!membro)
             return nullptr;
         if (l == TLayoutTransmissao::RecDespCovid19) {
@@ -69,8 +45,8 @@ TDMTransmitirColare::TDMTransmitirColare(QObject *parent, TContextoLayoutColare 
     : TDMOperacaoColare(parent, std::move(contexto)) {
     if (!fabrica)
         fabrica = FabricaPadrao();
-    for (int i = 0; i < kQtdLayoutsTransmissao; ++i)
-        m_layouts[i] = fabrica(static_cast<TLayoutTransmissao>(i), Contexto());
+    for (TLayoutTransmissao l : kLayoutsTransmissao)
+        m_layouts[static_cast<int>(l)] = fabrica(l, Contexto());
 }
 
 TDMTransmitirColare::~TDMTransmitirColare() {
@@ -93,7 +69,6 @@ void TDMTransmitirColare::Transmitir(TLayoutTransmissao l, const QString &Mes, c
     ILayoutTransmissao *layout = Layout(l);
     if (!layout)
         throw EZuvError(QStringLiteral("Layout não disponível nesta versão."));
-    IniciarLog();
-    layout->SetAddLog(NovoCallback());
+    PrepararOperacao(*layout);
     layout->TransmitirJSON(Mes, Ano);
 }

@@ -14,19 +14,13 @@
 #include <functional>
 #include <memory>
 
-// The layouts of the screen, in the order of creation and of the tabs.
-enum class TLayoutTransmissao {
-    LicitacaoFase1,
-    LicitacaoFase2,
-    Dispensa,
-    Adesao,
-    ContratoInicial,
-    ContratoInicialPedido,
-    ContratoAditivo,
-    ContratoRescisao,
-    RecDespCovid19
-};
-inline constexpr int kQtdLayoutsTransmissao = 9;
+// The layouts of the screen are the family's members but the rectification request, in the order
+// of creation and of the tabs.
+using TLayoutTransmissao = TMembroColare;
+inline constexpr TLayoutTransmissao kLayoutsTransmissao[] = {
+    TMembroColare::LicitacaoFase1,  TMembroColare::LicitacaoFase2,   TMembroColare::Dispensa,
+    TMembroColare::Adesao,          TMembroColare::ContratoInicial,  TMembroColare::ContratoInicialPedido,
+    TMembroColare::ContratoAditivo, TMembroColare::ContratoRescisao, TMembroColare::RecDespCovid19};
 
 // What the screen needs of a layout module.
 class ILayoutTransmissao {
@@ -88,8 +82,6 @@ public:
     ~TDMTransmitirColare() override;
 
     static TFabricaLayoutTransmissao FabricaPadrao();
-    // The family member of a layout of this screen.
-    static TMembroColare MembroDe(TLayoutTransmissao l);
 
     // nullptr when the layout is not available.
     ILayoutTransmissao *Layout(TLayoutTransmissao l) const;
@@ -105,5 +97,5 @@ public:
     void TransmitirRecDesCovid19() { Transmitir(TLayoutTransmissao::RecDespCovid19, {}, {}); }
 
 private:
-    std::array<std::unique_ptr<ILayoutTransmissao>, kQtdLayoutsTransmissao> m_layouts;
+    std::array<std::unique_ptr<ILayoutTransmissao>, kQtdMembrosColare> m_layouts;
 };

@@ -35,11 +35,6 @@ TProcGenerica TDMOperacaoColare::NovoCallback() {
     };
 }
 
-void TDMOperacaoColare::PrepararOperacao(TDMLayoutColare &layout) {
-    IniciarLog();
-    layout.SetAddLog(NovoCallback());
-}
-
 void TDMOperacaoColare::Log(const QString &Tipo, const QString &Msg, const QString &Detalhe,
                             const QString &Solucao, const QString &Arquivo) {
     if (!cdsLog.Active())

@@ -26,7 +26,10 @@ public:
 protected:
     // Empties the log and hands the layout a callback into it for the operation that follows. The
     // layout keeps the callback past the call: it holds a guarded pointer, never a dangling one.
-    void PrepararOperacao(TDMLayoutColare &layout);
+    template <class TLayout> void PrepararOperacao(TLayout &layout) {
+        IniciarLog();
+        layout.SetAddLog(NovoCallback());
+    }
     TProcGenerica NovoCallback();
     void IniciarLog();
     const TContextoLayoutColare &Contexto() const { return m_contexto; }

@@ -1,7 +1,7 @@
 // The resend and homologation windows on Qt's offscreen platform, over the fixture waivers and the
 // loopback court, and the rules they share: the checks before an operation and the ticked rows
 // the user sees.
-#include "../layouts/LayoutFixture.h"
+#include "../layouts/ContratoFixture.h"
 #include "court/reenvio/windows/FrmHomologarColare.h"
 #include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
@@ -135,6 +135,21 @@ TEST(RegrasReenvio, TicksHiddenByTheUsersFilterAreDroppedBeforeActing) {
 }
 
 // ---------------------------------------------------------------- windows
+
+// The fields a grid shows, in the order shown, each with its caption ("FIELD|caption").
+QStringList ColunasVisiveis(QTableView *grid) {
+    QStringList r;
+    auto *m = TDataSetTableModel::DoGrid(grid);
+    if (!m)
+        return r;
+    const QHeaderView *h = grid->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!grid->isColumnHidden(c))
+            r << m->FieldName(c) + "|" + m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return r;
+}
 
 class FrmReenvioTest : public LayoutTest {
 protected:
@@ -356,6 +371,8 @@ TEST_F(FrmReenvioTest, TheLogTabShowsTheRowsOfTheLatestOperation) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->rowCount(), 1);
     EXPECT_EQ(f->DM()->cdsLog.FieldByName("ARQUIVO").AsString(), "DISPENSA_INEXIG");
+    // Kind, message and file; detail and solution stand in the memos.
+    EXPECT_EQ(ColunasVisiveis(f->grdLog), QStringList({"TIPO|TIPO", "MSG_ERRO|MENSAGEM", "ARQUIVO|ARQUIVO"}));
 }
 
 TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
@@ -392,6 +409,7 @@ TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
     EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001/homologar");
     EXPECT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(ColunasVisiveis(f->grdLog), QStringList({"TIPO|TIPO", "MSG_ERRO|MENSAGEM", "ARQUIVO|ARQUIVO"}));
 }
 
 TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {
@@ -440,6 +458,115 @@ TEST_F(FrmReenvioTest, HomologationOrderTabFollowsTheExercise) {
                   exercicio >= 2023);
         EXPECT_EQ(f->DM()->Membro(TMembroColare::ContratoInicial)->qryVisualizaNaoHomologados.Active(),
                   exercicio < 2023);
+    }
+}
+
+TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions) {
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Json(200, "[]"));
+    auto h = Homologacao();
+    auto r = Reenvio();
+    for (TMembroColare m : {TMembroColare::Retificacao, TMembroColare::RecDespCovid19}) {
+        ASSERT_NE(h->Aba(m), nullptr);
+        h->Aba(m)->Pagina->Botao("Listar Envios Não Homologados")->click();
+    }
+    ASSERT_NE(r->tbsRecDesCovid19, nullptr);
+    r->tbsRecDesCovid19->Botao("Listar Envios")->click();
+    r->tbsRecDesCovid19->Botao("Carregar dados para Reenvio")->click();
+
+    const QStringList envios = {"ID|Chave Quva",         "DATAENVIO|Data de Envio",
+                                "MES|Mês Ref. Envio",    "ANO|Ano Ref. Envio",
+                                "IDCOLARE|Chave Colare", "RECIBO_ENVIO|Recibo do Envio"};
+    const struct {
+        const char *grade;
+        QTableView *grid;
+        QStringList colunas;
+    } casos[] = {
+        {"homologation, rectification",
+         h->Aba(TMembroColare::Retificacao)->Pagina->grid,
+         {"HOMOLOGAR|Homologar?",
+          "ID|Chave Retificação",
+          "ID_COLARE|Chave Colare Envio",
+          "MES_RETIF|Mês Ref. Retificação",
+          "ANO_RETIF|Ano Ref. Retificação",
+          "TIPO_RETIF|Tipo Retificação",
+          "MOTIVO_RETIF|Motivo Retificação",
+          "ID_COLARE_RETIF|Chave Colare Retificação",
+          "DT_ENVIO_RETIF|Data Envio Retificação",
+          "EMPRESA|Entidade",
+          "EMPRESANOME|Nome Entidade",
+          "NUMLIC|Chave Licitação",
+          "PROCLIC|Processo Licitatório",
+          "PROCESSOADMINISTRATIVO|Processo Administrativo",
+          "CONTRATO|Chave Contrato (Inicial)",
+          "NUMERO_CONTRATO|Nro. Contrato (Inicial)",
+          "DATA_CONTRATO|Dt. Assi. Contrato (Inicial)",
+          "PKEMP|Chave Empenho",
+          "NEMPG|Nro. Empenho",
+          "DATA_EMPENHO|Dt. Empenho",
+          "CONTRATO_ADT|Chave Contrato (Aditivo)",
+          "TERMO|Termo Aditivo",
+          "DATA_TERMO|Dt. Termo Aditivo"}},
+        {"homologation, pandemic", h->Aba(TMembroColare::RecDespCovid19)->Pagina->grid,
+         QStringList{"HOMOLOGAR|Homologar?"} + envios},
+        {"resend, pandemic sends", r->tbsRecDesCovid19->grid, QStringList{"ENVIAR|Enviar"} + envios},
+        {"resend, pandemic revenue",
+         r->grdReceitasCovid19,
+         {"NATUREZA_RECEITA|Natureza da Receita", "FONTE_RECURSO|Fonte de Recursos",
+          "TOTAL_RECEITA|Total da Receita"}},
+        {"resend, pandemic expense",
+         r->grdDespesasCovid19,
+         {"NATUREZA_DESPESA|Natureza da Despesa", "FONTE_RECURSO|Fonte de Recursos",
+          "TOTAL_EMPENHADO|Total Empenhado", "TOTAL_LIQUIDADO|Total Liquidado", "TOTAL_PAGO|Total Pago"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grade);
+        EXPECT_EQ(ColunasVisiveis(c.grid), c.colunas);
+    }
+}
+
+TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
+    // Orders 12 and 13 of March 2023, both sent; the court awaits the homologation of both.
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5556', ENVIO_TCE = 'I' WHERE PK_CADPED = 9002");
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5555","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-5"},)"
+            R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5556","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-6"}])"));
+    auto h = Homologacao(2023);
+    auto r = Reenvio(2023);
+    const struct {
+        const char *janela;
+        TFrmOperacaoColare *f;
+        const char *listar;
+        TClientDataSet *lista; // the order member's
+    } casos[] = {
+        {"homologation", h.get(), "Listar Envios Não Homologados",
+         &h->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaNaoHomologados},
+        {"resend", r.get(), "Listar",
+         &r->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela);
+        auto *aba = c.f->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        c.f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        aba->Pagina->Botao(c.listar)->click();
+        EXPECT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->DataSet(), c.lista);
+        auto numeros = [&] {
+            QStringList n = Coluna(*c.lista, "NEMPG");
+            n.sort();
+            return n;
+        };
+        ASSERT_EQ(numeros(), QStringList({"12", "13"}));
+        aba->Pagina->edtEmpenho->setText("13");
+        EXPECT_NO_THROW(aba->Pagina->FiltroPedido());
+        EXPECT_EQ(c.lista->Filter(), "NEMPG = 13");
+        EXPECT_EQ(numeros(), QStringList({"13"}));
     }
 }
 

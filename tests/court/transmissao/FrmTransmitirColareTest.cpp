@@ -33,15 +33,15 @@ protected:
     }
     // Clicks the tick cell of the row of that key.
     static void Clicar(TFrmTransmitirColare::TAba &aba, int numlic) {
-        auto *m = TDataSetTableModel::DoGrid(aba.grid);
+        auto *m = TDataSetTableModel::DoGrid(aba.Pagina->grid);
         TClientDataSet *ds = m->DataSet();
         ASSERT_TRUE(ds->Locate("NUMLIC", numlic));
         const QModelIndex i = m->index(m->CurrentRow(), m->ColumnOf("ENVIAR"));
-        aba.grid->setCurrentIndex(i);
-        emit aba.grid->clicked(i);
+        aba.Pagina->grid->setCurrentIndex(i);
+        emit aba.Pagina->grid->clicked(i);
     }
     static QString Celula(TFrmTransmitirColare::TAba &aba, int linha, const char *campo) {
-        auto *m = TDataSetTableModel::DoGrid(aba.grid);
+        auto *m = TDataSetTableModel::DoGrid(aba.Pagina->grid);
         return m->data(m->index(linha, m->ColumnOf(campo)), Qt::DisplayRole).toString();
     }
 
@@ -61,14 +61,14 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     ASSERT_NE(aba, nullptr);
     EXPECT_EQ(f->cboAno->itemText(0), "2024");
 
-    aba->btnListar->click();
-    ASSERT_EQ(TDataSetTableModel::DoGrid(aba->grid)->rowCount(), 3);
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 3);
     Clicar(*aba, 1);
     Clicar(*aba, 2);
     stub->Lista.Locate("NUMLIC", 1);
     EXPECT_EQ(Celula(*aba, stub->Lista.RecNo() - 1, "ENVIAR"), "S");
 
-    aba->btnTransmitir->click();
+    aba->Pagina->Botao("Transmitir")->click();
     ASSERT_EQ(stub->Transmissoes.size(), 1u);
     EXPECT_EQ(stub->Transmissoes[0], std::make_pair(QString("03"), QString("2024")));
     ASSERT_EQ(f->DM()->cdsLog.RecordCount(), 1);
@@ -80,7 +80,7 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     EXPECT_TRUE(f->grdLog->isColumnHidden(ml->ColumnOf("DETALHE_ERRO")));
     EXPECT_EQ(f->mmoDetalhe->toPlainText().size(), 5000);
     // Row 1 went; rows 2 and 3 are back, unticked and unfiltered.
-    auto *m = TDataSetTableModel::DoGrid(aba->grid);
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
     ASSERT_EQ(m->rowCount(), 2);
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(Celula(*aba, r, "ENVIAR"), "N");
@@ -122,10 +122,10 @@ TEST_F(FrmTransmitirColareTest, ChecksBeforeTheSend) {
         sessao->TokenRepresentacaoSelecionada().Valor = c.token;
         auto f = Janela(FabricaStub(stub));
         auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
-        aba->btnListar->click();
+        aba->Pagina->Botao("Listar")->click();
         Clicar(*aba, 1);
         dialogos->QueueAnswer(c.resposta);
-        aba->btnTransmitir->click();
+        aba->Pagina->Botao("Transmitir")->click();
         EXPECT_EQ(stub->Transmissoes.size(), c.enviado ? 1u : 0u);
         const auto regs = dialogos->Registros();
         ASSERT_EQ(regs.isEmpty() ? false : regs.first().Text == TRegrasTransmissao::kMsgAmbienteOficial,
@@ -142,7 +142,7 @@ TEST_F(FrmTransmitirColareTest, ChecksBeforeTheSend) {
 
 TEST_F(FrmTransmitirColareTest, NothingTickedWarnsAndLists) {
     auto f = Janela(FabricaStub(stub));
-    f->Aba(TLayoutTransmissao::LicitacaoFase1)->btnTransmitir->click();
+    f->Aba(TLayoutTransmissao::LicitacaoFase1)->Pagina->Botao("Transmitir")->click();
     EXPECT_EQ(dialogos->Last().Text, "Nenhum registro selecionado para transmissão.");
     EXPECT_TRUE(stub->Transmissoes.empty());
     EXPECT_EQ(stub->Listagens, QStringList{"202403"});
@@ -156,12 +156,12 @@ TEST_F(FrmTransmitirColareTest, WaiverSentFromTheWindowLeavesTheListWithItsKeySt
     auto *aba = f->Aba(TLayoutTransmissao::Dispensa);
     ASSERT_NE(aba, nullptr);
     f->pgcLayouts->setCurrentWidget(aba->Pagina);
-    aba->btnListar->click();
+    aba->Pagina->Botao("Listar")->click();
     Clicar(*aba, 10);
-    aba->btnTransmitir->click();
+    aba->Pagina->Botao("Transmitir")->click();
     EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 0);
     EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 10").toString(), "9001");
-    TClientDataSet *ds = TDataSetTableModel::DoGrid(aba->grid)->DataSet();
+    TClientDataSet *ds = TDataSetTableModel::DoGrid(aba->Pagina->grid)->DataSet();
     EXPECT_FALSE(ds->Locate("NUMLIC", 10));
     EXPECT_GT(ds->RecordCount(), 0);
 }
@@ -177,7 +177,7 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
             aditivo = s.get();
             return s;
         });
-    QLineEdit *doc = f->Aba(TLayoutTransmissao::ContratoAditivo)->edtDoc;
+    QLineEdit *doc = f->Aba(TLayoutTransmissao::ContratoAditivo)->Pagina->edtDoc;
     QApplication::clipboard()->setText("12 34");
     doc->paste();
     EXPECT_EQ(doc->text(), "");
@@ -188,15 +188,15 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
 
 TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverAndPandemicTabs) {
     auto f = Janela();
-    const QStringList abas = {"Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexigibilidade",
+    const QStringList abas = {"Licitação Fase 1",           "Licitação Fase 2", "Dispensa e Inexigibilidade",
                               "Adesão a Registro de Preço", "Contrato Inicial", "Receitas/Despesas COVID-19"};
     for (int i = 0; i < abas.size(); ++i)
         EXPECT_EQ(f->pgcLayouts->tabText(i), abas[i]);
     ASSERT_EQ(f->pgcLayouts->count(), abas.size());
     auto *covid = f->Aba(TLayoutTransmissao::RecDespCovid19);
     ASSERT_NE(covid, nullptr);
-    EXPECT_EQ(covid->btnListar->text(), "Carregar dados do Envio");
-    EXPECT_NE(covid->grdDespesas, nullptr);
+    EXPECT_NE(covid->Pagina->Botao("Carregar dados do Envio"), nullptr);
+    EXPECT_NE(f->grdDespesasCovid19, nullptr);
 }
 
 TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) {
@@ -217,26 +217,26 @@ TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) 
         });
     auto *aba = f->Aba(TLayoutTransmissao::RecDespCovid19);
     ASSERT_NE(aba, nullptr);
-    f->Aba(TLayoutTransmissao::LicitacaoFase1)->btnListar->click();
+    f->Aba(TLayoutTransmissao::LicitacaoFase1)->Pagina->Botao("Listar")->click();
     f->pgcLayouts->setCurrentWidget(aba->Pagina);
 
     // Nothing loaded: the question says so; No sends nothing.
     dialogos->QueueAnswer(mrNo);
-    aba->btnTransmitir->click();
+    aba->Pagina->Botao("Transmitir")->click();
     EXPECT_EQ(covid->Transmissoes, 0);
     EXPECT_TRUE(dialogos->Last().Text.startsWith("Não foram carregados dados sobre Receitas ou Despesas"));
     EXPECT_EQ(dialogos->Last().DefaultButton, mbNo);
 
-    aba->btnListar->click();
+    aba->Pagina->Botao("Carregar dados do Envio")->click();
     EXPECT_EQ(covid->Listagens, QStringList{""});
-    EXPECT_EQ(TDataSetTableModel::DoGrid(aba->grid)->rowCount(), 1);
-    EXPECT_EQ(TDataSetTableModel::DoGrid(aba->grdDespesas)->rowCount(), 1);
-    auto *m = TDataSetTableModel::DoGrid(aba->grdDespesas);
+    EXPECT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 1);
+    EXPECT_EQ(TDataSetTableModel::DoGrid(f->grdDespesasCovid19)->rowCount(), 1);
+    auto *m = TDataSetTableModel::DoGrid(f->grdDespesasCovid19);
     EXPECT_EQ(m->headerData(m->ColumnOf("TOTAL_PAGO"), Qt::Horizontal, Qt::DisplayRole).toString(),
               "Total Pago");
 
     dialogos->QueueAnswer(mrYes);
-    aba->btnTransmitir->click();
+    aba->Pagina->Botao("Transmitir")->click();
     EXPECT_EQ(covid->Transmissoes, 1);
     EXPECT_EQ(dialogos->Last().Text,
               "Deseja transmitir os dados carregados sobre Receitas e Despesas referentes à Covid-19?");
@@ -254,16 +254,16 @@ TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) 
 TEST_F(FrmTransmitirColareTest, TickPictureFollowsTheRowsTick) {
     auto f = Janela(FabricaStub(stub));
     auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
-    aba->btnListar->click();
-    auto *m = TDataSetTableModel::DoGrid(aba->grid);
-    auto *d = dynamic_cast<TDelegateMarcaEnviar *>(aba->grid->itemDelegate());
+    aba->Pagina->Botao("Listar")->click();
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
+    auto *d = dynamic_cast<TDelegateMarcaEnviar *>(aba->Pagina->grid->itemDelegate());
     ASSERT_NE(d, nullptr);
     // The tick column is the first one shown, captioned "Enviar".
-    EXPECT_EQ(aba->grid->horizontalHeader()->logicalIndex(0), m->ColumnOf("ENVIAR"));
+    EXPECT_EQ(aba->Pagina->grid->horizontalHeader()->logicalIndex(0), m->ColumnOf("ENVIAR"));
     EXPECT_EQ(m->headerData(m->ColumnOf("ENVIAR"), Qt::Horizontal, Qt::DisplayRole).toString(), "Enviar");
     EXPECT_EQ(m->headerData(m->ColumnOf("EMPRESANOME"), Qt::Horizontal, Qt::DisplayRole).toString(),
               "Entidade");
-    EXPECT_TRUE(aba->grid->isColumnHidden(m->ColumnOf("EMPRESA")));
+    EXPECT_TRUE(aba->Pagina->grid->isColumnHidden(m->ColumnOf("EMPRESA")));
     Clicar(*aba, 2);
     stub->Lista.Locate("NUMLIC", 2);
     const QModelIndex marcado = m->index(stub->Lista.RecNo() - 1, m->ColumnOf("ENVIAR"));
@@ -273,10 +273,10 @@ TEST_F(FrmTransmitirColareTest, TickPictureFollowsTheRowsTick) {
     EXPECT_EQ(d->Imagem(livre), TImagemMarca::Desmarcado);
     EXPECT_EQ(d->Imagem(m->index(0, m->ColumnOf("PROCLIC"))), TImagemMarca::Nenhuma);
     // What is painted: the green tick in the ticked cell only.
-    aba->grid->resize(600, 200);
-    const QImage tela = aba->grid->viewport()->grab().toImage();
+    aba->Pagina->grid->resize(600, 200);
+    const QImage tela = aba->Pagina->grid->viewport()->grab().toImage();
     auto verde = [&](const QModelIndex &i) {
-        const QPoint p = d->AreaImagem(aba->grid->visualRect(i)).topLeft() + QPoint(7, 11);
+        const QPoint p = d->AreaImagem(aba->Pagina->grid->visualRect(i)).topLeft() + QPoint(7, 11);
         const QColor c = tela.pixelColor(p);
         return c.green() > c.red() + 40;
     };
@@ -299,11 +299,11 @@ TEST_F(FrmTransmitirColareTest, OrdersModeCaptionsTheInitialContractTab) {
     f->show();
     auto *aba = f->Aba(TLayoutTransmissao::ContratoInicial);
     ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(aba->lblEmpenho->text(), "nº Pedido");
+    EXPECT_EQ(aba->Pagina->lblEmpenho->text(), "nº Pedido");
     f->pgcLayouts->setCurrentWidget(aba->Pagina);
-    aba->btnListar->click();
+    aba->Pagina->Botao("Listar")->click();
     ASSERT_EQ(pedidos->Listagens.size(), 1);
-    auto *m = TDataSetTableModel::DoGrid(aba->grid);
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
     auto titulo = [&](const char *c) {
         return m->headerData(m->ColumnOf(c), Qt::Horizontal, Qt::DisplayRole).toString();
     };

@@ -1,15 +1,10 @@
 #include "court/reenvio/windows/FrmRetransmitirColare.h"
 
-#include "court/client/session/DMColarePrincipal.h"
 #include "court/layouts/DMRecDespCOVID.h"
 #include "court/transmissao/RegrasTransmissao.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
-#include "model/DMSessao.h"
-#include "model/Servicos.h"
-#include "model/Usuario.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,12 +17,6 @@ const char *const kMeses[] = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março", 
 const QString kBotaoRetificar = QStringLiteral("Solicitar Retificação");
 const QString kBotaoTransmitir = QStringLiteral("Transmitir");
 const QString kBotaoFechar = QStringLiteral("Fechar");
-
-QTableView *GradeSomenteLeitura() {
-    auto *g = new QTableView;
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
 } // namespace
 
 TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, QWidget *parent,
@@ -36,26 +25,10 @@ TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, Q
     setWindowTitle(QStringLiteral("Reenvio Colare"));
     resize(1028, 616);
     FDM = new TDMRetransmitirColare(this, contexto, std::move(fabrica), std::move(navegador));
-    AnoAtual = [] { return QDate::currentDate().year(); };
 
-    auto *raiz = new QVBoxLayout(this);
-    pgcEnvio = new QTabWidget(this);
-    raiz->addWidget(pgcEnvio);
-    tbsEnviarDados = new QWidget;
-    tbsLogErros = MontarAbaLog();
-    pgcEnvio->addTab(tbsEnviarDados, QStringLiteral("Enviar Dados"));
-    pgcEnvio->addTab(tbsLogErros, QStringLiteral("Log de Erros"));
-
-    auto *envio = new QVBoxLayout(tbsEnviarDados);
+    QVBoxLayout *envio = MontarPaginas(QStringLiteral("Enviar Dados"), pgcEnvio, tbsEnviarDados, tbsLogErros);
     auto *cab = new QHBoxLayout;
-    cboMes = new QComboBox;
-    for (int i = 0; i < 12; ++i)
-        cboMes->addItem(QString::fromUtf8(kMeses[i]), QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')));
-    cboAno = new QComboBox;
-    cab->addWidget(new QLabel(QStringLiteral("Mês Envio")));
-    cab->addWidget(cboMes);
-    cab->addWidget(new QLabel(QStringLiteral("Ano Envio")));
-    cab->addWidget(cboAno);
+    MontarMesAno(cab, kMeses);
 
     pgcTipoEnvio = new QTabWidget;
     tabReenvio = new QWidget;
@@ -90,82 +63,44 @@ TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, Q
     pgcTipoEnvio->addTab(tabRetificacao, QStringLiteral("Solicitação de Retificação"));
     cab->addWidget(pgcTipoEnvio, 1);
     envio->addLayout(cab);
-    pgcLayouts = new QTabWidget;
-    envio->addWidget(pgcLayouts, 1);
+    MontarAbas(envio);
 
-    TOpcoesAbaLayout licitacao;
-    licitacao.Licitacao = true;
-    licitacao.BotoesCabecalho = {QStringLiteral("Listar")};
-    licitacao.BotoesRodape = {kBotaoRetificar, kBotaoTransmitir, kBotaoFechar};
-    NovaAba(TMembroColare::LicitacaoFase1, QStringLiteral("Licitação Fase 1"), licitacao);
-    NovaAba(TMembroColare::LicitacaoFase2, QStringLiteral("Licitação Fase 2"), licitacao);
-    NovaAba(TMembroColare::Dispensa, QStringLiteral("Dispensa e Inexigibilidade"), licitacao);
-    NovaAba(TMembroColare::Adesao, QStringLiteral("Adesão a Registro de Preço"), licitacao);
-    TOpcoesAbaLayout inicial = licitacao;
-    inicial.CampoContrato = QStringLiteral("CODIGO");
-    inicial.Empenho = true;
-    NovaAba(TMembroColare::ContratoInicial, QStringLiteral("Contrato Inicial"), inicial);
-    TOpcoesAbaLayout contrato = licitacao;
-    contrato.Licitacao = false;
-    contrato.CampoContrato = QStringLiteral("CONTRATO");
-    contrato.Termo = true;
-    NovaAba(TMembroColare::ContratoAditivo, QStringLiteral("Contrato Aditivo"), contrato);
-    NovaAba(TMembroColare::ContratoRescisao, QStringLiteral("Contrato Rescisão"), contrato);
+    TOpcoesAbaLayout o;
+    o.BotoesCabecalho = {QStringLiteral("Listar")};
+    o.BotoesRodape = {kBotaoRetificar, kBotaoTransmitir, kBotaoFechar};
+    for (TAba *a : NovasAbasRegistros(o)) {
+        connect(a->Pagina->Botao(QStringLiteral("Listar")), &QPushButton::clicked, this,
+                [this, a] { Listar(*a); });
+        connect(a->Pagina->Botao(kBotaoTransmitir), &QPushButton::clicked, this,
+                [this, a] { Enviar(*a, false); });
+        connect(a->Pagina->Botao(kBotaoRetificar), &QPushButton::clicked, this,
+                [this, a] { Enviar(*a, true); });
+    }
     NovaAbaCovid();
-
-    connect(cboMes, &QComboBox::activated, this, [this] { MesAnoAlterado(); });
-    connect(cboAno, &QComboBox::activated, this, [this] { MesAnoAlterado(); });
     VincularDataSources();
 }
 
 TFrmRetransmitirColare::~TFrmRetransmitirColare() = default;
 
-TFrmRetransmitirColare::TAba *TFrmRetransmitirColare::NovaAba(TMembroColare m, const QString &titulo,
-                                                              TOpcoesAbaLayout opcoes) {
-    const bool inicial = m == TMembroColare::ContratoInicial;
-    if (!FDM->Membro(m) && !(inicial && FDM->Membro(TMembroColare::ContratoInicialPedido)))
-        return nullptr;
-    auto aba = std::make_unique<TAba>();
-    aba->Membro = m;
-    opcoes.Colunas = ColunasMembroColare(m, QStringLiteral("ENVIAR"), QStringLiteral("Enviar"));
-    aba->Pagina = new TAbaLayoutColare(opcoes);
-    TAba *a = aba.get();
-    m_abas.push_back(std::move(aba));
-    pgcLayouts->addTab(a->Pagina, titulo);
-    connect(a->Pagina->Botao(QStringLiteral("Listar")), &QPushButton::clicked, this,
-            [this, a] { Listar(*a); });
-    connect(a->Pagina->Botao(kBotaoTransmitir), &QPushButton::clicked, this,
-            [this, a] { Enviar(*a, false); });
-    connect(a->Pagina->Botao(kBotaoRetificar), &QPushButton::clicked, this, [this, a] { Enviar(*a, true); });
-    connect(a->Pagina->Botao(kBotaoFechar), &QPushButton::clicked, this, [this] { close(); });
-    connect(a->Pagina, &TAbaLayoutColare::FiltroPedido, this, [this, a] { Filtrar(*a); });
-    return a;
-}
-
 void TFrmRetransmitirColare::NovaAbaCovid() {
-    TDMRecDespCOVID *covid = FDM->RecDespCovid19();
-    if (!covid)
+    if (!FDM->RecDespCovid19())
         return;
     TOpcoesAbaLayout o;
     o.Entidade = false;
     o.BotoesCabecalho = {QStringLiteral("Listar Envios"), QStringLiteral("Carregar dados para Reenvio"),
                          QStringLiteral("Visualizar Dados Enviados")};
     o.BotoesRodape = {kBotaoTransmitir, kBotaoFechar};
-    o.Colunas = ColunasMembroColare(TMembroColare::RecDespCovid19, QStringLiteral("ENVIAR"),
-                                    QStringLiteral("Enviar"));
-    tbsRecDesCovid19 = new TAbaLayoutColare(o);
+    TAba *a = NovaAba(TMembroColare::RecDespCovid19, QStringLiteral("Receitas/Despesas COVID-19"), o);
+    tbsRecDesCovid19 = a->Pagina;
     auto *totais = new QHBoxLayout;
-    auto banda = [&](const QString &titulo, QTableView *&grade) {
+    auto banda = [&](const QString &titulo) {
         auto *v = new QVBoxLayout;
-        v->addWidget(new QLabel(titulo));
-        grade = GradeSomenteLeitura();
-        v->addWidget(grade);
         totais->addLayout(v);
+        return GradeComTitulo(v, titulo);
     };
-    banda(QStringLiteral("RECEITAS PARA REENVIO"), grdReceitasCovid19);
-    banda(QStringLiteral("DESPESAS PARA REENVIO"), grdDespesasCovid19);
-    static_cast<QVBoxLayout *>(tbsRecDesCovid19->layout())->insertLayout(2, totais);
-    pgcLayouts->addTab(tbsRecDesCovid19, QStringLiteral("Receitas/Despesas COVID-19"));
+    grdReceitasCovid19 = banda(QStringLiteral("RECEITAS PARA REENVIO"));
+    grdDespesasCovid19 = banda(QStringLiteral("DESPESAS PARA REENVIO"));
+    tbsRecDesCovid19->InserirAntesDoRodape(totais);
     connect(tbsRecDesCovid19->Botao(QStringLiteral("Listar Envios")), &QPushButton::clicked, this,
             [this] { ListarCovid(); });
     connect(tbsRecDesCovid19->Botao(QStringLiteral("Carregar dados para Reenvio")), &QPushButton::clicked,
@@ -174,95 +109,41 @@ void TFrmRetransmitirColare::NovaAbaCovid() {
             [this] { VisualizarCovid(); });
     connect(tbsRecDesCovid19->Botao(kBotaoTransmitir), &QPushButton::clicked, this,
             [this] { TransmitirCovid(); });
-    connect(tbsRecDesCovid19->Botao(kBotaoFechar), &QPushButton::clicked, this, [this] { close(); });
 }
 
-TFrmRetransmitirColare::TAba *TFrmRetransmitirColare::Aba(TMembroColare m) {
-    for (auto &a : m_abas)
-        if (a->Membro == m)
-            return a.get();
-    return nullptr;
+TClientDataSet *TFrmRetransmitirColare::ListaDe(TMembroColare m) const {
+    TDMLayoutColare *l = FDM->Membro(m);
+    return l ? &l->qryVisualizaReenvio : nullptr;
 }
 
-TMembroColare TFrmRetransmitirColare::MembroDe(const TAba &aba) const {
-    if (aba.Membro == TMembroColare::ContratoInicial &&
-        TRegrasTransmissao::ModoPedidos(cboAno->currentData().toString()))
-        return TMembroColare::ContratoInicialPedido;
-    return aba.Membro;
-}
-
-TClientDataSet *TFrmRetransmitirColare::Lista(const TAba &aba) const {
-    TDMLayoutColare *m = FDM->Membro(MembroDe(aba));
-    return m ? &m->qryVisualizaReenvio : nullptr;
+void TFrmRetransmitirColare::ListarMembro(TMembroColare m) {
+    FDM->ListarRegistrosReenvio(m, Mes(), Ano());
 }
 
 void TFrmRetransmitirColare::VincularDataSources() {
-    VincularLog(FDM->cdsLog);
-    for (auto &a : m_abas)
-        a->Pagina->Vincular(Lista(*a));
+    TFrmOperacaoColare::VincularDataSources();
     if (TDMRecDespCOVID *covid = FDM->RecDespCovid19()) {
-        tbsRecDesCovid19->Vincular(&covid->qryVisualizaReenvio);
-        TDataSetTableModel::Ligar(grdReceitasCovid19, &covid->qryVisualizaReenvioReceita)->SetReadOnly(true);
-        TDataSetTableModel::Ligar(grdDespesasCovid19, &covid->qryVisualizaReenvioDespesa)->SetReadOnly(true);
+        VincularGrade(grdReceitasCovid19, &covid->qryVisualizaReenvioReceita);
+        VincularGrade(grdDespesasCovid19, &covid->qryVisualizaReenvioDespesa);
     }
 }
 
-void TFrmRetransmitirColare::FormShow() {
-    TFrmBaseZUVGO::FormShow();
-    pgcEnvio->setCurrentWidget(tbsEnviarDados);
-    pgcLayouts->setCurrentIndex(0);
-    cboMes->setCurrentIndex(QDate::currentDate().month() - 1);
-    cboAno->clear();
-    // From the current exercise down to 2015, so that a later year still lists.
-    for (const QString &a : TRegrasTransmissao::Anos(AnoAtual()))
-        cboAno->addItem(a, a);
-    cboAno->setCurrentIndex(cboAno->findData(QString::number(AnoAtual())));
-    std::vector<TAbaLayoutColare *> paginas;
-    for (auto &a : m_abas)
-        paginas.push_back(a->Pagina);
-    PreencherEntidades(*FDM, paginas);
-    if (TAba *ini = Aba(TMembroColare::ContratoInicial);
-        ini && ini->Pagina->lblEmpenho && TRegrasTransmissao::ModoPedidos(cboAno->currentData().toString()))
-        ini->Pagina->lblEmpenho->setText(QStringLiteral("nº Pedido"));
-    VincularDataSources();
-}
-
-bool TFrmRetransmitirColare::ValidarMesAno() {
-    const bool ok = cboMes->currentIndex() >= 0 && cboAno->currentIndex() >= 0;
-    if (!ok)
-        TDialogsFactory::Error(QStringLiteral("Mês e Ano não podem ser vazios."));
-    VincularDataSources();
-    return ok;
-}
-
-void TFrmRetransmitirColare::Listar(TAba &aba) {
-    if (!ValidarMesAno())
-        return;
-    FDM->ListarRegistrosReenvio(MembroDe(aba), cboMes->currentData().toString(),
-                                cboAno->currentData().toString());
-    Filtrar(aba);
-}
-
-void TFrmRetransmitirColare::Filtrar(TAba &aba) {
-    aba.Pagina->Vincular(Lista(aba));
-    aba.Pagina->AplicarFiltro();
+bool TFrmRetransmitirColare::ExigirTipoMotivoReenvio() {
+    if (cboTipoReenvio->currentIndex() >= 0 && !mmoReenvio->toPlainText().trimmed().isEmpty())
+        return true;
+    TDialogsFactory::Warning(QStringLiteral("Tipo do Reenvio e Motivo do Reenvio não podem ser vazios."));
+    return false;
 }
 
 bool TFrmRetransmitirColare::ValidarEnvio(bool retificacao) {
     // Every check runs, so that the user sees all that is missing at once.
     bool ok = ConfirmarAmbiente();
-    if (cboMes->currentIndex() < 0 || cboAno->currentIndex() < 0) {
-        TDialogsFactory::Warning(QStringLiteral("Mes e Ano não podem ser vazios."));
-        ok = false;
-    }
-    if (retificacao) {
-        if (cboTipoRetificacao->currentIndex() < 0 || mmoRetificacao->toPlainText().trimmed().isEmpty()) {
-            TDialogsFactory::Warning(
-                QStringLiteral("Tipo de Retificação e Motivo da Retificação não podem ser vazios."));
-            ok = false;
-        }
-    } else if (cboTipoReenvio->currentIndex() < 0 || mmoReenvio->toPlainText().trimmed().isEmpty()) {
-        TDialogsFactory::Warning(QStringLiteral("Tipo do Reenvio e Motivo do Reenvio não podem ser vazios."));
+    ok = ExigirMesAno() && ok;
+    if (!retificacao) {
+        ok = ExigirTipoMotivoReenvio() && ok;
+    } else if (cboTipoRetificacao->currentIndex() < 0 || mmoRetificacao->toPlainText().trimmed().isEmpty()) {
+        TDialogsFactory::Warning(
+            QStringLiteral("Tipo de Retificação e Motivo da Retificação não podem ser vazios."));
         ok = false;
     }
     return ok;
@@ -271,21 +152,16 @@ bool TFrmRetransmitirColare::ValidarEnvio(bool retificacao) {
 void TFrmRetransmitirColare::Enviar(TAba &aba, bool retificacao) {
     if (!ValidarEnvio(retificacao))
         return;
-    Filtrar(aba);
-    TClientDataSet *ds = Lista(aba);
     // Only the ticked rows the user sees: a tick hidden by the tab's filter does not count.
-    if (!ds || !TRegrasTransmissao::FiltrarMarcadosVisiveis(*ds, QStringLiteral("ENVIAR"))) {
-        TDialogsFactory::Warning(
-            retificacao ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
-                        : QStringLiteral("Nenhum registro selecionado para transmissão."));
-        Listar(aba);
+    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"), true,
+                            retificacao
+                                ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
+                                : QStringLiteral("Nenhum registro selecionado para transmissão.")))
         return;
-    }
-    const QString mes = cboMes->currentData().toString();
-    const QString ano = cboAno->currentData().toString();
+    const QString mes = Mes(), ano = Ano();
     const TMembroColare membro = MembroDe(aba);
-    ExecutarComAguardeColare(
-        this, m_sessao, true, QStringLiteral("Transmitindo dados..."),
+    ExecutarOperacao(
+        true, QStringLiteral("Transmitindo dados..."),
         [&] {
             if (retificacao)
                 FDM->SolicitarRetificacao(membro, mes, ano, cboTipoRetificacao->currentData().toString(),
@@ -297,36 +173,17 @@ void TFrmRetransmitirColare::Enviar(TAba &aba, bool retificacao) {
         [&] { Listar(aba); });
 }
 
-void TFrmRetransmitirColare::MesAnoAlterado() {
-    TAba *ativa = nullptr;
-    for (auto &a : m_abas) {
-        if (pgcLayouts->currentWidget() == a->Pagina) {
-            ativa = a.get();
-            continue;
-        }
-        for (TMembroColare m : {a->Membro, TMembroColare::ContratoInicialPedido}) {
-            if (m == TMembroColare::ContratoInicialPedido && a->Membro != TMembroColare::ContratoInicial)
-                continue;
-            if (TDMLayoutColare *l = FDM->Membro(m)) {
-                l->qryVisualizaReenvio.Close();
-                l->qryVisualizaReenvio.SetFiltered(false);
-                l->qryVisualizaReenvio.SetFilter(QString());
-            }
-        }
-    }
-    if (ativa)
-        Listar(*ativa);
-}
-
 // ---------------------------------------------------------------- pandemic tab
 
 void TFrmRetransmitirColare::ListarCovid() {
     FDM->ListarRegistrosReenvioRecDesCovid19();
-    tbsRecDesCovid19->AplicarFiltro();
+    Filtrar(*Aba(TMembroColare::RecDespCovid19));
 }
 
 void TFrmRetransmitirColare::CarregarCovid() {
     FDM->CarregarDadosReenvioRecDesCovid19();
+    AplicarColunas(grdReceitasCovid19, ColunasReceitasCovid19());
+    AplicarColunas(grdDespesasCovid19, ColunasDespesasCovid19());
 }
 
 void TFrmRetransmitirColare::VisualizarCovid() {
@@ -340,12 +197,8 @@ void TFrmRetransmitirColare::VisualizarCovid() {
 }
 
 void TFrmRetransmitirColare::TransmitirCovid() {
-    if (!ConfirmarAmbiente())
+    if (!ConfirmarAmbiente() || !ExigirTipoMotivoReenvio())
         return;
-    if (cboTipoReenvio->currentIndex() < 0 || mmoReenvio->toPlainText().trimmed().isEmpty()) {
-        TDialogsFactory::Warning(QStringLiteral("Tipo do Reenvio e Motivo do Reenvio não podem ser vazios."));
-        return;
-    }
     TDMRecDespCOVID *covid = FDM->RecDespCovid19();
     if (!TRegrasTransmissao::FiltrarMarcadosVisiveis(covid->qryVisualizaReenvio, QStringLiteral("ENVIAR"))) {
         TDialogsFactory::Warning(QStringLiteral("Nenhum registro selecionado para transmissão."));
@@ -363,8 +216,8 @@ void TFrmRetransmitirColare::TransmitirCovid() {
                              "referentes à Covid-19?");
     if (TDialogsFactory::Confirm(pergunta, 1) != 6)
         return;
-    ExecutarComAguardeColare(
-        this, m_sessao, true, QStringLiteral("Transmitindo dados..."),
+    ExecutarOperacao(
+        true, QStringLiteral("Transmitindo dados..."),
         [&] {
             FDM->RetransmitirRecDesCovid19(cboTipoReenvio->currentData().toString(),
                                            mmoReenvio->toPlainText().trimmed());

@@ -1,13 +1,8 @@
 #include "court/transmissao/windows/AbaLayoutColare.h"
 
-#include "court/client/session/DMColarePrincipal.h"
-#include "court/transmissao/windows/FrmTransmitirColare.h"
-#include "foundation/core/Dialogs.h"
-#include "foundation/ui/AguardeVista.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/DataSetUtils.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,6 +80,11 @@ TAbaLayoutColare::TAbaLayoutColare(const TOpcoesAbaLayout &opcoes, QWidget *pare
     }
     cab->addStretch();
     v->addLayout(cab);
+    if (!opcoes.TituloGrade.isEmpty()) {
+        auto *rotulo = new QLabel(opcoes.TituloGrade);
+        rotulo->setAlignment(Qt::AlignCenter);
+        v->addWidget(rotulo);
+    }
     grid = new QTableView;
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setItemDelegate(
@@ -99,6 +99,17 @@ TAbaLayoutColare::TAbaLayoutColare(const TOpcoesAbaLayout &opcoes, QWidget *pare
         m_botoes.insert(b, p);
     }
     v->addLayout(rodape);
+    m_corpo = v;
+}
+
+void TAbaLayoutColare::DefinirTitulo(const QString &campo, const QString &titulo) {
+    for (auto &c : m_opcoes.Colunas)
+        if (c.Campo == campo)
+            c.Titulo = titulo;
+}
+
+void TAbaLayoutColare::InserirAntesDoRodape(QLayout *layout) {
+    m_corpo->insertLayout(m_corpo->count() - 1, layout);
 }
 
 TFiltrosTransmissao TAbaLayoutColare::Filtros() const {
@@ -128,12 +139,15 @@ void TAbaLayoutColare::PreencherEntidades(const QStringList &itens, const QStrin
 
 void TAbaLayoutColare::Vincular(TClientDataSet *ds) {
     m_lista = ds;
-    if (!ds)
+    VincularGrade(grid, ds);
+}
+
+void VincularGrade(QTableView *grid, TClientDataSet *ds) {
+    if (!grid || !ds)
         return;
     auto *atual = TDataSetTableModel::DoGrid(grid);
-    if (!atual || atual->DataSet() != ds) {
+    if (!atual || atual->DataSet() != ds)
         TDataSetTableModel::Ligar(grid, ds)->SetReadOnly(true);
-    }
 }
 
 void TAbaLayoutColare::AplicarFiltro(const QString &extra) {
@@ -161,60 +175,144 @@ void TAbaLayoutColare::Clicado(const QModelIndex &index) {
     TDataSetUtils::MarcarDesmarcar(*m_lista, m_lista->FieldByName(m_opcoes.CampoMarca));
 }
 
-void ExecutarComAguardeColare(QWidget *pai, TDMColarePrincipal *sessao, bool exigeToken,
-                              const QString &mensagem, const std::function<void()> &chamada,
-                              const std::function<void()> &depois) {
-    TfrmAguardeVista::Liberar();
-    TfrmAguardeVista *aguarde = TfrmAguardeVista::Instance();
-    aguarde->SetMensagem(QStringLiteral("Validando a representação e chave de acesso..."));
-    aguarde->CentralizarSobre(pai);
-    aguarde->show();
-    QApplication::processEvents();
-    try {
-        const bool temRepresentacao = sessao && sessao->RepresentacaoSelecionada();
-        QString erro;
-        if (!temRepresentacao)
-            erro = TRegrasTransmissao::kMsgSemRepresentacao;
-        else if (exigeToken)
-            erro = TRegrasTransmissao::ErroCredencial(true, sessao->TokenRepresentacaoSelecionada().Valor);
-        if (!erro.isEmpty()) {
-            TDialogsFactory::Error(erro);
-        } else {
-            QApplication::processEvents();
-            aguarde->SetMensagem(mensagem);
-            aguarde->repaint();
-            chamada();
-        }
-    } catch (...) {
-        TfrmAguardeVista::Liberar();
-        depois();
-        throw;
-    }
-    TfrmAguardeVista::Liberar();
-    depois();
+namespace {
+TColunaGrade Coluna(const char *campo, const char *titulo, bool direita = false) {
+    return TColunaGrade{QString::fromLatin1(campo), QString::fromUtf8(titulo), direita};
 }
+} // namespace
 
 std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &campoMarca,
                                               const QString &tituloMarca) {
+    using M = TMembroColare;
+    const auto t = [](const char *campo, const char *titulo) { return Coluna(campo, titulo); };
     std::vector<TColunaGrade> c;
-    if (m == TMembroColare::Retificacao)
-        return c;
-    if (m == TMembroColare::RecDespCovid19) {
-        c = {{QStringLiteral("ENVIAR"), {}},
-             {QStringLiteral("ID"), QStringLiteral("Chave Quva")},
-             {QStringLiteral("DATAENVIO"), QStringLiteral("Data de Envio")},
-             {QStringLiteral("MES"), QStringLiteral("Mês Ref. Envio")},
-             {QStringLiteral("ANO"), QStringLiteral("Ano Ref. Envio")},
-             {QStringLiteral("IDCOLARE"), QStringLiteral("Chave Colare")},
-             {QStringLiteral("RECIBO_ENVIO"), QStringLiteral("Recibo do Envio")}};
-    } else {
-        for (int i = 0; i < kQtdLayoutsTransmissao; ++i)
-            if (TDMTransmitirColare::MembroDe(static_cast<TLayoutTransmissao>(i)) == m)
-                c = TFrmTransmitirColare::ColunasDe(static_cast<TLayoutTransmissao>(i));
+    switch (m) {
+    case M::LicitacaoFase1:
+    case M::LicitacaoFase2:
+    case M::Dispensa:
+    case M::Adesao: {
+        const bool dispensa = m == M::Dispensa;
+        c = {t("ENVIAR", "Enviar"),
+             t("EMPRESANOME", "Entidade"),
+             t("PROCLIC", "Licitação"),
+             t(dispensa ? "PROCESSOADMINISTRATIVO" : "PROCESSO_ADMINISTRATIVO", "Proc. Admin."),
+             dispensa ? t("DATAE", "Data Edital") : t("DTENV", "Data Abertura"),
+             t("DTHOM", "Data Homologação"),
+             t("DISCR", "Objeto"),
+             t("MES", "Mês"),
+             t("ANO", "Ano"),
+             t("NUMPRO", "Numero Licitação"),
+             t("NUMLIC", "ChaveQUVA"),
+             t("CODTCE", "ChaveColare"),
+             t("ENVIOTCE", "Etapa TCE"),
+             t("DTENVIO_TCE", "Data Envio TCE")};
+        break;
     }
-    if (!c.empty() && c.front().Campo == QLatin1String("ENVIAR")) {
-        c.front().Campo = campoMarca;
-        c.front().Titulo = tituloMarca;
+    case M::ContratoInicial:
+    case M::ContratoInicialPedido:
+        // The key is the commitment's, or the order's from purchase orders.
+        c = {t("ENVIAR", "Enviar"),
+             t("EMPRESANOME", "Entidade"),
+             t("PROCLIC", "Licitação"),
+             t("CODIGO", "Código"),
+             t("NUMERO_CONTRATO", "Num. Contrato"),
+             t("CODIF", "Contratado"),
+             t("CONTRATADONOME", "Nome Contratado"),
+             t("CPFCNPJ", "Doc. Contratado"),
+             t("OBJETO", "Objeto"),
+             t("NEMPG", "Num. Emp."),
+             t("MES", "Mês"),
+             t("ANO", "Ano"),
+             t("DTASSI", "Data Assinatura"),
+             t("NUMLIC", "ChaveLicitacao"),
+             t("PKEMP", "ChaveEmpenho"),
+             t("PK_CADPED", "ChaveEmpenho"),
+             t("CODTCE", "ChaveColare"),
+             t("ENVIOU_TCE", "Etapa TCE"),
+             t("DTENVIO_TCE", "Data Envio TCE")};
+        break;
+    case M::ContratoAditivo:
+    case M::ContratoRescisao: {
+        const bool aditivo = m == M::ContratoAditivo;
+        c = {t("ENVIAR", "Enviar"),
+             t("EMPRESANOME", "Entidade"),
+             t("CONTRATO", aditivo ? "Código" : "Contrato"),
+             t("NUMERO_CONTRATO", "Num. Contrato"),
+             t("TERMO", "Termo"),
+             t("DTLAN", aditivo ? "Data Assinatura" : "Data Recisão"),
+             t("CODIF", "Contratado"),
+             t("CONTRATADONOME", "Nome Contratado"),
+             t("CPFCNPJ", "Doc. Contratado"),
+             t("OBJETO", "Objeto"),
+             t("MES", "Mês"),
+             t("ANO", "Ano"),
+             t("NUMLIC", "ChaveLicitacao"),
+             t("CODTCE", "ChaveColare"),
+             t("ENVIOU_TCE", "Etapa TCE"),
+             t("DTENVIO_TCE", "Data Envio TCE")};
+        break;
     }
+    case M::Retificacao:
+        c = {t("ENVIAR", "Enviar"),
+             t("ID", "Chave Retificação"),
+             t("ID_COLARE", "Chave Colare Envio"),
+             t("MES_RETIF", "Mês Ref. Retificação"),
+             t("ANO_RETIF", "Ano Ref. Retificação"),
+             t("TIPO_RETIF", "Tipo Retificação"),
+             t("MOTIVO_RETIF", "Motivo Retificação"),
+             t("ID_COLARE_RETIF", "Chave Colare Retificação"),
+             t("DT_ENVIO_RETIF", "Data Envio Retificação"),
+             t("EMPRESA", "Entidade"),
+             t("EMPRESANOME", "Nome Entidade"),
+             t("NUMLIC", "Chave Licitação"),
+             t("PROCLIC", "Processo Licitatório"),
+             t("PROCESSOADMINISTRATIVO", "Processo Administrativo"),
+             t("CONTRATO", "Chave Contrato (Inicial)"),
+             t("NUMERO_CONTRATO", "Nro. Contrato (Inicial)"),
+             t("DATA_CONTRATO", "Dt. Assi. Contrato (Inicial)"),
+             t("PKEMP", "Chave Empenho"),
+             t("NEMPG", "Nro. Empenho"),
+             t("DATA_EMPENHO", "Dt. Empenho"),
+             t("CONTRATO_ADT", "Chave Contrato (Aditivo)"),
+             t("TERMO", "Termo Aditivo"),
+             t("DATA_TERMO", "Dt. Termo Aditivo")};
+        break;
+    case M::RecDespCovid19:
+        c = {t("ENVIAR", "Enviar"),
+             t("ID", "Chave Quva"),
+             t("DATAENVIO", "Data de Envio"),
+             t("MES", "Mês Ref. Envio"),
+             t("ANO", "Ano Ref. Envio"),
+             t("IDCOLARE", "Chave Colare"),
+             t("RECIBO_ENVIO", "Recibo do Envio")};
+        break;
+    }
+    c.front().Campo = campoMarca;
+    c.front().Titulo = tituloMarca;
     return c;
+}
+
+std::vector<TColunaGrade> ColunasReceitasCovid19() {
+    return {Coluna("NATUREZA_RECEITA", "Natureza da Receita", true),
+            Coluna("FONTE_RECURSO", "Fonte de Recursos", true),
+            Coluna("TOTAL_RECEITA", "Total da Receita", true)};
+}
+
+std::vector<TColunaGrade> ColunasDespesasCovid19() {
+    return {Coluna("NATUREZA_DESPESA", "Natureza da Despesa", true),
+            Coluna("FONTE_RECURSO", "Fonte de Recursos", true),
+            Coluna("TOTAL_EMPENHADO", "Total Empenhado", true),
+            Coluna("TOTAL_LIQUIDADO", "Total Liquidado", true), Coluna("TOTAL_PAGO", "Total Pago", true)};
+}
+
+QTableView *GradeComTitulo(QBoxLayout *destino, const QString &titulo, Qt::Alignment alinhamento) {
+    auto *rotulo = new QLabel(titulo);
+    if (alinhamento)
+        rotulo->setAlignment(alinhamento);
+    destino->addWidget(rotulo);
+    auto *g = new QTableView;
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setItemDelegate(new TZebraDelegate(g));
+    destino->addWidget(g);
+    return g;
 }

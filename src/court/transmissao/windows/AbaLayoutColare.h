@@ -1,12 +1,13 @@
 #pragma once
-// One layout tab of the court's operation screens (resend and rectification, homologation): the
-// entity list and key filters of its header, the list grid with its tick column, and the footer
-// buttons the screen asks for. The screen decides what the buttons do.
+// One layout tab of the court's operation screens (first send, resend and rectification,
+// homologation): the entity list and key filters of its header, the list grid with its tick column,
+// and the footer buttons the screen asks for. The screen decides what the buttons do.
 #include "court/layouts/MembrosColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
 #include "court/transmissao/windows/MarcaEnviar.h"
 #include "foundation/data/ClientDataSet.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +24,12 @@ struct TOpcoesAbaLayout {
     bool Empenho = false;   // the "Empenho" filter (initial contract)
     bool Entidade = true;   // the entity list
     QString CampoMarca = QStringLiteral("ENVIAR");
+    QString TituloMarca = QStringLiteral("Enviar");
     QStringList BotoesCabecalho; // after the filters
     QStringList BotoesRodape;
-    // The grid's columns and captions (empty: every field of the list).
+    // The grid's columns and captions (the screens' tabs: the layout's when left empty).
     std::vector<TColunaGrade> Colunas;
+    QString TituloGrade; // a caption centred above the grid (none when empty)
 };
 
 class TAbaLayoutColare : public QWidget {
@@ -45,6 +48,10 @@ public:
     // A click on the tick column toggles the row's mark.
     void Clicado(const QModelIndex &index);
     QPushButton *Botao(const QString &texto) const { return m_botoes.value(texto); }
+    // Another caption for the grid's column of that field.
+    void DefinirTitulo(const QString &campo, const QString &titulo);
+    // Further grids of the tab go between the list grid and the footer.
+    void InserirAntesDoRodape(QLayout *layout);
 
     QComboBox *cboEntidade = nullptr;
     QStringList ValoresEntidade;
@@ -59,22 +66,21 @@ signals:
 
 private:
     TOpcoesAbaLayout m_opcoes;
+    QBoxLayout *m_corpo = nullptr;
     TClientDataSet *m_lista = nullptr;
     QMap<QString, QPushButton *> m_botoes;
 };
 
-class TDMColarePrincipal;
-
-// The court call of an operation screen inside the wait window: "Validando a representação e
-// chave de acesso...", the representation and token checked (an error box without them), then
-// `mensagem` and the call. The wait window goes and `depois` runs on every path, an exception
-// included (which then goes on to the caller).
-void ExecutarComAguardeColare(QWidget *pai, TDMColarePrincipal *sessao, bool exigeToken,
-                              const QString &mensagem, const std::function<void()> &chamada,
-                              const std::function<void()> &depois);
-
-// The list grid's columns of a layout in the operation screens: those of the first-send screen
-// with the tick column's own field and caption; the pandemic send log's own columns; none (every
-// field) for the rectification requests.
+// The list grid's columns of a layout in the operation screens, the tick column first with the
+// screen's own field and caption: the record's columns for the procurement and contract layouts,
+// the sends' columns for the pandemic layout and the requests' columns for the rectification.
 std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &campoMarca,
                                               const QString &tituloMarca);
+// The pandemic layout's totals, right-aligned: revenue and expense.
+std::vector<TColunaGrade> ColunasReceitasCovid19();
+std::vector<TColunaGrade> ColunasDespesasCovid19();
+
+// Binds the grid read-only to the list unless it shows that list already (its column settings kept).
+void VincularGrade(QTableView *grid, TClientDataSet *ds);
+// A read-only grid with the zebra cells under its caption, added to `destino`.
+QTableView *GradeComTitulo(QBoxLayout *destino, const QString &titulo, Qt::Alignment alinhamento = {});
