@@ -523,6 +523,15 @@ TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions)
         SCOPED_TRACE(c.grade);
         EXPECT_EQ(ColunasVisiveis(c.grid), c.colunas);
     }
+    // every homologation tab shows its grid under the title bar
+    for (TMembroColare m : {TMembroColare::Retificacao, TMembroColare::RecDespCovid19,
+                            TMembroColare::Dispensa, TMembroColare::ContratoInicial}) {
+        ASSERT_NE(h->Aba(m), nullptr);
+        QStringList rotulos;
+        for (const QLabel *l : h->Aba(m)->Pagina->findChildren<QLabel *>())
+            rotulos << l->text();
+        EXPECT_TRUE(rotulos.contains(QStringLiteral("ENVIOS NÃO HOMOLOGADOS"))) << rotulos.join('|').toStdString();
+    }
 }
 
 TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {

@@ -75,6 +75,7 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
     TOpcoesAbaLayout licitacao;
     licitacao.CampoMarca = QStringLiteral("HOMOLOGAR");
     licitacao.TituloMarca = QStringLiteral("Homologar?");
+    licitacao.TituloGrade = QStringLiteral("ENVIOS NÃO HOMOLOGADOS");
     licitacao.BotoesCabecalho = {kListar, kRecibo, kPDF};
     licitacao.BotoesRodape = {kHomologar, kFechar};
     for (TAba *a : NovasAbasRegistros(licitacao))
