@@ -2666,9 +2666,7 @@ BEGIN
 END^
 
 -- Balance of every debt at DATA: the sum of the VALOR of its instalments' movements dated up to DATA,
--- as stored.
--- placeholder: to be completed by the feature that uses it (which movement types raise or lower the
--- balance).
+-- as stored (a movement that lowers the balance is stored negative).
 CREATE PROCEDURE DIVIDA_PARCELA_RESUMO (DATA DATE)
 RETURNS (PKDIV INTEGER, SALDO_ATUAL NUMERIC(14,2), DB INTEGER)
 AS
