@@ -533,6 +533,8 @@ TDMColareImportaChaves::TDMColareImportaChaves(TImportaChavesOpcoes opcoes, QObj
     : TDMBaseZUVGO(parent), m_op(std::move(opcoes)) {
     setObjectName(QStringLiteral("DMColareImportaChaves"));
     ConexaoAnteriorTeste.SetName(QStringLiteral("ConexaoAnteriorTeste"));
+    if (TFDConnection *c = m_op.Conexao ? m_op.Conexao : (DMConexoes ? DMConexoes->ConexaoQUVA() : nullptr))
+        ConexaoAnteriorTeste.Params().Backend = c->Params().Backend;
     ConexaoAnteriorTeste.AddBeforeConnect([this](TFDConnection &c) { ConexaoAnteriorQUVABeforeConnect(c); });
     for (const TDefGrupo &g : Grupos()) {
         TClientDataSet &mt = Lista(g.Grupo);

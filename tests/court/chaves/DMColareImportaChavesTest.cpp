@@ -315,23 +315,37 @@ TEST_F(ImportaChavesTest, ThePreviousExerciseFollowsTheClientRecord) {
 }
 
 TEST_F(ImportaChavesTest, TheWorkerPartsRunOnAnotherThreadWithConnectionsOfTheirOwn) {
-    TDMColareImportaChaves dm(Opcoes());
-    const TTrabalhoChaves t = dm.PrepararTrabalho();
-    TListasChaves listas;
-    QThread *th = QThread::create([&] { listas = TDMColareImportaChaves::Listar(t); });
-    th->start();
-    th->wait();
-    delete th;
-    dm.CarregarListas(std::move(listas));
-    EXPECT_EQ(dm.mtLicitacaoFase1.RecordCount(), 2);
-    const TMarcadosChaves m = dm.Marcados({true, false, false, false, false, false});
-    ASSERT_EQ(m.Linhas[0].size(), 1u);
-    EXPECT_TRUE(m.Linhas[1].empty()) << "a group not chosen carries no rows";
-    th = QThread::create([&] { TDMColareImportaChaves::Importar(t, m, {}); });
-    th->start();
-    th->wait();
-    delete th;
-    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").toString(), "L1-AAA");
+    for (TDbBackend backend : kBackends) {
+        SCOPED_TRACE(int(backend));
+        m_atual->ExecSQL(
+            "UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = 1");
+        // The current connection's back end is the workers' too.
+        TFDConnection atual;
+        atual.Params() = m_atual->Params();
+        atual.Params().Backend = backend;
+        auto o = Opcoes();
+        o.Conexao = &atual;
+        TDMColareImportaChaves dm(o);
+        const TTrabalhoChaves t = dm.PrepararTrabalho();
+        EXPECT_EQ(t.Anterior.Backend, backend);
+        TListasChaves listas;
+        QThread *th = QThread::create([&] { listas = TDMColareImportaChaves::Listar(t); });
+        th->start();
+        th->wait();
+        delete th;
+        dm.CarregarListas(std::move(listas));
+        EXPECT_EQ(Situacoes(dm.mtLicitacaoFase1, {"PROCLIC"}),
+                  QStringList({"000001/23: Incorreta S", "000002/23: Correta N"}));
+        EXPECT_EQ(dm.mtContratoRescisao.RecordCount(), 1);
+        const TMarcadosChaves m = dm.Marcados({true, false, false, false, false, false});
+        ASSERT_EQ(m.Linhas[0].size(), 1u);
+        EXPECT_TRUE(m.Linhas[1].empty()) << "a group not chosen carries no rows";
+        th = QThread::create([&] { TDMColareImportaChaves::Importar(t, m, {}); });
+        th->start();
+        th->wait();
+        delete th;
+        EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").toString(), "L1-AAA");
+    }
 }
 
 } // namespace
