@@ -116,7 +116,8 @@ public:
     // Algorithm of the previous exercise's parameters: the exercise minus one of the suite's settings.
     void ConexaoAnteriorQUVABeforeConnect(TFDConnection &c) const;
 
-    // The audit text of one change: the key line, an empty line and one line per column.
+    // The LOG text of one change: the heading, an empty line, the key line, an empty line and one
+    // line per column ("Em branco" for a blank old value, "Apagou" for a blank new one).
     struct TCampoAlterado {
         QString Rotulo; // "CODTCE", "SEQTCE", ...
         QVariant Antigo, Novo;
