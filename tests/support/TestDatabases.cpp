@@ -32,7 +32,11 @@ QString TTestDatabases::Path(TSuiteDatabase db, int exercicio) {
     const QString name = TDatabaseBuilder::FileName(db, exercicio);
     const QString target = QDir(m_dir.path()).filePath(name);
     if (!QFileInfo::exists(target)) {
-        const QString src = QDir(PristineFolder()).filePath(name);
+        QString src = QDir(PristineFolder()).filePath(name);
+        // Every exercise's accounting database is built from the same script: an exercise not built
+        // ahead is a copy of the 2026 one under its own name.
+        if (db == TSuiteDatabase::Contabil && !QFileInfo::exists(src))
+            src = QDir(PristineFolder()).filePath(TDatabaseBuilder::FileName(db, 2026));
         if (!QFile::copy(src, target))
             throw std::runtime_error(("cannot copy test database " + src).toStdString());
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
@@ -46,4 +50,15 @@ std::unique_ptr<TFDConnection> TTestDatabases::Connect(TSuiteDatabase db, TDbBac
     c->Params().Database = Path(db, exercicio);
     c->Params().Backend = backend;
     return c;
+}
+
+void InserirLinha(TFDConnection &c, const QString &tabela, const QVariantMap &valores) {
+    QStringList cols, params;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        cols << it.key();
+        params << QLatin1Char(':') + it.key();
+    }
+    c.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tabela, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+              valores);
 }

@@ -12,7 +12,8 @@ class TTestDatabases {
 public:
     TTestDatabases();
     QString Folder() const { return m_dir.path(); }
-    // Path of a copy of the database (copied on first call).
+    // Path of a copy of the database (copied on first call; an accounting database of an exercise
+    // not built ahead is a copy of the 2026 one).
     QString Path(TSuiteDatabase db, int exercicio = 2026);
     // A connection (not yet open) to a copy, on the given back end.
     std::unique_ptr<TFDConnection> Connect(TSuiteDatabase db, TDbBackend backend = TDbBackend::Soci,
@@ -23,6 +24,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// One row of a fixture: the values bound by name.
+void InserirLinha(TFDConnection &c, const QString &tabela, const QVariantMap &valores);
 
 // Both back ends, for parameterised tests.
 inline const TDbBackend kBackends[] = {TDbBackend::Soci, TDbBackend::QtSql};

@@ -291,6 +291,11 @@ void TdmNewLog::Gravar(const QString &usuario, const QString &acao, const QStrin
          {QStringLiteral("CHAVE"), chave.isEmpty() ? QVariant() : QVariant(chave.left(100))}});
 }
 
+void TdmNewLog::LogTexto(const QString &usuario, const QString &acao, const QString &tabela,
+                         const QString &log, const QString &chave) {
+    Gravar(usuario, acao, tabela, log, chave);
+}
+
 void TdmNewLog::Log(const QString &usuario, const QString &tabela, TUpdateKind updateKind,
                     TClientDataSet &dataSet) {
     if (auto p = Preparar(updateKind, dataSet))

@@ -55,6 +55,9 @@ public:
     // One "ALTEROU" row for a change the caller wrote itself: the old and new value of each field.
     void LogAlteracao(const QString &usuario, const QString &tabela, const QString &chave,
                       const QStringList &campos, const QVector<QVariant> &antigos, const QVector<QVariant> &novos);
+    // One row with a text the caller composed (secret values are the caller's to leave out).
+    void LogTexto(const QString &usuario, const QString &acao, const QString &tabela, const QString &log,
+                  const QString &chave = {});
     // Logs every insert, edit and delete made through the dataset once it has been written:
     // the row is read before post/delete and logged after it succeeded.
     void Monitorar(TClientDataSet &dataSet, const QString &tabela, std::function<QString()> usuario);

@@ -71,14 +71,7 @@ protected:
 
     // One row: the values bound by name.
     static void Inserir(TFDConnection &c, const QString &tabela, const QVariantMap &valores) {
-        QStringList cols, params;
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-            cols << it.key();
-            params << QLatin1Char(':') + it.key();
-        }
-        c.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tabela, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                  valores);
+        InserirLinha(c, tabela, valores);
     }
 
     static QDate D(int a, int m, int d) { return QDate(a, m, d); }

@@ -304,3 +304,33 @@ TEST_F(FrmColarePrincipalTest, TransmitirNovoIsHiddenConvertsTheOlderRecordAndDo
     EXPECT_EQ(telas[0]->windowTitle(), "Envio");
     EXPECT_TRUE(dialogos->Registros().isEmpty() || dialogos->Last().Kind != TMsgDlgType::mtError);
 }
+
+namespace {
+
+TEST_F(FrmColarePrincipalTest, UtilitiesOpenTheKeyImportOfThePreviousExerciseModally) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    ASSERT_TRUE(Esperar(
+        [this] { return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty(); }));
+    QAction *item = janela->mniImportaChaves;
+    EXPECT_EQ(item->text(), "Importação de chaves anteriores");
+    auto *menu = qobject_cast<QMenu *>(item->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Utilitários");
+    QString titulo;
+    bool modal = false;
+    QTimer::singleShot(50, [&] {
+        if (auto *w = qobject_cast<TFrmBaseZUVGO *>(TAppUtilsUi::FindFormByName("FrmColareImportaChaves"))) {
+            titulo = w->windowTitle();
+            modal = w->IsModal();
+            w->close();
+        }
+    });
+    item->trigger();
+    EXPECT_EQ(titulo, "Importar chaves anteriores");
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(TAppUtilsUi::FindFormByName("FrmColareImportaChaves") == nullptr);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "court/client/windows/FrmColarePrincipal.h"
 #include "court/anexos/windows/MenuAnexos.h"
+#include "court/chaves/windows/FrmColareImportaChaves.h"
 #include "court/client/sendframework/ColareConverteLog.h"
 #include "court/client/sendframework/windows/FrmColareEnvio.h"
 #include "court/client/windows/FrmConsulta.h"
@@ -128,6 +129,9 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
                     [this] { AbrirEndereco(m_sessao->Configuracao().UrlDownloadAssinadorZUV); });
     util->addAction(QStringLiteral("Download Assinador SERPRO"), this,
                     [this] { AbrirEndereco(m_sessao->Configuracao().UrlDownloadAssinadorSERPRO); });
+    mniImportaChaves = util->addAction(QStringLiteral("Importação de chaves anteriores"), this,
+                                       [this] { AbrirImportaChaves(); });
+    mniImportaChaves->setObjectName(QStringLiteral("mniImportaChaves"));
     mnuPrincipal->addAction(QStringLiteral("Ver Representações"), this, [this] { VerRepresentacoes(); });
 
     auto *topo = new QFrame(this);
@@ -618,6 +622,13 @@ void TFrmColarePrincipal::AbrirHomologar() {
         FFrmHomologar = new TFrmHomologarColare(contexto);
     }
     FGerenciadorForm->AbrirFormMDI(FFrmHomologar.data());
+}
+
+void TFrmColarePrincipal::AbrirImportaChaves() {
+    TImportaChavesOpcoes opcoes;
+    opcoes.Conexao = m_opcoes.Conexao;
+    TFrmColareImportaChaves janela(this, std::move(opcoes));
+    janela.ShowModal();
 }
 
 void TFrmColarePrincipal::AbrirConsulta() {

@@ -51,6 +51,8 @@ public:
     QAction *mniTransmitirNovo;
     QAction *mniReenviar;
     QAction *mniHomologar;
+    // "Utilitários" > "Importação de chaves anteriores" (modal).
+    QAction *mniImportaChaves;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
     QMenuBar *mnuPrincipal;
@@ -81,6 +83,7 @@ private:
     void BuscarToken();
     void VerRepresentacoes();
     void AbrirConsulta();
+    void AbrirImportaChaves();
     void AbrirEndereco(const QString &url);
     void NovoManager(std::unique_ptr<TCertificadoDigitalManager> manager);
     bool SemManager();

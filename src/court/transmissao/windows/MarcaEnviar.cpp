@@ -71,8 +71,11 @@ TImagemMarca TDelegateMarcaEnviar::Imagem(const QModelIndex &index) const {
 }
 
 QRect TDelegateMarcaEnviar::AreaImagem(const QRect &c) const {
-    const int x = m_posicao == TPosicao::Transmissao ? c.left() + (c.width() - c.left() - 4) / 2
-                                                     : c.left() + c.width() / 2;
+    int x = c.left() + c.width() / 2;
+    if (m_posicao == TPosicao::Transmissao)
+        x = c.left() + (c.width() - c.left() - 4) / 2;
+    else if (m_posicao == TPosicao::MeioMaisDez)
+        x = c.left() + (c.width() - 16) / 2 + 10;
     return QRect(x, c.top(), 16, 16);
 }
 

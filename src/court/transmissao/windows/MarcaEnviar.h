@@ -23,8 +23,9 @@ public:
 class TDelegateMarcaEnviar : public TZebraDelegate {
     Q_OBJECT
 public:
-    // Where the picture's left edge goes: the first-send screen's rule, or the middle of the cell.
-    enum class TPosicao { Transmissao, Meio };
+    // Where the picture's left edge goes: the first-send screen's rule, the middle of the cell, or
+    // half of the cell's width beyond the picture's plus 10 pixels (the key import's grids).
+    enum class TPosicao { Transmissao, Meio, MeioMaisDez };
     using TEscolha = std::function<TImagemMarca(const QModelIndex &)>;
 
     // Without `escolha`: "S" (any case) ticked, "N" not ticked, anything else none. `campo` is the

@@ -1,0 +1,351 @@
+// The key import over the fixture exercises 2024 and 2023: the six lists, the import of marked rows
+// with their audit rows, the whole import undone when one update fails, "Validar", and the previous
+// database that does not open.
+#include "ChavesFixture.h"
+
+#include <QThread>
+
+namespace {
+
+using G = TGrupoChaves;
+
+// "key: situation mark" of every row of a list, in list order.
+QStringList Situacoes(TClientDataSet &mt, const QStringList &chave) {
+    QStringList r;
+    for (mt.First(); !mt.Eof(); mt.Next()) {
+        QStringList k;
+        for (const QString &c : chave)
+            k << mt.FieldByName(c).AsString();
+        r << k.join(' ') + ": " + mt.FieldByName("SITUACAO").AsString() + ' ' +
+                 mt.FieldByName("IMPORTAR").AsString();
+    }
+    return r;
+}
+
+class ImportaChavesTest : public ChavesFixture {};
+
+TEST_F(ImportaChavesTest, SixGroupsListMatchedRowsOfTheEntitiesTheUserMaySee) {
+    const QStringList lic{"PROCLIC"}, ctr{"CODIGO"}, adt{"CONTRATO", "TERMO"};
+    const struct {
+        const char *login;
+        G grupo;
+        QStringList chave;
+        QStringList esperado;
+    } casos[] = {
+        // keys missing here; keys agreeing; no match, an adhesion there and the other entity left out
+        {"maria", G::LicitacaoFase1, lic, {"000001/23: Incorreta S", "000002/23: Correta N"}},
+        {"maria", G::LicitacaoFase2, lic, {"000006/23: Incorreta S"}},
+        {"maria", G::Dispensa, lic, {"000007/23: Incorreta S"}},
+        {"maria", G::ContratoInicial, ctr, {"0001/23: Incorreta S", "0002/23: Correta N"}},
+        // "00042" there is 42, "0043" there agrees with 43 here; the 2018 term closed in 2018 is out
+        {"maria", G::ContratoAditivo, adt, {"0001/23 00001/23: Incorreta S", "0001/23 00002/23: Correta N"}},
+        // the termination is in its own group only
+        {"maria", G::ContratoRescisao, adt, {"0003/23 00000/00: Incorreta S"}},
+        // a user without entity grants sees every entity
+        {"",
+         G::LicitacaoFase1,
+         lic,
+         {"000001/23: Incorreta S", "000002/23: Correta N", "000004/23: Incorreta S"}},
+    };
+    for (const auto &c : casos) {
+        TDMColareImportaChaves dm(Opcoes(c.login));
+        dm.ListarRegistros();
+        EXPECT_EQ(Situacoes(dm.Lista(c.grupo), c.chave), c.esperado) << c.login << ' ' << int(c.grupo);
+    }
+}
+
+TEST_F(ImportaChavesTest, ListedValuesComeFromBothExercises) {
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    TClientDataSet &f2 = dm.mtLicitacaoFase2;
+    ASSERT_EQ(f2.RecordCount(), 1);
+    f2.First();
+    EXPECT_EQ(f2.FieldByName("CODTCEANTERIOR").AsString(), "L2-NEW");
+    EXPECT_EQ(f2.FieldByName("ENVIOTCEANTERIOR").AsString(), "C");
+    EXPECT_TRUE(f2.FieldByName("DTENVIOTCEANTERIOR").IsNull()) << "a previous date never sent stays empty";
+    EXPECT_EQ(f2.FieldByName("CODTCEATUAL").AsString(), "L2-OLD");
+    EXPECT_EQ(f2.FieldByName("ENVIOTCEATUAL").AsString(), "L2");
+    EXPECT_EQ(f2.FieldByName("DTENVIOTCEATUAL").AsDate(), D(2024, 1, 5));
+    EXPECT_EQ(f2.FieldByName("DESCMODLEI").AsString(), "PREGAO");
+    EXPECT_EQ(f2.FieldByName("NUMLIC").AsInteger(), 6);
+
+    TClientDataSet &ci = dm.mtContratoInicial;
+    ci.First();
+    EXPECT_EQ(ci.FieldByName("SEQTCEANTERIOR").AsInteger(), 555);
+    EXPECT_TRUE(ci.FieldByName("SEQTCEATUAL").IsNull());
+    EXPECT_EQ(ci.FieldByName("ENVIOUTCEANTERIOR").AsString(), "I") << "the padded flag is trimmed";
+    EXPECT_EQ(ci.FieldByName("PROCLIC").AsString(), "000001/23");
+
+    TClientDataSet &ad = dm.mtContratoAditivo;
+    ad.First();
+    EXPECT_EQ(ad.FieldByName("CODTCEANTERIOR").AsString(), "42");
+    EXPECT_EQ(ad.FieldByName("DTLAN").AsDate(), D(2023, 9, 1));
+    EXPECT_EQ(ad.FieldByName("OBJETO").AsString(), "Objeto 0001/23");
+}
+
+TEST_F(ImportaChavesTest, AnIdThatIsNotAWholeNumberFailsTheListing) {
+    m_atual->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '4X2' WHERE PK_CONTRATOSADITAMENTO = 2");
+    TDMColareImportaChaves dm(Opcoes());
+    try {
+        dm.ListarRegistros();
+        FAIL() << "listed";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(),
+                  "O ID Colare \"4X2\" do termo 00002/23 do contrato 0001/23 não é um número inteiro.");
+    }
+}
+
+TEST_F(ImportaChavesTest, MarksTurnAndCoverTheWholeList) {
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    TClientDataSet &l = dm.mtLicitacaoFase1;
+    l.SetRecNo(2);
+    TDMColareImportaChaves::MarcarDesmarcar(l);
+    EXPECT_EQ(Situacoes(l, {"PROCLIC"}), QStringList({"000001/23: Incorreta S", "000002/23: Correta S"}));
+    l.SetRecNo(1);
+    TDMColareImportaChaves::MarcarDesmarcar(l);
+    EXPECT_EQ(l.FieldByName("IMPORTAR").AsString(), "N");
+    TDMColareImportaChaves::MarcarTodos(l);
+    EXPECT_EQ(l.RecNo(), 1);
+    EXPECT_EQ(Situacoes(l, {"PROCLIC"}), QStringList({"000001/23: Incorreta S", "000002/23: Correta S"}));
+    TDMColareImportaChaves::DesmarcarTodos(l);
+    EXPECT_EQ(Situacoes(l, {"PROCLIC"}), QStringList({"000001/23: Incorreta N", "000002/23: Correta N"}));
+    // An empty list is left alone.
+    TClientDataSet vazio;
+    vazio.AddFieldDef("IMPORTAR", TFieldType::ftString, 1);
+    vazio.CreateDataSet();
+    TDMColareImportaChaves::MarcarTodos(vazio);
+    TDMColareImportaChaves::MarcarDesmarcar(vazio);
+    EXPECT_EQ(vazio.RecordCount(), 0);
+}
+
+TEST_F(ImportaChavesTest, ImportCopiesIdFlagAndDateOfTheMarkedRowsWithOneAuditRowEach) {
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    for (G g : {G::LicitacaoFase2, G::Dispensa, G::ContratoInicial, G::ContratoRescisao})
+        TDMColareImportaChaves::DesmarcarTodos(dm.Lista(g));
+    QStringList mensagens;
+    dm.ImportarRegistros(true, true, true, true, true, true, [&](const QString &m) { mensagens << m; });
+
+    EXPECT_EQ(mensagens, QStringList({"Importanto Licitação Fase 1...", "Importanto Licitação Fase 2...",
+                                      "Importanto Dispensas...", "Importanto Contrato Inicial...",
+                                      "Importanto Contrato Aditivo...", "Importanto Contrato Rescisão..."}));
+    m_atual->ForEachRow(
+        "SELECT CODTCE, ENVIOTCE, CAST(DTENVIO_TCE AS DATE) FROM CADLIC WHERE NUMLIC = 1", {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            EXPECT_EQ(r[0].toString(), "L1-AAA");
+            EXPECT_EQ(r[1].toString(), "L1");
+            EXPECT_EQ(r[2].toDate(), D(2023, 5, 10));
+        });
+    m_atual->ForEachRow(
+        "SELECT CODTCE, ENVIOU_TCE, CAST(DTENVIO_TCE AS DATE) FROM CONTRATOSADITAMENTO WHERE "
+        "PK_CONTRATOSADITAMENTO = 1",
+        {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            EXPECT_EQ(r[0].toString(), "42");
+            EXPECT_EQ(r[1].toString().trimmed(), "S");
+            EXPECT_EQ(r[2].toDate(), D(2023, 9, 10));
+        });
+    // Unmarked rows keep their keys.
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 6").toString(), "L2-OLD");
+    EXPECT_TRUE(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0001/23'").isNull());
+
+    const QString cab = "---[ Campo(s) Alterado(s) ]---\r\n\r\n";
+    EXPECT_EQ(Logs(), QStringList({"maria|ALTEROU|CADLIC|" + cab +
+                                       "PK: NUMLIC=1\r\n\r\n"
+                                       "CODTCE -> Old=Em branco -> New=L1-AAA\r\n"
+                                       "ENVIOTCE -> Old=Em branco -> New=L1\r\n"
+                                       "DTENVIO_TCE -> Old=Em branco -> New=10/05/2023",
+                                   "maria|ALTEROU|CONTRATOSADITAMENTO|" + cab +
+                                       "PK: CONTRATO=0001/23 TERMO=00001/23 DTLAN=01/09/2023\r\n\r\n"
+                                       "CODTCE -> Old=Em branco -> New=42\r\n"
+                                       "ENVIOU_TCE -> Old=Em branco -> New=S\r\n"
+                                       "DTENVIO_TCE -> Old=Em branco -> New=10/09/2023"}));
+
+    // Listed again, the two rows agree now.
+    dm.ListarRegistros();
+    EXPECT_EQ(Situacoes(dm.mtLicitacaoFase1, {"PROCLIC"}),
+              QStringList({"000001/23: Correta N", "000002/23: Correta N"}));
+    EXPECT_EQ(Situacoes(dm.mtContratoAditivo, {"TERMO"}),
+              QStringList({"00001/23: Correta N", "00002/23: Correta N"}));
+}
+
+TEST_F(ImportaChavesTest, APreviousDateNeverSentIsCopiedAsNoDate) {
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    dm.ImportarRegistros(false, true, false, false, false, false, {});
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 6").toString(), "L2-NEW");
+    EXPECT_EQ(Escalar("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 6").toString(), "C");
+    EXPECT_TRUE(Escalar("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 6").isNull());
+    const QStringList logs = Logs();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(logs[0].endsWith("CODTCE -> Old=L2-OLD -> New=L2-NEW\r\n"
+                                 "ENVIOTCE -> Old=L2 -> New=C\r\n"
+                                 "DTENVIO_TCE -> Old=05/01/2024 -> New=Apagou"))
+        << logs[0].toStdString();
+    // The other groups were not chosen: their marks are not imported.
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").isNull());
+}
+
+TEST_F(ImportaChavesTest, AnUpdateThatFailsLeavesNeitherTheChangesNorTheirAuditRows) {
+    Recusar("CONTRATOSADITAMENTO", "NEW.TERMO = '00000/00'");
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    EXPECT_THROW(dm.ImportarRegistros(true, true, true, true, true, true, {}), EZuvError);
+    // The rows written before the refused one are undone with it.
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").isNull());
+    EXPECT_TRUE(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0001/23'").isNull());
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 4").isNull());
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+}
+
+TEST_F(ImportaChavesTest, ARowGoneFromTheCurrentExerciseFailsTheImport) {
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    m_atual->ExecSQL("DELETE FROM CONTRATOS WHERE CODIGO = '0001/23'");
+    try {
+        dm.ImportarRegistros(true, false, false, true, false, false, {});
+        FAIL() << "imported";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(),
+                  "O registro CODIGO=0001/23 da tabela CONTRATOS não foi encontrado no exercício atual.");
+    }
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").isNull());
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+}
+
+TEST_F(ImportaChavesTest, ValidarFillsOnlyBlankColumnsOfEarlierProcessesAndLogsThem) {
+    // Process 2 has its own key, a blank authorisation, and another key there; process 9 is of this
+    // exercise; process 3 has no previous row.
+    m_anterior->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = 'AUT-' || NUMLIC");
+    m_anterior->ExecSQL("UPDATE CADLIC SET CODTCE = 'L1-XXX' WHERE NUMLIC = 502");
+    Lic({9, 12, "000009/24", 1, {}, {}, {}, true, "L1-NOVO", "L1", D(2023, 12, 1), "N", "2024"});
+    TDMColareImportaChaves dm(Opcoes());
+    QStringList mensagens;
+    dm.Importa_DADOS_CADLIC_ANT([&](const QString &m) { mensagens << m; });
+    EXPECT_EQ(mensagens, QStringList({"Validação OK!"}));
+
+    const auto linha = [&](int numlic) {
+        QStringList r;
+        m_atual->ForEachRow(
+            "SELECT AUTORIZACAO_TCE, CODTCE, ENVIOTCE, CAST(DTENVIO_TCE AS DATE) FROM CADLIC WHERE NUMLIC = "
+            ":N",
+            {{"N", numlic}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &v) {
+                for (const QVariant &x : v)
+                    r << (x.isNull() ? "-" : x.toString());
+            });
+        return r.join(' ');
+    };
+    EXPECT_EQ(linha(1), "AUT-501 L1-AAA L1 -") << "the send date is not among the columns filled";
+    EXPECT_EQ(linha(2), "AUT-502 L1-BBB L1 2023-06-01");
+    EXPECT_EQ(linha(3), "- - - -");
+    EXPECT_EQ(linha(4), "- - - -") << "entity 13 is not maria's";
+    EXPECT_EQ(linha(9), "- - - -") << "a process of this exercise";
+
+    const QStringList logs = Logs();
+    ASSERT_EQ(logs.size(), 5) << logs.join('\n').toStdString(); // processes 1, 2, 5, 6 and 7
+    EXPECT_EQ(logs[0], "maria|ALTEROU|CADLIC|---[ Campo(s) Alterado(s) ]---\r\n\r\nPK: NUMLIC=1\r\n\r\n"
+                       "AUTORIZACAO_TCE -> Old=Em branco -> New=AUT-501\r\n"
+                       "CODTCE -> Old=Em branco -> New=L1-AAA\r\n"
+                       "ENVIOTCE -> Old=Em branco -> New=L1");
+    EXPECT_TRUE(logs[1].endsWith("PK: NUMLIC=2\r\n\r\nAUTORIZACAO_TCE -> Old=Em branco -> New=AUT-502"));
+
+    // Nothing left to fill.
+    mensagens.clear();
+    dm.Importa_DADOS_CADLIC_ANT([&](const QString &m) { mensagens << m; });
+    EXPECT_EQ(mensagens, QStringList({"Nada a Validar!"}));
+    EXPECT_EQ(Logs().size(), 5);
+}
+
+TEST_F(ImportaChavesTest, ValidarReportsAFailureAndLeavesNothingHalfDone) {
+    Recusar("CADLIC", "NEW.NUMLIC = 7");
+    TDMColareImportaChaves dm(Opcoes());
+    QStringList mensagens;
+    try {
+        dm.Importa_DADOS_CADLIC_ANT([&](const QString &m) { mensagens << m; });
+        FAIL() << "validated";
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().contains("Atualização recusada pelo teste")) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").isNull());
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+}
+
+TEST_F(ImportaChavesTest, APreviousDatabaseThatDoesNotOpenNeverShowsThePassword) {
+    TDMColareImportaChaves dm(Opcoes("maria", "2031")); // QUVA2030.FDB is not there
+    try {
+        dm.ExisteExercicioAnterior();
+        FAIL() << "opened";
+    } catch (const EZuvError &e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+        EXPECT_FALSE(e.Message().contains(kSenha)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(dm.ConexaoAnteriorTeste.Connected());
+    // The listing and "Validar" fail the same way.
+    for (const auto &f : {std::function<void()>([&] { dm.ListarRegistros(); }),
+                          std::function<void()>([&] { dm.Importa_DADOS_CADLIC_ANT({}); })}) {
+        try {
+            f();
+            FAIL() << "ran";
+        } catch (const EZuvError &e) {
+            EXPECT_FALSE(e.Message().contains(kSenha)) << e.Message().toStdString();
+        }
+    }
+    // The previous exercise of 2024 opens.
+    TDMColareImportaChaves bom(Opcoes());
+    EXPECT_TRUE(bom.ExisteExercicioAnterior());
+    EXPECT_FALSE(bom.ConexaoAnteriorTeste.Connected());
+}
+
+TEST_F(ImportaChavesTest, ThePreviousExerciseFollowsTheClientRecord) {
+    TDMColareImportaChaves dm(Opcoes("maria", " 2024 "));
+    TFDConnection c;
+    dm.ConexaoAnteriorQUVABeforeConnect(c);
+    EXPECT_TRUE(c.Params().Database.endsWith("QUVA2023.FDB")) << c.Params().Database.toStdString();
+    EXPECT_EQ(c.Params().User, "SYSDBA");
+    EXPECT_EQ(c.Params().Password, kSenha);
+    // Not a number: the calendar year.
+    TDMColareImportaChaves sem(Opcoes("maria", "20x4"));
+    sem.ConexaoAnteriorQUVABeforeConnect(c);
+    EXPECT_TRUE(
+        c.Params().Database.endsWith(QStringLiteral("QUVA%1.FDB").arg(QDate::currentDate().year() - 1)));
+}
+
+TEST_F(ImportaChavesTest, TheWorkerPartsRunOnAnotherThreadWithConnectionsOfTheirOwn) {
+    for (TDbBackend backend : kBackends) {
+        SCOPED_TRACE(int(backend));
+        m_atual->ExecSQL(
+            "UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL, DTENVIO_TCE = NULL WHERE NUMLIC = 1");
+        // The current connection's back end is the workers' too.
+        TFDConnection atual;
+        atual.Params() = m_atual->Params();
+        atual.Params().Backend = backend;
+        auto o = Opcoes();
+        o.Conexao = &atual;
+        TDMColareImportaChaves dm(o);
+        const TTrabalhoChaves t = dm.PrepararTrabalho();
+        EXPECT_EQ(t.Anterior.Backend, backend);
+        TListasChaves listas;
+        QThread *th = QThread::create([&] { listas = TDMColareImportaChaves::Listar(t); });
+        th->start();
+        th->wait();
+        delete th;
+        dm.CarregarListas(std::move(listas));
+        EXPECT_EQ(Situacoes(dm.mtLicitacaoFase1, {"PROCLIC"}),
+                  QStringList({"000001/23: Incorreta S", "000002/23: Correta N"}));
+        EXPECT_EQ(dm.mtContratoRescisao.RecordCount(), 1);
+        const TMarcadosChaves m = dm.Marcados({true, false, false, false, false, false});
+        ASSERT_EQ(m.Linhas[0].size(), 1u);
+        EXPECT_TRUE(m.Linhas[1].empty()) << "a group not chosen carries no rows";
+        th = QThread::create([&] { TDMColareImportaChaves::Importar(t, m, {}); });
+        th->start();
+        th->wait();
+        delete th;
+        EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1").toString(), "L1-AAA");
+    }
+}
+
+} // namespace
