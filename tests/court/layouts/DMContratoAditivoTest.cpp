@@ -252,4 +252,29 @@ TEST_F(DMContratoAditivoTest, HomologationUploadsTheTermsPdfOrNamesTheTermWhenTh
     EXPECT_NE(puts[0].Alvo.find("7100"), std::string::npos);
 }
 
+TEST_F(DMContratoAditivoTest, MissingSupplierLinkAndMissingBidLeaveEmptyPartsOfTheBody) {
+    // Without the term's link to its contract there is no supplier row: empty certificates and partners.
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET FK_CONTRATOS = NULL WHERE PK_CONTRATOSADITAMENTO = 601");
+    TJson j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(j["contratado"]["numeroCertidaoRegularidadeINSS"], "");
+    EXPECT_EQ(j["contratado"]["numeroCNDT"], "");
+    EXPECT_EQ(j["contratado"]["quadroSocietario"], TJson::array());
+    EXPECT_EQ(j["contratado"]["itemAditivado"].size(), 2u) << "the items come from the contract's bid";
+    // A contract sent outside this system without a bid: contratoOriginal is an empty object.
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = '0016/21'");
+    j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(j["contratoOriginal"], TJson::object());
+    EXPECT_EQ(j["contratado"]["itemAditivado"], TJson::array());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+TEST_F(DMContratoAditivoTest, AnEmptyListOfTheCourtListsNothingForHomologation) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE PK_CONTRATOSADITAMENTO = 601");
+    dm->ListarRegistrosNaoHomologados({});
+    EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
+    dm->ListarRegistrosNaoHomologados({"7100;03;2021;REC-1", "9999;03;2021;REC-2"});
+    EXPECT_EQ(Termos(dm->qryVisualizaNaoHomologados), QStringList({"0016/21 00001/21 ADITIVO"}));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("MESREF").AsString(), "03");
+}
+
 } // namespace
