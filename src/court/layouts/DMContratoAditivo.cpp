@@ -34,13 +34,13 @@ QString Ramo(bool apostila, TLista lista, const QString &ids = {}) {
             "CAST(SUBSTRING(F.NOME FROM 1 FOR 50) AS VARCHAR(50)) AS CONTRATADONOME, "
             "CAST(SUBSTRING(F.INSMF FROM 1 FOR 18) AS VARCHAR(18)) AS CPFCNPJ, "
             "CAST(SUBSTRING(CON.OBJETO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETO, "
-            "CASE WHEN EXTRACT(YEAR FROM T.DTLAN) >= 2019 AND CAST(CON.ANO AS INTEGER) >= 2019 "
-            "THEN LIC.NUMLIC ELSE COALESCE(LIC.NUMLIC, -1) END AS NUMLIC, T.DTLAN, "
-            "CAST('%1' AS VARCHAR(13)) AS TIPO FROM %2 T ")
-            .arg(apostila ? TDMContratoAditivo::kApostilamento : TDMContratoAditivo::kAditivo, Tabela(apostila)) +
-        TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
-        QStringLiteral("WHERE T.DB = :DB AND CON.SEQTCE IS NOT NULL AND TRIM(T.TERMO) <> '%1' ")
-            .arg(TDMLayoutContrato::kTermoRescisao);
+            "CASE WHEN EXTRACT(YEAR FROM T.DTLAN) >= 2019 AND COALESCE(CON.ANO, '') >= '2019' "
+            "THEN LIC.NUMLIC ELSE COALESCE(LIC.NUMLIC, -1) END AS NUMLIC, T.DTLAN, ") +
+        (apostila ? QStringLiteral("CAST('APOSTILAMENTO' AS VARCHAR(13)) AS TIPO ")
+                  : QStringLiteral("CAST('ADITIVO' AS VARCHAR(13)) AS TIPO ")) +
+        QStringLiteral("FROM %1 T ").arg(Tabela(apostila)) + TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
+        // The termination term belongs to the termination layout.
+        QStringLiteral("WHERE T.DB = :DB AND CON.SEQTCE IS NOT NULL AND TRIM(T.TERMO) <> '00000/00' ");
     if (lista == TLista::Envio)
         sql += QStringLiteral("AND TRIM(COALESCE(T.CODTCE, '')) = '' ");
     else

@@ -18,9 +18,8 @@ QString Lista(TLista lista, const QString &ids = {}) {
                        "CAST(SUBSTRING(CON.OBJETO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETO, LIC.NUMLIC "
                        "FROM CONTRATOSADITAMENTO T ") +
         TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
-        QStringLiteral("WHERE T.DB = :DB AND T.TERMO = '%1' AND CON.TIPOANU = '2' AND CON.DTANULA IS NOT NULL "
-                       "AND CON.SEQTCE IS NOT NULL ")
-            .arg(TDMLayoutContrato::kTermoRescisao);
+        QStringLiteral("WHERE T.DB = :DB AND T.TERMO = '00000/00' AND CON.TIPOANU = '2' AND CON.DTANULA IS NOT NULL "
+                       "AND CON.SEQTCE IS NOT NULL ");
     if (lista == TLista::Envio)
         sql += QStringLiteral("AND TRIM(COALESCE(T.CODTCE, '')) = '' ");
     else
@@ -71,9 +70,8 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
             "CAST(EXTRACT(YEAR FROM T.DTLAN) || '-01-01' AS DATE) AND T.DTLAN), 0) "
             "AS SALDOFINALEXECUTADOCONTRATO "
             "FROM CONTRATOS CON JOIN CONTRATOSADITAMENTO T ON T.DB = CON.DB AND T.CONTRATO = CON.CODIGO "
-            "WHERE CON.DB = :DB AND T.TERMO = '%1' AND T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND "
-            "T.DTLAN = :DTLAN")
-            .arg(kTermoRescisao),
+            "WHERE CON.DB = :DB AND T.TERMO = '00000/00' AND T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND "
+            "T.DTLAN = :DTLAN"),
         {{QStringLiteral("CONTRATO"), contrato},
          {QStringLiteral("TERMO"), termo},
          {QStringLiteral("DTLAN"), ds.FieldByName(QStringLiteral("DTLAN")).AsDate()}});

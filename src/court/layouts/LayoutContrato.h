@@ -11,8 +11,6 @@
 class TDMLayoutContrato : public TDMLayoutColare {
     Q_OBJECT
 public:
-    static inline const QString kTermoRescisao = QStringLiteral("00000/00");
-
     QString getSiglaPrestacao() const override { return QStringLiteral("LIC"); }
 
     // The parts of a row's key.

@@ -75,6 +75,13 @@ TEST_F(DMContratoAditivoTest, TheSendListHoldsAmendmentsAndApostillesOfSentContr
 
     dm->ListarRegistrosEnvio("02", "2021");
     EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"15/2019 00001/21 APOSTILAMENTO"}));
+    // A contract without its bid: no bid number from 2019 on, -1 for a contract of an earlier year.
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_TRUE(dm->qryVisualizaEnvio.FieldByName("NUMLIC").IsNull());
+    conn->ExecSQL("UPDATE CONTRATOS SET ANO = '2018' WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMLIC").AsInteger(), -1);
     conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = NULL WHERE CODIGO = '15/2019'");
     dm->ListarRegistrosEnvio("02", "2021");
     EXPECT_TRUE(Termos(dm->qryVisualizaEnvio).isEmpty()) << "the contract must be sent first";
