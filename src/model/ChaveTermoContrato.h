@@ -6,7 +6,8 @@
 #include <QString>
 
 inline QString ChaveTermoContrato(const QString &contrato, const QString &termo, const QDate &dtlan) {
-    return contrato + QLatin1Char(';') + termo + QLatin1Char(';') + dtlan.toString(QStringLiteral("yyyy-MM-dd"));
+    return contrato + QLatin1Char(';') + termo + QLatin1Char(';') +
+           dtlan.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 // The terms of every contract with the table each lives in (TABELA): amendments and terminations of

@@ -100,9 +100,11 @@ void FillContabilAditivos(TFDConnection &c, int) {
     Publicacao(c, aditado, "0025/21", "00002/21", "P", QDate(2021, 7, 2));
 
     const qint64 rescindido = Contrato(c, "0026/21", 70101, QStringLiteral("Água mineral para o ginásio"));
-    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET TIPOANU = '2', DTANULA = :D, NUMANU = '1/2021', "
-                             "CODMOTIVORESCISAOTCE = 1, CODTIPORESCISAOTCE = 1, LIQUIDADOANT = 0 WHERE PK_CONTRATOS = :PK"),
-              {{"D", QDate(2021, 9, 30)}, {"PK", rescindido}});
+    c.ExecSQL(
+        QStringLiteral(
+            "UPDATE CONTRATOS SET TIPOANU = '2', DTANULA = :D, NUMANU = '1/2021', "
+            "CODMOTIVORESCISAOTCE = 1, CODTIPORESCISAOTCE = 1, LIQUIDADOANT = 0 WHERE PK_CONTRATOS = :PK"),
+        {{"D", QDate(2021, 9, 30)}, {"PK", rescindido}});
     Insert(c, "CONTRATOSADITAMENTO",
            {{"PK_CONTRATOSADITAMENTO", NewPk(c)},
             {"FK_CONTRATOS", rescindido},

@@ -25,12 +25,14 @@ QString Tabela(bool apostila) {
 // One branch of a list: the amendments or the apostilles (alias T).
 QString Ramo(bool apostila, TLista lista, const QString &ids = {}) {
     QString sql =
-        QStringLiteral("SELECT ") + TDMLayoutContrato::ColunasIniciais(lista == TLista::NaoHomologados, QStringLiteral("T")) +
+        QStringLiteral("SELECT ") +
+        TDMLayoutContrato::ColunasIniciais(lista == TLista::NaoHomologados, QStringLiteral("T")) +
         QStringLiteral(
             "CAST(SUBSTRING(T.CONTRATO FROM 1 FOR 4) || SUBSTRING(T.TERMO FROM 1 FOR 5) AS VARCHAR(15)) AS "
             "NUMERO_CONTRATO, CAST(T.TERMO AS VARCHAR(8)) AS TERMO, "
             "CAST(EXTRACT(MONTH FROM T.DTLAN) AS SMALLINT) AS MES, "
-            "CAST(LPAD(EXTRACT(YEAR FROM T.DTLAN), 4, '0') AS VARCHAR(10)) AS ANO, T.DATAABERTURA, CON.CODIF, "
+            "CAST(LPAD(EXTRACT(YEAR FROM T.DTLAN), 4, '0') AS VARCHAR(10)) AS ANO, T.DATAABERTURA, "
+            "CON.CODIF, "
             "CAST(SUBSTRING(F.NOME FROM 1 FOR 50) AS VARCHAR(50)) AS CONTRATADONOME, "
             "CAST(SUBSTRING(F.INSMF FROM 1 FOR 18) AS VARCHAR(18)) AS CPFCNPJ, "
             "CAST(SUBSTRING(CON.OBJETO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETO, "
@@ -38,7 +40,8 @@ QString Ramo(bool apostila, TLista lista, const QString &ids = {}) {
             "THEN LIC.NUMLIC ELSE COALESCE(LIC.NUMLIC, -1) END AS NUMLIC, T.DTLAN, ") +
         (apostila ? QStringLiteral("CAST('APOSTILAMENTO' AS VARCHAR(13)) AS TIPO ")
                   : QStringLiteral("CAST('ADITIVO' AS VARCHAR(13)) AS TIPO ")) +
-        QStringLiteral("FROM %1 T ").arg(Tabela(apostila)) + TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
+        QStringLiteral("FROM %1 T ").arg(Tabela(apostila)) +
+        TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
         // The termination term belongs to the termination layout.
         QStringLiteral("WHERE T.DB = :DB AND CON.SEQTCE IS NOT NULL AND TRIM(T.TERMO) <> '00000/00' ");
     if (lista == TLista::Envio)
@@ -48,7 +51,8 @@ QString Ramo(bool apostila, TLista lista, const QString &ids = {}) {
     if (lista == TLista::NaoHomologados)
         sql += QStringLiteral("AND T.CODTCE IN ") + ids + QLatin1Char(' ');
     else
-        sql += QStringLiteral("AND EXTRACT(YEAR FROM T.DTLAN) * 100 + EXTRACT(MONTH FROM T.DTLAN) <= :ANOMES ");
+        sql +=
+            QStringLiteral("AND EXTRACT(YEAR FROM T.DTLAN) * 100 + EXTRACT(MONTH FROM T.DTLAN) <= :ANOMES ");
     if (!apostila)
         sql += QStringLiteral("AND T.TIPO_TCE <> 11 ");
     return sql;
@@ -132,8 +136,8 @@ QString TDMContratoAditivo::SqlVisualizaNaoHomologados(const QString &listaIds) 
 }
 
 QString TDMContratoAditivo::RotuloRegistro(TClientDataSet &ds) const {
-    return TDMLayoutContrato::RotuloRegistro(ds) + ds.FieldByName(QStringLiteral("TIPO")).AsString().trimmed() +
-           QStringLiteral(".");
+    return TDMLayoutContrato::RotuloRegistro(ds) +
+           ds.FieldByName(QStringLiteral("TIPO")).AsString().trimmed() + QStringLiteral(".");
 }
 
 QString TDMContratoAditivo::TabelaTermo(TClientDataSet &ds) const {
@@ -163,8 +167,8 @@ void TDMContratoAditivo::EnviarDocumentosTermo(TFDQuery &termo, bool de2020) {
     });
     auto pub = DocumentosContrato(contrato, 18, numero, titulo);
     EnviarDocumentosContrato(*pub, false, [&](int linha) {
-        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*pub, "CHAVE")) + QLatin1Char('_') +
-               SemBarra(Texto(*pub, "TERMO")) + QStringLiteral(".PDF");
+        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*pub, "CHAVE")) +
+               QLatin1Char('_') + SemBarra(Texto(*pub, "TERMO")) + QStringLiteral(".PDF");
     });
     const QVariantMap chave{{QStringLiteral("CONTRATO"), contrato}, {QStringLiteral("TERMO"), numero}};
     const QString doTermo = QStringLiteral("D.CONTRATO = :CONTRATO AND D.TERMO = :TERMO");
@@ -189,23 +193,26 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
                              {QStringLiteral("TERMO"), numero},
                              {QStringLiteral("DTLAN"), ds.FieldByName(QStringLiteral("DTLAN")).AsDate()}};
     auto termo = Abrir(
-        QStringLiteral("SELECT CON.EMPRESA, T.CONTRATO, T.TERMO, T.DTLAN, LIC.NUMLIC, CON.SEQTCE, "
-                       "SUBSTRING(T.TERMO FROM 1 FOR 5) AS NUMEROCONTRATO, "
-                       "'20' || SUBSTRING(T.TERMO FROM 7) AS ANOCONTRATO, %1 AS TIPO_TCE, T.TIPOHIST, T.VALOR, "
-                       "T.DATAABERTURA, T.DATAENCERRAMENTO FROM %2 T ")
+        QStringLiteral(
+            "SELECT CON.EMPRESA, T.CONTRATO, T.TERMO, T.DTLAN, LIC.NUMLIC, CON.SEQTCE, "
+            "SUBSTRING(T.TERMO FROM 1 FOR 5) AS NUMEROCONTRATO, "
+            "'20' || SUBSTRING(T.TERMO FROM 7) AS ANOCONTRATO, %1 AS TIPO_TCE, T.TIPOHIST, T.VALOR, "
+            "T.DATAABERTURA, T.DATAENCERRAMENTO FROM %2 T ")
                 .arg(apostila ? QStringLiteral("CAST(50 AS SMALLINT)") : QStringLiteral("T.TIPO_TCE"),
                      Tabela(apostila)) +
             JuncoesContrato(QStringLiteral("T")) +
-            QStringLiteral("WHERE T.DB = :DB AND T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND T.DTLAN = :DTLAN") +
+            QStringLiteral(
+                "WHERE T.DB = :DB AND T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND T.DTLAN = :DTLAN") +
             (apostila ? QString() : QStringLiteral(" AND T.TIPO_TCE <> 50")),
         params);
     if (termo->IsEmpty()) {
         // Listed but not buildable: an amendment of the apostilles' kind, or a term gone meanwhile.
         const bool tipoApostila =
-            !apostila && !Abrir(QStringLiteral("SELECT 1 FROM CONTRATOSADITAMENTO WHERE DB = :DB AND CONTRATO = "
-                                               ":CONTRATO AND TERMO = :TERMO AND DTLAN = :DTLAN AND TIPO_TCE = 50"),
-                                params)
-                               ->IsEmpty();
+            !apostila &&
+            !Abrir(QStringLiteral("SELECT 1 FROM CONTRATOSADITAMENTO WHERE DB = :DB AND CONTRATO = "
+                                  ":CONTRATO AND TERMO = :TERMO AND DTLAN = :DTLAN AND TIPO_TCE = 50"),
+                   params)
+                 ->IsEmpty();
         if (tipoApostila)
             AdicionarErro(QStringLiteral("E"), QStringLiteral("Termo aditivo com o tipo de apostilamento."),
                           QStringLiteral("O termo aditivo ") + contrato + QStringLiteral(" - ") + numero +
@@ -249,8 +256,9 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
             j["codUnidadeMedidaPrazoExecucao"] = 1;
         } else {
             AdicionarErro(QStringLiteral("E"), QStringLiteral("Prazo adicional do termo sem datas."),
-                          registro + QStringLiteral(": a data de abertura ou a de encerramento do termo não foi "
-                                                    "informada; o prazo adicional não pode ser calculado."),
+                          registro +
+                              QStringLiteral(": a data de abertura ou a de encerramento do termo não foi "
+                                             "informada; o prazo adicional não pode ser calculado."),
                           QStringLiteral("Informe as datas de abertura e de encerramento no cadastro de "
                                          "aditamentos do contrato."));
         }
@@ -264,11 +272,12 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
 
     const QString idPublicacao = IdDocumentoContrato(contrato, 18, numero, titulo);
     TJson publicacoes = TJson::array();
-    auto pub = Abrir(QStringLiteral("SELECT DTPUB, VEICPUB, DESCR FROM CONTRATOS_PUBLICACOES WHERE DB = :DB AND "
-                                    "CONTRATO = :CONTRATO AND TERMO = :TERMO AND UPPER(TIPO) = :TIPO ORDER BY DTPUB"),
-                     {{QStringLiteral("CONTRATO"), contrato},
-                      {QStringLiteral("TERMO"), numero},
-                      {QStringLiteral("TIPO"), apostila ? QStringLiteral("P") : QStringLiteral("A")}});
+    auto pub = Abrir(
+        QStringLiteral("SELECT DTPUB, VEICPUB, DESCR FROM CONTRATOS_PUBLICACOES WHERE DB = :DB AND "
+                       "CONTRATO = :CONTRATO AND TERMO = :TERMO AND UPPER(TIPO) = :TIPO ORDER BY DTPUB"),
+        {{QStringLiteral("CONTRATO"), contrato},
+         {QStringLiteral("TERMO"), numero},
+         {QStringLiteral("TIPO"), apostila ? QStringLiteral("P") : QStringLiteral("A")}});
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
         DataObrigatoria(p, "dataPublicacao", *pub, "DTPUB", registro);
@@ -281,10 +290,11 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
     j["publicacao"] = publicacoes;
 
     TJson empenhos = TJson::array();
-    auto emp = Abrir(QStringLiteral("SELECT NEMPG, DATAE, CHAVE_DOCUMENTO_PDF, VADEM FROM DESPES WHERE DB = :DB AND "
-                                    "DOCUMENTO IS NOT NULL AND VADEM > 0 AND CONTRATO = :CONTRATO AND "
-                                    "TERMO = :TERMO ORDER BY NEMPG"),
-                     {{QStringLiteral("CONTRATO"), contrato}, {QStringLiteral("TERMO"), numero}});
+    auto emp =
+        Abrir(QStringLiteral("SELECT NEMPG, DATAE, CHAVE_DOCUMENTO_PDF, VADEM FROM DESPES WHERE DB = :DB AND "
+                             "DOCUMENTO IS NOT NULL AND VADEM > 0 AND CONTRATO = :CONTRATO AND "
+                             "TERMO = :TERMO ORDER BY NEMPG"),
+              {{QStringLiteral("CONTRATO"), contrato}, {QStringLiteral("TERMO"), numero}});
     for (emp->First(); !emp->Eof(); emp->Next()) {
         if (Texto(*emp, "CHAVE_DOCUMENTO_PDF").trimmed().isEmpty())
             continue;
@@ -315,11 +325,12 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
     const QVariantMap chave{{QStringLiteral("CONTRATO"), contrato},
                             {QStringLiteral("TERMO"), Texto(termo, "TERMO").trimmed()},
                             {QStringLiteral("DTLAN"), termo.FieldByName(QStringLiteral("DTLAN")).AsDate()}};
-    auto f = Abrir(QStringLiteral("SELECT FIRST 1 CON.CODIF FROM %1 T JOIN CONTRATOS CON ON CON.PK_CONTRATOS = "
-                                  "T.FK_CONTRATOS JOIN DESFOR F ON F.PK_DESFOR = CON.FK_CODIF WHERE T.DB = :DB AND "
-                                  "T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND T.DTLAN = :DTLAN %2")
-                       .arg(Tabela(apostila), apostila ? QString() : QStringLiteral("AND T.TIPO_TCE <> 50")),
-                   chave);
+    auto f = Abrir(
+        QStringLiteral("SELECT FIRST 1 CON.CODIF FROM %1 T JOIN CONTRATOS CON ON CON.PK_CONTRATOS = "
+                       "T.FK_CONTRATOS JOIN DESFOR F ON F.PK_DESFOR = CON.FK_CODIF WHERE T.DB = :DB AND "
+                       "T.CONTRATO = :CONTRATO AND T.TERMO = :TERMO AND T.DTLAN = :DTLAN %2")
+            .arg(Tabela(apostila), apostila ? QString() : QStringLiteral("AND T.TIPO_TCE <> 50")),
+        chave);
     TCertidoesFornecedor certidoes;
     const qint64 codif = f->IsEmpty() ? 0 : Inteiro(*f, "CODIF");
     if (!f->IsEmpty()) {
@@ -343,7 +354,8 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
             "FROM %2 T JOIN CONTRATOS CON ON CON.DB = T.DB AND CON.CODIGO = T.CONTRATO "
             "JOIN CADLICITACAO LICAVU ON LICAVU.DB = CON.DB AND LICAVU.NLICITACAO = CON.NUMLIC "
             "JOIN CADLIC LIC ON LIC.DB = LICAVU.DB AND LIC.NUMLIC = LICAVU.NUMLIC "
-            "JOIN CADPRO LICPRO ON LICPRO.DB = LIC.DB AND LICPRO.NUMLIC = LIC.NUMLIC AND LICPRO.CODIF = CON.CODIF "
+            "JOIN CADPRO LICPRO ON LICPRO.DB = LIC.DB AND LICPRO.NUMLIC = LIC.NUMLIC AND LICPRO.CODIF = "
+            "CON.CODIF "
             "JOIN CADPRO_STATUS ST ON ST.DB = LICPRO.DB AND ST.NUMLIC = LICPRO.NUMLIC AND "
             "ST.SESSAO = LICPRO.ULT_SESSAO AND ST.ITEMP = LICPRO.ITEMP "
             "JOIN DESFOR F ON F.CODIF = CON.CODIF "
@@ -372,10 +384,11 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
     c["itemAditivado"] = itensAditados;
 
     TJson socios = TJson::array();
-    auto s = Abrir(QStringLiteral("SELECT FORN.CODTIP, FORN.INSMF, FORNSOC.CARGOSOCIO FROM DESFOR_SOCIOS FORNSOC "
-                                  "JOIN DESFOR FORN ON FORN.CODIF = FORNSOC.CODIF_SOCIO WHERE FORNSOC.DB = :DB AND "
-                                  "FORNSOC.CODIF = :CODIF ORDER BY FORNSOC.CODIF_SOCIO"),
-                   {{QStringLiteral("CODIF"), codif}});
+    auto s = Abrir(
+        QStringLiteral("SELECT FORN.CODTIP, FORN.INSMF, FORNSOC.CARGOSOCIO FROM DESFOR_SOCIOS FORNSOC "
+                       "JOIN DESFOR FORN ON FORN.CODIF = FORNSOC.CODIF_SOCIO WHERE FORNSOC.DB = :DB AND "
+                       "FORNSOC.CODIF = :CODIF ORDER BY FORNSOC.CODIF_SOCIO"),
+        {{QStringLiteral("CODIF"), codif}});
     for (s->First(); !s->Eof(); s->Next()) {
         TJson o = TJson::object();
         if (auto t = TipoDocumento(Texto(*s, "CODTIP").trimmed()))
@@ -390,20 +403,21 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
 
 TJson TDMContratoAditivo::ContratoOriginal(const QString &contrato, const QString &registro) {
     TJson o = TJson::object();
-    auto q = Abrir(QStringLiteral("SELECT CON.CODIGO, CON.ANO, CON.CONTRATONUM, CON.VALCON, CON.VIGENI, CON.VIGENF, "
-                                  "CON.OBJETO, LIC.ESPECIETCE, LIC.REGISTROPRECO, LIC.CARONA, LIC.ANO AS ANOLIC, "
-                                  "LIC.NUMPRO, MODLIC.DESCMODLEI FROM CONTRATOS CON "
-                                  "JOIN CADLICITACAO LICAVU ON LICAVU.DB = CON.DB AND LICAVU.NLICITACAO = CON.NUMLIC "
-                                  "JOIN CADLIC LIC ON LIC.DB = LICAVU.DB AND LIC.NUMLIC = LICAVU.NUMLIC "
-                                  "JOIN MODLIC ON MODLIC.CODMOD = LIC.CODMOD "
-                                  "WHERE CON.DB = :DB AND CON.CODIGO = :CODIGO"),
-                   {{QStringLiteral("CODIGO"), contrato}});
+    auto q = Abrir(
+        QStringLiteral("SELECT CON.CODIGO, CON.ANO, CON.CONTRATONUM, CON.VALCON, CON.VIGENI, CON.VIGENF, "
+                       "CON.OBJETO, LIC.ESPECIETCE, LIC.REGISTROPRECO, LIC.CARONA, LIC.ANO AS ANOLIC, "
+                       "LIC.NUMPRO, MODLIC.DESCMODLEI FROM CONTRATOS CON "
+                       "JOIN CADLICITACAO LICAVU ON LICAVU.DB = CON.DB AND LICAVU.NLICITACAO = CON.NUMLIC "
+                       "JOIN CADLIC LIC ON LIC.DB = LICAVU.DB AND LIC.NUMLIC = LICAVU.NUMLIC "
+                       "JOIN MODLIC ON MODLIC.CODMOD = LIC.CODMOD "
+                       "WHERE CON.DB = :DB AND CON.CODIGO = :CODIGO"),
+        {{QStringLiteral("CODIGO"), contrato}});
     for (q->First(); !q->Eof(); q->Next()) {
         EnviarPDFContrato(contrato);
         o["idDocumentoPDF"] = Utf8(IdDocumentoContrato(contrato, 21));
         o["anoContrato"] = Inteiro(*q, "ANO");
-        const QString numero = Texto(*q, "CONTRATONUM").isEmpty() ? Texto(*q, "CODIGO").left(4)
-                                                                  : Texto(*q, "CONTRATONUM");
+        const QString numero =
+            Texto(*q, "CONTRATONUM").isEmpty() ? Texto(*q, "CODIGO").left(4) : Texto(*q, "CONTRATONUM");
         o["numeroContrato"] = Utf8(QString(numero).remove(QLatin1Char('/')));
         o["codNaturezaObjeto"] = Inteiro(*q, "ESPECIETCE");
         const QString modalidade = Texto(*q, "DESCMODLEI");
@@ -415,7 +429,7 @@ TJson TDMContratoAditivo::ContratoOriginal(const QString &contrato, const QStrin
         o["codTipoProcedimento"] = procedimento;
         if (procedimento == 1) {
             static const std::pair<const char *, int> modalidades[] = {
-                {"CONVITE", 1},  {"TOMADA DE PREÇOS", 2},  {"CONCORRÊNCIA", 3},     {"CONCURSO", 4},
+                {"CONVITE", 1},           {"TOMADA DE PREÇOS", 2},  {"CONCORRÊNCIA", 3}, {"CONCURSO", 4},
                 {"PREGÃO PRESENCIAL", 5}, {"PREGÃO ELETRÔNICO", 6}, {"LEILÃO", 7}};
             TJson l = TJson::object();
             for (const auto &[nome, codigo] : modalidades)

@@ -8,7 +8,8 @@ enum class TLista { Envio, Reenvio, NaoHomologados };
 
 QString Lista(TLista lista, const QString &ids = {}) {
     QString sql =
-        QStringLiteral("SELECT ") + TDMLayoutContrato::ColunasIniciais(lista == TLista::NaoHomologados, QStringLiteral("T")) +
+        QStringLiteral("SELECT ") +
+        TDMLayoutContrato::ColunasIniciais(lista == TLista::NaoHomologados, QStringLiteral("T")) +
         QStringLiteral("CAST(SUBSTRING(T.TERMO FROM 1 FOR 5) AS VARCHAR(8)) AS NUMERO_CONTRATO, "
                        "CAST(T.TERMO AS VARCHAR(8)) AS TERMO, CON.CODIF, "
                        "CAST(SUBSTRING(F.NOME FROM 1 FOR 50) AS VARCHAR(50)) AS CONTRATADONOME, "
@@ -18,8 +19,9 @@ QString Lista(TLista lista, const QString &ids = {}) {
                        "CAST(SUBSTRING(CON.OBJETO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETO, LIC.NUMLIC "
                        "FROM CONTRATOSADITAMENTO T ") +
         TDMLayoutContrato::JuncoesContrato(QStringLiteral("T")) +
-        QStringLiteral("WHERE T.DB = :DB AND T.TERMO = '00000/00' AND CON.TIPOANU = '2' AND CON.DTANULA IS NOT NULL "
-                       "AND CON.SEQTCE IS NOT NULL ");
+        QStringLiteral(
+            "WHERE T.DB = :DB AND T.TERMO = '00000/00' AND CON.TIPOANU = '2' AND CON.DTANULA IS NOT NULL "
+            "AND CON.SEQTCE IS NOT NULL ");
     if (lista == TLista::Envio)
         sql += QStringLiteral("AND TRIM(COALESCE(T.CODTCE, '')) = '' ");
     else
@@ -27,7 +29,8 @@ QString Lista(TLista lista, const QString &ids = {}) {
     if (lista == TLista::NaoHomologados)
         sql += QStringLiteral("AND T.CODTCE IN ") + ids + QLatin1Char(' ');
     else
-        sql += QStringLiteral("AND EXTRACT(YEAR FROM T.DTLAN) * 100 + EXTRACT(MONTH FROM T.DTLAN) <= :ANOMES ");
+        sql +=
+            QStringLiteral("AND EXTRACT(YEAR FROM T.DTLAN) * 100 + EXTRACT(MONTH FROM T.DTLAN) <= :ANOMES ");
     return sql + QStringLiteral("ORDER BY EXTRACT(YEAR FROM T.DTLAN) DESC, T.CONTRATO, T.TERMO");
 }
 
@@ -55,7 +58,8 @@ QString TDMContratoRescisao::SqlVisualizaNaoHomologados(const QString &listaIds)
     return Lista(TLista::NaoHomologados, listaIds);
 }
 
-QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {
+QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio,
+                                           const QString &Motivo) {
     ChaveRegistro(ds);
     const QString contrato = Texto(ds, "CONTRATO").trimmed();
     const QString termo = Texto(ds, "TERMO").trimmed();
@@ -63,7 +67,8 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
     const QString entreParenteses = QLatin1Char('(') + registro + QLatin1Char(')');
     auto r = Abrir(
         QStringLiteral(
-            "SELECT T.CONTRATO, T.TERMO, T.DTLAN, CON.SEQTCE, CON.CODMOTIVORESCISAOTCE, CON.CODTIPORESCISAOTCE, "
+            "SELECT T.CONTRATO, T.TERMO, T.DTLAN, CON.SEQTCE, CON.CODMOTIVORESCISAOTCE, "
+            "CON.CODTIPORESCISAOTCE, "
             "COALESCE(CON.LIQUIDADOANT, 0) + COALESCE((SELECT SUM(LIQ.VADEM) FROM VIEWLIQ LIQ "
             "JOIN DESPES EMP ON EMP.DB = LIQ.DB AND EMP.PKEMP = LIQ.PKEMP WHERE LIQ.DB = CON.DB AND "
             "EMP.CONTRATO = CON.CODIGO AND LIQ.DATAE BETWEEN "
@@ -86,8 +91,8 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
     });
     auto pubs = DocumentosContrato(contrato, 19, termo);
     EnviarDocumentosContrato(*pubs, false, [&](int linha) {
-        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*pubs, "CHAVE")) + QLatin1Char('_') +
-               SemBarra(Texto(*pubs, "TERMO")) + QStringLiteral(".PDF");
+        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*pubs, "CHAVE")) +
+               QLatin1Char('_') + SemBarra(Texto(*pubs, "TERMO")) + QStringLiteral(".PDF");
     });
     const QVariantMap chave{{QStringLiteral("CONTRATO"), contrato}, {QStringLiteral("TERMO"), termo}};
     EnviarPDFsEmpenhosContrato(QStringLiteral("D.VADEM < 0 AND D.CONTRATO = :CONTRATO AND D.TERMO = :TERMO"),
@@ -101,8 +106,10 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
     j["saldoFinalExecutadoContrato"] = Numero(*r, "SALDOFINALEXECUTADOCONTRATO");
     const QString idDocumento = IdDocumentoContrato(contrato, 23, termo);
     if (idDocumento.trimmed().isEmpty())
-        AdicionarErro(QStringLiteral("E"), QStringLiteral("Não foi encontrado o anexo da rescisão do contrato."),
-                      entreParenteses, QStringLiteral("Verifique se o modelo do documento está vinculado como tipo 23 do TCE."));
+        AdicionarErro(
+            QStringLiteral("E"), QStringLiteral("Não foi encontrado o anexo da rescisão do contrato."),
+            entreParenteses,
+            QStringLiteral("Verifique se o modelo do documento está vinculado como tipo 23 do TCE."));
     j["idDocumentoPDF"] = Utf8(idDocumento);
     const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
     j["codTipoEnvio"] = tipoEnvio;
@@ -111,17 +118,19 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
 
     const QString idPublicacao = IdDocumentoContrato(contrato, 19, termo);
     TJson publicacoes = TJson::array();
-    auto pub = Abrir(QStringLiteral("SELECT DTPUB, VEICPUB, DESCR FROM CONTRATOS_PUBLICACOES WHERE DB = :DB AND "
-                                    "CONTRATO = :CONTRATO AND TERMO = :TERMO AND UPPER(TIPO) = 'A' ORDER BY DTPUB"),
-                     chave);
+    auto pub =
+        Abrir(QStringLiteral("SELECT DTPUB, VEICPUB, DESCR FROM CONTRATOS_PUBLICACOES WHERE DB = :DB AND "
+                             "CONTRATO = :CONTRATO AND TERMO = :TERMO AND UPPER(TIPO) = 'A' ORDER BY DTPUB"),
+              chave);
     for (pub->First(); !pub->Eof(); pub->Next()) {
         TJson p = TJson::object();
         if (idPublicacao.trimmed().isEmpty())
-            AdicionarErro(QStringLiteral("E"),
-                          QStringLiteral("Anexo de publicação \"") + Texto(*pub, "DESCR") +
-                              QStringLiteral("\" não foi encontrado."),
-                          entreParenteses,
-                          QStringLiteral("Verifique se o modelo do documento está vinculado como tipo 19 do TCE."));
+            AdicionarErro(
+                QStringLiteral("E"),
+                QStringLiteral("Anexo de publicação \"") + Texto(*pub, "DESCR") +
+                    QStringLiteral("\" não foi encontrado."),
+                entreParenteses,
+                QStringLiteral("Verifique se o modelo do documento está vinculado como tipo 19 do TCE."));
         p["idDocumentoPDF"] = Utf8(idPublicacao);
         DataObrigatoria(p, "dataPublicacao", *pub, "DTPUB", registro);
         if (auto v = VeiculoPublicacao(static_cast<int>(Inteiro(*pub, "VEICPUB"))))
@@ -130,10 +139,11 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
         publicacoes.push_back(p);
     }
     if (pub->IsEmpty())
-        AdicionarErro(QStringLiteral("E"), QStringLiteral("Nenhuma publicação foi encontrado para a rescisão do contrato."),
-                      registro,
-                      QStringLiteral("Verifique se foi cadastrada a publicação do termo de rescisão no cadastro "
-                                     "de aditamentos."));
+        AdicionarErro(
+            QStringLiteral("E"),
+            QStringLiteral("Nenhuma publicação foi encontrado para a rescisão do contrato."), registro,
+            QStringLiteral("Verifique se foi cadastrada a publicação do termo de rescisão no cadastro "
+                           "de aditamentos."));
     j["publicacao"] = publicacoes;
 
     // Every annulment of kind "AN" under the term, whether or not it has its document id.

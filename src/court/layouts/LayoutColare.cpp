@@ -473,9 +473,9 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
                                            const QString &Id) {
     const TArquivoPDFColare pdf = PDFHomologacao(chave);
     if (pdf.Nulo)
-        throw EZuvError(Textos().PDFHomologacaoAusente + kQuebraLinha +
-                        (Textos().ChavePDFAusente ? Textos().ChavePDFAusente(chave)
-                                                  : Textos().RotuloChavePDF + chave));
+        throw EZuvError(
+            Textos().PDFHomologacaoAusente + kQuebraLinha +
+            (Textos().ChavePDFAusente ? Textos().ChavePDFAusente(chave) : Textos().RotuloChavePDF + chave));
     const QString nome = Textos().PrefixoPDFHomologacao +
                          QString(pdf.Chave).replace(QLatin1Char('/'), QLatin1Char('_')) +
                          QStringLiteral(".PDF");
@@ -575,8 +575,8 @@ QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos)
 // ---------------------------------------------------------------- documents of a contract
 
 std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosContrato(const QString &codigo, int codigoTce,
-                                                             const std::optional<QString> &termo,
-                                                             const QString &titulo) {
+                                                              const std::optional<QString> &termo,
+                                                              const QString &titulo) {
     QVariantMap params{{QStringLiteral("CHAVE"), codigo}, {QStringLiteral("TCE"), codigoTce}};
     QString condicao = QStringLiteral("D.TERMO IS NULL ");
     if (termo) {
@@ -587,30 +587,33 @@ std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosContrato(const QString &cod
         condicao += QStringLiteral("AND UPPER(M.TITULO) LIKE :TITULO ");
         params.insert(QStringLiteral("TITULO"), QLatin1Char('%') + titulo.toUpper() + QLatin1Char('%'));
     }
-    return Abrir(QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
-                                "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
-                                "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
-                                "WHERE D.DB = :DB AND D.CHAVE = :CHAVE AND ") +
-                     condicao +
-                     QStringLiteral("AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE = :TCE "
-                                    "ORDER BY D.PK_DOCUMENTOS_RTF"),
-                 params);
+    return Abrir(
+        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
+                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
+                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
+                       "WHERE D.DB = :DB AND D.CHAVE = :CHAVE AND ") +
+            condicao +
+            QStringLiteral("AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE = :TCE "
+                           "ORDER BY D.PK_DOCUMENTOS_RTF"),
+        params);
 }
 
 QString TDMLayoutColare::IdDocumentoContrato(const QString &codigo, int codigoTce,
                                              const std::optional<QString> &termo, const QString &titulo) {
     auto q = DocumentosContrato(codigo, codigoTce, termo, titulo);
-    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
+    return q->IsEmpty() ? QString()
+                        : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
 }
 
 void TDMLayoutColare::EnviarDocumentosContrato(TFDQuery &q, bool primeiro,
                                                const std::function<QString(int)> &nome) {
     EnviarDocumentos(q, QStringLiteral("NOME_ARQDIGITAL_TCE"), primeiro, false, nome, [&](const QString &id) {
-        m_conexao->ExecSQL(QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
-                                          "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
-                           {{QStringLiteral("ID"), id},
-                            {QStringLiteral("DB"), m_db},
-                            {QStringLiteral("PK"), q.FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
+        m_conexao->ExecSQL(
+            QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
+                           "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
+            {{QStringLiteral("ID"), id},
+             {QStringLiteral("DB"), m_db},
+             {QStringLiteral("PK"), q.FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
     });
 }
 

@@ -62,12 +62,11 @@ protected:
     // The commitment annulments recorded under a term (`anulacaoEmpenho`, `empenhoAnulacao`): the
     // annulled commitment's number and date, the annulment's date, value (positive) and document id.
     // `soAnuladas`: only annulments of kind "AN"; `comDocumento`: only those with a document id.
-    TJson AnulacoesTermo(const QString &contrato, const QString &termo, const QString &registro, bool soAnuladas,
-                         bool comDocumento);
+    TJson AnulacoesTermo(const QString &contrato, const QString &termo, const QString &registro,
+                         bool soAnuladas, bool comDocumento);
 
     // The TIPO column of the row whose key was read last (empty when the list has none).
     const QString &TipoAtual() const { return m_tipo; }
-
 
 private:
     TTextosLayout m_textos;

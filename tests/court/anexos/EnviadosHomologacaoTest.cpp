@@ -97,14 +97,17 @@ TEST_F(EnviadosTest, AnAmendmentRectificationIsFoundWithItsRecord) {
 
 TEST_F(EnviadosTest, AnApostilleRectificationIsFoundInTheApostillesTableOnly) {
     // An apostille with the same contract, term and date as an amendment of another day.
-    conn->ExecSQL("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, PK_CONTRATOSAPOSTILAMENTO, CONTRATO, TERMO, DTLAN) "
-                  "VALUES (1, 651, '0001/21', '00000001', '2021-04-07')");
-    conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
-                  "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 16, 1, 'LIC', 'CONTRATO_ADT', '505', "
-                  "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-04-07')");
-    conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
-                  "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 17, 1, 'LIC', 'CONTRATO_ADT', '506', "
-                  "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-03-05')");
+    conn->ExecSQL(
+        "INSERT INTO CONTRATOSAPOSTILAMENTO (DB, PK_CONTRATOSAPOSTILAMENTO, CONTRATO, TERMO, DTLAN) "
+        "VALUES (1, 651, '0001/21', '00000001', '2021-04-07')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
+        "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 16, 1, 'LIC', 'CONTRATO_ADT', '505', "
+        "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-04-07')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
+        "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 17, 1, 'LIC', 'CONTRATO_ADT', '506', "
+        "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-03-05')");
     TDMPesquisarSolicRetificacao dm(Contexto());
     dm.listarSolicRetificacao();
     auto &q = dm.qryPesquisarSolicRetificacao;

@@ -88,7 +88,8 @@ TEST_F(ContratosDemoTest, TheDemosAmendmentApostilleAndTerminationAreSent) {
     for (const auto &e : erros)
         ADD_FAILURE() << e.Msg.toStdString() << "\n" << e.Detalhe.toStdString();
     EXPECT_EQ(Demo("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE CONTRATO = '0025/21'").toString(), "S");
-    EXPECT_EQ(Demo("SELECT CODTCE FROM CONTRATOSAPOSTILAMENTO WHERE CONTRATO = '0025/21'").toString(), "70001");
+    EXPECT_EQ(Demo("SELECT CODTCE FROM CONTRATOSAPOSTILAMENTO WHERE CONTRATO = '0025/21'").toString(),
+              "70001");
     EXPECT_EQ(Demo("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE CONTRATO = '0026/21'").toString(), "R");
     // The termination's balance: the one liquidation of 500 before 30/09/2021.
     std::string rescisao;

@@ -1,9 +1,9 @@
 // Contract terminations on the fixture database and the loopback court: what is listed, the body
 // with the balance executed up to the termination, the documents it cannot go without and the
 // write-back "R".
-#include "court/layouts/DMContratoAditivo.h"
 #include "court/layouts/DMContratoRescisao.h"
 #include "TermoContratoFixture.h"
+#include "court/layouts/DMContratoAditivo.h"
 
 namespace {
 
@@ -86,13 +86,17 @@ TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
     Enviar();
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
     ASSERT_EQ(Envios("POST", "CONTRATO_RESC").size(), 1u);
-    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(), "9601");
-    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(), "R");
-    EXPECT_EQ(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString().split(kBr),
-              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Rescisão ",
-                           "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Contrato: 0020/21",
-                           "Chave Termo: 00000/00", "Data Termo: 31/01/2021", "Data Envio: 05/04/2021 09:08:07",
-                           "Chave Colare: 9601"}));
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+              "9601");
+    EXPECT_EQ(
+        Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+        "R");
+    EXPECT_EQ(
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString().split(kBr),
+        QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Rescisão ",
+                     "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Contrato: 0020/21",
+                     "Chave Termo: 00000/00", "Data Termo: 31/01/2021", "Data Envio: 05/04/2021 09:08:07",
+                     "Chave Colare: 9601"}));
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 
     colare->Programar("PUT", "/recepcao/LIC/CONTRATO_RESC/.*", TRespostaColare::Envio("9602", "R-2"));
@@ -101,8 +105,11 @@ TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
     MarcarTermo(dm->qryVisualizaReenvio, "0020/21", "00000/00");
     dm->RetransmitirJSON("03", "2021", "3", "Motivo");
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
-    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(), "9602");
-    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(), "R");
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+              "9602");
+    EXPECT_EQ(
+        Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+        "R");
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")
                     .toString()
                     .endsWith("Chave ColareAnterior: 9601" + kBr + "Chave Colare: 9602"));
@@ -113,16 +120,18 @@ TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
 }
 
 TEST_F(DMContratoRescisaoTest, AnAnnulmentIsListedWithOrWithoutItsDocumentId) {
-    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
-                  "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 21, 521, 520, 7, 51, '2021-01-31', -100, 'AN', 300, "
-                  "'0020/21', '00000/00', x'25504446')");
+    conn->ExecSQL(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+        "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 21, 521, 520, 7, 51, '2021-01-31', -100, 'AN', 300, "
+        "'0020/21', '00000/00', x'25504446')");
     colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Texto(500, "fora do ar"));
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
-    EXPECT_EQ(j["empenhoAnulacao"],
-              TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05","dataAnulacaoEmpenho":"2021-01-31",)"
-                           R"("valorAnulacaoEmpenho":100,"idDocumentoPDF":""}])"));
+    EXPECT_EQ(
+        j["empenhoAnulacao"],
+        TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05","dataAnulacaoEmpenho":"2021-01-31",)"
+                     R"("valorAnulacaoEmpenho":100,"idDocumentoPDF":""}])"));
 }
 
 } // namespace

@@ -188,9 +188,9 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
 
 TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverContractAndPandemicTabs) {
     auto f = Janela();
-    const QStringList abas = {"Licitação Fase 1",  "Licitação Fase 2",  "Dispensa e Inexigibilidade",
-                              "Adesão a Registro de Preço", "Contrato Inicial", "Contrato Aditivo",
-                              "Contrato Rescisão", "Receitas/Despesas COVID-19"};
+    const QStringList abas = {
+        "Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexigibilidade", "Adesão a Registro de Preço",
+        "Contrato Inicial", "Contrato Aditivo", "Contrato Rescisão",          "Receitas/Despesas COVID-19"};
     for (int i = 0; i < abas.size(); ++i)
         EXPECT_EQ(f->pgcLayouts->tabText(i), abas[i]);
     ASSERT_EQ(f->pgcLayouts->count(), abas.size());
