@@ -4,6 +4,7 @@
 #include "court/layouts/DMContratoRescisao.h"
 #include "TermoContratoFixture.h"
 #include "court/layouts/DMContratoAditivo.h"
+#include "court/layouts/DMRetificacao.h"
 
 namespace {
 
@@ -132,6 +133,38 @@ TEST_F(DMContratoRescisaoTest, AnAnnulmentIsListedWithOrWithoutItsDocumentId) {
         j["empenhoAnulacao"],
         TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05","dataAnulacaoEmpenho":"2021-01-31",)"
                      R"("valorAnulacaoEmpenho":100,"idDocumentoPDF":""}])"));
+}
+
+TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologationPdfNamesItToo) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '9601', ENVIOU_TCE = 'R' WHERE "
+                  "PK_CONTRATOSADITAMENTO = 620");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("8101", "RR-1"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaReenvio, "0020/21", "00000/00");
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT SIGLA_LAYOUT FROM COLARE_RETIFICACOES").toString(), "CONTRATO_RESC");
+    EXPECT_EQ(Valor("SELECT TABELA_QUVA FROM COLARE_RETIFICACOES").toString(), "CONTRATOSADITAMENTO");
+    EXPECT_EQ(Valor("SELECT CHAVE_QUVA FROM COLARE_RETIFICACOES").toString(), "0020/21;00000/00;2021-01-31");
+    TDMRetificacao retificacao(nullptr, contexto);
+    retificacao.ListarRegistrosNaoHomologados({"8101;03;2021;RR-1"});
+    ASSERT_EQ(retificacao.qryVisualizaNaoHomologados.RecordCount(), 1);
+    EXPECT_EQ(retificacao.qryVisualizaNaoHomologados.FieldByName("TERMO").AsString(), "00000/00");
+
+    dm->ListarRegistrosNaoHomologados({"9601;03;2021;REC-1"});
+    MarcarTermo(dm->qryVisualizaNaoHomologados, "0020/21", "00000/00", "HOMOLOGAR");
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Rescisão.");
+    EXPECT_EQ(erros[0].Detalhe,
+              "Ocorreu um erro inesperado ao tentar homologar os envios do Contrato Rescisão. O "
+              "seguinte erro ocorreu:" +
+                  kBr +
+                  "O PDF de Homologação não está vinculado ao Termo de Rescisão do Contrato!\r"
+                  "Contrato: 0020/21, Termo: 00000/00");
+    EXPECT_EQ(dialogos->Last().Text,
+              "Alguns registros não foram homologados devido inconsistências.Verifique a aba "
+              "\"Log de erros\" para mais detalhes.");
 }
 
 } // namespace
