@@ -162,6 +162,7 @@ void FillContabilConsulta(TFDConnection &c, int ano);  // biddings sent to the c
 void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court's waiver layout
 void FillContabilLicitacao(TFDConnection &c, int ano); // biddings and pandemic money for the court's layouts
 void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
+void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination
 void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import from the previous exercise
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules

@@ -625,6 +625,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilDispensa(c, ano);
     FillContabilLicitacao(c, ano);
     FillContabilContratos(c, ano);
+    FillContabilAditivos(c, ano);
     FillContabilChaves(c, ano);
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);

@@ -1,5 +1,7 @@
 #include "court/anexos/PesquisasEnviados.h"
 
+#include "model/ChaveTermoContrato.h"
+
 const QList<TLayoutRetificavel> &LayoutsRetificaveis() {
     static const QList<TLayoutRetificavel> t{
         {"Licitação Fase 1", "LIC", "LICITACAOFASE1", "Licitação Fase 1"},
@@ -15,33 +17,22 @@ const QList<TLayoutRetificavel> &LayoutsRetificaveis() {
 }
 
 QString ChaveAditamento(const QString &contrato, const QString &termo, const QDate &dtlan) {
-    return contrato + QLatin1Char(';') + termo + QLatin1Char(';') +
-           dtlan.toString(QStringLiteral("yyyy-MM-dd"));
+    return ChaveTermoContrato(contrato, termo, dtlan);
 }
 
 QString JuncoesRetificacao() {
     return QStringLiteral(
-        " LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = RET.EMPRESA"
-        " LEFT JOIN CADLIC LIC ON RET.TABELA_QUVA = 'CADLIC' AND CAST(LIC.NUMLIC AS VARCHAR(100)) = "
-        "RET.CHAVE_QUVA"
-        " AND LIC.DB = RET.DB"
-        " LEFT JOIN CONTRATOS CON ON RET.TABELA_QUVA = 'CONTRATOS' AND CAST(CON.CODIGO AS VARCHAR(100)) = "
-        "RET.CHAVE_QUVA AND CON.DB = RET.DB"
-        " LEFT JOIN DESPES EMP ON RET.TABELA_QUVA = 'DESPES' AND CAST(EMP.PKEMP AS VARCHAR(100)) = "
-        "RET.CHAVE_QUVA"
-        " AND EMP.DB = RET.DB"
-        " LEFT JOIN CONTRATOSADITAMENTO ADT ON RET.TABELA_QUVA = 'CONTRATOSADITAMENTO' AND ADT.DB = RET.DB "
-        "AND"
-        " ADT.CONTRATO || ';' || ADT.TERMO || ';' = SUBSTRING(RET.CHAVE_QUVA FROM 1 FOR "
-        "CHAR_LENGTH(ADT.CONTRATO ||"
-        " ';' || ADT.TERMO || ';')) AND SUBSTRING(RET.CHAVE_QUVA FROM CHAR_LENGTH(ADT.CONTRATO || ';' || "
-        "ADT.TERMO"
-        " || ';') + 1) IN (CAST(ADT.DTLAN AS VARCHAR(10)),"
-        " LPAD(EXTRACT(DAY FROM ADT.DTLAN), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM ADT.DTLAN), 2, '0') || "
-        "'/' ||"
-        " EXTRACT(YEAR FROM ADT.DTLAN),"
-        " EXTRACT(DAY FROM ADT.DTLAN) || '/' || EXTRACT(MONTH FROM ADT.DTLAN) || '/' || EXTRACT(YEAR FROM "
-        "ADT.DTLAN))");
+               " LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = RET.EMPRESA"
+               " LEFT JOIN CADLIC LIC ON RET.TABELA_QUVA = 'CADLIC' AND CAST(LIC.NUMLIC AS VARCHAR(100)) = "
+               "RET.CHAVE_QUVA"
+               " AND LIC.DB = RET.DB"
+               " LEFT JOIN CONTRATOS CON ON RET.TABELA_QUVA = 'CONTRATOS' AND CAST(CON.CODIGO AS "
+               "VARCHAR(100)) = "
+               "RET.CHAVE_QUVA AND CON.DB = RET.DB"
+               " LEFT JOIN DESPES EMP ON RET.TABELA_QUVA = 'DESPES' AND CAST(EMP.PKEMP AS VARCHAR(100)) = "
+               "RET.CHAVE_QUVA"
+               " AND EMP.DB = RET.DB") +
+           JuncaoTermoRetificacaoSql(QStringLiteral("RET"), QStringLiteral("ADT"));
 }
 
 QString ColunasRetificacao() {

@@ -18,8 +18,8 @@ const QList<TLayoutRetificavel> &LayoutsRetificaveis();
 // The key of an amendment as stored in CHAVE_QUVA: contract ";" term ";" the date as "yyyy-MM-dd".
 QString ChaveAditamento(const QString &contrato, const QString &termo, const QDate &dtlan);
 // The left joins of a rectification request (alias RET) to its record, by TABELA_QUVA and CHAVE_QUVA:
-// ENT, LIC, CON, EMP and ADT. Amendments match the ISO key and the older "dd/mm/yyyy" and
-// "d/m/yyyy" forms.
+// ENT, LIC, CON, EMP and ADT (an amendment, termination or apostille). Terms match the ISO key and
+// the older "dd/mm/yyyy" and "d/m/yyyy" forms.
 QString JuncoesRetificacao();
 // The columns of a request and of its record, as both searches show them.
 QString ColunasRetificacao();

@@ -181,122 +181,14 @@ void TDMContratoInicialComum::SalvarIdColare(const QString &chave, const QString
                              {QStringLiteral("CHAVE"), valorChave}});
 }
 
-QString TDMContratoInicialComum::Solucao412(const QString &ponteiro, const QString &mensagem) {
-    if (ponteiro.contains(QLatin1String("itemAditivado")))
-        return mensagem.contains(QStringLiteral("array é muito curto"))
-                   ? QStringLiteral(
-                         "Informe os itens do aditivo no Contrato, Aba Aditamentos/Ajustes, Itens Adit.")
-                   : QString();
-    if (ponteiro.contains(QLatin1String("precoContratado")))
-        return mensagem.contains(QStringLiteral("array é muito curto"))
-                   ? QStringLiteral("Importe os itens da licitação para o cadastro do contrato. Na Aba "
-                                    "“itens de licitação”")
-                   : QString();
-    if (ponteiro.contains(QLatin1String("publicacao")) &&
-        mensagem.contains(QStringLiteral("elementos duplicados")))
-        return QStringLiteral(
-            "Termo com mais de uma publicação com as mesmas informações, Aba Termo/Aditamento");
-    return {};
-}
-
 // ---------------------------------------------------------------- uploads
-
-std::unique_ptr<TFDQuery> TDMContratoInicialComum::DocumentosContrato(const QString &codigo, int codigoTce) {
-    return Abrir(
-        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
-                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
-                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
-                       "WHERE D.DB = :DB AND D.CHAVE = :CHAVE AND D.TERMO IS NULL "
-                       "AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE = :TCE "
-                       "ORDER BY D.PK_DOCUMENTOS_RTF"),
-        {{QStringLiteral("CHAVE"), codigo}, {QStringLiteral("TCE"), codigoTce}});
-}
-
-QString TDMContratoInicialComum::IdDocumentoContrato(const QString &codigo, int codigoTce) {
-    auto q = DocumentosContrato(codigo, codigoTce);
-    return q->IsEmpty() ? QString() : Texto(*q, "NOME_ARQDIGITAL_TCE").trimmed();
-}
-
-namespace {
-QString SemBarra(QString s) {
-    return s.replace(QLatin1Char('/'), QLatin1Char('_'));
-}
-} // namespace
-
-void TDMContratoInicialComum::EnviarPDFContrato(const QString &codigo) {
-    auto q = DocumentosContrato(codigo, 21);
-    EnviarDocumentos(
-        *q, QStringLiteral("NOME_ARQDIGITAL_TCE"), true, false,
-        [&](int) {
-            return QStringLiteral("CONTRATO_") + SemBarra(Texto(*q, "CHAVE")) + QStringLiteral(".PDF");
-        },
-        [&](const QString &id) {
-            Conexao()->ExecSQL(
-                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
-                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
-                {{QStringLiteral("ID"), id},
-                 {QStringLiteral("DB"), DB()},
-                 {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
-        });
-}
 
 void TDMContratoInicialComum::EnviarPDFsPublicacoesContrato(const QString &codigo) {
     auto q = DocumentosContrato(codigo, 14);
-    EnviarDocumentos(
-        *q, QStringLiteral("NOME_ARQDIGITAL_TCE"), false, false,
-        [&](int linha) {
-            return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*q, "CHAVE")) +
-                   QStringLiteral(".PDF");
-        },
-        [&](const QString &id) {
-            Conexao()->ExecSQL(
-                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
-                               "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
-                {{QStringLiteral("ID"), id},
-                 {QStringLiteral("DB"), DB()},
-                 {QStringLiteral("PK"), q->FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
-        });
-}
-
-void TDMContratoInicialComum::EnviarPDFEmpenho(int pkemp, bool publicacao) {
-    const QString blob = publicacao ? QStringLiteral("PDF_PUB_COLARE") : QStringLiteral("DOCUMENTO");
-    const QString campoId =
-        publicacao ? QStringLiteral("CHAVE_PDF_PUB_COLARE") : QStringLiteral("CHAVE_DOCUMENTO_PDF");
-    auto q = Abrir(
-        QStringLiteral("SELECT D.PKEMP, DD.EMPRESA, D.TPEM, D.DATAE, D.VADEM, D.NEMPG, D.%1 AS ARQDIGITAL, "
-                       "D.%2 FROM DESPES D JOIN DESDIS DD ON DD.DB = D.DB AND DD.FICHA = D.FICHA "
-                       "WHERE D.DB = :DB AND D.PKEMP = :PKEMP AND D.%1 IS NOT NULL")
-            .arg(blob, campoId),
-        {{QStringLiteral("PKEMP"), pkemp}});
-    EnviarDocumentos(
-        *q, campoId, true, false,
-        [&](int) {
-            return (publicacao ? QStringLiteral("EMPENHO_PUB_") : QStringLiteral("EMPENHO_")) +
-                   Texto(*q, "NEMPG") + QLatin1Char('_') + Texto(*q, "TPEM").trimmed() +
-                   QStringLiteral(".PDF");
-        },
-        [&](const QString &id) {
-            Conexao()->ExecSQL(
-                QStringLiteral("UPDATE DESPES SET %1 = :ID WHERE DB = :DB AND PKEMP = :PKEMP").arg(campoId),
-                {{QStringLiteral("ID"), id}, {QStringLiteral("DB"), DB()}, {QStringLiteral("PKEMP"), pkemp}});
-        });
-}
-
-void TDMContratoInicialComum::EnviarPDFsEmpenhosContrato(const QString &condicao, const QVariantMap &params) {
-    auto q = Abrir(
-        QStringLiteral("SELECT D.PKEMP FROM DESPES D WHERE D.DB = :DB AND D.DOCUMENTO IS NOT NULL AND ") +
-            condicao + QStringLiteral(" ORDER BY D.PKEMP"),
-        params);
-    for (q->First(); !q->Eof(); q->Next())
-        EnviarPDFEmpenho(q->FieldByName(QStringLiteral("PKEMP")).AsInteger(), false);
-}
-
-QString TDMContratoInicialComum::IdPDFEmpenho(int pkemp, bool publicacao) {
-    const QString campo =
-        publicacao ? QStringLiteral("CHAVE_PDF_PUB_COLARE") : QStringLiteral("CHAVE_DOCUMENTO_PDF");
-    auto q = Abrir(QStringLiteral("SELECT %1 FROM DESPES WHERE DB = :DB AND PKEMP = :PKEMP").arg(campo),
-                   {{QStringLiteral("PKEMP"), pkemp}});
-    return q->IsEmpty() ? QString() : q->FieldByName(campo).AsString().trimmed();
+    EnviarDocumentosContrato(*q, false, [&](int linha) {
+        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + SemBarra(Texto(*q, "CHAVE")) +
+               QStringLiteral(".PDF");
+    });
 }
 
 TArquivoPDFColare TDMContratoInicialComum::PDFHomologacaoContrato(const QString &codigo) {
@@ -411,23 +303,11 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
         const auto ibge = TCodigosDispensa::CodIbgeUF(Texto(*f, "UF"));
         contratado["codIbgeInscricaoEstadual"] = Utf8(ibge ? QString::number(*ibge) : QString());
         // One certificate of each kind: the most recent when the supplier has several.
-        QString inss, fgts, cndt;
-        static const QRegularExpression reInss(QStringLiteral("certidão.*inss")),
-            reFgts(QStringLiteral("certidão.*fgts")), reCndt(QStringLiteral("cndt"));
         auto crc = AbrirCertidoes(*f);
-        for (crc->First(); !crc->Eof(); crc->Next()) {
-            const QString d = Texto(*crc, "DESCCERTIDAO").toLower();
-            const QString numero = Texto(*crc, "DOCNUMCRC");
-            if (inss.isNull() && reInss.match(d).hasMatch())
-                inss = numero.isNull() ? QStringLiteral("") : numero;
-            if (fgts.isNull() && reFgts.match(d).hasMatch())
-                fgts = numero.isNull() ? QStringLiteral("") : numero;
-            if (cndt.isNull() && reCndt.match(d).hasMatch())
-                cndt = numero.isNull() ? QStringLiteral("") : numero;
-        }
-        contratado["numeroCertidaoRegularidadeINSS"] = Utf8(inss);
-        contratado["numeroCertidaoRegularidadeFGTS"] = Utf8(fgts);
-        contratado["numeroCNDT"] = Utf8(cndt);
+        const TCertidoesFornecedor c = Certidoes(*crc);
+        contratado["numeroCertidaoRegularidadeINSS"] = Utf8(c.Inss);
+        contratado["numeroCertidaoRegularidadeFGTS"] = Utf8(c.Fgts);
+        contratado["numeroCNDT"] = Utf8(c.Cndt);
         if (estrangeiro) {
             contratado["numeroDocumentoEstrangeiro"] = Utf8(Texto(*f, "INSMF"));
             contratado["nomeFornecedorEstrangeiro"] = Utf8(Texto(*f, "NOMEFOR"));

@@ -36,8 +36,6 @@ public:
         return exercicio < 2020 ? MontaJSON2019(ds, TipoEnvio, Motivo) : MontaJSON2020(ds, TipoEnvio, Motivo);
     }
 
-    // The guidance under a validation error of the court, from its pointer and message.
-    static QString Solucao412(const QString &ponteiro, const QString &mensagem);
     // The SQL test of a procurement that generates contracts, over the alias of CADLIC.
     static QString GeraContrato(const QString &alias);
 
@@ -89,17 +87,8 @@ protected:
     virtual std::unique_ptr<TFDQuery> AbrirResponsaveis(TTipoRegistroContrato tipo, TFDQuery &reg) = 0;
 
     // ---- shared uploads
-    // The contract's documents of one court code (CHAVE = the contract, no term, PDF), oldest first:
-    // PK_DOCUMENTOS_RTF, CHAVE, NOME_ARQDIGITAL_TCE, ARQDIGITAL.
-    std::unique_ptr<TFDQuery> DocumentosContrato(const QString &codigo, int codigoTce);
-    QString IdDocumentoContrato(const QString &codigo, int codigoTce);
-    // The contract document (21) and its publications (14).
-    void EnviarPDFContrato(const QString &codigo);
+    // The contract's publications (14).
     void EnviarPDFsPublicacoesContrato(const QString &codigo);
-    // A commitment's document or its publication (blob and id columns of DESPES).
-    void EnviarPDFEmpenho(int pkemp, bool publicacao);
-    void EnviarPDFsEmpenhosContrato(const QString &condicao, const QVariantMap &params);
-    QString IdPDFEmpenho(int pkemp, bool publicacao);
     // The contract's homologation PDF (document of code 34).
     TArquivoPDFColare PDFHomologacaoContrato(const QString &codigo);
 

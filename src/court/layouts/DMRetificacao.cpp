@@ -1,5 +1,7 @@
 #include "court/layouts/DMRetificacao.h"
 
+#include "model/ChaveTermoContrato.h"
+
 #include "model/Usuario.h"
 
 namespace {
@@ -121,7 +123,8 @@ void TDMRetificacao::InserirRetificacaoLogDB(const QString &ColareIdEnvio, const
         chaves = QStringLiteral("Chave Contrato: ") + ChaveQUVA + br;
     else if (TabelaQUVA == QLatin1String("DESPES"))
         chaves = QStringLiteral("Chave Empenho: ") + ChaveQUVA + br;
-    else if (TabelaQUVA == QLatin1String("CONTRATOSADITAMENTO")) {
+    else if (TabelaQUVA == QLatin1String("CONTRATOSADITAMENTO") ||
+             TabelaQUVA == QLatin1String("CONTRATOSAPOSTILAMENTO")) {
         const QStringList p = ChaveQUVA.split(QLatin1Char(';'));
         chaves = QStringLiteral("Contrato: ") + p.value(0) + br + QStringLiteral("Termo: ") + p.value(1) +
                  br + QStringLiteral("Data Termo: ") + p.value(2) + br;
@@ -141,7 +144,7 @@ void TDMRetificacao::InserirRetificacaoLogDB(const QString &ColareIdEnvio, const
 }
 
 QString TDMRetificacao::SqlVisualizaNaoHomologados(const QString &listaIds) const {
-    // An amendment's key holds its date as yyyy-mm-dd; keys stored earlier as dd/mm/yyyy are found too.
+    // A term's key holds its date as yyyy-mm-dd; keys stored earlier as dd/mm/yyyy are found too.
     return QStringLiteral(
                "SELECT CAST('N' AS CHAR(1)) AS HOMOLOGAR, RET.ID, RET.SIGLA_PRESTACAO, RET.SIGLA_LAYOUT, "
                "RET.ID_COLARE, RET.DT_ENVIO, RET.MES_RETIF, RET.ANO_RETIF, RET.TIPO_RETIF, RET.MOTIVO_RETIF, "
@@ -160,13 +163,9 @@ QString TDMRetificacao::SqlVisualizaNaoHomologados(const QString &listaIds) cons
                "LEFT JOIN CONTRATOS C ON RET.TABELA_QUVA = 'CONTRATOS' AND C.DB = RET.DB AND C.CODIGO = "
                "RET.CHAVE_QUVA "
                "LEFT JOIN DESPES D ON RET.TABELA_QUVA = 'DESPES' AND D.DB = RET.DB AND "
-               "CAST(D.PKEMP AS VARCHAR(20)) = RET.CHAVE_QUVA "
-               "LEFT JOIN CONTRATOSADITAMENTO A ON RET.TABELA_QUVA = 'CONTRATOSADITAMENTO' AND A.DB = RET.DB "
-               "AND RET.CHAVE_QUVA IN (A.CONTRATO || ';' || A.TERMO || ';' || CAST(A.DTLAN AS VARCHAR(10)), "
-               "A.CONTRATO || ';' || A.TERMO || ';' || LPAD(EXTRACT(DAY FROM A.DTLAN), 2, '0') || '/' || "
-               "LPAD(EXTRACT(MONTH FROM A.DTLAN), 2, '0') || '/' || EXTRACT(YEAR FROM A.DTLAN)) "
-               "WHERE RET.DB = :DB AND RET.ID_COLARE_RETIF IN %1 ORDER BY RET.ID")
-        .arg(listaIds);
+               "CAST(D.PKEMP AS VARCHAR(20)) = RET.CHAVE_QUVA") +
+           JuncaoTermoRetificacaoSql(QStringLiteral("RET"), QStringLiteral("A")) +
+           QStringLiteral(" WHERE RET.DB = :DB AND RET.ID_COLARE_RETIF IN %1 ORDER BY RET.ID").arg(listaIds);
 }
 
 QString TDMRetificacao::ChaveRegistro(TClientDataSet &ds) const {

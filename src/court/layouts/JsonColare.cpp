@@ -1,5 +1,7 @@
 #include "court/layouts/JsonColare.h"
 
+#include <QRegularExpression>
+
 #include "court/client/transport/ColareTransmissor.h"
 #include "foundation/utils/Utils.h"
 
@@ -98,6 +100,23 @@ std::optional<int> CodUnidadeMedida(const QString &tcemtCod) {
     if (!ok || n <= 0)
         return std::nullopt;
     return n;
+}
+
+TCertidoesFornecedor Certidoes(TClientDataSet &crc) {
+    static const QRegularExpression reInss(QStringLiteral("certidão.*inss")),
+        reFgts(QStringLiteral("certidão.*fgts")), reCndt(QStringLiteral("cndt"));
+    std::optional<QString> inss, fgts, cndt;
+    for (crc.First(); !crc.Eof(); crc.Next()) {
+        const QString d = Texto(crc, "DESCCERTIDAO").toLower();
+        const QString numero = Texto(crc, "DOCNUMCRC");
+        if (!inss && reInss.match(d).hasMatch())
+            inss = numero;
+        if (!fgts && reFgts.match(d).hasMatch())
+            fgts = numero;
+        if (!cndt && reCndt.match(d).hasMatch())
+            cndt = numero;
+    }
+    return {inss.value_or(QString()), fgts.value_or(QString()), cndt.value_or(QString())};
 }
 
 } // namespace jsoncolare

@@ -49,4 +49,12 @@ std::optional<int> TipoDocumento(const QString &codtip);
 // (a unit not correlated) and any other text give nothing.
 std::optional<int> CodUnidadeMedida(const QString &tcemtCod);
 
+// The supplier's certificate numbers the court asks for, each from the first row (of DESCCERTIDAO,
+// DOCNUMCRC) whose description, ignoring case, matches "certidão…inss", "certidão…fgts" or "cndt";
+// empty when none does.
+struct TCertidoesFornecedor {
+    QString Inss, Fgts, Cndt;
+};
+TCertidoesFornecedor Certidoes(TClientDataSet &crc);
+
 } // namespace jsoncolare

@@ -356,6 +356,25 @@ QStringList TDMLayoutColare::LinhasErroProtocolo(int status, const QString &text
     return linhas;
 }
 
+QString TDMLayoutColare::Solucao412(const QString &ponteiro, const QString &mensagem) {
+    struct TDica {
+        const char *Ponteiro, *Mensagem, *Dica;
+    };
+    static const TDica dicas[] = {
+        {"itemAditivado", "array é muito curto",
+         "Informe os itens do aditivo no Contrato, Aba Aditamentos/Ajustes, Itens Adit."},
+        {"precoContratado", "array é muito curto",
+         "Importe os itens da licitação para o cadastro do contrato. Na Aba “itens de licitação”"},
+        {"publicacao", "elementos duplicados",
+         "Termo com mais de uma publicação com as mesmas informações, Aba Termo/Aditamento"},
+    };
+    // The first pointer that holds decides; its message must hold too.
+    for (const TDica &d : dicas)
+        if (ponteiro.contains(QLatin1String(d.Ponteiro)))
+            return mensagem.contains(QString::fromUtf8(d.Mensagem)) ? QString::fromUtf8(d.Dica) : QString();
+    return {};
+}
+
 void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
     const TRESTResponse *resposta = Sender.Response;
     const int status = resposta ? resposta->StatusCode : 0;
@@ -454,7 +473,9 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
                                            const QString &Id) {
     const TArquivoPDFColare pdf = PDFHomologacao(chave);
     if (pdf.Nulo)
-        throw EZuvError(Textos().PDFHomologacaoAusente + kQuebraLinha + Textos().RotuloChavePDF + chave);
+        throw EZuvError(
+            Textos().PDFHomologacaoAusente + kQuebraLinha +
+            (Textos().ChavePDFAusente ? Textos().ChavePDFAusente(chave) : Textos().RotuloChavePDF + chave));
     const QString nome = Textos().PrefixoPDFHomologacao +
                          QString(pdf.Chave).replace(QLatin1Char('/'), QLatin1Char('_')) +
                          QStringLiteral(".PDF");
@@ -549,6 +570,100 @@ QString TDMLayoutColare::ObterIdPDFLicitacao(int numlic, const QString &codigos)
     auto q = DocumentosLicitacao(numlic, codigos);
     return q->IsEmpty() ? QString()
                         : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
+}
+
+// ---------------------------------------------------------------- documents of a contract
+
+std::unique_ptr<TFDQuery> TDMLayoutColare::DocumentosContrato(const QString &codigo, int codigoTce,
+                                                              const std::optional<QString> &termo,
+                                                              const QString &titulo) {
+    QVariantMap params{{QStringLiteral("CHAVE"), codigo}, {QStringLiteral("TCE"), codigoTce}};
+    QString condicao = QStringLiteral("D.TERMO IS NULL ");
+    if (termo) {
+        condicao = QStringLiteral("D.TERMO = :TERMO ");
+        params.insert(QStringLiteral("TERMO"), *termo);
+    }
+    if (!titulo.isEmpty()) {
+        condicao += QStringLiteral("AND UPPER(M.TITULO) LIKE :TITULO ");
+        params.insert(QStringLiteral("TITULO"), QLatin1Char('%') + titulo.toUpper() + QLatin1Char('%'));
+    }
+    return Abrir(
+        QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.ID_DOC, D.CHAVE, D.TERMO, M.CODIGO_TCE, M.TITULO, "
+                       "D.NOME_ARQDIGITAL_TCE, D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
+                       "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
+                       "WHERE D.DB = :DB AND D.CHAVE = :CHAVE AND ") +
+            condicao +
+            QStringLiteral("AND UPPER(D.TPARQDIGITAL) = 'PDF' AND M.CODIGO_TCE = :TCE "
+                           "ORDER BY D.PK_DOCUMENTOS_RTF"),
+        params);
+}
+
+QString TDMLayoutColare::IdDocumentoContrato(const QString &codigo, int codigoTce,
+                                             const std::optional<QString> &termo, const QString &titulo) {
+    auto q = DocumentosContrato(codigo, codigoTce, termo, titulo);
+    return q->IsEmpty() ? QString()
+                        : q->FieldByName(QStringLiteral("NOME_ARQDIGITAL_TCE")).AsString().trimmed();
+}
+
+void TDMLayoutColare::EnviarDocumentosContrato(TFDQuery &q, bool primeiro,
+                                               const std::function<QString(int)> &nome) {
+    EnviarDocumentos(q, QStringLiteral("NOME_ARQDIGITAL_TCE"), primeiro, false, nome, [&](const QString &id) {
+        m_conexao->ExecSQL(
+            QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = :ID "
+                           "WHERE DB = :DB AND PK_DOCUMENTOS_RTF = :PK"),
+            {{QStringLiteral("ID"), id},
+             {QStringLiteral("DB"), m_db},
+             {QStringLiteral("PK"), q.FieldByName(QStringLiteral("PK_DOCUMENTOS_RTF")).AsLargeInt()}});
+    });
+}
+
+void TDMLayoutColare::EnviarPDFContrato(const QString &codigo) {
+    auto q = DocumentosContrato(codigo, 21);
+    EnviarDocumentosContrato(*q, true, [&](int) {
+        return QStringLiteral("CONTRATO_") + SemBarra(q->FieldByName(QStringLiteral("CHAVE")).AsString()) +
+               QStringLiteral(".PDF");
+    });
+}
+
+void TDMLayoutColare::EnviarPDFEmpenho(int pkemp, bool publicacao) {
+    const QString blob = publicacao ? QStringLiteral("PDF_PUB_COLARE") : QStringLiteral("DOCUMENTO");
+    const QString campoId =
+        publicacao ? QStringLiteral("CHAVE_PDF_PUB_COLARE") : QStringLiteral("CHAVE_DOCUMENTO_PDF");
+    auto q = Abrir(
+        QStringLiteral("SELECT D.PKEMP, DD.EMPRESA, D.TPEM, D.DATAE, D.VADEM, D.NEMPG, D.%1 AS ARQDIGITAL, "
+                       "D.%2 FROM DESPES D JOIN DESDIS DD ON DD.DB = D.DB AND DD.FICHA = D.FICHA "
+                       "WHERE D.DB = :DB AND D.PKEMP = :PKEMP AND D.%1 IS NOT NULL")
+            .arg(blob, campoId),
+        {{QStringLiteral("PKEMP"), pkemp}});
+    EnviarDocumentos(
+        *q, campoId, true, false,
+        [&](int) {
+            return (publicacao ? QStringLiteral("EMPENHO_PUB_") : QStringLiteral("EMPENHO_")) +
+                   q->FieldByName(QStringLiteral("NEMPG")).AsString() + QLatin1Char('_') +
+                   q->FieldByName(QStringLiteral("TPEM")).AsString().trimmed() + QStringLiteral(".PDF");
+        },
+        [&](const QString &id) {
+            m_conexao->ExecSQL(
+                QStringLiteral("UPDATE DESPES SET %1 = :ID WHERE DB = :DB AND PKEMP = :PKEMP").arg(campoId),
+                {{QStringLiteral("ID"), id}, {QStringLiteral("DB"), m_db}, {QStringLiteral("PKEMP"), pkemp}});
+        });
+}
+
+void TDMLayoutColare::EnviarPDFsEmpenhosContrato(const QString &condicao, const QVariantMap &params) {
+    auto q = Abrir(
+        QStringLiteral("SELECT D.PKEMP FROM DESPES D WHERE D.DB = :DB AND D.DOCUMENTO IS NOT NULL AND ") +
+            condicao + QStringLiteral(" ORDER BY D.PKEMP"),
+        params);
+    for (q->First(); !q->Eof(); q->Next())
+        EnviarPDFEmpenho(q->FieldByName(QStringLiteral("PKEMP")).AsInteger(), false);
+}
+
+QString TDMLayoutColare::IdPDFEmpenho(int pkemp, bool publicacao) {
+    const QString campo =
+        publicacao ? QStringLiteral("CHAVE_PDF_PUB_COLARE") : QStringLiteral("CHAVE_DOCUMENTO_PDF");
+    auto q = Abrir(QStringLiteral("SELECT %1 FROM DESPES WHERE DB = :DB AND PKEMP = :PKEMP").arg(campo),
+                   {{QStringLiteral("PKEMP"), pkemp}});
+    return q->IsEmpty() ? QString() : q->FieldByName(campo).AsString().trimmed();
 }
 
 // ---------------------------------------------------------------- LOG_DB

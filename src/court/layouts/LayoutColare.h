@@ -101,6 +101,8 @@ struct TTextosLayout {
     QString PrefixoPDFHomologacao;
     QString PDFHomologacaoAusente;
     QString RotuloChavePDF;
+    // When set, the text after the carriage return names the row from its key instead.
+    std::function<QString(const QString &chave)> ChavePDFAusente;
     // Written between "Json" and the siglas of the sender's general error (a blank in some layouts).
     QString SeparadorJson;
 };
@@ -161,6 +163,9 @@ public:
     using TDicaErro412 =
         std::function<std::optional<QString>(const QString &ponteiro, const QString &mensagem)>;
     static QStringList LinhasErroProtocolo(int status, const QString &texto, const TDicaErro412 &dica = {});
+    // The guidance of the contract layouts under a validation error of the court, from its pointer
+    // and message (empty when none applies).
+    static QString Solucao412(const QString &ponteiro, const QString &mensagem);
 
 protected:
     // ---- hooks of a member
@@ -242,6 +247,30 @@ protected:
     void EnviarDocumentos(TFDQuery &q, const QString &campoId, bool primeiro, bool forcar,
                           const std::function<QString(int linha)> &nome,
                           const std::function<void(const QString &id)> &gravar);
+    // ---- documents of a contract (DOCUMENTOS_RTF with CHAVE = the contract's code, PDF)
+    // Those of one court code, oldest first: PK_DOCUMENTOS_RTF, ID_DOC, CHAVE, TERMO, CODIGO_TCE,
+    // TITULO, NOME_ARQDIGITAL_TCE, ARQDIGITAL. No term: the contract's own (TERMO null); a term: that
+    // term's. `titulo` keeps only models whose title, upper-cased, contains it.
+    std::unique_ptr<TFDQuery> DocumentosContrato(const QString &codigo, int codigoTce,
+                                                 const std::optional<QString> &termo = std::nullopt,
+                                                 const QString &titulo = {});
+    // The court file id of the first of them; empty when none.
+    QString IdDocumentoContrato(const QString &codigo, int codigoTce,
+                                const std::optional<QString> &termo = std::nullopt,
+                                const QString &titulo = {});
+    // Uploads the rows of such a query that have no court file id yet (only the first with
+    // `primeiro`) under the name of each row (its position from 1) and stores the id in the row.
+    void EnviarDocumentosContrato(TFDQuery &q, bool primeiro, const std::function<QString(int linha)> &nome);
+    // The contract's own document (21), "CONTRATO_" + its key.
+    void EnviarPDFContrato(const QString &codigo);
+    // A commitment's document or its publication (blob and id columns of DESPES), "EMPENHO_" (or
+    // "EMPENHO_PUB_") + number + "_" + kind.
+    void EnviarPDFEmpenho(int pkemp, bool publicacao);
+    // Every commitment with a document that meets the condition (alias D), one at a time.
+    void EnviarPDFsEmpenhosContrato(const QString &condicao, const QVariantMap &params);
+    QString IdPDFEmpenho(int pkemp, bool publicacao);
+    // A key in a file name: "/" as "_".
+    static QString SemBarra(QString s) { return s.replace(QLatin1Char('/'), QLatin1Char('_')); }
     // The LOG_DB row of the user "COLARE".
     void GravarLogDB(const QString &acao, const QString &tabela, const QString &log);
     // Writes the bytes into the run's private folder under the name; the full path.

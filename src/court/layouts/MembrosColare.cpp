@@ -1,8 +1,10 @@
 #include "court/layouts/MembrosColare.h"
 
 #include "court/layouts/DMAdesaoRegistroPreco.h"
+#include "court/layouts/DMContratoAditivo.h"
 #include "court/layouts/DMContratoInicial.h"
 #include "court/layouts/DMContratoInicialPedido.h"
+#include "court/layouts/DMContratoRescisao.h"
 #include "court/layouts/DMDispensa.h"
 #include "court/layouts/DMLicitacaoFase1.h"
 #include "court/layouts/DMLicitacaoFase2.h"
@@ -23,6 +25,10 @@ std::unique_ptr<TDMLayoutColare> CriarMembroColare(TMembroColare m, const TConte
         return std::make_unique<TDMContratoInicial>(nullptr, contexto);
     case TMembroColare::ContratoInicialPedido:
         return std::make_unique<TDMContratoInicialPedido>(nullptr, contexto);
+    case TMembroColare::ContratoAditivo:
+        return std::make_unique<TDMContratoAditivo>(nullptr, contexto);
+    case TMembroColare::ContratoRescisao:
+        return std::make_unique<TDMContratoRescisao>(nullptr, contexto);
     case TMembroColare::Retificacao:
         return std::make_unique<TDMRetificacao>(nullptr, contexto);
     case TMembroColare::RecDespCovid19:

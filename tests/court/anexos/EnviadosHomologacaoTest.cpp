@@ -95,6 +95,33 @@ TEST_F(EnviadosTest, AnAmendmentRectificationIsFoundWithItsRecord) {
     EXPECT_EQ(ChaveAditamento("0001/21", "00000001", QDate(2021, 3, 5)), "0001/21;00000001;2021-03-05");
 }
 
+TEST_F(EnviadosTest, AnApostilleRectificationIsFoundInTheApostillesTableOnly) {
+    // An apostille with the same contract, term and date as an amendment of another day.
+    conn->ExecSQL(
+        "INSERT INTO CONTRATOSAPOSTILAMENTO (DB, PK_CONTRATOSAPOSTILAMENTO, CONTRATO, TERMO, DTLAN) "
+        "VALUES (1, 651, '0001/21', '00000001', '2021-04-07')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
+        "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 16, 1, 'LIC', 'CONTRATO_ADT', '505', "
+        "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-04-07')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, "
+        "TABELA_QUVA, CHAVE_QUVA) VALUES (1, 17, 1, 'LIC', 'CONTRATO_ADT', '506', "
+        "'CONTRATOSAPOSTILAMENTO', '0001/21;00000001;2021-03-05')");
+    TDMPesquisarSolicRetificacao dm(Contexto());
+    dm.listarSolicRetificacao();
+    auto &q = dm.qryPesquisarSolicRetificacao;
+    EXPECT_EQ(Ids(q), (QList<qint64>{11, 12, 13, 14, 15, 16, 17}));
+    ASSERT_TRUE(q.Locate("ID", 16));
+    EXPECT_EQ(q.FieldByName("CONTRATO_ADT").AsString(), "0001/21");
+    EXPECT_EQ(q.FieldByName("DATA_TERMO").AsDate(), QDate(2021, 4, 7));
+    // The amendment of 05/03 is no apostille.
+    ASSERT_TRUE(q.Locate("ID", 17));
+    EXPECT_TRUE(q.FieldByName("TERMO").IsNull());
+    ASSERT_TRUE(q.Locate("ID", 11));
+    EXPECT_EQ(q.FieldByName("DATA_TERMO").AsDate(), QDate(2021, 3, 5));
+}
+
 TEST_F(EnviadosTest, APandemicSendOfTheOtherEnvironmentOrExerciseIsNotFound) {
     TDMPesquisarDadosEnviados oficial(Contexto());
     oficial.listarRecDesCovid19();

@@ -46,12 +46,19 @@ TEST(ChavesDemoTest, TheDemoExerciseImportsTheKeysOfThePreviousOne) {
     ASSERT_TRUE(dm.ExisteExercicioAnterior());
     dm.ListarRegistros();
     EXPECT_TRUE(Linhas(dm.mtLicitacaoFase1, {"PROCLIC"}).contains("000190/25: Incorreta"));
-    EXPECT_EQ(Linhas(dm.mtContratoInicial, {"CODIGO"}),
-              QStringList({"0090/25: Incorreta", "0091/25: Correta"}));
-    EXPECT_EQ(Linhas(dm.mtContratoAditivo, {"CONTRATO", "TERMO"}),
-              QStringList({"0090/25 00001/25: Incorreta"}));
-    EXPECT_EQ(Linhas(dm.mtContratoRescisao, {"CONTRATO", "TERMO"}),
-              QStringList({"0091/25 00000/00: Incorreta"}));
+    // Only the records the previous exercise sent after this one was opened differ; the demo's other
+    // sent contracts and terms carry the same keys in both exercises.
+    const QStringList contratos = Linhas(dm.mtContratoInicial, {"CODIGO"});
+    EXPECT_TRUE(contratos.contains("0090/25: Incorreta")) << contratos.join(" | ").toStdString();
+    EXPECT_TRUE(contratos.contains("0091/25: Correta")) << contratos.join(" | ").toStdString();
+    EXPECT_EQ(contratos.filter(": Incorreta"), QStringList({"0090/25: Incorreta"}));
+    const QStringList aditivos = Linhas(dm.mtContratoAditivo, {"CONTRATO", "TERMO"});
+    EXPECT_EQ(aditivos.filter(": Incorreta"), QStringList({"0090/25 00001/25: Incorreta"}))
+        << aditivos.join(" | ").toStdString();
+    EXPECT_TRUE(aditivos.filter("00000/00").isEmpty()) << "a termination is never an amendment";
+    const QStringList rescisoes = Linhas(dm.mtContratoRescisao, {"CONTRATO", "TERMO"});
+    EXPECT_EQ(rescisoes.filter(": Incorreta"), QStringList({"0091/25 00000/00: Incorreta"}))
+        << rescisoes.join(" | ").toStdString();
 
     dm.ImportarRegistros(true, true, true, true, true, true, {});
     EXPECT_EQ(conexao.ExecSQLScalar("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0090/25'").toInt(), 9001);
@@ -62,8 +69,8 @@ TEST(ChavesDemoTest, TheDemoExerciseImportsTheKeysOfThePreviousOne) {
               "9102");
     dm.ListarRegistros();
     EXPECT_TRUE(Linhas(dm.mtLicitacaoFase1, {"PROCLIC"}).contains("000190/25: Correta"));
-    EXPECT_EQ(Linhas(dm.mtContratoRescisao, {"CONTRATO", "TERMO"}),
-              QStringList({"0091/25 00000/00: Correta"}));
+    EXPECT_TRUE(Linhas(dm.mtContratoRescisao, {"CONTRATO", "TERMO"}).filter(": Incorreta").isEmpty());
+    EXPECT_TRUE(Linhas(dm.mtContratoRescisao, {"CONTRATO", "TERMO"}).contains("0091/25 00000/00: Correta"));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // and sends them to the loopback court with no error row.
 #include "LayoutFixture.h"
 #include "court/layouts/DMAdesaoRegistroPreco.h"
+#include "court/layouts/DMContratoAditivo.h"
 #include "court/layouts/DMContratoInicial.h"
 #include "court/layouts/DMContratoInicialPedido.h"
+#include "court/layouts/DMContratoRescisao.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -76,6 +78,26 @@ TEST_F(ContratosDemoTest, EachLayoutListsAndSendsTheDemosRecords) {
     for (const auto &p : Pedidos("POST"))
         uploads += p.Alvo == "/recepcao/arquivo/upload";
     EXPECT_EQ(uploads, 7);
+}
+
+TEST_F(ContratosDemoTest, TheDemosAmendmentApostilleAndTerminationAreSent) {
+    TDMContratoAditivo aditivos(nullptr, contexto);
+    EXPECT_EQ(EnviarTudo(aditivos, "12", "2021", "TERMO"), QStringList({"00001/21", "00002/21"}));
+    TDMContratoRescisao rescisoes(nullptr, contexto);
+    EXPECT_EQ(EnviarTudo(rescisoes, "12", "2021", "TERMO"), QStringList({"00000/00"}));
+    for (const auto &e : erros)
+        ADD_FAILURE() << e.Msg.toStdString() << "\n" << e.Detalhe.toStdString();
+    EXPECT_EQ(Demo("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE CONTRATO = '0025/21'").toString(), "S");
+    EXPECT_EQ(Demo("SELECT CODTCE FROM CONTRATOSAPOSTILAMENTO WHERE CONTRATO = '0025/21'").toString(),
+              "70001");
+    EXPECT_EQ(Demo("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE CONTRATO = '0026/21'").toString(), "R");
+    // The termination's balance: the one liquidation of 500 before 30/09/2021.
+    std::string rescisao;
+    for (const auto &p : Pedidos("POST"))
+        if (p.Alvo.find("/recepcao/LIC/CONTRATO_RESC/") == 0)
+            rescisao = p.Corpo;
+    ASSERT_FALSE(rescisao.empty());
+    EXPECT_EQ(TColareJson::Ler(QByteArray::fromStdString(rescisao))["saldoFinalExecutadoContrato"], 500);
 }
 
 } // namespace

@@ -223,7 +223,8 @@ TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonA
     auto f = Reenvio();
     auto *aba = f->Aba(TMembroColare::Dispensa);
     ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(f->Aba(TMembroColare::ContratoRescisao), nullptr) << "no member, no tab";
+    EXPECT_NE(f->Aba(TMembroColare::ContratoAditivo), nullptr);
+    EXPECT_NE(f->Aba(TMembroColare::ContratoRescisao), nullptr);
     EXPECT_EQ(f->windowTitle(), "Reenvio Colare");
     aba->Pagina->Botao("Listar")->click();
     Clicar(*aba, 14, "ENVIAR");
@@ -350,6 +351,7 @@ TEST_F(FrmReenvioTest, TheYearListStartsAtTheCurrentYearAndTheOrdersMemberServes
         auto g = Reenvio(ano, fabrica);
         auto *aba = g->Aba(TMembroColare::ContratoInicial);
         ASSERT_NE(aba, nullptr);
+        EXPECT_EQ(g->Aba(TMembroColare::ContratoRescisao), nullptr) << "no member, no tab";
         EXPECT_EQ(aba->Pagina->lblEmpenho->text(), ano > 2022 ? "nº Pedido" : "Empenho");
         aba->Pagina->Botao("Listar")->click();
         EXPECT_EQ(g->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio.Active(),

@@ -186,10 +186,11 @@ TEST_F(FrmTransmitirColareTest, DocumentEditRefusesAPasteWithABlank) {
     EXPECT_EQ(doc->text(), "12.345/0001-9");
 }
 
-TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverAndPandemicTabs) {
+TEST_F(FrmTransmitirColareTest, ProgramLayoutsGiveTheBiddingWaiverContractAndPandemicTabs) {
     auto f = Janela();
-    const QStringList abas = {"Licitação Fase 1",           "Licitação Fase 2", "Dispensa e Inexigibilidade",
-                              "Adesão a Registro de Preço", "Contrato Inicial", "Receitas/Despesas COVID-19"};
+    const QStringList abas = {
+        "Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexigibilidade", "Adesão a Registro de Preço",
+        "Contrato Inicial", "Contrato Aditivo", "Contrato Rescisão",          "Receitas/Despesas COVID-19"};
     for (int i = 0; i < abas.size(); ++i)
         EXPECT_EQ(f->pgcLayouts->tabText(i), abas[i]);
     ASSERT_EQ(f->pgcLayouts->count(), abas.size());

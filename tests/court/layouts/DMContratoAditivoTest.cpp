@@ -1,0 +1,307 @@
+// Contract amendments and apostilles on the fixture database and the loopback court: the kind
+// table, the lists, the bodies of both builders, the write-back into each kind's table, the
+// rectification of an apostille and the mended faults.
+#include "court/layouts/DMContratoAditivo.h"
+#include "TermoContratoFixture.h"
+#include "court/layouts/DMRetificacao.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+class DMContratoAditivoTest : public TermoContratoTest {
+protected:
+    void SetUp() override {
+        TermoContratoTest::SetUp();
+        dm = Layout<TDMContratoAditivo>();
+    }
+    void TearDown() override {
+        dm.reset();
+        TermoContratoTest::TearDown();
+    }
+    TJson Corpo(const QString &contrato, const QString &termo, int exercicio) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, contrato, termo));
+        return TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+    }
+    std::unique_ptr<TDMContratoAditivo> dm;
+};
+
+TEST(CodTipoAditivo, RulesInOrderWithTheHistoryBeforeTheTypeCodeOne) {
+    struct TCaso {
+        const char *TipoTce, *Historico;
+        double Valor;
+        bool De2020;
+        std::optional<int> Codigo;
+    };
+    const TCaso casos[] = {
+        {"50", "", 0, true, 11},          // every apostille from 2020
+        {"50", "ACRÉSCIMO", 0, false, 4}, // before 2020 an apostille goes by its history
+        {"50", "REAJUSTE", 0, false, {}}, // ... and none holds
+        {"10", "ACRÉSCIMO", 0, true, 1},  // the type codes 7 to 10 come before the history
+        {"7", "DIMINUIÇÃO", 0, true, 2},
+        {"8", "", 0, false, 2},
+        {"9", "PRORROGAÇÃO", 5, true, 3},
+        {"1", "ACRÉSCIMO", 0, true, 4},  // history and type code disagree: the history wins
+        {"2", "diminuição", 0, true, 5}, // case is ignored
+        {"3", "Prorrogação", 0, true, 7},
+        {"3", "PRORROGAÇÃO", 100, true, 8},
+        {"3", "PRORROGAÇÃO", -100, true, 9},
+        {"1", "", 0, true, 12},
+        {"1", "", 0, false, {}},         // no rule of type code 1 before 2020
+        {"", "ACRESCIMO", 0, true, {}},  // without the accent it is no history of the table
+        {"", " ACRÉSCIMO", 0, true, {}}, // nor with a blank: texts are not trimmed
+        {"11", "", 0, true, {}},
+    };
+    for (const TCaso &c : casos)
+        EXPECT_EQ(TDMContratoAditivo::CodTipoAditivo(QString::fromUtf8(c.TipoTce),
+                                                     QString::fromUtf8(c.Historico),
+                                                     Currency::FromDouble(c.Valor), c.De2020),
+                  c.Codigo)
+            << c.TipoTce << " / " << c.Historico << " / " << c.Valor << " / " << c.De2020;
+}
+
+TEST_F(DMContratoAditivoTest, TheSendListHoldsAmendmentsAndApostillesOfSentContractsButNoTermination) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    // 00003/21 has type 11; 0020/21's "00000/00" is a termination; 0017/21 and 0018/21 were never sent.
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio),
+              QStringList({"0016/21 00001/21 ADITIVO", "15/2019 00001/21 APOSTILAMENTO",
+                           "15/2019 00002/21 ADITIVO"}));
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21"));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMERO_CONTRATO").AsString(), "001600001");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("ANO").AsString(), "2021");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("MES").AsInteger(), 3);
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMLIC").AsInteger(), 120);
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("ENVIAR").AsString(), "N");
+
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"15/2019 00001/21 APOSTILAMENTO"}));
+    // A contract without its bid: no bid number from 2019 on, -1 for a contract of an earlier year.
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_TRUE(dm->qryVisualizaEnvio.FieldByName("NUMLIC").IsNull());
+    conn->ExecSQL("UPDATE CONTRATOS SET ANO = '2018' WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMLIC").AsInteger(), -1);
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = NULL WHERE CODIGO = '15/2019'");
+    dm->ListarRegistrosEnvio("02", "2021");
+    EXPECT_TRUE(Termos(dm->qryVisualizaEnvio).isEmpty()) << "the contract must be sent first";
+}
+
+TEST_F(DMContratoAditivoTest, TheBodyFrom2020MatchesByteForByte) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21"));
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}), Esperado("aditivo_2020.json"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
+}
+
+TEST_F(DMContratoAditivoTest, TheBodyBefore2020SendsTheDecreaseAsAPositiveValue) {
+    const TJson j = Corpo("0016/21", "00001/21", 2019);
+    const TJson &itens = j["contratado"]["itemAditivado"];
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0]["quantidadeDecrescida"], 3);
+    EXPECT_EQ(itens[0]["quantidadeAcrescida"], 0);
+    EXPECT_EQ(itens[1]["valorUnitarioDecrescido"], 0.25);
+    EXPECT_FALSE(j.contains("contratoOriginal"));
+    EXPECT_FALSE(j.contains("anulacaoEmpenho"));
+    ASSERT_EQ(j["empenho"].size(), 1u);
+    EXPECT_FALSE(j["empenho"][0].contains("valorEmpenho"));
+    EXPECT_EQ(j["codTipoAditivo"], 7);
+    EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(DMContratoAditivoTest, AnApostilleIsKind11WithItsDaysAndItsOwnDocuments) {
+    const TJson j = Corpo("15/2019", "00001/21", 2021);
+    EXPECT_EQ(j["codTipoAditivo"], 11);
+    EXPECT_EQ(j["prazoAdicional"], 10);
+    EXPECT_EQ(j["idDocumentoPDF"], "APO-1");
+    EXPECT_EQ(
+        j["publicacao"],
+        TJson::parse(
+            R"([{"dataPublicacao":"2021-02-06","codVeiculoPublicacao":9999,"descricao":"Site","idDocumentoPDF":"PUB-APO"}])"));
+    EXPECT_EQ(j["idContratoOriginal"], 901);
+    EXPECT_FALSE(j.contains("contratoOriginal"));
+    // Before 2020 an apostille goes by its history, and "REAJUSTE" is none of the table.
+    erros.clear();
+    Corpo("15/2019", "00001/21", 2019);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Tipo do Termo inválido para o Colare.");
+    EXPECT_EQ(
+        erros[0].Detalhe,
+        "O Tipo do Termo \"50\" é inválido para o Colare, apenas os valores  7, 8, 9 e 10 são permitidos.");
+    EXPECT_EQ(erros[0].Arquivo, "CONTRATO_ADT");
+}
+
+TEST_F(DMContratoAditivoTest, AnApostilleWritesBackIntoItsTableAndItsRectificationIsFound) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaEnvio, "15/2019", "00001/21");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    ASSERT_EQ(Envios("POST", "CONTRATO_ADT").size(), 1u);
+    EXPECT_EQ(
+        Valor("SELECT CODTCE FROM CONTRATOSAPOSTILAMENTO WHERE PK_CONTRATOSAPOSTILAMENTO = 701").toString(),
+        "7001");
+    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM CONTRATOSAPOSTILAMENTO WHERE PK_CONTRATOSAPOSTILAMENTO = 701")
+                  .toString(),
+              "S");
+    EXPECT_EQ(Valor("SELECT DTENVIO_TCE FROM CONTRATOSAPOSTILAMENTO WHERE PK_CONTRATOSAPOSTILAMENTO = 701")
+                  .toDateTime(),
+              QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CONTRATOSADITAMENTO WHERE CODTCE IS NOT NULL").toInt(), 0);
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSAPOSTILAMENTO'").toString();
+    EXPECT_EQ(log.split(kBr),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Aditivo ",
+                           "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021",
+                           "Chave Contrato: 15/2019", "Chave Termo: 00001/21", "Data Termo: 05/02/2021",
+                           "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 7001"}));
+
+    // The rectification request names the apostille's own table, and the rectification list finds it.
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("8001", "RR-8"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaReenvio), QStringList({"15/2019 00001/21 APOSTILAMENTO"}));
+    MarcarTermo(dm->qryVisualizaReenvio, "15/2019", "00001/21");
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT TABELA_QUVA FROM COLARE_RETIFICACOES").toString(), "CONTRATOSAPOSTILAMENTO");
+    EXPECT_EQ(Valor("SELECT CHAVE_QUVA FROM COLARE_RETIFICACOES").toString(), "15/2019;00001/21;2021-02-05");
+    EXPECT_EQ(
+        Valor("SELECT CODTCE FROM CONTRATOSAPOSTILAMENTO WHERE PK_CONTRATOSAPOSTILAMENTO = 701").toString(),
+        "7001")
+        << "the row is not changed";
+    TDMRetificacao retificacao(nullptr, contexto);
+    retificacao.ListarRegistrosNaoHomologados({"8001;03;2021;RR-8"});
+    ASSERT_EQ(retificacao.qryVisualizaNaoHomologados.RecordCount(), 1);
+    EXPECT_EQ(retificacao.qryVisualizaNaoHomologados.FieldByName("CONTRATO_ADT").AsString(), "15/2019");
+    EXPECT_EQ(retificacao.qryVisualizaNaoHomologados.FieldByName("TERMO").AsString(), "00001/21");
+    EXPECT_EQ(retificacao.qryVisualizaNaoHomologados.FieldByName("DATA_TERMO").AsDate(), QDate(2021, 2, 5));
+}
+
+TEST_F(DMContratoAditivoTest, AResendOfAnAmendmentReplacesItsIdAndLogsBothIds) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE "
+                  "PK_CONTRATOSADITAMENTO = 601");
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7101", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaReenvio, "0016/21", "00001/21");
+    dm->RetransmitirJSON("03", "2021", "2", "  Valor errado ");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto puts = Envios("PUT", "CONTRATO_ADT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_NE(puts[0].Alvo.find("7100"), std::string::npos) << puts[0].Alvo;
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 2);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "Valor errado");
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").toString(),
+              "7101");
+    const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString();
+    EXPECT_TRUE(log.contains("Tipo Envio: Reenvio " + kBr + "Mês Reenvio: 03" + kBr)) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("Chave ColareAnterior: 7100" + kBr + "Chave Colare: 7101")) << log.toStdString();
+    EXPECT_EQ(Valor("SELECT ACAO FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString(), "ALTEROU");
+}
+
+TEST_F(DMContratoAditivoTest, AnAmendmentOfTheApostillesTypeIsAnErrorRowNotASilentSkip) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaEnvio, "15/2019", "00002/21");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Envios("POST", "CONTRATO_ADT").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "E");
+    EXPECT_EQ(erros[0].Msg, "Termo aditivo com o tipo de apostilamento.");
+    EXPECT_TRUE(erros[0].Detalhe.contains("15/2019 - 00002/21")) << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(dialogos->Last().Text,
+              "Alguns registros não foram enviados devido inconsistências.Verifique a aba "
+              "\"Log de erros\" para mais detalhes.");
+}
+
+TEST_F(DMContratoAditivoTest, ACourtErrorWithASemicolonReachesTheErrorRowWhole) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*",
+                      TRespostaColare::Erro400("Prazo invalido; informe a data de encerramento"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21");
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Contrato Aditivo.");
+    EXPECT_EQ(erros[0].Detalhe, "Erros: " + kBr + "\"Prazo invalido; informe a data de encerramento\"");
+    EXPECT_EQ(erros[0].Solucao,
+              "Verifique o que diz a mensagem de erro e se necessário entre entre em contato "
+              "com o representante ou suporte.");
+    EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").isNull());
+}
+
+TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 810");
+    conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL WHERE PKEMP = 511");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"ADITIVO_0016_21_00001_21.PDF", "EMPENHO_41_AN.PDF"}));
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-9");
+    EXPECT_EQ(
+        Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 810").toString(),
+        "ARQ-9");
+    EXPECT_EQ(j["anulacaoEmpenho"][0]["idDocumentoPDF"], "ARQ-9");
+}
+
+TEST_F(DMContratoAditivoTest, HomologationUploadsTheTermsPdfOrNamesTheTermWhenThereIsNone) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE "
+                  "PK_CONTRATOSADITAMENTO = 601");
+    dm->ListarRegistrosNaoHomologados({"7100;03;2021;REC-1"});
+    MarcarTermo(dm->qryVisualizaNaoHomologados, "0016/21", "00001/21", "HOMOLOGAR");
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Aditivo.");
+    EXPECT_TRUE(
+        erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado ao Termo Aditivo do Contrato!\r"
+                                  "Contrato: 0016/21, Termo: 00001/21"))
+        << erros[0].Detalhe.toStdString();
+
+    erros.clear();
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, ARQDIGITAL) "
+        "VALUES (1, 820, 26, '0016/21', '00001/21', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog")}});
+    dm->ListarRegistrosNaoHomologados({"7100;03;2021;REC-1"});
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "REC-1");
+    MarcarTermo(dm->qryVisualizaNaoHomologados, "0016/21", "00001/21", "HOMOLOGAR");
+    dm->HomologarEnvio();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    ASSERT_EQ(puts[0].Partes.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_CONTRATO_ADT_0016_21.PDF");
+    EXPECT_NE(puts[0].Alvo.find("7100"), std::string::npos);
+}
+
+TEST_F(DMContratoAditivoTest, MissingSupplierLinkAndMissingBidLeaveEmptyPartsOfTheBody) {
+    // Without the term's link to its contract there is no supplier row: empty certificates and partners.
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET FK_CONTRATOS = NULL WHERE PK_CONTRATOSADITAMENTO = 601");
+    TJson j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(j["contratado"]["numeroCertidaoRegularidadeINSS"], "");
+    EXPECT_EQ(j["contratado"]["numeroCNDT"], "");
+    EXPECT_EQ(j["contratado"]["quadroSocietario"], TJson::array());
+    EXPECT_EQ(j["contratado"]["itemAditivado"].size(), 2u) << "the items come from the contract's bid";
+    // A contract sent outside this system without a bid: contratoOriginal is an empty object.
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = '0016/21'");
+    j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(j["contratoOriginal"], TJson::object());
+    EXPECT_EQ(j["contratado"]["itemAditivado"], TJson::array());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+TEST_F(DMContratoAditivoTest, AnEmptyListOfTheCourtListsNothingForHomologation) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE "
+                  "PK_CONTRATOSADITAMENTO = 601");
+    dm->ListarRegistrosNaoHomologados({});
+    EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
+    dm->ListarRegistrosNaoHomologados({"7100;03;2021;REC-1", "9999;03;2021;REC-2"});
+    EXPECT_EQ(Termos(dm->qryVisualizaNaoHomologados), QStringList({"0016/21 00001/21 ADITIVO"}));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("MESREF").AsString(), "03");
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Contract terminations on the fixture database and the loopback court: what is listed, the body
+// with the balance executed up to the termination, the documents it cannot go without and the
+// write-back "R".
+#include "court/layouts/DMContratoRescisao.h"
+#include "TermoContratoFixture.h"
+#include "court/layouts/DMContratoAditivo.h"
+#include "court/layouts/DMRetificacao.h"
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+class DMContratoRescisaoTest : public TermoContratoTest {
+protected:
+    void SetUp() override {
+        TermoContratoTest::SetUp();
+        dm = Layout<TDMContratoRescisao>();
+    }
+    void TearDown() override {
+        dm.reset();
+        TermoContratoTest::TearDown();
+    }
+    void Enviar() {
+        colare->Programar("POST", "/recepcao/LIC/CONTRATO_RESC/.*", TRespostaColare::Envio("9601", "R-1"));
+        dm->ListarRegistrosEnvio("03", "2021");
+        MarcarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00");
+        dm->TransmitirJSON("03", "2021");
+    }
+    std::unique_ptr<TDMContratoRescisao> dm;
+};
+
+TEST_F(DMContratoRescisaoTest, OnlyATerminatedSentContractWithItsTermIsListed) {
+    // 0021/21 is cancelled otherwise ('1'), 0022/21 has no cancellation date, 0023/21 was never sent.
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0020/21 00000/00"}));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMERO_CONTRATO").AsString(), "00000");
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("ANO").AsInteger(), 2021);
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("MES").AsInteger(), 1);
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMLIC").AsInteger(), 100);
+    dm->ListarRegistrosEnvio("12", "2020");
+    EXPECT_TRUE(Termos(dm->qryVisualizaEnvio).isEmpty());
+    // Without its term "00000/00" a terminated contract lists nothing.
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET TERMO = '00001/21' WHERE PK_CONTRATOSADITAMENTO = 620");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_TRUE(Termos(dm->qryVisualizaEnvio).isEmpty());
+}
+
+TEST_F(DMContratoRescisaoTest, TheBodyCarriesTheBalanceExecutedUpToTheTermination) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    // 1000 before the exercise + 200 of 10/01; 300 of 01/02 is after the termination and 50 of 2020
+    // before the year. No motive type: 0.
+    const QString esperado =
+        R"({"idContratoOriginal":906,"codMotivoRescisao":3,"codTipoRescisao":0,"data":"2021-01-31",)"
+        R"("saldoFinalExecutadoContrato":1200,"idDocumentoPDF":"RES-1","codTipoEnvio":1,)"
+        R"("publicacao":[{"idDocumentoPDF":"PUB-RES","dataPublicacao":"2021-02-02","codVeiculoPublicacao":1,)"
+        R"("descricao":"Di\u00e1rio da Rescis\u00e3o"}],"empenhoAnulacao":[]})";
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}), esperado);
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+TEST_F(DMContratoRescisaoTest, WithoutItsDocumentAndPublicationATerminationGivesTwoRowsAndIsNotSent) {
+    conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 815");
+    conn->ExecSQL("DELETE FROM CONTRATOS_PUBLICACOES WHERE CONTRATO = '0020/21'");
+    Enviar();
+    EXPECT_TRUE(Envios("POST", "CONTRATO_RESC").empty());
+    ASSERT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0].Msg, "Não foi encontrado o anexo da rescisão do contrato.");
+    EXPECT_EQ(erros[0].Detalhe, "(Contrato - Termo: 0020/21 - 00000/00)");
+    EXPECT_EQ(erros[0].Solucao, "Verifique se o modelo do documento está vinculado como tipo 23 do TCE.");
+    EXPECT_EQ(erros[1].Msg, "Nenhuma publicação foi encontrado para a rescisão do contrato.");
+    EXPECT_EQ(erros[1].Detalhe, "Contrato - Termo: 0020/21 - 00000/00");
+    EXPECT_EQ(erros[1].Arquivo, "CONTRATO_RESC");
+    EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").isNull());
+}
+
+TEST_F(DMContratoRescisaoTest, APublicationWithoutItsDocumentNamesTheDescription) {
+    conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 816");
+    Enviar();
+    EXPECT_TRUE(Envios("POST", "CONTRATO_RESC").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Anexo de publicação \"Diário da Rescisão\" não foi encontrado.");
+    EXPECT_EQ(erros[0].Solucao, "Verifique se o modelo do documento está vinculado como tipo 19 do TCE.");
+}
+
+TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
+    Enviar();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    ASSERT_EQ(Envios("POST", "CONTRATO_RESC").size(), 1u);
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+              "9601");
+    EXPECT_EQ(
+        Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+        "R");
+    EXPECT_EQ(
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString().split(kBr),
+        QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Rescisão ",
+                     "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Contrato: 0020/21",
+                     "Chave Termo: 00000/00", "Data Termo: 31/01/2021", "Data Envio: 05/04/2021 09:08:07",
+                     "Chave Colare: 9601"}));
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_RESC/.*", TRespostaColare::Envio("9602", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaReenvio), QStringList({"0020/21 00000/00"}));
+    MarcarTermo(dm->qryVisualizaReenvio, "0020/21", "00000/00");
+    dm->RetransmitirJSON("03", "2021", "3", "Motivo");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+              "9602");
+    EXPECT_EQ(
+        Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
+        "R");
+    EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")
+                    .toString()
+                    .endsWith("Chave ColareAnterior: 9601" + kBr + "Chave Colare: 9602"));
+    // An amendment's resend list does not take a termination.
+    auto aditivo = Layout<TDMContratoAditivo>();
+    aditivo->ListarRegistrosReenvio("03", "2021");
+    EXPECT_TRUE(Termos(aditivo->qryVisualizaReenvio).isEmpty());
+}
+
+TEST_F(DMContratoRescisaoTest, AnAnnulmentIsListedWithOrWithoutItsDocumentId) {
+    conn->ExecSQL(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+        "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 21, 521, 520, 7, 51, '2021-01-31', -100, 'AN', 300, "
+        "'0020/21', '00000/00', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Texto(500, "fora do ar"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(
+        j["empenhoAnulacao"],
+        TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05","dataAnulacaoEmpenho":"2021-01-31",)"
+                     R"("valorAnulacaoEmpenho":100,"idDocumentoPDF":""}])"));
+}
+
+TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologationPdfNamesItToo) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '9601', ENVIOU_TCE = 'R' WHERE "
+                  "PK_CONTRATOSADITAMENTO = 620");
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("8101", "RR-1"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaReenvio, "0020/21", "00000/00");
+    dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT SIGLA_LAYOUT FROM COLARE_RETIFICACOES").toString(), "CONTRATO_RESC");
+    EXPECT_EQ(Valor("SELECT TABELA_QUVA FROM COLARE_RETIFICACOES").toString(), "CONTRATOSADITAMENTO");
+    EXPECT_EQ(Valor("SELECT CHAVE_QUVA FROM COLARE_RETIFICACOES").toString(), "0020/21;00000/00;2021-01-31");
+    TDMRetificacao retificacao(nullptr, contexto);
+    retificacao.ListarRegistrosNaoHomologados({"8101;03;2021;RR-1"});
+    ASSERT_EQ(retificacao.qryVisualizaNaoHomologados.RecordCount(), 1);
+    EXPECT_EQ(retificacao.qryVisualizaNaoHomologados.FieldByName("TERMO").AsString(), "00000/00");
+
+    dm->ListarRegistrosNaoHomologados({"9601;03;2021;REC-1"});
+    MarcarTermo(dm->qryVisualizaNaoHomologados, "0020/21", "00000/00", "HOMOLOGAR");
+    dm->HomologarEnvio();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Rescisão.");
+    EXPECT_EQ(erros[0].Detalhe,
+              "Ocorreu um erro inesperado ao tentar homologar os envios do Contrato Rescisão. O "
+              "seguinte erro ocorreu:" +
+                  kBr +
+                  "O PDF de Homologação não está vinculado ao Termo de Rescisão do Contrato!\r"
+                  "Contrato: 0020/21, Termo: 00000/00");
+    EXPECT_EQ(dialogos->Last().Text,
+              "Alguns registros não foram homologados devido inconsistências.Verifique a aba "
+              "\"Log de erros\" para mais detalhes.");
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// The terms of contracts over the contract fixture. Contract 0016/21 (sent outside this system,
+// SEQTCE -1) has the amendment 00001/21 of 10/03/2021: a 90-day extension of value 0, two changed
+// items of procurement 120 (item 1: unit value 5 -> 5.5, quantity 10 -> 7; item 2: unit value
+// 2 -> 1.75), two publications, commitment 40 and its annulment 41. Contract 15/2019 (court id 901)
+// has the apostille 00001/21 of 05/02/2021, an amendment of the apostilles' type 50 and one of
+// type 11. Contract 0020/21 (court id 906) was terminated on 31/01/2021 (TIPOANU '2'): LIQUIDADOANT
+// 1000, liquidations of 200 on 10/01, 300 on 01/02 and 50 on 20/12/2020; 0021/21 to 0023/21 have a
+// term "00000/00" but miss one condition of a termination each.
+#include "ContratoFixture.h"
+
+inline const char *const kFixturaTermos = R"SQL(
+UPDATE CONTRATOS SET SEQTCE = 901 WHERE CODIGO = '15/2019';
+UPDATE CONTRATOS SET SEQTCE = -1, VALCON = 12000.5 WHERE CODIGO = '0016/21';
+UPDATE CADLIC SET NUMPRO = 120 WHERE NUMLIC = 120;
+
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, TIPO_TCE, TIPOHIST, VALOR)
+  VALUES (1, 601, 2, '0016/21', '00001/21', '2021-03-10', '2021-03-10', '2021-06-08', 1, 'Prorrogação', 0);
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, TIPO_TCE, TIPOHIST, VALOR)
+  VALUES (1, 602, 1, '15/2019', '00002/21', '2021-03-01', 50, 'ACRÉSCIMO', 10);
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, TIPO_TCE, TIPOHIST, VALOR)
+  VALUES (1, 603, 1, '15/2019', '00003/21', '2021-03-02', 11, 'ACRÉSCIMO', 10);
+INSERT INTO CONTRATOSAPOSTILAMENTO (DB, PK_CONTRATOSAPOSTILAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, DATAABERTURA, DATAENCERRAMENTO, TIPOHIST, VALOR)
+  VALUES (1, 701, 1, '15/2019', '00001/21', '2021-02-05', '2021-02-05', '2021-02-15', 'REAJUSTE', 0);
+
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 20, 'Termo Aditivo', 22);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 21, 'Publicação do Aditivo', 18);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 22, 'Termo de Apostilamento', 22);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 23, 'Publicação do Apostilamento', 18);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 24, 'Termo de Rescisão', 23);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 25, 'Publicação da Rescisão', 19);
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 26, 'Homologação do Aditivo', 34);
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 810, 20, '0016/21', '00001/21', 'PDF', 'ADT-1', x'25504446');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 811, 21, '0016/21', '00001/21', 'PDF', 'PUB-ADT');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 812, 10, '0016/21', 'PDF', 'CT-16', x'25504446');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 813, 22, '15/2019', '00001/21', 'PDF', 'APO-1');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 814, 23, '15/2019', '00001/21', 'PDF', 'PUB-APO');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 815, 24, '0020/21', '00000/00', 'PDF', 'RES-1');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 816, 25, '0020/21', '00000/00', 'PDF', 'PUB-RES');
+INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) VALUES (1, 2, '0016/21', '00001/21', 'a', '2021-03-12', 5, 'Diário Oficial');
+INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) VALUES (1, 2, '0016/21', '00001/21', 'A', '2021-03-13', 3, 'Mural');
+INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) VALUES (1, 1, '15/2019', '00001/21', 'P', '2021-02-06', 14, 'Site');
+INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) VALUES (1, 6, '0020/21', '00000/00', 'A', '2021-02-02', 1, 'Diário da Rescisão');
+
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, CODIF, CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF)
+  VALUES (1, 10, 510, 7, 40, '2021-03-15', 300, 'OR', 1120, 300, '0016/21', '00001/21', x'25504446', 'EMP-40');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, CODIF, CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF)
+  VALUES (1, 11, 511, 510, 7, 41, '2021-03-20', -50, 'AN', 1120, 300, '0016/21', '00001/21', x'25504446', 'ANU-41');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, CODIF, CONTRATO, TERMO)
+  VALUES (1, 12, 512, 7, 42, '2021-03-16', 80, 'OR', 1120, 300, '0016/21', '00001/21');
+
+INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, FK_CADLIC, NUMLIC, SESSAO) VALUES (1, 120, 120, 120, 1);
+INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, QTDADT, VAUNADT, ULT_SESSAO) VALUES (1, 120, 300, 'P1', 1, 1, 'C', '1', 10, 5, 7, 5.5, 1);
+INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, QTDADT, VAUNADT, ULT_SESSAO) VALUES (1, 120, 300, 'P2', 2, 2, 'c', '1', 4, 2, 4, 1.75, 1);
+INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, QTDADT, VAUNADT, ULT_SESSAO) VALUES (1, 120, 301, 'P1', 1, 1, 'C', '1', 10, 5, 9, 5, 1);
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, FK_CADLIC_SESSAO) VALUES (1, 120, 1, 1, 1, 120);
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, FK_CADLIC_SESSAO) VALUES (1, 120, 1, 2, 2, 120);
+
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, EMPRESA, CODIF, FK_CODIF, NUMLIC, FK_CADLICITACAO, ANO, DTASSI, VIGENI, VIGENF, OBJETO, SEQTCE, TIPOANU, DTANULA, CODMOTIVORESCISAOTCE, LIQUIDADOANT)
+  VALUES (1, 6, '0020/21', 1, 300, 300, 1100, 1000, '2021', '2021-01-02', '2021-01-02', '2021-12-31', 'Rescindido', 906, '2', '2021-01-31', 3, 1000);
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, EMPRESA, CODIF, FK_CODIF, ANO, OBJETO, SEQTCE, TIPOANU, DTANULA)
+  VALUES (1, 7, '0021/21', 1, 300, 300, '2021', 'Anulado', 907, '1', '2021-01-31');
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, EMPRESA, CODIF, FK_CODIF, ANO, OBJETO, SEQTCE, TIPOANU)
+  VALUES (1, 8, '0022/21', 1, 300, 300, '2021', 'Sem data', 908, '2');
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, EMPRESA, CODIF, FK_CODIF, ANO, OBJETO, TIPOANU, DTANULA)
+  VALUES (1, 9, '0023/21', 1, 300, 300, '2021', 'Não enviado', '2', '2021-01-31');
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) VALUES (1, 620, 6, '0020/21', '00000/00', '2021-01-31');
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) VALUES (1, 621, 7, '0021/21', '00000/00', '2021-01-31');
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) VALUES (1, 622, 8, '0022/21', '00000/00', '2021-01-31');
+INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) VALUES (1, 623, 9, '0023/21', '00000/00', '2021-01-31');
+INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO)
+  VALUES (1, 20, 520, 7, 50, '2021-01-05', 600, 'OR', 300, '0020/21');
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 520, 1, '2021-01-10', 200);
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 2, 520, 2, '2021-02-01', 300);
+INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 3, 520, 3, '2020-12-20', 50);
+)SQL";
+
+class TermoContratoTest : public ContratoTest {
+protected:
+    void SetUp() override {
+        ContratoTest::SetUp();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixturaTermos), QStringLiteral("termos"));
+    }
+    // "contract term kind" of each row (the kind only where the list has one).
+    static QStringList Termos(TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            QString l = ds.FieldByName("CONTRATO").AsString().trimmed() + QLatin1Char(' ') +
+                        ds.FieldByName("TERMO").AsString().trimmed();
+            if (ds.FindField("TIPO"))
+                l += QLatin1Char(' ') + ds.FieldByName("TIPO").AsString().trimmed();
+            r << l;
+        }
+        return r;
+    }
+    // Ticks the row of that contract and term.
+    static void MarcarTermo(TClientDataSet &ds, const QString &contrato, const QString &termo,
+                            const QString &marca = QStringLiteral("ENVIAR")) {
+        bool achou = false;
+        for (ds.First(); !ds.Eof() && !achou; ds.Next())
+            if (ds.FieldByName("CONTRATO").AsString().trimmed() == contrato &&
+                ds.FieldByName("TERMO").AsString().trimmed() == termo) {
+                ds.Edit();
+                ds.FieldByName(marca).SetAsString(QStringLiteral("S"));
+                ds.Post();
+                achou = true;
+            }
+        ASSERT_TRUE(achou) << (contrato + " " + termo).toStdString();
+    }
+    static bool PosicionarTermo(TClientDataSet &ds, const QString &contrato, const QString &termo) {
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("CONTRATO").AsString().trimmed() == contrato &&
+                ds.FieldByName("TERMO").AsString().trimmed() == termo)
+                return true;
+        return false;
+    }
+    std::vector<TPedidoColare> Envios(const std::string &metodo, const std::string &layout) const {
+        std::vector<TPedidoColare> r;
+        for (const auto &p : Pedidos(metodo))
+            if (p.Alvo.find("/recepcao/LIC/" + layout + "/") == 0)
+                r.push_back(p);
+        return r;
+    }
+};
