@@ -4,7 +4,8 @@
 // sizes. The same run's queries, replayed with the same parameters as a plain fetch through the same query
 // library (no record core, no dataset), are the reference. The sides alternate over several rounds; each
 // round's times, ratio and the peak memory of each side are printed, then the medians, and the slowest
-// statements of the fetch (all of them, timed, in consultas.txt with --out). It asserts nothing.
+// statements of the fetch (all of them, timed, in consultas.txt with --out). The city is made in --dados
+// when that folder has none yet, and reused from it on later runs. It asserts nothing.
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
 #include "../comum/Medidas.h"
@@ -126,22 +127,6 @@ const struct {
                        {"ORDPAG", "ORDPG IS NOT NULL"},
                        {"CHEQORD", "ORDPG IS NOT NULL"},
                        {"RECEIT", "PKEMP IS NOT NULL"}};
-
-const char *const kIndices[] = {"CREATE INDEX BENCH_DESPES_PKEMPA ON DESPES (PKEMPA)",
-                                "CREATE INDEX BENCH_DESPES_FICHA ON DESPES (FICHA)",
-                                "CREATE INDEX BENCH_VIEWLIQ_PKEMP ON VIEWLIQ (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_NOTA_PKEMP ON NOTA (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_DOCFISCAL_PKEMP ON VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_DESSUB_PKEMP ON DESSUB (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_SUBORD_PKEMP ON SUBORD (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_SUBORD_ORDPG ON SUBORD (ORDPG)",
-                                "CREATE INDEX BENCH_RATEIO_PKEMP ON RATEIO_PAGAMENTO (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_RATEIO_ORDPG ON RATEIO_PAGAMENTO (ORDPG)",
-                                "CREATE INDEX BENCH_ORDPAG_ORDPG ON ORDPAG (ORDPG)",
-                                "CREATE INDEX BENCH_CHEQORD_ORDPG ON CHEQORD (ORDPG)",
-                                "CREATE INDEX BENCH_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_CONDIA_DATAE ON CONDIA_TCE (DATAE)",
-                                "CREATE INDEX BENCH_CONDIA_PKEMP ON CONDIA_TCE (PKEMP)"};
 
 struct TColuna {
     QString Nome;
@@ -275,10 +260,14 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
                                   .arg(tabela, col.Nome, QString::number(desloca)));
     }
     c.ExecDirect("DROP TABLE BENCH_N");
-    // The schema in db/ declares no index on the columns that tie a commitment's rows together; a city of
-    // this size needs them (without, the month's queries grow with the square of the commitments).
-    for (const char *indice : kIndices)
-        c.ExecDirect(QString::fromLatin1(indice));
+    // The indexes come from db/ and were made on the small city: their statistics are brought up to date
+    // for the large one, as a database that lives (or is restored) has them.
+    QStringList indices;
+    c.ForEachRow(
+        QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+        {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { indices << r[0].toString(); });
+    for (const QString &indice : indices)
+        c.ExecDirect(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(indice));
     TCidade cidade;
     cidade.Empenhos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
     cidade.Lancamentos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE"));
@@ -430,16 +419,18 @@ int main(int argc, char **argv) {
     QString pastaDados = o.Dados;
     QElapsedTimer t;
     t.start();
-    if (pastaDados.isEmpty()) {
-        pastaDados = temp.filePath(QStringLiteral("cidade"));
+    const QString arquivoBanco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
+    if (pastaDados.isEmpty() || !QFile::exists(QDir(pastaDados).filePath(arquivoBanco))) {
+        // --dados without a city yet: it is created there and kept for the next runs
+        if (pastaDados.isEmpty())
+            pastaDados = temp.filePath(QStringLiteral("cidade"));
         QDir().mkpath(pastaDados);
         const TCidade cidade = CriaCidade(pastaDados, o);
         std::printf("cidade sintética: %lld linhas do Diário (CONDIA_TCE), %lld empenhos, com liquidações e "
                     "pagamentos; criada em %.1f s\n",
                     cidade.Lancamentos, cidade.Empenhos, Segundos(t));
     }
-    const QString banco =
-        QDir(pastaDados).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    const QString banco = QDir(pastaDados).filePath(arquivoBanco);
     if (!QFile::exists(banco))
         Uso("a pasta de dados não tem o banco contábil de 2026");
     QString ug;
