@@ -202,7 +202,7 @@ struct TSide {
     const char *name;
     std::function<int()> run;
     std::vector<double> secs;
-    long peakKb = 0;
+    long peakKb = 0, ownKb = 0;
     int rows = 0;
 };
 
@@ -239,6 +239,12 @@ int main(int argc, char **argv) {
         sides.push_back({"Qt SQL laço simples", [&] { return plainQt(path); }});
         sides.push_back({"Qt SQL conjunto de dados", [&] { return datasetRun(path, TDbBackend::QtSql); }});
     }
+    // ZUVGO_BENCH_LADO keeps only the sides whose name holds it (one side alone under a profiler).
+    const QString lado = qEnvironmentVariable("ZUVGO_BENCH_LADO");
+    if (!lado.isEmpty())
+        sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                   [&](const TSide &s) { return !QString::fromUtf8(s.name).contains(lado); }),
+                    sides.end());
     auto find = [&](const char *name) -> TSide * {
         for (TSide &s : sides)
             if (std::string(s.name) == name)
@@ -265,6 +271,7 @@ int main(int argc, char **argv) {
             s->rows = s->run();
             s->secs.push_back(double(t.nsecsElapsed()) / 1e9);
             s->peakKb = std::max(s->peakKb, bench::PicoKb());
+            s->ownKb = std::max(s->ownKb, bench::PicoProprioKb());
         }
         std::printf("rodada %d:", r + 1);
         for (const TSide &s : sides)
@@ -281,8 +288,11 @@ int main(int argc, char **argv) {
     }
     for (const TSide &s : sides) {
         const double m = bench::Mediana(s.secs);
-        std::printf("%-28s: mediana %7.2f s  %10.0f linhas/s  pico de memória %5ld MiB\n", s.name, m,
-                    s.rows / m, s.peakKb / 1024);
+        std::printf("%-28s: mediana %7.2f s (faixa %.2f-%.2f s) %10.0f linhas/s  pico de memória %5ld MiB "
+                    "(do próprio lado %5ld MiB)\n",
+                    s.name, m, *std::min_element(s.secs.begin(), s.secs.end()),
+                    *std::max_element(s.secs.begin(), s.secs.end()), s.rows / m, s.peakKb / 1024,
+                    s.ownKb / 1024);
     }
     for (const auto &[name, pair] : ratios) {
         const auto it = ratioValues.find(name);

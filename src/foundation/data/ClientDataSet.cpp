@@ -638,6 +638,7 @@ void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs) {
     d->defs = defs;
     d->ResetAttrs(oldDefs);
     d->ClearRows();
+    d->store.BeginBulk();
     d->loading = true;
 }
 
@@ -663,6 +664,7 @@ QVariant *TClientDataSet::AppendLoadedCells() {
 
 void TClientDataSet::EndLoad() {
     d->loading = false;
+    d->store.EndBulk();
     d->order.resize(d->rows.size());
     std::iota(d->order.begin(), d->order.end(), 0);
     if (d->attrs.size() != d->defs.size())

@@ -132,30 +132,27 @@ public:
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
-            if (v.isNull()) {
-                out[i] = QVariant();
-                continue;
-            }
+            if (v.isNull())
+                continue; // the cell stays null
             switch (m_cols[i].Def.DataType) {
             case TFieldType::ftCurrency: {
                 // High-precision policy gives the exact decimal text of NUMERIC columns.
-                auto c = Currency::Parse(v.toString());
-                out[i] =
-                    c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
+                const auto c = Currency::Parse(v.toString());
+                PutCell(out[i], c ? *c : Currency::FromDouble(v.toDouble()));
                 break;
             }
             case TFieldType::ftFixedChar:
-                out[i] = TDataValue::TrimFixedChar(v.toString());
+                PutCell(out[i], TDataValue::TrimFixedChar(v.toString()));
                 break;
             case TFieldType::ftMemo:
-                out[i] =
-                    v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                PutCell(out[i], v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
+                                                                    : v.toString());
                 break;
             case TFieldType::ftBlob:
-                out[i] = v.toByteArray();
+                PutCell(out[i], v.toByteArray());
                 break;
             default:
-                out[i] = v;
+                PutCell(out[i], std::move(v));
                 break;
             }
         }

@@ -490,10 +490,8 @@ public:
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
-            if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1) {
-                out[i] = QVariant();
-                continue;
-            }
+            if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1)
+                continue; // the cell stays null
             const TFieldDef &d = m_cols[i].Def;
             const int slot = m_slot[i];
             switch (d.DataType) {
@@ -506,7 +504,7 @@ public:
                     raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
                 else
                     raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
+                PutCell(out[i], Currency::FromScaled(raw, d.Scale));
                 break;
             }
             case TFieldType::ftBlob:
@@ -518,24 +516,24 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    out[i] = QVariant(QString::fromUtf8(bytes));
+                    PutCell(out[i], QString::fromUtf8(bytes));
                 else
-                    out[i] = QVariant(bytes);
+                    PutCell(out[i], bytes);
                 break;
             }
             case TFieldType::ftBoolean:
-                out[i] = QVariant(m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0
-                                        : m_ints[slot] != 0);
+                PutCell(out[i],
+                        m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                out[i] = QVariant(m_raw ? int(rawInteger(v)) : m_ints[slot]);
+                PutCell(out[i], m_raw ? int(rawInteger(v)) : m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                out[i] = QVariant(m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
+                PutCell(out[i], m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                out[i] = QVariant(m_raw ? rawFloat(v) : m_doubles[slot]);
+                PutCell(out[i], m_raw ? rawFloat(v) : m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
@@ -562,28 +560,28 @@ public:
                     time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
                 }
                 if (d.DataType == TFieldType::ftDate)
-                    out[i] = QVariant(date);
+                    PutCell(out[i], date);
                 else if (d.DataType == TFieldType::ftTime)
-                    out[i] = QVariant(time);
+                    PutCell(out[i], time);
                 else
-                    out[i] = QVariant(QDateTime(date, time));
+                    PutCell(out[i], QDateTime(date, time));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 const qsizetype e = TDataValue::FixedCharLength(
                     raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
-                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, e));
+                PutCell(out[i], m_pools[size_t(slot)].Get(raw, e));
                 break;
             }
             default:
                 if (m_raw) {
                     // VARCHAR: a two-byte length, then the bytes
                     const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
-                    out[i] = QVariant(m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
+                    PutCell(out[i], m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
                 } else {
-                    out[i] = QVariant(
-                        m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                    PutCell(out[i], m_pools[size_t(slot)].Get(m_strings[slot].data(),
+                                                              qsizetype(m_strings[slot].size())));
                 }
                 break;
             }
