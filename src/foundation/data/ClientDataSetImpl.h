@@ -149,6 +149,18 @@ struct TClientDataSet::Impl {
     TFilterOptions filterOptions = 0;
     std::function<bool(TClientDataSet &)> predicate;
     int probe = -1; // row the predicate is looking at
+    // Key filter: rows whose key fields read as the given texts (as TField::AsString gives them).
+    QStringList filterKeyNames;
+    std::vector<int> filterKeyFields; // of filterKeyNames in `defs`
+    QStringList filterKeyTexts;
+    // The rows of each key, in natural order, for the key filter's fields; rebuilt when `version` moved.
+    struct KeyTable {
+        std::vector<int> fields;
+        quint64 version = 0;
+        bool built = false;
+        QHash<QStringList, std::vector<int>> rows;
+    } keyTable;
+    quint64 version = 0; // moves whenever row values or the natural order change
 
     QString indexFieldNames;
     QString indexName;
@@ -198,6 +210,8 @@ struct TClientDataSet::Impl {
     void EmitScroll();
 
     bool Passes(int rowIndex);
+    QStringList KeyTexts(int rowIndex, const std::vector<int> &fields) const;
+    const std::vector<int> &KeyRows(); // candidates of the key filter
     void BuildView();
     void Place(int rowIndex, int fallbackPos, bool firstWhenMissing);
     void RebuildKeep();
