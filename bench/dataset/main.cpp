@@ -2,7 +2,8 @@
 // references: the client library's own fetch loop (every column read with its own types), the plain SOCI
 // loop and the plain Qt SQL loop (values read, not converted to text), all over the same query and the
 // same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
-// and each round's ratios, the medians and each side's own peak memory are printed. It asserts nothing.
+// and each round's ratios, the medians with their ranges and each side's peak memory are printed (the peak
+// since the side began, and what the side itself added at it). It asserts nothing.
 //   bench_dataset [rows (1000000)] [rounds (3)] [soci|qtsql]
 #include "../comum/Medidas.h"
 #include "foundation/db/DatabaseBuilder.h"

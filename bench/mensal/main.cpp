@@ -4,7 +4,8 @@
 // sizes. The same run's queries, replayed with the same parameters as a plain fetch through the same query
 // library (no record core, no dataset), are the reference. The sides alternate over several rounds; each
 // round's times, ratio and the peak memory of each side are printed, then the medians, and the slowest
-// statements of the fetch (all of them, timed, in consultas.txt with --out). The city is made in --dados
+// statements of the fetch (all of them, timed, in consultas.txt with --out), and the time of packing the
+// last round's files again as the run packs them, with the ratio left without it. The city is made in --dados
 // when that folder has none yet, and reused from it on later runs. It asserts nothing.
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
@@ -12,6 +13,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/core/CompactaArquivos.h"
 #include "generation/core/PerfilGeracao.h"
 #include "generation/ui/DmGeracaoFactory.h"
 #include "tools/dbtool/DemoData.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QTemporaryDir>
@@ -406,6 +409,22 @@ TLado BuscaSimples(const QString &banco, const std::vector<TConsulta> &consultas
     return lado;
 }
 
+// The run's last step packs its files at deflate level 9, which the fetch has no share of: the same files
+// packed again the same way tell how much of the generation that step is.
+double TempoCompactacao(const QString &saida) {
+    QStringList arquivos;
+    for (const QFileInfo &f : QDir(saida).entryInfoList(QDir::Files))
+        if (f.suffix().compare(u"zip", Qt::CaseInsensitive) != 0 && f.fileName() != u"consultas.txt")
+            arquivos << f.absoluteFilePath();
+    QTemporaryDir pasta;
+    QElapsedTimer t;
+    t.start();
+    QString erro;
+    if (!CompactaArquivos(arquivos, pasta.filePath(QStringLiteral("medida.zip")), false, &erro))
+        std::printf("  compactação: %s\n", qPrintable(erro));
+    return Segundos(t);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -475,11 +494,20 @@ int main(int argc, char **argv) {
                     ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas,
                     razoes.back());
     }
+    // measured once, after the rounds, on the files of the last one
+    const double compacta = TempoCompactacao(saida);
+    std::vector<double> razoesSem;
+    for (size_t i = 0; i < tg.size(); ++i)
+        razoesSem.push_back((tg[i] - compacta) / tb[i]);
     const double mg = Mediana(tg), mb = Mediana(tb);
     std::printf("mediana: geração %.2f s, busca simples %.2f s, razão %.2fx (faixa %.2fx-%.2fx; meta: até "
                 "1,3x)\n",
                 mg, mb, Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
                 *std::max_element(razoes.begin(), razoes.end()));
+    std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; razão sem ela: mediana %.2fx "
+                "(faixa %.2fx-%.2fx)\n",
+                compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
+                *std::max_element(razoesSem.begin(), razoesSem.end()));
     std::printf("pico de memória: geração %ld MiB, busca simples %ld MiB (meta: geração abaixo de 1 GiB)\n",
                 picoG / 1024, picoB / 1024);
     if (!o.Saida.isEmpty())
