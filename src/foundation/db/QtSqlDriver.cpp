@@ -2,6 +2,7 @@
 #include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/SqlText.h"
+#include "foundation/db/TextPool.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -114,6 +115,7 @@ public:
             m_cols.push_back(c);
         }
         refineFromDescriptor(m_q, m_cols);
+        m_pools.resize(size_t(m_cols.size()));
     }
     const QList<TDbColumn> &Columns() const override { return m_cols; }
     bool Next() override {
@@ -142,7 +144,13 @@ public:
                 break;
             }
             case TFieldType::ftFixedChar:
-                PutCell(out[i], TDataValue::TrimFixedChar(v.toString()));
+                PutCell(out[i], m_pools[size_t(i)].Share(TDataValue::TrimFixedChar(v.toString())));
+                break;
+            case TFieldType::ftString:
+                if (v.typeId() == QMetaType::QString)
+                    PutCell(out[i], m_pools[size_t(i)].Share(v.toString()));
+                else
+                    PutCell(out[i], std::move(v));
                 break;
             case TFieldType::ftMemo:
                 PutCell(out[i], v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
@@ -164,6 +172,7 @@ private:
     bool m_procedure;
     qint64 m_rows = 0;
     QList<TDbColumn> m_cols;
+    std::vector<TTextPool<char16_t>> m_pools; // one per column
 };
 
 class QtSqlSession : public IDbSession {
