@@ -2373,6 +2373,32 @@ CREATE TABLE TABMUNICIPIO (
   LONGITUDE_MAXIMA NUMERIC(18,4)
 );
 
+/* ---------------------------------------------------------------- indexes */
+
+-- The columns that tie a commitment's rows together (its annulments, settlements, invoices, withholdings,
+-- payment orders and cheques) and the journal's date: the monthly files join and filter by them, and
+-- without these indexes every lookup reads the whole table, so a month grows with the square of the
+-- commitments. Keys of the entity column DB alone would not narrow anything, and the key of DB and PKEMP
+-- serves no lookup of a commitment by its number alone (an IN over commitments is one).
+CREATE INDEX IX_DESPES_PKEMP ON DESPES (PKEMP);
+CREATE INDEX IX_DESPES_PKEMPA ON DESPES (PKEMPA);
+CREATE INDEX IX_DESPES_NEMPG ON DESPES (NEMPG);
+CREATE INDEX IX_DESPES_FICHA ON DESPES (FICHA);
+CREATE INDEX IX_VIEWLIQ_PKEMP ON VIEWLIQ (PKEMP, NUMSUB);
+CREATE INDEX IX_NOTA_PKEMP ON NOTA (PKEMP, NUMSUB);
+CREATE INDEX IX_VIEWLIQ_DOCFISCAL_PKEMP ON VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB);
+CREATE INDEX IX_DESSUB_PKEMP ON DESSUB (PKEMP, NUMSUB);
+CREATE INDEX IX_SUBORD_PKEMP ON SUBORD (PKEMP, NUMSUB);
+CREATE INDEX IX_SUBORD_ORDPG ON SUBORD (ORDPG);
+CREATE INDEX IX_RATEIO_PAGAMENTO_PKEMP ON RATEIO_PAGAMENTO (PKEMP, NUMSUB);
+CREATE INDEX IX_RATEIO_PAGAMENTO_ORDPG ON RATEIO_PAGAMENTO (ORDPG);
+CREATE INDEX IX_ORDPAG_ORDPG ON ORDPAG (ORDPG);
+CREATE INDEX IX_CHEQORD_ORDPG ON CHEQORD (ORDPG);
+CREATE INDEX IX_CHEQORD_CHEQORD ON CHEQORD (CHEQORD);
+CREATE INDEX IX_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB);
+CREATE INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
+CREATE INDEX IX_CONDIA_TCE_PKEMP ON CONDIA_TCE (PKEMP);
+
 /* ---------------------------------------------------------------- views */
 
 -- Payments per commitment: the paid settlement lines, with the commitment's sheet and number and the

@@ -7,15 +7,32 @@
 
 namespace bench {
 
-// The process's peak resident memory (KiB) since the last ZeraPico.
-inline long PicoKb() {
+// A field of /proc/self/status, in KiB.
+inline long StatusKb(const char *field) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+inline long &InicioKb() {
+    static long kb = 0;
+    return kb;
+}
+
+// The process's peak resident memory (KiB) since the last ZeraPico.
+inline long PicoKb() {
+    return StatusKb("VmHWM:");
+}
+
+// What a side itself added at its peak: the peak since the last ZeraPico less the memory in use then
+// (the engine's cache and whatever earlier sides left to the allocator).
+inline long PicoProprioKb() {
+    return std::max(0L, PicoKb() - InicioKb());
 }
 
 // Starts a new peak from the memory in use now, so each side of a comparison reports its own.
@@ -23,6 +40,8 @@ inline void ZeraPico() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
+    f.close();
+    InicioKb() = StatusKb("VmRSS:");
 }
 
 inline double Mediana(std::vector<double> v) {

@@ -2,7 +2,8 @@
 // references: the client library's own fetch loop (every column read with its own types), the plain SOCI
 // loop and the plain Qt SQL loop (values read, not converted to text), all over the same query and the
 // same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
-// and each round's ratios, the medians and each side's own peak memory are printed. It asserts nothing.
+// and each round's ratios, the medians with their ranges and each side's peak memory are printed (the peak
+// since the side began, and what the side itself added at it). It asserts nothing.
 //   bench_dataset [rows (1000000)] [rounds (3)] [soci|qtsql]
 #include "../comum/Medidas.h"
 #include "foundation/db/DatabaseBuilder.h"
@@ -202,7 +203,7 @@ struct TSide {
     const char *name;
     std::function<int()> run;
     std::vector<double> secs;
-    long peakKb = 0;
+    long peakKb = 0, ownKb = 0;
     int rows = 0;
 };
 
@@ -239,6 +240,12 @@ int main(int argc, char **argv) {
         sides.push_back({"Qt SQL laço simples", [&] { return plainQt(path); }});
         sides.push_back({"Qt SQL conjunto de dados", [&] { return datasetRun(path, TDbBackend::QtSql); }});
     }
+    // ZUVGO_BENCH_LADO keeps only the sides whose name holds it (one side alone under a profiler).
+    const QString lado = qEnvironmentVariable("ZUVGO_BENCH_LADO");
+    if (!lado.isEmpty())
+        sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                   [&](const TSide &s) { return !QString::fromUtf8(s.name).contains(lado); }),
+                    sides.end());
     auto find = [&](const char *name) -> TSide * {
         for (TSide &s : sides)
             if (std::string(s.name) == name)
@@ -265,6 +272,7 @@ int main(int argc, char **argv) {
             s->rows = s->run();
             s->secs.push_back(double(t.nsecsElapsed()) / 1e9);
             s->peakKb = std::max(s->peakKb, bench::PicoKb());
+            s->ownKb = std::max(s->ownKb, bench::PicoProprioKb());
         }
         std::printf("rodada %d:", r + 1);
         for (const TSide &s : sides)
@@ -281,8 +289,11 @@ int main(int argc, char **argv) {
     }
     for (const TSide &s : sides) {
         const double m = bench::Mediana(s.secs);
-        std::printf("%-28s: mediana %7.2f s  %10.0f linhas/s  pico de memória %5ld MiB\n", s.name, m,
-                    s.rows / m, s.peakKb / 1024);
+        std::printf("%-28s: mediana %7.2f s (faixa %.2f-%.2f s) %10.0f linhas/s  pico de memória %5ld MiB "
+                    "(do próprio lado %5ld MiB)\n",
+                    s.name, m, *std::min_element(s.secs.begin(), s.secs.end()),
+                    *std::max_element(s.secs.begin(), s.secs.end()), s.rows / m, s.peakKb / 1024,
+                    s.ownKb / 1024);
     }
     for (const auto &[name, pair] : ratios) {
         const auto it = ratioValues.find(name);

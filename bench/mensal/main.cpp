@@ -4,13 +4,16 @@
 // sizes. The same run's queries, replayed with the same parameters as a plain fetch through the same query
 // library (no record core, no dataset), are the reference. The sides alternate over several rounds; each
 // round's times, ratio and the peak memory of each side are printed, then the medians, and the slowest
-// statements of the fetch (all of them, timed, in consultas.txt with --out). It asserts nothing.
+// statements of the fetch (all of them, timed, in consultas.txt with --out), and the time of packing the
+// last round's files again as the run packs them, with the ratio left without it. The city is made in --dados
+// when that folder has none yet, and reused from it on later runs. It asserts nothing.
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
 #include "../comum/Medidas.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/core/CompactaArquivos.h"
 #include "generation/core/PerfilGeracao.h"
 #include "generation/ui/DmGeracaoFactory.h"
 #include "tools/dbtool/DemoData.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QTemporaryDir>
@@ -126,22 +130,6 @@ const struct {
                        {"ORDPAG", "ORDPG IS NOT NULL"},
                        {"CHEQORD", "ORDPG IS NOT NULL"},
                        {"RECEIT", "PKEMP IS NOT NULL"}};
-
-const char *const kIndices[] = {"CREATE INDEX BENCH_DESPES_PKEMPA ON DESPES (PKEMPA)",
-                                "CREATE INDEX BENCH_DESPES_FICHA ON DESPES (FICHA)",
-                                "CREATE INDEX BENCH_VIEWLIQ_PKEMP ON VIEWLIQ (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_NOTA_PKEMP ON NOTA (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_DOCFISCAL_PKEMP ON VIEWLIQ_DOCFISCAL (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_DESSUB_PKEMP ON DESSUB (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_SUBORD_PKEMP ON SUBORD (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_SUBORD_ORDPG ON SUBORD (ORDPG)",
-                                "CREATE INDEX BENCH_RATEIO_PKEMP ON RATEIO_PAGAMENTO (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_RATEIO_ORDPG ON RATEIO_PAGAMENTO (ORDPG)",
-                                "CREATE INDEX BENCH_ORDPAG_ORDPG ON ORDPAG (ORDPG)",
-                                "CREATE INDEX BENCH_CHEQORD_ORDPG ON CHEQORD (ORDPG)",
-                                "CREATE INDEX BENCH_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB)",
-                                "CREATE INDEX BENCH_CONDIA_DATAE ON CONDIA_TCE (DATAE)",
-                                "CREATE INDEX BENCH_CONDIA_PKEMP ON CONDIA_TCE (PKEMP)"};
 
 struct TColuna {
     QString Nome;
@@ -275,10 +263,14 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
                                   .arg(tabela, col.Nome, QString::number(desloca)));
     }
     c.ExecDirect("DROP TABLE BENCH_N");
-    // The schema in db/ declares no index on the columns that tie a commitment's rows together; a city of
-    // this size needs them (without, the month's queries grow with the square of the commitments).
-    for (const char *indice : kIndices)
-        c.ExecDirect(QString::fromLatin1(indice));
+    // The indexes come from db/ and were made on the small city: their statistics are brought up to date
+    // for the large one, as a database that lives (or is restored) has them.
+    QStringList indices;
+    c.ForEachRow(
+        QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+        {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { indices << r[0].toString(); });
+    for (const QString &indice : indices)
+        c.ExecDirect(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(indice));
     TCidade cidade;
     cidade.Empenhos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
     cidade.Lancamentos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE"));
@@ -417,6 +409,22 @@ TLado BuscaSimples(const QString &banco, const std::vector<TConsulta> &consultas
     return lado;
 }
 
+// The run's last step packs its files at deflate level 9, which the fetch has no share of: the same files
+// packed again the same way tell how much of the generation that step is.
+double TempoCompactacao(const QString &saida) {
+    QStringList arquivos;
+    for (const QFileInfo &f : QDir(saida).entryInfoList(QDir::Files))
+        if (f.suffix().compare(u"zip", Qt::CaseInsensitive) != 0 && f.fileName() != u"consultas.txt")
+            arquivos << f.absoluteFilePath();
+    QTemporaryDir pasta;
+    QElapsedTimer t;
+    t.start();
+    QString erro;
+    if (!CompactaArquivos(arquivos, pasta.filePath(QStringLiteral("medida.zip")), false, &erro))
+        std::printf("  compactação: %s\n", qPrintable(erro));
+    return Segundos(t);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -430,16 +438,18 @@ int main(int argc, char **argv) {
     QString pastaDados = o.Dados;
     QElapsedTimer t;
     t.start();
-    if (pastaDados.isEmpty()) {
-        pastaDados = temp.filePath(QStringLiteral("cidade"));
+    const QString arquivoBanco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
+    if (pastaDados.isEmpty() || !QFile::exists(QDir(pastaDados).filePath(arquivoBanco))) {
+        // --dados without a city yet: it is created there and kept for the next runs
+        if (pastaDados.isEmpty())
+            pastaDados = temp.filePath(QStringLiteral("cidade"));
         QDir().mkpath(pastaDados);
         const TCidade cidade = CriaCidade(pastaDados, o);
         std::printf("cidade sintética: %lld linhas do Diário (CONDIA_TCE), %lld empenhos, com liquidações e "
                     "pagamentos; criada em %.1f s\n",
                     cidade.Lancamentos, cidade.Empenhos, Segundos(t));
     }
-    const QString banco =
-        QDir(pastaDados).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    const QString banco = QDir(pastaDados).filePath(arquivoBanco);
     if (!QFile::exists(banco))
         Uso("a pasta de dados não tem o banco contábil de 2026");
     QString ug;
@@ -484,11 +494,20 @@ int main(int argc, char **argv) {
                     ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas,
                     razoes.back());
     }
+    // measured once, after the rounds, on the files of the last one
+    const double compacta = TempoCompactacao(saida);
+    std::vector<double> razoesSem;
+    for (size_t i = 0; i < tg.size(); ++i)
+        razoesSem.push_back((tg[i] - compacta) / tb[i]);
     const double mg = Mediana(tg), mb = Mediana(tb);
     std::printf("mediana: geração %.2f s, busca simples %.2f s, razão %.2fx (faixa %.2fx-%.2fx; meta: até "
                 "1,3x)\n",
                 mg, mb, Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
                 *std::max_element(razoes.begin(), razoes.end()));
+    std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; razão sem ela: mediana %.2fx "
+                "(faixa %.2fx-%.2fx)\n",
+                compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
+                *std::max_element(razoesSem.begin(), razoesSem.end()));
     std::printf("pico de memória: geração %ld MiB, busca simples %ld MiB (meta: geração abaixo de 1 GiB)\n",
                 picoG / 1024, picoB / 1024);
     if (!o.Saida.isEmpty())

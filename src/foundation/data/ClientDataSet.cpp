@@ -158,6 +158,8 @@ bool Impl::Passes(int ri) {
         return true;
     if (filter && filter->Bound() && !filter->Matches(r.values.Span(), filterOptions))
         return false;
+    if (!filterKeyFields.empty() && KeyTexts(ri, filterKeyFields) != filterKeyTexts)
+        return false;
     if (predicate) {
         probe = ri;
         bool ok = false;
@@ -173,12 +175,45 @@ bool Impl::Passes(int ri) {
     return true;
 }
 
+QStringList Impl::KeyTexts(int ri, const std::vector<int> &fields) const {
+    QStringList texts;
+    texts.reserve(qsizetype(fields.size()));
+    const TRowValues &v = rows[size_t(ri)].values;
+    for (int f : fields) {
+        const QVariant &x = f < v.size() ? v[f] : kNull;
+        texts << (x.typeId() == QMetaType::QString ? x.toString() : TDataValue::ToText(x));
+    }
+    return texts;
+}
+
+const std::vector<int> &Impl::KeyRows() {
+    if (!keyTable.built || keyTable.version != version || keyTable.fields != filterKeyFields) {
+        keyTable.rows.clear();
+        keyTable.fields = filterKeyFields;
+        for (int ri : order)
+            keyTable.rows[KeyTexts(ri, filterKeyFields)].push_back(ri);
+        keyTable.version = version;
+        keyTable.built = true;
+    }
+    static const std::vector<int> none;
+    const auto it = keyTable.rows.constFind(filterKeyTexts);
+    return it == keyTable.rows.constEnd() ? none : it.value();
+}
+
 void Impl::BuildView() {
     view.clear();
-    view.reserve(order.size());
-    for (int ri : order)
-        if (Passes(ri))
-            view.push_back(ri);
+    // A key filter looks only at the rows of its key: a detail narrowed once per master row would
+    // otherwise read every row of the detail each time.
+    const auto keep = [this](const auto &candidates) {
+        view.reserve(candidates.size());
+        for (int ri : candidates)
+            if (Passes(ri))
+                view.push_back(ri);
+    };
+    if (filtered && !filterKeyFields.empty())
+        keep(KeyRows());
+    else
+        keep(order);
     if (!keys.empty())
         std::stable_sort(view.begin(), view.end(), [this](int a, int b) { return CompareRows(a, b) < 0; });
 }
@@ -284,12 +319,14 @@ void Impl::ResolveIndex() {
 }
 
 void Impl::CompactOrder() {
+    ++version;
     order.erase(
         std::remove_if(order.begin(), order.end(), [this](int ri) { return !rows[size_t(ri)].alive; }),
         order.end());
 }
 
 void Impl::ClearRows() {
+    ++version;
     idBase += int(rows.size());
     rows.clear();
     store.Clear();
@@ -376,6 +413,7 @@ void Impl::NewRowRule() {
 }
 
 void Impl::AcceptRow(int ri) {
+    ++version;
     Row &r = rows[size_t(ri)];
     if (r.status == TUpdateStatus::usDeleted)
         r.alive = false;
@@ -384,6 +422,7 @@ void Impl::AcceptRow(int ri) {
 }
 
 void Impl::RevertRow(int ri) {
+    ++version;
     Row &r = rows[size_t(ri)];
     switch (r.status) {
     case TUpdateStatus::usInserted:
@@ -521,6 +560,10 @@ void TClientDataSet::Close() {
     d->filterText.clear();
     d->filter.reset();
     d->filtered = false;
+    d->filterKeyNames.clear();
+    d->filterKeyFields.clear();
+    d->filterKeyTexts.clear();
+    d->keyTable = Impl::KeyTable();
     d->indexFieldNames.clear();
     d->indexName.clear();
     d->keys.clear();
@@ -638,6 +681,7 @@ void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs) {
     d->defs = defs;
     d->ResetAttrs(oldDefs);
     d->ClearRows();
+    d->store.BeginBulk();
     d->loading = true;
 }
 
@@ -662,7 +706,9 @@ QVariant *TClientDataSet::AppendLoadedCells() {
 }
 
 void TClientDataSet::EndLoad() {
+    ++d->version;
     d->loading = false;
+    d->store.EndBulk();
     d->order.resize(d->rows.size());
     std::iota(d->order.begin(), d->order.end(), 0);
     if (d->attrs.size() != d->defs.size())
@@ -679,6 +725,18 @@ void TClientDataSet::EndLoad() {
             d->filtered = false;
             filterError = std::current_exception();
         }
+    }
+    // the key filter follows its fields to their places in the new rows, and is dropped without them
+    d->filterKeyFields.clear();
+    for (const QString &name : d->filterKeyNames) {
+        const int f = d->FieldIndex(name);
+        if (f < 0) {
+            d->filterKeyNames.clear();
+            d->filterKeyFields.clear();
+            d->filterKeyTexts.clear();
+            break;
+        }
+        d->filterKeyFields.push_back(f);
     }
     try {
         d->ResolveIndex();
@@ -890,5 +948,6 @@ void TClientDataSet::ResyncView() {
     if (!d->active)
         return;
     CheckBrowseMode();
+    ++d->version; // values may have changed behind the dataset's back
     d->RebuildKeep();
 }

@@ -291,6 +291,12 @@ public:
     void SetFilterOptions(TFilterOptions o);
     // Typed predicate alternative to the text filter; combined with it by AND.
     void SetFilterPredicate(std::function<bool(TClientDataSet &)> pred);
+    // Rows whose `fields` read as `texts` (TField::AsString), combined with the text filter and the
+    // predicate by AND (the predicate sees only those rows). The rows of each key are found through a
+    // table built on first use and again after the rows change, so narrowing a large detail to each
+    // master row in turn costs the size of the detail once, not once per master. Empty lists clear it;
+    // Close clears it too. A field that does not exist raises.
+    void SetFilterKey(const QStringList &fields, const QStringList &texts);
 
     // ---- indexes
     QString IndexFieldNames() const;

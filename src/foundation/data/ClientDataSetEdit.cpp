@@ -79,6 +79,7 @@ void TClientDataSet::Post() {
         }
         r.values.Assign(std::move(d->buf));
     }
+    ++d->version;
     d->buf.clear();
     d->editRow = -1;
     d->state = TDataSetState::dsBrowse;
@@ -119,6 +120,7 @@ void TClientDataSet::Delete() {
     d->Fire(TDataSetEvent::BeforeDelete);
     const int ri = d->CurrentRow();
     Impl::Row &r = d->rows[size_t(ri)];
+    ++d->version;
     if (r.status == TUpdateStatus::usInserted || !d->logChanges) {
         r.alive = false;
         r.values.Reset();

@@ -61,6 +61,23 @@ void TClientDataSet::SetFilterOptions(TFilterOptions o) {
         d->RebuildKeep();
 }
 
+void TClientDataSet::SetFilterKey(const QStringList &fields, const QStringList &texts) {
+    if (fields.size() != texts.size())
+        throw EDatabaseError(QStringLiteral("Filtro por chave de %1 com %2 campos e %3 valores")
+                                 .arg(Name())
+                                 .arg(fields.size())
+                                 .arg(texts.size()));
+    std::vector<int> indexes;
+    for (const QString &f : fields)
+        indexes.push_back(d->FieldIndexOrFail(f));
+    CheckBrowseMode();
+    d->filterKeyNames = fields;
+    d->filterKeyFields = std::move(indexes);
+    d->filterKeyTexts = texts;
+    if (d->active && d->filtered)
+        d->RebuildKeep();
+}
+
 void TClientDataSet::SetFilterPredicate(std::function<bool(TClientDataSet &)> pred) {
     CheckBrowseMode();
     d->predicate = std::move(pred);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -60,14 +61,18 @@ private:
 // pages, which saves most of the page faults of a big load. Slots live until Clear().
 class TRowStore {
 public:
-    TRowStore() = default;
-    ~TRowStore() { Clear(); }
+    TRowStore();
+    ~TRowStore();
     TRowStore(TRowStore &&o) noexcept;
     TRowStore &operator=(TRowStore &&o) noexcept;
     TRowStore(const TRowStore &) = delete;
     TRowStore &operator=(const TRowStore &) = delete;
 
     TRowValues Allocate(int count); // `count` null values
+    // A bulk load (rows fetched one after another) maps the pages of its large blocks ahead of the rows;
+    // EndBulk stops that.
+    void BeginBulk() { m_bulk = true; }
+    void EndBulk();
     void Clear();
 
 private:
@@ -76,8 +81,12 @@ private:
         size_t capacity = 0; // in values
         size_t used = 0;     // values constructed
     };
+    struct Prefault;
+    void StartPrefault(const Block &b);
     std::vector<Block> m_blocks;
     size_t m_nextBytes = 0;
+    bool m_bulk = false;
+    std::unique_ptr<Prefault> m_prefault; // of the last block, while it is large and being filled
 };
 
 struct TClientDataSet::Impl {
@@ -140,6 +149,18 @@ struct TClientDataSet::Impl {
     TFilterOptions filterOptions = 0;
     std::function<bool(TClientDataSet &)> predicate;
     int probe = -1; // row the predicate is looking at
+    // Key filter: rows whose key fields read as the given texts (as TField::AsString gives them).
+    QStringList filterKeyNames;
+    std::vector<int> filterKeyFields; // of filterKeyNames in `defs`
+    QStringList filterKeyTexts;
+    // The rows of each key, in natural order, for the key filter's fields; rebuilt when `version` moved.
+    struct KeyTable {
+        std::vector<int> fields;
+        quint64 version = 0;
+        bool built = false;
+        QHash<QStringList, std::vector<int>> rows;
+    } keyTable;
+    quint64 version = 0; // moves whenever row values or the natural order change
 
     QString indexFieldNames;
     QString indexName;
@@ -189,6 +210,8 @@ struct TClientDataSet::Impl {
     void EmitScroll();
 
     bool Passes(int rowIndex);
+    QStringList KeyTexts(int rowIndex, const std::vector<int> &fields) const;
+    const std::vector<int> &KeyRows(); // candidates of the key filter
     void BuildView();
     void Place(int rowIndex, int fallbackPos, bool firstWhenMissing);
     void RebuildKeep();

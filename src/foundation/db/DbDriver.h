@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 enum class TDbBackend { Soci, QtSql };
 QString BackendName(TDbBackend b);
@@ -58,8 +61,8 @@ public:
     virtual const QList<TDbColumn> &Columns() const = 0;
     // Advances to the next row; false at the end.
     virtual bool Next() = 0;
-    // Values of the current row converted to the field types of Columns(), assigned over the
-    // Columns().size() values starting at `out`.
+    // Values of the current row converted to the field types of Columns(), built over the
+    // Columns().size() null values starting at `out` (see PutCell).
     virtual void ReadInto(QVariant *out) = 0;
     // The same into a list of exactly the column count.
     void ReadRow(QVector<QVariant> &out) {
@@ -71,6 +74,16 @@ public:
         ReadInto(out.data());
     }
 };
+
+// Builds a fetched value over one of the null cells ReadInto is given. A null value owns nothing and its
+// destruction does nothing, so the cell is built in place: a large load then skips a temporary, a move
+// and two destructions per value.
+template <class T> inline void PutCell(QVariant &cell, T &&value) {
+    if constexpr (std::is_same_v<std::decay_t<T>, Currency>)
+        new (&cell) QVariant(QMetaType::fromType<Currency>(), &value);
+    else
+        new (&cell) QVariant(std::forward<T>(value));
+}
 
 // The cursor of a statement that returns no rows.
 class TEmptyDbCursor : public IDbCursor {

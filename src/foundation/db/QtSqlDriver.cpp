@@ -2,6 +2,7 @@
 #include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/SqlText.h"
+#include "foundation/db/TextPool.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -114,6 +115,7 @@ public:
             m_cols.push_back(c);
         }
         refineFromDescriptor(m_q, m_cols);
+        m_pools.resize(size_t(m_cols.size()));
     }
     const QList<TDbColumn> &Columns() const override { return m_cols; }
     bool Next() override {
@@ -132,30 +134,33 @@ public:
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
-            if (v.isNull()) {
-                out[i] = QVariant();
-                continue;
-            }
+            if (v.isNull())
+                continue; // the cell stays null
             switch (m_cols[i].Def.DataType) {
             case TFieldType::ftCurrency: {
                 // High-precision policy gives the exact decimal text of NUMERIC columns.
-                auto c = Currency::Parse(v.toString());
-                out[i] =
-                    c ? QVariant::fromValue(*c) : QVariant::fromValue(Currency::FromDouble(v.toDouble()));
+                const auto c = Currency::Parse(v.toString());
+                PutCell(out[i], c ? *c : Currency::FromDouble(v.toDouble()));
                 break;
             }
             case TFieldType::ftFixedChar:
-                out[i] = TDataValue::TrimFixedChar(v.toString());
+                PutCell(out[i], m_pools[size_t(i)].Share(TDataValue::TrimFixedChar(v.toString())));
+                break;
+            case TFieldType::ftString:
+                if (v.typeId() == QMetaType::QString)
+                    PutCell(out[i], m_pools[size_t(i)].Share(v.toString()));
+                else
+                    PutCell(out[i], std::move(v));
                 break;
             case TFieldType::ftMemo:
-                out[i] =
-                    v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+                PutCell(out[i], v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
+                                                                    : v.toString());
                 break;
             case TFieldType::ftBlob:
-                out[i] = v.toByteArray();
+                PutCell(out[i], v.toByteArray());
                 break;
             default:
-                out[i] = v;
+                PutCell(out[i], std::move(v));
                 break;
             }
         }
@@ -167,6 +172,7 @@ private:
     bool m_procedure;
     qint64 m_rows = 0;
     QList<TDbColumn> m_cols;
+    std::vector<TTextPool<char16_t>> m_pools; // one per column
 };
 
 class QtSqlSession : public IDbSession {

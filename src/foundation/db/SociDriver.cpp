@@ -3,6 +3,7 @@
 #include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/SqlText.h"
+#include "foundation/db/TextPool.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -196,75 +197,6 @@ double rawFloat(const XSQLVAR &v) {
         return double(*reinterpret_cast<const float *>(v.sqldata));
     return *reinterpret_cast<const double *>(v.sqldata);
 }
-
-// Hands out one shared QString for texts a column repeats (codes, flags, names of units), so a large
-// result keeps one copy of each instead of one per row. Small results never build the table, and a
-// column whose texts rarely repeat stops using it after a window of lookups.
-class TTextPool {
-public:
-    QString Get(const char *data, qsizetype len) {
-        if (m_off || len > kMaxLen)
-            return QString::fromUtf8(data, len);
-        if (m_last && m_last->len == len + 1 && std::memcmp(m_last->raw, data, size_t(len)) == 0) {
-            ++m_hits;
-            return Counted(m_last->text);
-        }
-        if (m_entries.empty()) {
-            if (++m_warmup <= kWarmupRows)
-                return QString::fromUtf8(data, len);
-            m_entries.resize(kEntries);
-        }
-        Entry &e = m_entries[Hash(data, len) & (kEntries - 1)];
-        if (e.len == len + 1 && std::memcmp(e.raw, data, size_t(len)) == 0) {
-            ++m_hits;
-        } else {
-            e.len = quint8(len + 1);
-            std::memcpy(e.raw, data, size_t(len));
-            e.text = QString::fromUtf8(data, len);
-        }
-        m_last = &e;
-        return Counted(e.text);
-    }
-
-private:
-    static constexpr qsizetype kMaxLen = 22; // codes, flags, short names
-    static constexpr int kWarmupRows = 256;
-    static constexpr size_t kEntries = 4096; // a power of two
-    static constexpr int kWindow = 4096;
-    struct Entry {
-        quint8 len = 0; // text length + 1; 0 while unused
-        char raw[kMaxLen + 1];
-        QString text;
-    };
-
-    static quint32 Hash(const char *data, qsizetype len) {
-        quint32 h = 2166136261u; // FNV-1a
-        for (qsizetype i = 0; i < len; ++i)
-            h = (h ^ quint8(data[i])) * 16777619u;
-        return h ^ (h >> 15);
-    }
-
-    // Counts the lookup; a column whose texts rarely repeat gives the table up.
-    QString Counted(const QString &text) {
-        QString out = text;
-        if (++m_lookups == kWindow) {
-            if (m_hits * 4 < m_lookups) {
-                m_off = true;
-                m_last = nullptr;
-                std::vector<Entry>().swap(m_entries);
-            }
-            m_lookups = m_hits = 0;
-        }
-        return out;
-    }
-
-    std::vector<Entry> m_entries;
-    Entry *m_last = nullptr; // the entry of the previous row's text
-    int m_warmup = 0;
-    int m_lookups = 0;
-    int m_hits = 0;
-    bool m_off = false;
-};
 
 // The session's transaction handle, which SOCI keeps to itself (its accessor is not exported): a
 // procedure's outputs come back only from the execute call, which needs it. Explicit instantiation
@@ -490,10 +422,8 @@ public:
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
-            if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1) {
-                out[i] = QVariant();
-                continue;
-            }
+            if ((v.sqltype & 1) && v.sqlind && *v.sqlind == -1)
+                continue; // the cell stays null
             const TFieldDef &d = m_cols[i].Def;
             const int slot = m_slot[i];
             switch (d.DataType) {
@@ -506,7 +436,7 @@ public:
                     raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
                 else
                     raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                out[i] = QVariant::fromValue(Currency::FromScaled(raw, d.Scale));
+                PutCell(out[i], Currency::FromScaled(raw, d.Scale));
                 break;
             }
             case TFieldType::ftBlob:
@@ -518,24 +448,24 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    out[i] = QVariant(QString::fromUtf8(bytes));
+                    PutCell(out[i], QString::fromUtf8(bytes));
                 else
-                    out[i] = QVariant(bytes);
+                    PutCell(out[i], bytes);
                 break;
             }
             case TFieldType::ftBoolean:
-                out[i] = QVariant(m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0
-                                        : m_ints[slot] != 0);
+                PutCell(out[i],
+                        m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                out[i] = QVariant(m_raw ? int(rawInteger(v)) : m_ints[slot]);
+                PutCell(out[i], m_raw ? int(rawInteger(v)) : m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                out[i] = QVariant(m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
+                PutCell(out[i], m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                out[i] = QVariant(m_raw ? rawFloat(v) : m_doubles[slot]);
+                PutCell(out[i], m_raw ? rawFloat(v) : m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
@@ -562,28 +492,28 @@ public:
                     time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
                 }
                 if (d.DataType == TFieldType::ftDate)
-                    out[i] = QVariant(date);
+                    PutCell(out[i], date);
                 else if (d.DataType == TFieldType::ftTime)
-                    out[i] = QVariant(time);
+                    PutCell(out[i], time);
                 else
-                    out[i] = QVariant(QDateTime(date, time));
+                    PutCell(out[i], QDateTime(date, time));
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 const qsizetype e = TDataValue::FixedCharLength(
                     raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
-                out[i] = QVariant(m_pools[size_t(slot)].Get(raw, e));
+                PutCell(out[i], m_pools[size_t(slot)].Get(raw, e));
                 break;
             }
             default:
                 if (m_raw) {
                     // VARCHAR: a two-byte length, then the bytes
                     const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
-                    out[i] = QVariant(m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
+                    PutCell(out[i], m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
                 } else {
-                    out[i] = QVariant(
-                        m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                    PutCell(out[i], m_pools[size_t(slot)].Get(m_strings[slot].data(),
+                                                              qsizetype(m_strings[slot].size())));
                 }
                 break;
             }
@@ -604,7 +534,7 @@ private:
     std::deque<double> m_doubles;
     std::deque<std::tm> m_tms;
     std::deque<std::string> m_strings;
-    std::vector<TTextPool> m_pools; // one per text holder
+    std::vector<TTextPool<char>> m_pools; // one per text holder
     isc_stmt_handle *m_stmt = nullptr;
     bool m_raw = false; // rows fetched and read from the descriptor's buffers
     bool m_done = false;

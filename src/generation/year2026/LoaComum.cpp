@@ -106,9 +106,8 @@ QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, 
 
 void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &valor,
                     std::function<bool(TClientDataSet &)> aceita) {
-    ds->SetFilterPredicate([campo, valor, aceita](TClientDataSet &d) {
-        return d.FieldByName(campo).AsString() == valor && (!aceita || aceita(d));
-    });
+    ds->SetFilterKey({campo}, {valor});
+    ds->SetFilterPredicate(std::move(aceita));
     ds->SetFiltered(true);
     ds->First();
 }
@@ -117,12 +116,8 @@ void FiltraDetalhe(TFDQuery *detalhe, TFDQuery *mestre, const QStringList &chave
     QStringList valores;
     for (const QString &c : chaves)
         valores << mestre->FieldByName(c).AsString();
-    detalhe->SetFilterPredicate([chaves, valores](TClientDataSet &ds) {
-        for (int i = 0; i < chaves.size(); ++i)
-            if (ds.FieldByName(chaves[i]).AsString() != valores[i])
-                return false;
-        return true;
-    });
+    detalhe->SetFilterKey(chaves, valores);
+    detalhe->SetFilterPredicate({});
     detalhe->SetFiltered(true);
     detalhe->First();
 }

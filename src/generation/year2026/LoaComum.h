@@ -65,8 +65,12 @@ void FiltraPorCampo(TClientDataSet *ds, const QString &campo, const QString &val
 // A writer's detail predicate does not outlive the file, also when the file fails.
 struct TLimpaFiltro {
     TClientDataSet *q;
-    explicit TLimpaFiltro(TClientDataSet *ds) : q(ds) { q->SetFilterPredicate({}); }
+    explicit TLimpaFiltro(TClientDataSet *ds) : q(ds) {
+        q->SetFilterKey({}, {});
+        q->SetFilterPredicate({});
+    }
     ~TLimpaFiltro() {
+        q->SetFilterKey({}, {});
         q->SetFilterPredicate({});
         q->SetFiltered(false);
     }

@@ -682,12 +682,13 @@ QString FonteDocumento(IFSQuery &q) {
 // from the values) and stood on its first such row.
 using TTermos = QList<std::pair<QString, QString>>;
 void Filtra(IFSQuery &q, const TTermos &termos) {
-    q.DataSet().SetFilterPredicate([termos](TClientDataSet &ds) {
-        for (const auto &[campo, valor] : termos)
-            if (ds.FieldByName(campo).AsString() != valor)
-                return false;
-        return true;
-    });
+    QStringList campos, valores;
+    for (const auto &[campo, valor] : termos) {
+        campos << campo;
+        valores << valor;
+    }
+    q.DataSet().SetFilterKey(campos, valores);
+    q.DataSet().SetFilterPredicate({});
     q.SetFiltered(true);
     q.First();
 }

@@ -784,4 +784,64 @@ TEST(BulkLoad, ChangesAfterALargeLoadKeepEveryOtherRowIntact) {
     ds.Open(); // no provider: reopens empty with the same fields
     EXPECT_EQ(ds.RecordCount(), 0);
 }
+
+// Fills `rows` rows of the provider's cells: ID = i, NOME = "N<i>", VALOR = i/100, then five columns of i +
+// k.
+void FillCells(TClientDataSet &ds, int rows, int from = 0) {
+    for (int i = from; i < from + rows; ++i) {
+        QVariant *c = ds.AppendLoadedCells();
+        c[0] = i;
+        c[1] = QStringLiteral("N%1").arg(i);
+        c[2] = QVariant::fromValue(Currency::FromScaled(i, 2));
+        for (int k = 3; k < 8; ++k)
+            c[k] = i + k;
+    }
+}
+
+QList<TFieldDef> EightFields() {
+    QList<TFieldDef> defs{Fd("ID", TFieldType::ftInteger), Fd("NOME", TFieldType::ftString, 12),
+                          Fd("VALOR", TFieldType::ftCurrency)};
+    for (int k = 3; k < 8; ++k)
+        defs << Fd(QStringLiteral("C%1").arg(k), TFieldType::ftInteger);
+    return defs;
+}
+
+TEST(BulkLoad, ALoadOverManyLargeBlocksKeepsEveryValue) {
+    // Two million values: the store's blocks grow to their largest size, whose pages are mapped ahead of
+    // the rows while they are written. The rows must read back exactly, also after a second load into
+    // the same dataset, and a load abandoned half-way (no EndLoad) must let the dataset go.
+    const int n = 250000;
+    TClientDataSet ds;
+    for (int load = 0; load < 2; ++load) {
+        ds.BeginLoad(EightFields());
+        FillCells(ds, n, load);
+        ds.EndLoad();
+        ASSERT_EQ(ds.RecordCount(), n);
+        int wrong = 0;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int i = ds.FieldByName("ID").AsInteger();
+            bool ok = ds.FieldByName("NOME").AsString() == QStringLiteral("N%1").arg(i) &&
+                      ds.FieldByName("VALOR").AsCurrency() == Currency::FromScaled(i, 2);
+            for (int k = 3; k < 8; ++k)
+                ok = ok && ds.Fields(k).AsInteger() == i + k;
+            if (!ok && ++wrong <= 3)
+                ADD_FAILURE() << "load " << load << ", row " << i << " holds "
+                              << ds.FieldByName("NOME").AsString().toStdString();
+        }
+        EXPECT_EQ(wrong, 0);
+        ASSERT_TRUE(ds.Locate("ID", load + n - 1));
+        EXPECT_EQ(ds.FieldByName("C7").AsInteger(), load + n - 1 + 7);
+    }
+    {
+        TClientDataSet abandoned;
+        abandoned.BeginLoad(EightFields());
+        FillCells(abandoned, n / 2);
+    }
+    ds.BeginLoad(EightFields());
+    FillCells(ds, n / 2);
+    ds.BeginLoad(EightFields()); // a retried statement starts over
+    FillCells(ds, 3, 10);
+    ds.EndLoad();
+    EXPECT_EQ(Column(ds, "ID"), (QVariantList{10, 11, 12}));
+}
 } // namespace

@@ -245,6 +245,78 @@ TEST_F(FilterTest, EditedRowLeavesTheFilteredViewAfterPost) {
     EXPECT_EQ(ds.RecordCount(), 5);
 }
 
+TEST_F(FilterTest, KeyFilterKeepsTheRowsWhoseFieldsReadAsTheTexts) {
+    const struct {
+        QStringList fields, texts;
+        QString filter;
+        QList<int> ids;
+    } cases[] = {
+        {{"CODORGAO"}, {"01"}, {}, {1, 2, 5}},
+        {{"codorgao", "TIPO"}, {"01", "3"}, {}, {5}}, // numbers read as their text
+        {{"DATA"}, {"15/12/2026"}, {}, {1, 5}},       // dates as the pt-BR text
+        {{"NOME"}, {""}, {}, {3}},                    // a null reads as empty text
+        {{"COD"}, {"AB"}, {}, {1, 5}},                // fixed-width texts without their blanks
+        {{"CODORGAO"}, {"03"}, {}, {}},               // no row of that key
+        {{"CODORGAO"}, {"01"}, "A = 1", {1}},         // with the text filter
+        {{"CODORGAO"}, {"02"}, "B = 'x'", {}},
+    };
+    for (const auto &c : cases) {
+        ds.SetFilterKey(c.fields, c.texts);
+        ds.SetFilter(c.filter);
+        ds.SetFiltered(true);
+        EXPECT_EQ(IntColumn(ds, "ID"), c.ids)
+            << c.fields.join(';').toStdString() << " = " << c.texts.join(';').toStdString();
+        EXPECT_EQ(ds.Eof(), c.ids.isEmpty());
+    }
+    ds.SetFilter(QString());
+    int asked = 0;
+    ds.SetFilterKey({"CODORGAO"}, {"01"});
+    ds.SetFilterPredicate([&asked](TClientDataSet &d) {
+        ++asked;
+        return d.FieldByName("TIPO").AsInteger() >= 2;
+    });
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 5}));
+    EXPECT_EQ(asked, 3) << "the predicate sees the rows of the key only";
+    ds.SetFilterPredicate({});
+    ds.SetFiltered(false);
+    EXPECT_EQ(ds.RecordCount(), 5);
+    ds.SetFiltered(true);
+    ds.SetFilterKey({}, {});
+    EXPECT_EQ(ds.RecordCount(), 5);
+
+    EXPECT_THROW(ds.SetFilterKey({"NADA"}, {"1"}), EDatabaseError);
+    EXPECT_THROW(ds.SetFilterKey({"ID"}, {}), EDatabaseError);
+    ds.SetFilterKey({"ID"}, {"4"});
+    ds.Close();
+    ds.Open();
+    EXPECT_FALSE(ds.Filtered()) << "closing forgets the key filter with the others";
+}
+
+TEST_F(FilterTest, KeyFilterFollowsEditsDeletionsNewRowsAndUndo) {
+    ds.SetFilterKey({"CODORGAO"}, {"01"});
+    ds.SetFiltered(true);
+    ASSERT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 5}));
+    ASSERT_TRUE(ds.Locate("ID", 2));
+    ds.Edit();
+    ds.FieldByName("CODORGAO").SetAsString("02");
+    ds.Post();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 5}));
+    ds.SetFilterKey({"CODORGAO"}, {"02"});
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 3, 4}));
+    ASSERT_TRUE(ds.Locate("ID", 3));
+    ds.Delete();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 4}));
+    ds.Append();
+    ds.FieldByName("ID").SetAsInteger(6);
+    ds.FieldByName("CODORGAO").SetAsString("02");
+    ds.Post();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{2, 4, 6}));
+    ds.CancelUpdates();
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{3, 4}));
+    ds.SetFilterKey({"CODORGAO"}, {"01"});
+    EXPECT_EQ(IntColumn(ds, "ID"), (QList<int>{1, 2, 5}));
+}
+
 TEST(FilterQuoting, QuotedFilterStrDoublesApostrophes) {
     EXPECT_EQ(QuotedFilterStr("O'Brien"), QStringLiteral("'O''Brien'"));
     EXPECT_EQ(QuotedFilterStr(""), QStringLiteral("''"));
