@@ -47,6 +47,14 @@ void TDMOperacaoColare::Log(const QString &Tipo, const QString &Msg, const QStri
     cdsLog.Post();
 }
 
+QStringList TDMOperacaoColare::EntidadesPermitidas(const QString &CodigoUsuario) {
+    QStringList itens, valores;
+    auto repo = TQUVARepositorioFactory::EntidadeRepositorio(m_contexto.Conexao);
+    repo->ListarEntidades(&itens, &valores, true, true, {}, true, CodigoUsuario);
+    valores.removeAll(QString());
+    return valores;
+}
+
 void TDMOperacaoColare::PreencherComboEntidadesComValues(QStringList &Items, QStringList &Values,
                                                          const QString &CodigoUsuario,
                                                          bool ApenasEntidadesPermitidas) {

@@ -18,6 +18,9 @@ public:
              const QString &Arquivo);
 
     // Both lists cleared, then (when any entity qualifies) an empty entry and "code - name" / code.
+    // The codes of every entity the user may see, incorporated ones included: what "all entities"
+    // of the lists stands for.
+    QStringList EntidadesPermitidas(const QString &CodigoUsuario);
     void PreencherComboEntidadesComValues(QStringList &Items, QStringList &Values,
                                           const QString &CodigoUsuario, bool ApenasEntidadesPermitidas);
 

@@ -27,8 +27,21 @@ bool Preenchido(const QString &mascarado) {
 
 QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
     QStringList partes;
-    if (!f.Entidade.isEmpty())
+    if (!f.Entidade.isEmpty()) {
         partes << QStringLiteral("EMPRESA = ") + f.Entidade;
+    } else if (f.ApenasEntidades) {
+        QStringList codigos;
+        for (const QString &e : f.Entidades) {
+            bool ok = false;
+            const qint64 codigo = e.trimmed().toLongLong(&ok);
+            if (ok)
+                codigos << QString::number(codigo);
+        }
+        // no entity the user may see: no row
+        partes << (codigos.isEmpty() ? QStringLiteral("EMPRESA IS NULL AND EMPRESA IS NOT NULL")
+                                     : QStringLiteral("EMPRESA IN (") + codigos.join(QStringLiteral(", ")) +
+                                           QLatin1Char(')'));
+    }
     if (Preenchido(f.Licitacao))
         partes << QStringLiteral("PROCLIC = ") + QuotedFilterStr(f.Licitacao.trimmed());
     if (Preenchido(f.Contrato))

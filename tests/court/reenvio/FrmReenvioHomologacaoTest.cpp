@@ -36,6 +36,10 @@ TEST(RegrasReenvio, FilterBuilderSkipsUntouchedMasksAndQuotesNames) {
         {{"", "  12 /21", "", "CODIGO", "", "", "", "", ""}, "PROCLIC = '12 /21'"},
         {{"", "", "0015/19", "CONTRATO", "00001/19", "", "77", "", "12.345%"},
          "CONTRATO = '0015/19' AND TERMO = '00001/19' AND CODIF = 77 AND CPFCNPJ LIKE '12.345%%'"},
+        // "all entities" is the entities of the user's list (its blank first entry is none of them)
+        {{"", "", "", "CODIGO", "", "", "", "", "", true, {"", "1", "4"}}, "EMPRESA IN (1, 4)"},
+        {{"", "", "", "CODIGO", "", "", "", "", "", true, {""}}, "EMPRESA IS NULL AND EMPRESA IS NOT NULL"},
+        {{"4", "", "", "CODIGO", "", "", "", "", "", true, {"", "1", "4"}}, "EMPRESA = 4"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(TRegrasTransmissao::MontarFiltro(c.f), QString::fromUtf8(c.esperado)) << c.esperado;
@@ -576,7 +580,7 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
         ASSERT_EQ(numeros(), QStringList({"12", "13"}));
         aba->Pagina->edtEmpenho->setText("13");
         EXPECT_NO_THROW(aba->Pagina->FiltroPedido());
-        EXPECT_EQ(c.lista->Filter(), "NEMPG = 13");
+        EXPECT_EQ(c.lista->Filter(), "EMPRESA IN (1) AND NEMPG = 13") << "all of the user's entities, one order";
         EXPECT_EQ(numeros(), QStringList({"13"}));
     }
 }

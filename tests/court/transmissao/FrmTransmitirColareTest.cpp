@@ -15,6 +15,11 @@ namespace {
 
 class FrmTransmitirColareTest : public LayoutTest {
 protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        // the stub layout's rows belong to entity 3, which the lists offer
+        conn->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP) VALUES (1, 3, 'PREFEITURA', 13)");
+    }
     std::unique_ptr<TFrmTransmitirColare> Janela(TFabricaLayoutTransmissao fabrica = {}) {
         auto f = std::make_unique<TFrmTransmitirColare>(contexto, nullptr, std::move(fabrica));
         f->AnoAtual = [] { return 2024; };

@@ -117,6 +117,10 @@ TFiltrosTransmissao TAbaLayoutColare::Filtros() const {
     const int i = cboEntidade ? cboEntidade->currentIndex() : -1;
     if (i > 0 && i < ValoresEntidade.size())
         f.Entidade = ValoresEntidade[i];
+    if (cboEntidade && EntidadesPermitidas) {
+        f.ApenasEntidades = true;
+        f.Entidades = *EntidadesPermitidas;
+    }
     auto texto = [](QLineEdit *e) { return e ? e->text() : QString(); };
     f.Licitacao = texto(edtLicitacao);
     f.Contrato = texto(edtContrato);

@@ -7,6 +7,7 @@
 #include "court/transmissao/windows/MarcaEnviar.h"
 #include "foundation/data/ClientDataSet.h"
 
+#include <optional>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
@@ -55,6 +56,8 @@ public:
 
     QComboBox *cboEntidade = nullptr;
     QStringList ValoresEntidade;
+    // Set once the entity list is filled: the entities "all" stands for.
+    std::optional<QStringList> EntidadesPermitidas;
     QLineEdit *edtLicitacao = nullptr, *edtContrato = nullptr, *edtTermo = nullptr, *edtEmpenho = nullptr,
               *edtContratado = nullptr, *edtNome = nullptr, *edtDoc = nullptr;
     QLabel *lblEmpenho = nullptr;

@@ -177,12 +177,16 @@ void TFrmOperacaoColare::FormShow() {
     }
     const QString login =
         DMSessao && DMSessao->UsuarioConectado() ? DMSessao->UsuarioConectado()->Login() : QString();
+    std::optional<QStringList> permitidas;
     for (auto &a : m_abas) {
         if (!a->Pagina->cboEntidade)
             continue;
         QStringList itens, valores;
         DMOperacao().PreencherComboEntidadesComValues(itens, valores, login, true);
         a->Pagina->PreencherEntidades(itens, valores);
+        if (!permitidas)
+            permitidas = DMOperacao().EntidadesPermitidas(login);
+        a->Pagina->EntidadesPermitidas = permitidas;
     }
     // The captions follow the year chosen when the window opens.
     if (TAba *ini = Aba(TMembroColare::ContratoInicial); ini && cboAno && ModoPedidos()) {
