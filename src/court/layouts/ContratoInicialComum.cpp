@@ -8,9 +8,6 @@ namespace {
 
 using namespace jsoncolare;
 
-bool Igual(const QString &a, const char *b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 const QString kBr = QStringLiteral("\r\n");
 
@@ -253,19 +250,10 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
     j["codNaturezaObjeto"] = natureza;
     j["objeto"] = Utf8(Texto(*reg, "OBJETO"));
     j["idDocumentoPDF"] = Utf8(IdDocumento(tipo, *reg));
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
     j["codTipoFormalizacaoContrato"] = contrato ? 1 : m_perfil.FormalizacaoSemContrato;
     j["formaPagamento"] = Utf8(Texto(*reg, "DISCR9"));
-    const QString prazoTp = Texto(*reg, "PRAZOEXTP");
-    if (Igual(prazoTp, "D"))
-        j["codUnidadeMedidaPrazoExecucao"] = 1;
-    else if (Igual(prazoTp, "M"))
-        j["codUnidadeMedidaPrazoExecucao"] = 2;
-    if (!Texto(*reg, "PRAZOEX").trimmed().isEmpty())
-        j["prazoExecucao"] = Inteiro(*reg, "PRAZOEX");
+    PrazoExecucao(j, *reg);
     if (!de2020 && natureza == 9999)
         j["descricaoNaturezaObjetoOutros"] = Utf8(Texto(*reg, "JUSTIFCONTRATACAOTCE"));
 

@@ -7,9 +7,6 @@ namespace {
 
 using namespace jsoncolare;
 
-bool Igual(const QString &a, const char *b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 const QString kBr = QStringLiteral("\r\n");
 
@@ -299,23 +296,13 @@ QString TDMAdesaoRegistroPreco::MontaJSON2020(TClientDataSet &ds, const QString 
                            "\"TCE\"."));
     if (natureza == 9999)
         j["descricaoNaturezaObjetoOutros"] = Utf8(Texto(*ad, "JUSTIFCONTRATACAOTCE"));
-    const QString prazoTp = Texto(*ad, "PRAZOEXTP");
-    if (Igual(prazoTp, "D"))
-        j["codUnidadeMedidaPrazoExecucao"] = 1;
-    else if (Igual(prazoTp, "M"))
-        j["codUnidadeMedidaPrazoExecucao"] = 2;
-    if (!Texto(*ad, "PRAZOEX").trimmed().isEmpty())
-        j["prazoExecucao"] = Inteiro(*ad, "PRAZOEX");
-    else
+    if (!PrazoExecucao(j, *ad))
         AdicionarErro(
             QStringLiteral("E"), QStringLiteral("Prazo de execução não informado"),
             QStringLiteral("O prazo de execução não informado no processo ") + proclic,
             QStringLiteral("Informe o prazo no módulo COMPRAS, tela de Cadastro da Licitação, na aba "
                            "\"Prazo / Condição\"."));
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
 
     TJson documentos = TJson::array();
     auto docs = DocumentosLicitacao(numlic, kCodigosDocumentos);

@@ -10,10 +10,6 @@ enum class TLista { Envio, Reenvio, NaoHomologados };
 
 const QString kBr = QStringLiteral("\r\n");
 
-bool Igual(const QString &a, const char *b) {
-    return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
-}
-
 bool Apostila(const QString &tipo) {
     return tipo.trimmed().compare(TDMContratoAditivo::kApostilamento, Qt::CaseInsensitive) == 0;
 }
@@ -265,10 +261,7 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
     }
     const QString titulo = TituloDocumentos(de2020);
     j["idDocumentoPDF"] = Utf8(IdDocumentoContrato(contrato, 22, numero, titulo));
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
 
     const QString idPublicacao = IdDocumentoContrato(contrato, 18, numero, titulo);
     TJson publicacoes = TJson::array();

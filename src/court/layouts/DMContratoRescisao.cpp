@@ -111,10 +111,7 @@ QString TDMContratoRescisao::MontaJSON2019(TClientDataSet &ds, const QString &Ti
             entreParenteses,
             QStringLiteral("Verifique se o modelo do documento está vinculado como tipo 23 do TCE."));
     j["idDocumentoPDF"] = Utf8(idDocumento);
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
 
     const QString idPublicacao = IdDocumentoContrato(contrato, 19, termo);
     TJson publicacoes = TJson::array();

@@ -112,9 +112,6 @@ const QString kSqlRecursos =
                    "WHERE R.DB = :DB AND R.NUMLIC = :NUMLIC AND EXISTS (SELECT 1 FROM CADPROLIC P ") +
     TDMLayoutLicitacao::JoinsDotacao() + QStringLiteral("WHERE P.DB = R.DB AND P.NUMLIC = R.NUMLIC)");
 
-bool Igual(const QString &a, const char *b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -163,7 +160,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     const QString modalidade = Texto(*lic, "DESCMODLEI");
     const bool concurso = Igual(modalidade, "CONCURSO");
     const QString especie = Texto(*lic, "ESPECIETCE");
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
+    CodTipoEnvio(TipoEnvio, Motivo); // a send type that is not one is refused before any upload
 
     TJson j = TJson::object();
     j["exercicioLicitacao"] = Inteiro(*lic, "ANO");
@@ -193,9 +190,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     if (!concurso)
         j["codNaturezaObjeto"] = Inteiro(*lic, "ESPECIETCE");
     j["idDocumentoPDF"] = Utf8(ObterIdPDFLicitacao(numlic, QStringLiteral("7")));
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
     TDMColarePrincipal *sessao = Contexto().Sessao ? Contexto().Sessao : DMColarePrincipal;
     j["idUnidadeGestora"] = sessao ? sessao->TokenRepresentacaoSelecionada().IdUnidadeGestora : 0;
     if (!de2020 && Inteiro(*lic, "ESPECIETCE") == 9999)

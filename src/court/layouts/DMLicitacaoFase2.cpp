@@ -163,9 +163,6 @@ const QString kSqlAtas = QStringLiteral(
     "JOIN MODELO_RTF M ON M.CODIGO = D.TIPO WHERE D.DB = :DB AND D.NUMLIC = :NUMLIC "
     "AND M.CODIGO_TCE IN (1, 2, 3, 4, 5) AND UPPER(D.TPARQDIGITAL) = 'PDF' ORDER BY D.PK_DOCUMENTOS_RTF");
 
-bool Igual(const QString &a, const char *b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // A court id held as text.
 qint64 Id(const QString &texto, const char *campo) {
@@ -361,9 +358,7 @@ QString TDMLicitacaoFase2::Montar(TClientDataSet &ds, bool de2020, const QString
         j["idLicitacaoFase1"] = Id(autorizacao, "AUTORIZACAO_TCE");
         j["idLicitacaoFase2"] = Id(codtce, "CODTCE");
     }
-    j["codTipoEnvio"] = tipoEnvio;
-    if (tipoEnvio > 1)
-        j["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+    TipoEnvioEMotivo(j, TipoEnvio, Motivo);
     j["licitantes"] = Licitantes(numlic, de2020);
     j["resultado"] = Resultados(numlic, Texto(*lic, "COMP"), de2020, registro);
 

@@ -2,6 +2,7 @@
 
 #include "court/client/session/DMColarePrincipal.h"
 #include "court/client/transport/ColareTransmissor.h"
+#include "court/layouts/JsonColare.h"
 #include "foundation/core/Dialogs.h"
 #include "model/ColareSessao.h"
 #include "model/Usuario.h"
@@ -282,11 +283,7 @@ QString TDMRecDespCOVID::MontaJSON2020(TClientDataSet &receitas, TClientDataSet 
                                        const QString &TipoEnvio, const QString &Motivo,
                                        const QString &exercicio) {
     TJson j = TJson::object();
-    const int tipo =
-        TipoEnvio.trimmed().isEmpty() && Motivo.trimmed().isEmpty() ? 1 : TipoEnvio.trimmed().toInt();
-    j["codTipoEnvio"] = tipo;
-    if (tipo > 1)
-        j["motivoAtualizacaoCorrecao"] = Motivo.trimmed().toStdString();
+    jsoncolare::TipoEnvioEMotivo(j, TipoEnvio, Motivo);
     j["anoBalanco"] = exercicio.trimmed().toInt();
 
     j["receitasCovid"] = Totais(receitas, "naoHouveReceitaEspecificaParaCOVID", "listaDeReceitasCovid",

@@ -85,6 +85,29 @@ int CodTipoEnvio(const QString &TipoEnvio, const QString &Motivo) {
     return tipo;
 }
 
+void TipoEnvioEMotivo(TJson &o, const QString &TipoEnvio, const QString &Motivo) {
+    const int tipo = CodTipoEnvio(TipoEnvio, Motivo);
+    o["codTipoEnvio"] = tipo;
+    if (tipo > 1)
+        o["motivoAtualizacaoCorrecao"] = Utf8(Motivo.trimmed());
+}
+
+bool PrazoExecucao(TJson &o, TClientDataSet &q) {
+    const QString tipo = Texto(q, "PRAZOEXTP");
+    if (Igual(tipo, "D"))
+        o["codUnidadeMedidaPrazoExecucao"] = 1;
+    else if (Igual(tipo, "M"))
+        o["codUnidadeMedidaPrazoExecucao"] = 2;
+    if (Texto(q, "PRAZOEX").trimmed().isEmpty())
+        return false;
+    o["prazoExecucao"] = Inteiro(q, "PRAZOEX");
+    return true;
+}
+
+bool Igual(const QString &a, const char *b) {
+    return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<int> TipoDocumento(const QString &codtip) {
     const QString c = codtip.trimmed();
     if (c == QLatin1String("02"))

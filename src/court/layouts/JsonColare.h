@@ -42,6 +42,13 @@ bool Booleano(TClientDataSet &q, const char *campo);
 // `codTipoEnvio`: 1 for a first send (type and reason both blank), else the type as an integer;
 // raises for a type that is not one.
 int CodTipoEnvio(const QString &TipoEnvio, const QString &Motivo);
+// Sets `codTipoEnvio` and, for a resend or a correction, the trimmed reason `motivoAtualizacaoCorrecao`.
+void TipoEnvioEMotivo(TJson &o, const QString &TipoEnvio, const QString &Motivo);
+// The execution term of a process or contract row: `codUnidadeMedidaPrazoExecucao` from PRAZOEXTP ("D" days
+// 1, "M" months 2) and `prazoExecucao` from PRAZOEX; false when PRAZOEX is blank.
+bool PrazoExecucao(TJson &o, TClientDataSet &q);
+// Texts equal without regard to letter case.
+bool Igual(const QString &a, const char *b);
 
 // `codTipoDocumento` of a register's kind: "02" a person (1), "01" a company (2), nothing otherwise.
 std::optional<int> TipoDocumento(const QString &codtip);
