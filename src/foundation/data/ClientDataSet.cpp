@@ -86,17 +86,11 @@ int Impl::RowIndex(int rowId) const {
     return int(i);
 }
 
-const QVariant &Impl::Value(int field) const {
-    if (probe >= 0) {
-        const auto &v = rows[size_t(probe)].values;
-        return field >= 0 && field < v.size() ? v[field] : kNull;
-    }
-    if (Editing())
+QVariant Impl::Value(int field) const {
+    if (probe < 0 && Editing())
         return field >= 0 && field < buf.size() ? buf[field] : kNull;
-    if (!active || view.empty())
-        return kNull;
-    const auto &v = rows[size_t(view[size_t(cur)])].values;
-    return field >= 0 && field < v.size() ? v[field] : kNull;
+    const int ri = ReadRow();
+    return ri < 0 ? QVariant() : store.Get(ri, field);
 }
 
 int Impl::FieldIndex(const QString &name) const {
@@ -156,7 +150,7 @@ bool Impl::Passes(int ri) {
         return false;
     if (!filtered)
         return true;
-    if (filter && filter->Bound() && !filter->Matches(r.values.Span(), filterOptions))
+    if (filter && filter->Bound() && !filter->Matches(store.Row(ri), filterOptions))
         return false;
     if (!filterKeyFields.empty() && KeyTexts(ri, filterKeyFields) != filterKeyTexts)
         return false;
@@ -178,9 +172,8 @@ bool Impl::Passes(int ri) {
 QStringList Impl::KeyTexts(int ri, const std::vector<int> &fields) const {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
-    const TRowValues &v = rows[size_t(ri)].values;
     for (int f : fields) {
-        const QVariant &x = f < v.size() ? v[f] : kNull;
+        const QVariant x = store.Get(ri, f);
         texts << (x.typeId() == QMetaType::QString ? x.toString() : TDataValue::ToText(x));
     }
     return texts;
@@ -219,12 +212,8 @@ void Impl::BuildView() {
 }
 
 int Impl::CompareRows(int a, int b) const {
-    const auto &va = rows[size_t(a)].values;
-    const auto &vb = rows[size_t(b)].values;
     for (const SortKey &k : keys) {
-        const QVariant &x = k.field < va.size() ? va[k.field] : kNull;
-        const QVariant &y = k.field < vb.size() ? vb[k.field] : kNull;
-        const int c = TDataValue::Compare(x, y, TDataValue::CompareOptions{k.ci, k.fixed});
+        const int c = store.Compare(a, b, k.field, TDataValue::CompareOptions{k.ci, k.fixed});
         if (c != 0)
             return k.desc ? -c : c;
     }
@@ -247,11 +236,10 @@ QVector<QVariant> Impl::SearchValues(const QVariantList &values) const {
 }
 
 int Impl::CompareWithKey(int rowIndex, const QVector<QVariant> &wanted) const {
-    const auto &row = rows[size_t(rowIndex)].values;
     for (int i = 0; i < wanted.size(); ++i) {
         const SortKey &k = keys[size_t(i)];
-        const int c =
-            TDataValue::Compare(row.at(k.field), wanted.at(i), TDataValue::CompareOptions{k.ci, k.fixed});
+        const int c = TDataValue::Compare(store.Get(rowIndex, k.field), wanted.at(i),
+                                          TDataValue::CompareOptions{k.ci, k.fixed});
         if (c != 0)
             return k.desc ? -c : c;
     }
@@ -329,7 +317,7 @@ void Impl::ClearRows() {
     ++version;
     idBase += int(rows.size());
     rows.clear();
-    store.Clear();
+    store.Reset(defs);
     origs.clear();
     order.clear();
     view.clear();
@@ -386,11 +374,11 @@ void Impl::NewRowRule() {
             }
             if (needs) {
                 QSet<qint64> used;
-                for (const Row &r : rows) {
-                    if (!r.alive || keyField >= r.values.size())
+                for (size_t ri = 0; ri < rows.size(); ++ri) {
+                    if (!rows[ri].alive || keyField >= store.ColumnCount())
                         continue;
                     QVariant k;
-                    if (TDataValue::Convert(r.values[keyField], TFieldType::ftLargeint, k) &&
+                    if (TDataValue::Convert(store.Get(int(ri), keyField), TFieldType::ftLargeint, k) &&
                         !TDataValue::IsNull(k))
                         used.insert(k.toLongLong());
                 }
@@ -431,7 +419,7 @@ void Impl::RevertRow(int ri) {
     case TUpdateStatus::usModified:
     case TUpdateStatus::usDeleted:
         if (origs.contains(ri))
-            r.values.Assign(origs.value(ri));
+            store.Assign(ri, origs.value(ri));
         break;
     case TUpdateStatus::usUnmodified:
         break;
@@ -681,34 +669,29 @@ void TClientDataSet::BeginLoad(const QList<TFieldDef> &defs) {
     d->defs = defs;
     d->ResetAttrs(oldDefs);
     d->ClearRows();
-    d->store.BeginBulk();
     d->loading = true;
 }
 
 void TClientDataSet::AppendLoadedRow(QVector<QVariant> &&values) {
-    Impl::Row r = d->NewRow(std::move(values));
     for (int f : d->fixedFields) {
-        QVariant &v = r.values[f];
-        if (v.typeId() == QMetaType::QString) {
-            const QString s = v.toString();
+        if (f < values.size() && values[f].typeId() == QMetaType::QString) {
+            const QString s = values[f].toString();
             if (s.endsWith(QLatin1Char(' ')))
-                v = TDataValue::TrimFixedChar(s);
+                values[f] = TDataValue::TrimFixedChar(s);
         }
     }
-    d->rows.push_back(std::move(r));
+    d->NewRow(std::move(values));
 }
 
-QVariant *TClientDataSet::AppendLoadedCells() {
-    Impl::Row r;
-    r.values = d->store.Allocate(int(d->defs.size()));
-    d->rows.push_back(r);
-    return d->rows.back().values.data();
+TCellWriter TClientDataSet::AppendLoadedCells() {
+    const int ri = d->store.AddRow();
+    d->rows.push_back(Impl::Row());
+    return TCellWriter(d->store, ri);
 }
 
 void TClientDataSet::EndLoad() {
     ++d->version;
     d->loading = false;
-    d->store.EndBulk();
     d->order.resize(d->rows.size());
     std::iota(d->order.begin(), d->order.end(), 0);
     if (d->attrs.size() != d->defs.size())
@@ -941,7 +924,7 @@ QVariant TClientDataSet::RowValue(int rowId, int fieldIndex) const {
         return QVariant();
     if (d->state == TDataSetState::dsEdit && ri == d->editRow)
         return d->buf.value(fieldIndex);
-    return d->rows[size_t(ri)].values.value(fieldIndex);
+    return d->store.Get(ri, fieldIndex);
 }
 
 void TClientDataSet::ResyncView() {

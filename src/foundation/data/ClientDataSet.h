@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class TCellWriter;
 class TClientDataSet;
 class TFilterExpression;
 
@@ -237,9 +238,9 @@ public:
     // Bulk loading used by providers and LoadFromStream: no change log, no events per row.
     void BeginLoad(const QList<TFieldDef> &defs);
     void AppendLoadedRow(QVector<QVariant> &&values); // values already of the field types
-    // A new loaded row of null values, one per field, to be assigned in place with values already of
-    // the field types (fixed-width texts already trimmed). Valid until the next load or Close.
-    QVariant *AppendLoadedCells();
+    // A new loaded row of null values, one per field, written value by value with values already of
+    // the field types (fixed-width texts already trimmed). Valid until the next row, load or Close.
+    TCellWriter AppendLoadedCells();
     void EndLoad(); // becomes active (dsBrowse), applies interposer key rule, AfterOpen, First
 
     // ---- navigation (over the filtered, indexed view)

@@ -43,7 +43,7 @@ void TClientDataSet::Edit() {
     }
     d->Fire(TDataSetEvent::BeforeEdit);
     d->editRow = d->CurrentRow();
-    d->buf = d->rows[size_t(d->editRow)].values.ToVector();
+    d->buf = d->store.ToVector(d->editRow);
     d->state = TDataSetState::dsEdit;
     d->EmitState();
     d->Fire(TDataSetEvent::AfterEdit);
@@ -60,9 +60,8 @@ void TClientDataSet::Post() {
     const bool sorted = d->filtered || !d->keys.empty();
     int rowIndex = -1;
     if (d->state == TDataSetState::dsInsert) {
-        d->rows.push_back(d->NewRow(std::move(d->buf),
-                                    d->logChanges ? TUpdateStatus::usInserted : TUpdateStatus::usUnmodified));
-        rowIndex = int(d->rows.size()) - 1;
+        rowIndex = d->NewRow(std::move(d->buf),
+                             d->logChanges ? TUpdateStatus::usInserted : TUpdateStatus::usUnmodified);
         const int at = qBound(0, d->insertAt, int(d->order.size()));
         d->order.insert(d->order.begin() + at, rowIndex);
         if (!sorted) {
@@ -74,10 +73,10 @@ void TClientDataSet::Post() {
         rowIndex = d->editRow;
         Impl::Row &r = d->rows[size_t(rowIndex)];
         if (d->logChanges && r.status == TUpdateStatus::usUnmodified) {
-            d->origs.insert(rowIndex, r.values.ToVector());
+            d->origs.insert(rowIndex, d->store.ToVector(rowIndex));
             r.status = TUpdateStatus::usModified;
         }
-        r.values.Assign(std::move(d->buf));
+        d->store.Assign(rowIndex, std::move(d->buf));
     }
     ++d->version;
     d->buf.clear();
@@ -123,7 +122,7 @@ void TClientDataSet::Delete() {
     ++d->version;
     if (r.status == TUpdateStatus::usInserted || !d->logChanges) {
         r.alive = false;
-        r.values.Reset();
+        d->store.ResetRow(ri);
         d->origs.remove(ri);
         const auto it = std::find(d->order.begin(), d->order.end(), ri);
         if (it != d->order.end())
@@ -173,11 +172,12 @@ QList<TDeltaRecord> TClientDataSet::Delta() const {
         rec.RowId = d->RowId(int(i));
         rec.Status = r.status;
         if (r.status != TUpdateStatus::usInserted) {
-            const TRowSpan original = d->Original(int(i));
-            rec.OldValues = QVector<QVariant>(original.begin(), original.end());
+            const TRowRef original = d->Original(int(i));
+            for (size_t f = 0; f < original.size(); ++f)
+                rec.OldValues << original[f];
         }
         if (r.status != TUpdateStatus::usDeleted)
-            rec.NewValues = r.values.ToVector();
+            rec.NewValues = d->store.ToVector(int(i));
         out << rec;
     }
     return out;

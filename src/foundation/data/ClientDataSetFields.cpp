@@ -45,7 +45,7 @@ QVariant TField::OldValue() const {
         ri = d.probe;
     if (ri < 0)
         return QVariant();
-    const TRowSpan original = d.Original(ri);
+    const TRowRef original = d.Original(ri);
     return m_index >= 0 && size_t(m_index) < original.size() ? original[size_t(m_index)] : QVariant();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Private state of TClientDataSet, shared by its source files (core and data packet).
 #include "foundation/data/ClientDataSet.h"
+#include "foundation/data/ColumnStore.h"
 #include "foundation/data/FilterExpression.h"
 
 #include <QHash>
@@ -10,88 +11,8 @@
 #include <span>
 #include <vector>
 
-// A row's values in field order, read-only, wherever they are kept.
-using TRowSpan = std::span<const QVariant>;
-inline TRowSpan RowSpan(const QVector<QVariant> &v) {
-    return TRowSpan(v.constData(), size_t(v.size()));
-}
-
-// Memory for the dataset's large arrays: blocks of 2 MiB or more are aligned to, and advised to be
-// backed by, huge pages, which saves most page faults when a big result is loaded. Freed with free().
-void *AllocateLargeBlock(size_t &bytes);
-
-template <class T> struct TLargeBlockAllocator {
-    using value_type = T;
-    TLargeBlockAllocator() = default;
-    template <class U> TLargeBlockAllocator(const TLargeBlockAllocator<U> &) {}
-    T *allocate(size_t n) {
-        size_t bytes = n * sizeof(T);
-        return static_cast<T *>(AllocateLargeBlock(bytes));
-    }
-    void deallocate(T *p, size_t) { std::free(p); }
-    template <class U> bool operator==(const TLargeBlockAllocator<U> &) const { return true; }
-};
-template <class T> using TLargeVector = std::vector<T, TLargeBlockAllocator<T>>;
-
-// The values of one row: a fixed run of cells in the dataset's row store.
-class TRowValues {
-public:
-    TRowValues() = default;
-    TRowValues(QVariant *cells, int count) : m_p(cells), m_n(count) {}
-
-    int size() const { return m_n; }
-    QVariant &operator[](int i) { return m_p[i]; }
-    const QVariant &operator[](int i) const { return m_p[i]; }
-    const QVariant &at(int i) const { return m_p[i]; }
-    QVariant value(int i) const { return i >= 0 && i < m_n ? m_p[i] : QVariant(); }
-    TRowSpan Span() const { return TRowSpan(m_p, size_t(m_n)); }
-    QVariant *data() { return m_p; }
-    QVector<QVariant> ToVector() const { return QVector<QVariant>(m_p, m_p + m_n); }
-    // Takes the given values (missing ones become null, extra ones are dropped).
-    void Assign(QVector<QVariant> &&v);
-    void Reset(); // every value null, releasing what they held
-
-private:
-    QVariant *m_p = nullptr;
-    int m_n = 0;
-};
-
-// Keeps the values of all rows of a dataset in large blocks instead of one allocation per row: loading
-// a million rows then costs a few hundred allocations, and large blocks are asked to be backed by huge
-// pages, which saves most of the page faults of a big load. Slots live until Clear().
-class TRowStore {
-public:
-    TRowStore();
-    ~TRowStore();
-    TRowStore(TRowStore &&o) noexcept;
-    TRowStore &operator=(TRowStore &&o) noexcept;
-    TRowStore(const TRowStore &) = delete;
-    TRowStore &operator=(const TRowStore &) = delete;
-
-    TRowValues Allocate(int count); // `count` null values
-    // A bulk load (rows fetched one after another) maps the pages of its large blocks ahead of the rows;
-    // EndBulk stops that.
-    void BeginBulk() { m_bulk = true; }
-    void EndBulk();
-    void Clear();
-
-private:
-    struct Block {
-        QVariant *cells = nullptr;
-        size_t capacity = 0; // in values
-        size_t used = 0;     // values constructed
-    };
-    struct Prefault;
-    void StartPrefault(const Block &b);
-    std::vector<Block> m_blocks;
-    size_t m_nextBytes = 0;
-    bool m_bulk = false;
-    std::unique_ptr<Prefault> m_prefault; // of the last block, while it is large and being filled
-};
-
 struct TClientDataSet::Impl {
     struct Row {
-        TRowValues values;
         TUpdateStatus status = TUpdateStatus::usUnmodified;
         bool alive = true; // false once dropped (inserted then deleted, merged delete)
     };
@@ -118,7 +39,7 @@ struct TClientDataSet::Impl {
     mutable qsizetype cacheCount = -1;
     std::vector<int> fixedFields;
 
-    TRowStore store;        // the values of `rows`
+    TColumnStore store;     // the values of `rows`, by row index
     TLargeVector<Row> rows; // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
@@ -182,24 +103,33 @@ struct TClientDataSet::Impl {
     bool Editing() const { return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert; }
     int RowIndex(int rowId) const;
     int RowId(int rowIndex) const { return idBase + rowIndex + 1; }
-    TRowSpan Original(int rowIndex) const {
+    TRowRef Original(int rowIndex) const {
         const auto it = origs.constFind(rowIndex);
-        return it != origs.constEnd() ? RowSpan(it.value()) : rows[size_t(rowIndex)].values.Span();
+        return it != origs.constEnd() ? TRowRef(it.value()) : store.Row(rowIndex);
     }
-    // A row of `count` values from `store`, holding `values`.
-    static Row MakeRow(TRowStore &from, int count, QVector<QVariant> &&values, TUpdateStatus status) {
+    // A new row of the store holding `values` (sized to the store's columns); its index.
+    static int AddRow(TColumnStore &to, TLargeVector<Row> &rows, QVector<QVariant> &&values,
+                      TUpdateStatus status) {
+        const int ri = to.AddRow();
+        to.Assign(ri, std::move(values));
         Row r;
-        r.values = from.Allocate(count);
-        r.values.Assign(std::move(values));
         r.status = status;
-        return r;
+        rows.push_back(r);
+        return ri;
     }
-    // A new row of this dataset holding `values`, sized to the fields.
-    Row NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified) {
-        return MakeRow(store, int(defs.size()), std::move(values), status);
+    int NewRow(QVector<QVariant> &&values, TUpdateStatus status = TUpdateStatus::usUnmodified) {
+        return AddRow(store, rows, std::move(values), status);
     }
     int CurrentRow() const { return view.empty() ? -1 : view[size_t(cur)]; }
-    const QVariant &Value(int field) const;
+    QVariant Value(int field) const;
+    // The stored row whose values the fields read (the probe or the current row), -1 while editing.
+    int ReadRow() const {
+        if (probe >= 0)
+            return probe;
+        if (Editing() || !active || view.empty())
+            return -1;
+        return view[size_t(cur)];
+    }
     int FieldIndex(const QString &name) const;
     int FieldIndexOrFail(const QString &name) const;
 

@@ -126,10 +126,10 @@ int Impl::FindInView(const QString &keyFields, const QVariantList &values, TLoca
     const bool ci = options & loCaseInsensitive;
     const bool partial = options & loPartialKey;
     for (size_t pos = 0; pos < view.size(); ++pos) {
-        const auto &row = rows[size_t(view[pos])].values;
+        const int ri = view[pos];
         bool all = true;
         for (const KeyMatch &k : keys) {
-            const QVariant &v = row.at(k.field);
+            const QVariant v = store.Get(ri, k.field);
             if (TDataValue::IsNull(k.value)) {
                 all = TDataValue::IsNull(v);
             } else if (TDataValue::IsNull(v)) {
@@ -175,12 +175,12 @@ QVariant TClientDataSet::Lookup(const QString &keyFields, const QVariantList &va
     if (pos < 0)
         return QVariant();
     const QStringList names = splitNames(resultFields);
-    const auto &row = d->rows[size_t(d->view[size_t(pos)])].values;
+    const int ri = d->view[size_t(pos)];
     if (names.size() == 1)
-        return row.value(d->FieldIndexOrFail(names.first()));
+        return d->store.Get(ri, d->FieldIndexOrFail(names.first()));
     QVariantList list;
     for (const QString &n : names)
-        list << row.value(d->FieldIndexOrFail(n));
+        list << d->store.Get(ri, d->FieldIndexOrFail(n));
     return list;
 }
 

@@ -105,7 +105,8 @@ QString valueText(const TFieldDef &f, const QVariant &v) {
     }
 }
 
-void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> &rows, int index) {
+void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> &rows, const TColumnStore &store,
+                int index) {
     QString type, subtype;
     int width = 0, decimals = -1;
     switch (f.DataType) {
@@ -118,9 +119,9 @@ void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> 
         width = f.Size;
         if (width <= 0) {
             width = 1;
-            for (const Impl::Row &r : rows)
-                if (r.alive)
-                    width = qMax<int>(width, int(r.values.value(index).toString().size()));
+            for (size_t ri = 0; ri < rows.size(); ++ri)
+                if (rows[ri].alive)
+                    width = qMax<int>(width, int(store.Get(int(ri), index).toString().size()));
         }
         break;
     }
@@ -176,7 +177,7 @@ void writeField(QString &out, const TFieldDef &f, const TLargeVector<Impl::Row> 
     out += QLatin1String("/>");
 }
 
-void writeRow(QString &out, const QList<TFieldDef> &defs, TRowSpan values, int rowState) {
+void writeRow(QString &out, const QList<TFieldDef> &defs, TRowRef values, int rowState) {
     out += QLatin1String("<ROW");
     if (rowState != 0)
         out += QLatin1String(" RowState=\"") + QString::number(rowState) + QLatin1Char('"');
@@ -386,7 +387,7 @@ QByteArray TClientDataSet::SaveToXml() const {
     out += QLatin1String(
         "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
     for (int i = 0; i < d->defs.size(); ++i)
-        writeField(out, d->defs.at(i), d->rows, i);
+        writeField(out, d->defs.at(i), d->rows, d->store, i);
     out += QLatin1String("</FIELDS><PARAMS/></METADATA><ROWDATA>");
     for (int ri : d->order) {
         const Impl::Row &r = d->rows[size_t(ri)];
@@ -394,14 +395,14 @@ QByteArray TClientDataSet::SaveToXml() const {
             continue;
         switch (r.status) {
         case TUpdateStatus::usUnmodified:
-            writeRow(out, d->defs, r.values.Span(), 0);
+            writeRow(out, d->defs, d->store.Row(ri), 0);
             break;
         case TUpdateStatus::usInserted:
-            writeRow(out, d->defs, r.values.Span(), rsInserted);
+            writeRow(out, d->defs, d->store.Row(ri), rsInserted);
             break;
         case TUpdateStatus::usModified:
             writeRow(out, d->defs, d->Original(ri), rsOriginal);
-            writeRow(out, d->defs, r.values.Span(), rsModified);
+            writeRow(out, d->defs, d->store.Row(ri), rsModified);
             break;
         case TUpdateStatus::usDeleted:
             writeRow(out, d->defs, d->Original(ri), rsDeleted);
@@ -417,11 +418,19 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml) {
         badPacket(QStringLiteral("conteúdo vazio"));
     QXmlStreamReader r(decodePacket(xml));
     QList<PacketField> fields;
-    TRowStore store;
+    TColumnStore store;
     TLargeVector<Impl::Row> rows;
     QHash<int, QVector<QVariant>> origs;
+    bool storeReady = false;
     auto addRow = [&](QVector<QVariant> &&values, TUpdateStatus status) {
-        rows.push_back(Impl::MakeRow(store, int(fields.size()), std::move(values), status));
+        if (!storeReady) {
+            QList<TFieldDef> defs;
+            for (const PacketField &pf : fields)
+                defs << pf.def;
+            store.Reset(defs);
+            storeReady = true;
+        }
+        Impl::AddRow(store, rows, std::move(values), status);
     };
     bool sawRoot = false, sawFields = false;
     QVector<QVariant> original; // an RowState=1 row waiting for its modified row
@@ -518,7 +527,8 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml) {
     if (d->active)
         Close();
     BeginLoad(defs);
-    d->store = std::move(store);
+    if (storeReady)
+        d->store = std::move(store);
     d->rows = std::move(rows);
     d->origs = std::move(origs);
     EndLoad();

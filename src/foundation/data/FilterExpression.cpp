@@ -463,7 +463,7 @@ bool truthy(const QVariant &v) {
 }
 
 struct Evaluator {
-    std::span<const QVariant> row;
+    TRowRef row;
     TFilterOptions opts;
 
     bool fixed(const Node &n) const {
@@ -712,7 +712,7 @@ void TFilterExpression::Bind(const QList<TFieldDef> &fields) {
     m_bound = true;
 }
 
-bool TFilterExpression::Matches(std::span<const QVariant> row, TFilterOptions options) const {
+bool TFilterExpression::Matches(TRowRef row, TFilterOptions options) const {
     if (!m_root)
         return true;
     return truthy(Evaluator{row, options}.eval(*m_root));

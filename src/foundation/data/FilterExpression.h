@@ -6,6 +6,7 @@
 //   field names bare, in [brackets] or in "double quotes".
 // A text literal ending in '*' on the right of = or <> compares as a prefix unless foNoPartialCompare.
 #include "foundation/data/ClientDataSet.h"
+#include "foundation/data/ColumnStore.h"
 
 #include <memory>
 #include <span>
@@ -24,7 +25,7 @@ public:
     void Bind(const QList<TFieldDef> &fields);
     bool Bound() const { return m_bound; }
     // True when the row (values in field order) passes. NULL compared with anything fails.
-    bool Matches(std::span<const QVariant> row, TFilterOptions options) const;
+    bool Matches(TRowRef row, TFilterOptions options) const;
 
     struct Node;
 

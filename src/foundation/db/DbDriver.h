@@ -2,6 +2,7 @@
 // The two database back ends behind every connection: SOCI's Firebird back end and Qt SQL's QIBASE
 // driver. Both speak positional parameters; named ":NAME" parameters are resolved above them.
 #include "foundation/data/ClientDataSet.h"
+#include "foundation/data/ColumnStore.h"
 
 #include <QString>
 #include <QVariant>
@@ -61,9 +62,9 @@ public:
     virtual const QList<TDbColumn> &Columns() const = 0;
     // Advances to the next row; false at the end.
     virtual bool Next() = 0;
-    // Values of the current row converted to the field types of Columns(), built over the
-    // Columns().size() null values starting at `out` (see PutCell).
-    virtual void ReadInto(QVariant *out) = 0;
+    // Values of the current row converted to the field types of Columns(), handed to `out` value by
+    // value (a null value is not handed: the cell stays null).
+    virtual void ReadInto(TCellWriter &out) = 0;
     // The same into a list of exactly the column count.
     void ReadRow(QVector<QVariant> &out) {
         const qsizetype n = Columns().size();
@@ -71,26 +72,17 @@ public:
         out.clear();
         out.reserve(n);
         out.resize(n);
-        ReadInto(out.data());
+        TCellWriter w(out.data());
+        ReadInto(w);
     }
 };
-
-// Builds a fetched value over one of the null cells ReadInto is given. A null value owns nothing and its
-// destruction does nothing, so the cell is built in place: a large load then skips a temporary, a move
-// and two destructions per value.
-template <class T> inline void PutCell(QVariant &cell, T &&value) {
-    if constexpr (std::is_same_v<std::decay_t<T>, Currency>)
-        new (&cell) QVariant(QMetaType::fromType<Currency>(), &value);
-    else
-        new (&cell) QVariant(std::forward<T>(value));
-}
 
 // The cursor of a statement that returns no rows.
 class TEmptyDbCursor : public IDbCursor {
 public:
     const QList<TDbColumn> &Columns() const override { return m_cols; }
     bool Next() override { return false; }
-    void ReadInto(QVariant *) override {}
+    void ReadInto(TCellWriter &) override {}
 
 private:
     QList<TDbColumn> m_cols;

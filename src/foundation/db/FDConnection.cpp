@@ -378,8 +378,11 @@ int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
 
 int TFDConnection::ForEachRowInto(const QString &sql, const QVariantMap &params,
                                   const std::function<void(const QList<TDbColumn> &)> &columns,
-                                  const std::function<QVariant *()> &cells) {
-    return RunQuery(sql, params, columns, [&](IDbCursor &cur) { cur.ReadInto(cells()); });
+                                  const std::function<TCellWriter()> &cells) {
+    return RunQuery(sql, params, columns, [&](IDbCursor &cur) {
+        TCellWriter w = cells();
+        cur.ReadInto(w);
+    });
 }
 
 int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,

@@ -71,7 +71,7 @@ public:
     // The same, each row's values written in place where `cells` says (a run of the column count).
     int ForEachRowInto(const QString &sql, const QVariantMap &params,
                        const std::function<void(const QList<TDbColumn> &)> &columns,
-                       const std::function<QVariant *()> &cells);
+                       const std::function<TCellWriter()> &cells);
     // First column of the first row (null when no row).
     QVariant ExecSQLScalar(const QString &sql, const QVariantMap &params = {});
 

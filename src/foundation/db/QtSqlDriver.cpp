@@ -130,7 +130,7 @@ public:
             throw toDbError(m_q.lastError(), m_sql);
         return false;
     }
-    void ReadInto(QVariant *out) override {
+    void ReadInto(TCellWriter &out) override {
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             QVariant v = m_q.value(i);
@@ -140,27 +140,37 @@ public:
             case TFieldType::ftCurrency: {
                 // High-precision policy gives the exact decimal text of NUMERIC columns.
                 const auto c = Currency::Parse(v.toString());
-                PutCell(out[i], c ? *c : Currency::FromDouble(v.toDouble()));
+                out.Money(i, c ? *c : Currency::FromDouble(v.toDouble()));
                 break;
             }
             case TFieldType::ftFixedChar:
-                PutCell(out[i], m_pools[size_t(i)].Share(TDataValue::TrimFixedChar(v.toString())));
+                out.Text(i, m_pools[size_t(i)].Share(TDataValue::TrimFixedChar(v.toString())));
                 break;
             case TFieldType::ftString:
                 if (v.typeId() == QMetaType::QString)
-                    PutCell(out[i], m_pools[size_t(i)].Share(v.toString()));
+                    out.Text(i, m_pools[size_t(i)].Share(v.toString()));
                 else
-                    PutCell(out[i], std::move(v));
+                    out.Variant(i, std::move(v));
                 break;
             case TFieldType::ftMemo:
-                PutCell(out[i], v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray())
-                                                                    : v.toString());
+                out.Text(i, v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString());
                 break;
             case TFieldType::ftBlob:
-                PutCell(out[i], v.toByteArray());
+                out.Variant(i, QVariant(v.toByteArray()));
+                break;
+            case TFieldType::ftTimeStamp:
+                if (v.typeId() == QMetaType::QDateTime) {
+                    // the driver builds its date-times from the column's wall-clock date and time
+                    const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
+                    if (dt.isValid() && dt.timeSpec() == Qt::LocalTime) {
+                        out.TimeStamp(i, dt.date(), dt.time());
+                        break;
+                    }
+                }
+                out.Variant(i, std::move(v));
                 break;
             default:
-                PutCell(out[i], std::move(v));
+                out.Variant(i, std::move(v));
                 break;
             }
         }

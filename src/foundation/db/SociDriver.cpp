@@ -418,7 +418,7 @@ public:
         }
     }
 
-    void ReadInto(QVariant *out) override {
+    void ReadInto(TCellWriter &out) override {
         const int n = m_cols.size();
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
@@ -436,7 +436,7 @@ public:
                     raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
                 else
                     raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                PutCell(out[i], Currency::FromScaled(raw, d.Scale));
+                out.Money(i, Currency::FromScaled(raw, d.Scale));
                 break;
             }
             case TFieldType::ftBlob:
@@ -448,24 +448,23 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    PutCell(out[i], QString::fromUtf8(bytes));
+                    out.Text(i, QString::fromUtf8(bytes));
                 else
-                    PutCell(out[i], bytes);
+                    out.Variant(i, QVariant(std::move(bytes)));
                 break;
             }
             case TFieldType::ftBoolean:
-                PutCell(out[i],
-                        m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
+                out.Boolean(i, m_raw ? *reinterpret_cast<const FB_BOOLEAN *>(v.sqldata) != 0 : m_ints[slot] != 0);
                 break;
             case TFieldType::ftSmallint:
             case TFieldType::ftInteger:
-                PutCell(out[i], m_raw ? int(rawInteger(v)) : m_ints[slot]);
+                out.Int(i, m_raw ? int(rawInteger(v)) : m_ints[slot]);
                 break;
             case TFieldType::ftLargeint:
-                PutCell(out[i], m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
+                out.Int64(i, m_raw ? qlonglong(rawInteger(v)) : qlonglong(m_longs[slot]));
                 break;
             case TFieldType::ftFloat:
-                PutCell(out[i], m_raw ? rawFloat(v) : m_doubles[slot]);
+                out.Double(i, m_raw ? rawFloat(v) : m_doubles[slot]);
                 break;
             case TFieldType::ftDate:
             case TFieldType::ftTime:
@@ -492,28 +491,27 @@ public:
                     time = QTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
                 }
                 if (d.DataType == TFieldType::ftDate)
-                    PutCell(out[i], date);
+                    out.Date(i, date);
                 else if (d.DataType == TFieldType::ftTime)
-                    PutCell(out[i], time);
+                    out.Time(i, time);
                 else
-                    PutCell(out[i], QDateTime(date, time));
+                    out.TimeStamp(i, date, time);
                 break;
             }
             case TFieldType::ftFixedChar: {
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 const qsizetype e = TDataValue::FixedCharLength(
                     raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
-                PutCell(out[i], m_pools[size_t(slot)].Get(raw, e));
+                out.Text(i, m_pools[size_t(slot)].Get(raw, e));
                 break;
             }
             default:
                 if (m_raw) {
                     // VARCHAR: a two-byte length, then the bytes
                     const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
-                    PutCell(out[i], m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
+                    out.Text(i, m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
                 } else {
-                    PutCell(out[i], m_pools[size_t(slot)].Get(m_strings[slot].data(),
-                                                              qsizetype(m_strings[slot].size())));
+                    out.Text(i, m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
                 }
                 break;
             }

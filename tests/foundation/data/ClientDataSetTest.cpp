@@ -1,5 +1,7 @@
 #include "DataSetTestUtil.h"
 
+#include "foundation/data/ColumnStore.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -789,12 +791,12 @@ TEST(BulkLoad, ChangesAfterALargeLoadKeepEveryOtherRowIntact) {
 // k.
 void FillCells(TClientDataSet &ds, int rows, int from = 0) {
     for (int i = from; i < from + rows; ++i) {
-        QVariant *c = ds.AppendLoadedCells();
-        c[0] = i;
-        c[1] = QStringLiteral("N%1").arg(i);
-        c[2] = QVariant::fromValue(Currency::FromScaled(i, 2));
+        TCellWriter c = ds.AppendLoadedCells();
+        c.Int(0, i);
+        c.Text(1, QStringLiteral("N%1").arg(i));
+        c.Money(2, Currency::FromScaled(i, 2));
         for (int k = 3; k < 8; ++k)
-            c[k] = i + k;
+            c.Int(k, i + k);
     }
 }
 
@@ -807,9 +809,9 @@ QList<TFieldDef> EightFields() {
 }
 
 TEST(BulkLoad, ALoadOverManyLargeBlocksKeepsEveryValue) {
-    // Two million values: the store's blocks grow to their largest size, whose pages are mapped ahead of
-    // the rows while they are written. The rows must read back exactly, also after a second load into
-    // the same dataset, and a load abandoned half-way (no EndLoad) must let the dataset go.
+    // Two million values: the store's columns grow through many reallocations of huge-page blocks. The
+    // rows must read back exactly, also after a second load into the same dataset, and a load abandoned
+    // half-way (no EndLoad) must let the dataset go.
     const int n = 250000;
     TClientDataSet ds;
     for (int load = 0; load < 2; ++load) {

@@ -1,0 +1,374 @@
+// Column storage of the dataset's row values.
+#include "foundation/data/ColumnStore.h"
+
+#include <bit>
+#include <limits>
+#include <new>
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t kHugePage = 2 * 1024 * 1024;
+constexpr qint64 kMsPerDay = 86400000;
+// Instants are kept as milliseconds from the start of Julian day 0; later days than this would overflow.
+constexpr qint64 kLastPackedDay = std::numeric_limits<qint64>::max() / kMsPerDay - 1;
+
+template <typename T> int cmp3(const T &a, const T &b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+void *AllocateLargeBlock(size_t &bytes) {
+    void *mem = nullptr;
+    if (bytes >= kHugePage) {
+        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        mem = std::aligned_alloc(kHugePage, bytes);
+        if (mem)
+            (void)madvise(mem, bytes, MADV_HUGEPAGE); // advice only: without it the block still works
+    } else {
+        mem = std::malloc(bytes ? bytes : 1);
+    }
+    if (!mem)
+        throw std::bad_alloc();
+    return mem;
+}
+
+TColumnStore::TKind TColumnStore::KindOfField(TFieldType t) {
+    switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+        return TKind::Int32;
+    case TFieldType::ftLargeint:
+        return TKind::Int64;
+    case TFieldType::ftFloat:
+        return TKind::Double;
+    case TFieldType::ftCurrency:
+        return TKind::Money;
+    case TFieldType::ftBoolean:
+        return TKind::Boolean;
+    case TFieldType::ftDate:
+        return TKind::Date;
+    case TFieldType::ftTime:
+        return TKind::Time;
+    case TFieldType::ftTimeStamp:
+        return TKind::TimeStamp;
+    case TFieldType::ftString:
+    case TFieldType::ftFixedChar:
+    case TFieldType::ftMemo:
+        return TKind::Text;
+    case TFieldType::ftBlob:
+    case TFieldType::ftUnknown:
+        break;
+    }
+    return TKind::Other;
+}
+
+void TColumnStore::Reset(const QList<TFieldDef> &defs) {
+    m_cols.clear();
+    m_cols.resize(size_t(defs.size()));
+    for (qsizetype i = 0; i < defs.size(); ++i)
+        m_cols[size_t(i)].kind = KindOfField(defs.at(i).DataType);
+    m_rows = 0;
+}
+
+int TColumnStore::AddRow() {
+    for (Column &c : m_cols) {
+        c.state.push_back(kNull);
+        switch (c.kind) {
+        case TKind::Text:
+            c.text.emplace_back();
+            break;
+        case TKind::Other:
+            c.other.emplace_back();
+            break;
+        default:
+            if (UsesI32(c.kind))
+                c.i32.push_back(0);
+            else
+                c.i64.push_back(0);
+            break;
+        }
+    }
+    return m_rows++;
+}
+
+bool TColumnStore::Pack(TKind k, const QVariant &v, qint64 &out) {
+    if (v.isNull())
+        return false; // a typed null reads back as given
+    switch (k) {
+    case TKind::Int32:
+        if (v.typeId() != QMetaType::Int)
+            return false;
+        out = *static_cast<const int *>(v.constData());
+        return true;
+    case TKind::Int64:
+        if (v.typeId() != QMetaType::LongLong)
+            return false;
+        out = *static_cast<const qlonglong *>(v.constData());
+        return true;
+    case TKind::Double:
+        if (v.typeId() != QMetaType::Double)
+            return false;
+        out = std::bit_cast<qint64>(*static_cast<const double *>(v.constData()));
+        return true;
+    case TKind::Money:
+        if (v.userType() != qMetaTypeId<Currency>())
+            return false;
+        out = static_cast<const Currency *>(v.constData())->Raw();
+        return true;
+    case TKind::Boolean:
+        if (v.typeId() != QMetaType::Bool)
+            return false;
+        out = *static_cast<const bool *>(v.constData()) ? 1 : 0;
+        return true;
+    case TKind::Date:
+        if (v.typeId() != QMetaType::QDate)
+            return false;
+        out = static_cast<const QDate *>(v.constData())->toJulianDay();
+        return true;
+    case TKind::Time: {
+        if (v.typeId() != QMetaType::QTime)
+            return false;
+        const QTime &t = *static_cast<const QTime *>(v.constData());
+        if (!t.isValid())
+            return false;
+        out = t.msecsSinceStartOfDay();
+        return true;
+    }
+    case TKind::TimeStamp: {
+        if (v.typeId() != QMetaType::QDateTime)
+            return false;
+        const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
+        if (!dt.isValid() || dt.timeSpec() != Qt::LocalTime)
+            return false;
+        const qint64 day = dt.date().toJulianDay();
+        if (day < 0 || day > kLastPackedDay)
+            return false;
+        out = day * kMsPerDay + dt.time().msecsSinceStartOfDay();
+        // a wall time given twice in a day (the hour a clock is set back) keeps its own instant
+        return Unpack(k, out).toDateTime() == dt;
+    }
+    case TKind::Text:
+    case TKind::Other:
+        break;
+    }
+    return false;
+}
+
+QVariant TColumnStore::Unpack(TKind k, qint64 raw) {
+    switch (k) {
+    case TKind::Int32:
+        return QVariant(int(raw));
+    case TKind::Int64:
+        return QVariant(qlonglong(raw));
+    case TKind::Double:
+        return QVariant(std::bit_cast<double>(raw));
+    case TKind::Money: {
+        const Currency c = Currency::FromRaw(raw);
+        return QVariant(QMetaType::fromType<Currency>(), &c);
+    }
+    case TKind::Boolean:
+        return QVariant(raw != 0);
+    case TKind::Date:
+        return QVariant(QDate::fromJulianDay(raw));
+    case TKind::Time:
+        return QVariant(QTime::fromMSecsSinceStartOfDay(int(raw)));
+    case TKind::TimeStamp:
+        return QVariant(QDateTime(QDate::fromJulianDay(raw / kMsPerDay),
+                                  QTime::fromMSecsSinceStartOfDay(int(raw % kMsPerDay))));
+    case TKind::Text:
+    case TKind::Other:
+        break;
+    }
+    return QVariant();
+}
+
+QVariant TColumnStore::Get(int row, int col) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return QVariant();
+    const Column &c = m_cols[size_t(col)];
+    switch (c.state[size_t(row)]) {
+    case kNull:
+        return QVariant();
+    case kOdd:
+        return c.odd.value(row);
+    default:
+        break;
+    }
+    switch (c.kind) {
+    case TKind::Text:
+        return QVariant(c.text[size_t(row)]);
+    case TKind::Other:
+        return c.other[size_t(row)];
+    default:
+        return Unpack(c.kind, RawOf(c, row));
+    }
+}
+
+void TColumnStore::Set(int row, int col, QVariant v) {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return;
+    Column &c = m_cols[size_t(col)];
+    quint8 &state = c.state[size_t(row)];
+    if (state == kOdd)
+        c.odd.remove(row);
+    // what the typed arrays held is released
+    if (c.kind == TKind::Text)
+        c.text[size_t(row)] = QString();
+    else if (c.kind == TKind::Other)
+        c.other[size_t(row)] = QVariant();
+    if (!v.isValid()) {
+        state = kNull;
+        return;
+    }
+    if (c.kind == TKind::Text) {
+        if (v.typeId() == QMetaType::QString && !v.isNull()) {
+            c.text[size_t(row)] = std::move(*static_cast<QString *>(v.data()));
+            state = kValue;
+            return;
+        }
+    } else if (c.kind == TKind::Other) {
+        c.other[size_t(row)] = std::move(v);
+        state = kValue;
+        return;
+    } else {
+        qint64 raw = 0;
+        if (Pack(c.kind, v, raw)) {
+            if (UsesI32(c.kind))
+                c.i32[size_t(row)] = qint32(raw);
+            else
+                c.i64[size_t(row)] = raw;
+            state = kValue;
+            return;
+        }
+    }
+    c.odd.insert(row, std::move(v));
+    state = kOdd;
+}
+
+void TColumnStore::Assign(int row, QVector<QVariant> &&values) {
+    const int n = int(m_cols.size());
+    const int have = int(qMin<qsizetype>(values.size(), n));
+    for (int i = 0; i < have; ++i)
+        Set(row, i, std::move(values[i]));
+    for (int i = have; i < n; ++i)
+        Set(row, i, QVariant());
+}
+
+void TColumnStore::ResetRow(int row) {
+    for (int i = 0; i < int(m_cols.size()); ++i)
+        Set(row, i, QVariant());
+}
+
+QVector<QVariant> TColumnStore::ToVector(int row) const {
+    QVector<QVariant> out;
+    out.reserve(qsizetype(m_cols.size()));
+    for (int i = 0; i < int(m_cols.size()); ++i)
+        out << Get(row, i);
+    return out;
+}
+
+int TColumnStore::Compare(int a, int b, int col, const TDataValue::CompareOptions &o) const {
+    if (col < 0 || col >= int(m_cols.size()))
+        return 0;
+    const Column &c = m_cols[size_t(col)];
+    const quint8 sa = c.state[size_t(a)], sb = c.state[size_t(b)];
+    if (sa == kOdd || sb == kOdd)
+        return TDataValue::Compare(Get(a, col), Get(b, col), o);
+    if (sa == kNull || sb == kNull)
+        return sa == sb ? 0 : (sa == kNull ? -1 : 1); // NULL first
+    switch (c.kind) {
+    case TKind::Double:
+        return cmp3(std::bit_cast<double>(c.i64[size_t(a)]), std::bit_cast<double>(c.i64[size_t(b)]));
+    case TKind::Text: {
+        const Qt::CaseSensitivity cs = o.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const QString &x = c.text[size_t(a)], &y = c.text[size_t(b)];
+        if (o.trimRight)
+            return cmp3(QStringView(x)
+                            .left(TDataValue::FixedCharLength(x.constData(), x.size()))
+                            .compare(QStringView(y).left(TDataValue::FixedCharLength(y.constData(), y.size())), cs),
+                        0);
+        return cmp3(QString::compare(x, y, cs), 0);
+    }
+    case TKind::Other:
+        return TDataValue::Compare(c.other[size_t(a)], c.other[size_t(b)], o);
+    default:
+        // integers, amounts, days, times of the day and wall-clock instants order as their numbers
+        return cmp3(RawOf(c, a), RawOf(c, b));
+    }
+}
+
+bool TColumnStore::ReadInt(int row, int col, int &out) const {
+    const Column &c = m_cols[size_t(col)];
+    if (c.kind != TKind::Int32 || c.state[size_t(row)] != kValue)
+        return false;
+    out = c.i32[size_t(row)];
+    return true;
+}
+
+bool TColumnStore::ReadMoney(int row, int col, Currency &out) const {
+    const Column &c = m_cols[size_t(col)];
+    if (c.kind != TKind::Money || c.state[size_t(row)] != kValue)
+        return false;
+    out = Currency::FromRaw(c.i64[size_t(row)]);
+    return true;
+}
+
+bool TColumnStore::ReadText(int row, int col, QString &out) const {
+    const Column &c = m_cols[size_t(col)];
+    if (c.kind != TKind::Text || c.state[size_t(row)] != kValue)
+        return false;
+    out = c.text[size_t(row)];
+    return true;
+}
+
+void TColumnStore::PutNumber(int row, int col, TKind expected, qint64 raw) {
+    Column &c = m_cols[size_t(col)];
+    if (c.kind != expected) {
+        Set(row, col, Unpack(expected, raw));
+        return;
+    }
+    if (UsesI32(c.kind))
+        c.i32[size_t(row)] = qint32(raw);
+    else
+        c.i64[size_t(row)] = raw;
+    c.state[size_t(row)] = kValue;
+}
+
+void TColumnStore::PutDouble(int row, int col, double v) {
+    PutNumber(row, col, TKind::Double, std::bit_cast<qint64>(v));
+}
+
+void TColumnStore::PutDate(int row, int col, QDate v) {
+    if (m_cols[size_t(col)].kind != TKind::Date)
+        Set(row, col, QVariant(v));
+    else
+        PutNumber(row, col, TKind::Date, v.toJulianDay());
+}
+
+void TColumnStore::PutTime(int row, int col, QTime v) {
+    if (m_cols[size_t(col)].kind != TKind::Time || !v.isValid())
+        Set(row, col, QVariant(v));
+    else
+        PutNumber(row, col, TKind::Time, v.msecsSinceStartOfDay());
+}
+
+void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t) {
+    const qint64 day = d.toJulianDay();
+    if (m_cols[size_t(col)].kind != TKind::TimeStamp || !d.isValid() || !t.isValid() || day < 0 ||
+        day > kLastPackedDay)
+        Set(row, col, QVariant(QDateTime(d, t)));
+    else
+        PutNumber(row, col, TKind::TimeStamp, day * kMsPerDay + t.msecsSinceStartOfDay());
+}
+
+void TColumnStore::PutText(int row, int col, QString &&v) {
+    Column &c = m_cols[size_t(col)];
+    if (c.kind != TKind::Text || v.isNull()) {
+        Set(row, col, QVariant(std::move(v)));
+        return;
+    }
+    c.text[size_t(row)] = std::move(v);
+    c.state[size_t(row)] = kValue;
+}
