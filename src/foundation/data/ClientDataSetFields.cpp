@@ -50,6 +50,9 @@ QVariant TField::OldValue() const {
 }
 
 QString TField::AsString() const {
+    QString text;
+    if (m_ds->d->store.ReadText(m_ds->d->ReadRow(), m_index, text))
+        return text;
     const QVariant &v = m_ds->d->Value(m_index);
     if (v.typeId() == QMetaType::QString)
         return v.toString();
@@ -71,6 +74,9 @@ QVariant readAs(const TField &f, const QVariant &v, TFieldType target) {
 } // namespace
 
 int TField::AsInteger() const {
+    int n = 0;
+    if (m_ds->d->store.ReadInt(m_ds->d->ReadRow(), m_index, n))
+        return n;
     const QVariant &v = m_ds->d->Value(m_index);
     if (v.typeId() == QMetaType::Int)
         return v.toInt();
@@ -94,6 +100,9 @@ double TField::AsFloat() const {
 }
 
 Currency TField::AsCurrency() const {
+    Currency c;
+    if (m_ds->d->store.ReadMoney(m_ds->d->ReadRow(), m_index, c))
+        return c;
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return Currency();

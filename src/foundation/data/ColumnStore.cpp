@@ -300,6 +300,8 @@ int TColumnStore::Compare(int a, int b, int col, const TDataValue::CompareOption
 }
 
 bool TColumnStore::ReadInt(int row, int col, int &out) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return false;
     const Column &c = m_cols[size_t(col)];
     if (c.kind != TKind::Int32 || c.state[size_t(row)] != kValue)
         return false;
@@ -308,6 +310,8 @@ bool TColumnStore::ReadInt(int row, int col, int &out) const {
 }
 
 bool TColumnStore::ReadMoney(int row, int col, Currency &out) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return false;
     const Column &c = m_cols[size_t(col)];
     if (c.kind != TKind::Money || c.state[size_t(row)] != kValue)
         return false;
@@ -316,6 +320,8 @@ bool TColumnStore::ReadMoney(int row, int col, Currency &out) const {
 }
 
 bool TColumnStore::ReadText(int row, int col, QString &out) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return false;
     const Column &c = m_cols[size_t(col)];
     if (c.kind != TKind::Text || c.state[size_t(row)] != kValue)
         return false;
