@@ -1,7 +1,9 @@
 // Column storage of the dataset's row values.
 #include "foundation/data/ColumnStore.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <sys/mman.h>
@@ -64,31 +66,73 @@ TColumnStore::TKind TColumnStore::KindOfField(TFieldType t) {
     return TKind::Other;
 }
 
+void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
+    constexpr size_t kMapFrom = 1024 * 1024;
+    size_t grown = std::max({need, bytes + bytes / 2, size_t(64)});
+    if (grown < kMapFrom) {
+        void *q = std::realloc(p, grown); // relocatable elements move as bytes
+        if (!q)
+            throw std::bad_alloc();
+        std::memset(static_cast<char *>(q) + bytes, 0, grown - bytes);
+        bytes = grown;
+        return q;
+    }
+    grown = (grown + kHugePage - 1) / kHugePage * kHugePage;
+    void *q = MAP_FAILED;
+    if (mapped)
+        q = mremap(p, bytes, grown, MREMAP_MAYMOVE);
+    else
+        q = mmap(nullptr, grown, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (q == MAP_FAILED)
+        throw std::bad_alloc();
+    (void)madvise(q, grown, MADV_HUGEPAGE); // advice only: without it the block still works
+    if (!mapped && p) {
+        std::memcpy(q, p, bytes); // a fresh mapping reads as zero past the old bytes
+        std::free(p);
+    }
+    mapped = true;
+    bytes = grown;
+    return q;
+}
+
+void FreeColumnBlock(void *p, size_t bytes, bool mapped) {
+    if (mapped)
+        munmap(p, bytes);
+    else
+        std::free(p);
+}
+
 void TColumnStore::Reset(const QList<TFieldDef> &defs) {
     m_cols.clear();
     m_cols.resize(size_t(defs.size()));
     for (qsizetype i = 0; i < defs.size(); ++i)
         m_cols[size_t(i)].kind = KindOfField(defs.at(i).DataType);
     m_rows = 0;
+    m_capacity = 0;
 }
 
 int TColumnStore::AddRow() {
-    for (Column &c : m_cols) {
-        c.state.push_back(kNull);
-        switch (c.kind) {
-        case TKind::Text:
-            c.text.emplace_back();
-            break;
-        case TKind::Other:
-            c.other.emplace_back();
-            break;
-        default:
-            if (UsesI32(c.kind))
-                c.i32.push_back(0);
-            else
-                c.i64.push_back(0);
-            break;
+    if (m_rows == m_capacity) {
+        // every column's arrays grow by half at a time; the new rows are null
+        const int next = std::max(16, m_capacity + m_capacity / 2);
+        for (Column &c : m_cols) {
+            c.state.Resize(size_t(next));
+            switch (c.kind) {
+            case TKind::Text:
+                c.text.Resize(size_t(next));
+                break;
+            case TKind::Other:
+                c.other.Resize(size_t(next));
+                break;
+            default:
+                if (UsesI32(c.kind))
+                    c.i32.Resize(size_t(next));
+                else
+                    c.i64.Resize(size_t(next));
+                break;
+            }
         }
+        m_capacity = next;
     }
     return m_rows++;
 }

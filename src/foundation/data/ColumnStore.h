@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 // Memory for the dataset's large arrays: blocks of 2 MiB or more are aligned to, and advised to be
@@ -28,6 +30,78 @@ template <class T> struct TLargeBlockAllocator {
     template <class U> bool operator==(const TLargeBlockAllocator<U> &) const { return true; }
 };
 template <class T> using TLargeVector = std::vector<T, TLargeBlockAllocator<T>>;
+
+// A column's array of one type that grows without copying once it is large: small arrays live on the
+// heap, large ones in their own mapping (asked to be backed by huge pages), which the kernel enlarges by
+// moving page tables, so a big load neither copies its values again and again nor clears pages it
+// already cleared. Elements are constructed as T() when the array grows. T must be relocatable.
+template <class T> class TColumnArray {
+    static_assert(QTypeInfo<T>::isRelocatable, "the array moves its elements as bytes");
+
+public:
+    TColumnArray() = default;
+    ~TColumnArray() { Release(); }
+    TColumnArray(TColumnArray &&o) noexcept { Steal(o); }
+    TColumnArray &operator=(TColumnArray &&o) noexcept {
+        if (this != &o) {
+            Release();
+            Steal(o);
+        }
+        return *this;
+    }
+    TColumnArray(const TColumnArray &) = delete;
+    TColumnArray &operator=(const TColumnArray &) = delete;
+
+    size_t size() const { return m_size; }
+    T &operator[](size_t i) { return m_p[i]; }
+    const T &operator[](size_t i) const { return m_p[i]; }
+    // Grows to n elements (never shrinks); the new ones are T().
+    void Resize(size_t n);
+
+private:
+    void Release();
+    void Steal(TColumnArray &o) {
+        m_p = o.m_p;
+        m_size = o.m_size;
+        m_bytes = o.m_bytes;
+        m_mapped = o.m_mapped;
+        o.m_p = nullptr;
+        o.m_size = o.m_bytes = 0;
+        o.m_mapped = false;
+    }
+    T *m_p = nullptr;
+    size_t m_size = 0;
+    size_t m_bytes = 0;   // allocated
+    bool m_mapped = false; // a mapping of its own rather than heap memory
+};
+
+// Memory of the column arrays (see TColumnArray): grows the block at `p` of `bytes` (0 for none) to at
+// least `need` bytes, keeping its contents; the block's bytes past the old size are zero. Throws
+// std::bad_alloc.
+void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped);
+void FreeColumnBlock(void *p, size_t bytes, bool mapped);
+
+template <class T> void TColumnArray<T>::Resize(size_t n) {
+    if (n <= m_size)
+        return;
+    if (n * sizeof(T) > m_bytes)
+        m_p = static_cast<T *>(GrowColumnBlock(m_p, m_bytes, n * sizeof(T), m_mapped));
+    if constexpr (!std::is_trivially_default_constructible_v<T>)
+        for (size_t i = m_size; i < n; ++i)
+            new (m_p + i) T();
+    m_size = n;
+}
+
+template <class T> void TColumnArray<T>::Release() {
+    if constexpr (!std::is_trivially_destructible_v<T>)
+        for (size_t i = 0; i < m_size; ++i)
+            m_p[i].~T();
+    if (m_p)
+        FreeColumnBlock(m_p, m_bytes, m_mapped);
+    m_p = nullptr;
+    m_size = m_bytes = 0;
+    m_mapped = false;
+}
 
 class TColumnStore;
 
@@ -88,17 +162,17 @@ public:
 
 private:
     enum class TKind : quint8 { Int32, Int64, Double, Money, Boolean, Date, Time, TimeStamp, Text, Other };
-    static constexpr quint8 kValue = 0; // in the column's typed array
-    static constexpr quint8 kNull = 1;
-    static constexpr quint8 kOdd = 2; // of another type, kept as given in `odd`
+    static constexpr quint8 kNull = 0; // what a grown array holds
+    static constexpr quint8 kValue = 1; // in the column's typed array
+    static constexpr quint8 kOdd = 2;   // of another type, kept as given in `odd`
 
     struct Column {
         TKind kind = TKind::Other;
-        TLargeVector<quint8> state;
-        TLargeVector<qint32> i32;  // Int32, Boolean, Time (ms of the day)
-        TLargeVector<qint64> i64;  // Int64, Double (bits), Money (raw), Date (Julian day), TimeStamp
-        TLargeVector<QString> text; // Text
-        TLargeVector<QVariant> other; // Other
+        TColumnArray<quint8> state;
+        TColumnArray<qint32> i32;    // Int32, Boolean, Time (ms of the day)
+        TColumnArray<qint64> i64;    // Int64, Double (bits), Money (raw), Date (Julian day), TimeStamp
+        TColumnArray<QString> text;  // Text
+        TColumnArray<QVariant> other; // Other
         QHash<int, QVariant> odd;
     };
     static TKind KindOfField(TFieldType t);
@@ -113,6 +187,7 @@ private:
 
     std::vector<Column> m_cols;
     int m_rows = 0;
+    int m_capacity = 0; // rows the columns' arrays hold (those past m_rows are null)
 };
 
 inline size_t TRowRef::size() const {
