@@ -2,7 +2,8 @@
 // platform loads into any GUI program named in QT_QPA_GENERIC_PLUGINS (with QT_PLUGIN_PATH pointing
 // here). It clicks as a user would, reads the boxes and dialogs that appear, answers them, and writes
 // what it saw, one line per observation, to the file named by ZUVGO_ROTEIRO_SAIDA. The program has
-// no hook of its own for it.
+// no hook of its own for it. ZUVGO_ROTEIRO_CENARIO=colare plays the court window's opening instead of
+// the main window's tour.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -47,6 +48,13 @@ QWidget *Principal() {
     return nullptr;
 }
 
+QWidget *Janela(const QString &nome) {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == nome)
+            return w;
+    return nullptr;
+}
+
 // A click delivered by the event loop, as a user's: a modal box it opens runs its own loop, in
 // which the script goes on.
 void Clica(QAbstractButton *b) {
@@ -69,7 +77,10 @@ public:
             "ZUVGO_ROTEIRO_BOTOES",
             QStringLiteral("BtnDivida,btn_apc,SpeedButton2,SpeedButton1,btnEntidades,BtnAcao"));
         m_botoes = botoes.split(u',', Qt::SkipEmptyParts);
-        Monta();
+        if (qEnvironmentVariable("ZUVGO_ROTEIRO_CENARIO") == QLatin1String("colare"))
+            MontaColare();
+        else
+            Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
         m_relogio.start(50);
         m_total.start();
@@ -170,28 +181,98 @@ private:
         return true;
     }
 
-    void Monta() {
+    TPasso PassoPrincipal() {
+        return {QStringLiteral("janela principal"),
+                [this] {
+                    QWidget *p = Principal();
+                    if (!p || !p->isVisible() || !p->findChild<QWidget *>(QStringLiteral("lblExercicioTopo")))
+                        return false;
+                    const QRect tela = p->screen()->availableGeometry();
+                    Registra(
+                        QStringLiteral("principal maximizada=%1 ocupa_a_tela=%2")
+                            .arg(int(p->isMaximized()))
+                            .arg(int(p->frameGeometry().size() == tela.size() || p->size() == tela.size())));
+                    Registra(QStringLiteral("medidas janela=%1x%2 minima=%3x%4 tela=%5x%6")
+                                 .arg(p->width())
+                                 .arg(p->height())
+                                 .arg(p->minimumSizeHint().width())
+                                 .arg(p->minimumSizeHint().height())
+                                 .arg(tela.width())
+                                 .arg(tela.height()));
+                    return true;
+                },
+                90000};
+    }
+
+    // "Sair", then "Sim": the program ends.
+    QList<TPasso> PassosSair() {
+        return {{QStringLiteral("Sair"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); }, 5000},
+                {QStringLiteral("Sim"),
+                 [this] {
+                     if (!Responde(QStringLiteral("pergunta"), QStringLiteral("Sim")))
+                         return false;
+                     Registra(QStringLiteral("sim"));
+                     return true;
+                 },
+                 5000}};
+    }
+
+    // A box while the court window opens is a failure of its start-up chain: told, and the end.
+    void SemCaixa() {
+        if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+            Registra(QStringLiteral("caixa titulo=%1 texto=%2").arg(caixa->windowTitle(), caixa->text()));
+            ::_exit(6);
+        }
+    }
+
+    // The court window opens, its start-up chain (certificate, representations, token) reaches the
+    // court without a box, and it stays open; then it is closed and the program ended.
+    void MontaColare() {
         m_passos = {
-            {QStringLiteral("janela principal"),
+            PassoPrincipal(),
+            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); }, 5000},
+            {QStringLiteral("representação escolhida"),
              [this] {
-                 QWidget *p = Principal();
-                 if (!p || !p->isVisible() || !p->findChild<QWidget *>(QStringLiteral("lblExercicioTopo")))
+                 SemCaixa();
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 auto *rep = colare ? colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 return colare && colare->isVisible() && rep && !rep->text().isEmpty();
+             },
+             30000},
+            {QStringLiteral("janela do Colare aberta"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 if (!colare || !colare->isVisible()) {
+                     Registra(QStringLiteral("colare fechou"));
+                     ::_exit(7);
+                 }
+                 // the token's fetch follows the choice; a failure would show a box and close
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 2000)
                      return false;
-                 const QRect tela = p->screen()->availableGeometry();
-                 Registra(
-                     QStringLiteral("principal maximizada=%1 ocupa_a_tela=%2")
-                         .arg(int(p->isMaximized()))
-                         .arg(int(p->frameGeometry().size() == tela.size() || p->size() == tela.size())));
-                 Registra(QStringLiteral("medidas janela=%1x%2 minima=%3x%4 tela=%5x%6")
-                              .arg(p->width())
-                              .arg(p->height())
-                              .arg(p->minimumSizeHint().width())
-                              .arg(p->minimumSizeHint().height())
-                              .arg(tela.width())
-                              .arg(tela.height()));
+                 m_pausa.invalidate();
+                 Registra(QStringLiteral("colare usuario=%1 representacao=%2")
+                              .arg(colare->findChild<QLabel *>(QStringLiteral("lblNomeUsuarioColare"))->text(),
+                                   colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao"))->text()));
+                 colare->close();
                  return true;
              },
-             90000},
+             5000},
+            {QStringLiteral("janela do Colare fechada"),
+             [] {
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 return !colare || !colare->isVisible();
+             },
+             5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    void Monta() {
+        m_passos = {
+            PassoPrincipal(),
             {QStringLiteral("funcionalidade indisponível"), [this] { return TentaIndisponivel(); }, 30000},
             {QStringLiteral("caixa fechada"), [] { return !Visivel<QMessageBox>(); }, 5000},
             {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
@@ -259,17 +340,8 @@ private:
                  return true;
              },
              5000},
-            {QStringLiteral("Sair de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); },
-             5000},
-            {QStringLiteral("Sim"),
-             [this] {
-                 if (!Responde(QStringLiteral("pergunta"), QStringLiteral("Sim")))
-                     return false;
-                 Registra(QStringLiteral("sim"));
-                 return true;
-             },
-             5000},
         };
+        m_passos += PassosSair();
     }
 
     QFile m_saida;
