@@ -22,7 +22,9 @@ TOpcoesPki Cliente() {
 class PkiDemoTest : public ::testing::Test {
 public:
     std::string Pasta() const { return dir.filePath(QStringLiteral("colare")).toStdString(); }
-    QString Arquivo(const char *nome) const { return dir.filePath(QStringLiteral("colare/") + QLatin1String(nome)); }
+    QString Arquivo(const char *nome) const {
+        return dir.filePath(QStringLiteral("colare/") + QLatin1String(nome));
+    }
     TPkiDemo Garantir(bool &criada) const { return TPkiDemo::Garantir(Pasta(), Cliente(), &criada); }
 
     QTemporaryDir dir;
@@ -54,11 +56,16 @@ TEST_F(PkiDemoTest, ASetThatNoLongerServesIsMadeAnewAsAWhole) {
         const char *caso;
         std::function<void(const PkiDemoTest &, const TPkiDemo &)> estragar;
     } casos[] = {
-        {"client certificate lost", [](const PkiDemoTest &t, const TPkiDemo &) { QFile::remove(t.Arquivo("cliente.pem")); }},
+        {"client certificate lost",
+         [](const PkiDemoTest &t, const TPkiDemo &) { QFile::remove(t.Arquivo("cliente.pem")); }},
         {"server key damaged",
-         [&](const PkiDemoTest &t, const TPkiDemo &) { gravar(t.Arquivo("servidor.key"), "-----BEGIN PRIVATE KEY-----\nxx\n"); }},
+         [&](const PkiDemoTest &t, const TPkiDemo &) {
+             gravar(t.Arquivo("servidor.key"), "-----BEGIN PRIVATE KEY-----\nxx\n");
+         }},
         {"client key of another pair",
-         [&](const PkiDemoTest &t, const TPkiDemo &p) { gravar(t.Arquivo("cliente.key"), p.Servidor.ChavePem); }},
+         [&](const PkiDemoTest &t, const TPkiDemo &p) {
+             gravar(t.Arquivo("cliente.key"), p.Servidor.ChavePem);
+         }},
         {"server certificate of another authority",
          [&](const PkiDemoTest &t, const TPkiDemo &) {
              const TPkiTeste outra;

@@ -3,6 +3,9 @@
 // message boxes, in Portuguese, and "Sair" asks before it ends the program.
 #include "DemoProcesso.h"
 
+#include "foundation/db/DatabaseBuilder.h"
+#include "foundation/db/FDConnection.h"
+
 #include <QFile>
 
 namespace {
@@ -90,17 +93,32 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
 
 // The court window of the demo, as `./run.sh demo` starts it: its start-up chain reaches the demo's
 // loopback court with the demo user's registered certificate (no box), shows the representation the
-// court returned, and stays open until it is closed.
+// court returned and stays open; a first send of a demo record goes through.
 TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("colare")));
     EXPECT_TRUE(Linhas(relato, "caixa ").isEmpty()) << visto;
-    EXPECT_EQ(Linhas(relato, "colare "),
-              QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
-                           "MUNICIPAL DE VILA SERENA"}))
+    EXPECT_EQ(
+        Linhas(relato, "colare "),
+        QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
+                     "MUNICIPAL DE VILA SERENA"}))
         << visto;
+    // A first send of the demo's bidding 120 from the send screen: the court's id is kept.
+    EXPECT_EQ(Linhas(relato, "envio "),
+              QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "lista "), QStringList({"lista sem a licitacao 120"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_EQ(p.exitCode(), 0) << visto;
     EXPECT_FALSE(erros.contains(QStringLiteral("Aviso:"))) << visto;
+    TFDConnection banco;
+    banco.Params().Database =
+        QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 120"))
+                  .toString()
+                  .trimmed(),
+              "1")
+        << "the demo court's first id";
 
     // The demo quva.ini names the loopback court and the demo authority.
     const QString ini = QString::fromUtf8([&] {
@@ -108,7 +126,8 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
         return q.open(QIODevice::ReadOnly) ? q.readAll() : QByteArray();
     }());
     EXPECT_TRUE(ini.contains(QStringLiteral("HostPassaporteOficial=127.0.0.1:"))) << ini.toStdString();
-    EXPECT_TRUE(ini.contains(QStringLiteral("CABundle=") + QDir(d.demo).filePath(QStringLiteral("colare/ca.pem"))))
+    EXPECT_TRUE(
+        ini.contains(QStringLiteral("CABundle=") + QDir(d.demo).filePath(QStringLiteral("colare/ca.pem"))))
         << ini.toStdString();
 }
 

@@ -1,10 +1,10 @@
 #include "colare-simulado/ColareSimulado.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <optional>
 
 namespace {
 
@@ -98,7 +98,8 @@ const TParCertificado &ServidorEscolhido(const TPkiTeste &pki, TServidorSimulado
 TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes)
     : TColareSimulado(ServidorEscolhido(pki, opcoes.Servidor), pki.CaPem, opcoes) {}
 
-TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::string &ca, TOpcoesSimulado opcoes)
+TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::string &ca,
+                                 TOpcoesSimulado opcoes)
     : m_opcoes(opcoes) {
     const bool tls11 = opcoes.SomenteTls11;
     m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11](SSL_CTX &ctx) {

@@ -24,7 +24,8 @@ std::optional<std::string> Ler(const fs::path &p) {
 // Still valid `margem` seconds from now.
 bool EmVigor(X509 *c, long margem) {
     time_t limite = time(nullptr) + margem;
-    return X509_cmp_time(X509_get0_notAfter(c), &limite) > 0 && X509_cmp_current_time(X509_get0_notBefore(c)) < 0;
+    return X509_cmp_time(X509_get0_notAfter(c), &limite) > 0 &&
+           X509_cmp_current_time(X509_get0_notBefore(c)) < 0;
 }
 
 // The pair's certificate, signed by the authority, matching its key and in force.

@@ -104,8 +104,7 @@ TPkiTeste::TPkiTeste(const TOpcoesPki &opcoes) : m_opcoes(opcoes) {
     m_ca = Emitir("ZUVGO Autoridade de Teste", "ZUVGO Testes", TUso::Autoridade, nullptr, nullptr, v);
     m_outraCa = Emitir("Outra Autoridade", "Desconhecida", TUso::Autoridade, nullptr, nullptr, v);
     CaPem = m_ca.CertificadoPem;
-    Servidor =
-        Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_ca, v);
+    Servidor = Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_ca, v);
     ServidorOutraCA =
         Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_outraCa, v);
     ServidorOutroNome =

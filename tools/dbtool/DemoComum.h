@@ -151,14 +151,14 @@ inline constexpr const char *kFonteCodigo = "00";
 
 // The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
-void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
-void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files' records
+void FillContabilValidacao(TFDConnection &c, int ano);    // registry-data validation catalogues
+void FillContabilMensal(TFDConnection &c, int ano);       // the 2026 monthly files' records
 void FillContabilColareAnexos(TFDConnection &c, int ano); // the court client's attachments and correlations
-void FillContabilRegistros(TFDConnection &c, int ano); // the registers
-void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
-void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
-void FillContabilConsulta(TFDConnection &c, int ano);  // biddings sent to the court (consultation)
-void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court's waiver layout
+void FillContabilRegistros(TFDConnection &c, int ano);    // the registers
+void FillContabilAnexos(TFDConnection &c, int ano);       // the annex reports
+void FillContabilFolha(TFDConnection &c, int ano);        // the payroll commitments (payroll file)
+void FillContabilConsulta(TFDConnection &c, int ano);     // biddings sent to the court (consultation)
+void FillContabilDispensa(TFDConnection &c, int ano);     // waivers for the court's waiver layout
 void FillContabilLicitacao(TFDConnection &c, int ano); // biddings and pandemic money for the court's layouts
 void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
 void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination

@@ -742,7 +742,8 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
     for (int ano : {2026, 2025}) {
-        const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
+        const QString path =
+            QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
             // A kept database: its demo user gets the folder's court certificate, made anew when missing.
             TFDConnection conn;

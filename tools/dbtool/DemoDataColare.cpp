@@ -65,9 +65,11 @@ TPkiDemo GarantirPkiColare(const QString &pastaDemo) {
     cliente.ClienteOrganizacao = "Demonstração";
     cliente.ClienteCnpj = CnpjDigitos().toStdString();
     try {
-        return TPkiDemo::Garantir(TPkiDemo::PastaDaDemo(QDir(pastaDemo).absolutePath().toStdString()), cliente);
+        return TPkiDemo::Garantir(TPkiDemo::PastaDaDemo(QDir(pastaDemo).absolutePath().toStdString()),
+                                  cliente);
     } catch (const std::exception &e) {
-        throw EZuvError(QStringLiteral("Certificados do Colare da demonstração: %1").arg(QString::fromUtf8(e.what())));
+        throw EZuvError(
+            QStringLiteral("Certificados do Colare da demonstração: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -86,10 +88,11 @@ bool RegistrarCertificadoColare(TFDConnection &c) {
     const QString doUsuario = QStringLiteral(" FROM DG_SENHA_ASSINATURA WHERE CODUSU = :CODUSU AND DB = :DB "
                                              "AND CERT_TIPO = 'A1'");
     const TDadosDemo d = Dados(pki.Cliente.CertificadoPem);
-    const QVariantMap atual{{QStringLiteral("CODUSU"), 1}, {QStringLiteral("DB"), kDb},
-                            {QStringLiteral("ID"), d.Thumbprint}};
-    if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + doUsuario + QStringLiteral(" AND CERT_ID = :ID"), atual)
-            .toInt() > 0 &&
+    const QVariantMap atual{
+        {QStringLiteral("CODUSU"), 1}, {QStringLiteral("DB"), kDb}, {QStringLiteral("ID"), d.Thumbprint}};
+    if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + doUsuario + QStringLiteral(" AND CERT_ID = :ID"),
+                        atual)
+                .toInt() > 0 &&
         c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + doUsuario, usuario).toInt() == 1)
         return false;
 

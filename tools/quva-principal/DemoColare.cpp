@@ -58,7 +58,8 @@ void TColareDemo::EscreverConfiguracao(const QString &quvaIni) const {
     TIniFile ini(quvaIni);
     const QString s = QStringLiteral("COLARE");
     const QString https = QString::fromStdString(m_colare->HostHttps());
-    for (const char *chave : {"HostEnvioOficial", "HostEnvioTeste", "HostPassaporteOficial", "HostPassaporteTeste"})
+    for (const char *chave :
+         {"HostEnvioOficial", "HostEnvioTeste", "HostPassaporteOficial", "HostPassaporteTeste"})
         ini.WriteString(s, QString::fromLatin1(chave), https);
     // The stand-in's list of sends awaiting homologation is plain http, which the value must name.
     ini.WriteString(s, QStringLiteral("HostWebService"),

@@ -2,6 +2,7 @@
 // certificate for the demo user, and the stand-in main program serves the demo court on loopback and
 // points the demo quva.ini at it. A court session read from that quva.ini logs the demo user in with
 // the registered certificate and sends the demo's procurements, each under an id of its own.
+#include "tools/quva-principal/DemoColare.h"
 #include "LayoutFixture.h"
 #include "colare-simulado/PkiDemo.h"
 #include "court/client/transport/ServicoAutenticacaoColare.h"
@@ -9,7 +10,6 @@
 #include "court/layouts/DMLicitacaoFase2.h"
 #include "model/Repositorios.h"
 #include "tools/dbtool/DemoData.h"
-#include "tools/quva-principal/DemoColare.h"
 #include "tools/quva-principal/DemoIni.h"
 
 #include <QDir>
@@ -42,7 +42,8 @@ protected:
     }
     // The demo user's "A1" rows: how many, and the certificate of the last.
     static std::pair<int, QByteArray> Registro(TFDConnection &c) {
-        const QString onde = QStringLiteral(" FROM DG_SENHA_ASSINATURA WHERE DB = 1 AND CODUSU = 1 AND CERT_TIPO = 'A1'");
+        const QString onde =
+            QStringLiteral(" FROM DG_SENHA_ASSINATURA WHERE DB = 1 AND CODUSU = 1 AND CERT_TIPO = 'A1'");
         return {c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + onde).toInt(),
                 c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 CERT_CERTNOKEYSPEM") + onde).toByteArray()};
     }
@@ -51,7 +52,8 @@ protected:
     std::unique_ptr<TFDConnection> conn;
 };
 
-TEST_F(DemoColareTest, TheDemoUserLogsInAtTheDemoCourtWithItsRegisteredCertificateAndSendsUnderIdsOfTheirOwn) {
+TEST_F(DemoColareTest,
+       TheDemoUserLogsInAtTheDemoCourtWithItsRegisteredCertificateAndSendsUnderIdsOfTheirOwn) {
     TColareDemo tribunal(pasta.path());
     const TArquivosDemo arquivos = EscreverArquivosDemo(pasta.path());
     tribunal.EscreverConfiguracao(arquivos.QuvaIni);
@@ -62,13 +64,16 @@ TEST_F(DemoColareTest, TheDemoUserLogsInAtTheDemoCourtWithItsRegisteredCertifica
     for (const QString &host :
          {cfg.HostEnvioOficial, cfg.HostEnvioTeste, cfg.HostPassaporteOficial, cfg.HostPassaporteTeste})
         EXPECT_EQ(host, https);
-    EXPECT_EQ(cfg.HostWebService, QStringLiteral("http://") + QString::fromStdString(tribunal.Colare().HostHttp()));
+    EXPECT_EQ(cfg.HostWebService,
+              QStringLiteral("http://") + QString::fromStdString(tribunal.Colare().HostHttp()));
     EXPECT_EQ(cfg.CABundle, Colare(QStringLiteral("ca.pem")));
-    EXPECT_EQ(cfg.ArquivoChaveCertificados, QDir(pasta.path()).filePath(QStringLiteral("colare-certificados.key")));
+    EXPECT_EQ(cfg.ArquivoChaveCertificados,
+              QDir(pasta.path()).filePath(QStringLiteral("colare-certificados.key")));
 
     // The court window's start-up chain: the user's registered certificate, representations, token.
     auto usuario = TUsuarioQUVA::Create();
-    TQUVARepositorioFactory::UsuarioRepositorio(conn.get())->CarregarPorLogin(QStringLiteral("demo"), usuario.get());
+    TQUVARepositorioFactory::UsuarioRepositorio(conn.get())
+        ->CarregarPorLogin(QStringLiteral("demo"), usuario.get());
     TDMColarePrincipal sessao(nullptr, cfg, conn.get());
     sessao.SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(
         usuario, TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conn.get())));
@@ -103,9 +108,10 @@ TEST_F(DemoColareTest, TheDemoUserLogsInAtTheDemoCourtWithItsRegisteredCertifica
     contexto.Homologador = std::make_shared<THomologadorGravado>();
     std::vector<TErroRegistrado> erros;
     auto enviar = [&](auto &dm, int numlic) {
-        dm.SetAddLog([&](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
-            erros.push_back({t, m, d, s, a});
-        });
+        dm.SetAddLog(
+            [&](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+                erros.push_back({t, m, d, s, a});
+            });
         dm.ListarRegistrosEnvio("12", "2026");
         ASSERT_TRUE(dm.qryVisualizaEnvio.Locate(QStringLiteral("NUMLIC"), numlic)) << numlic;
         dm.qryVisualizaEnvio.Edit();
@@ -120,8 +126,9 @@ TEST_F(DemoColareTest, TheDemoUserLogsInAtTheDemoCourtWithItsRegisteredCertifica
     for (const auto &e : erros)
         ADD_FAILURE() << e.Msg.toStdString() << " / " << e.Detalhe.toStdString();
     auto codtce = [&](int numlic) {
-        return conn->ExecSQLScalar(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = :N"),
-                                   {{QStringLiteral("N"), numlic}})
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = :N"),
+                            {{QStringLiteral("N"), numlic}})
             .toString()
             .trimmed();
     };
@@ -135,7 +142,9 @@ TEST_F(DemoColareTest, AKeptDemoGetsItsCourtCertificatesAnewWhenTheyAreGoneAndKe
     EXPECT_EQ(Registro(*conn), std::make_pair(1, primeiro));
     // The keys are the owner's alone.
     for (const QString &chave : {QStringLiteral("cliente.key"), QStringLiteral("servidor.key")})
-        EXPECT_EQ(QFile::permissions(Colare(chave)) & 0x0FFF & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser), 0)
+        EXPECT_EQ(QFile::permissions(Colare(chave)) & 0x0FFF &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                  0)
             << chave.toStdString();
     conn.reset();
 
