@@ -3,6 +3,9 @@
 // message boxes, in Portuguese, and "Sair" asks before it ends the program.
 #include "DemoProcesso.h"
 
+#include "foundation/db/DatabaseBuilder.h"
+#include "foundation/db/FDConnection.h"
+
 #include <QFile>
 
 namespace {
@@ -16,23 +19,40 @@ QStringList Linhas(const QStringList &relato, const QString &inicio) {
     return out;
 }
 
-TEST(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding) {
+// Plays the script of a scenario (empty: the main window's tour) in the program started as
+// `./run.sh demo` starts it, keeping the lines the script wrote and the program's error output.
+class ProgramaConstruido : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Compilados())
+            GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
+    }
+    void Executar(const QString &cenario) {
+        d.CriaDemo();
+        const QString relatorio = d.dir.filePath(QStringLiteral("roteiro.txt"));
+        d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ZUVGO_ROTEIRO_DIR));
+        d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
+        d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
+        if (!cenario.isEmpty())
+            d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_CENARIO"), cenario);
+        d.Inicia(p);
+        ASSERT_TRUE(p.waitForFinished(150000));
+        QFile f(relatorio);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the script did not run in the program";
+        relato = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        erros = QString::fromUtf8(p.readAllStandardError());
+        visto = relato.join(u'\n').toStdString() + "\n" + erros.toStdString();
+    }
+
     TDemoProcesso d;
-    if (!d.Compilados())
-        GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
-    d.CriaDemo();
-    const QString relatorio = d.dir.filePath(QStringLiteral("roteiro.txt"));
-    d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ZUVGO_ROTEIRO_DIR));
-    d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
-    d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
     QProcess p;
-    d.Inicia(p);
-    ASSERT_TRUE(p.waitForFinished(150000));
-    QFile f(relatorio);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the script did not run in the program";
-    const QStringList relato = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    const std::string visto =
-        relato.join(u'\n').toStdString() + "\n" + p.readAllStandardError().toStdString();
+    QStringList relato;
+    QString erros;
+    std::string visto;
+};
+
+TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding) {
+    ASSERT_NO_FATAL_FAILURE(Executar({}));
 
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;
     EXPECT_EQ(p.exitCode(), 0) << "\"Sim\" ends the program normally\n" << visto;
@@ -69,6 +89,46 @@ TEST(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding) 
     EXPECT_EQ(Linhas(relato, "pergunta"), QStringList({pergunta, pergunta})) << visto;
     EXPECT_EQ(Linhas(relato, "depois do nao"), QStringList({"depois do nao visivel=1"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
+}
+
+// The court window of the demo, as `./run.sh demo` starts it: its start-up chain reaches the demo's
+// loopback court with the demo user's registered certificate (no box), shows the representation the
+// court returned and stays open; a first send of a demo record goes through.
+TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("colare")));
+    EXPECT_TRUE(Linhas(relato, "caixa ").isEmpty()) << visto;
+    EXPECT_EQ(
+        Linhas(relato, "colare "),
+        QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
+                     "MUNICIPAL DE VILA SERENA"}))
+        << visto;
+    // A first send of the demo's bidding 120 from the send screen: the court's id is kept.
+    EXPECT_EQ(Linhas(relato, "envio "),
+              QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "lista "), QStringList({"lista sem a licitacao 120"})) << visto;
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_FALSE(erros.contains(QStringLiteral("Aviso:"))) << visto;
+    TFDConnection banco;
+    banco.Params().Database =
+        QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 120"))
+                  .toString()
+                  .trimmed(),
+              "1")
+        << "the demo court's first id";
+
+    // The demo quva.ini names the loopback court and the demo authority.
+    const QString ini = QString::fromUtf8([&] {
+        QFile q(QDir(d.demo).filePath(QStringLiteral("quva.ini")));
+        return q.open(QIODevice::ReadOnly) ? q.readAll() : QByteArray();
+    }());
+    EXPECT_TRUE(ini.contains(QStringLiteral("HostPassaporteOficial=127.0.0.1:"))) << ini.toStdString();
+    EXPECT_TRUE(
+        ini.contains(QStringLiteral("CABundle=") + QDir(d.demo).filePath(QStringLiteral("colare/ca.pem"))))
+        << ini.toStdString();
 }
 
 } // namespace

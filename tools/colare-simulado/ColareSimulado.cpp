@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <optional>
 
 namespace {
 
@@ -86,12 +87,20 @@ TRespostaColare TRespostaColare::Redirecionar(const std::string &local, int stat
     return r;
 }
 
-TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes) {
-    const TParCertificado &servidor = opcoes.Servidor == TServidorSimulado::OutraCA ? pki.ServidorOutraCA
-                                      : opcoes.Servidor == TServidorSimulado::OutroNome
-                                          ? pki.ServidorOutroNome
-                                          : pki.Servidor;
-    const std::string ca = pki.CaPem;
+namespace {
+const TParCertificado &ServidorEscolhido(const TPkiTeste &pki, TServidorSimulado s) {
+    return s == TServidorSimulado::OutraCA     ? pki.ServidorOutraCA
+           : s == TServidorSimulado::OutroNome ? pki.ServidorOutroNome
+                                               : pki.Servidor;
+}
+} // namespace
+
+TColareSimulado::TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes)
+    : TColareSimulado(ServidorEscolhido(pki, opcoes.Servidor), pki.CaPem, opcoes) {}
+
+TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::string &ca,
+                                 TOpcoesSimulado opcoes)
+    : m_opcoes(opcoes) {
     const bool tls11 = opcoes.SomenteTls11;
     m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11](SSL_CTX &ctx) {
         X509 *cert = Certificado(servidor.CertificadoPem);
@@ -152,6 +161,11 @@ void TColareSimulado::Limpar() {
 
 void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &metodo,
                            const std::string &padrao, TRespostaColare padraoResposta) {
+    Rota(s, https, metodo, padrao, [padraoResposta](const httplib::Request &) { return padraoResposta; });
+}
+
+void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &metodo,
+                           const std::string &padrao, TRespostaPadrao padraoResposta) {
     auto tratar = [this, https, metodo, padraoResposta](const httplib::Request &req, httplib::Response &res) {
         TPedidoColare p;
         p.Https = https;
@@ -165,16 +179,13 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
         for (const auto &[nome, parte] : req.files)
             p.Partes.push_back(parte);
         p.SujeitoCertificado = Sujeito(req.ssl);
-        TRespostaColare r = padraoResposta;
-        {
-            std::lock_guard g(m_lock);
-            m_pedidos.push_back(p);
-            for (auto it = m_roteiro.rbegin(); it != m_roteiro.rend(); ++it)
-                if (it->Metodo == metodo && std::regex_match(req.path, it->Padrao)) {
-                    r = it->Resposta;
-                    break;
-                }
-        }
+        std::lock_guard g(m_lock);
+        m_pedidos.push_back(p);
+        std::optional<TRespostaColare> roteiro;
+        for (auto it = m_roteiro.rbegin(); it != m_roteiro.rend() && !roteiro; ++it)
+            if (it->Metodo == metodo && std::regex_match(req.path, it->Padrao))
+                roteiro = it->Resposta;
+        const TRespostaColare r = roteiro ? *roteiro : padraoResposta(req);
         res.status = r.Status;
         if (!r.Local.empty())
             res.set_header("Location", r.Local);
@@ -211,8 +222,18 @@ void TColareSimulado::Rotas(httplib::Server &s, bool https) {
     Rota(s, true, "GET", kPeriodo + "/schema", TRespostaColare::Json(200, R"({"type":"object"})"));
     Rota(s, true, "POST", kPeriodo + "/validar-schema", TRespostaColare::Json(200, R"({"valido":true})"));
     Rota(s, true, "PUT", kPeriodo + "/[^/]+/homologar", TRespostaColare::Texto(200, ""));
-    Rota(s, true, "POST", kPeriodo, TRespostaColare::Envio("1", "REC-1"));
-    Rota(s, true, "PUT", kPeriodo + "/[^/]+", TRespostaColare::Envio("1", "REC-1"));
+    // Called under m_lock.
+    Rota(s, true, "POST", kPeriodo, [this](const httplib::Request &) {
+        if (!m_opcoes.NumerarEnvios)
+            return TRespostaColare::Envio("1", "REC-1");
+        const std::string n = std::to_string(++m_envios);
+        return TRespostaColare::Envio(n, "REC-" + n);
+    });
+    Rota(s, true, "PUT", kPeriodo + "/([^/]+)", [this](const httplib::Request &req) {
+        if (!m_opcoes.NumerarEnvios)
+            return TRespostaColare::Envio("1", "REC-1");
+        return TRespostaColare::Envio(req.matches[1].str(), "REC-" + std::to_string(++m_envios));
+    });
     Rota(s, true, "GET", kPeriodo + "/[^/]+", TRespostaColare::Json(200, "{}"));
     Rota(s, true, "DELETE", kPeriodo + "/[^/]+", TRespostaColare::Texto(200, ""));
     Rota(s, true, "PATCH", kPeriodo + "/[^/]+", TRespostaColare::Texto(200, ""));

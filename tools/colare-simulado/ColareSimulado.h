@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -55,11 +56,17 @@ enum class TServidorSimulado { Valido, OutraCA, OutroNome };
 struct TOpcoesSimulado {
     TServidorSimulado Servidor = TServidorSimulado::Valido;
     bool SomenteTls11 = false;
+    // The default reply of a first send gives each send an id of its own ("1", "2", ...) and receipt
+    // ("REC-1", ...), and a resend keeps the id of its path, as the court does; otherwise every send
+    // gets id "1" and receipt "REC-1".
+    bool NumerarEnvios = false;
 };
 
 class TColareSimulado {
 public:
     explicit TColareSimulado(const TPkiTeste &pki, TOpcoesSimulado opcoes = {});
+    // Served with the server pair given; client certificates of the authority `caPem` are let in.
+    TColareSimulado(const TParCertificado &servidor, const std::string &caPem, TOpcoesSimulado opcoes = {});
     ~TColareSimulado();
     TColareSimulado(const TColareSimulado &) = delete;
     TColareSimulado &operator=(const TColareSimulado &) = delete;
@@ -82,13 +89,18 @@ private:
         TRespostaColare Resposta;
     };
     void Rotas(httplib::Server &s, bool https);
+    using TRespostaPadrao = std::function<TRespostaColare(const httplib::Request &)>;
     void Rota(httplib::Server &s, bool https, const std::string &metodo, const std::string &padrao,
               TRespostaColare padraoResposta);
+    void Rota(httplib::Server &s, bool https, const std::string &metodo, const std::string &padrao,
+              TRespostaPadrao padraoResposta);
 
     std::unique_ptr<httplib::SSLServer> m_https;
     httplib::Server m_http;
     std::thread m_threadHttps, m_threadHttp;
     int m_portaHttps = 0, m_portaHttp = 0;
+    TOpcoesSimulado m_opcoes;
+    int m_envios = 0; // under m_lock
     mutable std::mutex m_lock;
     std::vector<TPedidoColare> m_pedidos;
     std::vector<TRoteiro> m_roteiro;

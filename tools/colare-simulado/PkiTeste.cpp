@@ -1,4 +1,5 @@
 #include "colare-simulado/PkiTeste.h"
+#include "colare-simulado/Pem.h"
 
 #include <fstream>
 #include <memory>
@@ -12,33 +13,11 @@
 
 namespace {
 
-struct TLivre {
-    void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); }
-    void operator()(X509 *p) const { X509_free(p); }
-    void operator()(BIO *p) const { BIO_free(p); }
-    void operator()(PKCS12 *p) const { PKCS12_free(p); }
-};
-template <class T> using TPtr = std::unique_ptr<T, TLivre>;
+using namespace pem;
 
 void Exigir(bool ok, const char *oque) {
     if (!ok)
         throw std::runtime_error(std::string("falha ao gerar certificado de teste: ") + oque);
-}
-
-std::string TextoBio(BIO *bio) {
-    char *dados = nullptr;
-    const long n = BIO_get_mem_data(bio, &dados);
-    return std::string(dados, static_cast<size_t>(n));
-}
-
-TPtr<EVP_PKEY> LerChave(const std::string &pem) {
-    TPtr<BIO> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
-    return TPtr<EVP_PKEY>(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
-}
-
-TPtr<X509> LerCertificado(const std::string &pem) {
-    TPtr<BIO> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
-    return TPtr<X509>(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
 }
 
 void Extensao(X509 *cert, X509 *emissor, int nid, const char *valor) {
@@ -55,7 +34,7 @@ enum class TUso { Autoridade, Servidor, Cliente };
 
 // `emissor` null: self-signed.
 TParCertificado Emitir(const std::string &cn, const std::string &org, TUso uso, const char *nomes,
-                       const TParCertificado *emissor) {
+                       const TParCertificado *emissor, long validade) {
     TPtr<EVP_PKEY> chave(EVP_EC_gen("P-256"));
     Exigir(chave != nullptr, "chave");
     TPtr<X509> cert(X509_new());
@@ -67,7 +46,7 @@ TParCertificado Emitir(const std::string &cn, const std::string &org, TUso uso, 
     BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(cert.get()));
     BN_free(bn);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), validade);
     X509_set_pubkey(cert.get(), chave.get());
     X509_NAME *nome = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(nome, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(org.c_str()),
@@ -109,32 +88,37 @@ TParCertificado Emitir(const std::string &cn, const std::string &org, TUso uso, 
     TPtr<BIO> bk(BIO_new(BIO_s_mem()));
     PEM_write_bio_PrivateKey(bk.get(), chave.get(), nullptr, nullptr, 0, nullptr, nullptr);
     par.ChavePem = TextoBio(bk.get());
-    TPtr<BIO> bs(BIO_new(BIO_s_mem()));
-    X509_NAME_print_ex(bs.get(), X509_get_subject_name(cert.get()), 0,
-                       XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
-    par.Sujeito = TextoBio(bs.get());
+    par.Sujeito = Sujeito(cert.get());
     return par;
+}
+
+// The company number as the Brazilian public-key infrastructure puts it in the alternative name.
+std::string SanCnpj(const std::string &cnpj) {
+    return "otherName:2.16.76.1.3.3;OCTETSTRING:" + cnpj;
 }
 
 } // namespace
 
-TPkiTeste::TPkiTeste() {
-    m_ca = Emitir("ZUVGO Autoridade de Teste", "ZUVGO Testes", TUso::Autoridade, nullptr, nullptr);
-    m_outraCa = Emitir("Outra Autoridade", "Desconhecida", TUso::Autoridade, nullptr, nullptr);
+TPkiTeste::TPkiTeste(const TOpcoesPki &opcoes) : m_opcoes(opcoes) {
+    const long v = opcoes.ValidadeSegundos;
+    m_ca = Emitir("ZUVGO Autoridade de Teste", "ZUVGO Testes", TUso::Autoridade, nullptr, nullptr, v);
+    m_outraCa = Emitir("Outra Autoridade", "Desconhecida", TUso::Autoridade, nullptr, nullptr, v);
     CaPem = m_ca.CertificadoPem;
-    Servidor = Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_ca);
+    Servidor = Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_ca, v);
     ServidorOutraCA =
-        Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_outraCa);
+        Emitir("127.0.0.1", "Colare Simulado", TUso::Servidor, "IP:127.0.0.1,DNS:localhost", &m_outraCa, v);
     ServidorOutroNome =
-        Emitir("outro.example", "Colare Simulado", TUso::Servidor, "DNS:outro.example", &m_ca);
-    Cliente = Emitir("Usuario Teste A1", "Prefeitura Teste", TUso::Cliente, nullptr, &m_ca);
-    ClienteOutraCA = Emitir("Usuario Estranho", "Desconhecida", TUso::Cliente, nullptr, &m_outraCa);
+        Emitir("outro.example", "Colare Simulado", TUso::Servidor, "DNS:outro.example", &m_ca, v);
+    const std::string san = SanCnpj(opcoes.ClienteCnpj);
+    Cliente = Emitir(opcoes.ClienteNome, opcoes.ClienteOrganizacao, TUso::Cliente,
+                     opcoes.ClienteCnpj.empty() ? nullptr : san.c_str(), &m_ca, v);
+    ClienteOutraCA = Emitir("Usuario Estranho", "Desconhecida", TUso::Cliente, nullptr, &m_outraCa, v);
 }
 
 TParCertificado TPkiTeste::NovoCliente(const std::string &nomeComum, const std::string &cnpjNoSan) const {
-    const std::string san = "otherName:2.16.76.1.3.3;OCTETSTRING:" + cnpjNoSan;
+    const std::string san = SanCnpj(cnpjNoSan);
     return Emitir(nomeComum, "Prefeitura Teste", TUso::Cliente, cnpjNoSan.empty() ? nullptr : san.c_str(),
-                  &m_ca);
+                  &m_ca, m_opcoes.ValidadeSegundos);
 }
 
 std::string TPkiTeste::Pkcs12(const TParCertificado &par, const std::string &senha) {

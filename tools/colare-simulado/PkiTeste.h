@@ -1,7 +1,8 @@
 #pragma once
 // Certificates made on the spot for a loopback court: a test authority, a server certificate for
 // 127.0.0.1 and localhost, client certificates, and the faulty servers a client must refuse (one
-// from another authority, one for another name). Keys are EC P-256, valid from an hour ago for a day.
+// from another authority, one for another name). Keys are EC P-256, valid from an hour ago for a day
+// unless the options say otherwise.
 #include <string>
 
 struct TParCertificado {
@@ -10,9 +11,18 @@ struct TParCertificado {
     std::string Sujeito;        // RFC 2253 subject, e.g. "CN=Usuario Teste,O=Prefeitura Teste"
 };
 
+// What may differ from the tests' set: how long the certificates last and whose the client one is.
+struct TOpcoesPki {
+    long ValidadeSegundos = 24 * 3600;
+    std::string ClienteNome = "Usuario Teste A1";
+    std::string ClienteOrganizacao = "Prefeitura Teste";
+    // With a CNPJ, the client certificate's subject alternative name carries it (see NovoCliente).
+    std::string ClienteCnpj;
+};
+
 class TPkiTeste {
 public:
-    TPkiTeste();
+    explicit TPkiTeste(const TOpcoesPki &opcoes = {});
 
     std::string CaPem;
     TParCertificado Servidor;          // 127.0.0.1 and localhost, by the test authority
@@ -30,6 +40,7 @@ public:
     static void Gravar(const std::string &caminho, const std::string &conteudo);
 
 private:
+    TOpcoesPki m_opcoes;
     TParCertificado m_ca;
     TParCertificado m_outraCa;
 };

@@ -151,15 +151,14 @@ inline constexpr const char *kFonteCodigo = "00";
 
 // The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
-void FillContabilValidacao(TFDConnection &c, int ano); // registry-data validation catalogues
-void FillContabilMensal(TFDConnection &c, int ano);    // the 2026 monthly files' records
-void FillContabilColare(TFDConnection &c, int ano);    // procurement and contract sends to the court
+void FillContabilValidacao(TFDConnection &c, int ano);    // registry-data validation catalogues
+void FillContabilMensal(TFDConnection &c, int ano);       // the 2026 monthly files' records
 void FillContabilColareAnexos(TFDConnection &c, int ano); // the court client's attachments and correlations
-void FillContabilRegistros(TFDConnection &c, int ano); // the registers
-void FillContabilAnexos(TFDConnection &c, int ano);    // the annex reports
-void FillContabilFolha(TFDConnection &c, int ano);     // the payroll commitments (payroll file)
-void FillContabilConsulta(TFDConnection &c, int ano);  // biddings sent to the court (consultation)
-void FillContabilDispensa(TFDConnection &c, int ano);  // waivers for the court's waiver layout
+void FillContabilRegistros(TFDConnection &c, int ano);    // the registers
+void FillContabilAnexos(TFDConnection &c, int ano);       // the annex reports
+void FillContabilFolha(TFDConnection &c, int ano);        // the payroll commitments (payroll file)
+void FillContabilConsulta(TFDConnection &c, int ano);     // biddings sent to the court (consultation)
+void FillContabilDispensa(TFDConnection &c, int ano);     // waivers for the court's waiver layout
 void FillContabilLicitacao(TFDConnection &c, int ano); // biddings and pandemic money for the court's layouts
 void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
 void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination
@@ -167,6 +166,10 @@ void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import f
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
+// The demo user's certificate for the demo court: the court's certificates of the demo folder (see
+// TPkiDemo; made when missing or near their end) and the user's "A1" row holding the client one
+// (rewritten when it holds another). Returns whether the row was written.
+bool RegistrarCertificadoColare(TFDConnection &c);
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
 // The court chart's levels and the March journal with an entry of every event type (PCT, LNC).

@@ -616,7 +616,7 @@ void FillContabil(TFDConnection &c, int ano) {
     // The other parts of the demo, each in its own file and with its own random source.
     FillContabilValidacao(c, ano);
     FillContabilMensal(c, ano);
-    FillContabilColare(c, ano);
+    RegistrarCertificadoColare(c);
     FillContabilColareAnexos(c, ano);
     FillContabilRegistros(c, ano);
     FillContabilAnexos(c, ano);
@@ -741,8 +741,19 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025})
+    for (int ano : {2026, 2025}) {
+        const QString path =
+            QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
+        if (QFileInfo::exists(path)) {
+            // A kept database: its demo user gets the folder's court certificate, made anew when missing.
+            TFDConnection conn;
+            conn.Params().Database = path;
+            conn.Open();
+            RegistrarCertificadoColare(conn);
+            conn.Close();
+        }
         build(TSuiteDatabase::Contabil, ano, [ano](TFDConnection &c) { FillContabil(c, ano); });
+    }
     build(TSuiteDatabase::PCASP, 2026, FillPcasp);
     build(TSuiteDatabase::TabDef, 2026, [](TFDConnection &) {});
     build(TSuiteDatabase::Tasmor, 2026, [](TFDConnection &c) { FillTasmor(c, 2026); });

@@ -1,117 +1,113 @@
 #include "DemoComum.h"
 
+#include "colare-simulado/Pem.h"
+#include "colare-simulado/PkiDemo.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "foundation/utils/CifraSegredos.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <memory>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 namespace demo {
 
 namespace {
 
-struct TLivre {
-    void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); }
-    void operator()(X509 *p) const { X509_free(p); }
-    void operator()(BIO *p) const { BIO_free(p); }
-    void operator()(PKCS12 *p) const { PKCS12_free(p); }
-};
-template <class T> using TPtr = std::unique_ptr<T, TLivre>;
+using namespace pem;
 
-QByteArray Conteudo(BIO *b) {
-    char *d = nullptr;
-    const long n = BIO_get_mem_data(b, &d);
-    return QByteArray(d, static_cast<qsizetype>(n));
+const QString kRazao = QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA");
+const QByteArray kSenhaPfx = "demo colare";
+
+QString CnpjDigitos() {
+    return Cnpj(QStringLiteral("123456780001")).remove(QRegularExpression(QStringLiteral("\\D")));
 }
 
-void Extensao(X509 *cert, int nid, const char *valor) {
-    X509V3_CTX ctx;
-    X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    if (X509_EXTENSION *ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor)) {
-        X509_add_ext(cert, ext, -1);
-        X509_EXTENSION_free(ext);
-    }
+QByteArray Bytes(const std::string &s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-struct TCertificadoDemo {
-    QByteArray Pfx, CertPem, ChavePem;
-    QString Thumbprint, Serial;
+// What the certificate configuration reads from a certificate: thumbprint, serial, end, issuer.
+struct TDadosDemo {
+    QString Thumbprint, Serial, Certificadora;
     QDateTime Vencimento;
 };
 
-// A self-signed A1 certificate of the demo city hall, valid for a year from today (never a real one).
-TCertificadoDemo GerarCertificado(const QString &razao, const QString &cnpj, const QByteArray &senha,
-                                  long serie) {
-    TCertificadoDemo r;
-    TPtr<EVP_PKEY> chave(EVP_EC_gen("P-256"));
-    TPtr<X509> cert(X509_new());
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serie);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 365L * 24 * 3600);
-    X509_set_pubkey(cert.get(), chave.get());
-    const QByteArray cn = (razao + QLatin1Char(':') + cnpj).toUtf8();
-    X509_NAME *nome = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(nome, "O", MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char *>("Demonstração"), -1, -1, 0);
-    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char *>(cn.constData()), -1, -1, 0);
-    X509_set_issuer_name(cert.get(), nome);
-    Extensao(cert.get(), NID_basic_constraints, "critical,CA:FALSE");
-    Extensao(cert.get(), NID_key_usage, "critical,digitalSignature");
-    Extensao(cert.get(), NID_ext_key_usage, "clientAuth");
-    const QByteArray san = "otherName:2.16.76.1.3.3;OCTETSTRING:" + cnpj.toLatin1();
-    Extensao(cert.get(), NID_subject_alt_name, san.constData());
-    X509_sign(cert.get(), chave.get(), EVP_sha256());
-
-    TPtr<BIO> bc(BIO_new(BIO_s_mem()));
-    PEM_write_bio_X509(bc.get(), cert.get());
-    r.CertPem = Conteudo(bc.get());
-    TPtr<BIO> bk(BIO_new(BIO_s_mem()));
-    PEM_write_bio_PrivateKey(bk.get(), chave.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    r.ChavePem = Conteudo(bk.get());
-    TPtr<PKCS12> p12(
-        PKCS12_create(senha.constData(), "demo", chave.get(), cert.get(), nullptr, 0, 0, 0, 0, 0));
-    TPtr<BIO> bp(BIO_new(BIO_s_mem()));
-    i2d_PKCS12_bio(bp.get(), p12.get());
-    r.Pfx = Conteudo(bp.get());
+TDadosDemo Dados(const std::string &texto) {
+    const TPtr<X509> cert = LerCertificado(texto);
+    if (!cert)
+        throw EZuvError(QStringLiteral("O certificado do Colare da demonstração está danificado."));
+    TDadosDemo d;
     unsigned char sha1[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
     X509_digest(cert.get(), EVP_sha1(), sha1, &n);
-    r.Thumbprint = QString::fromLatin1(QByteArray(reinterpret_cast<char *>(sha1), int(n)).toHex()).toUpper();
-    r.Serial = QString::number(serie, 16).toUpper();
-    r.Vencimento = QDateTime::currentDateTime().addDays(365);
-    return r;
+    d.Thumbprint = QString::fromLatin1(QByteArray(reinterpret_cast<char *>(sha1), int(n)).toHex()).toUpper();
+    BIGNUM *bn = ASN1_INTEGER_to_BN(X509_get0_serialNumber(cert.get()), nullptr);
+    char *hex = BN_bn2hex(bn);
+    d.Serial = QString::fromLatin1(hex).toUpper();
+    OPENSSL_free(hex);
+    BN_free(bn);
+    char cn[256] = {};
+    X509_NAME_get_text_by_NID(X509_get_issuer_name(cert.get()), NID_commonName, cn, sizeof cn);
+    d.Certificadora = QString::fromUtf8(cn);
+    tm fim{};
+    ASN1_TIME_to_tm(X509_get0_notAfter(cert.get()), &fim);
+    d.Vencimento = QDateTime(QDate(fim.tm_year + 1900, fim.tm_mon + 1, fim.tm_mday),
+                             QTime(fim.tm_hour, fim.tm_min, fim.tm_sec), Qt::UTC)
+                       .toLocalTime();
+    return d;
+}
+
+TPkiDemo GarantirPkiColare(const QString &pastaDemo) {
+    TOpcoesPki cliente;
+    cliente.ClienteNome = (kRazao + QLatin1Char(':') + CnpjDigitos()).toStdString();
+    cliente.ClienteOrganizacao = "Demonstração";
+    cliente.ClienteCnpj = CnpjDigitos().toStdString();
+    try {
+        return TPkiDemo::Garantir(TPkiDemo::PastaDaDemo(QDir(pastaDemo).absolutePath().toStdString()),
+                                  cliente);
+    } catch (const std::exception &e) {
+        throw EZuvError(
+            QStringLiteral("Certificados do Colare da demonstração: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 } // namespace
 
-// The demo user "demo" with a generated A1 certificate; its password and the texts holding the key
-// are enciphered with the key file kept beside the demo databases (named in the demo quva.ini).
-void FillContabilColare(TFDConnection &c, int) {
-    const QString cnpj = Cnpj(QStringLiteral("123456780001"));
-    const QString digitos = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
-    const QByteArray senha = "demo colare";
-    const TCertificadoDemo cert =
-        GerarCertificado(QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA"), digitos, senha, 2026);
-    const TCifraSegredos cifra(QFileInfo(c.Params().Database).absolutePath() +
-                               QStringLiteral("/colare-certificados.key"));
+// The demo user "demo" (code 1) gets the client certificate of the demo court as an "A1" certificate,
+// as the certificate configuration stores it: the file and its password, the texts holding the key
+// enciphered with the key file beside the demo databases (named in the demo quva.ini). An "A1" row
+// of the user with another certificate is replaced; one with this certificate is left as it is.
+bool RegistrarCertificadoColare(TFDConnection &c) {
+    const QString pasta = QFileInfo(c.Params().Database).absolutePath();
+    const TPkiDemo pki = GarantirPkiColare(pasta);
+    const QByteArray certPem = Bytes(pki.Cliente.CertificadoPem);
+    const QByteArray chavePem = Bytes(pki.Cliente.ChavePem);
+    const QVariantMap usuario{{QStringLiteral("CODUSU"), 1}, {QStringLiteral("DB"), kDb}};
+    const QString doUsuario = QStringLiteral(" FROM DG_SENHA_ASSINATURA WHERE CODUSU = :CODUSU AND DB = :DB "
+                                             "AND CERT_TIPO = 'A1'");
+    const TDadosDemo d = Dados(pki.Cliente.CertificadoPem);
+    const QVariantMap atual{
+        {QStringLiteral("CODUSU"), 1}, {QStringLiteral("DB"), kDb}, {QStringLiteral("ID"), d.Thumbprint}};
+    if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + doUsuario + QStringLiteral(" AND CERT_ID = :ID"),
+                        atual)
+                .toInt() > 0 &&
+        c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*)") + doUsuario, usuario).toInt() == 1)
+        return false;
+
+    const TCifraSegredos cifra(QDir(pasta).filePath(QStringLiteral("colare-certificados.key")));
+    TTransacaoEscopo tx(c);
+    c.ExecSQL(QStringLiteral("DELETE") + doUsuario, usuario);
     Insert(c, "DG_SENHA_ASSINATURA",
            {{"CODUSU", 1},
             {"CERT_TIPO", "A1"},
-            {"CERT_ID", cert.Thumbprint},
-            {"CERT_VENCIMENTO", cert.Vencimento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
-            {"CERT_CERTIFICADORA", QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA:%1").arg(digitos)},
-            {"CERT_SERIAL", cert.Serial},
-            {"CERT_RAZAOSOCIAL", QStringLiteral("PREFEITURA MUNICIPAL DE VILA SERENA")},
-            {"CERT_CNPJ", digitos},
+            {"CERT_ID", d.Thumbprint},
+            {"CERT_VENCIMENTO", d.Vencimento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
+            {"CERT_CERTIFICADORA", d.Certificadora},
+            {"CERT_SERIAL", d.Serial},
+            {"CERT_RAZAOSOCIAL", kRazao},
+            {"CERT_CNPJ", CnpjDigitos()},
             {"CERT_ASSINAR", "N"},
             {"EMPENHO", "N"},
             {"LIQUIDACAO", "N"},
@@ -120,11 +116,13 @@ void FillContabilColare(TFDConnection &c, int) {
             {"LIBTOTEMPENHO", 0},
             {"LIBTOTLIQUIDA", 0},
             {"LIBTOTORDPAG", 0},
-            {"CERT_ARQUIVO", cert.Pfx},
-            {"CERT_CERTPEM", cifra.Cifrar(QString::fromLatin1(cert.CertPem + cert.ChavePem)).toLatin1()},
-            {"CERT_CERTNOKEYSPEM", cert.CertPem},
-            {"CERT_SERVERKEY", cifra.Cifrar(QString::fromLatin1(cert.ChavePem)).toLatin1()},
-            {"CERT_SENHA", cifra.Cifrar(QString::fromLatin1(senha))}});
+            {"CERT_ARQUIVO", Bytes(TPkiTeste::Pkcs12(pki.Cliente, kSenhaPfx.toStdString()))},
+            {"CERT_CERTPEM", cifra.Cifrar(QString::fromLatin1(certPem + chavePem)).toLatin1()},
+            {"CERT_CERTNOKEYSPEM", certPem},
+            {"CERT_SERVERKEY", cifra.Cifrar(QString::fromLatin1(chavePem)).toLatin1()},
+            {"CERT_SENHA", cifra.Cifrar(QString::fromLatin1(kSenhaPfx))}});
+    tx.Commit();
+    return true;
 }
 
 } // namespace demo

@@ -3,7 +3,9 @@
 // Opens the login-handoff channel under the main program's window-class name, answers the module's
 // request for the given login (default "demo"), and starts the module as the suite does, ending with
 // its exit code. --demo writes a quva.ini for that folder's databases (exercise 2026) and a supplier
-// identity file for the demo, and points the module at them.
+// identity file for the demo, points the module at them, and serves the demo's court on loopback
+// while the module runs (the quva.ini's [COLARE] settings name it).
+#include "tools/quva-principal/DemoColare.h"
 #include "tools/quva-principal/DemoIni.h"
 #include "tools/quva-principal/ModuloPrincipalSimulado.h"
 
@@ -50,12 +52,21 @@ int main(int argc, char **argv) {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString ini = env.value(QStringLiteral("ZUVGO_QUVA_INI"));
+    std::unique_ptr<TColareDemo> colare;
     try {
         if (!demo.isEmpty()) {
             const TArquivosDemo arquivos = EscreverArquivosDemo(QDir(demo).absolutePath());
             ini = arquivos.QuvaIni;
             env.insert(QStringLiteral("ZUVGO_QUVA_INI"), arquivos.QuvaIni);
             env.insert(QStringLiteral("ZUVGO_FORNECEDOR_INI"), arquivos.FornecedorIni);
+            // Without its court the demo still runs; only the court window cannot reach it.
+            try {
+                colare = std::make_unique<TColareDemo>(QDir(demo).absolutePath());
+                colare->EscreverConfiguracao(arquivos.QuvaIni);
+            } catch (const EZuvError &e) {
+                err << "Aviso: " << e.Message() << " A janela do Colare não alcançará o tribunal.\n";
+                err.flush();
+            }
         }
     } catch (const EZuvError &e) {
         err << "Erro: " << e.Message() << "\n";

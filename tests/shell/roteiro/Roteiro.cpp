@@ -2,9 +2,11 @@
 // platform loads into any GUI program named in QT_QPA_GENERIC_PLUGINS (with QT_PLUGIN_PATH pointing
 // here). It clicks as a user would, reads the boxes and dialogs that appear, answers them, and writes
 // what it saw, one line per observation, to the file named by ZUVGO_ROTEIRO_SAIDA. The program has
-// no hook of its own for it.
+// no hook of its own for it. ZUVGO_ROTEIRO_CENARIO=colare plays the court window instead of the main
+// window's tour: its opening, then a first send of the demo's bidding 120 (December 2026).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,9 +15,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -47,6 +53,45 @@ QWidget *Principal() {
     return nullptr;
 }
 
+QWidget *Janela(const QString &nome) {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == nome)
+            return w;
+    return nullptr;
+}
+
+QWidget *JanelaDeTitulo(const QString &titulo) {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->windowTitle() == titulo && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The column of the view whose header reads `titulo`; -1 when none does.
+int Coluna(QAbstractItemView *v, const QString &titulo) {
+    QAbstractItemModel *m = v->model();
+    for (int c = 0; m && c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == titulo)
+            return c;
+    return -1;
+}
+
+// The row whose cell in column `c` reads `texto`; -1 when none does.
+int Linha(QAbstractItemView *v, int c, const QString &texto) {
+    QAbstractItemModel *m = v->model();
+    for (int r = 0; m && c >= 0 && r < m->rowCount(); ++r)
+        if (m->index(r, c).data(Qt::DisplayRole).toString().trimmed() == texto)
+            return r;
+    return -1;
+}
+
+QPushButton *BotaoDeTexto(QWidget *dono, const QString &texto) {
+    for (QPushButton *b : dono->findChildren<QPushButton *>())
+        if (SemAtalho(b->text()) == texto && b->isVisible())
+            return b;
+    return nullptr;
+}
+
 // A click delivered by the event loop, as a user's: a modal box it opens runs its own loop, in
 // which the script goes on.
 void Clica(QAbstractButton *b) {
@@ -69,7 +114,10 @@ public:
             "ZUVGO_ROTEIRO_BOTOES",
             QStringLiteral("BtnDivida,btn_apc,SpeedButton2,SpeedButton1,btnEntidades,BtnAcao"));
         m_botoes = botoes.split(u',', Qt::SkipEmptyParts);
-        Monta();
+        if (qEnvironmentVariable("ZUVGO_ROTEIRO_CENARIO") == QLatin1String("colare"))
+            MontaColare();
+        else
+            Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
         m_relogio.start(50);
         m_total.start();
@@ -170,28 +218,189 @@ private:
         return true;
     }
 
-    void Monta() {
-        m_passos = {
-            {QStringLiteral("janela principal"),
+    TPasso PassoPrincipal() {
+        return {QStringLiteral("janela principal"),
+                [this] {
+                    QWidget *p = Principal();
+                    if (!p || !p->isVisible() || !p->findChild<QWidget *>(QStringLiteral("lblExercicioTopo")))
+                        return false;
+                    const QRect tela = p->screen()->availableGeometry();
+                    Registra(
+                        QStringLiteral("principal maximizada=%1 ocupa_a_tela=%2")
+                            .arg(int(p->isMaximized()))
+                            .arg(int(p->frameGeometry().size() == tela.size() || p->size() == tela.size())));
+                    Registra(QStringLiteral("medidas janela=%1x%2 minima=%3x%4 tela=%5x%6")
+                                 .arg(p->width())
+                                 .arg(p->height())
+                                 .arg(p->minimumSizeHint().width())
+                                 .arg(p->minimumSizeHint().height())
+                                 .arg(tela.width())
+                                 .arg(tela.height()));
+                    return true;
+                },
+                90000};
+    }
+
+    // "Sair", then "Sim": the program ends.
+    QList<TPasso> PassosSair() {
+        return {
+            {QStringLiteral("Sair"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); }, 5000},
+            {QStringLiteral("Sim"),
              [this] {
-                 QWidget *p = Principal();
-                 if (!p || !p->isVisible() || !p->findChild<QWidget *>(QStringLiteral("lblExercicioTopo")))
+                 if (!Responde(QStringLiteral("pergunta"), QStringLiteral("Sim")))
                      return false;
-                 const QRect tela = p->screen()->availableGeometry();
-                 Registra(
-                     QStringLiteral("principal maximizada=%1 ocupa_a_tela=%2")
-                         .arg(int(p->isMaximized()))
-                         .arg(int(p->frameGeometry().size() == tela.size() || p->size() == tela.size())));
-                 Registra(QStringLiteral("medidas janela=%1x%2 minima=%3x%4 tela=%5x%6")
-                              .arg(p->width())
-                              .arg(p->height())
-                              .arg(p->minimumSizeHint().width())
-                              .arg(p->minimumSizeHint().height())
-                              .arg(tela.width())
-                              .arg(tela.height()));
+                 Registra(QStringLiteral("sim"));
                  return true;
              },
-             90000},
+             5000}};
+    }
+
+    // A box while the court window opens is a failure of its start-up chain: told, and the end.
+    void SemCaixa() {
+        if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+            Registra(QStringLiteral("caixa titulo=%1 texto=%2").arg(caixa->windowTitle(), caixa->text()));
+            ::_exit(6);
+        }
+    }
+
+    // The court window opens, its start-up chain (certificate, representations, token) reaches the
+    // court without a box, and it stays open; then it is closed and the program ended.
+    void MontaColare() {
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
+             5000},
+            {QStringLiteral("representação escolhida"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 auto *rep =
+                     colare ? colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 return colare && colare->isVisible() && rep && !rep->text().isEmpty();
+             },
+             30000},
+            {QStringLiteral("janela do Colare aberta"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 if (!colare || !colare->isVisible()) {
+                     Registra(QStringLiteral("colare fechou"));
+                     ::_exit(7);
+                 }
+                 // the token's fetch follows the choice; a failure would show a box and close
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 2000)
+                     return false;
+                 m_pausa.invalidate();
+                 Registra(
+                     QStringLiteral("colare usuario=%1 representacao=%2")
+                         .arg(colare->findChild<QLabel *>(QStringLiteral("lblNomeUsuarioColare"))->text(),
+                              colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao"))->text()));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Transmitir"),
+             [] {
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 auto *menu =
+                     colare ? colare->findChild<QMenuBar *>(QStringLiteral("mnuPrincipal")) : nullptr;
+                 for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+                     if (a->text() == QLatin1String("Transmitir")) {
+                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                         return true;
+                     }
+                 return false;
+             },
+             5000},
+            {QStringLiteral("envio de dezembro, Licitação Fase 1, Listar"),
+             [this] {
+                 SemCaixa();
+                 QWidget *envio = JanelaDeTitulo(QStringLiteral("Envio Colare"));
+                 if (!envio)
+                     return false;
+                 for (QComboBox *c : envio->findChildren<QComboBox *>()) {
+                     const int i =
+                         c->findData(c->findData(QStringLiteral("12")) >= 0 ? QStringLiteral("12")
+                                                                            : QStringLiteral("2026"));
+                     if (i < 0)
+                         continue;
+                     c->setCurrentIndex(i);
+                     emit c->activated(i);
+                 }
+                 for (QTabWidget *t : envio->findChildren<QTabWidget *>())
+                     for (int i = 0; i < t->count(); ++i)
+                         if (t->tabText(i) == QStringLiteral("Licitação Fase 1")) {
+                             t->setCurrentIndex(i);
+                             m_aba = t->widget(i);
+                         }
+                 QPushButton *listar = m_aba ? BotaoDeTexto(m_aba, QStringLiteral("Listar")) : nullptr;
+                 if (!listar)
+                     return false;
+                 Clica(listar);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("licitação 120 marcada, Transmitir"),
+             [this] {
+                 SemCaixa();
+                 auto *grade = m_aba->findChild<QTableView *>();
+                 const int linha =
+                     grade ? Linha(grade, Coluna(grade, QStringLiteral("ChaveQUVA")), QStringLiteral("120"))
+                           : -1;
+                 const int marca = grade ? Coluna(grade, QStringLiteral("Enviar")) : -1;
+                 if (linha < 0 || marca < 0)
+                     return false;
+                 const QModelIndex i = grade->model()->index(linha, marca);
+                 grade->setCurrentIndex(i);
+                 emit grade->clicked(i);
+                 Clica(BotaoDeTexto(m_aba, QStringLiteral("Transmitir")));
+                 return true;
+             },
+             10000},
+            {QStringLiteral("fim do envio"),
+             [this] {
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa)
+                     return false;
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == QLatin1String("Sim")) {
+                         Registra(QStringLiteral("pergunta do envio texto=%1").arg(caixa->text()));
+                         Clica(b);
+                         return false;
+                     }
+                 Registra(
+                     QStringLiteral("envio titulo=%1 texto=%2").arg(caixa->windowTitle(), caixa->text()));
+                 Clica(caixa->buttons().first());
+                 return true;
+             },
+             30000},
+            {QStringLiteral("lista depois do envio"),
+             [this] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 // the list is read again: a record sent is no longer due
+                 auto *grade = m_aba->findChild<QTableView *>();
+                 if (Linha(grade, Coluna(grade, QStringLiteral("ChaveQUVA")), QStringLiteral("120")) >= 0)
+                     return false;
+                 Registra(QStringLiteral("lista sem a licitacao 120"));
+                 Janela(QStringLiteral("FrmColarePrincipal"))->close();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("janela do Colare fechada"),
+             [] {
+                 QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
+                 return !colare || !colare->isVisible();
+             },
+             5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    void Monta() {
+        m_passos = {
+            PassoPrincipal(),
             {QStringLiteral("funcionalidade indisponível"), [this] { return TentaIndisponivel(); }, 30000},
             {QStringLiteral("caixa fechada"), [] { return !Visivel<QMessageBox>(); }, 5000},
             {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
@@ -259,20 +468,12 @@ private:
                  return true;
              },
              5000},
-            {QStringLiteral("Sair de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btnfechar")); },
-             5000},
-            {QStringLiteral("Sim"),
-             [this] {
-                 if (!Responde(QStringLiteral("pergunta"), QStringLiteral("Sim")))
-                     return false;
-                 Registra(QStringLiteral("sim"));
-                 return true;
-             },
-             5000},
         };
+        m_passos += PassosSair();
     }
 
     QFile m_saida;
+    QPointer<QWidget> m_aba; // the court send screen's tab in use
     QStringList m_botoes;
     int m_botao = 0;
     bool m_clicou = false;
