@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <utility>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -66,6 +68,55 @@ TColumnStore::TKind TColumnStore::KindOfField(TFieldType t) {
     return TKind::Other;
 }
 
+namespace {
+
+// Large blocks of datasets that were closed, kept for the next loads of the process (up to a limit):
+// memory the process already touched is reused instead of being given back and faulted in again, page
+// by page, by the next big result.
+class TFreeBlocks {
+public:
+    static TFreeBlocks &Instance() {
+        static TFreeBlocks *p = new TFreeBlocks; // never destroyed: the blocks go with the process
+        return *p;
+    }
+    // A kept block of at least `bytes` and at most twice as large (its size in `bytes`), or null.
+    void *Take(size_t &bytes) {
+        std::lock_guard<std::mutex> l(m_lock);
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
+            if (it->second >= bytes && it->second / 2 <= bytes &&
+                (best == m_blocks.end() || it->second < best->second))
+                best = it;
+        if (best == m_blocks.end())
+            return nullptr;
+        void *p = best->first;
+        bytes = best->second;
+        m_kept -= bytes;
+        m_blocks.erase(best);
+        return p;
+    }
+    // Keeps the block, or gives it back to the system when the limit would be passed.
+    void Give(void *p, size_t bytes) {
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            if (m_kept + bytes <= kLimit) {
+                m_blocks.emplace_back(p, bytes);
+                m_kept += bytes;
+                return;
+            }
+        }
+        munmap(p, bytes);
+    }
+
+private:
+    static constexpr size_t kLimit = size_t(256) * 1024 * 1024;
+    std::mutex m_lock;
+    std::vector<std::pair<void *, size_t>> m_blocks;
+    size_t m_kept = 0;
+};
+
+} // namespace
+
 void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
     constexpr size_t kMapFrom = 1024 * 1024;
     size_t grown = std::max({need, bytes + bytes / 2, size_t(64)});
@@ -78,6 +129,17 @@ void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
         return q;
     }
     grown = (grown + kHugePage - 1) / kHugePage * kHugePage;
+    // a kept block: the contents move into it and the rest is cleared
+    size_t keptBytes = grown;
+    if (void *kept = TFreeBlocks::Instance().Take(keptBytes)) {
+        if (p)
+            std::memcpy(kept, p, bytes);
+        std::memset(static_cast<char *>(kept) + bytes, 0, keptBytes - bytes);
+        FreeColumnBlock(p, bytes, mapped);
+        mapped = true;
+        bytes = keptBytes;
+        return kept;
+    }
     void *q = MAP_FAILED;
     if (mapped)
         q = mremap(p, bytes, grown, MREMAP_MAYMOVE);
@@ -96,8 +158,10 @@ void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
 }
 
 void FreeColumnBlock(void *p, size_t bytes, bool mapped) {
+    if (!p)
+        return;
     if (mapped)
-        munmap(p, bytes);
+        TFreeBlocks::Instance().Give(p, bytes);
     else
         std::free(p);
 }
@@ -111,8 +175,8 @@ void TColumnStore::Reset(const QList<TFieldDef> &defs) {
     m_capacity = 0;
 }
 
-int TColumnStore::AddRow() {
-    if (m_rows == m_capacity) {
+void TColumnStore::Grow() {
+    {
         // every column's arrays grow by half at a time; the new rows are null
         const int next = std::max(16, m_capacity + m_capacity / 2);
         for (Column &c : m_cols) {
@@ -134,7 +198,6 @@ int TColumnStore::AddRow() {
         }
         m_capacity = next;
     }
-    return m_rows++;
 }
 
 bool TColumnStore::Pack(TKind k, const QVariant &v, qint64 &out) {
@@ -373,17 +436,8 @@ bool TColumnStore::ReadText(int row, int col, QString &out) const {
     return true;
 }
 
-void TColumnStore::PutNumber(int row, int col, TKind expected, qint64 raw) {
-    Column &c = m_cols[size_t(col)];
-    if (c.kind != expected) {
-        Set(row, col, Unpack(expected, raw));
-        return;
-    }
-    if (UsesI32(c.kind))
-        c.i32[size_t(row)] = qint32(raw);
-    else
-        c.i64[size_t(row)] = raw;
-    c.state[size_t(row)] = kValue;
+void TColumnStore::PutOther(int row, int col, TKind kind, qint64 raw) {
+    Set(row, col, Unpack(kind, raw));
 }
 
 void TColumnStore::PutDouble(int row, int col, double v) {
@@ -413,12 +467,6 @@ void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t) {
         PutNumber(row, col, TKind::TimeStamp, day * kMsPerDay + t.msecsSinceStartOfDay());
 }
 
-void TColumnStore::PutText(int row, int col, QString &&v) {
-    Column &c = m_cols[size_t(col)];
-    if (c.kind != TKind::Text || v.isNull()) {
-        Set(row, col, QVariant(std::move(v)));
-        return;
-    }
-    c.text[size_t(row)] = std::move(v);
-    c.state[size_t(row)] = kValue;
+void TColumnStore::PutOtherText(int row, int col, QString &&v) {
+    Set(row, col, QVariant(std::move(v)));
 }

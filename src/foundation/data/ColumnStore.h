@@ -130,7 +130,11 @@ public:
     int ColumnCount() const { return int(m_cols.size()); }
     int RowCount() const { return m_rows; }
 
-    int AddRow(); // a row of null values; its index
+    int AddRow() { // a row of null values; its index
+        if (m_rows == m_capacity)
+            Grow();
+        return m_rows++;
+    }
     QVariant Get(int row, int col) const;
     bool IsNull(int row, int col) const { return m_cols[size_t(col)].state[size_t(row)] == kNull; }
     void Set(int row, int col, QVariant v);
@@ -158,7 +162,13 @@ public:
     void PutTime(int row, int col, QTime v);
     // The date-time of a wall-clock date and time (local time), built when read.
     void PutTimeStamp(int row, int col, QDate d, QTime t);
-    void PutText(int row, int col, QString &&v);
+    void PutText(int row, int col, QString &&v) {
+        Column &c = m_cols[size_t(col)];
+        if (c.kind != TKind::Text || v.isNull())
+            return PutOtherText(row, col, std::move(v));
+        c.text[size_t(row)] = std::move(v);
+        c.state[size_t(row)] = kValue;
+    }
 
 private:
     enum class TKind : quint8 { Int32, Int64, Double, Money, Boolean, Date, Time, TimeStamp, Text, Other };
@@ -180,7 +190,19 @@ private:
     // The value as the column keeps it, or false when it must be kept as given.
     static bool Pack(TKind k, const QVariant &v, qint64 &out);
     static QVariant Unpack(TKind k, qint64 raw);
-    void PutNumber(int row, int col, TKind expected, qint64 raw);
+    void PutNumber(int row, int col, TKind expected, qint64 raw) {
+        Column &c = m_cols[size_t(col)];
+        if (c.kind != expected)
+            return PutOther(row, col, expected, raw);
+        if (UsesI32(c.kind))
+            c.i32[size_t(row)] = qint32(raw);
+        else
+            c.i64[size_t(row)] = raw;
+        c.state[size_t(row)] = kValue;
+    }
+    void PutOther(int row, int col, TKind kind, qint64 raw); // kept as given
+    void PutOtherText(int row, int col, QString &&v);
+    void Grow();
     qint64 RawOf(const Column &c, int row) const {
         return UsesI32(c.kind) ? c.i32[size_t(row)] : c.i64[size_t(row)];
     }

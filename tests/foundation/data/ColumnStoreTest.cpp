@@ -204,3 +204,36 @@ TEST(ColumnStore, ALoadedInstantColumnSortsWithItsNullsFirstAndEditsKeepTheirVal
     EXPECT_EQ(ds.FieldByName("MOMENTO").AsDateTime(), t[0]);
     EXPECT_EQ(ds.FieldByName("MOMENTO").AsDateTime().timeSpec(), Qt::LocalTime);
 }
+
+TEST(ColumnStore, ALargeLoadAfterAClosedOneReadsItsNullsAsNull) {
+    // More than a million rows: every column's arrays, its null marks too, grow into blocks of their own,
+    // which the second load gets back from the first with the first's bytes still in them.
+    const int n = 1200000;
+    const QList<TFieldDef> defs{Fd("A", TFieldType::ftLargeint), Fd("B", TFieldType::ftInteger),
+                                Fd("C", TFieldType::ftString)};
+    {
+        TColumnStore first;
+        first.Reset(defs);
+        for (int i = 0; i < n; ++i) {
+            const int r = first.AddRow();
+            first.PutInt64(r, 0, i);
+            first.PutInt(r, 1, i);
+            first.PutText(r, 2, QStringLiteral("x"));
+        }
+    }
+    TColumnStore second;
+    second.Reset(defs);
+    for (int i = 0; i < n; ++i) {
+        const int r = second.AddRow();
+        if (i % 2)
+            second.PutInt64(r, 0, -qint64(i));
+    }
+    int wrong = 0;
+    for (int i = 0; i < n && wrong < 3; ++i) {
+        const QVariant a = second.Get(i, 0), b = second.Get(i, 1), c = second.Get(i, 2);
+        const bool ok = (i % 2 ? a == QVariant(-qlonglong(i)) : !a.isValid()) && !b.isValid() && !c.isValid();
+        if (!ok && ++wrong)
+            ADD_FAILURE() << "row " << i << " reads " << a.toString().toStdString() << ", "
+                          << b.toString().toStdString() << ", " << c.toString().toStdString();
+    }
+}
