@@ -51,7 +51,7 @@ TTextosLayout TDMLayoutLicitacao::TextosFase(int fase) {
     t.TituloLeitor = f("Erros nas transmissão dos dados da Licitação Fase %1.");
     t.LinhaLayoutLog = f("Layout: Licitação Fase %1 ");
     t.PrefixoPDFHomologacao = f("HOMOLOG_DE_ENVIO_LICITACAOFASE%1_");
-    t.PDFHomologacaoAusente = f("O PDF de Homologação não está vinculado à Licitação!");
+    t.PDFHomologacaoAusente = QString::fromUtf8("O PDF de Homologação não está vinculado à Licitação!");
     return t;
 }
 
