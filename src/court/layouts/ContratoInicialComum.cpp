@@ -335,21 +335,8 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
     }
     j["contratado"] = contratado;
 
-    TJson empenhos = TJson::array();
-    if (auto e = AbrirEmpenhos(tipo, *reg, de2020)) {
-        for (e->First(); !e->Eof(); e->Next()) {
-            if (Texto(*e, "CHAVE_DOCUMENTO_PDF").trimmed().isEmpty())
-                continue;
-            TJson o = TJson::object();
-            o["numeroEmpenho"] = Inteiro(*e, "NEMPG");
-            DataObrigatoria(o, "dataEmpenho", *e, "DATAE", registro);
-            o["idDocumentoPDF"] = Utf8(Texto(*e, "CHAVE_DOCUMENTO_PDF"));
-            if (de2020)
-                o["valorEmpenho"] = Numero(*e, "VADEM");
-            empenhos.push_back(o);
-        }
-    }
-    j["empenho"] = empenhos;
+    auto e = AbrirEmpenhos(tipo, *reg, de2020);
+    j["empenho"] = e ? EmpenhosComDocumento(*e, de2020, registro) : TJson::array();
 
     TJson responsaveis = TJson::array();
     auto r = AbrirResponsaveis(tipo, *reg);

@@ -282,24 +282,12 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
     }
     j["publicacao"] = publicacoes;
 
-    TJson empenhos = TJson::array();
     auto emp =
         Abrir(QStringLiteral("SELECT NEMPG, DATAE, CHAVE_DOCUMENTO_PDF, VADEM FROM DESPES WHERE DB = :DB AND "
                              "DOCUMENTO IS NOT NULL AND VADEM > 0 AND CONTRATO = :CONTRATO AND "
                              "TERMO = :TERMO ORDER BY NEMPG"),
               {{QStringLiteral("CONTRATO"), contrato}, {QStringLiteral("TERMO"), numero}});
-    for (emp->First(); !emp->Eof(); emp->Next()) {
-        if (Texto(*emp, "CHAVE_DOCUMENTO_PDF").trimmed().isEmpty())
-            continue;
-        TJson o = TJson::object();
-        o["numeroEmpenho"] = Inteiro(*emp, "NEMPG");
-        DataObrigatoria(o, "dataEmpenho", *emp, "DATAE", registro);
-        o["idDocumentoPDF"] = Utf8(Texto(*emp, "CHAVE_DOCUMENTO_PDF"));
-        if (de2020)
-            o["valorEmpenho"] = Numero(*emp, "VADEM");
-        empenhos.push_back(o);
-    }
-    j["empenho"] = empenhos;
+    j["empenho"] = EmpenhosComDocumento(*emp, de2020, registro);
 
     j["contratado"] = Contratado(*termo);
     if (de2020 && seqtce == -1)

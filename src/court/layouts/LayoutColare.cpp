@@ -288,6 +288,23 @@ bool TDMLayoutColare::DataObrigatoria(TJson &o, const char *chave, TClientDataSe
     return jsoncolare::DataObrigatoria(o, chave, q, campo, registro, ErroCampo());
 }
 
+TJson TDMLayoutColare::EmpenhosComDocumento(TClientDataSet &e, bool de2020, const QString &registro) {
+    using namespace jsoncolare;
+    TJson empenhos = TJson::array();
+    for (e.First(); !e.Eof(); e.Next()) {
+        if (Texto(e, "CHAVE_DOCUMENTO_PDF").trimmed().isEmpty())
+            continue;
+        TJson o = TJson::object();
+        o["numeroEmpenho"] = Inteiro(e, "NEMPG");
+        DataObrigatoria(o, "dataEmpenho", e, "DATAE", registro);
+        o["idDocumentoPDF"] = Utf8(Texto(e, "CHAVE_DOCUMENTO_PDF"));
+        if (de2020)
+            o["valorEmpenho"] = Numero(e, "VADEM");
+        empenhos.push_back(o);
+    }
+    return empenhos;
+}
+
 jsoncolare::TErroCampo TDMLayoutColare::ErroCampo() {
     return [this](const QString &Msg, const QString &Detalhe, const QString &Solucao) {
         AdicionarErro(QStringLiteral("E"), Msg, Detalhe, Solucao);

@@ -209,6 +209,9 @@ protected:
     // is then not sent). Optional dates go through jsoncolare::DataOpcional.
     bool DataObrigatoria(TJson &o, const char *chave, TClientDataSet &q, const char *campo,
                          const QString &registro);
+    // The "empenho" list of a contract or term body: each commitment of `e` (NEMPG, DATAE,
+    // CHAVE_DOCUMENTO_PDF, VADEM) whose document was uploaded, with its value from 2020.
+    TJson EmpenhosComDocumento(TClientDataSet &e, bool de2020, const QString &registro);
     // The sink of the mandatory values of jsoncolare: error rows of kind "E" of this run.
     jsoncolare::TErroCampo ErroCampo();
     // Counts an error row and hands it on unchanged (the rectification module's rows).
