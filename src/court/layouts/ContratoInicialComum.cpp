@@ -321,17 +321,7 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
             precos.push_back(po);
         }
         contratado["precoContratado"] = precos;
-        TJson socios = TJson::array();
-        auto s = AbrirSocios(*f);
-        for (s->First(); !s->Eof(); s->Next()) {
-            TJson so = TJson::object();
-            if (auto t = TipoDocumento(Texto(*s, "CODTIP").trimmed()))
-                so["codTipoDocumento"] = *t;
-            so["numeroDocumento"] = Utf8(Texto(*s, "INSMF"));
-            so["codTipoParticipacao"] = Inteiro(*s, "CARGOSOCIO");
-            socios.push_back(so);
-        }
-        contratado["quadroSocietario"] = socios;
+        contratado["quadroSocietario"] = QuadroSocietarioContratado(*AbrirSocios(*f));
     }
     j["contratado"] = contratado;
 

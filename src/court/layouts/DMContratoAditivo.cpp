@@ -364,21 +364,12 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
     }
     c["itemAditivado"] = itensAditados;
 
-    TJson socios = TJson::array();
     auto s = Abrir(
         QStringLiteral("SELECT FORN.CODTIP, FORN.INSMF, FORNSOC.CARGOSOCIO FROM DESFOR_SOCIOS FORNSOC "
                        "JOIN DESFOR FORN ON FORN.CODIF = FORNSOC.CODIF_SOCIO WHERE FORNSOC.DB = :DB AND "
                        "FORNSOC.CODIF = :CODIF ORDER BY FORNSOC.CODIF_SOCIO"),
         {{QStringLiteral("CODIF"), codif}});
-    for (s->First(); !s->Eof(); s->Next()) {
-        TJson o = TJson::object();
-        if (auto t = TipoDocumento(Texto(*s, "CODTIP").trimmed()))
-            o["codTipoDocumento"] = *t;
-        o["numeroDocumento"] = Utf8(Texto(*s, "INSMF"));
-        o["codTipoParticipacao"] = Inteiro(*s, "CARGOSOCIO");
-        socios.push_back(o);
-    }
-    c["quadroSocietario"] = socios;
+    c["quadroSocietario"] = QuadroSocietarioContratado(*s);
     return c;
 }
 

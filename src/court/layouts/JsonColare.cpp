@@ -117,6 +117,19 @@ std::optional<int> TipoDocumento(const QString &codtip) {
     return std::nullopt;
 }
 
+TJson QuadroSocietarioContratado(TClientDataSet &s) {
+    TJson socios = TJson::array();
+    for (s.First(); !s.Eof(); s.Next()) {
+        TJson o = TJson::object();
+        if (auto t = TipoDocumento(Texto(s, "CODTIP")))
+            o["codTipoDocumento"] = *t;
+        o["numeroDocumento"] = Utf8(Texto(s, "INSMF"));
+        o["codTipoParticipacao"] = Inteiro(s, "CARGOSOCIO");
+        socios.push_back(o);
+    }
+    return socios;
+}
+
 std::optional<int> CodUnidadeMedida(const QString &tcemtCod) {
     bool ok = false;
     const int n = tcemtCod.trimmed().toInt(&ok);

@@ -52,6 +52,9 @@ bool Igual(const QString &a, const char *b);
 
 // `codTipoDocumento` of a register's kind: "02" a person (1), "01" a company (2), nothing otherwise.
 std::optional<int> TipoDocumento(const QString &codtip);
+// The "quadroSocietario" list of a contracted supplier: each partner of `s` (CODTIP, INSMF, CARGOSOCIO)
+// with its kind of document, its number and its kind of participation.
+TJson QuadroSocietarioContratado(TClientDataSet &s);
 // The court's unit-of-measure code of a unit (`TCEMT_COD`): a whole number above zero. Blank, "-1"
 // (a unit not correlated) and any other text give nothing.
 std::optional<int> CodUnidadeMedida(const QString &tcemtCod);
