@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <vector>
 
 struct TClientDataSet::Impl {

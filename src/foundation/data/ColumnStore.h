@@ -136,7 +136,6 @@ public:
         return m_rows++;
     }
     QVariant Get(int row, int col) const;
-    bool IsNull(int row, int col) const { return m_cols[size_t(col)].state[size_t(row)] == kNull; }
     void Set(int row, int col, QVariant v);
     // Takes the given values (missing ones become null, extra ones are dropped).
     void Assign(int row, QVector<QVariant> &&values);

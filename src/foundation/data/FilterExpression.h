@@ -9,7 +9,6 @@
 #include "foundation/data/ColumnStore.h"
 
 #include <memory>
-#include <span>
 
 class TFilterExpression {
 public:

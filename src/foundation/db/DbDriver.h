@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
-#include <new>
-#include <type_traits>
 #include <utility>
 
 enum class TDbBackend { Soci, QtSql };
