@@ -15,12 +15,16 @@ TPerfilGeracao TDmArqs_2026::Perfil2026() {
 }
 
 TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqsBase(Perfil2026(), contexto, owner),
+    : TDmArqs_2026(Perfil2026(), contexto, owner) {
+    setObjectName(QStringLiteral("DmArqs_2026"));
+}
+
+TDmArqs_2026::TDmArqs_2026(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
+    : TDmArqsBase(perfil, contexto, owner),
       Verificacoes([]() -> std::shared_ptr<IVerificacoesCadastro> {
           return TDM::Instance() ? DM().clVerificacoesCadastro() : nullptr;
       }),
       VersaoPrograma([] { return VersaoExecutavel(); }) {
-    setObjectName(QStringLiteral("DmArqs_2026"));
     RegistraEscritores2026Loa(*this);
     RegistraEscritores2026Mensal(*this);
     RegistraEscritores2026Balanco(*this);

@@ -24,4 +24,9 @@ public:
     std::function<std::shared_ptr<IVerificacoesCadastro>()> Verificacoes;
     // The program's version that the balance ISI record carries (the build's own; tests put theirs).
     std::function<QString()> VersaoPrograma;
+
+protected:
+    // For an exercise that keeps the 2026 layouts: its own profile, the 2026 writers registered; the
+    // year's class then replaces the writers that differ.
+    TDmArqs_2026(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner);
 };

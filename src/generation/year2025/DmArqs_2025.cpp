@@ -1,0 +1,17 @@
+#include "generation/year2025/DmArqs_2025.h"
+
+#include "generation/year2025/Escritores2025.h"
+
+TPerfilGeracao TDmArqs_2025::Perfil2025() {
+    TPerfilGeracao p = Perfil2026();
+    p.Exercicio = 2025;
+    return p;
+}
+
+TDmArqs_2025::TDmArqs_2025(const TContextoGeracao &contexto, QObject *owner)
+    : TDmArqs_2026(Perfil2025(), contexto, owner) {
+    setObjectName(QStringLiteral("DmArqs_2025"));
+    RegistraEscritores2025Loa(*this);
+    RegistraEscritores2025Mensal(*this);
+    RegistraEscritores2025Balanco(*this);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Registration of the 2025 writers that differ from 2026; each replaces the 2026 writer of its code.
+class TDmArqs_2025;
+
+// Planning (type "LOA") writers of 2025.
+void RegistraEscritores2025Loa(TDmArqs_2025 &g);
+// Monthly (type "MENSAL") and payroll (type "FOLHA") writers of 2025.
+void RegistraEscritores2025Mensal(TDmArqs_2025 &g);
+// Balance (type "BALANÇO") writers of 2025.
+void RegistraEscritores2025Balanco(TDmArqs_2025 &g);

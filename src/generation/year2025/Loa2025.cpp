@@ -1,0 +1,4 @@
+#include "generation/year2025/DmArqs_2025.h"
+#include "generation/year2025/Escritores2025.h"
+
+void RegistraEscritores2025Loa(TDmArqs_2025 &) {}
