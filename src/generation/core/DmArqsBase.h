@@ -70,7 +70,8 @@ public:
     void CarregaIntegracaoFolha();
     QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
                           const QString &coluna, const QString &exercicio, const QString &mes);
-    // Closes the payroll datasets, so the next file reads the payroll database afresh (EMP, OPS).
+    // Closes the payroll datasets, so the next file reads the payroll database afresh (EMP, OPS); a
+    // profile that reads them once per run keeps them open.
     void FechaConsultasFolha();
 
     // ---- corrections and checks of every run

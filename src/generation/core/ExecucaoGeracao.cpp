@@ -305,7 +305,7 @@ void TDmArqsBase::Finaliza() {
         if (MensagemConfirma(
                 QStringLiteral("Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?"),
                 TMsgDlgType::mtError, mbYesNo, mbYes) == mrYes &&
-            !Compacta(erro))
+            (zipar || m_perfil.CompactaComErrosSemPedido) && !Compacta(erro))
             ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         return;
     }
@@ -345,20 +345,28 @@ void TDmArqsBase::VerificacoesEntrada() {
                   QStringLiteral("Tipo do Orgão (tabela ZUV) não informado para a Unidade Gestora ") +
                       Texto(r[0]) + u'-' + Texto(r[1]));
          });
+    // The plan actions of the unit: the 2026 table by its key, or the earlier one by power, organ, unit.
+    const QString acoes =
+        m_perfil.AcoesPlanoAnteriores ? QStringLiteral("PPA_ACOES") : QStringLiteral("PLA_PPAACOES");
+    const QString daUnidade =
+        m_perfil.AcoesPlanoAnteriores
+            ? QStringLiteral("A.PODER = U.PODER AND A.ORGAO = U.ORGAO AND A.UNIDADE = U.UNIDADE")
+            : QStringLiteral("A.FK_TABUNIDADE = U.PK_TABUNIDADE");
     cada(
         QStringLiteral(
             "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM TABUNIDADE U "
             "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA "
             "= 'N' "
             "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-            "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A "
-            "WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)) X "
+            "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM %1 A "
+            "WHERE %2)) X "
             "UNION ALL "
-            "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM PLA_PPAACOES "
+            "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM %1 "
             "A "
-            "JOIN TABUNIDADE U ON A.FK_TABUNIDADE = U.PK_TABUNIDADE JOIN TABEMPRESA E ON E.EMPRESA = "
+            "JOIN TABUNIDADE U ON %2 JOIN TABEMPRESA E ON E.EMPRESA = "
             "A.EMPRESA "
-            "WHERE U.CODAUDESP IS NULL) Y"),
+            "WHERE U.CODAUDESP IS NULL) Y")
+            .arg(acoes, daUnidade),
         [&](QVector<QVariant> &r) {
             loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
                  QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) +

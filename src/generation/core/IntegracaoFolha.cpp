@@ -192,6 +192,9 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
 }
 
 void TDmArqsBase::FechaConsultasFolha() {
+    // read once per run: the next run's CarregaIntegracaoFolha closes them
+    if (!m_perfil.FolhaRelidaPorArquivo)
+        return;
     for (TFDQuery *q : {cdsTasmor_Aux, cdsTasmor_EmpAutomatico, cdsTasmor_EmpManual})
         if (q->Active())
             q->Close();

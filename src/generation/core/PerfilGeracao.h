@@ -35,6 +35,15 @@ struct TPerfilGeracao {
     // Hand every line to the operating system as it is written (one system call per line) instead
     // of buffering until the buffer fills or the file is closed.
     bool GravaCadaLinha = false;
+    // Yes to the question of a run with errors packs the files also when the archive was not asked
+    // for; else only when it was.
+    bool CompactaComErrosSemPedido = true;
+    // The entry check of the budget units without court code takes the plan actions from the tables
+    // before 2026 (PPA_ACOES, matched by power, organ and unit) instead of PLA_PPAACOES.
+    bool AcoesPlanoAnteriores = false;
+    // The payroll lookups are read again for every file that uses them (its writer closes them);
+    // else once per run.
+    bool FolhaRelidaPorArquivo = true;
 
     const QList<TArquivoLeiaute> &Arquivos(const QString &tipo) const;
     // The lists of the 2026 layouts (Part of the screen's check lists), shared by the years that keep them.

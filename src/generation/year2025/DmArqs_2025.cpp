@@ -5,6 +5,12 @@
 TPerfilGeracao TDmArqs_2025::Perfil2025() {
     TPerfilGeracao p = Perfil2026();
     p.Exercicio = 2025;
+    // The answer Yes after errors packs only what was asked to be packed.
+    p.CompactaComErrosSemPedido = false;
+    // The plan of 2025 lives in the tables before 2026.
+    p.AcoesPlanoAnteriores = true;
+    // The payroll lookups serve every file of the run once read.
+    p.FolhaRelidaPorArquivo = false;
     return p;
 }
 

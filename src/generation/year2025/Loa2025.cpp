@@ -1,4 +1,30 @@
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 
-void RegistraEscritores2025Loa(TDmArqs_2025 &) {}
+#include "generation/year2026/LoaComum.h"
+#include "generation/year2026/MensalContabil.h"
+
+namespace {
+
+// The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules.
+TOpcoesLoa Opcoes2025() {
+    TOpcoesLoa o;
+    o.PlanoAnterior = true;
+    o.RazaoSocialDoFornecedor = true;
+    o.DeducoesPorOrigem = true;
+    o.DotacoesSemValor = true;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2025Loa(TDmArqs_2025 &g) {
+    RegistraEscritoresLoa(g, Opcoes2025());
+    // The chart of accounts goes with a manager of the kind "1 - Gestor/Ordenador Despesa" only.
+    TDmArqs_2025 *p = &g;
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("PCT"), [p](const QString &mes) {
+        TOpcoesPCT o;
+        o.SoOrdenadorDespesa = true;
+        GeraMensalPCT(*p, mes, o);
+    });
+}

@@ -20,6 +20,35 @@ void GeraLoaLOC(TDmArqsBase &g);
 void GeraLoaREC(TDmArqsBase &g);
 void GeraLoaDSP(TDmArqsBase &g);
 
+// Where a year's planning files differ from the 2026 ones (the defaults).
+struct TOpcoesLoa {
+    // The plan from its tables before 2026: the laws in PPA_CADASTRO, the actions in PPA_ACOES (matched
+    // to their unit by power, organ and unit) and PPA_LISTA_ACOES, the program indicator in PPA_METAS,
+    // the product and unit of measure of the action in TABPROJATIV, the guidelines' targets in LDO_META
+    // without a law link; with the action checks and sphere rule that go with them.
+    bool PlanoAnterior = false;
+    // ISI carries the supplier's own company name (the one of the monthly and balance files).
+    bool RazaoSocialDoFornecedor = false;
+    // REC: a deduction line coded "9" is named after its origin heading, and every deduction of the
+    // court's table enters (not only those of a reference heading coded "95").
+    bool DeducoesPorOrigem = false;
+    // DSP: elements and sources are reported whatever their dotation (not only above zero).
+    bool DotacoesSemValor = false;
+};
+void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaISI(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaPRO(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o);
+void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o);
+// The eleven planning writers under the given options, each replacing the writer of its code.
+void RegistraEscritoresLoa(TDmArqsBase &g, const TOpcoesLoa &o);
+
 struct TFornecedorSoftware;
 // The one record of the planning and balance ISI files (the supplier's identity under `razaoSocial`,
 // the digits of `versao`), then the trailer: every line 534 characters.
@@ -35,6 +64,9 @@ QString SqlCodigoTipoEntidadeTCE(const QString &e, bool nomeEmMaiusculas = false
 // Court type ("01".."14") of the entity's first budget unit in use, for an entity type the court
 // table does not map; "" when it has none.
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa);
+// The same with the plan actions of the tables before 2026 (PPA_ACOES by power, organ and unit) when
+// `planoAnterior`.
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, bool planoAnterior);
 
 // How the source code's second part is written: the planning files read FONCODIGO as an integer of at
 // least two digits ("5" gives "05"); the monthly files take it as stored.

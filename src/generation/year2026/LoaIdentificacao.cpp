@@ -5,14 +5,25 @@
 #include "foundation/utils/Rotinas.h"
 
 void GeraLoaIDE(TDmArqsBase &g) {
+    GeraLoaIDE(g, TOpcoesLoa());
+}
+
+void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("IDE.TXT");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
+        // The plan's years: of the plan cycle, or of the plan law itself (not an amending law).
+        const QString anos =
+            o.PlanoAnterior
+                ? QStringLiteral("(SELECT FIRST 1 Y.ANOINI FROM PPA_CADASTRO Y WHERE Y.MODULO = 'PPA' AND "
+                                 "Y.TIPO_LANC = 'NV') AS ANOINICIALPPA, "
+                                 "(SELECT FIRST 1 Y.ANOFIM FROM PPA_CADASTRO Y WHERE Y.MODULO = 'PPA' AND "
+                                 "Y.TIPO_LANC = 'NV') AS ANOFINALPPA ")
+                : QStringLiteral("(SELECT FIRST 1 P.ANO1 FROM PLA_CICLOPPA P) AS ANOINICIALPPA, "
+                                 "(SELECT FIRST 1 P.ANO4 FROM PLA_CICLOPPA P) AS ANOFINALPPA ");
         g.AbreConsulta(
-            QStringLiteral("SELECT FIRST 1 C.COD_MUNIC AS CODMUNICIPIO, C.MEXER AS ANOREFERENCIALOA, "
-                           "(SELECT FIRST 1 P.ANO1 FROM PLA_CICLOPPA P) AS ANOINICIALPPA, "
-                           "(SELECT FIRST 1 P.ANO4 FROM PLA_CICLOPPA P) AS ANOFINALPPA "
-                           "FROM CADCLI C ORDER BY C.DB"));
+            QStringLiteral("SELECT FIRST 1 C.COD_MUNIC AS CODMUNICIPIO, C.MEXER AS ANOREFERENCIALOA, ") +
+            anos + QStringLiteral("FROM CADCLI C ORDER BY C.DB"));
         TFDQuery *q = g.CdsSql;
         const QString anoInicial = Campo(q, "ANOINICIALPPA");
         if (TextoEmBranco(anoInicial))
@@ -30,6 +41,10 @@ void GeraLoaIDE(TDmArqsBase &g) {
 }
 
 void GeraLoaORGAO(TDmArqsBase &g) {
+    GeraLoaORGAO(g, TOpcoesLoa());
+}
+
+void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("ORGAO.TXT");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -47,14 +62,17 @@ void GeraLoaORGAO(TDmArqsBase &g) {
                 "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
                 "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
                 "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) "
-                "OR EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = E.EMPRESA)")
-                .arg(vigente.arg(QStringLiteral("C")), vigente.arg(QStringLiteral("R"))),
+                "OR EXISTS (SELECT 1 FROM %3 A WHERE A.EMPRESA = E.EMPRESA%4)")
+                .arg(vigente.arg(QStringLiteral("C")), vigente.arg(QStringLiteral("R")),
+                     o.PlanoAnterior ? QStringLiteral("PPA_ACOES") : QStringLiteral("PLA_PPAACOES"),
+                     // the actions of the plan law, not of its amendments
+                     o.PlanoAnterior ? QStringLiteral(" AND A.TIPO_LANC = 'NV'") : QString()),
             {{QStringLiteral("ANO"), g.Exerc.toInt()}});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value());
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), o.PlanoAnterior);
             const QString cpf = SomenteNumeros(Campo(q, "CPF_AUTORID"));
             if (Campo(q, "CPF_AUTORID").trimmed().isEmpty()) {
                 const QString ent = Campo(q, "EMPRESA") + QStringLiteral(" - ") + Campo(q, "NOME");
@@ -85,29 +103,61 @@ void GeraLoaORGAO(TDmArqsBase &g) {
     });
 }
 
+namespace {
+
+// UOC from the plan tables before 2026: the units of budget expense without plan actions, and the
+// units of the plan actions (the actions matched to their unit by power, organ and unit).
+QString SqlUnidadesPlanoAnterior() {
+    const QString daUnidade =
+        QStringLiteral("U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE");
+    return QStringLiteral(
+               "SELECT DISTINCT E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, U.NOME AS DESCUNIDADE, "
+               "CAST(U.CODTCE AS VARCHAR(2)) AS TIPOUNIDADE "
+               "FROM DESDIS D JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = "
+               "D.UNIDADE "
+               "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N' "
+               "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES A WHERE %1) "
+               "UNION ALL "
+               "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, "
+               "CAST(COALESCE(%2, LPAD(U.CODTCE, 2, '0')) AS VARCHAR(2)) "
+               "FROM PPA_ACOES A JOIN TABUNIDADE U ON %1 "
+               "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
+        .arg(daUnidade, SqlCodigoTipoEntidadeTCE(QStringLiteral("E")));
+}
+
+} // namespace
+
 void GeraLoaUOC(TDmArqsBase &g) {
+    GeraLoaUOC(g, TOpcoesLoa());
+}
+
+void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("UOC") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         const QString semAcao = QStringLiteral(
             "NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)");
         g.AbreConsulta(
-            QStringLiteral(
-                "SELECT DISTINCT E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, U.NOME AS DESCUNIDADE, "
-                "CAST(U.CODTCE AS VARCHAR(2)) AS TIPOUNIDADE "
-                "FROM RECDIS R JOIN TABUNIDADE U ON U.PK_TABUNIDADE = R.FK_TABUNIDADE "
-                "JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA WHERE R.EXTRA = 'N' AND %1 "
-                "UNION ALL "
-                "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, CAST(U.CODTCE AS VARCHAR(2)) "
-                "FROM DESDIS D JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = "
-                "D.UNIDADE "
-                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N' AND %1 "
-                "UNION ALL "
-                "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, "
-                "CAST(COALESCE(%2, LPAD(U.CODTCE, 2, '0')) AS VARCHAR(2)) "
-                "FROM PLA_PPAACOES A JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
-                "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-                .arg(semAcao, SqlCodigoTipoEntidadeTCE(QStringLiteral("E"))));
+            o.PlanoAnterior
+                ? SqlUnidadesPlanoAnterior()
+                : QStringLiteral(
+                      "SELECT DISTINCT E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, U.NOME AS "
+                      "DESCUNIDADE, "
+                      "CAST(U.CODTCE AS VARCHAR(2)) AS TIPOUNIDADE "
+                      "FROM RECDIS R JOIN TABUNIDADE U ON U.PK_TABUNIDADE = R.FK_TABUNIDADE "
+                      "JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA WHERE R.EXTRA = 'N' AND %1 "
+                      "UNION ALL "
+                      "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, CAST(U.CODTCE AS VARCHAR(2)) "
+                      "FROM DESDIS D JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND "
+                      "U.UNIDADE = "
+                      "D.UNIDADE "
+                      "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N' AND %1 "
+                      "UNION ALL "
+                      "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, "
+                      "CAST(COALESCE(%2, LPAD(U.CODTCE, 2, '0')) AS VARCHAR(2)) "
+                      "FROM PLA_PPAACOES A JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
+                      "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
+                      .arg(semAcao, SqlCodigoTipoEntidadeTCE(QStringLiteral("E"))));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
             g.GravaLinha(
@@ -135,11 +185,16 @@ void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QStrin
 }
 
 void GeraLoaISI(TDmArqsBase &g) {
+    GeraLoaISI(g, TOpcoesLoa());
+}
+
+void GeraLoaISI(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("ISI") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         // the planning record carries a company name of its own, which falls back to the supplier's
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
         g.AbreArquivo(nome);
-        GravaRegistroISI(g, f, f.RazaoSocialPlanejamento, VersaoExecutavel());
+        GravaRegistroISI(g, f, o.RazaoSocialDoFornecedor ? f.RazaoSocial : f.RazaoSocialPlanejamento,
+                         VersaoExecutavel());
     });
 }

@@ -23,11 +23,20 @@ QString ValorOuVazio(TClientDataSet *ds, const char *campo) {
 } // namespace
 
 void GeraLoaLDO(TDmArqsBase &g) {
+    GeraLoaLDO(g, TOpcoesLoa());
+}
+
+void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("LDO") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        g.AbreConsulta(QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUB AS DTPUBL "
-                                      "FROM AUTORCAM A WHERE A.TIPOLEI = 'LDO'"));
+        // The guidelines law: of the budget laws' register, or of the plan register before 2026.
+        g.AbreConsulta(
+            o.PlanoAnterior
+                ? QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUBL "
+                                 "FROM PPA_CADASTRO A WHERE A.TIPO_LANC = 'NV' AND A.MODULO = 'LDO'")
+                : QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUB AS DTPUBL "
+                                 "FROM AUTORCAM A WHERE A.TIPOLEI = 'LDO'"));
         TFDQuery *q = g.CdsSql;
         const QString sol1 =
             QStringLiteral("Entre no \"Módulo PPA e clique no menu LDO > 02 - Lei LDO\" e informe");
@@ -77,17 +86,21 @@ void GeraLoaLDO(TDmArqsBase &g) {
                             g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTPUBL"), 8, "DTPUBL"),
                             g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
 
-        // Fiscal targets: the current value of each target code of the law.
-        auto meta = [](int cod) {
+        // Fiscal targets: the current value of each target code of the law (before 2026 the targets
+        // carry no law: one row over the client record).
+        auto meta = [&o](int cod) {
             return QStringLiteral(
-                       "CAST(COALESCE((SELECT FIRST 1 M.VCRRA FROM LDO_META M WHERE M.FK_AUTORCAM = "
-                       "A.PK_AUTORCAM AND M.COD = %1), 0) AS NUMERIC(18,2))")
+                       "CAST(COALESCE((SELECT FIRST 1 M.VCRRA FROM LDO_META M WHERE %1M.COD = %2), 0) AS "
+                       "NUMERIC(18,2))")
+                .arg(o.PlanoAnterior ? QString() : QStringLiteral("M.FK_AUTORCAM = A.PK_AUTORCAM AND "))
                 .arg(cod);
         };
         AbreDetalhe(g.CdsSql2,
                     QStringLiteral("SELECT %1 AS METAREC, %2 AS METADESP, %3 AS METARP, %4 AS METARN, "
-                                   "%5 AS METADCL FROM AUTORCAM A WHERE %6")
-                        .arg(meta(1), meta(8), meta(19), meta(25), meta(24), kLeiMetas));
+                                   "%5 AS METADCL FROM %6")
+                        .arg(meta(1), meta(8), meta(19), meta(25), meta(24),
+                             o.PlanoAnterior ? QStringLiteral("CADCLI C ORDER BY C.DB ROWS 1")
+                                             : QStringLiteral("AUTORCAM A WHERE ") + kLeiMetas));
         TFDQuery *m = g.CdsSql2;
         m->First();
         const char *const metas[] = {"METAREC", "METADESP", "METARP", "METARN", "METADCL"};
@@ -121,9 +134,11 @@ void GeraLoaLDO(TDmArqsBase &g) {
                 "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM2, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM3, "
                 "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM4, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM5, "
                 "CAST(M.VCRRA - 5 * CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS NUMERIC(18,2)) AS BIM6 "
-                "FROM LDO_META M JOIN AUTORCAM A ON M.FK_AUTORCAM = A.PK_AUTORCAM "
-                "WHERE %1 AND M.COD = 1")
-                .arg(kLeiMetas));
+                "FROM LDO_META M %1 AND M.COD = 1")
+                .arg(o.PlanoAnterior
+                         ? QStringLiteral("WHERE 1 = 1")
+                         : QStringLiteral("JOIN AUTORCAM A ON M.FK_AUTORCAM = A.PK_AUTORCAM WHERE ") +
+                               kLeiMetas));
         TFDQuery *b = g.CdsSql3;
         b->First();
         const char *const bims[] = {"BIM1", "BIM2", "BIM3", "BIM4", "BIM5", "BIM6"};
@@ -148,6 +163,10 @@ void GeraLoaLDO(TDmArqsBase &g) {
 }
 
 void GeraLoaLOC(TDmArqsBase &g) {
+    GeraLoaLOC(g, TOpcoesLoa());
+}
+
+void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &) {
     const QString nome = QStringLiteral("LOC") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);

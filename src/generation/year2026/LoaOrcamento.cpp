@@ -18,7 +18,7 @@ QString OrigemReceitas(const QString &colunas, const QString &juncao, const QStr
 
 // The three parts of the revenue forecast: revenue lines, deductions coded "9" (not "95"), and the
 // deductions of the court's table. `fonte` adds the source of funds to the columns and grouping.
-QString SqlReceitas(bool fonte) {
+QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
     const QString colFonte = fonte ? QStringLiteral(", CAST(R.FONGRUPO AS INTEGER) AS FONGRUPO, "
                                                     "CAST(R.FONCODIGO AS INTEGER) AS FONCODIGO")
                                    : QString();
@@ -42,11 +42,15 @@ QString SqlReceitas(bool fonte) {
         QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST('91' || SUBSTRING(X.ORIGEM FROM 2 FOR 10) AS "
                        "VARCHAR(25))%1%2, CAST(SUM(X.TOTOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.ORIGEM%4%5")
-            .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE AS VARCHAR(250))"), selFonte,
+            .arg(fonte                 ? QString()
+                 : o.DeducoesPorOrigem ? QStringLiteral(", (SELECT FIRST 1 T2.NOMRE FROM RECTAB T2 WHERE "
+                                                        "T2.CODRE = X.ORIGEM)")
+                                       : QStringLiteral(", CAST(X.NOMRE AS VARCHAR(250))"),
+                 selFonte,
                  OrigemReceitas(
                      QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, T.NOMRE, R.TOTOR") + colFonte, linhas,
                      QStringLiteral("R.CODRE STARTING WITH '9' AND R.CODRE NOT STARTING WITH '95'")),
-                 fonte ? QString() : QStringLiteral(", X.NOMRE"), selFonte);
+                 fonte || o.DeducoesPorOrigem ? QString() : QStringLiteral(", X.NOMRE"), selFonte);
     // By sheet for the lines; by revenue code for their sources.
     const QString juncaoDeducao =
         fonte ? QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.CODRE = D.CODRE_REF "
@@ -59,7 +63,9 @@ QString SqlReceitas(bool fonte) {
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.COD_TCE%4%5")
             .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
                  OrigemReceitas(QStringLiteral("D.COD_TCE, D.NOMRE_TCE, D.VALOR") + colFonte, juncaoDeducao,
-                                QStringLiteral("D.MODULO = 'O' AND D.CODRE_REF STARTING WITH '95'")),
+                                o.DeducoesPorOrigem
+                                    ? QStringLiteral("D.MODULO = 'O'")
+                                    : QStringLiteral("D.MODULO = 'O' AND D.CODRE_REF STARTING WITH '95'")),
                  fonte ? QString() : QStringLiteral(", X.NOMRE_TCE"), selFonte);
     return parte1 + QStringLiteral(" UNION ALL ") + parte2 + QStringLiteral(" UNION ALL ") + parte3;
 }
@@ -92,12 +98,16 @@ QString Rubrica(const QString &codigo) {
 } // namespace
 
 void GeraLoaREC(TDmArqsBase &g) {
+    GeraLoaREC(g, TOpcoesLoa());
+}
+
+void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("REC") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        g.AbreConsulta(SqlReceitas(false));
+        g.AbreConsulta(SqlReceitas(false, o));
         const TLimpaFiltro limpa(g.CdsSql2);
-        AbreDetalhe(g.CdsSql2, SqlReceitas(true));
+        AbreDetalhe(g.CdsSql2, SqlReceitas(true, o));
         TFDQuery *q = g.CdsSql;
         TFDQuery *d = g.CdsSql2;
         const QStringList chaves{QStringLiteral("CODORGAO"), QStringLiteral("CODUNIDADE"),
@@ -133,7 +143,7 @@ void GeraLoaREC(TDmArqsBase &g) {
 namespace {
 
 // The budget expense rows with their keys; `fonte` adds the source of funds and the impositive part.
-QString SqlDespesas(bool fonte) {
+QString SqlDespesas(bool fonte, bool semValor) {
     const QString chaves =
         QStringLiteral("X.CODPROGRAMA, X.CODORGAO, X.CODUNIDADE, X.CODFUNCAO, X.CODSUBFUNCAO, "
                        "X.NROPROJATIV, X.ELEMENTODESPESA");
@@ -150,21 +160,26 @@ QString SqlDespesas(bool fonte) {
                "THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
                "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
                "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
-               "GROUP BY %1%2 HAVING SUM(X.DOTAC) > 0")
+               "GROUP BY %1%2%4")
         .arg(chaves, chavesFonte,
              fonte ? QStringLiteral(", CAST(SUM(X.IMPOSITIVA) AS NUMERIC(18,2)) AS VALORFONTEIMPOSITIVA")
-                   : QString());
+                   : QString(),
+             semValor ? QString() : QStringLiteral(" HAVING SUM(X.DOTAC) > 0"));
 }
 
 } // namespace
 
 void GeraLoaDSP(TDmArqsBase &g) {
+    GeraLoaDSP(g, TOpcoesLoa());
+}
+
+void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("DSP") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        g.AbreConsulta(SqlDespesas(false));
+        g.AbreConsulta(SqlDespesas(false, o.DotacoesSemValor));
         const TLimpaFiltro limpa(g.CdsSql2);
-        AbreDetalhe(g.CdsSql2, SqlDespesas(true));
+        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o.DotacoesSemValor));
         TFDQuery *q = g.CdsSql;
         TFDQuery *d = g.CdsSql2;
         const QStringList chaves{QStringLiteral("CODPROGRAMA"),    QStringLiteral("CODORGAO"),

@@ -42,13 +42,23 @@ void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub) {
 } // namespace
 
 void GeraLoaLPP(TDmArqsBase &g) {
+    GeraLoaLPP(g, TOpcoesLoa());
+}
+
+void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("LPP") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
+        // The laws: of the budget laws' register, or of the plan register before 2026.
         const QString colunas =
-            QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUB AS DTPUBL "
-                           "FROM AUTORCAM A ");
-        g.AbreConsulta(colunas + QStringLiteral("WHERE A.TIPOLEI = 'PPA'"));
+            o.PlanoAnterior
+                ? QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUBL "
+                                 "FROM PPA_CADASTRO A ")
+                : QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUB AS DTPUBL "
+                                 "FROM AUTORCAM A ");
+        g.AbreConsulta(colunas + (o.PlanoAnterior
+                                      ? QStringLiteral("WHERE A.TIPO_LANC = 'NV' AND A.MODULO = 'PPA'")
+                                      : QStringLiteral("WHERE A.TIPOLEI = 'PPA'")));
         TFDQuery *q = g.CdsSql;
         const QString solPpa =
             QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe");
@@ -77,10 +87,13 @@ void GeraLoaLPP(TDmArqsBase &g) {
         GravaLei(g, QStringLiteral("10"), QStringLiteral("11"));
 
         // The latest amending law in force at the start of the exercise.
-        AbreConsultaParams(g,
-                           colunas + QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
-                                                    "ORDER BY A.DTLEI DESC"),
-                           {{QStringLiteral("INICIO"), InicioExercicio(g)}});
+        AbreConsultaParams(
+            g,
+            colunas + (o.PlanoAnterior ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
+                                                        "A.DTINIALT <= :INICIO ORDER BY A.DTLEI DESC")
+                                       : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
+                                                        "ORDER BY A.DTLEI DESC")),
+            {{QStringLiteral("INICIO"), InicioExercicio(g)}});
         if (!q->IsEmpty()) {
             q->First();
             const QString solAlt = QStringLiteral("Entre no \"Módulo PPA e clique no menu Alterações > 01 - "
@@ -109,10 +122,37 @@ void GeraLoaLPP(TDmArqsBase &g) {
     });
 }
 
+namespace {
+
+// The actions of the plan before 2026 with their program; the indicator is the description of the
+// program's first target.
+const QString kAcoesProgramaAnterior = QStringLiteral(
+    "(SELECT FIRST 1 M.DESCRICAO FROM PPA_METAS M JOIN PPA_PROGRAMA G ON G.CODPROG = M.CODPROG "
+    "WHERE G.PROGRAMA = L.PROGRAMA ORDER BY M.CODMETA) AS INDICADOR "
+    "FROM PPA_LISTA_ACOES('A', :INICIO) L "
+    "JOIN TABPROGRAMA P ON P.PROGRAMA = L.PROGRAMA AND P.DB = L.DB) X ");
+
+} // namespace
+
 void GeraLoaPRO(TDmArqsBase &g) {
+    GeraLoaPRO(g, TOpcoesLoa());
+}
+
+void GeraLoaPRO(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("PRO") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
+        const QString acoes =
+            o.PlanoAnterior
+                ? kAcoesProgramaAnterior
+                : QStringLiteral(
+                      "(SELECT FIRST 1 C.DESCRICAO FROM PLA_PPAINDICADOR I JOIN PLA_PPACADINDICADOR C "
+                      "ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR WHERE I.FK_PLA_PPAPROG = "
+                      "G.PK_PLA_PPAPROG "
+                      "ORDER BY I.PK_PLA_PPAINDICADOR) AS INDICADOR "
+                      "FROM PLA_PPA_LISTA_ACOES('A', :INICIO) L "
+                      "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = L.FK_TABPROGRAMA "
+                      "JOIN PLA_PPAPROG G ON G.FK_TABPROGRAMA = L.FK_TABPROGRAMA) X ");
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -121,15 +161,9 @@ void GeraLoaPRO(TDmArqsBase &g) {
                 "SUM(X.ANO4_FINAL) AS ANO4 "
                 "FROM (SELECT L.PROGRAMA, L.NOMEPROGRAMA, CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 300) AS "
                 "VARCHAR(300)) "
-                "AS OBJETIVO, P.TIPO, L.ANO1_FINAL, L.ANO2_FINAL, L.ANO3_FINAL, L.ANO4_FINAL, "
-                "(SELECT FIRST 1 C.DESCRICAO FROM PLA_PPAINDICADOR I JOIN PLA_PPACADINDICADOR C "
-                "ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR WHERE I.FK_PLA_PPAPROG = "
-                "G.PK_PLA_PPAPROG "
-                "ORDER BY I.PK_PLA_PPAINDICADOR) AS INDICADOR "
-                "FROM PLA_PPA_LISTA_ACOES('A', :INICIO) L "
-                "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = L.FK_TABPROGRAMA "
-                "JOIN PLA_PPAPROG G ON G.FK_TABPROGRAMA = L.FK_TABPROGRAMA) X "
-                "GROUP BY X.PROGRAMA, X.NOMEPROGRAMA, X.OBJETIVO, X.TIPO ORDER BY X.PROGRAMA"),
+                "AS OBJETIVO, P.TIPO, L.ANO1_FINAL, L.ANO2_FINAL, L.ANO3_FINAL, L.ANO4_FINAL, ") +
+                acoes +
+                QStringLiteral("GROUP BY X.PROGRAMA, X.NOMEPROGRAMA, X.OBJETIVO, X.TIPO ORDER BY X.PROGRAMA"),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
@@ -181,35 +215,100 @@ int Inteiro(const QString &s) {
     return ok ? v : 0;
 }
 
+// The actions of the plan before 2026: their unit by power, organ and unit, their product and unit
+// of measure those of their project or activity.
+const QString kAcoesAMPAnterior = QStringLiteral(
+    "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS CODFUNCAO, "
+    "L.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(L.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
+    "SUBSTRING(L.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, L.ESFERA, L.NOMEPROJATIV AS NOMEACAO, "
+    "P.PUBLICO AS PUBLICOALVO, T.INDICADOR AS PRODUTO, T.CODCADUNIMEDIDA AS UNIDADEMEDIDA, "
+    "SUM(L.META1_FINAL) AS META1, SUM(L.META2_FINAL) AS META2, SUM(L.META3_FINAL) AS META3, "
+    "SUM(L.META4_FINAL) AS META4, SUM(L.ANO1_FINAL) AS ANO1, SUM(L.ANO2_FINAL) AS ANO2, "
+    "SUM(L.ANO3_FINAL) AS ANO3, SUM(L.ANO4_FINAL) AS ANO4 "
+    "FROM PPA_LISTA_ACOES('A', :INICIO) L "
+    "JOIN TABPROGRAMA P ON P.PROGRAMA = L.PROGRAMA AND P.DB = L.DB "
+    "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
+    "JOIN TABUNIDADE U ON U.PODER = L.PODER AND U.ORGAO = L.ORGAO AND U.UNIDADE = L.UNIDADE "
+    "JOIN TABPROJATIV T ON T.PROJATIV = L.PROJATIV AND T.DB = L.DB "
+    "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
+    "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), L.ESFERA, L.NOMEPROJATIV, "
+    "P.PUBLICO, T.INDICADOR, T.CODCADUNIMEDIDA");
+
+// The checks of an action row of the plan before 2026 (all before any record, so on line 1).
+void VerificaAcaoAnterior(TDmArqsBase &g, TFDQuery *q, const QString &programa, const QString &acao) {
+    const QString solPrograma = QStringLiteral(
+        "Entre no \"Módulo PPA e clique no menu Tabelas Auxiliares > 05 - Programas\" e informe");
+    const QString solProjeto =
+        QStringLiteral("Entre no \"Módulo PPA e clique no menu Tabelas Auxiliares > 06 - "
+                       "Projeto/Atividade/Operação Especial\" e informe");
+    const QString semPublico = QStringLiteral("O campo \"Público Alvo\" do Programa ") + programa +
+                               QStringLiteral(" não pode ser vazio");
+    const bool publicoVazio = Campo(q, "PUBLICOALVO").trimmed().isEmpty();
+    if (publicoVazio)
+        g.GravaLog("L.0018", "Público Alvo do Programa Inválido", "E", g.Arq, semPublico, solPrograma, g.Seq);
+    if (Campo(q, "PRODUTO").trimmed().isEmpty())
+        g.GravaLog("L.0019", "Indicador da Ação Inválido", "E", g.Arq,
+                   QStringLiteral("O campo \"Indicador da Ação (Produto)\" do Programa ") + programa +
+                       QStringLiteral(" nroProjativ ") + acao + QStringLiteral(" não pode ser vazio"),
+                   solProjeto, g.Seq);
+    if (Campo(q, "UNIDADEMEDIDA").trimmed().isEmpty())
+        g.GravaLog(
+            "L.0041", "Unidade de Medida do Indicador da Ação Inválido", "E", g.Arq,
+            QStringLiteral("O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa ") +
+                programa + QStringLiteral(" nroProjativ ") + acao + QStringLiteral(" não pode ser vazio"),
+            solProjeto, g.Seq);
+    if (publicoVazio)
+        g.GravaLog("L.0042", "Público Alvo do Programa Inválido", "E", g.Arq, semPublico,
+                   QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 03 - Programas\" e informe"),
+                   g.Seq);
+}
+
+// The sphere of the action record: the plan before 2026 knows only the federal "20" besides the
+// municipal sphere; from 2026 "10" and "20" are mapped and any other value goes as it is.
+QString EsferaAMP(const QString &esfera, bool planoAnterior) {
+    if (planoAnterior)
+        return esfera == u"20" ? QStringLiteral("2") : QStringLiteral("1");
+    return esfera == u"10" ? QStringLiteral("1") : esfera == u"20" ? QStringLiteral("2") : esfera;
+}
+
 } // namespace
 
 void GeraLoaAMP(TDmArqsBase &g) {
+    GeraLoaAMP(g, TOpcoesLoa());
+}
+
+void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = QStringLiteral("AMP") + g.Exerc + QStringLiteral(".txt");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         AbreConsultaParams(
             g,
-            QStringLiteral(
-                "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
-                "CODFUNCAO, "
-                "L.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(L.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
-                "SUBSTRING(L.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, A.ESFERA, L.NOMEPROJATIV AS NOMEACAO, "
-                "P.PUBLICO AS PUBLICOALVO, C.DESCRICAO AS PRODUTO, M.SIGLA_TCE AS UNIDADEMEDIDA, "
-                "SUM(L.META1_FINAL) AS META1, SUM(L.META2_FINAL) AS META2, SUM(L.META3_FINAL) AS META3, "
-                "SUM(L.META4_FINAL) AS META4, SUM(L.ANO1_FINAL) AS ANO1, SUM(L.ANO2_FINAL) AS ANO2, "
-                "SUM(L.ANO3_FINAL) AS ANO3, SUM(L.ANO4_FINAL) AS ANO4 "
-                "FROM PLA_PPA_LISTA_ACOES('A', :INICIO) L "
-                "JOIN PLA_PPAACOES A ON A.PK_PLA_PPAACOES = L.PK_PLA_PPAACOES "
-                "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = L.FK_TABPROGRAMA "
-                "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
-                "JOIN TABUNIDADE U ON U.PK_TABUNIDADE = L.FK_TABUNIDADE "
-                "JOIN TABPROJATIV T ON T.PK_TABPROJATIV = L.FK_TABPROJATIV "
-                "LEFT JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
-                "LEFT JOIN PPA_CADUNIMEDIDA M ON M.PK_PPA_CADUNIMEDIDA = C.FK_PPA_CADUNIMEDIDA "
-                "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
-                "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), A.ESFERA, "
-                "L.NOMEPROJATIV, "
-                "P.PUBLICO, C.DESCRICAO, M.SIGLA_TCE"),
+            o.PlanoAnterior
+                ? kAcoesAMPAnterior
+                : QStringLiteral(
+                      "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
+                      "CODFUNCAO, "
+                      "L.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(L.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
+                      "SUBSTRING(L.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, A.ESFERA, L.NOMEPROJATIV AS "
+                      "NOMEACAO, "
+                      "P.PUBLICO AS PUBLICOALVO, C.DESCRICAO AS PRODUTO, M.SIGLA_TCE AS UNIDADEMEDIDA, "
+                      "SUM(L.META1_FINAL) AS META1, SUM(L.META2_FINAL) AS META2, SUM(L.META3_FINAL) AS "
+                      "META3, "
+                      "SUM(L.META4_FINAL) AS META4, SUM(L.ANO1_FINAL) AS ANO1, SUM(L.ANO2_FINAL) AS ANO2, "
+                      "SUM(L.ANO3_FINAL) AS ANO3, SUM(L.ANO4_FINAL) AS ANO4 "
+                      "FROM PLA_PPA_LISTA_ACOES('A', :INICIO) L "
+                      "JOIN PLA_PPAACOES A ON A.PK_PLA_PPAACOES = L.PK_PLA_PPAACOES "
+                      "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = L.FK_TABPROGRAMA "
+                      "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
+                      "JOIN TABUNIDADE U ON U.PK_TABUNIDADE = L.FK_TABUNIDADE "
+                      "JOIN TABPROJATIV T ON T.PK_TABPROJATIV = L.FK_TABPROJATIV "
+                      "LEFT JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = "
+                      "A.FK_PLA_PPACADINDICADOR "
+                      "LEFT JOIN PPA_CADUNIMEDIDA M ON M.PK_PPA_CADUNIMEDIDA = C.FK_PPA_CADUNIMEDIDA "
+                      "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
+                      "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), A.ESFERA, "
+                      "L.NOMEPROJATIV, "
+                      "P.PUBLICO, C.DESCRICAO, M.SIGLA_TCE"),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
         TFDQuery *q = g.CdsSql;
         std::map<TChaveAcao, TAcaoAMP> cdsArqsAux;
@@ -220,35 +319,40 @@ void GeraLoaAMP(TDmArqsBase &g) {
             const QString programa = Campo(q, "PROGRAMA");
             const QString acao = Campo(q, "NATUREZAACAO") + Campo(q, "NROPROJATIV");
             const QString esfera = Campo(q, "ESFERA").trimmed();
-            if (esfera.isEmpty())
-                g.GravaLog("L.0017", "Esfera da Ação Inválida", "E", g.Arq,
-                           QStringLiteral("O campo \"Esfera\" da Ação ") + acao +
-                               QStringLiteral(" do Programa ") + programa +
-                               QStringLiteral(" não pode ser vazio"),
-                           solAcao, g.Seq);
-            if (Campo(q, "PRODUTO").trimmed().isEmpty())
-                g.GravaLog("L.0019", "Indicador da Ação Inválido", "E", g.Arq,
-                           QStringLiteral("O campo \"Indicador da Ação (Produto)\" do Programa ") + programa +
-                               QStringLiteral(" nº Proj.Ativ. ") + acao +
-                               QStringLiteral(" não pode ser vazio"),
-                           solAcao, g.Seq);
-            if (Campo(q, "UNIDADEMEDIDA").trimmed().isEmpty())
-                g.GravaLog("L.0041", "Unidade de Medida do Indicador da Ação Inválido", "E", g.Arq,
-                           QStringLiteral(
-                               "O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa ") +
-                               programa + QStringLiteral(" nº Proj.Ativ. ") + acao +
-                               QStringLiteral(" não pode ser vazio"),
-                           QStringLiteral(
-                               "Entre no \"Módulo ZUV -GO e clique Configurações > Unid. Medida - PPA\" e "
-                               "informe"),
-                           g.Seq);
-            if (Campo(q, "PUBLICOALVO").trimmed().isEmpty())
-                g.GravaLog(
-                    "L.0042", "Público Alvo do Programa Inválido", "E", g.Arq,
-                    QStringLiteral("O campo \"Público Alvo\" do Programa ") + programa +
-                        QStringLiteral(" não pode ser vazio"),
-                    QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 01 - Programas\" e informe"),
-                    g.Seq);
+            if (o.PlanoAnterior)
+                VerificaAcaoAnterior(g, q, programa, acao);
+            else {
+                if (esfera.isEmpty())
+                    g.GravaLog("L.0017", "Esfera da Ação Inválida", "E", g.Arq,
+                               QStringLiteral("O campo \"Esfera\" da Ação ") + acao +
+                                   QStringLiteral(" do Programa ") + programa +
+                                   QStringLiteral(" não pode ser vazio"),
+                               solAcao, g.Seq);
+                if (Campo(q, "PRODUTO").trimmed().isEmpty())
+                    g.GravaLog("L.0019", "Indicador da Ação Inválido", "E", g.Arq,
+                               QStringLiteral("O campo \"Indicador da Ação (Produto)\" do Programa ") +
+                                   programa + QStringLiteral(" nº Proj.Ativ. ") + acao +
+                                   QStringLiteral(" não pode ser vazio"),
+                               solAcao, g.Seq);
+                if (Campo(q, "UNIDADEMEDIDA").trimmed().isEmpty())
+                    g.GravaLog(
+                        "L.0041", "Unidade de Medida do Indicador da Ação Inválido", "E", g.Arq,
+                        QStringLiteral(
+                            "O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa ") +
+                            programa + QStringLiteral(" nº Proj.Ativ. ") + acao +
+                            QStringLiteral(" não pode ser vazio"),
+                        QStringLiteral(
+                            "Entre no \"Módulo ZUV -GO e clique Configurações > Unid. Medida - PPA\" e "
+                            "informe"),
+                        g.Seq);
+                if (Campo(q, "PUBLICOALVO").trimmed().isEmpty())
+                    g.GravaLog("L.0042", "Público Alvo do Programa Inválido", "E", g.Arq,
+                               QStringLiteral("O campo \"Público Alvo\" do Programa ") + programa +
+                                   QStringLiteral(" não pode ser vazio"),
+                               QStringLiteral(
+                                   "Entre no \"Módulo PPA e clique no menu PPA > 01 - Programas\" e informe"),
+                               g.Seq);
+            }
 
             const TChaveAcao chave{programa,
                                    Inteiro(Campo(q, "CODORGAO")),
@@ -260,9 +364,7 @@ void GeraLoaAMP(TDmArqsBase &g) {
             auto it = cdsArqsAux.find(chave);
             if (it == cdsArqsAux.end()) {
                 TAcaoAMP a;
-                a.Esfera = (esfera == u"10"   ? QStringLiteral("1")
-                            : esfera == u"20" ? QStringLiteral("2")
-                                              : esfera);
+                a.Esfera = EsferaAMP(esfera, o.PlanoAnterior);
                 a.DescDetalhada = Campo(q, "NOMEACAO");
                 a.DescReduzida = a.DescDetalhada;
                 a.PublicoAlvo = Campo(q, "PUBLICOALVO");

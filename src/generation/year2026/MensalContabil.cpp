@@ -85,6 +85,10 @@ QString NaturezaContaPCT(const QString &balco, const QString &tipo, const QStrin
 }
 
 void GeraMensalPCT(TDmArqsBase &g, const QString &mes) {
+    GeraMensalPCT(g, mes, TOpcoesPCT());
+}
+
+void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
     EscritorContabil(g, QStringLiteral("PCT"), mes, kFillerPCT, [&] {
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -97,9 +101,11 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes) {
                 "JOIN RESPONSAVEIS R ON R.EMPRESA = D.EMPRESA AND R.DB = D.DB "
                 "WHERE D.EMPRESA IN (%1) AND D.EXTRA = 'N' AND "
                 "EXTRACT(MONTH FROM R.DATA_INICIO) = :MES AND EXTRACT(YEAR FROM R.DATA_INICIO) = :ANO "
-                "AND :MES = 1 AND R.TIPO_RESP IN ('1 - Gestor/Ordenador Despesa', '2 - Gestor') "
+                "AND :MES = 1 AND R.TIPO_RESP IN (%2) "
                 "ORDER BY 1")
-                .arg(ents),
+                .arg(ents, o.SoOrdenadorDespesa
+                               ? QStringLiteral("'1 - Gestor/Ordenador Despesa'")
+                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'")),
             p);
         TFDQuery *q = g.CdsSql;
         if (q->IsEmpty())

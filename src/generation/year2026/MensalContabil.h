@@ -10,6 +10,13 @@ class TDmArqsBase;
 class TClientDataSet;
 
 void GeraMensalPCT(TDmArqsBase &g, const QString &mes);
+// Where a year's PCT differs from 2026's (the defaults).
+struct TOpcoesPCT {
+    // Only a manager of the kind "1 - Gestor/Ordenador Despesa" taking office sends the chart (in 2026
+    // a "2 - Gestor" does too).
+    bool SoOrdenadorDespesa = false;
+};
+void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o);
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes);
 
 // ---- PCT

@@ -1,0 +1,472 @@
+// The 2025 planning files, which read the plan from its tables before 2026 (PPA_CADASTRO, PPA_ACOES,
+// PPA_LISTA_ACOES, PPA_METAS, TABPROJATIV), and the 2025 rules of the budget files and of PCT. Expected
+// records are written field by field from the layouts; the 2026 tables hold other values, so a record
+// that read them would show it.
+#include "generation/year2025/Fixture2025.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class Loa2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        CarregaPlano();
+    }
+
+    bool GeraLoa2025(TDmArqs_2025 &g, const QStringList &arquivos) {
+        QStringList lista;
+        for (const QString &a : arquivos)
+            lista << a + QStringLiteral(" - ARQUIVO");
+        return g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, lista);
+    }
+
+    // Entities: 1 city hall (fixture), 2 council with an amending-law action only (left out of ORGAO),
+    // 5 autarchy of an unmapped type (court type of its first unit in use, found by its plan action).
+    // Units: U1 (fixture, 01/001/01) has an action; U2 expense and revenue without action; U3 the
+    // council's; U5 the autarchy's. The actions' unit key column is left empty: they meet their unit
+    // by power, organ and unit.
+    void CarregaPlano() {
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', "
+             "2, 2)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'AUTARQUIA "
+             "MUNICIPAL', 5, 3)");
+        Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+        auto unidade = [&](int pk, const char *chave, const char *codlo, const char *nome, const char *tce) {
+            Exec(QStringLiteral(
+                     "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                     "CODAUDESP, CODTCE) VALUES (1, %1, %2, '%3', '%4', 1, '%5')")
+                     .arg(pk)
+                     .arg(QLatin1String(chave), QLatin1String(codlo), QLatin1String(nome),
+                          QLatin1String(tce)));
+        };
+        unidade(2, "'01', '001', '02'", "0100102", "SECRETARIA DE FINANCAS", "2");
+        unidade(3, "'02', '001', '01'", "0200101", "PLENARIO", "5");
+        unidade(5, "'05', '005', '01'", "0500501", "AUTARQUIA SEDE", "7");
+        Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PK_TABUNIDADE = 2");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+             "VALUES (1, 2, 2, 1, 'N', '01', '001', '02')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE) VALUES (1, 1, 1, 1, "
+             "'N', 2)");
+
+        Responsavel(1, "1 - Gestor", "2025-01-01", "2028-12-31");
+        Responsavel(3, "8 - Chefe de Governo", "2021-01-01", "2028-12-31", {{"CPF", "888.888.888-88"}});
+        Responsavel(5, "1 - Gestor/Ordenador Despesa", "2025-01-01", "2025-12-31",
+                    {{"EMPRESA", 5}, {"CPF", "555.555.555-55"}});
+
+        // Programs and their targets (the indicator is the first target's description).
+        Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+             "VALUES (1, 10, '0001', 'P', 'GESTAO ADMINISTRATIVA', 'MODERNIZAR A GESTAO', 'SERVIDORES')");
+        Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME) "
+             "VALUES (1, 11, '0002', 'F', 'EDUCACAO BASICA')");
+        Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 1, '0001')");
+        Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 1, 2, 'SEGUNDA META')");
+        Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 1, 1, 'SERVIDORES "
+             "CAPACITADOS')");
+        // Projects: the product and its unit of measure are theirs; 1002 has neither.
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME, INDICADOR, CODCADUNIMEDIDA) "
+             "VALUES (1, 50, '2001', 'MANUTENCAO DA ADMINISTRACAO', 'SERVIDORES ATENDIDOS', '5')");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 51, '1002', "
+             "'CONSTRUCAO DE ESCOLA')");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME, INDICADOR, CODCADUNIMEDIDA) "
+             "VALUES (1, 52, '2003', 'APOIO LEGISLATIVO', 'SESSOES REALIZADAS', '12')");
+        auto acao = [&](int emp, const char *unidade, const char *tipoLanc, const char *prog, const char *pa,
+                        const char *esfera, const char *fun, const char *sub, const char *valores) {
+            Exec(QStringLiteral(
+                     "INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                     "PROJATIV, ESFERA, FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, "
+                     "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) "
+                     "VALUES (1, %1, %2, '%3', '%4', '%5', %6, '%7', '%8', %9)")
+                     .arg(emp)
+                     .arg(QLatin1String(unidade), QLatin1String(tipoLanc), QLatin1String(prog),
+                          QLatin1String(pa), QLatin1String(esfera), QLatin1String(fun), QLatin1String(sub),
+                          QLatin1String(valores)));
+        };
+        acao(1, "'01', '001', '01'", "NV", "0001", "2001", "'10'", "04", "122",
+             "10, 20, 30, 40, 1000, 2000, 3000, 4000");
+        acao(2, "'02', '001', '01'", "AL", "0001", "2003", "'3'", "01", "031",
+             "1.5, 0, 0, 0, 100.50, 0, 0, 0");
+        acao(5, "'05', '005', '01'", "NV", "0002", "1002", "'20'", "12", "361",
+             "100, 0, 0, 0, 50000, 0, 0, 0");
+
+        // The plan register: the plan law (years 2022 to 2025), three amending laws (the latest whose
+        // change starts by 1 January 2025 counts) and the guidelines law; its targets carry no law.
+        auto cadastro = [&](const char *modulo, const char *tipoLanc, const char *lei, const char *dtlei,
+                            const char *tipopub, const char *veic, const char *dtpubl, const char *resto) {
+            Exec(QStringLiteral(
+                     "INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                     "DTPUBL, DTINIALT, ANOINI, ANOFIM) VALUES (1, '%1', '%2', '%3', '%4', '%5', '%6', "
+                     "'%7', %8)")
+                     .arg(QLatin1String(modulo), QLatin1String(tipoLanc), QLatin1String(lei),
+                          QLatin1String(dtlei), QLatin1String(tipopub), QLatin1String(veic),
+                          QLatin1String(dtpubl), QLatin1String(resto)));
+        };
+        cadastro("PPA", "NV", "123", "2021-06-30", "1", "DO", "2021-07-01", "NULL, 2022, 2025");
+        cadastro("ALT", "AL", "7", "2024-03-01", "1", "DO", "2024-03-02", "'2024-03-05', NULL, NULL");
+        cadastro("ALT", "AL", "9", "2024-09-01", "2", "DM", "2024-09-02", "'2024-09-10', NULL, NULL");
+        cadastro("ALT", "AL", "11", "2025-02-01", "1", "DO", "2025-02-02", "'2025-02-10', NULL, NULL");
+        cadastro("LDO", "NV", "5", "2024-08-15", "2", "DO", "2024-08-20", "NULL, NULL, NULL");
+        for (const char *m : {"1, 120000.00", "8, 90000.00", "25, -500.00", "24, 10.00"})
+            Exec(
+                QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+
+        // What the 2026 planning tables hold instead: never read by the 2025 files.
+        Exec("INSERT INTO PLA_CICLOPPA (DB, ANO1, ANO4) VALUES (1, 2026, 2029)");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, "
+             "LEIMETALDO, "
+             "LEIVIGMETALDO) VALUES (1, 70, 'PPA', '999', '2025-06-30', '3', 'XX', '2025-07-01', 'N', 'N')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, "
+             "LEIMETALDO, "
+             "LEIVIGMETALDO) VALUES (1, 80, 'LDO', '888', '2025-08-15', '3', 'XX', '2025-08-20', 'S', 'S')");
+    }
+};
+
+TEST_F(Loa2025Test, IdentificationFilesReadThePlanRegisterAndThePlanActionsByUnitKey) {
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"IDE", "ORGAO", "UOC"}));
+
+    // IDE "40": the plan law's years 2022 and 2025 (not the 2026 plan cycle).
+    EXPECT_EQ(Saida("IDE.TXT"), Arquivo({Reg({"40", "5208", "2025", "2022", "2025", "15032025", "000001"})}));
+
+    // ORGAO: the city hall (head of government's CPF) and the autarchy (an action of the plan law,
+    // court type "07" of its unit found through that action); the council has only an amending-law
+    // action and no budget: left out.
+    EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                      Reg({"10", "01", "88888888888", "01", "000001"}),
+                                      Reg({"10", "05", "55555555555", "07", "000002"}),
+                                      Trailer(15, 3),
+                                  }));
+
+    // UOC: U2 once (its expense; revenue units are no part of the 2025 file) with its own type; then
+    // every unit of a plan action, amending laws included, with its entity's court type (the
+    // autarchy's unmapped type gives its unit's "07").
+    EXPECT_EQ(Saida("UOC2025.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02", "000001"}),
+                  Reg({"10", "01", "01", S("GABINETE", 50), "01", "000002"}),
+                  Reg({"10", "02", "01", S("PLENARIO", 50), "02", "000003"}),
+                  Reg({"10", "05", "01", S("AUTARQUIA SEDE", 50), "07", "000004"}),
+                  Trailer(56, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"IDE"}));
+    EXPECT_EQ(Saida("IDE.TXT"), Arquivo({Reg({"40", "5208", "2025", "0000", "0000", "15032025", "000001"})}));
+    EXPECT_EQ(Log(*g), QStringList({"L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada"}));
+}
+
+TEST_F(Loa2025Test, IsiCarriesTheSuppliersOwnCompanyName) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("fornecedor.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[FORNECEDOR]\r\nCNPJ=12.345.678/0001-90\r\nRazaoSocial=SISTEMAS PUBLICOS LTDA\r\n"
+            "RazaoSocialPlanejamento=NOME SO DO PLANEJAMENTO DE 2026\r\n");
+    f.close();
+    qputenv("ZUVGO_FORNECEDOR_INI", ini.toLocal8Bit());
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ISI"}));
+    qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
+    const QStringList l = Linhas("ISI2025.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].size(), 534);
+    // type, CNPJ N14, constant "2", then the company name S100
+    EXPECT_EQ(l[0].left(17), "10123456780001902");
+    EXPECT_EQ(l[0].mid(17, 100), S("SISTEMAS PUBLICOS LTDA", 100));
+    EXPECT_EQ(l[1], Trailer(526, 2));
+}
+
+TEST_F(Loa2025Test, PlanFilesReadThePlanRegisterTargetsAndProjects) {
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP", "PRO", "AMP"}));
+
+    // LPP: the plan law 123 of 2021; the amending law 9 of 2024 (its change starts on 10 September
+    // 2024, the latest by 1 January 2025; law 11 starts later).
+    EXPECT_EQ(Saida("LPP2025.txt"), Arquivo({
+                                        Reg({"10", "012321", "30062021", Brancos(296), "000001"}),
+                                        Reg({"11", "01", S("DO", 300), "01072021", "000002"}),
+                                        Reg({"20", "000924", "01092024", Brancos(296), "000003"}),
+                                        Reg({"21", "02", S("DM", 300), "02092024", "000004"}),
+                                        Trailer(310, 5),
+                                    }));
+
+    // PRO: the program's actions summed (the amending-law action of 0001 included); the indicator is
+    // the program's first target. 0002 has neither objective nor target.
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Saida("PRO2025.txt"),
+              Arquivo({
+                  Reg({"10", "0001", "1", S("GESTAO ADMINISTRATIVA", 50), S("MODERNIZAR A GESTAO", 300),
+                       "000000001100,50", "000000002000,00", "000000003000,00", "000000004000,00",
+                       S("SERVIDORES CAPACITADOS", 50), Brancos(133), "000001"}),
+                  Reg({"10", "0002", "2", S("EDUCACAO BASICA", 50), Brancos(300), "000000050000,00", zero,
+                       zero, zero, Brancos(50), Brancos(133), "000002"}),
+                  Trailer(598, 3),
+              }));
+
+    // AMP: the sphere is "2" for "20" and "1" for anything else ("10", "3"); product and unit of
+    // measure are the project's.
+    auto amp = [&](const QString &chave, const QString &esfera, const QString &nomeAcao,
+                   const QString &publico, const QString &produto, const QString &unidade,
+                   const QString &valores, const QString &seq) {
+        return Reg({"10", chave, esfera, S(nomeAcao, 200), S(publico, 100), S(produto, 100), S(nomeAcao, 60),
+                    unidade, valores, "00", seq});
+    };
+    EXPECT_EQ(
+        Saida("AMP2025.txt"),
+        Arquivo({
+            amp("0001010104122"
+                "2001",
+                "1", "MANUTENCAO DA ADMINISTRACAO", "SERVIDORES", "SERVIDORES ATENDIDOS", "05",
+                "000000000010,00"
+                "000000000020,00"
+                "000000000030,00"
+                "000000000040,00"
+                "000000001000,00"
+                "000000002000,00"
+                "000000003000,00"
+                "000000004000,00",
+                "000001"),
+            amp("0001020101031"
+                "2003",
+                "1", "APOIO LEGISLATIVO", "SERVIDORES", "SESSOES REALIZADAS", "12",
+                "000000000001,50" + zero + zero + zero + "000000000100,50" + zero + zero + zero, "000002"),
+            amp("0002050112361"
+                "1002",
+                "2", "CONSTRUCAO DE ESCOLA", "", "", "00",
+                "000000000100,00" + zero + zero + zero + "000000050000,00" + zero + zero + zero, "000003"),
+            Trailer(602, 4),
+        }));
+
+    const QString solPrograma =
+        "Entre no \"Módulo PPA e clique no menu Tabelas Auxiliares > 05 - Programas\" e informe";
+    const QString solProjeto = "Entre no \"Módulo PPA e clique no menu Tabelas Auxiliares > 06 - "
+                               "Projeto/Atividade/Operação Especial\" e informe";
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({
+            "L.0016|E|PRO2025.txt|2|O campo \"Objetivo\" do Programa 0002 não pode ser vazio|" + solPrograma,
+            "L.0040|E|PRO2025.txt|2|O campo \"Indicador\" do Programa 0002 não pode ser vazio|Entre no "
+            "\"Módulo PPA e clique no menu PPA > 03 - Programas\" e informe",
+            // AMP: the target public twice (two codes, two solutions), product and unit of measure;
+            // all before the first record.
+            "L.0018|E|AMP2025.txt|1|O campo \"Público Alvo\" do Programa 0002 não pode ser vazio|" +
+                solPrograma,
+            "L.0019|E|AMP2025.txt|1|O campo \"Indicador da Ação (Produto)\" do Programa 0002 nroProjativ "
+            "1002 não pode ser vazio|" +
+                solProjeto,
+            "L.0041|E|AMP2025.txt|1|O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa "
+            "0002 nroProjativ 1002 não pode ser vazio|" +
+                solProjeto,
+            "L.0042|E|AMP2025.txt|1|O campo \"Público Alvo\" do Programa 0002 não pode ser vazio|Entre no "
+            "\"Módulo PPA e clique no menu PPA > 03 - Programas\" e informe",
+        }));
+}
+
+TEST_F(Loa2025Test, GuidelinesLawAndTargetsComeFromThePlanRegisterWithoutLawLink) {
+    Exec("INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE, PERCOPCREDARO, PERCOPCREDINT, TIPOPUB_LOA, "
+         "LOCAL_PUBLICACAO, DTPUBLICACAO) VALUES (1, '5', '2025', '2024-12-20', 20, 1, 2.5, '1', 'MURAL', "
+         "'2024-12-21')");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LDO", "LOC"}));
+    // "20": revenue, expense, primary (none: 0), nominal, debt; "21": 120000,00 in six parts of 20000,00.
+    const QString sexto = "000000020000,00";
+    EXPECT_EQ(Saida("LDO2025.txt"),
+              Arquivo({
+                  Reg({"10", "000524", "15082024", Brancos(296), "000001"}),
+                  Reg({"11", "02", S("DO", 300), "20082024", "000002"}),
+                  Reg({"20", "000000120000,00", "000000090000,00", "000000000000,00", "-00000000500,00",
+                       "000000000010,00", Brancos(235), "000003"}),
+                  Reg({"21", sexto, sexto, sexto, sexto, sexto, sexto, Brancos(220), "000004"}),
+                  Trailer(310, 5),
+              }));
+    // LOC: law 5 and the year digits of its date, zero-padded by the field.
+    EXPECT_EQ(Saida("LOC2025.txt"),
+              Arquivo({
+                  Reg({"10", "000524", "20122024", "020,00", "001,00", "002,50", Brancos(278), "000001"}),
+                  Reg({"11", "01", S("MURAL", 300), "21122024", "000002"}),
+                  Trailer(310, 3),
+              }));
+    EXPECT_EQ(Log(*g),
+              QStringList({"L.0029|A|LDO2025.txt|4|Valor do Resultado Primário não foi informado para "
+                           "o Exercício Atual"}));
+}
+
+TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
+    Exec("DELETE FROM LDO_META");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Saida("LDO2025.txt"),
+              Arquivo({
+                  Reg({"10", "000000", "00000000", Brancos(296), "000001"}),
+                  Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                  Reg({"20", zero, zero, zero, zero, zero, Brancos(235), "000003"}),
+                  Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"}),
+                  Trailer(310, 5),
+              }));
+    QStringList codigos;
+    for (const QString &l : Log(*g))
+        codigos << l.section(u'|', 0, 1);
+    EXPECT_EQ(codigos, QStringList({"L.0020|E", "L.0027|A", "L.0028|A", "L.0029|A", "L.0030|A", "L.0031|A",
+                                    "L.0032|E"}));
+}
+
+class Orcamento2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 2, '01', '001', '02', '0100102', 'SECRETARIA DE FINANCAS', 2, '2')");
+        // Revenue: a line of IPTU; a deduction coded 9 whose origin heading has a name of its own; a
+        // deduction of the court's table whose reference heading is coded "9" (not "95").
+        auto rectab = [&](const char *codre, const char *nome, const char *origem) {
+            Exec(QStringLiteral(
+                     "INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '%1', '%2', '%3')")
+                     .arg(QLatin1String(codre), QLatin1String(nome), QLatin1String(origem)));
+        };
+        rectab("11125001000", "IMPOSTO PREDIAL E TERRITORIAL URBANO", "11125001000");
+        rectab("1112500100", "IPTU - PRINCIPAL", "11125001000");
+        rectab("9171151000", "DEDUCAO FPM", "91711510000");
+        rectab("91711510000", "DEDUCAO DA COTA DO FPM", "91711510000");
+        auto recorc = [&](int ficha, const char *codre, const char *totor) {
+            Exec(QStringLiteral(
+                     "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, "
+                     "TOTOR, FONGRUPO, FONCODIGO) VALUES (1, %1, '%2', 1, '01', '001', '02', %3, "
+                     "'1', '5')")
+                     .arg(ficha)
+                     .arg(QLatin1String(codre), QLatin1String(totor)));
+        };
+        recorc(1, "1112500100", "1000.00");
+        recorc(4, "9171151000", "100.00");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+             "VALUES (1, 1, '1.7.1.8.01.2.1', '9171151000', 30.00, 'DEDUCAO TCE', 'O')");
+        // Expense: an element with a source of zero dotation, and an element of dotation zero.
+        auto desorc = [&](int pk, const char *und, const char *chave, const char *elem, const char *dotac,
+                          const char *codigo) {
+            Exec(QStringLiteral(
+                     "INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                     "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, "
+                     "FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, %1, 1, %2, %3, %4, %5, '1', "
+                     "'%6', '1', '000')")
+                     .arg(pk)
+                     .arg(QLatin1String(und), QLatin1String(chave), QLatin1String(elem), QLatin1String(dotac),
+                          QLatin1String(codigo)));
+        };
+        desorc(1, "'01', '001', '02'", "'0001', '04', '122', '2001'", "'3', '3', '90', '39'", "1000.00", "5");
+        desorc(2, "'01', '001', '02'", "'0001', '04', '122', '2001'", "'3', '3', '90', '39'", "0.00", "6");
+        desorc(3, "'01', '001', '01'", "'0002', '12', '361', '1002'", "'4', '4', '90', '51'", "0.00", "5");
+    }
+};
+
+TEST_F(Orcamento2025Test, RevenueNamesDeductionsByOriginAndTakesEveryCourtDeduction) {
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"REC - RECEITAS"})));
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100),
+                       "000000001000,00", "000001"}),
+                  Reg({"11", "01", "02", "111250010", "105", "000000001000,00", Brancos(97), "000002"}),
+                  // the "9" deduction: code "91" + the origin's digits 2 to 11, the origin heading's name
+                  Reg({"10", "01", "02", "911711510", S("DEDUCAO DA COTA DO FPM", 100), "-00000000100,00",
+                       "000003"}),
+                  Reg({"11", "01", "02", "911711510", "105", "-00000000100,00", Brancos(97), "000004"}),
+                  // the court's deduction of a "9" reference heading, by its court code (9 digits of it)
+                  Reg({"10", "01", "02", "917180121",
+                       S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal", 100),
+                       "-00000000030,00", "000005"}),
+                  Reg({"11", "01", "02", "917180121", "105", "-00000000030,00", Brancos(97), "000006"}),
+                  Trailer(128, 7),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+TEST_F(Orcamento2025Test, ExpenseReportsElementsAndSourcesWhateverTheirDotation) {
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"DSP - DESPESAS"})));
+    const QString zero = "000000000000,00";
+    const QString chave1 = "0001010204122"
+                           "2001"
+                           "339039";
+    const QString chave2 = "0002010112361"
+                           "1002"
+                           "449051";
+    EXPECT_EQ(Saida("DSP2025.txt"), Arquivo({
+                                        Reg({"10", chave1, "000000001000,00", Brancos(18), "000001"}),
+                                        Reg({"11", chave1, "105", "000000001000,00", zero, "000002"}),
+                                        Reg({"11", chave1, "106", zero, zero, "000003"}),
+                                        Reg({"10", chave2, zero, Brancos(18), "000004"}),
+                                        Reg({"11", chave2, "105", zero, zero, "000005"}),
+                                        Trailer(56, 6),
+                                    }));
+}
+
+// ---------------------------------------------------------------- PCT
+
+class Pct2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+        Exec("UPDATE DESDIS SET CODLO = '01001' WHERE FICHA = 1");
+        Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, N1) VALUES (1, '100000000', 'ATIVO', 'S', "
+             "'D', '100000000')");
+    }
+};
+
+TEST_F(Pct2025Test, OnlyAnOrderingManagerTakingOfficeInJanuarySendsTheChart) {
+    struct TCaso {
+        const char *tipo;
+        int linhas;
+    };
+    // the chart: "10", seven levels "11" and one account "12", then the trailer
+    for (const TCaso &c : {TCaso{"1 - Gestor/Ordenador Despesa", 10}, TCaso{"2 - Gestor", 1}}) {
+        SCOPED_TRACE(c.tipo);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(1, QString::fromUtf8(c.tipo), "2025-01-02", "2028-12-31");
+        auto g = Novo2025();
+        ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "01 - JANEIRO", false, false,
+                                     QStringList({"PCT - ARQUIVO DO PLANO DE CONTAS"})));
+        const QStringList l = Linhas("PCT0125.txt");
+        ASSERT_EQ(l.size(), c.linhas);
+        for (const QString &linha : l)
+            EXPECT_EQ(linha.size(), 185);
+        EXPECT_EQ(l.last(), Trailer(177, c.linhas));
+        if (c.linhas > 1) {
+            EXPECT_EQ(l[0], Reg({"10", "04", "0", Brancos(174), "000001"}));
+            EXPECT_EQ(l[8], Reg({"12", "04", "100000000" + Zeros(21), "0", Zeros(30), "01", S("ATIVO", 100),
+                                 "D", "S", "100000000", "0", "000009"}));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- payroll and procurement
+
+TEST_F(Loa2025Test, PayrollAndProcurementFilesKeepTheir2026Layouts) {
+    Exec("UPDATE DESDIS SET CODLO = '01001', PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', "
+         "PROJATIV = '2001', GRUPO = '1' WHERE FICHA = 1");
+    Exec(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
+        "ELEMENTO, DESDOBRO) VALUES (1, 101, 101, 1, 15, '2025-03-10', 12345.67, '3', '1', '90', '11', "
+        "'01')");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+    EXPECT_EQ(Saida("EFP0325.txt"), Arquivo({
+                                        Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011",
+                                             "01", "000015", "10032025", "0000012345,67", "000001"}),
+                                        Trailer(52, 2),
+                                    }));
+    ASSERT_TRUE(GeraMensal(*g, {"DMR", "ABL", "DSI"}));
+    EXPECT_EQ(Saida("DMR0325.txt"), Arquivo({Trailer(27, 1)}));
+    EXPECT_EQ(Saida("ABL0325.txt"), Arquivo({Trailer(1026, 1)}));
+    EXPECT_EQ(Saida("DSI0325.txt"), Arquivo({Trailer(1038, 1)}));
+}
+
+} // namespace
