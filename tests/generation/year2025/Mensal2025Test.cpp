@@ -100,24 +100,52 @@ TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
          "'2001', '1', '00', '100')");
     Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
          "'12.345.678/0001-90', '02')");
-    Insere("DESPES",
+    // A commitment of March on a work, annulled in part; settled in part, and the settlement annulled
+    // in part.
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "8, 8, '2025', 1, '01001', 'PONTE', '02 - METRO')");
+    auto empenho = [this](int pk, const QDate &data, const QString &valor, const QVariantMap &extra) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "DISPENSA"},
+                {"PRODU", "MATERIAL"}},
+               extra, {{"VADEM", valor}});
+    };
+    empenho(1, QDate(2025, 3, 10), "100.00", {{"CODOBRA", 8}});
+    empenho(2, QDate(2025, 3, 20), "-40.00", {{"PKEMPA", 1}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2025, 3, 12)}}, {},
+           {{"VADEM", "60.00"}});
+    Insere("VIEWLIQ",
            {{"DB", 1},
-            {"PK_DESPES", 1},
+            {"PK_VIEWLIQ", 2},
             {"PKEMP", 1},
-            {"FICHA", 20},
-            {"NEMPG", 1},
-            {"DATAE", QDate(2025, 3, 10)},
-            {"TPEM", "OR"},
-            {"CATEGORIA", "3"},
-            {"GRUPO", "3"},
-            {"MODALIDADE", "90"},
-            {"ELEMENTO", "14"},
-            {"DESDOBRO", "01"},
-            {"CODIF", 1},
-            {"VINGRUPO", "100"},
-            {"LICIT", "DISPENSA"},
-            {"PRODU", "MATERIAL"}},
-           {}, {{"VADEM", "100.00"}});
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"DATAE", QDate(2025, 3, 25)}},
+           {}, {{"VADEM", "-10.00"}});
+    Insere("NOTA",
+           {{"DB", 1},
+            {"PK_NOTA", 1},
+            {"PKEMP", 1},
+            {"NUMSUB", 1},
+            {"NOTA", "NF000000000123"},
+            {"TIPO_PB", "1"},
+            {"DTLAN", QDate(2025, 3, 11)}},
+           {}, {{"VALOR", "60.00"}});
     Responsavel(1, "1 - Gestor", "2025-01-01", "2025-12-31");
 
     const struct {
@@ -132,12 +160,12 @@ TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
         {"REC", "REC0325.txt", 160, {"99"}},
         {"ARE", "ARE0325.txt", 289, {"99"}},
         {"AOC", "AOC0325.txt", 86, {"99"}},
-        {"COB", "COB0325.txt", 324, {"99"}},
-        {"EMP", "EMP0325.txt", 979, {"10", "11", "99"}},
-        {"ANL", "ANL0325.txt", 349, {"99"}},
-        {"EOC", "EOC0325.txt", 77, {"99"}},
-        {"LQD", "LQD0325.txt", 357, {"99"}},
-        {"ALQ", "ALQ0325.txt", 242, {"99"}},
+        {"COB", "COB0325.txt", 324, {"10", "99"}},
+        {"EMP", "EMP0325.txt", 979, {"10", "11", "12", "99"}},
+        {"ANL", "ANL0325.txt", 349, {"10", "11", "99"}},
+        {"EOC", "EOC0325.txt", 77, {"10", "11", "99"}},
+        {"LQD", "LQD0325.txt", 357, {"10", "11", "12", "99"}},
+        {"ALQ", "ALQ0325.txt", 242, {"10", "11", "12", "99"}},
     };
     QStringList codigos;
     for (const auto &a : arquivos)
@@ -150,9 +178,12 @@ TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
         for (const QString &l : Linhas(nome))
             EXPECT_EQ(l.size(), a.largura) << a.arquivo << ": " << l.left(20).toStdString();
     }
-    // the commitment of March 2025 with its date and number
-    EXPECT_EQ(Linhas("EMP0325.txt").value(0).mid(2, 31),
-              Reg({"0001", "01", "01", "04", "122", "2001", "33901401", "000001"}));
+    // the commitment of March 2025 with its classification, number and date
+    const QString emp = Linhas("EMP0325.txt").value(0);
+    EXPECT_EQ(emp.mid(2, 31), Reg({"0001", "01", "01", "04", "122", "2001", "33901401", "000001"}));
+    EXPECT_EQ(emp.mid(571, 8), "10032025");
+    // ALQ first gave the settlement's invoice to its annulment, which then has its own record "12"
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 1 AND NUMSUB = 2").toInt(), 1);
 }
 
 } // namespace
