@@ -1,4 +1,14 @@
+// The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
+// plan actions of the older plan tables.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
+#include "generation/year2026/MensalComum.h"
 
-void RegistraEscritores2025Mensal(TDmArqs_2025 &) {}
+void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
+    TDmArqs_2025 *p = &g;
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
+        TOpcoesMensalORGAO opcoes;
+        opcoes.AcoesPlano = TAcoesPlano::PpaAcoes;
+        GeraMensalORGAO(*p, mes, opcoes);
+    });
+}

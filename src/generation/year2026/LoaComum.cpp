@@ -61,22 +61,25 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
 }
 
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa) {
-    return TipoPrimeiraUnidadeEmUso(g, empresa, false);
+    return TipoPrimeiraUnidadeEmUso(g, empresa, TAcoesPlano::PlaPpaAcoes);
 }
 
-QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, bool planoAnterior) {
-    const QString acoes =
-        planoAnterior ? QStringLiteral("OR EXISTS (SELECT 1 FROM PPA_ACOES A WHERE A.EMPRESA = :EMP AND "
-                                       "A.PODER = U.PODER AND A.ORGAO = U.ORGAO AND A.UNIDADE = U.UNIDADE) ")
-                      : QStringLiteral("OR EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND "
-                                       "A.FK_TABUNIDADE = U.PK_TABUNIDADE) ");
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes) {
+    const QString acaoDaUnidade =
+        acoes == TAcoesPlano::PpaAcoes
+            ? QStringLiteral("SELECT 1 FROM PPA_ACOES A WHERE A.EMPRESA = :EMP AND A.PODER = U.PODER AND "
+                             "A.ORGAO = U.ORGAO AND A.UNIDADE = U.UNIDADE")
+            : QStringLiteral("SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND A.FK_TABUNIDADE = "
+                             "U.PK_TABUNIDADE");
     const QVariant v = g.Conexao()->ExecSQLScalar(
         QStringLiteral("SELECT FIRST 1 U.CODTCE FROM TABUNIDADE U WHERE U.PODER <> '99' AND ("
                        "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = :EMP AND D.PODER = U.PODER AND "
                        "D.ORGAO = U.ORGAO "
-                       "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N') ") +
-            acoes +
+                       "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N') "
+                       "OR EXISTS (") +
+            acaoDaUnidade +
             QStringLiteral(
+                ") "
                 "OR EXISTS (SELECT 1 FROM DESPES X JOIN DESDIS D ON D.FICHA = X.FICHA AND D.DB = X.DB "
                 "WHERE D.EMPRESA = :EMP AND X.CODLO_ANT = U.CODLO AND D.BALCO STARTING WITH '3211') "
                 "OR EXISTS (SELECT 1 FROM RECDIS R WHERE R.EMPRESA = :EMP AND R.PODERREC = U.PODER "

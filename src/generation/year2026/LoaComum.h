@@ -64,9 +64,11 @@ QString SqlCodigoTipoEntidadeTCE(const QString &e, bool nomeEmMaiusculas = false
 // Court type ("01".."14") of the entity's first budget unit in use, for an entity type the court
 // table does not map; "" when it has none.
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa);
-// The same with the plan actions of the tables before 2026 (PPA_ACOES by power, organ and unit) when
-// `planoAnterior`.
-QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, bool planoAnterior);
+// Where a unit's plan actions are kept: the plan tables of 2026 on (PLA_PPAACOES, by the unit's key)
+// or the older ones (PPA_ACOES, by power, organ and unit).
+enum class TAcoesPlano { PlaPpaAcoes, PpaAcoes };
+// The same, the unit's plan actions read from the given tables.
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes);
 
 // How the source code's second part is written: the planning files read FONCODIGO as an integer of at
 // least two digits ("5" gives "05"); the monthly files take it as stored.

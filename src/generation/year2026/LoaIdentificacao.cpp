@@ -72,7 +72,9 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), o.PlanoAnterior);
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(),
+                                                o.PlanoAnterior ? TAcoesPlano::PpaAcoes
+                                                                : TAcoesPlano::PlaPpaAcoes);
             const QString cpf = SomenteNumeros(Campo(q, "CPF_AUTORID"));
             if (Campo(q, "CPF_AUTORID").trimmed().isEmpty()) {
                 const QString ent = Campo(q, "EMPRESA") + QStringLiteral(" - ") + Campo(q, "NOME");

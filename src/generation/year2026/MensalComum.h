@@ -14,6 +14,12 @@ using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
 // ---- monthly writers, each given the two-digit month
 void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);
+// What ORGAO reads that an exercise may keep in other tables; the defaults are those of 2026.
+struct TOpcoesMensalORGAO {
+    // where the plan actions are that tell a unit in use (the entity-type fallback)
+    TAcoesPlano AcoesPlano = TAcoesPlano::PlaPpaAcoes;
+};
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);

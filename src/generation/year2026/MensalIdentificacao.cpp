@@ -53,6 +53,10 @@ void GeraMensalIDE(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes) {
+    GeraMensalORGAO(g, mes, TOpcoesMensalORGAO());
+}
+
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes) {
     const QString nome = QStringLiteral("ORGAO.TXT");
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -78,7 +82,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes) {
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "DESCORGAO"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value());
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), opcoes.AcoesPlano);
             if (Campo(q, "CPF").trimmed().isEmpty())
                 g.GravaLog(
                     QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"),

@@ -1,0 +1,189 @@
+// The 2025 monthly files from IDE to ALQ: the 2025 run writes each under the exercise's own name with
+// records of its layout's width, and the entity file ORGAO reads the older plan tables.
+#include "generation/year2025/Fixture2025.h"
+
+namespace {
+
+class Mensal2025Test : public Teste2025Base {
+protected:
+    // A unit of the entity (PODER 01, ORGAO 001) with its court type.
+    void Unidade(int pk, const QString &unidade, const QString &codtce) {
+        Insere(QStringLiteral("TABUNIDADE"), {{"DB", 1},
+                                              {"PK_TABUNIDADE", pk},
+                                              {"PODER", "01"},
+                                              {"ORGAO", "001"},
+                                              {"UNIDADE", unidade},
+                                              {"CODLO", "01001" + unidade},
+                                              {"NOME", QStringLiteral("UNIDADE %1").arg(pk)},
+                                              {"CODAUDESP", pk},
+                                              {"CODTCE", codtce}});
+    }
+    // The record types of a written file, in order.
+    QStringList Tipos(const QString &nome) const {
+        QStringList out;
+        for (const QString &l : Linhas(nome))
+            out << l.left(2);
+        return out;
+    }
+};
+
+// An entity type the court table does not map takes the court type of its first unit in use. In 2025 a
+// unit is in use through a plan action of PPA_ACOES of the same power, organ and unit; the key column
+// FK_TABUNIDADE and the plan tables of 2026 (PLA_PPAACOES) say nothing then.
+TEST_F(Mensal2025Test, OrgaoTakesTheFirstUnitWithAnOlderPlanActionForAnUnmappedEntityType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA', CGC = '01.234.567/0001-89' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS"); // the fixture's budget row would put unit 01 in use
+    Exec("UPDATE TABUNIDADE SET CODTCE = '2' WHERE PK_TABUNIDADE = 1");
+    Unidade(2, "02", "5");
+    Unidade(3, "03", "9");
+    // unit 01: named by the key of an action of unit 02, and by an action of another entity
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 1},
+                         {"EMPRESA", 1},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "02"},
+                         {"FK_TABUNIDADE", 1},
+                         {"TIPO_LANC", "NV"}});
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 2},
+                         {"EMPRESA", 2},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "01"},
+                         {"TIPO_LANC", "NV"}});
+    // unit 03: an action of the 2026 plan tables only
+    Insere("PLA_PPAACOES", {{"DB", 1}, {"PK_PLA_PPAACOES", 1}, {"EMPRESA", 1}, {"FK_TABUNIDADE", 3}});
+
+    auto orgao = [](const QString &tipoOrgao, const QString &ano) {
+        return Arquivo({Reg({"10", "01", Zeros(11), "0103" + ano, "3103" + ano, S("AUTARQUIA", 50), tipoOrgao,
+                             "01234567000189", Brancos(50), Brancos(50), Brancos(50), Brancos(20),
+                             Brancos(20), Brancos(2), Zeros(8), Zeros(10), Brancos(100), "000001"}),
+                        Trailer(405, 2)});
+    };
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    EXPECT_EQ(Saida("ORGAO.TXT"), orgao("05", "2025"));
+    EXPECT_EQ(Log(*g), QStringList({"M.ORGAO.0001|E|ORGAO.TXT|1|Campo \"CPF do Gestor\" não foi informado"}));
+
+    // The same database under the 2026 generator: the unit of the newer plan tables.
+    Exec("UPDATE CADCLI SET MEXER = '2026'");
+    auto g26 = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g26, {"ORGAO"}));
+    EXPECT_EQ(Saida("ORGAO.TXT"), orgao("09", "2026"));
+}
+
+// With no unit in use the field is "00"; a mapped entity type never looks at the units.
+TEST_F(Mensal2025Test, OrgaoTypeWithoutAUnitInUseOrOfAMappedEntity) {
+    Exec("DELETE FROM DESDIS");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1");
+    Insere("PLA_PPAACOES", {{"DB", 1}, {"PK_PLA_PPAACOES", 1}, {"EMPRESA", 1}, {"FK_TABUNIDADE", 1}});
+    const struct {
+        const char *tipo, *nome, *esperado;
+    } casos[] = {{"3", "AUTARQUIA", "00"}, {"3", "FUNDO FUNDEB", "03"}, {"9", "INSTITUTO", "08"}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = '%2' WHERE EMPRESA = 1")
+                 .arg(QLatin1String(c.tipo), QLatin1String(c.nome)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.esperado)) << c.nome;
+    }
+}
+
+// Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
+// ORGAO keep their fixed names) and every line, trailer included, of its layout's width.
+TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia' WHERE EMPRESA = 1");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    // A commitment of March on a work, annulled in part; settled in part, and the settlement annulled
+    // in part.
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "8, 8, '2025', 1, '01001', 'PONTE', '02 - METRO')");
+    auto empenho = [this](int pk, const QDate &data, const QString &valor, const QVariantMap &extra) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "DISPENSA"},
+                {"PRODU", "MATERIAL"}},
+               extra, {{"VADEM", valor}});
+    };
+    empenho(1, QDate(2025, 3, 10), "100.00", {{"CODOBRA", 8}});
+    empenho(2, QDate(2025, 3, 20), "-40.00", {{"PKEMPA", 1}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2025, 3, 12)}}, {},
+           {{"VADEM", "60.00"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 2},
+            {"PKEMP", 1},
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"DATAE", QDate(2025, 3, 25)}},
+           {}, {{"VADEM", "-10.00"}});
+    Insere("NOTA",
+           {{"DB", 1},
+            {"PK_NOTA", 1},
+            {"PKEMP", 1},
+            {"NUMSUB", 1},
+            {"NOTA", "NF000000000123"},
+            {"TIPO_PB", "1"},
+            {"DTLAN", QDate(2025, 3, 11)}},
+           {}, {{"VALOR", "60.00"}});
+    Responsavel(1, "1 - Gestor", "2025-01-01", "2025-12-31");
+
+    const struct {
+        const char *codigo, *arquivo;
+        int largura;
+        QStringList tipos;
+    } arquivos[] = {
+        {"IDE", "IDE.TXT", 28, {"10"}},
+        {"ORGAO", "ORGAO.TXT", 413, {"10", "99"}},
+        {"ISI", "ISI0325.txt", 638, {"10", "99"}},
+        {"UOC", "UOC0325.txt", 390, {"10", "11", "99"}},
+        {"REC", "REC0325.txt", 160, {"99"}},
+        {"ARE", "ARE0325.txt", 289, {"99"}},
+        {"AOC", "AOC0325.txt", 86, {"99"}},
+        {"COB", "COB0325.txt", 324, {"10", "99"}},
+        {"EMP", "EMP0325.txt", 979, {"10", "11", "12", "99"}},
+        {"ANL", "ANL0325.txt", 349, {"10", "11", "99"}},
+        {"EOC", "EOC0325.txt", 77, {"10", "11", "99"}},
+        {"LQD", "LQD0325.txt", 357, {"10", "11", "12", "99"}},
+        {"ALQ", "ALQ0325.txt", 242, {"10", "11", "12", "99"}},
+    };
+    QStringList codigos;
+    for (const auto &a : arquivos)
+        codigos << QLatin1String(a.codigo);
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &a : arquivos) {
+        const QString nome = QLatin1String(a.arquivo);
+        EXPECT_EQ(Tipos(nome), a.tipos) << a.arquivo;
+        for (const QString &l : Linhas(nome))
+            EXPECT_EQ(l.size(), a.largura) << a.arquivo << ": " << l.left(20).toStdString();
+    }
+    // the commitment of March 2025 with its classification, number and date
+    const QString emp = Linhas("EMP0325.txt").value(0);
+    EXPECT_EQ(emp.mid(2, 31), Reg({"0001", "01", "01", "04", "122", "2001", "33901401", "000001"}));
+    EXPECT_EQ(emp.mid(571, 8), "10032025");
+    // ALQ first gave the settlement's invoice to its annulment, which then has its own record "12"
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 1 AND NUMSUB = 2").toInt(), 1);
+}
+
+} // namespace
