@@ -61,20 +61,32 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
 }
 
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa) {
+    return TipoPrimeiraUnidadeEmUso(g, empresa, TAcoesPlano::PlaPpaAcoes);
+}
+
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes) {
+    const QString acaoDaUnidade =
+        acoes == TAcoesPlano::PpaAcoes
+            ? QStringLiteral("EXISTS (SELECT 1 FROM PPA_ACOES A WHERE A.EMPRESA = :EMP AND A.PODER = U.PODER "
+                             "AND A.ORGAO = U.ORGAO AND A.UNIDADE = U.UNIDADE) ")
+            : QStringLiteral(
+                  "EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND A.FK_TABUNIDADE = "
+                  "U.PK_TABUNIDADE) ");
     const QVariant v = g.Conexao()->ExecSQLScalar(
         QStringLiteral("SELECT FIRST 1 U.CODTCE FROM TABUNIDADE U WHERE U.PODER <> '99' AND ("
                        "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = :EMP AND D.PODER = U.PODER AND "
                        "D.ORGAO = U.ORGAO "
                        "AND D.UNIDADE = U.UNIDADE AND D.EXTRA = 'N') "
-                       "OR EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.EMPRESA = :EMP AND A.FK_TABUNIDADE = "
-                       "U.PK_TABUNIDADE) "
-                       "OR EXISTS (SELECT 1 FROM DESPES X JOIN DESDIS D ON D.FICHA = X.FICHA AND D.DB = X.DB "
-                       "WHERE D.EMPRESA = :EMP AND X.CODLO_ANT = U.CODLO AND D.BALCO STARTING WITH '3211') "
-                       "OR EXISTS (SELECT 1 FROM RECDIS R WHERE R.EMPRESA = :EMP AND R.PODERREC = U.PODER "
-                       "AND R.ORGAOREC = U.ORGAO AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N') "
-                       "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = :EMP AND C.PODERCC = U.PODER "
-                       "AND C.ORGAOCC = U.ORGAO AND C.UNIDADECC = U.UNIDADE)) "
-                       "ORDER BY U.PODER, U.ORGAO, U.UNIDADE"),
+                       "OR ") +
+            acaoDaUnidade +
+            QStringLiteral(
+                "OR EXISTS (SELECT 1 FROM DESPES X JOIN DESDIS D ON D.FICHA = X.FICHA AND D.DB = X.DB "
+                "WHERE D.EMPRESA = :EMP AND X.CODLO_ANT = U.CODLO AND D.BALCO STARTING WITH '3211') "
+                "OR EXISTS (SELECT 1 FROM RECDIS R WHERE R.EMPRESA = :EMP AND R.PODERREC = U.PODER "
+                "AND R.ORGAOREC = U.ORGAO AND R.UNIDADEREC = U.UNIDADE AND R.EXTRA = 'N') "
+                "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = :EMP AND C.PODERCC = U.PODER "
+                "AND C.ORGAOCC = U.ORGAO AND C.UNIDADECC = U.UNIDADE)) "
+                "ORDER BY U.PODER, U.ORGAO, U.UNIDADE"),
         {{QStringLiteral("EMP"), empresa}});
     const QString codtce = v.isNull() ? QString() : v.toString().trimmed();
     return codtce.isEmpty() ? QString() : codtce.rightJustified(2, u'0');

@@ -35,6 +35,11 @@ QString SqlCodigoTipoEntidadeTCE(const QString &e, bool nomeEmMaiusculas = false
 // Court type ("01".."14") of the entity's first budget unit in use, for an entity type the court
 // table does not map; "" when it has none.
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa);
+// Table of the multi-year plan's actions that a unit in use is looked for in: PLA_PPAACOES by the unit's
+// key (from 2026) or PPA_ACOES by its power, organ and unit (the exercises before 2026).
+enum class TAcoesPlano { PlaPpaAcoes, PpaAcoes };
+// The same, with the plan's actions read from `acoes`.
+QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes);
 
 // How the source code's second part is written: the planning files read FONCODIGO as an integer of at
 // least two digits ("5" gives "05"); the monthly files take it as stored.
