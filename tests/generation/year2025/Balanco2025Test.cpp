@@ -68,6 +68,67 @@ TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
+    // Projects 1001 and 2001 share program, function, subfunction, number and element and differ only in
+    // their nature: each element record is followed by the sources of its own project alone.
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '1001', 'OBRA')");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 2, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 2, 2)");
+    const char *classe = "PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', GRUPO = '3', "
+                         "MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', "
+                         "FONCODIGO = '05', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR'";
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 2, 2, 1, 'N')");
+    Exec(QStringLiteral(
+             "UPDATE DESDIS SET %1, FK_TABACAO = 1, PROJATIV = '1001', DOTAC = 100 WHERE PK_DESDIS = 1")
+             .arg(QLatin1String(classe)));
+    Exec(QStringLiteral(
+             "UPDATE DESDIS SET %1, FK_TABACAO = 2, PROJATIV = '2001', DOTAC = 200 WHERE PK_DESDIS = 2")
+             .arg(QLatin1String(classe)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    auto orcamento = [](const char *v) {
+        return Reg({V(v), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(v)});
+    };
+    const QString execucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QString obra = Reg({"0001", "01", "01", "04", "122", "1", "001"});
+    const QString manutencao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    EXPECT_EQ(
+        Saida("DES2025.txt"),
+        Arquivo(
+            {Reg({"10", obra, S("OBRA", 200), orcamento("100,00"), Brancos(39), "000001"}),
+             Reg({"11", obra, "339030", orcamento("100,00"), execucao, Brancos(155), "000002"}),
+             Reg({"12", obra, "339030", "105", orcamento("100,00"), execucao, Brancos(152), "000003"}),
+             Reg({"10", manutencao, S("MANUTENCAO", 200), orcamento("200,00"), Brancos(39), "000004"}),
+             Reg({"11", manutencao, "339030", orcamento("200,00"), execucao, Brancos(155), "000005"}),
+             Reg({"12", manutencao, "339030", "105", orcamento("200,00"), execucao, Brancos(152), "000006"}),
+             Trailer(399, 7)}));
+}
+
+TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
+    // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
+         "'DEPOSITOS', 'F')");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, FONCODIGO, "
+        "VINGRUPO) VALUES (1, 501, 1, 0, '2025-01-01', '218810199', 0, 100.00, '1', '00', '100')");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, FONCODIGO, "
+        "VINGRUPO) VALUES (1, 502, 1, 1, '2025-01-01', '218810199', 0, 50.00, '2', '00', '200')");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString conta = Reg({"01", "01", "2025", S("DEPOSITOS", 200), "03", "000"});
+    auto valores = [](const char *v) {
+        return Reg({V(v), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V(v)});
+    };
+    EXPECT_EQ(Saida("PFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores("150,00"), Brancos(6), "000001"}),
+                       Reg({"11", conta, "100100", valores("100,00"), "000002"}),
+                       Reg({"11", conta, "200200", valores("50,00"), "000003"}), Trailer(297, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
 TEST_F(Balanco2025Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
