@@ -1,4 +1,18 @@
+// Balance writers of 2025. The files, records and rules are those of 2026 but for two readings: the
+// units in use of an entity (ORGAO) find the multi-year plan's actions in PPA_ACOES by power, organ and
+// unit, and AFD counts only the bank movements that carry a launch date.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
+#include "generation/year2026/BalancoComum.h"
 
-void RegistraEscritores2025Balanco(TDmArqs_2025 &) {}
+void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
+    TDmArqs_2025 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
+                       [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD opcoes;
+        opcoes.SoMovimentosDatados = true;
+        GeraBalancoAFD(*p, opcoes);
+    });
+}

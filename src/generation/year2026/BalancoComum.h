@@ -25,6 +25,18 @@ void GeraBalancoBLP(TDmArqsBase &g);
 void GeraBalancoDDA(TDmArqsBase &g);
 void GeraBalancoBAC(TDmArqsBase &g);
 
+// ---- variants of the balance writers for the exercises whose rules differ (the overloads above keep
+// the 2026 rules)
+// ORGAO with the plan's actions of an entity's units in use read from `acoes`.
+void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes);
+// How AFD picks the movements of a bank account.
+struct TOpcoesBalancoAFD {
+    // Only movements with a launch date count (the month of DTLAN at most 12): an undated movement
+    // then enters no value, not even the closing balance.
+    bool SoMovimentosDatados = false;
+};
+void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
+
 // Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
 // guidance on which accounts fall into which group (19 lines, CR LF).
 QString TextoTipoLancamentoBLP(const QString &tipo);

@@ -9,11 +9,12 @@ namespace {
 // One row per detail row (court account and source) of the chosen entities' bank accounts not closed
 // before the exercise, with its values; the files group them by court account (units summed). Only
 // the chosen entities' detail rows count, also where another entity shares the court account.
-QString SqlContasBancarias(const QString &ents, bool fonte) {
+QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalancoAFD &opcoes) {
     const QString movimentos =
         QStringLiteral("FROM ORDCAI O WHERE O.FK_DESCON_DETALHE = T.PK_DESCON_DETALHE AND O.DB = T.DB "
                        "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
-                       "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0");
+                       "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0") +
+        (opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString());
     auto soma = [&](const QString &expr, const QString &cond) {
         return QStringLiteral("COALESCE((SELECT SUM(%1) %2%3), 0)").arg(expr, movimentos, cond);
     };
@@ -83,13 +84,17 @@ QString SqlRealizavel(const QString &ents, bool fonte) {
 } // namespace
 
 void GeraBalancoAFD(TDmArqsBase &g) {
+    GeraBalancoAFD(g, TOpcoesBalancoAFD{});
+}
+
+void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("AFD")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
-        AbreConsultaParams(g, SqlContasBancarias(ents, false), p);
+        AbreConsultaParams(g, SqlContasBancarias(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
         const TLimpaFiltro limpa(fontes);
-        AbreDetalhe(fontes, SqlContasBancarias(ents, true), p);
+        AbreDetalhe(fontes, SqlContasBancarias(ents, true, opcoes), p);
         auto conta = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
                           g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codOrgao"),

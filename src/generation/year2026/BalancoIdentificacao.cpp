@@ -80,6 +80,10 @@ void GeraBalancoIDE(TDmArqsBase &g) {
 }
 
 void GeraBalancoORGAO(TDmArqsBase &g) {
+    GeraBalancoORGAO(g, TAcoesPlano::PlaPpaAcoes);
+}
+
+void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes) {
     GeraArquivoBalanco(g, QStringLiteral("ORGAO.txt"), [&] {
         // Every entity of the database that still exists in the exercise; the run's list takes no part.
         AbreConsultaParams(g,
@@ -92,7 +96,7 @@ void GeraBalancoORGAO(TDmArqsBase &g) {
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value());
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), acoes);
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "codOrgao"),
                  g.FormataCampo("S", Campo(q, "NOME"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),

@@ -1,0 +1,186 @@
+// The 2025 balance files: what 2025 reads otherwise than 2026 (the plan's actions of ORGAO, the dated
+// movements of AFD), and a whole balance run writing every file under the year's names and widths.
+#include "generation/year2025/Balanco2025Fixture.h"
+
+#include <QDir>
+
+namespace {
+
+class Balanco2025Test : public Balanco2025TestBase {
+protected:
+    // Two budget units not used by entity 1: PK 10 (power 02) of court type 5 and PK 11 (power 03) of
+    // court type 7.
+    void Unidades() {
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (1, 10, '02', '005', '01', '02005', 'CAMARA', 10, '5')");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (1, 11, '03', '001', '01', '03001', 'AUTARQUIA', 11, '7')");
+    }
+};
+
+TEST_F(Balanco2025Test, OrgaoFindsTheUnitsOfThePlansActionsByPowerOrganAndUnit) {
+    Exec("UPDATE TABEMPRESA SET CGC = '01.234.567/0001-89', ENDERECO = 'PRACA CENTRAL', BAIRRO = 'CENTRO', "
+         "CEP = '76100-000' WHERE EMPRESA = 1");
+    Unidades();
+    // Entity 2 (a type the court table does not map, extinct during the exercise) has an action of the
+    // plan on unit 11 in PPA_ACOES; entity 3 has one only in the 2026 table, on unit 10, which 2025 does
+    // not read; entity 4 was extinct before the exercise.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, DATA_EXT) VALUES (1, 2, 'AUTARQUIA', "
+         "2, 3, '2025-06-30')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CONSORCIO', 3, 10)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, DATA_EXT) VALUES (1, 4, 'EXTINTA', 4, "
+         "2, '2024-12-31')");
+    Exec("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 1, 2, "
+         "'03', '001', '01', 'NV')");
+    Exec("INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 3, 10)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"ORGAO"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("ORGAO.txt"),
+              Arquivo({Reg({"10", "01", S("PREFEITURA MUNICIPAL", 50), "01", "01234567000189",
+                            S("PRACA CENTRAL", 50), S("CENTRO", 20), "76100000", "000001"}),
+                       Reg({"10", "02", S("AUTARQUIA", 50), "07", Zeros(14), Brancos(50), Brancos(20),
+                            Zeros(8), "000002"}),
+                       Reg({"10", "03", S("CONSORCIO", 50), "00", Zeros(14), Brancos(50), Brancos(20),
+                            Zeros(8), "000003"}),
+                       Trailer(146, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '5', '100')");
+    // A movement of the year, one of 1 January (closing balance only) and one without a date.
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'2025-03-05', 200.00, 50.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 1, "
+         "'2025-01-01', 30.00, 0)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 3, 1, NULL, "
+         "1000.00, 0)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // Closing balance: 200.00 - 50.00 + 30.00; the undated 1000.00 counts nowhere.
+    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("180,00")});
+    EXPECT_EQ(Saida("AFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
+    // Projects 1001 and 2001 share program, function, subfunction, number and element and differ only in
+    // their nature: each element record is followed by the sources of its own project alone.
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '1001', 'OBRA')");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 2, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 2, 2)");
+    const char *classe = "PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', GRUPO = '3', "
+                         "MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', "
+                         "FONCODIGO = '05', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR'";
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 2, 2, 1, 'N')");
+    Exec(QStringLiteral(
+             "UPDATE DESDIS SET %1, FK_TABACAO = 1, PROJATIV = '1001', DOTAC = 100 WHERE PK_DESDIS = 1")
+             .arg(QLatin1String(classe)));
+    Exec(QStringLiteral(
+             "UPDATE DESDIS SET %1, FK_TABACAO = 2, PROJATIV = '2001', DOTAC = 200 WHERE PK_DESDIS = 2")
+             .arg(QLatin1String(classe)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    auto orcamento = [](const char *v) {
+        return Reg({V(v), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(v)});
+    };
+    const QString execucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QString obra = Reg({"0001", "01", "01", "04", "122", "1", "001"});
+    const QString manutencao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    EXPECT_EQ(
+        Saida("DES2025.txt"),
+        Arquivo(
+            {Reg({"10", obra, S("OBRA", 200), orcamento("100,00"), Brancos(39), "000001"}),
+             Reg({"11", obra, "339030", orcamento("100,00"), execucao, Brancos(155), "000002"}),
+             Reg({"12", obra, "339030", "105", orcamento("100,00"), execucao, Brancos(152), "000003"}),
+             Reg({"10", manutencao, S("MANUTENCAO", 200), orcamento("200,00"), Brancos(39), "000004"}),
+             Reg({"11", manutencao, "339030", orcamento("200,00"), execucao, Brancos(155), "000005"}),
+             Reg({"12", manutencao, "339030", "105", orcamento("200,00"), execucao, Brancos(152), "000006"}),
+             Trailer(399, 7)}));
+}
+
+TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
+    // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
+         "'DEPOSITOS', 'F')");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, FONCODIGO, "
+        "VINGRUPO) VALUES (1, 501, 1, 0, '2025-01-01', '218810199', 0, 100.00, '1', '00', '100')");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, FONCODIGO, "
+        "VINGRUPO) VALUES (1, 502, 1, 1, '2025-01-01', '218810199', 0, 50.00, '2', '00', '200')");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString conta = Reg({"01", "01", "2025", S("DEPOSITOS", 200), "03", "000"});
+    auto valores = [](const char *v) {
+        return Reg({V(v), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V(v)});
+    };
+    EXPECT_EQ(Saida("PFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores("150,00"), Brancos(6), "000001"}),
+                       Reg({"11", conta, "100100", valores("100,00"), "000002"}),
+                       Reg({"11", conta, "200200", valores("50,00"), "000003"}), Trailer(297, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(Balanco2025Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, BANCO_TCE, AGENCIA_TCE, "
+         "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+         "(1, 1, 1, '1', '001', '1', '2', '3', '01', 10.00, '1', '0', '100')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '711100000', "
+         "'CONTROLE', 'P')");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES "
+         "(1, 900, 1, 5, '2025-05-05', '711100000', 40.00, 0)");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) "
+         "VALUES (1, 1, 1, 'DIVIDA', 1, '01', 1, '2020-01-01', 500.00, 0, 100.00, 0, 0, 0, 400.00)");
+    auto g = NovoBalanco2025();
+    const struct {
+        const char *codigo, *arquivo;
+        int largura;
+        bool comRegistro; // the fixture gives the file at least one record
+    } arquivos[] = {{"IDE", "IDE.txt", 405, true},      {"ORGAO", "ORGAO.txt", 154, true},
+                    {"ISI", "ISI2025.txt", 534, true},  {"REC", "REC2025.txt", 158, false},
+                    {"DES", "DES2025.txt", 407, false}, {"AFD", "AFD2025.txt", 112, true},
+                    {"AFR", "AFR2025.txt", 303, false}, {"APB", "APB2025.txt", 358, false},
+                    {"ROP", "ROP2025.txt", 285, false}, {"APC", "APC2025.txt", 296, false},
+                    {"PFR", "PFR2025.txt", 317, false}, {"PFD", "PFD2025.txt", 305, false},
+                    {"PPD", "PPD2025.txt", 348, true},  {"REP", "REP2025.txt", 68, true},
+                    {"COM", "COM2025.txt", 296, true},  {"BLP", "BLP2025.txt", 44, true},
+                    {"DDA", "DDA2025.txt", 512, false}, {"BAC", "BAC2025.txt", 261, true}};
+    QStringList codigos, nomes;
+    for (const auto &a : arquivos) {
+        codigos << QLatin1String(a.codigo);
+        nomes << QLatin1String(a.arquivo);
+    }
+    ASSERT_TRUE(GeraBalanco(*g, codigos));
+    nomes.sort();
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), nomes);
+    for (const auto &a : arquivos) {
+        ConfereLarguras(QLatin1String(a.arquivo), a.largura);
+        const QStringList l = Linhas(QLatin1String(a.arquivo));
+        // IDE has no trailer; every other file ends with one, after its records.
+        const bool trailer = QLatin1String(a.codigo) != u"IDE";
+        ASSERT_FALSE(l.isEmpty()) << a.arquivo;
+        if (trailer) {
+            EXPECT_TRUE(l.last().startsWith(u"99")) << a.arquivo;
+        }
+        if (a.comRegistro) {
+            EXPECT_GT(l.size(), trailer ? 1 : 0) << a.arquivo;
+        }
+    }
+    EXPECT_EQ(Linhas("DDA2025.txt"), QStringList({Trailer(504, 1)}));
+    // The exercise of the records is the run's.
+    EXPECT_EQ(Linhas("IDE.txt").value(0).mid(6, 4), "2025");
+    EXPECT_EQ(Linhas("COM2025.txt").value(0).mid(6, 4), "2025");
+}
+
+} // namespace
