@@ -27,6 +27,10 @@ QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade) {
 } // namespace
 
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
+    GeraMensalRSP(g, mes, TOpcoesRSP{});
+}
+
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("RSP"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -102,6 +106,9 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                           g.FormataCampo("DSBARRA", Campo(d, "DTEMPENHO"), 8, "DtEmpenho"),
                           g.FormataCampo("S", Campo(d, "NOMECREDOR"), 50)});
         };
+        // the cancellation number and the date it counts, kept across commitments when the year says so
+        int numero = 0;
+        QString ultimaData;
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             if (q->FieldByName("VLRORIGINAL").AsCurrency() == Currency())
@@ -119,8 +126,10 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                        g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), CampoSequencia(g)}));
             // numbered within the date of the cancellation
             FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
-            int numero = 0;
-            QString ultimaData;
+            if (!opcoes.NumeracaoContinua) {
+                numero = 0;
+                ultimaData.clear();
+            }
             for (; !cancel->Eof(); cancel->Next()) {
                 const QString data = Campo(cancel, "DTCANCEL");
                 numero = data == ultimaData ? numero + 1 : 1;
