@@ -7,10 +7,12 @@
 
 namespace {
 
-// RSP of 2025: one count of the cancellations of a date for the whole file.
+// RSP of 2025: one count of the cancellations of a date for the whole file; the unit of the allocation
+// of origin is the last two digits of its court code.
 TOpcoesRSP OpcoesRSP2025() {
     TOpcoesRSP o;
     o.NumeracaoContinua = true;
+    o.UnidadePelosUltimosDigitos = true;
     return o;
 }
 

@@ -120,6 +120,20 @@ TEST_F(Restos2025Test, TheCountGoesOnAcrossACommitmentWithoutCancellations) {
                                      }));
 }
 
+TEST_F(Restos2025Test, AUnitCodeOfThreeDigitsGivesItsLastTwoInTheAllocationOfOrigin) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'FUNDO DE OBRAS', 123)");
+    Resto(10, 55, "60");
+    Exec("UPDATE DESPES SET CODLO_ANT = '01009' WHERE PKEMP = 10");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0325.txt"),
+              QStringList(
+                  {Reg({"10", "01", Zeros(21), "00012304122200133903001", N(55, 6), "20052024",
+                        S("FORNECEDOR A", 50), "0000001000,00", "0000000060,00", "0000000000,00", "000001"}),
+                   Trailer(149, 2)}));
+}
+
 TEST_F(Restos2025Test, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = Novo2025();
