@@ -53,14 +53,35 @@ protected:
                 {"CODLO_ANT", "01001"}},
                {}, {{"VADEM", valor}});
     }
-    // Fields 1 to 7 of both records: organ 01, 21 zeros, the allocation of origin (program 0001, unit
-    // 01, function 04, sub-function 122, activity 2001, nature 3 3 90 30 01), number, date, creditor.
     // Commitments 77, 88 and 99 with their balances 400, 300 and 200.
     void TresRestos() {
         Resto(10, 77, "400");
         Resto(11, 88, "300");
         Resto(12, 99, "200");
     }
+    // The three commitments and their cancellations of March: 77's and 88's on the 10th, 88's and 99's
+    // on the 12th (and one of 99 in April, not in the file).
+    void CancelamentosDoMes() {
+        TresRestos();
+        Cancelamento(20, 10, QDate(2025, 3, 10), "-100");
+        Cancelamento(21, 11, QDate(2025, 3, 10), "-50");
+        Cancelamento(22, 11, QDate(2025, 3, 12), "-25");
+        Cancelamento(23, 12, QDate(2025, 3, 12), "-5");
+        Cancelamento(24, 12, QDate(2025, 4, 2), "-9");
+    }
+    // The file of those cancellations with the numbers given to the four of them, in the file's order.
+    static QStringList RestosDoMes(const char *n77, const char *n88a, const char *n88b, const char *n99) {
+        return {Resto10(77, "0000000400,00", 1),
+                Cancel11(77, "10032025", n77, "0000000100,00", 2),
+                Resto10(88, "0000000300,00", 3),
+                Cancel11(88, "10032025", n88a, "0000000050,00", 4),
+                Cancel11(88, "12032025", n88b, "0000000025,00", 5),
+                Resto10(99, "0000000200,00", 6),
+                Cancel11(99, "12032025", n99, "0000000005,00", 7),
+                Trailer(149, 8)};
+    }
+    // Fields 1 to 7 of both records: organ 01, 21 zeros, the allocation of origin (program 0001, unit
+    // 01, function 04, sub-function 122, activity 2001, nature 3 3 90 30 01), number, date, creditor.
     static QString Inicio(const char *tipo, int nempg) {
         return Reg({QLatin1String(tipo), "01", Zeros(21), "00010104122200133903001", N(nempg, 6), "20052024",
                     S("FORNECEDOR A", 50)});
@@ -75,29 +96,26 @@ protected:
 };
 
 TEST_F(Restos2025Test, CancellationsOfOneDateAreNumberedAcrossTheWholeFile) {
-    TresRestos();
-    Cancelamento(20, 10, QDate(2025, 3, 10), "-100");
-    Cancelamento(21, 11, QDate(2025, 3, 10), "-50");
-    Cancelamento(22, 11, QDate(2025, 3, 12), "-25");
-    Cancelamento(23, 12, QDate(2025, 3, 12), "-5");
-    Cancelamento(24, 12, QDate(2025, 4, 2), "-9"); // another month
+    CancelamentosDoMes();
     auto g = Novo2025();
     ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
     // 77's cancellation of the 10th is the first of that date; 88's of the same day the second, though
     // of another commitment; 88's of the 12th starts again at 1 and 99's of the 12th goes on at 2
-    EXPECT_EQ(Saida("RSP0325.txt"), Arquivo({
-                                        Resto10(77, "0000000400,00", 1),
-                                        Cancel11(77, "10032025", "001", "0000000100,00", 2),
-                                        Resto10(88, "0000000300,00", 3),
-                                        Cancel11(88, "10032025", "002", "0000000050,00", 4),
-                                        Cancel11(88, "12032025", "001", "0000000025,00", 5),
-                                        Resto10(99, "0000000200,00", 6),
-                                        Cancel11(99, "12032025", "002", "0000000005,00", 7),
-                                        Trailer(149, 8),
-                                    }));
+    EXPECT_EQ(Saida("RSP0325.txt"), Arquivo(RestosDoMes("001", "002", "001", "002")));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
     for (const QString &l : Linhas("RSP0325.txt"))
         EXPECT_EQ(l.size(), 157);
+}
+
+TEST_F(Restos2025Test, TheSameCancellationsUnderThe2026RuleStartAgainForEachCommitment) {
+    // the writer with the options' defaults in place of the year's: what 2025 changes is the option
+    CancelamentosDoMes();
+    auto g = Novo2025();
+    TDmArqs_2025 *p = g.get();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("RSP"),
+                        [p](const QString &mes) { GeraMensalRSP(*p, mes, TOpcoesRSP{}); });
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0325.txt"), RestosDoMes("001", "001", "001", "001"));
 }
 
 TEST_F(Restos2025Test, TheCountGoesOnAcrossACommitmentWithoutCancellations) {
