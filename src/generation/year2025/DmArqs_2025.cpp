@@ -19,5 +19,6 @@ TDmArqs_2025::TDmArqs_2025(const TContextoGeracao &contexto, QObject *owner)
     setObjectName(QStringLiteral("DmArqs_2025"));
     RegistraEscritores2025Loa(*this);
     RegistraEscritores2025Mensal(*this);
+    RegistraEscritores2025MensalB(*this);
     RegistraEscritores2025Balanco(*this);
 }

@@ -8,3 +8,5 @@ void RegistraEscritores2025Loa(TDmArqs_2025 &g);
 void RegistraEscritores2025Mensal(TDmArqs_2025 &g);
 // Balance (type "BALANÇO") writers of 2025.
 void RegistraEscritores2025Balanco(TDmArqs_2025 &g);
+// Monthly writers of 2025 from the extra-budgetary files to the accounting entries (EXT ... LNC).
+void RegistraEscritores2025MensalB(TDmArqs_2025 &g);

@@ -163,3 +163,20 @@ private:
 
 // Runs `sql` in a query object with those of `params` that it names bound (closed first).
 void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);
+
+// ---- what a year changes in a monthly writer (the defaults are this exercise's rules)
+// RSP: `NumeracaoContinua` numbers the cancellations of one date across the whole file instead of
+// starting again for each carried-over commitment; `UnidadePelosUltimosDigitos` writes the last two
+// digits of a unit code that has more (instead of its first two) in the allocation of origin.
+struct TOpcoesRSP {
+    bool NumeracaoContinua = false;
+    bool UnidadePelosUltimosDigitos = false;
+};
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
+// CVC: rows of the vehicle-type table whose type is tested on another pattern than their subtype
+// (keyed by the row's pattern); with none, type and subtype come from one test per row.
+struct TOpcoesCVC {
+    QHash<QString, QString> PadraoDoTipo;
+};
+void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
+QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);

@@ -77,8 +77,11 @@ constexpr TLinhaCombustivel kCombustiveis[] = {
 };
 
 // An SQL text literal of one of the tables above (constants of this file, never outside input).
+QString Literal(QString texto) {
+    return u'\'' + texto.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
 QString Literal(const char *texto) {
-    return u'\'' + QString::fromUtf8(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return Literal(QString::fromUtf8(texto));
 }
 
 // The commitments for fuel and lubricants are those of these expense classifications.
@@ -172,14 +175,38 @@ void EstouroQuilometragem(TDmArqsBase &g, const char *codigo, const QString &cam
 } // namespace
 
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo) {
+    return SqlTipoVeiculo(tituloConta, descricaoTipo, TOpcoesCVC{});
+}
+
+QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes) {
     const QString titulo = QStringLiteral("UPPER(TRIM(%1))").arg(tituloConta);
     const QString descricao = QStringLiteral("LOWER(TRIM(%1))").arg(descricaoTipo);
-    QString s = QStringLiteral("CASE");
-    for (const TLinhaTipoVeiculo &l : kTiposVeiculo)
-        s += QStringLiteral(" WHEN %1 LIKE %2 THEN '%3%4'")
-                 .arg(l.texto == TTextoVeiculo::TituloConta ? titulo : descricao, Literal(l.padrao),
-                      QLatin1String(l.tipo), QLatin1String(l.subtipo));
-    return s + QStringLiteral(" ELSE '0301' END");
+    // One CASE over the table: the pattern each row is tested on and the value it gives.
+    auto caso = [&](auto padrao, auto valor, const char *senao) {
+        QString s = QStringLiteral("CASE");
+        for (const TLinhaTipoVeiculo &l : kTiposVeiculo)
+            s += QStringLiteral(" WHEN %1 LIKE %2 THEN '%3'")
+                     .arg(l.texto == TTextoVeiculo::TituloConta ? titulo : descricao, Literal(padrao(l)),
+                          valor(l));
+        return s + QStringLiteral(" ELSE '%1' END").arg(QLatin1String(senao));
+    };
+    auto proprio = [](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); };
+    if (opcoes.PadraoDoTipo.isEmpty())
+        return caso(
+            proprio,
+            [](const TLinhaTipoVeiculo &l) { return QLatin1String(l.tipo) + QLatin1String(l.subtipo); },
+            "0301");
+    // the type and the subtype are tested apart, each by the first row whose own pattern matches
+    auto doTipo = [&](const TLinhaTipoVeiculo &l) {
+        const QString p = proprio(l);
+        return opcoes.PadraoDoTipo.value(p, p);
+    };
+    return QStringLiteral("(%1 || %2)")
+        .arg(
+            caso(
+                doTipo, [](const TLinhaTipoVeiculo &l) { return QString(QLatin1String(l.tipo)); }, "03"),
+            caso(
+                proprio, [](const TLinhaTipoVeiculo &l) { return QString(QLatin1String(l.subtipo)); }, "01"));
 }
 
 QString SqlTipoCombustivel(const QString &produto) {
@@ -220,6 +247,10 @@ TLeiturasHodometro LeiturasHodometro(double inicial, double final_, const QStrin
 }
 
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalCVC(g, mes, TOpcoesCVC{});
+}
+
+void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CVC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -251,7 +282,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes) {
                 "LEFT JOIN REQUI R ON R.ID_REQUI = I.ID_REQUI AND R.DB = I.DB "
                 "WHERE %5 ORDER BY 3, 1, 2")
                 .arg(SqlUnidadeDoCentro(centroDoItem + QStringLiteral("C.EMPRESA = I.EMPRESA")),
-                     SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP")),
+                     SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), opcoes),
                      SqlLeitura(ents, QStringLiteral("<"), QStringLiteral("V.KMINICIAL")),
                      SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL")), noMes),
             p);

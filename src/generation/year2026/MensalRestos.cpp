@@ -9,24 +9,36 @@ namespace {
 
 // Initial allocation code of a carried-over commitment (alias `despesa`) with the court code of the
 // unit (alias `unidade`, 0 when missing): program, unit, function, sub-function, project or activity and
-// the nature's category, group, modality, element and sub-element.
-QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade) {
+// the nature's category, group, modality, element and sub-element. `ultimosDigitos`: a unit code of
+// more than two digits gives its last two (else its first two).
+QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos) {
     const QString cf = despesa + QStringLiteral(".CFPRO_ANT");
     const QString nat = QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
     auto sub = [](const QString &t, int de, int n) {
         return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
     };
-    return QStringList{sub(cf, 8, 4),  QStringLiteral("LPAD(COALESCE(%1.CODAUDESP, 0), 2, '0')").arg(unidade),
-                       sub(cf, 1, 2),  sub(cf, 4, 3),
-                       sub(cf, 13, 4), sub(nat, 1, 1),
-                       sub(nat, 3, 1), sub(nat, 5, 2),
-                       sub(nat, 8, 2), sub(nat, 11, 2)}
+    return QStringList{sub(cf, 8, 4),
+                       (ultimosDigitos ? QStringLiteral("RIGHT('00' || COALESCE(%1.CODAUDESP, 0), 2)")
+                                       : QStringLiteral("LPAD(COALESCE(%1.CODAUDESP, 0), 2, '0')"))
+                           .arg(unidade),
+                       sub(cf, 1, 2),
+                       sub(cf, 4, 3),
+                       sub(cf, 13, 4),
+                       sub(nat, 1, 1),
+                       sub(nat, 3, 1),
+                       sub(nat, 5, 2),
+                       sub(nat, 8, 2),
+                       sub(nat, 11, 2)}
         .join(QStringLiteral(" || "));
 }
 
 } // namespace
 
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
+    GeraMensalRSP(g, mes, TOpcoesRSP{});
+}
+
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("RSP"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -36,7 +48,8 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
         // any of its rows that has one, and the month's payments of commitments with the same number,
         // date and allocation in a body of the same court code.
         const QString restos =
-            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, ") + SqlDotacaoOrigem("A", "U") +
+            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, ") +
+            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
                 "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB "
@@ -47,7 +60,8 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                 "WHERE B.EMPRESA IN (%1) AND B.BALCO LIKE '3211%' AND CAST(A.VADEM AS NUMERIC(14, 2)) > 0")
                 .arg(ents);
         const QString pagos =
-            QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") + SqlDotacaoOrigem("PA", "PU") +
+            QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") +
+            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos) +
             QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, R.VALOR "
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
@@ -78,7 +92,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(
             cancel,
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, ") +
-                SqlDotacaoOrigem("G", "U") +
+                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos) +
                 QStringLiteral(
                     " AS DOTORIGP2002, G.NEMPG AS NROEMPENHO, G.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
                     "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL "
@@ -102,6 +116,9 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                           g.FormataCampo("DSBARRA", Campo(d, "DTEMPENHO"), 8, "DtEmpenho"),
                           g.FormataCampo("S", Campo(d, "NOMECREDOR"), 50)});
         };
+        // the cancellation number and the date it counts, kept across commitments when the year says so
+        int numero = 0;
+        QString ultimaData;
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             if (q->FieldByName("VLRORIGINAL").AsCurrency() == Currency())
@@ -119,8 +136,10 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
                        g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), CampoSequencia(g)}));
             // numbered within the date of the cancellation
             FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
-            int numero = 0;
-            QString ultimaData;
+            if (!opcoes.NumeracaoContinua) {
+                numero = 0;
+                ultimaData.clear();
+            }
             for (; !cancel->Eof(); cancel->Next()) {
                 const QString data = Campo(cancel, "DTCANCEL");
                 numero = data == ultimaData ? numero + 1 : 1;

@@ -1,0 +1,36 @@
+// The 2025 monthly writers, from the extra-budgetary files to the accounting entries, whose rules
+// differ from 2026; the others of that stretch (EXT, AEX, OPS, AOP, CON, CTB, TRB, TFR, ECL, DFR, DIC,
+// DCL, PAR, AAL, LNC) are the 2026 writers as they stand.
+#include "generation/year2025/DmArqs_2025.h"
+#include "generation/year2025/Escritores2025.h"
+#include "generation/year2026/MensalComum.h"
+
+namespace {
+
+// RSP of 2025: one count of the cancellations of a date for the whole file; the unit of the allocation
+// of origin is the last two digits of its court code.
+TOpcoesRSP OpcoesRSP2025() {
+    TOpcoesRSP o;
+    o.NumeracaoContinua = true;
+    o.UnidadePelosUltimosDigitos = true;
+    return o;
+}
+
+// CVC of 2025: the type of the mini loader row is tested on "mini-carrgadeira" (so a "mini-carregadeira"
+// takes the type of a later row, or 03), its subtype on "mini-carregadeira".
+TOpcoesCVC OpcoesCVC2025() {
+    TOpcoesCVC o;
+    o.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
+    TDmArqs_2025 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2025()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
+                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2025()); });
+}

@@ -1,0 +1,282 @@
+// The 2025 monthly files from EXT to LNC: the carried-over commitments file RSP numbers the
+// cancellations of a date across the whole file, the vehicle file CVC tests the mini loader's type on
+// its own pattern; every other file of the stretch is the 2026 writer under the 2025 file names.
+#include "generation/year2025/Fixture2025.h"
+
+#include "generation/year2026/MensalComum.h"
+
+namespace {
+
+class Mensal2025bTest : public Teste2025Base {};
+
+// ---------------------------------------------------------------- RSP
+
+class Restos2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        // sheet 30 holds the commitments carried from earlier exercises
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, "
+             "'FORNECEDOR A', '12345678000190', '02')");
+    }
+    // A carried-over commitment of 2024: program 0001, function 04, sub-function 122, activity 2001,
+    // nature 3.3.90.30.01, initial value 1000.
+    void Resto(int pkemp, int nempg, const QString &valor) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 30},
+                {"NEMPG", nempg},
+                {"DATAE", QDate(2024, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"},
+                {"VAORIGINAL", 1000}},
+               {}, {{"VADEM", valor}});
+    }
+    void Cancelamento(int pkemp, int pkempa, const QDate &data, const QString &valor) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"PKEMPA", pkempa},
+                {"FICHA", 30},
+                {"NEMPG", pkemp},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"}},
+               {}, {{"VADEM", valor}});
+    }
+    // Commitments 77, 88 and 99 with their balances 400, 300 and 200.
+    void TresRestos() {
+        Resto(10, 77, "400");
+        Resto(11, 88, "300");
+        Resto(12, 99, "200");
+    }
+    // The three commitments and their cancellations of March: 77's and 88's on the 10th, 88's and 99's
+    // on the 12th (and one of 99 in April, not in the file).
+    void CancelamentosDoMes() {
+        TresRestos();
+        Cancelamento(20, 10, QDate(2025, 3, 10), "-100");
+        Cancelamento(21, 11, QDate(2025, 3, 10), "-50");
+        Cancelamento(22, 11, QDate(2025, 3, 12), "-25");
+        Cancelamento(23, 12, QDate(2025, 3, 12), "-5");
+        Cancelamento(24, 12, QDate(2025, 4, 2), "-9");
+    }
+    // The file of those cancellations with the numbers given to the four of them, in the file's order.
+    static QStringList RestosDoMes(const char *n77, const char *n88a, const char *n88b, const char *n99) {
+        return {Resto10(77, "0000000400,00", 1),
+                Cancel11(77, "10032025", n77, "0000000100,00", 2),
+                Resto10(88, "0000000300,00", 3),
+                Cancel11(88, "10032025", n88a, "0000000050,00", 4),
+                Cancel11(88, "12032025", n88b, "0000000025,00", 5),
+                Resto10(99, "0000000200,00", 6),
+                Cancel11(99, "12032025", n99, "0000000005,00", 7),
+                Trailer(149, 8)};
+    }
+    // Fields 1 to 7 of both records: organ 01, 21 zeros, the allocation of origin (program 0001, unit
+    // 01, function 04, sub-function 122, activity 2001, nature 3 3 90 30 01), number, date, creditor.
+    static QString Inicio(const char *tipo, int nempg) {
+        return Reg({QLatin1String(tipo), "01", Zeros(21), "00010104122200133903001", N(nempg, 6), "20052024",
+                    S("FORNECEDOR A", 50)});
+    }
+    static QString Resto10(int nempg, const char *saldo, int seq) {
+        return Reg({Inicio("10", nempg), "0000001000,00", QLatin1String(saldo), "0000000000,00", N(seq, 6)});
+    }
+    static QString Cancel11(int nempg, const char *data, const char *numero, const char *valor, int seq) {
+        return Reg({Inicio("11", nempg), QLatin1String(data), QLatin1String(numero), QLatin1String(valor),
+                    Brancos(15), N(seq, 6)});
+    }
+};
+
+TEST_F(Restos2025Test, CancellationsOfOneDateAreNumberedAcrossTheWholeFile) {
+    CancelamentosDoMes();
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // 77's cancellation of the 10th is the first of that date; 88's of the same day the second, though
+    // of another commitment; 88's of the 12th starts again at 1 and 99's of the 12th goes on at 2
+    EXPECT_EQ(Saida("RSP0325.txt"), Arquivo(RestosDoMes("001", "002", "001", "002")));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    for (const QString &l : Linhas("RSP0325.txt"))
+        EXPECT_EQ(l.size(), 157);
+}
+
+TEST_F(Restos2025Test, TheSameCancellationsUnderThe2026RuleStartAgainForEachCommitment) {
+    // the writer with the options' defaults in place of the year's: what 2025 changes is the option
+    CancelamentosDoMes();
+    auto g = Novo2025();
+    TDmArqs_2025 *p = g.get();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("RSP"),
+                        [p](const QString &mes) { GeraMensalRSP(*p, mes, TOpcoesRSP{}); });
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0325.txt"), RestosDoMes("001", "001", "001", "001"));
+}
+
+TEST_F(Restos2025Test, TheCountGoesOnAcrossACommitmentWithoutCancellations) {
+    // 88 has no cancellation in the month: its record stands alone and 99's cancellation of the same
+    // date as 77's continues the count
+    TresRestos();
+    Cancelamento(20, 10, QDate(2025, 3, 10), "-100");
+    Cancelamento(21, 10, QDate(2025, 3, 10), "-1");
+    Cancelamento(23, 12, QDate(2025, 3, 10), "-5");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0325.txt"), QStringList({
+                                         Resto10(77, "0000000400,00", 1),
+                                         Cancel11(77, "10032025", "001", "0000000100,00", 2),
+                                         Cancel11(77, "10032025", "002", "0000000001,00", 3),
+                                         Resto10(88, "0000000300,00", 4),
+                                         Resto10(99, "0000000200,00", 5),
+                                         Cancel11(99, "10032025", "003", "0000000005,00", 6),
+                                         Trailer(149, 7),
+                                     }));
+}
+
+TEST_F(Restos2025Test, AUnitCodeOfThreeDigitsGivesItsLastTwoInTheAllocationOfOrigin) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'FUNDO DE OBRAS', 123)");
+    Resto(10, 55, "60");
+    Exec("UPDATE DESPES SET CODLO_ANT = '01009' WHERE PKEMP = 10");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0325.txt"),
+              QStringList(
+                  {Reg({"10", "01", Zeros(21), "00012304122200133903001", N(55, 6), "20052024",
+                        S("FORNECEDOR A", 50), "0000001000,00", "0000000060,00", "0000000000,00", "000001"}),
+                   Trailer(149, 2)}));
+}
+
+TEST_F(Restos2025Test, ContractsFileIsItsTrailerAlone) {
+    Resto(10, 77, "1000");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Saida("CON0325.txt"), QByteArray("99") + QByteArray(931, ' ') + "000001\r\n");
+}
+
+// ---------------------------------------------------------------- CVC
+
+// The vehicle type and subtype of 2025, evaluated by the database engine as the writer's query does:
+// the mini loader's type is tested on "mini-carrgadeira", its subtype on "mini-carregadeira"; every
+// other row as in 2026.
+TEST_F(Mensal2025bTest, VehicleTypeOfTheMiniLoaderIsTestedOnItsOwnPattern) {
+    TOpcoesCVC o;
+    o.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
+    const struct {
+        const char *titulo, *descricao, *esperado;
+    } casos[] = {
+        // no type row matches "mini-carregadeira" (03), the subtype row 19 does (06)
+        {nullptr, "Mini-carregadeira", "0306"},
+        // the type's own text: row 19 gives 04, no subtype row matches (01)
+        {nullptr, "mini-carrgadeira", "0401"},
+        // a later row gives the type, row 19 still the subtype
+        {nullptr, "mini-carregadeira escavadeira", "0406"},
+        {nullptr, "escavadeira hidráulica", "0407"},
+        {"Aeronaves", nullptr, "0101"},
+        {"Veículos de tração mecânica", "ônibus", "0301"},
+        {nullptr, "pá-carregadeira", "0404"},
+        {nullptr, "Trator de pneu", "0402"},
+        {nullptr, "compactador de mão", "0409"},
+        {nullptr, "Caravana", "0306"},
+        {nullptr, "motor de popa", "9908"},
+        {nullptr, "bicicleta", "0301"},
+        {nullptr, nullptr, "0301"},
+    };
+    const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
+                                                QStringLiteral("CAST(:D AS VARCHAR(60))"), o));
+    for (const auto &c : casos)
+        EXPECT_EQ(conn->ExecSQLScalar(
+                          sql, {{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                                {"D", c.descricao ? QVariant(QString::fromUtf8(c.descricao)) : QVariant()}})
+                      .toString(),
+                  QLatin1String(c.esperado))
+            << (c.titulo ? c.titulo : "-") << " / " << (c.descricao ? c.descricao : "-");
+}
+
+TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsAVehicleOfSubtype06) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, "
+         "DESCR) VALUES (1, 10, 10, 1, '01', '001', '01', 'MCL0001', 'GARAGEM')");
+    Exec(
+        "INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'D01', 'ÓLEO DIESEL S10', 'C', "
+        "'D')");
+    Insere(QStringLiteral("VEICULO_TIPO"),
+           {{"DB", 1}, {"CODIGO_TIP", 4}, {"DESCRICAO_TIP", QStringLiteral("Mini-carregadeira")}});
+    Insere(QStringLiteral("VEICULO"), {{"DB", 1},
+                                       {"SEQUENCIA", 3},
+                                       {"PLACA", "MCL0001"},
+                                       {"MODELO", "BOBCAT S450"},
+                                       {"ANO", "2020"},
+                                       {"CHASSI", "9BWZZZ377VT004251XYZ123"},
+                                       {"VINCULO", QStringLiteral("PRÓPRIO")},
+                                       {"HORIMETRO", "S"},
+                                       {"CODIGO_TIPO_VEI", 4},
+                                       {"KMINICIAL", 1000}});
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, SAID) VALUES (1, 1, '2025-03-05', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, PLACA, CADPRO, EMPRESA, CODCCUSTO, VIROUKM, KM, QUAN2) "
+         "VALUES (1, 1, 'MCL0001', 'D01', 1, 10, 'N', 1500, 40.4)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    // organ 01 and unit 01 (the plate's cost centre); type 03 subtype 06; an hour meter (02); initial
+    // reading the registered 1000, final the month's 1500; diesel (04) issued only (origin 1), 40
+    // after rounding, from cost centre 10 of unit 01
+    EXPECT_EQ(Saida("CVC0325.txt"), Arquivo({Reg({"10",
+                                                  "01",
+                                                  "01",
+                                                  N(3, 10),
+                                                  S("BOBCAT S450", 100),
+                                                  "03",
+                                                  "06",
+                                                  S("BOBCAT S450", 50),
+                                                  "2020",
+                                                  S("MCL0001", 8),
+                                                  S("9BWZZZ377VT004251XYZ123", 30),
+                                                  "9BWZZZ377VT004251XYZ",
+                                                  "01",
+                                                  "02",
+                                                  "001000",
+                                                  "001500",
+                                                  "0",
+                                                  "000000",
+                                                  "0",
+                                                  "000001"}),
+                                             Reg({"11", "01", "01", N(3, 10), "01", "04", "1", "01", "01",
+                                                  "00040", Brancos(226), "000002"}),
+                                             Trailer(254, 3)}));
+    for (const QString &l : Linhas("CVC0325.txt"))
+        EXPECT_EQ(l.size(), 262);
+}
+
+// ---------------------------------------------------------------- the rest of the stretch
+
+// The files that 2025 writes as 2026 does, on the fixture's database: each under its 2025 name, every
+// line of its own record width.
+TEST_F(Mensal2025bTest, TheOtherFilesOfTheStretchAreWrittenUnderThe2025NamesAndWidths) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    const struct {
+        const char *codigo;
+        int largura;
+    } arquivos[] = {{"EXT", 90}, {"AEX", 78}, {"OPS", 443}, {"AOP", 391}, {"CTB", 96},
+                    {"TRB", 77}, {"TFR", 59}, {"ECL", 76},  {"DFR", 213}, {"DIC", 216},
+                    {"DCL", 90}, {"PAR", 62}, {"AAL", 287}, {"LNC", 1042}};
+    QStringList codigos;
+    for (const auto &a : arquivos)
+        codigos << QLatin1String(a.codigo);
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &a : arquivos) {
+        const QString nome = QLatin1String(a.codigo) + QStringLiteral("0325.txt");
+        const QStringList linhas = Linhas(nome);
+        ASSERT_FALSE(linhas.isEmpty()) << a.codigo;
+        EXPECT_TRUE(linhas.last().startsWith(u"99")) << a.codigo;
+        for (const QString &l : linhas)
+            EXPECT_EQ(l.size(), a.largura) << a.codigo;
+    }
+}
+
+} // namespace
