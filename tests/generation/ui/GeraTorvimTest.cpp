@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/IniFile.h"
 
@@ -413,7 +414,7 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     EXPECT_EQ(Conteudo(Pasta()), anterior);
 }
 
-TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly) {
+TEST(DmGeracaoFactory, GivesThe2026And2025GeneratorsAndRefusesOtherYearsClearly) {
     QObject dono;
     TContextoGeracao ctx;
     auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ctx);
@@ -422,13 +423,19 @@ TEST(DmGeracaoFactory, GivesThe2026GeneratorAndRefusesOtherYearsClearly) {
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
     g.reset(); // the owner, not the reference, frees it
     EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 1);
+    EXPECT_EQ(dono.findChildren<TDmArqs_2025 *>().size(), 0);
+    auto g25 = TDmGeracaoFactory::GetInstanciaDmGeracao(2025, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2025 *>(g25.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2025 *>(g25.get())->Perfil().Exercicio, 2025);
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2025));
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2024));
     try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2025, nullptr, ctx);
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2024, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(
             e.Message(),
-            "O gerador de arquivos do exercício 2025 ainda não está disponível nesta versão do sistema.");
+            "O gerador de arquivos do exercício 2024 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
