@@ -260,6 +260,33 @@ TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers) 
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(GeraTorvimTest, AClientRecordOf2025RunsThe2025GeneratorOverEveryFileOfItsLists) {
+    Exec("UPDATE CADCLI SET MEXER = '2025'");
+    TConfigGeraTorvim c = Config();
+    c.CriaGerador = nullptr; // the real factory
+    auto *f = new TFrmGeraTorvim(c);
+    tela = f;
+    f->show();
+    f->ComboTipo->setCurrentIndex(1); // BALANCETE MENSAL
+    f->ComboTipoChange();
+    ASSERT_EQ(f->CheckTXT->count(), 40);
+    EXPECT_EQ(f->CheckTXT->item(8)->text(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
+    f->ComboTipo->setCurrentIndex(0); // PPA - LDO - LOA
+    f->ComboTipoChange();
+    ASSERT_EQ(f->CheckTXT->count(), 11);
+    for (int i = 1; i < f->CheckTXT->count(); ++i) // only the identification file stays ticked
+        f->CheckTXT->item(i)->setCheckState(Qt::Unchecked);
+    f->comboEntidade->setCurrentIndex(1); // 0001-PREFEITURA MUNICIPAL
+    f->EdCaminho->setText(Pasta());
+    f->CKZIP->setChecked(false);
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<TDmArqs_2025 *>(f->Gerador()), nullptr);
+    // The identification file and the three placeholders, named with the exercise's two digits.
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
+              QStringList({"IDE.TXT", "LDO5208725.doc", "LOA5208725.doc", "PPA5208725.doc"}));
+    EXPECT_TRUE(f->BtnOk->isEnabled());
+}
+
 // Fills the screen for a monthly run of March into the output folder.
 void EscolheMensalMarco(TFrmGeraTorvim *f, const QString &pasta) {
     f->ComboTipo->setCurrentIndex(1);
