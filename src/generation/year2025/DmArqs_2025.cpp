@@ -15,8 +15,12 @@ TPerfilGeracao TDmArqs_2025::Perfil2025() {
 }
 
 TDmArqs_2025::TDmArqs_2025(const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqs_2026(Perfil2025(), contexto, owner) {
+    : TDmArqs_2025(Perfil2025(), contexto, owner) {
     setObjectName(QStringLiteral("DmArqs_2025"));
+}
+
+TDmArqs_2025::TDmArqs_2025(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
+    : TDmArqs_2026(perfil, contexto, owner) {
     RegistraEscritores2025Loa(*this);
     RegistraEscritores2025Mensal(*this);
     RegistraEscritores2025MensalB(*this);

@@ -11,4 +11,9 @@ public:
 
     // The 2026 file lists and run rules with the exercise 2025.
     static TPerfilGeracao Perfil2025();
+
+protected:
+    // For an exercise that keeps the 2025 writers: its own profile, the 2025 writers registered; the
+    // year's class then replaces the writers that differ.
+    TDmArqs_2025(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner);
 };

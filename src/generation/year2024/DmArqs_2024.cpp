@@ -1,0 +1,17 @@
+#include "generation/year2024/DmArqs_2024.h"
+
+#include "generation/year2024/Escritores2024.h"
+
+TPerfilGeracao TDmArqs_2024::Perfil2024() {
+    TPerfilGeracao p = Perfil2025();
+    p.Exercicio = 2024;
+    return p;
+}
+
+TDmArqs_2024::TDmArqs_2024(const TContextoGeracao &contexto, QObject *owner)
+    : TDmArqs_2025(Perfil2024(), contexto, owner) {
+    setObjectName(QStringLiteral("DmArqs_2024"));
+    RegistraEscritores2024(*this);
+    RegistraEscritores2024B(*this);
+    RegistraEscritores2024C(*this);
+}

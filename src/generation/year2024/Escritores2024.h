@@ -1,0 +1,10 @@
+#pragma once
+// Registration of the 2024 writers that differ from 2025; each replaces the 2025 writer of its code.
+class TDmArqs_2024;
+
+// Balance (type "BALANÇO") writers and the monthly files from IDE to CON of 2024.
+void RegistraEscritores2024(TDmArqs_2024 &g);
+// Planning (type "LOA"), payroll (type "FOLHA") and the small monthly files of 2024.
+void RegistraEscritores2024B(TDmArqs_2024 &g);
+// The monthly bank, transfer, fleet and accounting-entry files (CTB, TRB, TFR, CVC, ECL, LNC) of 2024.
+void RegistraEscritores2024C(TDmArqs_2024 &g);
