@@ -481,8 +481,24 @@ QString CodigoErroLNC(const QString &tipoEvento) {
     return QStringLiteral("M.LNC.00") + (tipoEvento == u"15" ? QStringLiteral("14") : tipoEvento);
 }
 
+QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o) {
+    if (!o.GrupoDaFonteComoTexto)
+        return FonteDaLinha(d);
+    const QString codigo = d->FieldByName("FONCODIGO").AsString().trimmed();
+    const QVariant grupo = d->FieldByName("FONGRUPO").Value();
+    const QString vinculo = d->FieldByName("VINGRUPO").AsString().trimmed();
+    if (codigo == u"869")
+        return CodigoFonte(grupo, codigo, vinculo);
+    return d->FieldByName("FONGRUPO").AsString().trimmed() + codigo + vinculo;
+}
+
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
                              const QString &numControle) {
+    return ReferenciaDetalheLNC(g, tipoEvento, d, numControle, TOpcoesLNC());
+}
+
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle, const TOpcoesLNC &o) {
     const auto it = Referencias().find(tipoEvento);
     if (it == Referencias().end())
         return QString(150, u' ');
@@ -502,7 +518,7 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
         if (!p.campo)
             valor = QLatin1String(p.literal);
         else if (qstrcmp(p.campo, kFonte) == 0) {
-            g.codFontRecursos = FonteDaLinha(d);
+            g.codFontRecursos = FonteTransferenciaLNC(d, o);
             valor = g.codFontRecursos;
         } else
             valor = d->FieldByName(QLatin1String(p.campo)).AsString();
@@ -515,6 +531,10 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
 }
 
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalLNC(g, mes, TOpcoesLNC());
+}
+
+void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
     EscritorContabil(g, QStringLiteral("LNC"), mes, kFillerLNC, [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -615,7 +635,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
                 const TField somaControle = d->FieldByName(QStringLiteral("NUMCONTROLE"));
                 for (d->SetRecNo(soma.inicio.value(n)); !d->Eof() && somaControle.AsLargeInt() == n;
                      d->Next()) {
-                    const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle);
+                    const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),
                          g.FormataCampo("N", numControle, 13, "numControle"),

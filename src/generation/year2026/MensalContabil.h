@@ -57,3 +57,14 @@ QString CodigoErroLNC(const QString &tipoEvento);
 // without one); a row lacking one of the type's fields adds one error row naming `numControle`.
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
                              const QString &numControle);
+// Where a year's LNC differs from 2026's (the defaults).
+struct TOpcoesLNC {
+    // The source of a transfer (type "15") keeps its group as stored (a null group adds nothing) unless
+    // its code is the text "869"; in 2026 the group is always read as a whole number.
+    bool GrupoDaFonteComoTexto = false;
+};
+void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o);
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle, const TOpcoesLNC &o);
+// The source code of a transfer row of `d` (columns FONGRUPO, FONCODIGO, VINGRUPO) under those rules.
+QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o);
