@@ -177,6 +177,19 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
 // (keyed by the row's pattern); with none, type and subtype come from one test per row.
 struct TOpcoesCVC {
     QHash<QString, QString> PadraoDoTipo;
+    // rows of the table (by their pattern) tried just before another row (by its pattern) instead of in
+    // their own place
+    QHash<QString, QString> TestadaAntesDe;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);
+// CTB: `SoContasAbertasAteOMes` leaves out the register accounts opened after the month's last day;
+// `IgnoraMovimentoVazioDoSaldo` leaves out of the sources' figures the empty movements beside the
+// balance carried over; `InconsistenciaSoComValores` reports an account without sources only when one
+// of its figures is not zero.
+struct TOpcoesCTB {
+    bool SoContasAbertasAteOMes = true;
+    bool IgnoraMovimentoVazioDoSaldo = true;
+    bool InconsistenciaSoComValores = true;
+};
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);

@@ -336,7 +336,7 @@ QString SqlInterna(bool abertas) {
 
 // Per open detail of the run's entities with a movement up to the month: its court account (and
 // source), opening balance, entries, exits and closing balance.
-QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro) {
+QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte);
     const QString conta = u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')';
     const QString inicial =
@@ -365,10 +365,11 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro) {
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
-                      "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) AND "
-                      "C.DTLAN <= :FIM ")
+                      "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) ")
                       .arg(doMes, conta, ents);
-    if (porFonte)
+    if (opcoes.SoContasAbertasAteOMes)
+        sql += QStringLiteral("AND C.DTLAN <= :FIM ");
+    if (porFonte && opcoes.IgnoraMovimentoVazioDoSaldo)
         // an empty movement beside the balance carried over adds nothing of its own
         sql +=
             QStringLiteral("AND NOT (M.CREDI = 0 AND M.DEBIT = 0 AND EXISTS (SELECT 1 FROM ORDCAI SB WHERE "
@@ -382,7 +383,7 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro) {
 
 // Balances of cash ("03"), bank ("01") and investments ("02", "04", "05") per body and unit (and
 // source) of the run's entities: carried from the previous exercise and at the month's end.
-QString SqlSaldosCtb(const QString &ents, bool porFonte) {
+QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoes) {
     const QString grupo = porFonte
                               ? QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE "
                                                "D.FONCODIGO END, D.VINGRUPO")
@@ -409,8 +410,10 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte) {
             "CREDI, "
             "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND "
             "EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
-            "WHERE C.EMPRESA IN (%1) AND C.DTLAN <= :FIM ")
+            "WHERE C.EMPRESA IN (%1) ")
             .arg(ents);
+    if (opcoes.SoContasAbertasAteOMes)
+        sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte)
         // a detail of a binding group from 500 on that never moved is left out
         sql += QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
@@ -435,6 +438,10 @@ double Arredondado(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
 } // namespace
 
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
+    GeraMensalCTB(g, mes, TOpcoesCTB());
+}
+
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CTB"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -453,7 +460,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
                            "SUM(VLRSAIDA) AS VLRSAIDA, SUM(VLRSALDOFINAL) AS VLRSALDOFINAL");
         AbreConsultaParams(g,
                            QStringLiteral("SELECT ") + contaAparada + QStringLiteral(", ") + somas +
-                               QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, false, janeiro) +
+                               QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, false, janeiro, opcoes) +
                                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7"),
                            p);
         const QString contaCols =
@@ -463,13 +470,13 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(
             fontes,
             QStringLiteral("SELECT ") + contaCols + QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO, ") +
-                somas + QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, true, janeiro) +
+                somas + QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, true, janeiro, opcoes) +
                 QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, "
                                "9, 10"),
             p);
         TFDQuery *unidades = g.CdsSql3;
         const TLimpaFiltro l3(unidades);
-        AbreDetalhe(unidades, SqlSaldosCtb(ents, false), p);
+        AbreDetalhe(unidades, SqlSaldosCtb(ents, false, opcoes), p);
         TFDQuery *unidadesFonte = g.CdsSql4;
         const TLimpaFiltro l4(unidadesFonte);
         AbreDetalhe(
@@ -479,7 +486,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
                            "SALDOEXERCANTBANCO, SUM(SALDOEXERCANTAPLICACAO) AS SALDOEXERCANTAPLICACAO, "
                            "SUM(SALDOMESSEGCAIXA) AS SALDOMESSEGCAIXA, SUM(SALDOMESSEGBANCO) AS "
                            "SALDOMESSEGBANCO, SUM(SALDOMESSEGAPLICACAO) AS SALDOMESSEGAPLICACAO FROM (") +
-                SqlSaldosCtb(ents, true) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
+                SqlSaldosCtb(ents, true, opcoes) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
             p);
 
         // register checks
@@ -597,7 +604,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
             FiltraDetalhe(fontes, q,
                           {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
             if (fontes->Eof()) {
-                if (inicial != 0 || entrada != 0 || saida != 0 || final_ != 0)
+                if (!opcoes.InconsistenciaSoComValores || inicial != 0 || entrada != 0 || saida != 0 ||
+                    final_ != 0)
                     loga("M.CTB.00XX",
                          QStringLiteral("Campos TCE dos detalhamento das contas inconsistentes"),
                          QStringLiteral(

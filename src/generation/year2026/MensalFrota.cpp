@@ -181,13 +181,31 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo)
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes) {
     const QString titulo = QStringLiteral("UPPER(TRIM(%1))").arg(tituloConta);
     const QString descricao = QStringLiteral("LOWER(TRIM(%1))").arg(descricaoTipo);
+    QList<const TLinhaTipoVeiculo *> linhas;
+    for (const TLinhaTipoVeiculo &l : kTiposVeiculo)
+        linhas << &l;
+    for (auto it = opcoes.TestadaAntesDe.cbegin(); it != opcoes.TestadaAntesDe.cend(); ++it) {
+        auto dePadrao = [&](const QString &padrao) {
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (QString::fromUtf8(linhas[i]->padrao) == padrao)
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype de = dePadrao(it.key());
+        if (de < 0 || dePadrao(it.value()) < 0)
+            continue;
+        const TLinhaTipoVeiculo *movida = linhas.takeAt(de);
+        linhas.insert(dePadrao(it.value()), movida);
+    }
     // One CASE over the table: the pattern each row is tested on and the value it gives.
     auto caso = [&](auto padrao, auto valor, const char *senao) {
         QString s = QStringLiteral("CASE");
-        for (const TLinhaTipoVeiculo &l : kTiposVeiculo)
+        for (const TLinhaTipoVeiculo *p : linhas) {
+            const TLinhaTipoVeiculo &l = *p;
             s += QStringLiteral(" WHEN %1 LIKE %2 THEN '%3'")
                      .arg(l.texto == TTextoVeiculo::TituloConta ? titulo : descricao, Literal(padrao(l)),
                           valor(l));
+        }
         return s + QStringLiteral(" ELSE '%1' END").arg(QLatin1String(senao));
     };
     auto proprio = [](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); };
