@@ -1,0 +1,297 @@
+// The 2024 monthly bank and accounting-entry files: CTB reads every register account whatever the date
+// it was opened, keeps the empty movements beside the balance carried over among the sources and reports
+// every account without source rows; LNC writes a transfer's source group as stored. TRB, TFR, CVC and
+// ECL are the 2025 writers under the 2024 file names.
+#include "generation/year2024/Fixture2024.h"
+
+#include "foundation/data/ClientDataSet.h"
+#include "generation/year2024/Escritores2024C.h"
+
+namespace {
+
+class Mensal2024CTest : public Teste2024Base {
+protected:
+    void SetUp() override {
+        Teste2024Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    }
+    void Conta(int pk, const QString &conta, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON"),
+               {{"DB", 1},
+                {"PK_DESCON", pk},
+                {"CONTA", conta},
+                {"EMPRESA", 1},
+                {"CODLOCC", "01002"},
+                {"FK_TABUNIDADE", 2},
+                {"BANCO", "001"},
+                {"AGENCIA_XML", "0012"},
+                {"CONTA_XML", "12345"},
+                {"DV_CONTA_XML", "1"},
+                {"DTLAN", QDate(2024, 1, 1)}},
+               extra);
+    }
+    // A repaired detail: court body 1, unit 2, bank 1, agency 0012, account `numero`, digit 1, type 01,
+    // source 1.869.000.
+    void Detalhe(int pk, int descon, const QString &conta, int contad, const QString &numero,
+                 const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON_DETALHE"),
+               {{"DB", 1},
+                {"PK_DESCON_DETALHE", pk},
+                {"FK_DESCON", descon},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"BALCO_TCE", "111120100"},
+                {"TIPOCONTA_TCE", "01"},
+                {"BANCO_TCE", "1"},
+                {"AGENCIA_TCE", "0012"},
+                {"CONTA_TCE", numero},
+                {"DVCONTA_TCE", "1"},
+                {"ORGAO_TCE", "1"},
+                {"UNIDADE_TCE", "2"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "869"},
+                {"VINGRUPO", "000"}},
+               extra);
+    }
+    void Movimento(int reg, int detalhe, const QDate &data, const QString &credi, const QString &debit,
+                   const QVariantMap &extra = {}) {
+        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", detalhe}, {"DTLAN", data}}, extra,
+               {{"CREDI", credi}, {"DEBIT", debit}});
+    }
+    void Transf(int pk, int origem, int destino, const QDate &data, const QString &valor) {
+        Insere("TRANSFERENCIA",
+               {{"DB", 1},
+                {"PK_TRANSFERENCIA", pk},
+                {"NTRANSF", pk},
+                {"DTLAN", data},
+                {"FK_FK_TRANSFERENCIA_CONTADORIG", origem},
+                {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}},
+               {}, {{"VALOR", valor}});
+    }
+};
+
+const QString kConta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+const QString kZero = QStringLiteral("0000000000,00");
+
+// ---------------------------------------------------------------- CTB
+
+TEST_F(Mensal2024CTest, CtbListsAnAccountRegisteredAfterTheMonthsEnd) {
+    // the register account is dated in April, its detail moved in March
+    Conta(10, "10", {{"DTLAN", QDate(2024, 4, 10)}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2024, 3, 10), "300", "0");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(Saida("CTB0324.txt"),
+              Arquivo({
+                  Reg({"10", kConta, kZero, "0000000300,00", kZero, "0000000300,00", Brancos(10), "000001"}),
+                  Reg({"11", kConta, "100000", kZero, "0000000300,00", kZero, "00000000000300,00", "000002"}),
+                  Reg({"90", "01", "02", kZero, kZero, kZero, kZero, "0000000300,00", kZero, Brancos(6),
+                       "000003"}),
+                  Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, "0000000300,00", kZero,
+                       "000004"}),
+                  Trailer(88, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(Mensal2024CTest, CtbKeepsAnEmptyMovementBesideTheBalanceCarriedOverAmongTheSources) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2024, 3, 10), "100", "0");
+    // a second source of the same court account whose only line is an empty carried-over balance
+    Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+    Movimento(2, 102, QDate(2024, 1, 1), "0", "0",
+              {{"NOME", "Saldo de Balanco"}, {"CONTA", "10"}, {"CONTAD", 2}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0324.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0], Reg({"10", kConta, kZero, "0000000100,00", kZero, "0000000100,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", kZero, "0000000100,00", kZero, "00000000000100,00", "000002"}));
+    // 2025 leaves this source out
+    EXPECT_EQ(l[2], Reg({"11", kConta, "150000", kZero, kZero, kZero, "00000000000000,00", "000003"}));
+    EXPECT_TRUE(l[3].startsWith(QStringLiteral("90")));
+}
+
+TEST_F(Mensal2024CTest, CtbReportsEveryAccountWithoutSourceRowsAlsoWhenNothingMoved) {
+    // the trailing blank stays in the source rows and not in the account's
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345 ");
+    Movimento(1, 101, QDate(2024, 3, 10), "10", "0");
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777 ");
+    Movimento(2, 201, QDate(2024, 3, 10), "0", "0");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0324.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10010200100120000000123451")));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("10010200100120000000007771")));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    const QString problema =
+        QStringLiteral("Campos TCE inconsistente - Detalhamento da Conta Bancária  - ORGAO: 1, UNIDADE: 2, "
+                       "BANCO: 1, AGENCIA: 0012, CONTA: %1, DVCONTA: 1,TIPOCONTA: 01");
+    EXPECT_EQ(Log(*g), QStringList({"M.CTB.00XX|E|CTB0324.txt|2|" + problema.arg("12345"),
+                                    "M.CTB.00XX|E|CTB0324.txt|3|" + problema.arg("777")}));
+}
+
+TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetailIsClosed) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    // same court account and source, closed before the month's end
+    Detalhe(102, 10, "10", 2, "12345", {{"DATA_ENCERRA", QDate(2024, 3, 20)}});
+    Movimento(1, 101, QDate(2024, 1, 1), "500", "0");
+    Transf(1, 101, 102, QDate(2024, 3, 5), "80");
+    Movimento(2, 101, QDate(2024, 3, 5), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(3, 102, QDate(2024, 3, 5), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0324.txt");
+    ASSERT_GE(l.size(), 2);
+    // the account leaves the transfer out; its source (the open detail alone) takes its exit in
+    EXPECT_EQ(l[0], Reg({"10", kConta, "0000000500,00", kZero, kZero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, "0000000080,00",
+                         "00000000000420,00", "000002"}));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+}
+
+// ---------------------------------------------------------------- CVC
+
+// The vehicle type and subtype of 2024, evaluated by the database engine as the writer's query does:
+// the mini loader's one pattern gives both, and the hand compactor is tried before the compactor.
+TEST_F(Mensal2024CTest, VehicleTypeOfTheMiniLoaderAndTheHandCompactor) {
+    const struct {
+        const char *titulo, *descricao, *em2024, *em2025;
+    } casos[] = {
+        {nullptr, "Mini-carregadeira", "0406", "0306"},
+        {nullptr, "mini-carrgadeira", "0301", "0401"},
+        {nullptr, "compactador de mão", "9906", "0409"},
+        {nullptr, "Compactador de solo", "0409", "0409"},
+        {nullptr, "máquina de corte de asfalto", "0410", "0410"},
+        {nullptr, "escavadeira hidráulica", "0407", "0407"},
+        {"Veículos de tração mecânica", "compactador de mão", "0301", "0301"},
+        {nullptr, "motor de popa", "9908", "9908"},
+        {nullptr, nullptr, "0301", "0301"},
+    };
+    TOpcoesCVC o2025;
+    o2025.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
+    auto sql = [](const TOpcoesCVC &o) {
+        return QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
+                                QStringLiteral("CAST(:D AS VARCHAR(60))"), o));
+    };
+    for (const auto &c : casos) {
+        const QVariantMap p{{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                            {"D", c.descricao ? QVariant(QString::fromUtf8(c.descricao)) : QVariant()}};
+        EXPECT_EQ(conn->ExecSQLScalar(sql(OpcoesCVC2024()), p).toString(), QLatin1String(c.em2024))
+            << (c.descricao ? c.descricao : "-");
+        EXPECT_EQ(conn->ExecSQLScalar(sql(o2025), p).toString(), QLatin1String(c.em2025))
+            << (c.descricao ? c.descricao : "-");
+    }
+}
+
+TEST_F(Mensal2024CTest, VehicleFileOf2024WritesTheHandCompactorAsEquipmentOfSubtype06) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, "
+         "DESCR) VALUES (1, 10, 10, 1, '01', '001', '01', 'CMP0001', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', "
+         "'C', 'G')");
+    Insere(QStringLiteral("VEICULO_TIPO"),
+           {{"DB", 1}, {"CODIGO_TIP", 4}, {"DESCRICAO_TIP", QStringLiteral("Compactador de mão")}});
+    Insere(QStringLiteral("VEICULO"), {{"DB", 1},
+                                       {"SEQUENCIA", 7},
+                                       {"PLACA", "CMP0001"},
+                                       {"MODELO", "SAPO CM20"},
+                                       {"ANO", "2019"},
+                                       {"CHASSI", "CM20-0042"},
+                                       {"VINCULO", QStringLiteral("LOCADO")},
+                                       {"HORIMETRO", "S"},
+                                       {"CODIGO_TIPO_VEI", 4},
+                                       {"KMINICIAL", 120}});
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, SAID) VALUES (1, 1, '2024-03-05', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, PLACA, CADPRO, EMPRESA, CODCCUSTO, VIROUKM, KM, QUAN2) "
+         "VALUES (1, 1, 'CMP0001', 'G01', 1, 10, 'N', 135, 12.6)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    // type 99 subtype 06; rented (02); an hour meter (02); readings 120 (registered) and 135 (the
+    // month's); petrol (02) issued only (1), 13 after rounding
+    EXPECT_EQ(Saida("CVC0324.txt"),
+              Arquivo({Reg({"10", "01", "01", N(7, 10), S("SAPO CM20", 100), "99", "06", S("SAPO CM20", 50),
+                            "2019", S("CMP0001", 8), S("CM20-0042", 30), S("CM20-0042", 20), "02", "02",
+                            "000120", "000135", "0", "000000", "0", "000001"}),
+                       Reg({"11", "01", "01", N(7, 10), "01", "02", "1", "01", "01", "00013", Brancos(226),
+                            "000002"}),
+                       Trailer(254, 3)}));
+}
+
+// ---------------------------------------------------------------- TRB, TFR, CVC, ECL, LNC
+
+TEST_F(Mensal2024CTest, TheBankFleetAndEntryFilesAreWrittenUnderThe2024NamesWithTheirWidths) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "999");
+    Movimento(1, 101, QDate(2024, 3, 1), "500", "0");
+    Transf(1, 101, 201, QDate(2024, 3, 5), "80");
+    Transf(2, 101, 102, QDate(2024, 3, 6), "20");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB", "TRB", "TFR", "CVC", "ECL", "LNC"}));
+    const struct {
+        const char *arquivo;
+        int largura, linhas;
+    } casos[] = {{"CTB0324.txt", 96, 6}, {"TRB0324.txt", 77, 3}, {"TFR0324.txt", 59, 3},
+                 {"CVC0324.txt", 262, 0}, {"ECL0324.txt", 76, 0}, {"LNC0324.txt", 1042, 0}};
+    for (const auto &c : casos) {
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        if (c.linhas > 0)
+            EXPECT_EQ(l.size(), c.linhas) << c.arquivo;
+        ASSERT_FALSE(l.isEmpty()) << c.arquivo;
+        EXPECT_TRUE(l.last().startsWith(QStringLiteral("99"))) << c.arquivo;
+        for (const QString &linha : l)
+            EXPECT_EQ(linha.size(), c.largura) << c.arquivo;
+    }
+    EXPECT_EQ(Linhas("TRB0324.txt").value(0), Reg({"10", kConta, "100000", "0000000080,00", Brancos(24),
+                                                  "000001"}));
+    EXPECT_EQ(Linhas("TFR0324.txt").value(1), Reg({"11", kConta, "100000", "150000", "0000000020,00",
+                                                  "000002"}));
+}
+
+// ---------------------------------------------------------------- LNC
+
+std::unique_ptr<TClientDataSet> Fonte(const QVariant &grupo, const QString &codigo, const QString &vinculo) {
+    auto d = std::make_unique<TClientDataSet>();
+    for (const char *c : {"FONGRUPO", "FONCODIGO", "VINGRUPO"})
+        d->AddFieldDef(QLatin1String(c), TFieldType::ftString, 10);
+    d->CreateDataSet();
+    d->Append();
+    d->FieldByName("FONGRUPO").SetValue(grupo);
+    d->FieldByName("FONCODIGO").SetValue(codigo);
+    d->FieldByName("VINGRUPO").SetValue(vinculo);
+    d->Post();
+    return d;
+}
+
+TEST(FonteTransferenciaLNC2024, TheGroupAsStoredUnlessTheCodeIs869) {
+    const TOpcoesLNC o2024 = OpcoesLNC2024();
+    const struct {
+        QVariant grupo;
+        const char *codigo, *vinculo, *em2024, *em2025;
+    } casos[] = {
+        {QStringLiteral("1"), "05", "100", "105100", "105100"},
+        {QStringLiteral("01"), "05", "100", "0105100", "105100"},
+        {QStringLiteral("01"), "869", "100", "100100", "100100"},
+        {QVariant(QMetaType(QMetaType::QString)), "05", "100", "05100", "005100"},
+        {QVariant(QMetaType(QMetaType::QString)), "869", "100", "000100", "000100"},
+        // only the text "869" is the special code
+        {QStringLiteral("2"), "0869", "100", "20869100", "200100"},
+    };
+    for (const auto &c : casos) {
+        auto d = Fonte(c.grupo, QLatin1String(c.codigo), QLatin1String(c.vinculo));
+        EXPECT_EQ(FonteTransferenciaLNC(d.get(), o2024), QLatin1String(c.em2024)) << c.codigo;
+        EXPECT_EQ(FonteTransferenciaLNC(d.get(), TOpcoesLNC()), QLatin1String(c.em2025)) << c.codigo;
+    }
+}
+
+} // namespace
