@@ -260,6 +260,55 @@ TEST_F(Mensal2024CTest, TheBankFleetAndEntryFilesAreWrittenUnderThe2024NamesWith
 
 // ---------------------------------------------------------------- LNC
 
+// A transfer entry (type "15") between the register accounts 10 and 20, whose destination's source is
+// stored as group "01", code "05", link group "100": the 2024 source code keeps the group's zero, so
+// its seven digits overflow the six of the field (2025 writes "105100").
+TEST_F(Mensal2024CTest, LncTransferKeepsTheDestinationsSourceGroupAsStored) {
+    Conta(10, "10");
+    Conta(20, "20", {{"CONTA_XML", "999"}, {"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "100"}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Detalhe(201, 20, "20", 1, "999");
+    Insere("TRANSFERENCIA", {{"DB", 1},
+                             {"PK_TRANSFERENCIA", 1},
+                             {"NTRANSF", 1},
+                             {"DTLAN", QDate(2024, 3, 5)},
+                             {"CONTAORIGEM", "10"},
+                             {"CONTADORIGEM", 1},
+                             {"CONTADESTINO", "20"},
+                             {"CONTADDESTINO", 1}},
+           {}, {{"VALOR", "80"}});
+    for (const char *balco : {"111120100", "111120200"})
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", balco}, {"TITCO", "BANCOS"}, {"TIPO", "A"}, {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    int pk = 900;
+    for (const auto &[balco, debito, credito] :
+         {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1}, {"PK_CONDIA_TCE", ++pk}, {"UG", 1}, {"SEQ_SAGRES", 555}, {"IE", 0},
+                {"DATAE", QDate(2024, 3, 5)}, {"BALCO", balco}, {"EVTCE", "15"}, {"UO", "1"}, {"CHAVE", "1"}},
+               {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    auto g = Novo2024();
+    QStringList lista{QStringLiteral("LNC - ARQUIVO")};
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false, lista));
+    const QString detalhe = (QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                             "010510" + "02" + "001" + "0012" + "000000000999" + "1" + "01")
+                                .rightJustified(150, u'0');
+    QStringList onze;
+    for (const QString &l : Linhas("LNC0324.txt"))
+        if (l.startsWith(QStringLiteral("11")) && l.mid(4, 13) == N(555, 13))
+            onze << l;
+    ASSERT_EQ(onze.size(), 2);
+    for (const QString &l : onze) {
+        EXPECT_EQ(l.size(), 1042);
+        EXPECT_EQ(l.mid(65, 2), "15");
+        EXPECT_EQ(l.mid(67, 150), detalhe);
+    }
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("TAM.LNC")).size(), 2) << Log(*g).join("\n").toStdString();
+    // every field the transfer needs is there
+    for (const QString &r : Log(*g))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("M.LNC"))) << r.toStdString();
+}
+
 std::unique_ptr<TClientDataSet> Fonte(const QVariant &grupo, const QString &codigo, const QString &vinculo) {
     auto d = std::make_unique<TClientDataSet>();
     for (const char *c : {"FONGRUPO", "FONCODIGO", "VINGRUPO"})
