@@ -486,7 +486,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                            "SALDOEXERCANTBANCO, SUM(SALDOEXERCANTAPLICACAO) AS SALDOEXERCANTAPLICACAO, "
                            "SUM(SALDOMESSEGCAIXA) AS SALDOMESSEGCAIXA, SUM(SALDOMESSEGBANCO) AS "
                            "SALDOMESSEGBANCO, SUM(SALDOMESSEGAPLICACAO) AS SALDOMESSEGAPLICACAO FROM (") +
-                SqlSaldosCtb(ents, true, opcoes) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
+                SqlSaldosCtb(ents, true, opcoes) +
+                QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
             p);
 
         // register checks

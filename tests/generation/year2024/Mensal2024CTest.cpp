@@ -83,16 +83,15 @@ TEST_F(Mensal2024CTest, CtbListsAnAccountRegisteredAfterTheMonthsEnd) {
     Movimento(1, 101, QDate(2024, 3, 10), "300", "0");
     auto g = Novo2024();
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
-    EXPECT_EQ(Saida("CTB0324.txt"),
-              Arquivo({
-                  Reg({"10", kConta, kZero, "0000000300,00", kZero, "0000000300,00", Brancos(10), "000001"}),
-                  Reg({"11", kConta, "100000", kZero, "0000000300,00", kZero, "00000000000300,00", "000002"}),
-                  Reg({"90", "01", "02", kZero, kZero, kZero, kZero, "0000000300,00", kZero, Brancos(6),
-                       "000003"}),
-                  Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, "0000000300,00", kZero,
-                       "000004"}),
-                  Trailer(88, 5),
-              }));
+    EXPECT_EQ(
+        Saida("CTB0324.txt"),
+        Arquivo({
+            Reg({"10", kConta, kZero, "0000000300,00", kZero, "0000000300,00", Brancos(10), "000001"}),
+            Reg({"11", kConta, "100000", kZero, "0000000300,00", kZero, "00000000000300,00", "000002"}),
+            Reg({"90", "01", "02", kZero, kZero, kZero, kZero, "0000000300,00", kZero, Brancos(6), "000003"}),
+            Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, "0000000300,00", kZero, "000004"}),
+            Trailer(88, 5),
+        }));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
@@ -108,8 +107,10 @@ TEST_F(Mensal2024CTest, CtbKeepsAnEmptyMovementBesideTheBalanceCarriedOverAmongT
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
     const QStringList l = Linhas("CTB0324.txt");
     ASSERT_GE(l.size(), 3);
-    EXPECT_EQ(l[0], Reg({"10", kConta, kZero, "0000000100,00", kZero, "0000000100,00", Brancos(10), "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", kZero, "0000000100,00", kZero, "00000000000100,00", "000002"}));
+    EXPECT_EQ(l[0],
+              Reg({"10", kConta, kZero, "0000000100,00", kZero, "0000000100,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1],
+              Reg({"11", kConta, "100000", kZero, "0000000100,00", kZero, "00000000000100,00", "000002"}));
     // 2025 leaves this source out
     EXPECT_EQ(l[2], Reg({"11", kConta, "150000", kZero, kZero, kZero, "00000000000000,00", "000003"}));
     EXPECT_TRUE(l[3].startsWith(QStringLiteral("90")));
@@ -151,9 +152,10 @@ TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetail
     const QStringList l = Linhas("CTB0324.txt");
     ASSERT_GE(l.size(), 2);
     // the account leaves the transfer out; its source (the open detail alone) takes its exit in
-    EXPECT_EQ(l[0], Reg({"10", kConta, "0000000500,00", kZero, kZero, "0000000500,00", Brancos(10), "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, "0000000080,00",
-                         "00000000000420,00", "000002"}));
+    EXPECT_EQ(l[0],
+              Reg({"10", kConta, "0000000500,00", kZero, kZero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, "0000000080,00", "00000000000420,00",
+                         "000002"}));
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
 }
 
@@ -216,13 +218,29 @@ TEST_F(Mensal2024CTest, VehicleFileOf2024WritesTheHandCompactorAsEquipmentOfSubt
     ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
     // type 99 subtype 06; rented (02); an hour meter (02); readings 120 (registered) and 135 (the
     // month's); petrol (02) issued only (1), 13 after rounding
-    EXPECT_EQ(Saida("CVC0324.txt"),
-              Arquivo({Reg({"10", "01", "01", N(7, 10), S("SAPO CM20", 100), "99", "06", S("SAPO CM20", 50),
-                            "2019", S("CMP0001", 8), S("CM20-0042", 30), S("CM20-0042", 20), "02", "02",
-                            "000120", "000135", "0", "000000", "0", "000001"}),
-                       Reg({"11", "01", "01", N(7, 10), "01", "02", "1", "01", "01", "00013", Brancos(226),
-                            "000002"}),
-                       Trailer(254, 3)}));
+    EXPECT_EQ(Saida("CVC0324.txt"), Arquivo({Reg({"10",
+                                                  "01",
+                                                  "01",
+                                                  N(7, 10),
+                                                  S("SAPO CM20", 100),
+                                                  "99",
+                                                  "06",
+                                                  S("SAPO CM20", 50),
+                                                  "2019",
+                                                  S("CMP0001", 8),
+                                                  S("CM20-0042", 30),
+                                                  S("CM20-0042", 20),
+                                                  "02",
+                                                  "02",
+                                                  "000120",
+                                                  "000135",
+                                                  "0",
+                                                  "000000",
+                                                  "0",
+                                                  "000001"}),
+                                             Reg({"11", "01", "01", N(7, 10), "01", "02", "1", "01", "01",
+                                                  "00013", Brancos(226), "000002"}),
+                                             Trailer(254, 3)}));
 }
 
 // ---------------------------------------------------------------- TRB, TFR, CVC, ECL, LNC
@@ -241,7 +259,7 @@ TEST_F(Mensal2024CTest, TheBankFleetAndEntryFilesAreWrittenUnderThe2024NamesWith
     const struct {
         const char *arquivo;
         int largura, linhas;
-    } casos[] = {{"CTB0324.txt", 96, 6}, {"TRB0324.txt", 77, 3}, {"TFR0324.txt", 59, 3},
+    } casos[] = {{"CTB0324.txt", 96, 6},  {"TRB0324.txt", 77, 3}, {"TFR0324.txt", 59, 3},
                  {"CVC0324.txt", 262, 0}, {"ECL0324.txt", 76, 0}, {"LNC0324.txt", 1042, 0}};
     for (const auto &c : casos) {
         const QStringList l = Linhas(QLatin1String(c.arquivo));
@@ -252,10 +270,10 @@ TEST_F(Mensal2024CTest, TheBankFleetAndEntryFilesAreWrittenUnderThe2024NamesWith
         for (const QString &linha : l)
             EXPECT_EQ(linha.size(), c.largura) << c.arquivo;
     }
-    EXPECT_EQ(Linhas("TRB0324.txt").value(0), Reg({"10", kConta, "100000", "0000000080,00", Brancos(24),
-                                                  "000001"}));
-    EXPECT_EQ(Linhas("TFR0324.txt").value(1), Reg({"11", kConta, "100000", "150000", "0000000020,00",
-                                                  "000002"}));
+    EXPECT_EQ(Linhas("TRB0324.txt").value(0),
+              Reg({"10", kConta, "100000", "0000000080,00", Brancos(24), "000001"}));
+    EXPECT_EQ(Linhas("TFR0324.txt").value(1),
+              Reg({"11", kConta, "100000", "150000", "0000000020,00", "000002"}));
 }
 
 // ---------------------------------------------------------------- LNC
@@ -268,24 +286,37 @@ TEST_F(Mensal2024CTest, LncTransferKeepsTheDestinationsSourceGroupAsStored) {
     Conta(20, "20", {{"CONTA_XML", "999"}, {"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "100"}});
     Detalhe(101, 10, "10", 1, "12345");
     Detalhe(201, 20, "20", 1, "999");
-    Insere("TRANSFERENCIA", {{"DB", 1},
-                             {"PK_TRANSFERENCIA", 1},
-                             {"NTRANSF", 1},
-                             {"DTLAN", QDate(2024, 3, 5)},
-                             {"CONTAORIGEM", "10"},
-                             {"CONTADORIGEM", 1},
-                             {"CONTADESTINO", "20"},
-                             {"CONTADDESTINO", 1}},
+    Insere("TRANSFERENCIA",
+           {{"DB", 1},
+            {"PK_TRANSFERENCIA", 1},
+            {"NTRANSF", 1},
+            {"DTLAN", QDate(2024, 3, 5)},
+            {"CONTAORIGEM", "10"},
+            {"CONTADORIGEM", 1},
+            {"CONTADESTINO", "20"},
+            {"CONTADDESTINO", 1}},
            {}, {{"VALOR", "80"}});
     for (const char *balco : {"111120100", "111120200"})
-        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", balco}, {"TITCO", "BANCOS"}, {"TIPO", "A"}, {"D_C", "D"},
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", balco},
+                              {"TITCO", "BANCOS"},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
                               {"IDENTIFICADOR_SUP_FINAN", "F"}});
     int pk = 900;
     for (const auto &[balco, debito, credito] :
          {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
         Insere("CONDIA_TCE",
-               {{"DB", 1}, {"PK_CONDIA_TCE", ++pk}, {"UG", 1}, {"SEQ_SAGRES", 555}, {"IE", 0},
-                {"DATAE", QDate(2024, 3, 5)}, {"BALCO", balco}, {"EVTCE", "15"}, {"UO", "1"}, {"CHAVE", "1"}},
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", ++pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 555},
+                {"IE", 0},
+                {"DATAE", QDate(2024, 3, 5)},
+                {"BALCO", balco},
+                {"EVTCE", "15"},
+                {"UO", "1"},
+                {"CHAVE", "1"}},
                {}, {{"DEBIT", debito}, {"CREDI", credito}});
     auto g = Novo2024();
     QStringList lista{QStringLiteral("LNC - ARQUIVO")};
