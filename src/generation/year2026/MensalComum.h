@@ -206,3 +206,17 @@ struct TOpcoesAOC {
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
                                   int ie, const QString &tipoMov, bool alteradaAntes, const TOpcoesAOC &opcoes);
+// OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
+// exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
+// the filters of an order's settlements, documents and retentions (else an empty unit asks for one);
+// `MesmoChequeNosDocumentos` ties an annulled document to the paid line of the same cheque text;
+// `ExtrasDoMesmoTipo` takes for an extra-budget annulment only the payment lines whose commitment is of
+// the annulment's commitment type.
+struct TOpcoesPagamentos {
+    bool UnidadeAnteriorDoResto = true;
+    bool UnidadeOpcionalNosFiltros = true;
+    bool MesmoChequeNosDocumentos = true;
+    bool ExtrasDoMesmoTipo = false;
+};
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
