@@ -1,5 +1,6 @@
 // The 2024 budget-alterations file AOC: a reallocation under a decree of movement 'R' is a plain
 // reallocation (type 13 when it adds) and never brings in a new source.
+#include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
 #include "generation/year2026/MensalComum.h"
@@ -89,13 +90,8 @@ TEST_F(Alteracoes2024Test, AnRDecreesReallocationIsTypeThirteenAndBringsInNoSour
                            "11|2002|05032024|001|01", "12|2002|05032024|001|01"}));
 
     // The 2025 writer on the same alterations: the reallocation adds as type 15, after its source inclusion.
-    Exec("UPDATE CADCLI SET MEXER = '2025'");
-    TContextoGeracao ctx;
-    ctx.Conexao = conn.get();
-    ctx.Progresso = &progresso;
-    ctx.Hoje = [] { return QDate(2025, 3, 15); };
-    TDmArqs_2025 g2025(ctx);
-    ASSERT_TRUE(GeraMensal(g2025, {"AOC"}));
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
     EXPECT_EQ(Resumo("AOC0325.txt"),
               QStringList({"11|2001|09032024|001|16", "12|2001|09032024|001|16", "11|2001|09032024|001|15",
                            "12|2001|09032024|001|15", "11|2001|09032024|002|14", "12|2001|09032024|002|14",

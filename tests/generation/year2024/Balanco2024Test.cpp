@@ -1,6 +1,6 @@
 // The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, and a
 // balance run writes every file under the year's names and widths.
-#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2024/Comparacao2024.h"
 #include "generation/year2026/BalancoFixture.h"
 
 #include <QDir>
@@ -77,13 +77,8 @@ TEST_F(Balanco2024Test, ApbLeavesOutTheAssetsWhoseSubUnitOrPatrimonialUnitIsMiss
                                     "\rEntidade: 1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
 
     // The 2025 writer on the same assets writes all four.
-    Exec("UPDATE CADCLI SET MEXER = '2025'");
-    TContextoGeracao ctx;
-    ctx.Conexao = conn.get();
-    ctx.Progresso = &progresso;
-    ctx.Hoje = [] { return QDate(2026, 2, 10); };
-    TDmArqs_2025 g2025(ctx);
-    ASSERT_TRUE(GeraBalanco(g2025, {"APB"}));
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2026, 2, 10));
+    ASSERT_TRUE(GeraBalanco(*g2025, {"APB"}));
     QStringList bens;
     for (const QString &l : Linhas("APB2025.txt"))
         if (l.startsWith(u"10"))

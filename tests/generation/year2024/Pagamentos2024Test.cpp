@@ -1,6 +1,7 @@
 // The 2024 payment files OPS and AOP: the unit of a carried-over order is its old unit's alone and is
 // always part of the detail filters; an annulled payment's documents are all the paid lines of its
 // instalment on the account; an extra-budget annulment stores its number only on commitments of its type.
+#include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
 namespace {
@@ -97,15 +98,8 @@ protected:
             t << l.left(2);
         return t;
     }
-    // The same database under the 2025 generator (its exercise and clock).
-    std::unique_ptr<TDmArqs_2025> Novo2025() {
-        Exec("UPDATE CADCLI SET MEXER = '2025'");
-        TContextoGeracao ctx;
-        ctx.Conexao = conn.get();
-        ctx.Progresso = &progresso;
-        ctx.Hoje = [] { return QDate(2025, 3, 15); };
-        return std::make_unique<TDmArqs_2025>(ctx);
-    }
+    // The same database under the 2025 generator.
+    std::unique_ptr<TDmArqs_2025> Novo2025() { return Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15)); }
 };
 
 TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsItsDocuments) {
