@@ -5,8 +5,8 @@
 // contracts; OPS finds a carried-over commitment's unit by its old code alone and always filters its
 // details on the unit; AOP takes for an extra-budget annulment the payment lines of its own commitment
 // type and ties an annulled document to every paid line of its instalment on the same account.
-#include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2024/Escritores2024.h"
+#include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2026/BalancoComum.h"
 
 namespace {

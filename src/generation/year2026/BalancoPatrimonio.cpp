@@ -156,8 +156,9 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
             .arg(tipoBem, ano, ValoresBem(porConta).join(QStringLiteral(", ")), kContaMov, ents, filtro,
                  semBaixaAnterior,
                  opcoes.SoComUnidadePatrimonial
-                     ? QStringLiteral("JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
-                                      "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ")
+                     ? QStringLiteral(
+                           "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
+                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ")
                      : QString());
     if (!porConta)
         return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");

@@ -77,7 +77,8 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
 }
 
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
-                                  int ie, const QString &tipoMov, bool alteradaAntes, const TOpcoesAOC &opcoes) {
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes) {
     const QString cred = credito.trimmed().toUpper();
     const bool dotacaoOuOrdinario = !dotac.IsZero() || cred.isEmpty() || cred == u"OR";
     const bool especial = dotac.IsZero() && cred == u"ES";
@@ -96,7 +97,7 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
     if (ie == 9) {
         if (mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
-        return positivo   ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
+        return positivo ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
                : negativo ? QStringLiteral("14")
                           : QString();
     }
@@ -222,8 +223,8 @@ private:
     // An alteration that brings a new source into a line of zero dotation.
     bool IncluiFonte(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
-        if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) || l.credito == u"ES" ||
-            l.credito == u"EX")
+        if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
+            l.credito == u"ES" || l.credito == u"EX")
             return false;
         bool outraFonte = false;
         for (const TLinha &o : m_linhas) {

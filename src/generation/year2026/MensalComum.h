@@ -205,7 +205,8 @@ struct TOpcoesAOC {
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
-                                  int ie, const QString &tipoMov, bool alteradaAntes, const TOpcoesAOC &opcoes);
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes);
 // OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
 // exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
 // the filters of an order's settlements, documents and retentions (else an empty unit asks for one);

@@ -143,12 +143,11 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "Z.VADEM < 0 "
                     "AND EXTRACT(MONTH FROM Z.DATAE) = :MES) AS ANULADO_MES ") +
                 kJuncao +
-                QStringLiteral(
-                    "LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
-                    "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
-                    "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
-                    "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
-                    "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
+                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
+                               "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
+                               "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
+                               "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
                     .arg(ents, TiposContratados(opcoes)),
             p);
         // A commitment is linked to its contract, or to none when it is of a contracted element.
@@ -168,9 +167,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             const QString pkemp = Campo(q, "PKEMP"), nroEmpenho = Campo(q, "NROEMPENHO");
             const QString descModLei =
                 q->FieldByName("DESCMODLEI").IsNull() ? QString() : Campo(q, "DESCMODLEI");
-            const QString modalidade =
-                ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei, Campo(q, "OBRA"),
-                                    opcoes.ModalidadeAdiantamento);
+            const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
+                                                           Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
             const QString fundamento = CodigoFundamentoLegal(
                 q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT"), descModLei,
                 Campo(q, "ARTIGO_INCISO"));

@@ -549,8 +549,8 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                       kJuncaoConta;
         else {
             // the positive apportionment of the annulled payment on the same account
-            const bool mesmoCheque = opcoes.MesmoChequeNosDocumentos && !fontes &&
-                                     (r == TRamo::Orcamentario || r == TRamo::Extra);
+            const bool mesmoCheque =
+                opcoes.MesmoChequeNosDocumentos && !fontes && (r == TRamo::Orcamentario || r == TRamo::Extra);
             juncao +=
                 QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND CTADET.CONTAD "
                                "= RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
@@ -879,8 +879,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 }
             }
             if (!extra)
-                for (Filtra(rets, Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
-                                         false, unidadeOpcional));
+                for (Filtra(rets,
+                            Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
+                                   false, unidadeOpcional));
                      !rets.Eof(); rets.Next())
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),

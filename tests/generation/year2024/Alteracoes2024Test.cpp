@@ -14,8 +14,8 @@ TEST(TipoAlteracao2024, AReallocationUnderAnRDecreeIsAPlainReallocation) {
         const char *tipoMov;
         int valor;
         const char *tipo2024, *tipo2025;
-    } casos[] = {{"R", 70, "13", "15"}, {"r", 70, "13", "15"}, {"R", -70, "14", "14"}, {"R", 0, "", ""},
-                 {"T", 70, "15", "15"},  {"T", -70, "09", "09"}, {"S", 70, "13", "13"}, {"", -5, "14", "14"}};
+    } casos[] = {{"R", 70, "13", "15"}, {"r", 70, "13", "15"},  {"R", -70, "14", "14"}, {"R", 0, "", ""},
+                 {"T", 70, "15", "15"}, {"T", -70, "09", "09"}, {"S", 70, "13", "13"},  {"", -5, "14", "14"}};
     for (const auto &c : casos) {
         const Currency v = Currency::FromInt(c.valor);
         EXPECT_EQ(TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", v, 9, c.tipoMov, false, de2024),
@@ -26,8 +26,9 @@ TEST(TipoAlteracao2024, AReallocationUnderAnRDecreeIsAPlainReallocation) {
             << c.tipoMov << c.valor;
     }
     // the other kinds keep their types
-    EXPECT_EQ(TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", Currency::FromInt(5), 3, "R", false, de2024),
-              "1");
+    EXPECT_EQ(
+        TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", Currency::FromInt(5), 3, "R", false, de2024),
+        "1");
 }
 
 class Alteracoes2024Test : public Teste2024Base {
@@ -44,9 +45,10 @@ protected:
              {{"PA", projativ}, {"FON", fonte}});
     }
     void Decreto(int decreto, const QString &numero, const QString &data, const QString &tipoMov) {
-        Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, :D, :N, "
-             ":DT, '33', '2024-01-20', :M)",
-             {{"D", decreto}, {"N", numero}, {"DT", QDate::fromString(data, Qt::ISODate)}, {"M", tipoMov}});
+        Exec(
+            "INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, :D, :N, "
+            ":DT, '33', '2024-01-20', :M)",
+            {{"D", decreto}, {"N", numero}, {"DT", QDate::fromString(data, Qt::ISODate)}, {"M", tipoMov}});
     }
     void Alteracao(int nlanc, int ficha, const QString &data, const QString &valor, int ie, int decreto) {
         Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, "

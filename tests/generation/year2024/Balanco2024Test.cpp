@@ -22,13 +22,14 @@ protected:
     }
     // A movable asset of entity 1 on sub-unit `subunidade`, bought for 1000 on 10 February 2024.
     void Bem(int codigo, int subunidade, const char *descricao) {
-        Exec(QStringLiteral(
-                 "INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, CODIGO_SET_PAT, "
-                 "DATAE_PAT, DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, %1, 1, '123110501', %2, "
-                 "'2024-02-10', '2024-02-10', 1000.00, 'C', '%3')")
-                 .arg(codigo)
-                 .arg(subunidade)
-                 .arg(QLatin1String(descricao)));
+        Exec(
+            QStringLiteral(
+                "INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, CODIGO_SET_PAT, "
+                "DATAE_PAT, DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, %1, 1, '123110501', %2, "
+                "'2024-02-10', '2024-02-10', 1000.00, 'C', '%3')")
+                .arg(codigo)
+                .arg(subunidade)
+                .arg(QLatin1String(descricao)));
         Exec(QStringLiteral(
                  "INSERT INTO PT_MOVBEM (DB, CODIGO_PAT_MOV, CODIGO_CPL_MOV, TIPO_MOV, INCORPORA_MOV, "
                  "VALOR_MOV, VALOR_VENDA_MOV, DATA_MOV, DT_CONTABIL) VALUES (1, %1, '123110501', 'A', 'N', "
@@ -43,9 +44,12 @@ protected:
     }
     static QString Registro(const char *bem, const char *descricao, int seq) {
         const QString zero = V("0,00");
-        return Reg({"10", "01", "01", "2024", "01", "03", "04", S(descricao, 200), S(bem, 10), "00000001", zero,
-                    N(QString::fromLatin1(bem).toInt(), 6), "2024", V("1000,00"), zero, zero, zero, zero, zero,
-                    V("1000,00"), N(seq, 10)});
+        return Reg({"10",       "01",         "01", "2024",
+                    "01",       "03",         "04", S(descricao, 200),
+                    S(bem, 10), "00000001",   zero, N(QString::fromLatin1(bem).toInt(), 6),
+                    "2024",     V("1000,00"), zero, zero,
+                    zero,       zero,         zero, V("1000,00"),
+                    N(seq, 10)});
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The 2025 generator on a 2024 test's database, so that a test can show what the same data gives under
 // the rules of 2025: the client record is moved to the exercise 2025 and the clock to `hoje`.
-#include "generation/year2024/DmArqs_2024.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/year2024/DmArqs_2024.h"
 
 #include <QDate>
 #include <memory>

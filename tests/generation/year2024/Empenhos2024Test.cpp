@@ -12,10 +12,10 @@ struct TCasoFundamento {
 };
 
 TEST(TextoFundamentoLegal2024, KnowsOnlyTheExactCodesOfTheOlderLaw) {
-    const TCasoFundamento casos[] = {{"1", "01"},  {"8", "08"},  {"10", "10"}, {"79", "79"},
+    const TCasoFundamento casos[] = {{"1", "01"},      {"8", "08"},     {"10", "10"},     {"79", "79"},
                                      {"010", nullptr}, {" 1", nullptr}, {"01 ", nullptr}, {"6", nullptr},
-                                     {"06", nullptr}, {"09", nullptr}, {"13", nullptr}, {"19", nullptr},
-                                     {"28", nullptr}, {"29", nullptr}, {"300", nullptr}, {"305", nullptr},
+                                     {"06", nullptr},  {"09", nullptr}, {"13", nullptr},  {"19", nullptr},
+                                     {"28", nullptr},  {"29", nullptr}, {"300", nullptr}, {"305", nullptr},
                                      {"311", nullptr}, {"", nullptr}};
     for (const TCasoFundamento &c : casos) {
         const QString t = TextoFundamentoLegal(QLatin1String(c.codigo), false);
@@ -26,10 +26,12 @@ TEST(TextoFundamentoLegal2024, KnowsOnlyTheExactCodesOfTheOlderLaw) {
             EXPECT_EQ(t, QString()) << c.codigo;
         }
     }
-    EXPECT_EQ(TextoFundamentoLegal("03", false), QStringLiteral("III - nos casos de guerra ou grave perturbação da ordem"));
-    EXPECT_EQ(TextoFundamentoLegal("79", false),
-              QStringLiteral("Caput - Quando houver inviabilidade de competição, exceto nos casos previstos nos "
-                             "incisos I, II e III do artigo nº 25 da Lei nº 8.666/93"));
+    EXPECT_EQ(TextoFundamentoLegal("03", false),
+              QStringLiteral("III - nos casos de guerra ou grave perturbação da ordem"));
+    EXPECT_EQ(
+        TextoFundamentoLegal("79", false),
+        QStringLiteral("Caput - Quando houver inviabilidade de competição, exceto nos casos previstos nos "
+                       "incisos I, II e III do artigo nº 25 da Lei nº 8.666/93"));
     const QString t20 = TextoFundamentoLegal("20", false);
     EXPECT_EQ(t20.size(), 304);
     EXPECT_TRUE(t20.endsWith(u' '));
@@ -40,7 +42,8 @@ TEST(TextoFundamentoLegal2024, KnowsOnlyTheExactCodesOfTheOlderLaw) {
     EXPECT_TRUE(TextoFundamentoLegal("300", false).isEmpty());
     // every code of the older law keeps the text it has with the newer one
     for (const char *c : {"01", "02", "05", "27", "31", "71", "72", "73"})
-        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(c), false), TextoFundamentoLegal(QLatin1String(c), true)) << c;
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(c), false), TextoFundamentoLegal(QLatin1String(c), true))
+            << c;
 }
 
 TEST(ModalidadeLicitacao2024, AnAdvanceTakesItsModalityFromItsTexts) {
@@ -71,9 +74,11 @@ protected:
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
              "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
              "'122', '2001', '1', '00', '100')");
-        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-             "'12.345.678/0001-90', '02')");
-        Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
+        Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE "
+             "LICITACAO')");
         Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
         Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
     }

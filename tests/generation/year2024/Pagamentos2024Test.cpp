@@ -20,8 +20,9 @@ protected:
              "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
         Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
              "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
-        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-             "'12.345.678/0001-90', '02')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
         Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
         Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, "
              "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, "
@@ -75,7 +76,9 @@ protected:
                {}, {{"VALOR", valor}});
     }
     void Cheque(int numero, const QString &valor) {
-        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)").arg(numero).arg(valor));
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(numero)
+                 .arg(valor));
     }
     void Parcela(int pk, int pkemp, int numsub, const QString &valor, const QVariantMap &extra = {}) {
         Insere(QStringLiteral("DESSUB"),
@@ -90,7 +93,9 @@ protected:
     }
     QVariant Ordpgtce(int ordpg, int pkemp) {
         return conn->ExecSQLScalar(
-            QStringLiteral("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG = %1 AND PKEMP = %2").arg(ordpg).arg(pkemp));
+            QStringLiteral("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG = %1 AND PKEMP = %2")
+                .arg(ordpg)
+                .arg(pkemp));
     }
     static QStringList Tipos(const QStringList &linhas) {
         QStringList t;
@@ -99,7 +104,9 @@ protected:
         return t;
     }
     // The same database under the 2025 generator.
-    std::unique_ptr<TDmArqs_2025> Novo2025() { return Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15)); }
+    std::unique_ptr<TDmArqs_2025> Novo2025() {
+        return Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    }
 };
 
 TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsItsDocuments) {
@@ -117,12 +124,13 @@ TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsI
     ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
     const QStringList l = Linhas("OPS0324.txt");
     ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
-    const QString ini = Reg({"0001", "01", "00", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046"});
+    const QString ini =
+        Reg({"0001", "01", "00", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046"});
     EXPECT_EQ(l[0].left(2 + ini.size() + 1), Reg({"10", ini, "3"}));
     EXPECT_EQ(l[1].left(2 + ini.size()), Reg({"12", ini}));
     // source 1 + 869: the group, "00" and the binding group
-    EXPECT_EQ(l[2].left(2 + ini.size() + 39 + 6), Reg({"13", ini, "01", "001", "1234", Zeros(7) + "56789", "0",
-                                                       "01", N(77, 15), "100500"}));
+    EXPECT_EQ(l[2].left(2 + ini.size() + 39 + 6),
+              Reg({"13", ini, "01", "001", "1234", Zeros(7) + "56789", "0", "01", N(77, 15), "100500"}));
     for (int i = 0; i + 1 < l.size(); ++i)
         EXPECT_EQ(l[i].size(), 443) << i;
     QStringList codigos;
@@ -146,8 +154,8 @@ protected:
         Pagamentos2024Test::SetUp();
         Empenho(123);
         Insere(QStringLiteral("VIEWLIQ"),
-               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2024, 3, 8)}}, {},
-               {{"VADEM", "1000"}});
+               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2024, 3, 8)}},
+               {}, {{"VADEM", "1000"}});
         Ordem(901, 46);
         Parcela(1, 123, 1, "1000");
         Subord(901, 123, 1);
@@ -168,8 +176,8 @@ TEST_F(AnulacoesPagamento2024Test, EachDocumentOfTheAnnulledInstalmentHasItsReco
     ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "12", "13", "99"}));
     for (int i = 0; i + 1 < l.size(); ++i)
         EXPECT_EQ(l[i].size(), 391) << i;
-    const QString chave = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046",
-                               "20032024", "001"});
+    const QString chave = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                               "000046", "20032024", "001"});
     auto conta = [](int documento) {
         return Reg({"01", "001", "1234", Zeros(7) + "56789", "0", "01", N(documento, 15)});
     };
