@@ -77,3 +77,9 @@ inline Currency Valor(TClientDataSet *ds, const char *nome) {
 // integers and the code 869 as 0, so that every spelling of one source ("5", "05", "869", "00") falls
 // into one group and one record.
 QString SqlFonte(const QString &grupo, const QString &codigo);
+// How APB finds its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit (PT_CADPATS) or
+// whose sub-unit's patrimonial unit (PT_CADPATD) has no row.
+struct TOpcoesBalancoAPB {
+    bool SoComUnidadePatrimonial = false;
+};
+void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);

@@ -96,7 +96,7 @@ const char *const kValoresBem[] = {"VLAQUISICAO_SALDOANT", "VLINCAQUISICAO", "VL
 
 // The asset rows: one per asset P and account K.CONTA of its movements (the source `contas`), with the
 // columns the record writes. `porConta` gives the per-account kinds of asset and values.
-QString SqlBens(const QString &ents, bool porConta) {
+QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opcoes) {
     const QString tipoBem =
         porConta
             ? QStringLiteral(
@@ -151,10 +151,15 @@ QString SqlBens(const QString &ents, bool porConta) {
             "ORDER BY O.SEQUENCIAL), %2) AS ANOOBRA, %3 "
             "FROM (SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %4 AS CONTA FROM PT_MOVBEM M "
             "JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB) K "
-            "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA_PAT "
+            "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA_PAT "
             "WHERE P.EMPRESA_PAT IN (%5) AND %6 AND %7")
             .arg(tipoBem, ano, ValoresBem(porConta).join(QStringLiteral(", ")), kContaMov, ents, filtro,
-                 semBaixaAnterior);
+                 semBaixaAnterior,
+                 opcoes.SoComUnidadePatrimonial
+                     ? QStringLiteral(
+                           "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
+                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ")
+                     : QString());
     if (!porConta)
         return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
     QStringList somas;
@@ -181,12 +186,16 @@ const QString kPatrimonio = QStringLiteral("Entre no módulo \"Patrimônio\", lo
 } // namespace
 
 void GeraBalancoAPB(TDmArqsBase &g) {
+    GeraBalancoAPB(g, TOpcoesBalancoAPB());
+}
+
+void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("APB")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
-        AbreConsultaParams(g, SqlBens(ents, false), p);
+        AbreConsultaParams(g, SqlBens(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *porConta = g.CdsSql2;
-        AbreDetalhe(porConta, SqlBens(ents, true), p);
+        AbreDetalhe(porConta, SqlBens(ents, true, opcoes), p);
         QHash<QString, QList<Currency>> valoresPorConta;
         for (porConta->First(); !porConta->Eof(); porConta->Next()) {
             QList<Currency> v;

@@ -173,7 +173,14 @@ constexpr TFundamento kFundamentos[] = {
 } // namespace
 
 QString TextoFundamentoLegal(const QString &Codigo) {
+    return TextoFundamentoLegal(Codigo, true);
+}
+
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova) {
     for (const TFundamento &f : kFundamentos) {
+        // the codes of the newer law are those of three digits
+        if (!leiNova && qstrlen(f.codigo) > 2)
+            continue;
         if (Codigo == QLatin1String(f.codigo) || (f.codigoCurto && Codigo == QLatin1String(f.codigoCurto)))
             return f.prefixo ? QString::fromUtf8(kPrefixo74) + QString::fromUtf8(f.texto)
                              : QString::fromUtf8(f.texto);
@@ -187,7 +194,12 @@ QString TDmArqs_2026::TextoFundamentoLegal(const QString &Codigo) {
 
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra) {
-    if (tpem.trimmed() == u"AD")
+    return ModalidadeLicitacao(tpem, licit, descModLei, obra, true);
+}
+
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra, bool modalidadeAdiantamento) {
+    if (modalidadeAdiantamento && tpem.trimmed() == u"AD")
         return QStringLiteral("15");
     if (licit.toUpper().contains(QLatin1String("OUTRO")))
         return QStringLiteral("00");

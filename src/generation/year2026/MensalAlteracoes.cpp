@@ -73,6 +73,12 @@ Currency Moeda(const QVariant &v) {
 
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
                                   int ie, const QString &tipoMov, bool alteradaAntes) {
+    return TipoAlteracaoOrcamentaria(dotac, credito, valor, ie, tipoMov, alteradaAntes, TOpcoesAOC());
+}
+
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes) {
     const QString cred = credito.trimmed().toUpper();
     const bool dotacaoOuOrdinario = !dotac.IsZero() || cred.isEmpty() || cred == u"OR";
     const bool especial = dotac.IsZero() && cred == u"ES";
@@ -91,7 +97,7 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
     if (ie == 9) {
         if (mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
-        return positivo   ? (mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
+        return positivo ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
                : negativo ? QStringLiteral("14")
                           : QString();
     }
@@ -104,7 +110,8 @@ namespace {
 
 class TGeradorAOC {
 public:
-    TGeradorAOC(TDmArqsBase &g, const QString &mes) : g(g), m_mes(mes), m_mm(mes.toInt()) {}
+    TGeradorAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes)
+        : g(g), m_mes(mes), m_mm(mes.toInt()), m_opcoes(opcoes) {}
 
     void Executa() {
         Carrega();
@@ -116,6 +123,7 @@ private:
     TDmArqsBase &g;
     QString m_mes;
     int m_mm;
+    TOpcoesAOC m_opcoes;
     QList<TLinha> m_linhas;
     QList<TAlteracao> m_alts; // ordered by date and number
     QSet<QString> m_leisOrcamento;
@@ -209,14 +217,14 @@ private:
     QString TipoAlteracao(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
         return TipoAlteracaoOrcamentaria(l.dotac, l.credito, a.valor, a.ie, a.tipoMov,
-                                         l.Especial() && AlteracaoEmMesAnterior(a));
+                                         l.Especial() && AlteracaoEmMesAnterior(a), m_opcoes);
     }
 
     // An alteration that brings a new source into a line of zero dotation.
     bool IncluiFonte(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
-        if (!l.dotac.IsZero() || !(a.ie < 8 || (a.ie == 9 && a.tipoMov == u"R")) || l.credito == u"ES" ||
-            l.credito == u"EX")
+        if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
+            l.credito == u"ES" || l.credito == u"EX")
             return false;
         bool outraFonte = false;
         for (const TLinha &o : m_linhas) {
@@ -465,6 +473,10 @@ private:
 } // namespace
 
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalAOC(g, mes, TOpcoesAOC());
+}
+
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("AOC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -479,7 +491,7 @@ void GeraMensalAOC(TDmArqsBase &g, const QString &mes) {
             g.FechaArquivo(78);
             return;
         }
-        TGeradorAOC(g, mes).Executa();
+        TGeradorAOC(g, mes, opcoes).Executa();
         g.FechaArquivo(78);
     });
 }

@@ -150,16 +150,23 @@ void RegistraEscritores2026Mensal(TDmArqs_2026 &g) {
         g.RegistraEscritor(mensal, cod,
                            [p, cod, f](const QString &mes) { GeraMensalSoTrailer(*p, cod, mes, f); });
     }
-    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
-        // the validator is asked for on the first source of the file, not before
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"),
+                       [p](const QString &mes) { GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p)); });
+}
+
+TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqs_2026 &g) {
+    // the validator is asked for on the first source of the file, not before
+    struct TEstado {
         std::shared_ptr<IVerificacoesCadastro> v;
         bool obtido = false;
-        GeraMensalEMP(*p, mes, [p, &v, &obtido](const QString &vingrupo) {
-            if (!obtido) {
-                v = p->Verificacoes ? p->Verificacoes() : nullptr;
-                obtido = true;
-            }
-            return !v || v->VERIFICA_GRUPO_VINCULO(vingrupo);
-        });
-    });
+    };
+    TDmArqs_2026 *p = &g;
+    auto estado = std::make_shared<TEstado>();
+    return [p, estado](const QString &vingrupo) {
+        if (!estado->obtido) {
+            estado->v = p->Verificacoes ? p->Verificacoes() : nullptr;
+            estado->obtido = true;
+        }
+        return !estado->v || estado->v->VERIFICA_GRUPO_VINCULO(vingrupo);
+    };
 }

@@ -193,3 +193,44 @@ struct TOpcoesCTB {
     bool InconsistenciaSoComValores = true;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
+// EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it
+// takes its modality from its procurement texts as any commitment); `AdiantamentoNosContratos` links
+// advances to their contracts too; `FundamentosLeiNova` knows the legal-basis texts of the newer
+// procurement law (codes 300 on).
+struct TOpcoesEmpenhos {
+    bool ModalidadeAdiantamento = true;
+    bool AdiantamentoNosContratos = false;
+    bool FundamentosLeiNova = true;
+};
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
+                   const TOpcoesEmpenhos &opcoes);
+void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &opcoes);
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra, bool modalidadeAdiantamento);
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova);
+// The registry-data validator of the generator `g`, asked for on the first binding group it checks.
+class TDmArqs_2026;
+TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqs_2026 &g);
+// AOC: `RemanejamentoR` makes a reallocation (kind 9) under a decree of movement 'R' a type "15" when it
+// adds and a possible source inclusion; without it the decree's movement 'R' counts as no movement.
+struct TOpcoesAOC {
+    bool RemanejamentoR = true;
+};
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes);
+// OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
+// exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
+// the filters of an order's settlements, documents and retentions (else an empty unit asks for one);
+// `MesmoChequeNosDocumentos` ties an annulled document to the paid line of the same cheque text;
+// `ExtrasDoMesmoTipo` takes for an extra-budget annulment only the payment lines whose commitment is of
+// the annulment's commitment type.
+struct TOpcoesPagamentos {
+    bool UnidadeAnteriorDoResto = true;
+    bool UnidadeOpcionalNosFiltros = true;
+    bool MesmoChequeNosDocumentos = true;
+    bool ExtrasDoMesmoTipo = false;
+};
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -61,6 +61,17 @@ QString Mensagem(const char *texto) {
 } // namespace
 
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo) {
+    GeraMensalEMP(g, mes, verificaGrupoVinculo, TOpcoesEmpenhos());
+}
+
+// The commitment types the contract records take.
+static QString TiposContratados(const TOpcoesEmpenhos &opcoes) {
+    return opcoes.AdiantamentoNosContratos ? QStringLiteral("('OR', 'GL', 'ES', 'AD')")
+                                           : QStringLiteral("('OR', 'GL', 'ES')");
+}
+
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
+                   const TOpcoesEmpenhos &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("EMP"), mes);
     ExecutaEscritor(g, nome, [&] {
         // The file needs the table definitions of script 18648 on: without them no file at all.
@@ -132,13 +143,12 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "Z.VADEM < 0 "
                     "AND EXTRACT(MONTH FROM Z.DATAE) = :MES) AS ANULADO_MES ") +
                 kJuncao +
-                QStringLiteral(
-                    "LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
-                    "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
-                    "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
-                    "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
-                    "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN ('OR', 'GL', 'ES') AND A.VADEM > 0")
-                    .arg(ents),
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
+                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
+                               "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
+                               "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
+                               "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
+                    .arg(ents, TiposContratados(opcoes)),
             p);
         // A commitment is linked to its contract, or to none when it is of a contracted element.
         auto vinculavel = [](TClientDataSet &d) {
@@ -157,8 +167,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             const QString pkemp = Campo(q, "PKEMP"), nroEmpenho = Campo(q, "NROEMPENHO");
             const QString descModLei =
                 q->FieldByName("DESCMODLEI").IsNull() ? QString() : Campo(q, "DESCMODLEI");
-            const QString modalidade =
-                ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei, Campo(q, "OBRA"));
+            const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
+                                                           Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
             const QString fundamento = CodigoFundamentoLegal(
                 q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT"), descModLei,
                 Campo(q, "ARTIGO_INCISO"));
@@ -196,7 +206,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                nroEmpenho,
                            g.Seq);
             else if (m.toInt() == 10 || m.toInt() == 11)
-                textoLegal = TextoFundamentoLegal(fundamento);
+                textoLegal = TextoFundamentoLegal(fundamento, opcoes.FundamentosLeiNova);
             // b.
             if (!m.isEmpty() && m.toInt() == 11 && nroProcLicit == u"0")
                 g.GravaLog(
@@ -394,6 +404,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
 }
 
 void GeraMensalANL(TDmArqsBase &g, const QString &mes) {
+    GeraMensalANL(g, mes, TOpcoesEmpenhos());
+}
+
+void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ANL"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -452,7 +466,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes) {
                 juncao +
                 QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = COALESCE(G.CONTRATO, A.CONTRATO) "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ") +
-                filtro + QStringLiteral("AND G.TPEM IN ('OR', 'GL', 'ES')"),
+                filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),
             p);
         auto vinculavel = [](TClientDataSet &d) {
             if (!FundamentoAplicavel(d))

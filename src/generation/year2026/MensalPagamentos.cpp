@@ -203,11 +203,11 @@ QString NroEmpenho(TRamo r) {
     return r == TRamo::Extra ? QStringLiteral("0") : QStringLiteral("RATPAG.NEMPG");
 }
 
-QString SqlOrdens(const QString &ents) {
+QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
         QString unidade, juncao;
-        if (r == TRamo::Resto) {
+        if (r == TRamo::Resto && opcoes.UnidadeAnteriorDoResto) {
             // a unit renamed since the commitment's exercise is found by its former code
             unidade = Unidade("COALESCE(UNO.CODAUDESP, TU.CODAUDESP)");
             juncao =
@@ -493,7 +493,7 @@ QString SqlAnulacoes(const QString &ents) {
 
 // The installments an extra-budget annulment reverses: the commitments of the apportionment rows with
 // the entry's entity, order, cheque, date and value, one row per annulment and commitment.
-QString SqlParcelasExtras(const QString &ents) {
+QString SqlParcelasExtras(const QString &ents, const TOpcoesPagamentos &opcoes) {
     return QStringLiteral(
                "SELECT DISTINCT RATPAG.ORDPG, RATPAG.EMPRESA, PAGORIG.ORDPGSEQ AS NROP, RATPAG.DTLAN "
                "AS DTANULACAO, RATPAG.ORDPGSEQ AS NRANULACAOOP, R2.PKEMP ") +
@@ -503,7 +503,8 @@ QString SqlParcelasExtras(const QString &ents) {
                    QStringLiteral("JOIN RATEIO_PAGAMENTO R2 ON R2.EMPRESA = RATPAG.EMPRESA AND R2.ORDPG = "
                                   "RATPAG.ORDPG AND R2.CHEQN IS NOT DISTINCT FROM RATPAG.CHEQN AND "
                                   "R2.DTLAN = RATPAG.DTLAN AND R2.VALOR = RATPAG.VALOR AND R2.DB = "
-                                  "RATPAG.DB JOIN DESPES E2 ON E2.PKEMP = R2.PKEMP AND E2.DB = R2.DB ")) +
+                                  "RATPAG.DB JOIN DESPES E2 ON E2.PKEMP = R2.PKEMP AND E2.DB = R2.DB ") +
+                   (opcoes.ExtrasDoMesmoTipo ? QStringLiteral("AND E2.TPEM = EMP.TPEM ") : QString())) +
            QStringLiteral("AND RATPAG.VALOR < 0");
 }
 
@@ -526,7 +527,7 @@ QString SqlLiquidacoesAnuladas(const QString &ents) {
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
-QString SqlDocumentosAnulados(const QString &ents, bool fontes) {
+QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
         const bool da = r == TRamo::Devolucao, desconto = r == TRamo::Desconto;
@@ -548,7 +549,8 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes) {
                       kJuncaoConta;
         else {
             // the positive apportionment of the annulled payment on the same account
-            const bool mesmoCheque = !fontes && (r == TRamo::Orcamentario || r == TRamo::Extra);
+            const bool mesmoCheque =
+                opcoes.MesmoChequeNosDocumentos && !fontes && (r == TRamo::Orcamentario || r == TRamo::Extra);
             juncao +=
                 QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND CTADET.CONTAD "
                                "= RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
@@ -752,6 +754,10 @@ struct TConsultas {
 } // namespace
 
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
+    GeraMensalOPS(g, mes, TOpcoesPagamentos());
+}
+
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("OPS"), mes);
     ExecutaEscritor(g, nome, [&] {
         // payments are read with columns of a later table definition
@@ -768,7 +774,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
         const QString ents = ParametrosMensal(g, mes, p);
         TConsultas c(g, 5);
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
-        AbreConsultaFS(ordens, SqlOrdens(ents), p);
+        AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
         AbreConsultaFS(liqs, SqlLiquidacoes(ents), p);
         AbreConsultaFS(docs, SqlDocumentos(ents, false), p);
         AbreConsultaFS(fontes, SqlDocumentos(ents, true), p);
@@ -840,8 +846,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
                  g.FormataCampo("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
                  g.FormataCampo("N", idFolha, 15, "idFolha"), Seq(g)}));
 
-            const TTermos chave =
-                Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}});
+            const bool unidadeOpcional = opcoes.UnidadeOpcionalNosFiltros;
+            const TTermos chave = Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}},
+                                         false, unidadeOpcional);
             if (!extra)
                 for (Filtra(liqs, chave); !liqs.Eof(); liqs.Next())
                     g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CamposDotacao(g, liqs),
@@ -873,7 +880,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
             }
             if (!extra)
                 for (Filtra(rets,
-                            Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}}));
+                            Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
+                                   false, unidadeOpcional));
                      !rets.Eof(); rets.Next())
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),
@@ -889,6 +897,10 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes) {
+    GeraMensalAOP(g, mes, TOpcoesPagamentos());
+}
+
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("AOP"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -899,10 +911,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes) {
                  &empenho = c[6];
         AbreConsultaFS(anuls, SqlAnulacoes(ents), p);
         AbreConsultaFS(liqs, SqlLiquidacoesAnuladas(ents), p);
-        AbreConsultaFS(docs, SqlDocumentosAnulados(ents, false), p);
-        AbreConsultaFS(fontes, SqlDocumentosAnulados(ents, true), p);
+        AbreConsultaFS(docs, SqlDocumentosAnulados(ents, false, opcoes), p);
+        AbreConsultaFS(fontes, SqlDocumentosAnulados(ents, true, opcoes), p);
         AbreConsultaFS(rets, SqlRetencoesAnuladas(ents), p);
-        AbreConsultaFS(extras, SqlParcelasExtras(ents), p);
+        AbreConsultaFS(extras, SqlParcelasExtras(ents, opcoes), p);
         // the installments of each extra-budget annulment, by the annulment's identity
         auto identidade = [](IFSQuery &q) {
             QStringList k;

@@ -1,0 +1,104 @@
+// The 2024 budget-alterations file AOC: a reallocation under a decree of movement 'R' is a plain
+// reallocation (type 13 when it adds) and never brings in a new source.
+#include "generation/year2024/Comparacao2024.h"
+#include "generation/year2024/Fixture2024.h"
+
+#include "generation/year2026/MensalComum.h"
+
+namespace {
+
+TEST(TipoAlteracao2024, AReallocationUnderAnRDecreeIsAPlainReallocation) {
+    TOpcoesAOC de2024;
+    de2024.RemanejamentoR = false;
+    const struct {
+        const char *tipoMov;
+        int valor;
+        const char *tipo2024, *tipo2025;
+    } casos[] = {{"R", 70, "13", "15"}, {"r", 70, "13", "15"},  {"R", -70, "14", "14"}, {"R", 0, "", ""},
+                 {"T", 70, "15", "15"}, {"T", -70, "09", "09"}, {"S", 70, "13", "13"},  {"", -5, "14", "14"}};
+    for (const auto &c : casos) {
+        const Currency v = Currency::FromInt(c.valor);
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", v, 9, c.tipoMov, false, de2024),
+                  QLatin1String(c.tipo2024))
+            << c.tipoMov << c.valor;
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", v, 9, c.tipoMov, false),
+                  QLatin1String(c.tipo2025))
+            << c.tipoMov << c.valor;
+    }
+    // the other kinds keep their types
+    EXPECT_EQ(
+        TipoAlteracaoOrcamentaria(Currency::FromInt(1000), "OR", Currency::FromInt(5), 3, "R", false, de2024),
+        "1");
+}
+
+class Alteracoes2024Test : public Teste2024Base {
+protected:
+    // A budget line of the city hall's unit 01 (program 0001, 04.122, element 339039), source 1 + `fonte`.
+    void Linha(int ficha, const QString &projativ, const QString &dotac, const QString &fonte) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                 "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                 ":PA, '3', '3', '90', '39', '1', :FON, '100', %2, 'OR')")
+                 .arg(ficha)
+                 .arg(dotac),
+             {{"PA", projativ}, {"FON", fonte}});
+    }
+    void Decreto(int decreto, const QString &numero, const QString &data, const QString &tipoMov) {
+        Exec(
+            "INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, :D, :N, "
+            ":DT, '33', '2024-01-20', :M)",
+            {{"D", decreto}, {"N", numero}, {"DT", QDate::fromString(data, Qt::ISODate)}, {"M", tipoMov}});
+    }
+    void Alteracao(int nlanc, int ficha, const QString &data, const QString &valor, int ie, int decreto) {
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, "
+                            "%2, :DT, %3, %4, %5)")
+                 .arg(nlanc)
+                 .arg(ficha)
+                 .arg(valor)
+                 .arg(ie)
+                 .arg(decreto),
+             {{"DT", QDate::fromString(data, Qt::ISODate)}});
+    }
+    // The alteration records: record, action, date, number in the day, type.
+    QStringList Resumo(const QString &nome) const {
+        QStringList out;
+        for (const QString &r : Linhas(nome)) {
+            EXPECT_EQ(r.size(), 86) << r.toStdString();
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                out << r.left(2) + u'|' + r.mid(15, 4) + u'|' + r.mid(25, 8) + u'|' + r.mid(33, 3) + u'|' +
+                           r.mid(36, 2);
+        }
+        return out;
+    }
+};
+
+TEST_F(Alteracoes2024Test, AnRDecreesReallocationIsTypeThirteenAndBringsInNoSource) {
+    // action 2001: source 100 with dotation, source 1500 without; action 2002 the same
+    Linha(10, "2001", "1000", "00");
+    Linha(11, "2001", "0", "500");
+    Linha(12, "2002", "0", "500");
+    Linha(13, "2002", "500", "00");
+    Decreto(1, "7", "2024-03-05", "S");
+    Decreto(2, "8", "2024-03-09", "r");
+    Alteracao(1, 11, "2024-03-09", "70", 9, 2);  // adds to the line without dotation
+    Alteracao(2, 10, "2024-03-09", "-70", 9, 2); // takes
+    Alteracao(3, 12, "2024-03-05", "200", 3, 1); // a credit that brings in source 1500
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Resumo("AOC0324.txt"),
+              QStringList({"11|2001|09032024|001|13", "12|2001|09032024|001|13", "11|2001|09032024|002|14",
+                           "12|2001|09032024|002|14", "11|2002|05032024|001|16", "12|2002|05032024|001|16",
+                           "11|2002|05032024|001|01", "12|2002|05032024|001|01"}));
+
+    // The 2025 writer on the same alterations: the reallocation adds as type 15, after its source inclusion.
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+    EXPECT_EQ(Resumo("AOC0325.txt"),
+              QStringList({"11|2001|09032024|001|16", "12|2001|09032024|001|16", "11|2001|09032024|001|15",
+                           "12|2001|09032024|001|15", "11|2001|09032024|002|14", "12|2001|09032024|002|14",
+                           "11|2002|05032024|001|16", "12|2002|05032024|001|16", "11|2002|05032024|001|01",
+                           "12|2002|05032024|001|01"}));
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, and a
+// balance run writes every file under the year's names and widths.
+#include "generation/year2024/Comparacao2024.h"
+#include "generation/year2026/BalancoFixture.h"
+
+#include <QDir>
+
+namespace {
+
+class Balanco2024Test : public BalancoTestBase {
+protected:
+    void SetUp() override {
+        BalancoTestBase::SetUp();
+        Exec("UPDATE CADCLI SET MEXER = '2024'");
+    }
+    std::unique_ptr<TDmArqs_2024> NovoBalanco2024() {
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [] { return QDate(2025, 2, 10); };
+        return std::make_unique<TDmArqs_2024>(ctx);
+    }
+    // A movable asset of entity 1 on sub-unit `subunidade`, bought for 1000 on 10 February 2024.
+    void Bem(int codigo, int subunidade, const char *descricao) {
+        Exec(
+            QStringLiteral(
+                "INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, CODIGO_SET_PAT, "
+                "DATAE_PAT, DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, %1, 1, '123110501', %2, "
+                "'2024-02-10', '2024-02-10', 1000.00, 'C', '%3')")
+                .arg(codigo)
+                .arg(subunidade)
+                .arg(QLatin1String(descricao)));
+        Exec(QStringLiteral(
+                 "INSERT INTO PT_MOVBEM (DB, CODIGO_PAT_MOV, CODIGO_CPL_MOV, TIPO_MOV, INCORPORA_MOV, "
+                 "VALOR_MOV, VALOR_VENDA_MOV, DATA_MOV, DT_CONTABIL) VALUES (1, %1, '123110501', 'A', 'N', "
+                 "1000.00, 0, '2024-02-10', '2024-02-10')")
+                 .arg(codigo));
+    }
+    void SubUnidade(int codigo, int unidade) {
+        Exec(QStringLiteral("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES "
+                            "(1, %1, %2, 1)")
+                 .arg(codigo)
+                 .arg(unidade));
+    }
+    static QString Registro(const char *bem, const char *descricao, int seq) {
+        const QString zero = V("0,00");
+        return Reg({"10",       "01",         "01", "2024",
+                    "01",       "03",         "04", S(descricao, 200),
+                    S(bem, 10), "00000001",   zero, N(QString::fromLatin1(bem).toInt(), 6),
+                    "2024",     V("1000,00"), zero, zero,
+                    zero,       zero,         zero, V("1000,00"),
+                    N(seq, 10)});
+    }
+};
+
+TEST_F(Balanco2024Test, ApbLeavesOutTheAssetsWhoseSubUnitOrPatrimonialUnitIsMissing) {
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (1, 1, 'ALMOXARIFADO', 1, '01', '001', '01')");
+    // a patrimonial unit without power, organ and unit: its assets are written, and it is logged
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES) VALUES (1, 7, 'DEPOSITO', 1)");
+    SubUnidade(1, 1);
+    SubUnidade(2, 8); // no patrimonial unit 8
+    SubUnidade(3, 7);
+    Bem(101, 1, "MESA");
+    Bem(201, 9, "CADEIRA"); // no sub-unit 9
+    Bem(301, 2, "ARMARIO");
+    Bem(401, 3, "ESTANTE");
+    auto g = NovoBalanco2024();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    // (the query orders the assets by quantity, so the two records may come in either order)
+    QStringList l = Linhas("APB2024.txt");
+    ConfereLarguras("APB2024.txt", 358);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2], "99" + Brancos(346) + "0000000003");
+    if (l[0].mid(216, 10).trimmed() == u"401")
+        std::swap(l[0], l[1]);
+    EXPECT_EQ(l[0].left(348), Registro("101", "MESA", 0).left(348));
+    EXPECT_EQ(l[1].left(348), Registro("401", "ESTANTE", 0).left(348));
+    EXPECT_EQ(Log(*g), QStringList({"B.APB.00001|E|APB2024.txt|0|Os bens que possuem unidades patrimoniais "
+                                    "sem Poder/Orgão/Unidade não serão gerados no arquivo. \rVerifique: "
+                                    "\rEntidade: 1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
+
+    // The 2025 writer on the same assets writes all four.
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2026, 2, 10));
+    ASSERT_TRUE(GeraBalanco(*g2025, {"APB"}));
+    QStringList bens;
+    for (const QString &l : Linhas("APB2025.txt"))
+        if (l.startsWith(u"10"))
+            bens << l.mid(216, 10).trimmed();
+    bens.sort();
+    EXPECT_EQ(bens, QStringList({"101", "201", "301", "401"}));
+}
+
+TEST_F(Balanco2024Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
+    auto g = NovoBalanco2024();
+    const struct {
+        const char *codigo, *arquivo;
+        int largura;
+    } arquivos[] = {{"IDE", "IDE.txt", 405},     {"ORGAO", "ORGAO.txt", 154}, {"ISI", "ISI2024.txt", 534},
+                    {"REC", "REC2024.txt", 158}, {"DES", "DES2024.txt", 407}, {"AFD", "AFD2024.txt", 112},
+                    {"AFR", "AFR2024.txt", 303}, {"APB", "APB2024.txt", 358}, {"ROP", "ROP2024.txt", 285},
+                    {"APC", "APC2024.txt", 296}, {"PFR", "PFR2024.txt", 317}, {"PFD", "PFD2024.txt", 305},
+                    {"PPD", "PPD2024.txt", 348}, {"REP", "REP2024.txt", 68},  {"COM", "COM2024.txt", 296},
+                    {"BLP", "BLP2024.txt", 44},  {"DDA", "DDA2024.txt", 512}, {"BAC", "BAC2024.txt", 261}};
+    QStringList codigos, nomes;
+    for (const auto &a : arquivos) {
+        codigos << QLatin1String(a.codigo);
+        nomes << QLatin1String(a.arquivo);
+    }
+    ASSERT_TRUE(GeraBalanco(*g, codigos));
+    nomes.sort();
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), nomes);
+    for (const auto &a : arquivos) {
+        ConfereLarguras(QLatin1String(a.arquivo), a.largura);
+        ASSERT_FALSE(Linhas(QLatin1String(a.arquivo)).isEmpty()) << a.arquivo;
+    }
+    EXPECT_EQ(Linhas("DDA2024.txt"), QStringList({Trailer(504, 1)}));
+    EXPECT_EQ(Linhas("IDE.txt").value(0).mid(6, 4), "2024");
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The 2024 monthly files from IDE to CON: a run of March 2024 writes each under the exercise's name with
+// records of its layout's width.
+#include "generation/year2024/Fixture2024.h"
+
+namespace {
+
+class Mensal2024Test : public Teste2024Base {
+protected:
+    QStringList Tipos(const QString &nome) const {
+        QStringList out;
+        for (const QString &l : Linhas(nome))
+            out << l.left(2);
+        return out;
+    }
+};
+
+TEST_F(Mensal2024Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia' WHERE EMPRESA = 1");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "8, 8, '2024', 1, '01001', 'PONTE', '02 - METRO')");
+    // an advance of March by dispensation on the work, annulled in part
+    auto empenho = [this](int pk, const QDate &data, const QString &valor, const QVariantMap &extra) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", data},
+                {"TPEM", "AD"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "DISPENSA"},
+                {"PRODU", "MATERIAL"}},
+               extra, {{"VADEM", valor}});
+    };
+    empenho(1, QDate(2024, 3, 10), "100.00", {{"CODOBRA", 8}});
+    empenho(2, QDate(2024, 3, 20), "-40.00", {{"PKEMPA", 1}, {"TPEM", "AN"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2024, 3, 12)}}, {},
+           {{"VADEM", "60.00"}});
+    Responsavel(1, "1 - Gestor", "2024-01-01", "2024-12-31");
+
+    const struct {
+        const char *codigo, *arquivo;
+        int largura;
+        QStringList tipos;
+    } arquivos[] = {
+        {"IDE", "IDE.TXT", 28, {"10"}},
+        {"ORGAO", "ORGAO.TXT", 413, {"10", "99"}},
+        {"ISI", "ISI0324.txt", 638, {"10", "99"}},
+        {"UOC", "UOC0324.txt", 390, {"10", "11", "99"}},
+        {"REC", "REC0324.txt", 160, {"99"}},
+        {"ARE", "ARE0324.txt", 289, {"99"}},
+        {"AOC", "AOC0324.txt", 86, {"99"}},
+        {"COB", "COB0324.txt", 324, {"10", "99"}},
+        {"EMP", "EMP0324.txt", 979, {"10", "11", "12", "99"}},
+        {"ANL", "ANL0324.txt", 349, {"10", "11", "99"}},
+        {"EOC", "EOC0324.txt", 77, {"10", "11", "99"}},
+        {"LQD", "LQD0324.txt", 357, {"10", "11", "99"}},
+        {"ALQ", "ALQ0324.txt", 242, {"99"}},
+        {"EXT", "EXT0324.txt", 90, {"99"}},
+        {"AEX", "AEX0324.txt", 78, {"99"}},
+        {"OPS", "OPS0324.txt", 443, {"99"}},
+        {"AOP", "AOP0324.txt", 391, {"99"}},
+        {"RSP", "RSP0324.txt", 157, {"99"}},
+        {"CON", "CON0324.txt", 939, {"99"}},
+    };
+    QStringList codigos;
+    for (const auto &a : arquivos)
+        codigos << QLatin1String(a.codigo);
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &a : arquivos) {
+        const QString nome = QLatin1String(a.arquivo);
+        EXPECT_EQ(Tipos(nome), a.tipos) << a.arquivo;
+        for (const QString &l : Linhas(nome))
+            EXPECT_EQ(l.size(), a.largura) << a.arquivo << ": " << l.left(20).toStdString();
+    }
+    // the advance of March 2024: its classification, number and date, and the modality of its dispensation
+    const QString emp = Linhas("EMP0324.txt").value(0);
+    EXPECT_EQ(emp.mid(2, 31), Reg({"0001", "01", "01", "04", "122", "2001", "33901401", "000001"}));
+    EXPECT_EQ(emp.mid(33, 2), "10");
+    EXPECT_EQ(emp.mid(571, 8), "10032024");
+}
+
+} // namespace

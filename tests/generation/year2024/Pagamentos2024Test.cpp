@@ -1,0 +1,227 @@
+// The 2024 payment files OPS and AOP: the unit of a carried-over order is its old unit's alone and is
+// always part of the detail filters; an annulled payment's documents are all the paid lines of its
+// instalment on the account; an extra-budget annulment stores its number only on commitments of its type.
+#include "generation/year2024/Comparacao2024.h"
+#include "generation/year2024/Fixture2024.h"
+
+namespace {
+
+class Pagamentos2024Test : public Teste2024Base {
+protected:
+    void SetUp() override {
+        Teste2024Base::SetUp();
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+        // sheet 20: a budget allocation; sheet 30: the remains payable; sheet 40: extra-budget account 700
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'S', "
+             "'321100')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+             "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+             "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+        Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, "
+             "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, "
+             "'001', '1234', '56789', '0', '01', '1', '869', '500')");
+        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 1, 'CHEQUE')");
+    }
+    void Empenho(int pkemp, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 20},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2024, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1}},
+               extra, {{"VADEM", "10000"}});
+    }
+    void Ordem(int ordpg, int seq) {
+        Insere(QStringLiteral("ORDPAG"), {{"DB", 1},
+                                          {"PK_ORDPAG", ordpg},
+                                          {"ORDPG", ordpg},
+                                          {"ORDPGSEQ", seq},
+                                          {"EMPRESA", 1},
+                                          {"CODIF", 1},
+                                          {"DTPAG", QDate(2024, 3, 10)},
+                                          {"PRODU", "PAGAMENTO"}});
+    }
+    void Rateio(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const QString &valor,
+                int cheque, const QString &cheqn) {
+        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", pkemp},
+                {"DTLAN", data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", cheqn},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", valor}});
+    }
+    void Cheque(int numero, const QString &valor) {
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(numero)
+                 .arg(valor));
+    }
+    void Parcela(int pk, int pkemp, int numsub, const QString &valor, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESSUB"),
+               {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMLIQ", 4}}, extra,
+               {{"VADEM", valor}, {"DESCO", "0"}});
+    }
+    void Subord(int ordpg, int pkemp, int numsub) {
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, %3)")
+                 .arg(ordpg)
+                 .arg(pkemp)
+                 .arg(numsub));
+    }
+    QVariant Ordpgtce(int ordpg, int pkemp) {
+        return conn->ExecSQLScalar(
+            QStringLiteral("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG = %1 AND PKEMP = %2")
+                .arg(ordpg)
+                .arg(pkemp));
+    }
+    static QStringList Tipos(const QStringList &linhas) {
+        QStringList t;
+        for (const QString &l : linhas)
+            t << l.left(2);
+        return t;
+    }
+    // The same database under the 2025 generator.
+    std::unique_ptr<TDmArqs_2025> Novo2025() {
+        return Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    }
+};
+
+TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsItsDocuments) {
+    // unit 09009 is gone; the renaming table would give it the unit 01001 of court code 1
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    Empenho(123, {{"FICHA", 30},
+                  {"DATAE", QDate(2023, 5, 2)},
+                  {"CODLO_ANT", "09009"},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0324.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini =
+        Reg({"0001", "01", "00", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046"});
+    EXPECT_EQ(l[0].left(2 + ini.size() + 1), Reg({"10", ini, "3"}));
+    EXPECT_EQ(l[1].left(2 + ini.size()), Reg({"12", ini}));
+    // source 1 + 869: the group, "00" and the binding group
+    EXPECT_EQ(l[2].left(2 + ini.size() + 39 + 6),
+              Reg({"13", ini, "01", "001", "1234", Zeros(7) + "56789", "0", "01", N(77, 15), "100500"}));
+    for (int i = 0; i + 1 < l.size(); ++i)
+        EXPECT_EQ(l[i].size(), 443) << i;
+    QStringList codigos;
+    for (const QString &e : Log(*g))
+        codigos << e.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
+
+    // 2025 finds the unit through the renaming table, and its unit-less details no longer match it.
+    auto g2025 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g2025, {"OPS"}));
+    const QStringList l2025 = Linhas("OPS0325.txt");
+    ASSERT_EQ(Tipos(l2025), QStringList({"10", "99"}));
+    EXPECT_EQ(l2025[0].mid(8, 2), "01");
+}
+
+// Order 901 paid instalment 1 of commitment 123 by two documents on one account; 300.00 of it is annulled
+// on 20 March by an entry whose document text is neither's.
+class AnulacoesPagamento2024Test : public Pagamentos2024Test {
+protected:
+    void SetUp() override {
+        Pagamentos2024Test::SetUp();
+        Empenho(123);
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2024, 3, 8)}},
+               {}, {{"VADEM", "1000"}});
+        Ordem(901, 46);
+        Parcela(1, 123, 1, "1000");
+        Subord(901, 123, 1);
+        Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+        Rateio(2, 901, 46, 123, 1, QDate(2024, 3, 10), "400", 78, "78");
+        Cheque(77, "600");
+        Cheque(78, "400");
+        Parcela(2, 123, 2, "-300", {{"NUMSUBA", 1}});
+        Rateio(3, 901, 1, 123, 2, QDate(2024, 3, 20), "-300", 88, "ESTORNO");
+        Cheque(88, "-300");
+    }
+};
+
+TEST_F(AnulacoesPagamento2024Test, EachDocumentOfTheAnnulledInstalmentHasItsRecord) {
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0324.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "12", "13", "99"}));
+    for (int i = 0; i + 1 < l.size(); ++i)
+        EXPECT_EQ(l[i].size(), 391) << i;
+    const QString chave = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                               "000046", "20032024", "001"});
+    auto conta = [](int documento) {
+        return Reg({"01", "001", "1234", Zeros(7) + "56789", "0", "01", N(documento, 15)});
+    };
+    // each document of the paid lines: the annulling cheque's value and the annulment's 300.00
+    EXPECT_EQ(l[2], Reg({"12", chave, conta(77), "01", "0000000300,00", "10032024", "0000000300,00",
+                         Brancos(239), "000003"}));
+    EXPECT_EQ(l[4], Reg({"12", chave, conta(78), "01", "0000000300,00", "10032024", "0000000300,00",
+                         Brancos(239), "000005"}));
+    EXPECT_EQ(l[5], Reg({"13", chave, conta(78), "100500", "0000000300,00", Brancos(256), "000006"}));
+    EXPECT_EQ(Ordpgtce(901, 123).toString(), "1");
+
+    // 2025 ties the document to the paid line of the same text: none here.
+    auto g2025 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0325.txt")), QStringList({"10", "11", "99"}));
+}
+
+TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentStoresItsNumberOnlyOnCommitmentsOfItsType) {
+    // commitment 3001 (extra-budget, type OR) paid by order 950 and annulled; commitment 124 (type GL) has
+    // a row of the same order, text, date and value that annuls nothing of it
+    Ordem(950, 60);
+    Cheque(90, "10");
+    Cheque(91, "-10");
+    Empenho(3001, {{"FICHA", 40}});
+    Parcela(1, 3001, 1, "10");
+    Parcela(2, 3001, 2, "-10", {{"NUMSUBA", 1}});
+    Subord(950, 3001, 1);
+    Rateio(1, 950, 60, 3001, 1, QDate(2024, 3, 5), "10", 90, "CH90");
+    Rateio(2, 950, 61, 3001, 2, QDate(2024, 3, 25), "-10", 91, "CH90");
+    Empenho(124, {{"TPEM", "GL"}});
+    Subord(950, 124, 1);
+    Rateio(3, 950, 61, 124, 5, QDate(2024, 3, 25), "-10", 91, "CH90");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0324.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    // one annulment of 10.00 of the 10.00 the order paid from extra-budget allocations
+    EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000010,000000000010,00");
+    EXPECT_EQ(Ordpgtce(950, 3001).toString(), "1");
+    EXPECT_TRUE(Ordpgtce(950, 124).isNull());
+
+    auto g2025 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(950, 124).toString(), "1");
+}
+
+} // namespace
