@@ -5,6 +5,9 @@
 TPerfilGeracao TDmArqs_2024::Perfil2024() {
     TPerfilGeracao p = Perfil2025();
     p.Exercicio = 2024;
+    // Every line reaches the file as it is written, so a run that fails leaves each file as far as
+    // it got.
+    p.GravaCadaLinha = true;
     return p;
 }
 

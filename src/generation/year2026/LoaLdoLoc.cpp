@@ -98,7 +98,8 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
         AbreDetalhe(g.CdsSql2,
                     QStringLiteral("SELECT %1 AS METAREC, %2 AS METADESP, %3 AS METARP, %4 AS METARN, "
                                    "%5 AS METADCL FROM %6")
-                        .arg(meta(1), meta(8), meta(19), meta(25), meta(24),
+                        .arg(meta(o.CodigosMetas[0]), meta(o.CodigosMetas[1]), meta(o.CodigosMetas[2]),
+                             meta(o.CodigosMetas[3]), meta(o.CodigosMetas[4]),
                              o.PlanoAnterior ? QStringLiteral("CADCLI C ORDER BY C.DB ROWS 1")
                                              : QStringLiteral("AUTORCAM A WHERE ") + kLeiMetas));
         TFDQuery *m = g.CdsSql2;
