@@ -62,6 +62,39 @@ TEST_F(Loa2024BTest, LdoTakesTheFiscalTargetsOfTheir2024Codes) {
                    "000000000013,00", Brancos(235)}));
 }
 
+TEST_F(Loa2024BTest, OrgaoTakesTheHeadOfGovernmentOfTheCityHallNeverItsOwnRegisterCpf) {
+    // The city hall (TIPO 1) with its own CPF in the entity register and a manager of type 1, but no
+    // head of government in office: zeros and the head-of-government texts. A FUNDEB fund of TIPO 1
+    // takes the head of government's CPF (none) under type "03", and so the manager texts.
+    Exec("UPDATE TABEMPRESA SET TIPO = 1, NOME = 'PREFEITURA MUNICIPAL', CPF_AUTORID = '111.111.111-11' "
+         "WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 3, 'FUNDO "
+         "MUNICIPAL DO FUNDEB', 3, 1, '333.333.333-33')");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, 901, 1, 901)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, 902, 3, 902)");
+    Responsavel(1, QStringLiteral("1 - Gestor"), "2021-01-01", "2028-12-31");
+    Responsavel(2, QStringLiteral("8 - Chefe de Governo"), "2017-01-01", "2020-12-31",
+                {{"CPF", "222.222.222-22"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                      Reg({"10", "01", Zeros(11), "01", "000001"}),
+                                      Reg({"10", "03", Zeros(11), "03", "000002"}),
+                                      Trailer(15, 3),
+                                  }));
+    const QString solChefe = QStringLiteral(
+        "TORVIM - Configurações e aba \"Responsáveis\" e informe o CPF do Prefeito!\r\rAtenção com o mandato "
+        "e Tipo Responsável:  8 - Chefe de Governo , com os dados do Prefeito");
+    const QString solGestor =
+        QStringLiteral("TORVIM - Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do "
+                       "cargo");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0002|E|ORGAO.TXT|1|CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - "
+                           "PREFEITURA MUNICIPAL|" + solChefe,
+                           "L.0002|E|ORGAO.TXT|2|CPF do Gestor não informado - Ent.3 - FUNDO MUNICIPAL DO "
+                           "FUNDEB|" + solGestor}));
+}
+
 TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths) {
     auto g = Novo2024();
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,
