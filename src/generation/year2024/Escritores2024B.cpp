@@ -1,5 +1,5 @@
 // The 2024 planning and small monthly writers that differ from 2025: the fiscal targets of LDO under
-// their 2024 codes, the chart of accounts sent in any month a manager takes office, and the detail
+// their 2024 codes and its revenue schedule from the forecast, the chart of accounts sent in any month a manager takes office, and the detail
 // groups of DFR reported only in the first month in which they move.
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2024/Escritores2024.h"
@@ -11,10 +11,12 @@
 
 namespace {
 
-// The planning files of 2024 are those of 2025 but for the LDO_META codes of the fiscal targets.
+// The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
+// and the revenue schedule taken from the revenue forecast.
 TOpcoesLoa OpcoesLoa2024() {
     TOpcoesLoa o = OpcoesLoa2025();
     o.CodigosMetas = {1, 3, 9, 15, 14};
+    o.CronogramaDaPrevisao = true;
     return o;
 }
 

@@ -38,6 +38,10 @@ struct TOpcoesLoa {
     // LDO: the LDO_META codes of the five fiscal targets (current revenue, current expense, primary
     // result, nominal result, net consolidated debt).
     std::array<int, 5> CodigosMetas = {1, 8, 19, 25, 24};
+    // LDO: the bimonthly revenue schedule (record "21") is the revenue forecast's own, the monthly
+    // columns of PREREC summed two by two (codes not beginning with "9999"), instead of the revenue
+    // target divided into six.
+    bool CronogramaDaPrevisao = false;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);

@@ -62,6 +62,41 @@ TEST_F(Loa2024BTest, LdoTakesTheFiscalTargetsOfTheir2024Codes) {
                    "000000000013,00", Brancos(235)}));
 }
 
+TEST_F(Loa2024BTest, LdoScheduleSumsTheRevenueForecastsMonthsTwoByTwo) {
+    // Two revenue codes (a month without value counts as zero) and a code beginning with 9999, left
+    // out; the revenue target, which 2025 divides into six, plays no part.
+    Exec("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, 1, 120000.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VJULHO, VDEZEMBRO) "
+         "VALUES (1, '1112.50.01', 100.00, 50.50, NULL, 10.00, 0.10, 1.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VMAIO, VJUNHO, VNOVEMBRO, VDEZEMBRO) "
+         "VALUES (1, '1718.01.1.1', 2.00, 3.00, 0.25, 0.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VSETEMBRO) VALUES (1, '9999.00', 500.00, 700.00)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    EXPECT_EQ(Registro("LDO2024.txt", "21"),
+              Reg({"21", "000000000150,50", "000000000010,00", "000000000005,00", "000000000000,10",
+                   "000000000000,00", "000000000001,25", Brancos(220), "000004"}));
+    EXPECT_TRUE(Log(*g).filter("L.0032").isEmpty());
+
+    auto g25 = Novo2025();
+    ASSERT_TRUE(GeraLoa(*g25, {"LDO"}));
+    const QString sexto = "000000020000,00";
+    EXPECT_EQ(Registro("LDO2024.txt", "21").chopped(6),
+              Reg({"21", sexto, sexto, sexto, sexto, sexto, sexto, Brancos(220)}));
+}
+
+TEST_F(Loa2024BTest, LdoScheduleWithoutForecastIsZeroAndLogged) {
+    Exec("DELETE FROM PREREC");
+    Exec("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, 1, 120000.00)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Registro("LDO2024.txt", "21"),
+              Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"}));
+    EXPECT_EQ(Log(*g).filter("L.0032"),
+              QStringList({"L.0032|E|LDO2024.txt|4|O cronograma de Arrecadação não foi calculado"}));
+}
+
 TEST_F(Loa2024BTest, OrgaoTakesTheHeadOfGovernmentOfTheCityHallNeverItsOwnRegisterCpf) {
     // The city hall (TIPO 1) with its own CPF in the entity register and a manager of type 1, but no
     // head of government in office: zeros and the head-of-government texts. A FUNDEB fund of TIPO 1
