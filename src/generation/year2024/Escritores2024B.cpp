@@ -1,4 +1,40 @@
+// The 2024 planning and small monthly writers that differ from 2025: the fiscal targets of LDO under
+// their 2024 codes and its revenue schedule from the forecast, the chart of accounts sent in any month a manager takes office, and the detail
+// groups of DFR reported only in the first month in which they move.
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2024/Escritores2024.h"
 
-void RegistraEscritores2024B(TDmArqs_2024 &) {}
+#include "generation/year2025/Escritores2025.h"
+#include "generation/year2026/LoaComum.h"
+#include "generation/year2026/MensalComum.h"
+#include "generation/year2026/MensalContabil.h"
+
+namespace {
+
+// The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
+// and the revenue schedule taken from the revenue forecast.
+TOpcoesLoa OpcoesLoa2024() {
+    TOpcoesLoa o = OpcoesLoa2025();
+    o.CodigosMetas = {1, 3, 9, 15, 14};
+    o.CronogramaDaPrevisao = true;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2024B(TDmArqs_2024 &g) {
+    RegistraEscritoresLoa(g, OpcoesLoa2024());
+    TDmArqs_2024 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("PCT"), [p](const QString &mes) {
+        TOpcoesPCT o;
+        o.SoOrdenadorDespesa = true;
+        o.EmQualquerMes = true;
+        GeraMensalPCT(*p, mes, o);
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"), [p](const QString &mes) {
+        TOpcoesDFR o;
+        o.ReenviaNaoConfirmado = false;
+        GeraMensalDFR(*p, mes, o);
+    });
+}

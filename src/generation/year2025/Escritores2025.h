@@ -1,9 +1,12 @@
 #pragma once
 // Registration of the 2025 writers that differ from 2026; each replaces the 2026 writer of its code.
 class TDmArqs_2025;
+struct TOpcoesLoa;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
+// The options of the 2025 planning writers (the years before keep most of them).
+TOpcoesLoa OpcoesLoa2025();
 // Monthly (type "MENSAL") and payroll (type "FOLHA") writers of 2025.
 void RegistraEscritores2025Mensal(TDmArqs_2025 &g);
 // Balance (type "BALANÇO") writers of 2025.

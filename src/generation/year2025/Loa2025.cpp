@@ -4,10 +4,8 @@
 #include "generation/year2026/LoaComum.h"
 #include "generation/year2026/MensalContabil.h"
 
-namespace {
-
 // The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules.
-TOpcoesLoa Opcoes2025() {
+TOpcoesLoa OpcoesLoa2025() {
     TOpcoesLoa o;
     o.PlanoAnterior = true;
     o.RazaoSocialDoFornecedor = true;
@@ -16,10 +14,8 @@ TOpcoesLoa Opcoes2025() {
     return o;
 }
 
-} // namespace
-
 void RegistraEscritores2025Loa(TDmArqs_2025 &g) {
-    RegistraEscritoresLoa(g, Opcoes2025());
+    RegistraEscritoresLoa(g, OpcoesLoa2025());
     // The chart of accounts goes with a manager of the kind "1 - Gestor/Ordenador Despesa" only.
     TDmArqs_2025 *p = &g;
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("PCT"), [p](const QString &mes) {

@@ -4,6 +4,7 @@
 #include "generation/core/DmArqsBase.h"
 
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -34,6 +35,13 @@ struct TOpcoesLoa {
     bool DeducoesPorOrigem = false;
     // DSP: elements and sources are reported whatever their dotation (not only above zero).
     bool DotacoesSemValor = false;
+    // LDO: the LDO_META codes of the five fiscal targets (current revenue, current expense, primary
+    // result, nominal result, net consolidated debt).
+    std::array<int, 5> CodigosMetas = {1, 8, 19, 25, 24};
+    // LDO: the bimonthly revenue schedule (record "21") is the revenue forecast's own, the monthly
+    // columns of PREREC summed two by two (codes not beginning with "9999"), instead of the revenue
+    // target divided into six.
+    bool CronogramaDaPrevisao = false;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);

@@ -98,7 +98,8 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
         AbreDetalhe(g.CdsSql2,
                     QStringLiteral("SELECT %1 AS METAREC, %2 AS METADESP, %3 AS METARP, %4 AS METARN, "
                                    "%5 AS METADCL FROM %6")
-                        .arg(meta(1), meta(8), meta(19), meta(25), meta(24),
+                        .arg(meta(o.CodigosMetas[0]), meta(o.CodigosMetas[1]), meta(o.CodigosMetas[2]),
+                             meta(o.CodigosMetas[3]), meta(o.CodigosMetas[4]),
                              o.PlanoAnterior ? QStringLiteral("CADCLI C ORDER BY C.DB ROWS 1")
                                              : QStringLiteral("AUTORCAM A WHERE ") + kLeiMetas));
         TFDQuery *m = g.CdsSql2;
@@ -125,20 +126,34 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                                    "informe"),
                     g.Seq);
 
-        // Bimonthly schedule of the revenue target: five sixths cast to two decimals, the sixth
+        // Bimonthly schedule: the revenue forecast's months summed two by two (a month without value
+        // counts as zero), or the revenue target in six: five sixths cast to two decimals, the sixth
         // part takes what the division leaves over.
-        AbreDetalhe(
-            g.CdsSql3,
-            QStringLiteral(
-                "SELECT CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM1, "
-                "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM2, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM3, "
-                "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM4, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM5, "
-                "CAST(M.VCRRA - 5 * CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS NUMERIC(18,2)) AS BIM6 "
-                "FROM LDO_META M %1 AND M.COD = 1")
-                .arg(o.PlanoAnterior
-                         ? QStringLiteral("WHERE 1 = 1")
-                         : QStringLiteral("JOIN AUTORCAM A ON M.FK_AUTORCAM = A.PK_AUTORCAM WHERE ") +
-                               kLeiMetas));
+        auto bimestre = [](const char *m1, const char *m2, int n) {
+            return QStringLiteral("CAST(SUM(COALESCE(P.%1, 0) + COALESCE(P.%2, 0)) AS NUMERIC(18,2)) AS BIM%3")
+                .arg(QLatin1String(m1), QLatin1String(m2))
+                .arg(n);
+        };
+        if (o.CronogramaDaPrevisao)
+            AbreDetalhe(g.CdsSql3,
+                        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM PREREC P "
+                                       "WHERE P.CODRE NOT STARTING WITH '9999'")
+                            .arg(bimestre("VJANEIRO", "VFEVEREIRO", 1), bimestre("VMARCO", "VABRIL", 2),
+                                 bimestre("VMAIO", "VJUNHO", 3), bimestre("VJULHO", "VAGOSTO", 4),
+                                 bimestre("VSETEMBRO", "VOUTUBRO", 5), bimestre("VNOVEMBRO", "VDEZEMBRO", 6)));
+        else
+            AbreDetalhe(
+                g.CdsSql3,
+                QStringLiteral(
+                    "SELECT CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM1, "
+                    "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM2, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM3, "
+                    "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM4, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM5, "
+                    "CAST(M.VCRRA - 5 * CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS NUMERIC(18,2)) AS BIM6 "
+                    "FROM LDO_META M %1 AND M.COD = 1")
+                    .arg(o.PlanoAnterior
+                             ? QStringLiteral("WHERE 1 = 1")
+                             : QStringLiteral("JOIN AUTORCAM A ON M.FK_AUTORCAM = A.PK_AUTORCAM WHERE ") +
+                                   kLeiMetas));
         TFDQuery *b = g.CdsSql3;
         b->First();
         const char *const bims[] = {"BIM1", "BIM2", "BIM3", "BIM4", "BIM5", "BIM6"};

@@ -65,6 +65,12 @@ struct TLeiturasHodometro {
 };
 TLeiturasHodometro LeiturasHodometro(double inicial, double final_, const QString &viroukm);
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
+// Where a year's DFR differs from 2026's (the defaults).
+struct TOpcoesDFR {
+    // A group moving again while the court has not confirmed it (ENVIADO_TCE not 'S') is reported again.
+    bool ReenviaNaoConfirmado = true;
+};
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
 // Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type
 // (null counts as none of the listed values).

@@ -92,7 +92,8 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
     EscritorContabil(g, QStringLiteral("PCT"), mes, kFillerPCT, [&] {
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // The chart goes to the court with the first month of a manager's term in January only.
+        // The chart goes to the court with the first month of a manager's term (in January only, unless
+        // the year sends it in any month).
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -101,11 +102,12 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
                 "JOIN RESPONSAVEIS R ON R.EMPRESA = D.EMPRESA AND R.DB = D.DB "
                 "WHERE D.EMPRESA IN (%1) AND D.EXTRA = 'N' AND "
                 "EXTRACT(MONTH FROM R.DATA_INICIO) = :MES AND EXTRACT(YEAR FROM R.DATA_INICIO) = :ANO "
-                "AND :MES = 1 AND R.TIPO_RESP IN (%2) "
+                "%3AND R.TIPO_RESP IN (%2) "
                 "ORDER BY 1")
                 .arg(ents, o.SoOrdenadorDespesa
                                ? QStringLiteral("'1 - Gestor/Ordenador Despesa'")
-                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'")),
+                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'"),
+                     o.EmQualquerMes ? QString() : QStringLiteral("AND :MES = 1 ")),
             p);
         TFDQuery *q = g.CdsSql;
         if (q->IsEmpty())

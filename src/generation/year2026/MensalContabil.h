@@ -15,6 +15,8 @@ struct TOpcoesPCT {
     // Only a manager of the kind "1 - Gestor/Ordenador Despesa" taking office sends the chart (in 2026
     // a "2 - Gestor" does too).
     bool SoOrdenadorDespesa = false;
+    // The chart goes in every month in which such a manager took office (in 2026 in January only).
+    bool EmQualquerMes = false;
 };
 void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o);
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes);

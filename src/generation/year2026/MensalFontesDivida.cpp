@@ -5,15 +5,21 @@
 #include "generation/core/DmArqsBase.h"
 
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes) {
+    GeraMensalDFR(g, mes, TOpcoesDFR());
+}
+
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("DFR"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
-        // A group is reported in the first month of the exercise in which it moves, and again in every
-        // month in which it moves while the court has not confirmed it.
-        const QString naoEnviado = QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'");
+        // A group is reported in the first month of the exercise in which it moves, and (where the year
+        // asks for it) again in every month in which it moves while the court has not confirmed it.
+        const QString naoEnviado = o.ReenviaNaoConfirmado
+                                       ? QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'")
+                                       : QStringLiteral("1 = 0");
         AbreConsultaParams(
             g,
             QStringLiteral(

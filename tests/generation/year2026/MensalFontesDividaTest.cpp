@@ -1,56 +1,22 @@
 // The monthly files DFR (detail groups of the sources of funds) and DIC (consolidated debt), byte for
 // byte on small fixtures.
-#include "generation/year2026/MensalFixture.h"
+#include "generation/year2026/DfrFixture.h"
 
 #include "generation/year2026/MensalComum.h"
 
 namespace {
 
-class MensalFontesDividaTest : public MensalTestBase {
+class MensalFontesDividaTest : public TDfrFixture<MensalTestBase> {
 protected:
     void SetUp() override {
         MensalTestBase::SetUp();
         // detail groups 501 (sent), 502 (not sent) and 120 (below the detail range), a code of each
-        const struct {
-            int pk;
-            const char *grupo, *nome, *enviado;
-        } grupos[] = {{1, "501", "CONVENIO ESTADUAL DE TRANSPORTE", "S"},
-                      {2, "502", "CONVENIO DA MERENDA", nullptr},
-                      {3, "120", "RECURSOS ORDINARIOS", "N"}};
-        for (const auto &gr : grupos) {
-            Insere(QStringLiteral("VINGRUPO"),
-                   {{"DB", 1},
-                    {"PK_VINGRUPO", gr.pk},
-                    {"VINGRUPO", gr.grupo},
-                    {"VINGRUPONOME", gr.nome},
-                    {"ENVIADO_TCE", gr.enviado ? QVariant(gr.enviado) : QVariant()}});
-            Insere(QStringLiteral("VINCODIGO"),
-                   {{"DB", 1}, {"PK_VINCODIGO", gr.pk * 10}, {"FK_VINGRUPO", gr.pk}, {"VINGRUPO", gr.grupo}});
-        }
+        GrupoDetalhe(1, "501", "CONVENIO ESTADUAL DE TRANSPORTE", "S");
+        GrupoDetalhe(2, "502", "CONVENIO DA MERENDA", nullptr);
+        GrupoDetalhe(3, "120", "RECURSOS ORDINARIOS", "N");
         Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
         Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'BANCO "
              "ESTADUAL S/A', '12.345.678/0001-90', '02')");
-    }
-    // A bank detail of group `grupo` (code pk * 10) moved on `data`.
-    void MovimentoBancario(int reg, int pkGrupo, const QString &grupo, const QDate &data) {
-        Insere(QStringLiteral("DESCON_DETALHE"), {{"DB", 1},
-                                                  {"PK_DESCON_DETALHE", reg},
-                                                  {"FK_DESCON", 1},
-                                                  {"VINGRUPO", grupo},
-                                                  {"FK_VINCODIGO", pkGrupo * 10}});
-        Insere(QStringLiteral("ORDCAI"),
-               {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", reg}, {"DTLAN", data}});
-    }
-    // A commitment dated `data` on an allocation of group `grupo`.
-    void Empenho(int pk, int pkGrupo, const QString &grupo, const QDate &data) {
-        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
-                                          {"PK_DESDIS", 100 + pk},
-                                          {"FICHA", 100 + pk},
-                                          {"EMPRESA", 1},
-                                          {"VINGRUPO", grupo},
-                                          {"FK_VINCODIGO", pkGrupo * 10}});
-        Insere(QStringLiteral("DESPES"),
-               {{"DB", 1}, {"PK_DESPES", pk}, {"PKEMP", pk}, {"FK_DESDIS", 100 + pk}, {"DATAE", data}});
     }
     void Divida(int pkdiv, const QVariantMap &extra) {
         Insere(QStringLiteral("DIVIDA"),
@@ -76,9 +42,6 @@ protected:
         Insere(QStringLiteral("DIVIDA_PARCELA_MOV"),
                {{"DB", 1}, {"PKDIVPARC", pkdiv}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
                {{"VALOR", valor}});
-    }
-    static QString Dfr(const char *grupo, const QString &nome, int seq) {
-        return Reg({"10", "01", QLatin1String(grupo), S(nome, 200), N(seq, 6)});
     }
 };
 

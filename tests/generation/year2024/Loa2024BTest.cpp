@@ -1,0 +1,293 @@
+// The 2024 planning files and the small monthly files whose rules differ from 2025: the LDO fiscal
+// targets under their 2024 codes, the chart of accounts sent in any month a manager takes office, and
+// DFR reporting a detail group only in the first month in which it moves. Expected records are worked
+// out field by field from the layouts; where it shows the difference, the same data is also run
+// through the 2025 generator.
+#include "generation/year2024/Fixture2024.h"
+#include "generation/year2025/DmArqs_2025.h"
+#include "generation/year2026/DfrFixture.h"
+
+#include <QDir>
+
+namespace {
+
+class Loa2024BTest : public Teste2024Base {
+protected:
+    std::unique_ptr<TDmArqs_2025> Novo2025() {
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [] { return QDate(2024, 3, 15); };
+        return std::make_unique<TDmArqs_2025>(ctx);
+    }
+    bool GeraLoa(TDmArqs_2026 &g, const QStringList &arquivos) {
+        QStringList lista;
+        for (const QString &a : arquivos)
+            lista << a + QStringLiteral(" - ARQUIVO");
+        return g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, lista);
+    }
+    // The first line of a file that begins with the record type.
+    QString Registro(const QString &arquivo, const QString &tipo) const {
+        for (const QString &l : Linhas(arquivo))
+            if (l.startsWith(tipo))
+                return l;
+        return QString();
+    }
+};
+
+TEST_F(Loa2024BTest, LdoTakesTheFiscalTargetsOfTheir2024Codes) {
+    // 2024 codes: 1 revenue, 3 expense, 9 primary, 15 nominal, 14 debt; the 2025 codes 8, 19, 25, 24
+    // hold other values.
+    for (const char *m : {"1, 120000.00", "3, 90000.00", "9, -300.00", "15, -500.00", "14, 10.00",
+                          "8, 7.00", "19, 11.00", "25, 12.00", "24, 13.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QString r20 = Registro("LDO2024.txt", "20");
+    EXPECT_EQ(r20.chopped(6), Reg({"20", "000000120000,00", "000000090000,00", "-00000000300,00",
+                                   "-00000000500,00", "000000000010,00", Brancos(235)}));
+    EXPECT_EQ(r20.size(), 318);
+    // A target of a 2024 code left out is logged as 2023 and 2025 do (here the primary result).
+    Exec("DELETE FROM LDO_META WHERE COD = 9");
+    auto sem = Novo2024();
+    ASSERT_TRUE(GeraLoa(*sem, {"LDO"}));
+    EXPECT_EQ(Registro("LDO2024.txt", "20").mid(32, 15), "000000000000,00");
+    EXPECT_TRUE(Log(*sem).filter("L.0029|A|LDO2024.txt").size() == 1) << Log(*sem).join('\n').toStdString();
+
+    // The 2025 generator reads the same table under its own codes.
+    auto g25 = Novo2025();
+    ASSERT_TRUE(GeraLoa(*g25, {"LDO"}));
+    EXPECT_EQ(Registro("LDO2024.txt", "20").chopped(6),
+              Reg({"20", "000000120000,00", "000000000007,00", "000000000011,00", "000000000012,00",
+                   "000000000013,00", Brancos(235)}));
+}
+
+TEST_F(Loa2024BTest, LdoScheduleSumsTheRevenueForecastsMonthsTwoByTwo) {
+    // Two revenue codes (a month without value counts as zero) and a code beginning with 9999, left
+    // out; the revenue target, which 2025 divides into six, plays no part.
+    Exec("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, 1, 120000.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, VJULHO, VDEZEMBRO) "
+         "VALUES (1, '1112.50.01', 100.00, 50.50, NULL, 10.00, 0.10, 1.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VMAIO, VJUNHO, VNOVEMBRO, VDEZEMBRO) "
+         "VALUES (1, '1718.01.1.1', 2.00, 3.00, 0.25, 0.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VSETEMBRO) VALUES (1, '9999.00', 500.00, 700.00)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    EXPECT_EQ(Registro("LDO2024.txt", "21"),
+              Reg({"21", "000000000150,50", "000000000010,00", "000000000005,00", "000000000000,10",
+                   "000000000000,00", "000000000001,25", Brancos(220), "000004"}));
+    EXPECT_TRUE(Log(*g).filter("L.0032").isEmpty());
+
+    auto g25 = Novo2025();
+    ASSERT_TRUE(GeraLoa(*g25, {"LDO"}));
+    const QString sexto = "000000020000,00";
+    EXPECT_EQ(Registro("LDO2024.txt", "21").chopped(6),
+              Reg({"21", sexto, sexto, sexto, sexto, sexto, sexto, Brancos(220)}));
+}
+
+TEST_F(Loa2024BTest, LdoScheduleWithoutForecastIsZeroAndLogged) {
+    Exec("DELETE FROM PREREC");
+    Exec("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, 1, 120000.00)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Registro("LDO2024.txt", "21"),
+              Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"}));
+    EXPECT_EQ(Log(*g).filter("L.0032"),
+              QStringList({"L.0032|E|LDO2024.txt|4|O cronograma de Arrecadação não foi calculado"}));
+}
+
+TEST_F(Loa2024BTest, OrgaoTakesTheHeadOfGovernmentOfTheCityHallNeverItsOwnRegisterCpf) {
+    // The city hall (TIPO 1) with its own CPF in the entity register and a manager of type 1, but no
+    // head of government in office: zeros and the head-of-government texts. A FUNDEB fund of TIPO 1
+    // takes the head of government's CPF (none) under type "03", and so the manager texts.
+    Exec("UPDATE TABEMPRESA SET TIPO = 1, NOME = 'PREFEITURA MUNICIPAL', CPF_AUTORID = '111.111.111-11' "
+         "WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 3, 'FUNDO "
+         "MUNICIPAL DO FUNDEB', 3, 1, '333.333.333-33')");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, 901, 1, 901)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, 902, 3, 902)");
+    Responsavel(1, QStringLiteral("1 - Gestor"), "2021-01-01", "2028-12-31");
+    Responsavel(2, QStringLiteral("8 - Chefe de Governo"), "2017-01-01", "2020-12-31",
+                {{"CPF", "222.222.222-22"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                      Reg({"10", "01", Zeros(11), "01", "000001"}),
+                                      Reg({"10", "03", Zeros(11), "03", "000002"}),
+                                      Trailer(15, 3),
+                                  }));
+    const QString solChefe = QStringLiteral(
+        "TORVIM - Configurações e aba \"Responsáveis\" e informe o CPF do Prefeito!\r\rAtenção com o mandato "
+        "e Tipo Responsável:  8 - Chefe de Governo , com os dados do Prefeito");
+    const QString solGestor =
+        QStringLiteral("TORVIM - Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do "
+                       "cargo");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0002|E|ORGAO.TXT|1|CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - "
+                           "PREFEITURA MUNICIPAL|" + solChefe,
+                           "L.0002|E|ORGAO.TXT|2|CPF do Gestor não informado - Ent.3 - FUNDO MUNICIPAL DO "
+                           "FUNDEB|" + solGestor}));
+}
+
+TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths) {
+    auto g = Novo2024();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,
+                                 g->ArquivosDisponiveis(QStringLiteral("LOA"))));
+    const struct {
+        const char *arquivo;
+        int largura;
+    } arquivos[] = {{"IDE.TXT", 32},       {"ORGAO.TXT", 23},   {"UOC2024.txt", 64},  {"ISI2024.txt", 534},
+                    {"LPP2024.txt", 318},  {"PRO2024.txt", 606}, {"AMP2024.txt", 610}, {"LDO2024.txt", 318},
+                    {"LOC2024.txt", 318},  {"REC2024.txt", 136}, {"DSP2024.txt", 64}};
+    for (const auto &a : arquivos) {
+        SCOPED_TRACE(a.arquivo);
+        const QStringList l = Linhas(QLatin1String(a.arquivo));
+        ASSERT_FALSE(l.isEmpty());
+        for (const QString &linha : l)
+            EXPECT_EQ(linha.size(), a.largura);
+    }
+    for (const char *doc : {"LDO520824.doc", "LOA520824.doc", "PPA520824.doc"})
+        EXPECT_TRUE(QFile::exists(Pasta() + QLatin1String(doc))) << doc;
+}
+
+// ---------------------------------------------------------------- PCT
+
+class Pct2024BTest : public Loa2024BTest {
+protected:
+    // PCT alone, with the journal's data not ignored.
+    bool GeraPct(TDmArqs_2026 &g, const char *mes) {
+        return g.Gera_arquivos("MENSAL", "1", Pasta(), QString::fromUtf8(mes), false, false,
+                               QStringList({"PCT - ARQUIVO DO PLANO DE CONTAS"}));
+    }
+    void SetUp() override {
+        Loa2024BTest::SetUp();
+        Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+        Exec("UPDATE DESDIS SET CODLO = '01001' WHERE FICHA = 1");
+        Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, N1) VALUES (1, '100000000', 'ATIVO', 'S', "
+             "'D', '100000000')");
+    }
+};
+
+TEST_F(Pct2024BTest, TheChartGoesInEveryMonthInWhichAnOrderingManagerTookOffice) {
+    struct TCaso {
+        const char *descricao, *mes, *arquivo;
+        std::vector<std::pair<const char *, const char *>> gestores; // kind, first day
+        int linhas;
+    };
+    const char *ordenador = "1 - Gestor/Ordenador Despesa";
+    // the chart: "10", seven levels "11" and one account "12", then the trailer
+    const TCaso casos[] = {
+        {"a manager took office on 15 July", "07 - JULHO", "PCT0724.txt", {{ordenador, "2024-07-15"}}, 10},
+        {"no mandate began in January", "01 - JANEIRO", "PCT0124.txt", {{ordenador, "2024-07-15"}}, 1},
+        {"two managers began in July: each unit type once", "07 - JULHO", "PCT0724.txt",
+         {{ordenador, "2024-07-01"}, {ordenador, "2024-07-20"}}, 10},
+        {"a manager of the previous exercise's July", "07 - JULHO", "PCT0724.txt", {{ordenador, "2023-07-15"}},
+         1},
+        {"a \"2 - Gestor\" does not send it", "07 - JULHO", "PCT0724.txt", {{"2 - Gestor", "2024-07-15"}}, 1},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        Exec("DELETE FROM RESPONSAVEIS");
+        int codigo = 1;
+        for (const auto &[tipo, inicio] : c.gestores)
+            Responsavel(codigo++, QString::fromUtf8(tipo), QLatin1String(inicio), "2028-12-31");
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraPct(*g, c.mes));
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), c.linhas);
+        for (const QString &linha : l)
+            EXPECT_EQ(linha.size(), 185);
+        EXPECT_EQ(l.last(), Trailer(177, c.linhas));
+        if (c.linhas > 1) {
+            EXPECT_EQ(l[0], Reg({"10", "04", "0", Brancos(174), "000001"}));
+            EXPECT_EQ(l[8], Reg({"12", "04", "100000000" + Zeros(21), "0", Zeros(30), "01", S("ATIVO", 100),
+                                 "D", "S", "100000000", "0", "000009"}));
+        }
+    }
+}
+
+TEST_F(Pct2024BTest, The2025RuleOfJanuaryOnlyIsGone) {
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2024-07-15", "2028-12-31");
+    auto g25 = Novo2025();
+    ASSERT_TRUE(GeraPct(*g25, "07 - JULHO"));
+    EXPECT_EQ(Saida("PCT0724.txt"), Arquivo({Trailer(177, 1)}));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraPct(*g, "07 - JULHO"));
+    EXPECT_EQ(Linhas("PCT0724.txt").size(), 10);
+}
+
+// ---------------------------------------------------------------- DFR
+
+class Dfr2024BTest : public TDfrFixture<Loa2024BTest> {
+protected:
+    void SetUp() override {
+        Loa2024BTest::SetUp();
+        // detail groups 501 (confirmed by the court) and 502 (not confirmed), a code of each
+        GrupoDetalhe(1, "501", "CONVENIO ESTADUAL DE TRANSPORTE", "S");
+        GrupoDetalhe(2, "502", "CONVENIO DA MERENDA", "N");
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    }
+};
+
+TEST_F(Dfr2024BTest, AGroupIsReportedOnlyInTheFirstMonthItMovesWhateverTheCourtsFlag) {
+    // 502 (not confirmed) moved in February and again in March, 501 (confirmed) likewise by commitments:
+    // neither is reported in March; 2025 reports 502 again while it is not confirmed.
+    MovimentoBancario(1, 2, "502", QDate(2024, 2, 4));
+    MovimentoBancario(2, 2, "502", QDate(2024, 3, 4));
+    Empenho(1, 1, "501", QDate(2024, 2, 20));
+    Empenho(2, 1, "501", QDate(2024, 3, 2));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0324.txt"), Arquivo({Trailer(205, 1)}));
+
+    auto g25 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g25, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0324.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+}
+
+TEST_F(Dfr2024BTest, AGroupFirstMovingInTheMonthIsReportedFromEitherSide) {
+    // 502 first used by a commitment in March (no bank movement); 501 first moved by the bank in March,
+    // with an amount of zero in February on another entity's account counting as an earlier movement.
+    Empenho(1, 2, "502", QDate(2024, 3, 9));
+    MovimentoBancario(1, 1, "501", QDate(2024, 3, 3));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    QStringList l = Linhas("DFR0324.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2], Trailer(205, 3));
+    l = l.mid(0, 2);
+    for (QString &r : l)
+        r.chop(6);
+    l.sort();
+    EXPECT_EQ(l, QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                              Dfr("502", "CONVENIO DA MERENDA", 0).chopped(6)}));
+
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    MovimentoBancario(9, 1, "501", QDate(2024, 2, 10), 2); // neither debit nor credit
+    auto g2 = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g2, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0324.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Perfil2024B, MonthlyRunWritesTheDecreeFileBetweenTheFleetFilesAndTfr) {
+    QStringList codigos;
+    for (const TArquivoLeiaute &a : TDmArqs_2024::Perfil2024().ArquivosMensal)
+        codigos << a.Codigo;
+    EXPECT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL",
+                                    "EOC", "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB",
+                                    "TRB", "CVC", "ECL", "DMR", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL",
+                                    "PCT", "LNC", "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}));
+}
+
+TEST(Perfil2024B, HandsEveryLineToTheFileAsItIsWritten) {
+    EXPECT_TRUE(TDmArqs_2024::Perfil2024().GravaCadaLinha);
+    EXPECT_FALSE(TDmArqs_2025::Perfil2025().GravaCadaLinha);
+}
+
+} // namespace
