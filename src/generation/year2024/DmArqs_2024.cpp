@@ -8,17 +8,6 @@ TPerfilGeracao TDmArqs_2024::Perfil2024() {
     // Every line reaches the file as it is written, so a run that fails leaves each file as far as
     // it got.
     p.GravaCadaLinha = true;
-    // The monthly run writes the decree file DMR between the fleet files and TFR.
-    QList<TArquivoLeiaute> &mensal = p.ArquivosMensal;
-    auto posicao = [&mensal](const char *codigo) {
-        for (qsizetype i = 0; i < mensal.size(); ++i)
-            if (mensal[i].Codigo == QLatin1String(codigo))
-                return i;
-        return qsizetype(-1);
-    };
-    const qsizetype dmr = posicao("DMR"), tfr = posicao("TFR");
-    if (dmr >= 0 && tfr >= 0)
-        mensal.move(dmr, tfr);
     return p;
 }
 

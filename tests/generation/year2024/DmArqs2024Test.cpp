@@ -19,15 +19,8 @@ TEST(Perfil2024, KeepsThe2025FilesAndRulesUnderItsOwnYear) {
     const TPerfilGeracao p = TDmArqs_2024::Perfil2024();
     const TPerfilGeracao q = TDmArqs_2025::Perfil2025();
     EXPECT_EQ(p.Exercicio, 2024);
-    // the same files and titles; the monthly run only writes DMR earlier (its own test)
-    for (const QString &tipo : kTipos) {
-        QStringList de2024 = Itens(p.Arquivos(tipo)), de2025 = Itens(q.Arquivos(tipo));
-        if (tipo == QStringLiteral("MENSAL")) {
-            de2024.sort();
-            de2025.sort();
-        }
-        EXPECT_EQ(de2024, de2025) << tipo.toStdString();
-    }
+    for (const QString &tipo : kTipos)
+        EXPECT_EQ(Itens(p.Arquivos(tipo)), Itens(q.Arquivos(tipo))) << tipo.toStdString();
     EXPECT_EQ(p.CompactaComErrosSemPedido, q.CompactaComErrosSemPedido);
     EXPECT_EQ(p.AcoesPlanoAnteriores, q.AcoesPlanoAnteriores);
     EXPECT_EQ(p.FolhaRelidaPorArquivo, q.FolhaRelidaPorArquivo);

@@ -275,16 +275,6 @@ TEST_F(Dfr2024BTest, AGroupFirstMovingInTheMonthIsReportedFromEitherSide) {
 
 namespace {
 
-TEST(Perfil2024B, MonthlyRunWritesTheDecreeFileBetweenTheFleetFilesAndTfr) {
-    QStringList codigos;
-    for (const TArquivoLeiaute &a : TDmArqs_2024::Perfil2024().ArquivosMensal)
-        codigos << a.Codigo;
-    EXPECT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL",
-                                    "EOC", "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB",
-                                    "TRB", "CVC", "ECL", "DMR", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL",
-                                    "PCT", "LNC", "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"}));
-}
-
 TEST(Perfil2024B, HandsEveryLineToTheFileAsItIsWritten) {
     EXPECT_TRUE(TDmArqs_2024::Perfil2024().GravaCadaLinha);
     EXPECT_FALSE(TDmArqs_2025::Perfil2025().GravaCadaLinha);
