@@ -269,14 +269,15 @@ void TDmArqsBase::ChamaEscritoresDaLista(const QString &tipo, const QString &mes
         }
         return;
     }
+    const QStringList ordem = m_perfil.OrdemSemLista(tipo);
     int total = 0;
-    for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo))
-        total += escritores.contains(a.Codigo) ? 1 : 0;
+    for (const QString &codigo : ordem)
+        total += escritores.contains(codigo) ? 1 : 0;
     if (Progresso())
         Progresso()->DefinirTotalArquivos(total);
-    for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo)) {
-        auto it = escritores.constFind(a.Codigo);
-        if (it != escritores.constEnd() && !omitidos.contains(a.Codigo))
+    for (const QString &codigo : ordem) {
+        auto it = escritores.constFind(codigo);
+        if (it != escritores.constEnd() && !omitidos.contains(codigo))
             (*it)(mes);
     }
 }

@@ -106,7 +106,24 @@ TPerfilGeracao TPerfilGeracao::Padrao2026() {
         QStringLiteral("DDA - DETALHAMENTO DA DÍVIDA ATIVA"),
         QStringLiteral("BAC - BALANCETE ANUAL CONSOLIDADO"),
     });
+    p.MensalSemListaApos = {{QStringLiteral("DMR"), QStringLiteral("ECL")}};
     return p;
+}
+
+QStringList TPerfilGeracao::OrdemSemLista(const QString &tipo) const {
+    QStringList codigos;
+    for (const TArquivoLeiaute &a : Arquivos(tipo))
+        codigos << a.Codigo;
+    if (tipo != TiposGeracao::Mensal)
+        return codigos;
+    for (const auto &[codigo, apos] : MensalSemListaApos) {
+        const qsizetype de = codigos.indexOf(codigo);
+        if (de < 0 || codigos.indexOf(apos) < 0)
+            continue;
+        codigos.removeAt(de);
+        codigos.insert(codigos.indexOf(apos) + 1, codigo);
+    }
+    return codigos;
 }
 
 QString CodigoDoItem(const QString &item) {

@@ -4,6 +4,7 @@
 #include "generation/core/CampoFixo.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,14 @@ struct TPerfilGeracao {
     // else once per run.
     bool FolhaRelidaPorArquivo = true;
 
+    // The monthly files that a run without file list writes elsewhere than the check list shows them:
+    // each code goes right after the other one (the decree file DMR comes after the fuel stock ECL,
+    // while the screen lists it with the procurement files).
+    QList<QPair<QString, QString>> MensalSemListaApos;
+
     const QList<TArquivoLeiaute> &Arquivos(const QString &tipo) const;
+    // The codes of a type in the order a run without file list writes them.
+    QStringList OrdemSemLista(const QString &tipo) const;
     // The lists of the 2026 layouts (Part of the screen's check lists), shared by the years that keep them.
     static TPerfilGeracao Padrao2026();
 };

@@ -173,14 +173,17 @@ TEST_F(ExecucaoTest, TheFileListPicksWritersInItsOrderAndSkipsUnknownCodes) {
 TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly) {
     auto g = NovoGerador();
     QStringList chamados;
-    for (const char *c : {"LNC", "IDE", "DMR", "PCT"})
+    for (const char *c : {"LNC", "IDE", "DMR", "PCT", "TFR", "ECL"})
         g->RegistraEscritor("MENSAL", c, [&chamados, c](const QString &) { chamados << c; });
     g->Gera_arquivos("MENSAL", "1", Pasta(), "11 - NOVEMBRO", false, false, std::nullopt);
-    EXPECT_EQ(chamados, QStringList({"IDE", "PCT", "LNC", "DMR"}));
-    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(4)"));
+    // Without a list the decree file DMR follows the fuel stock ECL; the check list shows it after LNC.
+    EXPECT_EQ(chamados, QStringList({"IDE", "ECL", "DMR", "TFR", "PCT", "LNC"}));
+    EXPECT_TRUE(progresso.Chamadas.contains("DefinirTotalArquivos(6)"));
     EXPECT_EQ(g->ArquivosDisponiveis("MENSAL"),
-              QStringList({"IDE - IDENTIFICAÇÃO DO MUNICÍPIO", "PCT - ARQUIVO DO PLANO DE CONTAS",
-                           "LNC - ARQUIVO DE LANÇAMENTOS CONTÁBEIS",
+              QStringList({"IDE - IDENTIFICAÇÃO DO MUNICÍPIO",
+                           "ECL - ARQUIVO DE ESTOQUE DE COMBUSTÍVEL/LUBRIFICANTE",
+                           "TFR - TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS",
+                           "PCT - ARQUIVO DO PLANO DE CONTAS", "LNC - ARQUIVO DE LANÇAMENTOS CONTÁBEIS",
                            "DMR - DECRETO MUNICIPAL REGULAMENTADOR DO PREGÃO / REGISTRO DE PREÇOS"}));
     EXPECT_THROW(g->RegistraEscritor("MENSAL", "XYZ", [](const QString &) {}), EZuvError);
 }
