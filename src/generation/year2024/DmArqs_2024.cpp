@@ -1,6 +1,7 @@
 #include "generation/year2024/DmArqs_2024.h"
 
 #include "generation/year2024/Escritores2024.h"
+#include "generation/year2026/MensalComum.h"
 
 TPerfilGeracao TDmArqs_2024::Perfil2024() {
     TPerfilGeracao p = Perfil2025();
@@ -9,6 +10,10 @@ TPerfilGeracao TDmArqs_2024::Perfil2024() {
     // it got.
     p.GravaCadaLinha = true;
     return p;
+}
+
+QString TDmArqs_2024::TextoFundamentoLegal(const QString &Codigo) {
+    return ::TextoFundamentoLegal(Codigo, false);
 }
 
 TDmArqs_2024::TDmArqs_2024(const TContextoGeracao &contexto, QObject *owner)

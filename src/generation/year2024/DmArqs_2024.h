@@ -10,4 +10,6 @@ public:
 
     // The 2025 file lists and run rules with the exercise 2024.
     static TPerfilGeracao Perfil2024();
+    // Legal text of a direct-procurement legal-basis code of 2024: the older law's codes only.
+    static QString TextoFundamentoLegal(const QString &Codigo);
 };

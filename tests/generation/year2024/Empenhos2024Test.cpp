@@ -26,6 +26,10 @@ TEST(TextoFundamentoLegal2024, KnowsOnlyTheExactCodesOfTheOlderLaw) {
             EXPECT_EQ(t, QString()) << c.codigo;
         }
     }
+    // the 2024 generator answers with its own table
+    EXPECT_EQ(TDmArqs_2024::TextoFundamentoLegal("305"), QString());
+    EXPECT_EQ(TDmArqs_2024::TextoFundamentoLegal("03"), TextoFundamentoLegal("03", false));
+    EXPECT_FALSE(TDmArqs_2025::TextoFundamentoLegal("305").isEmpty());
     EXPECT_EQ(TextoFundamentoLegal("03", false),
               QStringLiteral("III - nos casos de guerra ou grave perturbação da ordem"));
     EXPECT_EQ(
