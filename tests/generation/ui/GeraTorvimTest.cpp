@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/IniFile.h"
@@ -260,31 +261,43 @@ TEST_F(GeraTorvimTest, AnExerciseWithoutGeneratorIsRefusedAndTheScreenRecovers) 
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(GeraTorvimTest, AClientRecordOf2025RunsThe2025GeneratorOverEveryFileOfItsLists) {
-    Exec("UPDATE CADCLI SET MEXER = '2025'");
-    TConfigGeraTorvim c = Config();
-    c.CriaGerador = nullptr; // the real factory
-    auto *f = new TFrmGeraTorvim(c);
-    tela = f;
-    f->show();
-    f->ComboTipo->setCurrentIndex(1); // BALANCETE MENSAL
-    f->ComboTipoChange();
-    ASSERT_EQ(f->CheckTXT->count(), 40);
-    EXPECT_EQ(f->CheckTXT->item(8)->text(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
-    f->ComboTipo->setCurrentIndex(0); // PPA - LDO - LOA
-    f->ComboTipoChange();
-    ASSERT_EQ(f->CheckTXT->count(), 11);
-    for (int i = 1; i < f->CheckTXT->count(); ++i) // only the identification file stays ticked
-        f->CheckTXT->item(i)->setCheckState(Qt::Unchecked);
-    f->comboEntidade->setCurrentIndex(1); // 0001-PREFEITURA MUNICIPAL
-    f->EdCaminho->setText(Pasta());
-    f->CKZIP->setChecked(false);
-    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
-    EXPECT_NE(dynamic_cast<TDmArqs_2025 *>(f->Gerador()), nullptr);
-    // The identification file and the three placeholders, named with the exercise's two digits.
-    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
-              QStringList({"IDE.TXT", "LDO5208725.doc", "LOA5208725.doc", "PPA5208725.doc"}));
-    EXPECT_TRUE(f->BtnOk->isEnabled());
+TEST_F(GeraTorvimTest, AClientRecordOf2025Or2024RunsItsYearsGeneratorOverEveryFileOfItsLists) {
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
+        QDir(Pasta()).removeRecursively();
+        QDir().mkpath(Pasta());
+        TConfigGeraTorvim c = Config();
+        c.CriaGerador = nullptr; // the real factory
+        auto *f = new TFrmGeraTorvim(c);
+        tela = f;
+        f->show();
+        f->ComboTipo->setCurrentIndex(1); // BALANCETE MENSAL
+        f->ComboTipoChange();
+        ASSERT_EQ(f->CheckTXT->count(), 40);
+        EXPECT_EQ(f->CheckTXT->item(8)->text(), "EMP - ARQUIVO DOS EMPENHOS DO MÊS");
+        EXPECT_EQ(CodigoDoItem(f->CheckTXT->item(31)->text()), "DMR"); // listed after LNC
+        f->ComboTipo->setCurrentIndex(0); // PPA - LDO - LOA
+        f->ComboTipoChange();
+        ASSERT_EQ(f->CheckTXT->count(), 11);
+        for (int i = 1; i < f->CheckTXT->count(); ++i) // only the identification file stays ticked
+            f->CheckTXT->item(i)->setCheckState(Qt::Unchecked);
+        f->comboEntidade->setCurrentIndex(1); // 0001-PREFEITURA MUNICIPAL
+        f->EdCaminho->setText(Pasta());
+        f->CKZIP->setChecked(false);
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        auto *g = dynamic_cast<TDmArqsBase *>(f->Gerador());
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Perfil().Exercicio, ano);
+        EXPECT_EQ(dynamic_cast<TDmArqs_2024 *>(f->Gerador()) != nullptr, ano == 2024);
+        // The identification file and the three placeholders, named with the exercise's two digits.
+        const QString aa = QString::number(ano % 100);
+        EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
+                  QStringList({"IDE.TXT", "LDO52087" + aa + ".doc", "LOA52087" + aa + ".doc",
+                               "PPA52087" + aa + ".doc"}));
+        EXPECT_TRUE(f->BtnOk->isEnabled());
+        delete f;
+    }
 }
 
 // Fills the screen for a monthly run of March into the output folder.
@@ -441,7 +454,7 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     EXPECT_EQ(Conteudo(Pasta()), anterior);
 }
 
-TEST(DmGeracaoFactory, GivesThe2026And2025GeneratorsAndRefusesOtherYearsClearly) {
+TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) {
     QObject dono;
     TContextoGeracao ctx;
     auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, &dono, ctx);
@@ -454,15 +467,20 @@ TEST(DmGeracaoFactory, GivesThe2026And2025GeneratorsAndRefusesOtherYearsClearly)
     auto g25 = TDmGeracaoFactory::GetInstanciaDmGeracao(2025, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2025 *>(g25.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2025 *>(g25.get())->Perfil().Exercicio, 2025);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2024 *>(g25.get()), nullptr);
+    auto g24 = TDmGeracaoFactory::GetInstanciaDmGeracao(2024, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2024 *>(g24.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2024 *>(g24.get())->Perfil().Exercicio, 2024);
     EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2025));
-    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2024));
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2024));
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2023));
     try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2024, nullptr, ctx);
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2023, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(
             e.Message(),
-            "O gerador de arquivos do exercício 2024 ainda não está disponível nesta versão do sistema.");
+            "O gerador de arquivos do exercício 2023 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
