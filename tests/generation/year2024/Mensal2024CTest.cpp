@@ -17,42 +17,11 @@ protected:
              "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
     }
     void Conta(int pk, const QString &conta, const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESCON"),
-               {{"DB", 1},
-                {"PK_DESCON", pk},
-                {"CONTA", conta},
-                {"EMPRESA", 1},
-                {"CODLOCC", "01002"},
-                {"FK_TABUNIDADE", 2},
-                {"BANCO", "001"},
-                {"AGENCIA_XML", "0012"},
-                {"CONTA_XML", "12345"},
-                {"DV_CONTA_XML", "1"},
-                {"DTLAN", QDate(2024, 1, 1)}},
-               extra);
+        ContaBancaria(pk, conta, 2024, extra);
     }
-    // A repaired detail: court body 1, unit 2, bank 1, agency 0012, account `numero`, digit 1, type 01,
-    // source 1.869.000.
     void Detalhe(int pk, int descon, const QString &conta, int contad, const QString &numero,
                  const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESCON_DETALHE"),
-               {{"DB", 1},
-                {"PK_DESCON_DETALHE", pk},
-                {"FK_DESCON", descon},
-                {"CONTA", conta},
-                {"CONTAD", contad},
-                {"BALCO_TCE", "111120100"},
-                {"TIPOCONTA_TCE", "01"},
-                {"BANCO_TCE", "1"},
-                {"AGENCIA_TCE", "0012"},
-                {"CONTA_TCE", numero},
-                {"DVCONTA_TCE", "1"},
-                {"ORGAO_TCE", "1"},
-                {"UNIDADE_TCE", "2"},
-                {"FONGRUPO", "1"},
-                {"FONCODIGO", "869"},
-                {"VINGRUPO", "000"}},
-               extra);
+        DetalheContaBancaria(pk, descon, conta, contad, numero, extra);
     }
     void Movimento(int reg, int detalhe, const QDate &data, const QString &credi, const QString &debit,
                    const QVariantMap &extra = {}) {

@@ -40,18 +40,7 @@ protected:
                {}, {{"VADEM", valor}});
     }
     void Cancelamento(int pkemp, int pkempa, const QDate &data, const QString &valor) {
-        Insere(QStringLiteral("DESPES"),
-               {{"DB", 1},
-                {"PK_DESPES", pkemp},
-                {"PKEMP", pkemp},
-                {"PKEMPA", pkempa},
-                {"FICHA", 30},
-                {"NEMPG", pkemp},
-                {"DATAE", data},
-                {"TPEM", "OR"},
-                {"CODIF", 1},
-                {"CODLO_ANT", "01001"}},
-               {}, {{"VADEM", valor}});
+        CancelamentoResto(pkemp, pkempa, data, valor);
     }
     // Commitments 77, 88 and 99 with their balances 400, 300 and 200.
     void TresRestos() {

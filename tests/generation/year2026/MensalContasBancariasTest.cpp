@@ -16,42 +16,11 @@ protected:
              "2, 2)");
     }
     void Conta(int pk, const QString &conta, const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESCON"),
-               {{"DB", 1},
-                {"PK_DESCON", pk},
-                {"CONTA", conta},
-                {"EMPRESA", 1},
-                {"CODLOCC", "01002"},
-                {"FK_TABUNIDADE", 2},
-                {"BANCO", "001"},
-                {"AGENCIA_XML", "0012"},
-                {"CONTA_XML", "12345"},
-                {"DV_CONTA_XML", "1"},
-                {"DTLAN", QDate(2026, 1, 1)}},
-               extra);
+        ContaBancaria(pk, conta, 2026, extra);
     }
-    // A detail already repaired: court account 1/2, bank 1, agency 0012, account `numero`, digit 1,
-    // type 01, source 1.869.000.
     void Detalhe(int pk, int descon, const QString &conta, int contad, const QString &numero,
                  const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESCON_DETALHE"),
-               {{"DB", 1},
-                {"PK_DESCON_DETALHE", pk},
-                {"FK_DESCON", descon},
-                {"CONTA", conta},
-                {"CONTAD", contad},
-                {"BALCO_TCE", "111120100"},
-                {"TIPOCONTA_TCE", "01"},
-                {"BANCO_TCE", "1"},
-                {"AGENCIA_TCE", "0012"},
-                {"CONTA_TCE", numero},
-                {"DVCONTA_TCE", "1"},
-                {"ORGAO_TCE", "1"},
-                {"UNIDADE_TCE", "2"},
-                {"FONGRUPO", "1"},
-                {"FONCODIGO", "869"},
-                {"VINGRUPO", "000"}},
-               extra);
+        DetalheContaBancaria(pk, descon, conta, contad, numero, extra);
     }
     // The court columns of a detail: type|bank|agency|account|digit|body|unit|closing date.
     QString Colunas(int pk) {

@@ -43,6 +43,60 @@ protected:
                       {"DATA_FIM", QDate::fromString(fim, Qt::ISODate)}};
         Insere(QStringLiteral("RESPONSAVEIS"), r, extra);
     }
+    // A bank account of the city hall in unit 01002 (unit key 2), registered on 1 January of `ano`.
+    void ContaBancaria(int pk, const QString &conta, int ano, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON"),
+               {{"DB", 1},
+                {"PK_DESCON", pk},
+                {"CONTA", conta},
+                {"EMPRESA", 1},
+                {"CODLOCC", "01002"},
+                {"FK_TABUNIDADE", 2},
+                {"BANCO", "001"},
+                {"AGENCIA_XML", "0012"},
+                {"CONTA_XML", "12345"},
+                {"DV_CONTA_XML", "1"},
+                {"DTLAN", QDate(ano, 1, 1)}},
+               extra);
+    }
+    // A detail already repaired: court account 1/2, bank 1, agency 0012, account `numero`, digit 1,
+    // type 01, source 1.869.000.
+    void DetalheContaBancaria(int pk, int descon, const QString &conta, int contad, const QString &numero,
+                              const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON_DETALHE"),
+               {{"DB", 1},
+                {"PK_DESCON_DETALHE", pk},
+                {"FK_DESCON", descon},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"BALCO_TCE", "111120100"},
+                {"TIPOCONTA_TCE", "01"},
+                {"BANCO_TCE", "1"},
+                {"AGENCIA_TCE", "0012"},
+                {"CONTA_TCE", numero},
+                {"DVCONTA_TCE", "1"},
+                {"ORGAO_TCE", "1"},
+                {"UNIDADE_TCE", "2"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "869"},
+                {"VINGRUPO", "000"}},
+               extra);
+    }
+    // The cancellation `pkemp` of the carried-over commitment `pkempa` (budget sheet 30, supplier 1).
+    void CancelamentoResto(int pkemp, int pkempa, const QDate &data, const QString &valor) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"PKEMPA", pkempa},
+                {"FICHA", 30},
+                {"NEMPG", pkemp},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"}},
+               {}, {{"VADEM", valor}});
+    }
     // One row of `valores` overridden by `extra`; `literais` are pasted as they are (a money literal).
     void Insere(const QString &tabela, QVariantMap valores, const QVariantMap &extra = {},
                 const QVariantMap &literais = {}) {

@@ -32,18 +32,7 @@ protected:
         Insere(QStringLiteral("DESPES"), r, extra, {{"VADEM", valor}});
     }
     void Cancelamento(int pkemp, int pkempa, const QDate &data, const QString &valor) {
-        Insere(QStringLiteral("DESPES"),
-               {{"DB", 1},
-                {"PK_DESPES", pkemp},
-                {"PKEMP", pkemp},
-                {"PKEMPA", pkempa},
-                {"FICHA", 30},
-                {"NEMPG", pkemp},
-                {"DATAE", data},
-                {"TPEM", "OR"},
-                {"CODIF", 1},
-                {"CODLO_ANT", "01001"}},
-               {}, {{"VADEM", valor}});
+        CancelamentoResto(pkemp, pkempa, data, valor);
     }
     void Pagamento(int pk, int pkemp, const QDate &data, const QString &valor) {
         Insere(QStringLiteral("RATEIO_PAGAMENTO"),
