@@ -181,10 +181,16 @@ QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes) 
 const QString kParcela = QStringLiteral(
     "JOIN DESSUB PARC ON PARC.PKEMP = RATPAG.PKEMP AND PARC.NUMSUB = RATPAG.NUMSUB AND PARC.DB = RATPAG.DB ");
 
-// Unit of each kind in the detail queries, and its join.
-std::pair<QString, QString> UnidadeDetalhe(TRamo r) {
+// Unit of each kind in the order and detail queries, and its join; with `anteriorDoResto` a
+// carried-over commitment's unit renamed since its exercise is found by its former code.
+std::pair<QString, QString> UnidadeDetalhe(TRamo r, bool anteriorDoResto = false) {
     switch (r) {
     case TRamo::Resto:
+        if (anteriorDoResto)
+            return {Unidade("COALESCE(UNO.CODAUDESP, TU.CODAUDESP)"),
+                    "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "
+                    "LEFT JOIN TABUNIDADE_ANT ANT ON ANT.CODLO_ATUAL = EMP.CODLO_ANT AND ANT.DB = EMP.DB "
+                    "LEFT JOIN TABUNIDADE TU ON TU.CODLO = ANT.CODLO_ANT "};
         return {Unidade("UNO.CODAUDESP"), "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "};
     case TRamo::Extra:
         return {
@@ -207,18 +213,11 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
         QString unidade, juncao;
-        if (r == TRamo::Resto && opcoes.UnidadeAnteriorDoResto) {
-            // a unit renamed since the commitment's exercise is found by its former code
-            unidade = Unidade("COALESCE(UNO.CODAUDESP, TU.CODAUDESP)");
-            juncao =
-                QStringLiteral("LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "
-                               "LEFT JOIN TABUNIDADE_ANT ANT ON ANT.CODLO_ATUAL = EMP.CODLO_ANT AND ANT.DB = "
-                               "EMP.DB LEFT JOIN TABUNIDADE TU ON TU.CODLO = ANT.CODLO_ANT ");
-        } else if (r == TRamo::Extra) {
+        if (r == TRamo::Extra) {
             unidade = Unidade("COALESCE(UNO.CODAUDESP, 0)");
             juncao = UnidadeDetalhe(r).second;
         } else {
-            std::tie(unidade, juncao) = UnidadeDetalhe(r);
+            std::tie(unidade, juncao) = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
         }
         const bool extra = r == TRamo::Extra;
         TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
@@ -251,24 +250,24 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
 }
 
 // The detail queries of OPS share the order, entity, classification, commitment and order number.
-TColunas ChaveDetalhe(TRamo r) {
+TColunas ChaveDetalhe(TRamo r, bool anteriorDoResto) {
     TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
-    c << Dotacao(r, UnidadeDetalhe(r).first);
+    c << Dotacao(r, UnidadeDetalhe(r, anteriorDoResto).first);
     c << TColunas{{NroEmpenho(r), "NROEMPENHO"}, {"RATPAG.ORDPGSEQ", "NROP"}};
     return c;
 }
 
-QString SqlLiquidacoes(const QString &ents) {
+QString SqlLiquidacoes(const QString &ents, bool anteriorDoResto) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
-        TColunas c = ChaveDetalhe(r);
+        TColunas c = ChaveDetalhe(r, anteriorDoResto);
         c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
                       {"LIQ.DATAE", "DTLIQUIDACAO"},
                       {r == TRamo::Resto ? "COALESCE(NULLIF(LIQ.VAORIGINAL, 0), LIQ.VADEM)" : "LIQ.VADEM",
                        "VLLIQUIDACAO"}};
         ramos << TRamoSql{c, "RATPAG.VALOR", "VLVINCULOADOOP",
                           DePagamentos(r, ents,
-                                       UnidadeDetalhe(r).second + kParcela +
+                                       UnidadeDetalhe(r, anteriorDoResto).second + kParcela +
                                            "JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
                                            "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")};
     }
@@ -276,10 +275,10 @@ QString SqlLiquidacoes(const QString &ents) {
 }
 
 // Bank documents (Q3) and, with `fontes`, the sources of each (Q4).
-QString SqlDocumentos(const QString &ents, bool fontes) {
+QString SqlDocumentos(const QString &ents, bool fontes, bool anteriorDoResto) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
-        TColunas c = ChaveDetalhe(r);
+        TColunas c = ChaveDetalhe(r, anteriorDoResto);
         c << Conta();
         c << TColunas{{"RATPAG.CHEQORDR", "NRDOCUMENTO"},
                       {TipoDocumento("PAG"), "TIPODOCUMENTO"},
@@ -289,7 +288,7 @@ QString SqlDocumentos(const QString &ents, bool fontes) {
         c << TColuna{"CHQ.VALOR", "VLDOCUMENTO"};
         const bool desconto = r == TRamo::Desconto;
         QString juncao =
-            UnidadeDetalhe(r).second +
+            UnidadeDetalhe(r, anteriorDoResto).second +
             QStringLiteral("JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB "
                            "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
                            "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
@@ -775,9 +774,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         TConsultas c(g, 5);
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
         AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
-        AbreConsultaFS(liqs, SqlLiquidacoes(ents), p);
-        AbreConsultaFS(docs, SqlDocumentos(ents, false), p);
-        AbreConsultaFS(fontes, SqlDocumentos(ents, true), p);
+        AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes.UnidadeAnteriorDoResto), p);
         AbreConsultaFS(rets, SqlRetencoes(ents), p);
         // the person responsible for payments whose mandate reaches into the month
         const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);

@@ -109,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsItsDocuments) {
+TEST_F(Pagamentos2024Test, ACarriedOverOrderOfARenamedUnitKeepsItsDocumentsUnderTheUnitOfItsYear) {
     // unit 09009 is gone; the renaming table would give it the unit 01001 of court code 1
     Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
     Empenho(123, {{"FICHA", 30},
@@ -138,12 +138,16 @@ TEST_F(Pagamentos2024Test, ACarriedOverOrderOfAnUnknownOldUnitHasNoUnitAndKeepsI
         codigos << e.section(u'|', 0, 0);
     EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
 
-    // 2025 finds the unit through the renaming table, and its unit-less details no longer match it.
+    // 2025 finds the unit through the renaming table, for the order and for its documents alike.
     auto g2025 = Novo2025();
     ASSERT_TRUE(GeraMensal(*g2025, {"OPS"}));
     const QStringList l2025 = Linhas("OPS0325.txt");
-    ASSERT_EQ(Tipos(l2025), QStringList({"10", "99"}));
-    EXPECT_EQ(l2025[0].mid(8, 2), "01");
+    ASSERT_EQ(Tipos(l2025), QStringList({"10", "12", "13", "99"}));
+    const QString ini2025 =
+        Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046"});
+    EXPECT_EQ(l2025[0].left(2 + ini2025.size() + 1), Reg({"10", ini2025, "3"}));
+    EXPECT_EQ(l2025[1].left(2 + ini2025.size()), Reg({"12", ini2025}));
+    EXPECT_EQ(l2025[2].left(2 + ini2025.size()), Reg({"13", ini2025}));
 }
 
 // Order 901 paid instalment 1 of commitment 123 by two documents on one account; 300.00 of it is annulled
