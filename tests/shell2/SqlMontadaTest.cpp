@@ -172,7 +172,7 @@ const struct {
     const char *arquivo, *operando;
 } kConstantes[] = {
     // the liquidation type of a branch of the fixed table Ramos()
-    {"src/generation/year2026/MensalLiquidacoes.cpp", "r.tipo"},
+    {"src/generation/writers/MensalLiquidacoes.cpp", "r.tipo"},
     // the code suffixes of the chart structure, two literals each
     {"src/registers/annex/RelCronograma.cpp", "sufixoTitulo"},
     {"src/registers/annex/RelCronograma.cpp", "sufixoCategoria"},

@@ -1,7 +1,7 @@
 #include "generation/year2024/DmArqs_2024.h"
 
 #include "generation/year2024/Escritores2024.h"
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 TPerfilGeracao TDmArqs_2024::Perfil2024() {
     TPerfilGeracao p = Perfil2025();

@@ -7,7 +7,7 @@
 // type and ties an annulled document to every paid line of its instalment on the same account.
 #include "generation/year2024/Escritores2024.h"
 #include "generation/year2024/DmArqs_2024.h"
-#include "generation/year2026/BalancoComum.h"
+#include "generation/writers/BalancoComum.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "generation/year2024/Escritores2024.h"
 
 #include "generation/year2025/Escritores2025.h"
-#include "generation/year2026/LoaComum.h"
-#include "generation/year2026/MensalComum.h"
-#include "generation/year2026/MensalContabil.h"
+#include "generation/writers/LoaComum.h"
+#include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The options of the 2024 monthly bank, fleet and accounting-entry writers (where they differ from
 // 2025's).
-#include "generation/year2026/MensalComum.h"
-#include "generation/year2026/MensalContabil.h"
+#include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 
 // CTB: every register account whatever its opening date; the empty movements beside the balance carried
 // over kept among the sources; every account without source rows reported.

@@ -3,7 +3,7 @@
 // unit, and AFD counts only the bank movements that carry a launch date.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
-#include "generation/year2026/BalancoComum.h"
+#include "generation/writers/BalancoComum.h"
 
 void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
     TDmArqs_2025 *p = &g;

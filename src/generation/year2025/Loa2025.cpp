@@ -1,8 +1,8 @@
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 
-#include "generation/year2026/LoaComum.h"
-#include "generation/year2026/MensalContabil.h"
+#include "generation/writers/LoaComum.h"
+#include "generation/writers/MensalContabil.h"
 
 // The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules.
 TOpcoesLoa OpcoesLoa2025() {

@@ -2,7 +2,7 @@
 // plan actions of the older plan tables.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     TDmArqs_2025 *p = &g;

@@ -3,7 +3,7 @@
 // DCL, PAR, AAL, LNC) are the 2026 writers as they stand.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 namespace {
 

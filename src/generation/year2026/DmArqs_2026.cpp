@@ -1,9 +1,5 @@
 #include "generation/year2026/DmArqs_2026.h"
 
-#include "foundation/core/DM.h"
-#include "foundation/utils/Rotinas.h"
-#include "generation/year2026/Escritores2026.h"
-
 TPerfilGeracao TDmArqs_2026::Perfil2026() {
     TPerfilGeracao p = TPerfilGeracao::Padrao2026();
     p.Exercicio = 2026;
@@ -20,12 +16,4 @@ TDmArqs_2026::TDmArqs_2026(const TContextoGeracao &contexto, QObject *owner)
 }
 
 TDmArqs_2026::TDmArqs_2026(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqsBase(perfil, contexto, owner),
-      Verificacoes([]() -> std::shared_ptr<IVerificacoesCadastro> {
-          return TDM::Instance() ? DM().clVerificacoesCadastro() : nullptr;
-      }),
-      VersaoPrograma([] { return VersaoExecutavel(); }) {
-    RegistraEscritores2026Loa(*this);
-    RegistraEscritores2026Mensal(*this);
-    RegistraEscritores2026Balanco(*this);
-}
+    : TDmArqsEscritores(perfil, contexto, owner) {}

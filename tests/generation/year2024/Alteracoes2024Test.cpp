@@ -3,7 +3,7 @@
 #include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, and a
 // balance run writes every file under the year's names and widths.
 #include "generation/year2024/Comparacao2024.h"
-#include "generation/year2026/BalancoFixture.h"
+#include "generation/writers/BalancoFixture.h"
 
 #include <QDir>
 

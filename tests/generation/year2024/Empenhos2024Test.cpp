@@ -1,7 +1,7 @@
 // The 2024 commitment files EMP and ANL: an advance takes its modality from its procurement texts and is
 // linked to its contracts, and the legal-basis texts are those of the older procurement law only.
 #include "generation/year2024/Fixture2024.h"
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 namespace {
 

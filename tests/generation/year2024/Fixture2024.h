@@ -2,7 +2,7 @@
 // Shared pieces of the 2024 file tests: the monthly fixture's database with the client record of the
 // exercise 2024, and the 2024 generator with its clock at 15 March 2024.
 #include "generation/year2024/DmArqs_2024.h"
-#include "generation/year2026/MensalFixture.h"
+#include "generation/writers/MensalFixture.h"
 
 class Teste2024Base : public MensalTestBase {
 protected:

@@ -5,7 +5,7 @@
 // through the 2025 generator.
 #include "generation/year2024/Fixture2024.h"
 #include "generation/year2025/DmArqs_2025.h"
-#include "generation/year2026/DfrFixture.h"
+#include "generation/writers/DfrFixture.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 // Shared pieces of the 2025 balance file tests: the balance fixture's database with the client record of
 // the exercise 2025, and the 2025 generator with its clock at 10 February 2026.
 #include "generation/year2025/DmArqs_2025.h"
-#include "generation/year2026/BalancoFixture.h"
+#include "generation/writers/BalancoFixture.h"
 
 class Balanco2025TestBase : public BalancoTestBase {
 protected:

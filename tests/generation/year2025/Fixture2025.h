@@ -2,7 +2,7 @@
 // Shared pieces of the 2025 file tests: the monthly fixture's database with the client record of the
 // exercise 2025, and the 2025 generator with its clock at 15 March 2025.
 #include "generation/year2025/DmArqs_2025.h"
-#include "generation/year2026/MensalFixture.h"
+#include "generation/writers/MensalFixture.h"
 
 class Teste2025Base : public MensalTestBase {
 protected:

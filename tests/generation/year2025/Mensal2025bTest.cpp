@@ -3,7 +3,7 @@
 // its own pattern; every other file of the stretch is the 2026 writer under the 2025 file names.
 #include "generation/year2025/Fixture2025.h"
 
-#include "generation/year2026/MensalComum.h"
+#include "generation/writers/MensalComum.h"
 
 namespace {
 

@@ -1,0 +1,79 @@
+#include "generation/writers/BalancoComum.h"
+
+#include "generation/writers/DmArqsEscritores.h"
+#include "generation/writers/Escritores2026.h"
+#include "platform/ValueText.h"
+
+#include <QDate>
+#include <QDir>
+
+QString NomeArquivoBalanco(const TDmArqsBase &g, const QString &codigo) {
+    return codigo + g.Exerc + QStringLiteral(".txt");
+}
+
+QString ParametrosBalanco(const TDmArqsBase &g, QVariantMap &params) {
+    params.insert(QStringLiteral("ANO"), g.Exerc.toInt());
+    params.insert(QStringLiteral("INI"), QDate(g.Exerc.toInt(), 1, 1));
+    return g.ListaEntidadesSql(params, QStringLiteral("ENT"));
+}
+
+QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo) {
+    return CodigoFonte(grupo, codigo, vinculo, TFormaCodigoFonte::Inteiro);
+}
+
+QString FonteBalancoDaLinha(TClientDataSet *d) {
+    return FonteBalanco(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
+                        d->FieldByName("VINGRUPO").Value());
+}
+
+void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function<void()> &corpo) {
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        try {
+            corpo();
+        } catch (const EAbort &) {
+            throw;
+        } catch (const std::exception &e) {
+            const QString motivo = QString::fromStdString(e.what());
+            g.GravaLog(QStringLiteral("ARQ.") + g.CodigoArquivoAtual(),
+                       QStringLiteral("Arquivo não concluído por erro na geração"), QStringLiteral("E"), nome,
+                       QStringLiteral("O arquivo \"%1\" não foi concluído e não foi gravado; a geração foi "
+                                      "interrompida e o arquivo compactado não foi gerado.\r\nErro: %2")
+                           .arg(QDir::toNativeSeparators(g.PathTXT + nome), motivo),
+                       QStringLiteral("Corrija a causa do erro e gere os arquivos novamente. Se o erro "
+                                      "persistir, contate o suporte."),
+                       g.Seq);
+            if (IProgressoGeracao *p = g.Contexto().Progresso)
+                p->ConcluirArquivo(QString(), DateToStr(g.Hoje()), QString(),
+                                   QString::number(g.QtdErros) + QStringLiteral(" ERROS!"),
+                                   icDadosIncorretos);
+            throw;
+        }
+    });
+}
+
+void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
+    TDmArqsEscritores *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    const std::pair<const char *, void (*)(TDmArqsBase &)> escritores[] = {
+        {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"REC", GeraBalancoREC},
+        {"DES", GeraBalancoDES}, {"AFD", GeraBalancoAFD},     {"AFR", GeraBalancoAFR},
+        {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP},     {"APC", GeraBalancoAPC},
+        {"PFR", GeraBalancoPFR}, {"PFD", GeraBalancoPFD},     {"PPD", GeraBalancoPPD},
+        {"REP", GeraBalancoREP}, {"COM", GeraBalancoCOM},     {"BLP", GeraBalancoBLP},
+        {"DDA", GeraBalancoDDA}, {"BAC", GeraBalancoBAC}};
+    for (const auto &[codigo, fn] : escritores) {
+        auto escritor = fn;
+        g.RegistraEscritor(balanco, QLatin1String(codigo), [p, escritor](const QString &) { escritor(*p); });
+    }
+    g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {
+        GeraBalancoISI(*p, p->VersaoPrograma ? p->VersaoPrograma() : QString());
+    });
+}
+
+QString SqlFonte(const QString &grupo, const QString &codigo) {
+    const QString c = QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER)").arg(codigo);
+    return QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER) AS FONGRUPO, "
+                          "CASE WHEN %2 = 869 THEN 0 ELSE %2 END AS FONCODIGO")
+        .arg(grupo, c);
+}

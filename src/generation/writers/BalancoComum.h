@@ -1,0 +1,85 @@
+#pragma once
+// What the 2026 balance writers share beyond the planning and monthly pieces: their entry points, the
+// file name, the exercise and entity list as bound parameters, the source-of-funds text and the way a
+// balance file that fails is reported.
+#include "generation/writers/MensalComum.h"
+
+// ---- balance writers (no month; the run's entity list, one entity or the consolidated list)
+void GeraBalancoIDE(TDmArqsBase &g);
+void GeraBalancoORGAO(TDmArqsBase &g);
+// `versao`: the program's version ("9.1.2.345"), whose digits the record carries.
+void GeraBalancoISI(TDmArqsBase &g, const QString &versao);
+void GeraBalancoREC(TDmArqsBase &g);
+void GeraBalancoDES(TDmArqsBase &g);
+void GeraBalancoAFD(TDmArqsBase &g);
+void GeraBalancoAFR(TDmArqsBase &g);
+void GeraBalancoAPB(TDmArqsBase &g);
+void GeraBalancoROP(TDmArqsBase &g);
+void GeraBalancoAPC(TDmArqsBase &g);
+void GeraBalancoPFR(TDmArqsBase &g);
+void GeraBalancoPFD(TDmArqsBase &g);
+void GeraBalancoPPD(TDmArqsBase &g);
+void GeraBalancoREP(TDmArqsBase &g);
+void GeraBalancoCOM(TDmArqsBase &g);
+void GeraBalancoBLP(TDmArqsBase &g);
+void GeraBalancoDDA(TDmArqsBase &g);
+void GeraBalancoBAC(TDmArqsBase &g);
+
+// ---- variants of the balance writers for the exercises whose rules differ (the overloads above keep
+// the 2026 rules)
+// ORGAO with the plan's actions of an entity's units in use read from `acoes`.
+void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes);
+// How AFD picks the movements of a bank account.
+struct TOpcoesBalancoAFD {
+    // Only movements with a launch date count (the month of DTLAN at most 12): an undated movement
+    // then enters no value, not even the closing balance.
+    bool SoMovimentosDatados = false;
+};
+void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
+
+// Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
+// guidance on which accounts fall into which group (19 lines, CR LF).
+QString TextoTipoLancamentoBLP(const QString &tipo);
+QString TextoTipoContaBLP(const QString &tipo, const QString &conta);
+QString TextoRegrasTipoContaBLP();
+
+// Loads the stored APC register document of the run's exercise ("APC" + year + ".XML") into `cds`;
+// false when there is none. A file of that name in the output folder is imported first, when the user
+// confirms it.
+bool CarregaDocumentoAPC(TDmArqsBase &g, TClientDataSet &cds);
+
+// Name of an annual file: code + the four-digit exercise + ".txt" ("REC2026.txt").
+QString NomeArquivoBalanco(const TDmArqsBase &g, const QString &codigo);
+
+// Bound parameters of a balance query: the entity list (returned, for an IN (...)), ANO (the exercise)
+// and INI (its first day).
+QString ParametrosBalanco(const TDmArqsBase &g, QVariantMap &params);
+
+// Source of funds of every balance record: the group as an integer, the code zero-filled to two
+// digits ("00" for 869), then the binding group when given (the six-digit fields). Group 1 with code 5
+// is "105" in every file and record.
+QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo = QVariant());
+// The same, from a row's FONGRUPO, FONCODIGO and VINGRUPO.
+QString FonteBalancoDaLinha(TClientDataSet *d);
+
+// Opens the file and runs its body. A failure after the file was opened (a database error, a value that
+// cannot be written) leaves the file without trailer (the core drops the unfinished copy), shows the
+// file with the error icon and adds an error row naming it before it ends the run; a file that cannot
+// be created is reported by the core itself.
+void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function<void()> &corpo);
+
+// Amount of the current row's column as a Currency (0 for NULL).
+inline Currency Valor(TClientDataSet *ds, const char *nome) {
+    return ds->FieldByName(QLatin1String(nome)).AsCurrency();
+}
+
+// SQL columns FONGRUPO and FONCODIGO of a source held in the expressions `grupo` and `codigo`: both as
+// integers and the code 869 as 0, so that every spelling of one source ("5", "05", "869", "00") falls
+// into one group and one record.
+QString SqlFonte(const QString &grupo, const QString &codigo);
+// How APB finds its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit (PT_CADPATS) or
+// whose sub-unit's patrimonial unit (PT_CADPATD) has no row.
+struct TOpcoesBalancoAPB {
+    bool SoComUnidadePatrimonial = false;
+};
+void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);

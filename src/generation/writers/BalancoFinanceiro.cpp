@@ -1,0 +1,161 @@
+// Balance files AFD and AFR: the court bank accounts with their year's movement, and the realizable
+// financial accounts of the court journal, each by source of funds and detail.
+#include "generation/writers/BalancoComum.h"
+
+namespace {
+
+// ---- AFD
+
+// One row per detail row (court account and source) of the chosen entities' bank accounts not closed
+// before the exercise, with its values; the files group them by court account (units summed). Only
+// the chosen entities' detail rows count, also where another entity shares the court account.
+QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalancoAFD &opcoes) {
+    const QString movimentos =
+        QStringLiteral("FROM ORDCAI O WHERE O.FK_DESCON_DETALHE = T.PK_DESCON_DETALHE AND O.DB = T.DB "
+                       "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
+                       "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0") +
+        (opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString());
+    auto soma = [&](const QString &expr, const QString &cond) {
+        return QStringLiteral("COALESCE((SELECT SUM(%1) %2%3), 0)").arg(expr, movimentos, cond);
+    };
+    const QString doAno = QStringLiteral(" AND O.DTLAN > :INI");
+    const QString entradas =
+        soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) > 0 THEN O.CREDI ELSE 0 END"), doAno) +
+        QStringLiteral(" - ") +
+        soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) < 0 THEN O.DEBIT ELSE 0 END"), doAno);
+    const QString saidas =
+        soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) > 0 THEN O.DEBIT ELSE 0 END"), doAno) +
+        QStringLiteral(" - ") +
+        soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) < 0 THEN O.CREDI ELSE 0 END"), doAno);
+    const QString saldo = soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString());
+    const QString chaves = QStringLiteral("CODORGAO, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
+                           (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
+    return QStringLiteral(
+               "WITH RECURSIVE DET AS (SELECT T.ORGAO_TCE AS CODORGAO, T.UNIDADE_TCE AS CODUNIDADE, "
+               "T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS "
+               "DVCONTA, "
+               "T.TIPOCONTA_TCE AS TIPOCONTA, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
+               "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL "
+               "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
+               "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)) "
+               "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
+               "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
+               "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
+               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY %6")
+        .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
+             ents, chaves);
+}
+
+// ---- AFR
+
+// Entries of the chosen entities' court journal on realizable financial accounts ("113", financial by
+// the entry or else by its account), grouped by what the records write: organ, unit, kind of entity and
+// account title (with the source of funds for the detail records).
+QString SqlRealizavel(const QString &ents, bool fonte) {
+    const QString chaves = QStringLiteral("CODORGAO, CODUNIDADE, TIPO, ESPECIFICACAO") +
+                           (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
+    const QString abertura = fonte ? QStringLiteral("0, 1") : QStringLiteral("0, 1, 2");
+    const QString outros = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
+    return QStringLiteral(
+               "WITH RECURSIVE LANC AS (SELECT E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
+               "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
+               "CAST(CASE WHEN E.TIPO = 2 THEN '001' WHEN E.TIPO = 16 AND POSITION('FUNDEB' IN E.NOME) > 0 "
+               "THEN '002' WHEN E.TIPO = 12 THEN '003' WHEN E.EMPRESA < 10 THEN '90' || E.EMPRESA "
+               "ELSE '9' || E.EMPRESA END AS VARCHAR(12)) AS TIPO, %1, "
+               "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
+               "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+               "WHERE A.UG IN (%2) AND A.BALCO STARTING WITH '113' "
+               "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F') "
+               "SELECT %3, "
+               "CAST(SUM(CASE WHEN IE IN (%4) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
+               "SALDOANTERIOR, "
+               "CAST(SUM(CASE WHEN IE = 4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLINSCRICAO, "
+               "CAST(SUM(CASE WHEN IE = 4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
+               "CAST(SUM(CASE WHEN %5 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(CASE WHEN %5 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+               "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM LANC GROUP BY %3 ORDER BY %3")
+        .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
+                      QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")),
+             ents, chaves, abertura, outros);
+}
+
+} // namespace
+
+void GeraBalancoAFD(TDmArqsBase &g) {
+    GeraBalancoAFD(g, TOpcoesBalancoAFD{});
+}
+
+void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("AFD")), [&] {
+        QVariantMap p;
+        const QString ents = ParametrosBalanco(g, p);
+        AbreConsultaParams(g, SqlContasBancarias(ents, false, opcoes), p);
+        TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
+        const TLimpaFiltro limpa(fontes);
+        AbreDetalhe(fontes, SqlContasBancarias(ents, true, opcoes), p);
+        auto conta = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codOrgao"),
+                          g.FormataCampo("N", Campo(ds, "BANCO"), 3, "banco"),
+                          g.FormataCampo("N", Campo(ds, "AGENCIA"), 6, "agencia"),
+                          g.FormataCampo("N", Campo(ds, "CONTA"), 12, "conta"),
+                          g.FormataCampo("S", Campo(ds, "DVCONTA"), 1),
+                          g.FormataCampo("N", Campo(ds, "TIPOCONTA"), 2, "tipoconta")});
+        };
+        auto valores = [&](TClientDataSet *ds) {
+            return Junta({g.FormataCampo("V", Campo(ds, "SALDOINICIAL"), 13, "SaldoInicial"),
+                          g.FormataCampo("V", Campo(ds, "VLRENTRADA"), 13, "vlrEntrada"),
+                          g.FormataCampo("V", Campo(ds, "VLRSAIDA"), 13, "vlrSaida"),
+                          g.FormataCampo("V", Campo(ds, "VLRSALDOFINAL"), 13, "vlrsaldoFinal")});
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
+            for (FiltraDetalhe(fontes, q, {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+                 !fontes->Eof(); fontes->Next())
+                g.GravaLinha(Junta({conta("11", fontes),
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(104);
+    });
+}
+
+void GeraBalancoAFR(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("AFR")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(g, SqlRealizavel(ents, false), p);
+        TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
+        const TLimpaFiltro limpa(fontes);
+        AbreDetalhe(fontes, SqlRealizavel(ents, true), p);
+        auto conta = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "CodOrgao"),
+                          g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "CodUnidade"),
+                          g.FormataCampo("N", g.Exerc, 4, "exercicio"),
+                          g.FormataCampo("S", Campo(ds, "ESPECIFICACAO"), 200),
+                          g.FormataCampo("N", Campo(ds, "TIPO"), 3, "Tipo")});
+        };
+        auto valores = [&](TClientDataSet *ds) {
+            return Junta({g.FormataCampo("V", Campo(ds, "SALDOANTERIOR"), 13, "saldoAnterior"),
+                          g.FormataCampo("V", Campo(ds, "VLINSCRICAO"), 13, "vlInscricao"),
+                          g.FormataCampo("V", Campo(ds, "VLRECEBIMENTO"), 13, "vlRecebimento"),
+                          g.FormataCampo("V", Campo(ds, "VLCANCELAMENTO"), 13, "vlCancelamento"),
+                          g.FormataCampo("V", Campo(ds, "VLENCAMPACAO"), 13, "vlEncampacao"),
+                          g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlSaldoAtual")});
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            for (FiltraDetalhe(fontes, q, {"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
+                 !fontes->Eof(); fontes->Next())
+                g.GravaLinha(Junta({conta("11", fontes),
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(295);
+    });
+}

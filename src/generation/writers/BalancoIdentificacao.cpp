@@ -1,0 +1,116 @@
+// Balance files IDE, ORGAO and ISI: the city hall with its head of government, accountant and head of
+// internal control; every entity still existing in the exercise; the software supplier.
+#include "generation/writers/BalancoComum.h"
+
+#include "foundation/core/FornecedorSoftware.h"
+#include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+// Column of the city hall's first person (by code) whose responsibility type begins with `tipo`.
+QString Pessoa(const char *tipo, const char *coluna, const char *nome) {
+    return QStringLiteral("(SELECT FIRST 1 Z.%2 FROM RESPONSAVEIS Z WHERE Z.EMPRESA = A.EMPRESA AND Z.DB = "
+                          "A.DB AND Z.TIPO_RESP STARTING WITH '%1' ORDER BY Z.CODIGO) AS %3")
+        .arg(QLatin1String(tipo), QLatin1String(coluna), QLatin1String(nome));
+}
+
+QString SemHifen(const QString &s) {
+    return QString(s).remove(u'-');
+}
+
+} // namespace
+
+void GeraBalancoIDE(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, QStringLiteral("IDE.txt"), [&] {
+        // Always the city hall's identification, whatever entities the run covers.
+        const QStringList pessoas = {Pessoa("8", "NOME", "CHEFE"),
+                                     Pessoa("8", "CPF", "CPFCHEFE"),
+                                     Pessoa("8", "ENDERECO", "ENDCHEFE"),
+                                     Pessoa("8", "NUMERO", "NUMCHEFE"),
+                                     Pessoa("8", "BAIRRO", "BAIRROCHEFE"),
+                                     Pessoa("8", "MUNICIPIO", "CIDADECHEFE"),
+                                     Pessoa("8", "ESTADO", "UFCHEFE"),
+                                     Pessoa("8", "CEP", "CEPCHEFE"),
+                                     Pessoa("4", "NOME", "CONTADOR"),
+                                     Pessoa("4", "CPF", "CPFCONTADOR"),
+                                     Pessoa("4", "CRC", "CRC"),
+                                     Pessoa("4", "UF_CRC", "UFCRC"),
+                                     Pessoa("5", "NOME", "CONTROLE"),
+                                     Pessoa("5", "CPF", "CPFCONTROLE")};
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ENDERECO, A.BAIRRO, A.CEP, "
+                                          "(SELECT FIRST 1 C.CID FROM CADCLI C ORDER BY C.CGC) AS CIDADE, "
+                                          "(SELECT FIRST 1 C.EST FROM CADCLI C ORDER BY C.CGC) AS UF, %1 "
+                                          "FROM TABEMPRESA A WHERE A.TIPO = 1 ORDER BY A.EMPRESA")
+                               .arg(pessoas.join(QStringLiteral(", "))),
+                           {});
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString endereco = q->FieldByName(QStringLiteral("ENDCHEFE")).IsNull()
+                                         ? QString()
+                                         : Campo(q, "ENDCHEFE") + QStringLiteral(", ") + Campo(q, "NUMCHEFE");
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "30", 2),
+                       g.FormataCampo("N", g.CodMun, 4, "codmunicipio"),
+                       g.FormataCampo("N", g.Exerc, 4, "exercicio"),
+                       g.FormataCampo("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao"),
+                       g.FormataCampo("S", Campo(q, "CHEFE"), 45),
+                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCHEFE"), 11, "CPFChefe"),
+                       g.FormataCampo("S", Campo(q, "ENDERECO"), 50),
+                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
+                       g.FormataCampo("S", Campo(q, "CIDADE"), 20),
+                       g.FormataCampo("S", Campo(q, "UF"), 2),
+                       g.FormataCampo("N", SemHifen(Campo(q, "CEP")), 8, "CEPLograPref"),
+                       g.FormataCampo("S", endereco, 50),
+                       g.FormataCampo("S", Campo(q, "BAIRROCHEFE"), 20),
+                       g.FormataCampo("S", Campo(q, "CIDADECHEFE"), 20),
+                       g.FormataCampo("S", Campo(q, "UFCHEFE"), 2),
+                       g.FormataCampo("N", SemHifen(Campo(q, "CEPCHEFE")), 8, "CEPLograGestor"),
+                       g.FormataCampo("S", Campo(q, "CONTADOR"), 45),
+                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCONTADOR"), 11, "CPFContador"),
+                       g.FormataCampo("S", Campo(q, "CRC"), 11),
+                       g.FormataCampo("S", Campo(q, "UFCRC"), 2),
+                       g.FormataCampo("S", Campo(q, "CONTROLE"), 45),
+                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCONTROLE"), 11, "CPFRespContrInterno"),
+                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(0);
+    });
+}
+
+void GeraBalancoORGAO(TDmArqsBase &g) {
+    GeraBalancoORGAO(g, TAcoesPlano::PlaPpaAcoes);
+}
+
+void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes) {
+    GeraArquivoBalanco(g, QStringLiteral("ORGAO.txt"), [&] {
+        // Every entity of the database that still exists in the exercise; the run's list takes no part.
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT E.EMPRESA, E.CODAUDESP, E.NOME, E.TIPO, E.CGC, E.ENDERECO, "
+                                          "E.BAIRRO, E.CEP FROM TABEMPRESA E "
+                                          "WHERE E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO "
+                                          "ORDER BY E.EMPRESA"),
+                           {{QStringLiteral("ANO"), g.Exerc.toInt()}});
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
+            if (tipo.isEmpty())
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), acoes);
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "codOrgao"),
+                 g.FormataCampo("S", Campo(q, "NOME"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),
+                 g.FormataCampo("N", Campo(q, "CGC"), 14, "cnpjOrgao"),
+                 g.FormataCampo("S", Campo(q, "ENDERECO"), 50), g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
+                 g.FormataCampo("N", Campo(q, "CEP"), 8, "cepLograOrgao"),
+                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(146);
+    });
+}
+
+void GeraBalancoISI(TDmArqsBase &g, const QString &versao) {
+    const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("ISI")),
+                       [&] { GravaRegistroISI(g, f, f.RazaoSocial, versao); });
+}

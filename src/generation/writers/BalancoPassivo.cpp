@@ -1,0 +1,405 @@
+// Balance file PPD: the consolidated debt, one record per row of the debt register.
+#include "generation/writers/BalancoComum.h"
+
+#include "platform/ValueText.h"
+
+#include <QHash>
+
+void GeraBalancoPPD(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PPD")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT UNG.CODAUDESP AS CODORGAO, UNG.COD_UNID AS CODUNIDADE, "
+                "(SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB) AS EXERCICIO, DIV.DESCRICAO, "
+                "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, DIV.VLCONTRATO, "
+                "DIV.VLAMORTIZACAO, DIV.VLCANCELAMENTO, DIV.VLENCAMPACAO, DIV.VLATUALIZACAO, "
+                "DIV.VLSALDOATUAL FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
+                "WHERE DIV.EMPRESA IN (%1) ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                                g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
+                                g.FormataCampo("N", Campo(q, "EXERCICIO"), 4, "exercicio"),
+                                g.FormataCampo("S", Campo(q, "DESCRICAO"), 200),
+                                g.FormataCampo("N", Campo(q, "TPLANCAMENTO"), 2, "tipo"),
+                                g.FormataCampo("N", Campo(q, "LEI"), 10, "nrleiautorizacao"),
+                                g.FormataCampo("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiautorizacao"),
+                                g.FormataCampo("V", Campo(q, "VLSALDOANT"), 16, "saldoanterior"),
+                                g.FormataCampo("V", Campo(q, "VLCONTRATO"), 16, "vlcontratacao"),
+                                g.FormataCampo("V", Campo(q, "VLAMORTIZACAO"), 16, "vlamortizacao"),
+                                g.FormataCampo("V", Campo(q, "VLCANCELAMENTO"), 16, "vlcancelamento"),
+                                g.FormataCampo("V", Campo(q, "VLENCAMPACAO"), 16, "vlencampacao"),
+                                g.FormataCampo("V", Campo(q, "VLATUALIZACAO"), 16, "vlcorrecao"),
+                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 16, "vlsaldoatual"),
+                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        g.FechaArquivo(340);
+    });
+}
+
+namespace {
+
+// The sixteen values of a PFR record, in the record's order.
+const char *const kValoresPFR[] = {"VLORIGINAL",
+                                   "VLSALDOANTPROCESSADO",
+                                   "VLSALDOANTNAOPROCESSADO",
+                                   "VLINSCRICAOPROCESSADO",
+                                   "VLINSCRICAONAOPROCESSADO",
+                                   "VLBAIXAPGTOPROCESSADO",
+                                   "VLBAIXAPGTONAOPROCESSADO",
+                                   "VLBAIXACANCELPROCESSADO",
+                                   "VLBAIXACANCELNAOPROCESSADO",
+                                   "VLATRIBUICAOPROCESSADO",
+                                   "VLATRIBUICAONAOPROCESSADO",
+                                   "VLENCAMPACAOPROCESSADO",
+                                   "VLENCAMPACAONAOPROCESSADO",
+                                   "VLSALDOATUALPROCESSADO",
+                                   "VLSALDOATUALNAOPROCESSADO"};
+
+// One select of the PFR union: the shared columns, then VADEM and the values given (others 0).
+QString SelectPFR(const char *restos, const QString &colunas, const QString &vadem,
+                  const QHash<QString, QString> &valores, const QString &corpo) {
+    QStringList v;
+    v << QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS VADEM").arg(vadem);
+    for (const char *c : kValoresPFR) {
+        const QString n = QLatin1String(c);
+        v << QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS %2").arg(valores.value(n, QStringLiteral("0")), n);
+    }
+    return QStringLiteral("SELECT CAST('%1' AS CHAR(1)) AS RESTOS, %2, %3 %4")
+        .arg(QLatin1String(restos), colunas, v.join(QStringLiteral(", ")), corpo);
+}
+
+QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &catec) {
+    return QStringLiteral("C.CODAUDESP AS CODORGAO, %1.CODAUDESP AS UNID_TCE, "
+                          "CAST(REPLACE(%2, '.', '') AS VARCHAR(21)) AS CFPRO, "
+                          "CAST(REPLACE(%3, '.', '') AS VARCHAR(12)) AS CATEC, A.NEMPG AS NROEMPENHO, "
+                          "A.DATAE AS DTEMPENHO, A.ANO_RESTO, A.CODIF, E.NOME AS NOMECREDOR, "
+                          "CAST(CASE WHEN %3 STARTING WITH '3.2' THEN '02' ELSE '01' END AS CHAR(2)) AS TIPO")
+        .arg(unidade, cfpro, catec);
+}
+
+QString SqlPFR(const QString &ents) {
+    const QString carregados = SelectPFR(
+        "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
+        QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
+        {{QStringLiteral("VLORIGINAL"), QStringLiteral("SUM(A.VAORIGINAL)")},
+         {QStringLiteral("VLSALDOANTPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
+         {QStringLiteral("VLSALDOANTNAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")}},
+        QStringLiteral("FROM CALCULA_APAGAR(:DINI) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
+                       "AND A.ANO_RESTO IS NOT NULL JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
+                       "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                       "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
+                       "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
+                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
+            .arg(ents));
+    const QString doExercicio =
+        SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
+                  QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
+                  {{QStringLiteral("VLORIGINAL"), QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)")},
+                   {QStringLiteral("VLINSCRICAOPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
+                   {QStringLiteral("VLINSCRICAONAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")},
+                   {QStringLiteral("VLSALDOATUALPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
+                   {QStringLiteral("VLSALDOATUALNAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")}},
+                  QStringLiteral(
+                      "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
+                      "JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                      "JOIN TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
+                      "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                      "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
+                      "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
+                      .arg(ents));
+    return carregados + QStringLiteral(" UNION ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
+}
+
+// A carried-in commitment's value of the year (payments, cancellations, closing balances), by the
+// commitment's seven keys.
+QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao) {
+    return QStringLiteral(
+               "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
+               "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
+               "DP.NEMPG, DP.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR "
+               "FROM DESPES DP JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS "
+               "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
+               "JOIN TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
+               "WHERE DP.ANO_RESTO IS NOT NULL AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+        .arg(valor, juncao, condicao);
+}
+
+QString ChavePFR(const QStringList &valores) {
+    QStringList t;
+    for (const QString &v : valores)
+        t << v.trimmed();
+    return t.join(u'|');
+}
+
+} // namespace
+
+void GeraBalancoPFR(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFR")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        const int ano = g.Exerc.toInt();
+        p.insert(QStringLiteral("DINI"), QDate(ano, 1, 1));
+        p.insert(QStringLiteral("DFIM"), QDate(ano, 12, 31));
+        AbreConsultaParams(g, SqlPFR(ents), p);
+
+        const QString pagos = QStringLiteral("JOIN VIEWVAPAG V ON V.PKEMP = DP.PKEMP AND V.DB = DP.DB");
+        const QString apagar =
+            QStringLiteral("JOIN CALCULA_APAGAR(:DFIM) P ON P.PKEMP = DP.PKEMP AND P.DB = DP.DB");
+        const QString anulados = QStringLiteral("CAST(DP.VADEM AS NUMERIC(14,2)) < 0");
+        const struct {
+            const char *campo;
+            QString valor, juncao, condicao;
+        } detalhes[] = {
+            {"VLBAIXAPGTOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
+             QStringLiteral("DD.RPROC = 'S' AND V.VAPAG <> 0")},
+            {"VLBAIXAPGTONAOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
+             QStringLiteral("DD.RPROC = 'N' AND V.VAPAG <> 0")},
+            {"VLBAIXACANCELPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), QString(),
+             anulados + QStringLiteral(" AND DD.RPROC = 'S'")},
+            {"VLBAIXACANCELNAOPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), QString(),
+             anulados + QStringLiteral(" AND DD.RPROC = 'N'")},
+            {"VLSALDOATUALPROCESSADO", QStringLiteral("COALESCE(SUM(P.PROCESSADO), 0)"), apagar,
+             QStringLiteral("DD.RPROC = 'S'")},
+            {"VLSALDOATUALNAOPROCESSADO", QStringLiteral("COALESCE(SUM(P.APAGAR), 0)"), apagar,
+             QStringLiteral("DD.RPROC = 'N'")},
+        };
+        QHash<QString, QHash<QString, Currency>> doAno; // field -> commitment key -> value
+        TFDQuery *d = g.CdsSql2;
+        const TLimpaFiltro limpa(d);
+        for (const auto &x : detalhes) {
+            QVariantMap pd;
+            if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
+                pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
+            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao), pd);
+            QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
+            for (d->First(); !d->Eof(); d->Next())
+                h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),
+                                   Campo(d, "CATEC"), Campo(d, "NEMPG"), Campo(d, "ANO_RESTO"),
+                                   Campo(d, "CODIF")}),
+                         Valor(d, "VALOR"));
+        }
+        d->Close();
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString cfpro = Campo(q, "CFPRO").trimmed();
+            const QString unidadeTexto = Campo(q, "UNID_TCE").trimmed();
+            bool ok = false;
+            const int unidade = unidadeTexto.toInt(&ok);
+            if (!ok)
+                // A unit without its court code is reported and written as 00; the file goes on.
+                g.GravaLog(
+                    QStringLiteral("B.PFR.00001"), QStringLiteral("Unidade orçamentária sem código do TCE!"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("A unidade orçamentária do empenho não tem o código do TCE "
+                                   "preenchido.\rVerifique: \rEmpenho: %1\rData: %2\rCredor: %3")
+                        .arg(Campo(q, "NROEMPENHO"), Campo(q, "DTEMPENHO"), Campo(q, "NOMECREDOR").trimmed()),
+                    QStringLiteral("Informe o código do TCE da unidade orçamentária do empenho."), g.Seq);
+            const QString classificacao = cfpro.mid(5, 4) +
+                                          QString::number(ok ? unidade : 0).rightJustified(2, u'0') +
+                                          cfpro.left(5) + cfpro.mid(9, 4) + Campo(q, "CATEC").trimmed();
+            QHash<QString, Currency> valores;
+            for (const char *c : kValoresPFR)
+                valores.insert(QLatin1String(c), Valor(q, c));
+            if (q->FieldByName(QStringLiteral("VLORIGINAL")).IsNull())
+                valores.insert(QStringLiteral("VLORIGINAL"), Valor(q, "VADEM"));
+            if (Campo(q, "RESTOS") == u"S") {
+                const QString chave =
+                    ChavePFR({Campo(q, "CODORGAO"), unidadeTexto, cfpro, Campo(q, "CATEC"),
+                              Campo(q, "NROEMPENHO"), Campo(q, "ANO_RESTO"), Campo(q, "CODIF")});
+                for (auto it = doAno.cbegin(); it != doAno.cend(); ++it) {
+                    const auto v = it.value().constFind(chave);
+                    if (v != it.value().constEnd())
+                        valores.insert(it.key(), v.value());
+                }
+            }
+            auto valor = [&](const char *c) {
+                return g.FormataCampo("V", CurrToStr(valores.value(QLatin1String(c))), 13, QLatin1String(c));
+            };
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                                g.FormataCampo("N", QString(21, u'0'), 21),
+                                g.FormataCampo("N", classificacao, 23, "classificacao"),
+                                g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "NROEMPENHO"),
+                                g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DTEMPENHO"),
+                                g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
+                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "TIPO"),
+                                valor("VLORIGINAL"),
+                                valor("VLSALDOANTPROCESSADO"),
+                                valor("VLSALDOANTNAOPROCESSADO"),
+                                valor("VLINSCRICAOPROCESSADO"),
+                                valor("VLINSCRICAONAOPROCESSADO"),
+                                valor("VLBAIXAPGTOPROCESSADO"),
+                                valor("VLBAIXAPGTONAOPROCESSADO"),
+                                valor("VLBAIXACANCELPROCESSADO"),
+                                valor("VLBAIXACANCELNAOPROCESSADO"),
+                                valor("VLATRIBUICAOPROCESSADO"),
+                                valor("VLATRIBUICAONAOPROCESSADO"),
+                                valor("VLENCAMPACAOPROCESSADO"),
+                                valor("VLENCAMPACAONAOPROCESSADO"),
+                                g.FormataCampo("N", QStringLiteral("02"), 2),
+                                valor("VLSALDOATUALPROCESSADO"),
+                                valor("VLSALDOATUALNAOPROCESSADO"),
+                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(309);
+    });
+}
+
+namespace {
+
+// Deposits, treasury debts and sundry financial liabilities ("2188", and the asset "113510800") of the
+// chosen entities' journal, per entity, title, balance type and detail type; with `fonte`, also per
+// source of funds, each value then taken from the rows of that source only.
+QString SqlPFD(const QString &ents, bool fonte) {
+    const QString colFonte =
+        fonte ? QStringLiteral(
+                    ", %1, CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO")
+                    .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
+                                  QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")))
+              : QString();
+    const QString chaveFonte = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
+    const QString mesmaFonte = fonte ? QStringLiteral(" AND Z.FONGRUPO IS NOT DISTINCT FROM G.FONGRUPO "
+                                                      "AND Z.FONCODIGO IS NOT DISTINCT FROM G.FONCODIGO "
+                                                      "AND Z.VINGRUPO = G.VINGRUPO")
+                                     : QString();
+    const QString ativo = QStringLiteral("G.BALCO STARTING WITH '1'");
+    // Every value sums the group's account rows of the entity (financial ones only); some take only the
+    // rows whose extra-budget account has the group's balance type.
+    auto soma = [&](const QString &expr, bool mesmoTipo) {
+        return mesmoTipo ? QStringLiteral(
+                               "SUM(CASE WHEN Z.FEXTRA IS NOT NULL AND COALESCE(Z.TB, 0) = G.TIPO THEN %1 "
+                               "ELSE 0 END)")
+                               .arg(expr)
+                         : QStringLiteral("SUM(%1)").arg(expr);
+    };
+    auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
+        return QStringLiteral(
+                   "CASE WHEN %1 THEN (CASE WHEN %2 THEN %3 ELSE 0 END) ELSE (CASE WHEN %2 THEN %4 ELSE 0 "
+                   "END) END")
+            .arg(ativo, cond, QLatin1String(seAtivo), QLatin1String(sePassivo));
+    };
+    auto ladoDuplo = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
+                         const char *sePassivo) {
+        return QStringLiteral(
+                   "CASE WHEN %1 THEN (CASE WHEN %2 THEN %4 ELSE 0 END) ELSE (CASE WHEN %3 THEN %5 ELSE "
+                   "0 END) END")
+            .arg(ativo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
+    };
+    const QString outros = QStringLiteral("Z.IE NOT IN (0, 1, 2, 4, 33, 34)");
+    const QString valores =
+        QStringLiteral("%1 AS SALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLPAGO, %4 AS VLCANCELAMENTO, "
+                       "%5 AS VLENCAMPACAO, %6 AS VLSALDOATUAL")
+            .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"), false),
+                 soma(lado(QStringLiteral("Z.IE NOT IN (0, 1, 10, 32)"), "Z.D", "Z.C"), true),
+                 soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), true),
+                 soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), true),
+                 soma(lado(QStringLiteral("Z.IE IN (10, 32)"), "Z.D", "Z.C"), true),
+                 soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
+    const QString chaves =
+        QStringLiteral("UG, CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") + chaveFonte;
+    const QString colunasGrupo =
+        QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
+    return QStringLiteral(
+               "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
+               "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
+               "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
+               "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+               "F.EXTRA AS FEXTRA, F.TIPOBALANCO_TCE AS TB%1 "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+               "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
+               "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
+               "A.FICHA_DES) "
+               "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
+               "G AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, CAST(CASE WHEN COALESCE(TB, 0) IN (2, 3) "
+               "THEN "
+               "'000' WHEN BALCO STARTING WITH '2188' THEN CASE BALCO WHEN '218810102' THEN '001' "
+               "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
+               "ELSE SUBSTRING(BALCO FROM 7) END ELSE '000' END AS VARCHAR(30)) AS DESDOBRATIPO "
+               "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 "
+               "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO FROM J "
+               "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE X "
+               "WHERE X.UG = J.UG AND X.BALCO = J.BALCO AND X.IE NOT IN (0, 1))), "
+               "V AS (SELECT G.UG, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               "G.DESDOBRATIPO%6, "
+               "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "
+               "GROUP BY G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               "G.DESDOBRATIPO%6) "
+               "SELECT %5, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+               "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
+               "AS "
+               "VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM V GROUP BY %5 ORDER BY %5")
+        .arg(colFonte, ents, colunasGrupo, valores, chaves,
+             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte);
+}
+
+} // namespace
+
+void GeraBalancoPFD(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFD")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(g, SqlPFD(ents, false), p);
+        TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
+        const TLimpaFiltro limpa(fontes);
+        AbreDetalhe(fontes, SqlPFD(ents, true), p);
+        auto conta = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codorgao"),
+                          g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "codunidade"),
+                          g.FormataCampo("N", Campo(ds, "EXERCICIO"), 4, "exercicio"),
+                          g.FormataCampo("S", Campo(ds, "ESPECIFICACAO"), 200),
+                          g.FormataCampo("N", Campo(ds, "TIPO"), 2, "tipo"),
+                          g.FormataCampo("N", Campo(ds, "DESDOBRATIPO"), 3, "desdobratipo")});
+        };
+        auto valores = [&](TClientDataSet *ds) {
+            return Junta({g.FormataCampo("V", Campo(ds, "SALDOANTERIOR"), 13, "saldoanterior"),
+                          g.FormataCampo("V", Campo(ds, "VLINSCRICAO"), 13, "vlinscricao"),
+                          g.FormataCampo("V", Campo(ds, "VLPAGO"), 13, "vlpago"),
+                          g.FormataCampo("V", Campo(ds, "VLCANCELAMENTO"), 13, "vlcancelamento"),
+                          g.FormataCampo("V", Campo(ds, "VLENCAMPACAO"), 13, "vlencampacao"),
+                          g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlsaldoatual")});
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
+            if (Valor(q, "VLSALDOATUAL") < Currency())
+                g.GravaLog(
+                    QStringLiteral("B.PFD.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
+                                   "\rEspecificação: ") +
+                        especificacao,
+                    QString(), g.Seq);
+            const QString tipo = Campo(q, "TIPO").trimmed();
+            if (tipo.isEmpty() || tipo == u"0")
+                g.GravaLog(
+                    QStringLiteral("B.PFD.00002"),
+                    QStringLiteral("Tipo de balanço da ficha extra não definido."), QStringLiteral("E"),
+                    g.Arq,
+                    QStringLiteral("Existem fichas extras com o \"Tipo de balanço\" não definido.\rEnre nas "
+                                   "configurações do módulo e verifique: \rEntidade: ") +
+                        Campo(q, "UG") + QStringLiteral(" - ") + especificacao,
+                    QString(), g.Seq);
+            g.GravaLinha(
+                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            // A typed match, so a title with an apostrophe finds its sources.
+            for (FiltraDetalhe(
+                     fontes, q,
+                     {"UG", "CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO", "DESDOBRATIPO"});
+                 !fontes->Eof(); fontes->Next())
+                g.GravaLinha(Junta({conta("11", fontes),
+                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
+                                    valores(fontes), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(297);
+    });
+}

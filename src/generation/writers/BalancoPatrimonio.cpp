@@ -1,0 +1,371 @@
+// Balance files APB and ROP: the fixed assets with their year's acquisitions, revaluations, write-offs
+// and depreciation, and the public works of the exercise.
+#include "generation/writers/BalancoComum.h"
+
+#include "foundation/db/FSQuery.h"
+#include "platform/ValueText.h"
+
+#include <QHash>
+
+namespace {
+
+// Account of a movement M of the asset P: the movement's own, else the asset's.
+const QString kContaMov = QStringLiteral("COALESCE(NULLIF(TRIM(M.CODIGO_CPL_MOV), ''), P.CODIGO_CPL_PAT)");
+const QString kDepreciacao = QStringLiteral(
+    "(%1 STARTING WITH '1238101' OR %1 STARTING WITH '1238102' OR %1 STARTING WITH '3331101' OR %1 "
+    "STARTING WITH '361')");
+
+// The eight values of an asset P over its movements; `porConta`: only the movements on the row's
+// account K.CONTA, as the per-account query counts them.
+QStringList ValoresBem(bool porConta) {
+    const QString tipo = QStringLiteral("UPPER(M.TIPO_MOV)");
+    const QString noAno = QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) = :ANO");
+    const QString contabilNoAno = QStringLiteral("EXTRACT(YEAR FROM M.DT_CONTABIL) = :ANO");
+    const QString venda = QStringLiteral("COALESCE(M.VALOR_VENDA_MOV, 0)");
+    const QString valor = QStringLiteral("COALESCE(M.VALOR_MOV, 0)");
+    const QString deprec = kDepreciacao.arg(kContaMov);
+    auto soma = [&](const QString &expr, const QString &cond) {
+        return QStringLiteral(
+                   "COALESCE((SELECT SUM(%1) FROM PT_MOVBEM M WHERE M.CODIGO_PAT_MOV = P.CODIGO_PAT "
+                   "AND M.DB = P.DB AND %2%3), 0)")
+            .arg(expr, cond,
+                 porConta ? QStringLiteral(" AND ") + kContaMov + QStringLiteral(" = K.CONTA") : QString());
+    };
+    // The asset's own value counts once, on the row of its own account.
+    const QString doAno = QStringLiteral("EXTRACT(YEAR FROM P.DT_CONTABIL) = :ANO") +
+                          (porConta ? QStringLiteral(" AND K.CONTA = P.CODIGO_CPL_PAT") : QString());
+    const QString baixa = tipo + QStringLiteral(" = 'B' AND ") + noAno;
+    const QString alienacao =
+        porConta ? QStringLiteral("M.INCORPORA_MOV = 'S'") : QStringLiteral("M.INCORPORA_MOV IN ('S', 'D')");
+    QString reavaliacao =
+        soma(valor,
+             tipo + QStringLiteral(" = 'R' AND ") + contabilNoAno + QStringLiteral(" AND NOT ") + deprec) +
+        QStringLiteral(
+            " + CASE WHEN %1 AND COALESCE(P.ORIG_PAT, 'C') NOT IN ('C', 'D') THEN COALESCE(P.VALAQU_PAT, 0) "
+            "ELSE 0 END + ")
+            .arg(doAno) +
+        soma(venda + QStringLiteral(" + ") + valor, baixa +
+                                                        QStringLiteral(" AND M.INCORPORA_MOV = 'S' AND ") +
+                                                        venda + QStringLiteral(" > -") + valor);
+    QString depreciacao = QStringLiteral("-1 * ") +
+                          soma(valor, QStringLiteral("((") + tipo + QStringLiteral(" = 'R' AND ") + noAno +
+                                          QStringLiteral(" AND ") + deprec + QStringLiteral(")") +
+                                          (porConta ? QStringLiteral(" OR (") + baixa +
+                                                          QStringLiteral(" AND M.INCORPORA_MOV = 'D')")
+                                                    : QString()) +
+                                          QStringLiteral(")")) +
+                          QStringLiteral(" + ") +
+                          soma(QStringLiteral("-") + valor + QStringLiteral(" - ") + venda,
+                               baixa + QStringLiteral(" AND ") + alienacao + QStringLiteral(" AND -") +
+                                   valor + QStringLiteral(" > ") + venda);
+    if (porConta) {
+        reavaliacao += QStringLiteral(" + ") +
+                       soma(valor, tipo + QStringLiteral(" = 'C' AND ") + noAno + QStringLiteral(" AND ") +
+                                       valor + QStringLiteral(" >= 0"));
+        depreciacao +=
+            QStringLiteral(" - ") + soma(valor, tipo + QStringLiteral(" = 'C' AND ") + noAno +
+                                                    QStringLiteral(" AND ") + valor + QStringLiteral(" < 0"));
+    }
+    return {
+        QStringLiteral(
+            "CASE WHEN EXTRACT(YEAR FROM P.DT_CONTABIL) < :ANO THEN %1 ELSE 0 END AS VLAQUISICAO_SALDOANT")
+            .arg(soma(valor, QStringLiteral("M.DATA_MOV < :INI"))),
+        QStringLiteral(
+            "CASE WHEN %1 AND COALESCE(P.ORIG_PAT, 'C') = 'C' THEN COALESCE(P.VALAQU_PAT, 0) ELSE 0 END "
+            "AS VLINCAQUISICAO")
+            .arg(doAno),
+        QStringLiteral(
+            "CASE WHEN %1 AND P.ORIG_PAT = 'D' THEN COALESCE(P.VALAQU_PAT, 0) ELSE 0 END AS VLINCDOACAO")
+            .arg(doAno),
+        reavaliacao + QStringLiteral(" AS VLINCREAVALIACAO"),
+        soma(venda, baixa + QStringLiteral(" AND ") + alienacao) + QStringLiteral(" AS VLBAIALIENACAO"),
+        QStringLiteral("-1 * ") + soma(valor, baixa + QStringLiteral(" AND M.INCORPORA_MOV = 'N'")) +
+            QStringLiteral(" AS VLBAIDOACAO"),
+        depreciacao + QStringLiteral(" AS VLBAIDEPRECIACAO"),
+        porConta ? QStringLiteral("0 AS VLSALDOATUAL")
+                 : QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS VLSALDOATUAL")
+                       .arg(soma(valor, tipo + QStringLiteral(" IN ('A', 'R', 'B')")))};
+}
+
+const QStringList kChavesBem = {"CODORGAO",      "CODUNIDADE", "EXER_AQUISICAO", "TIPOBEM",    "TPBEMMOVEL",
+                                "TPCOMBUSTIVEL", "DESC_BEM",   "TOMBAMENTO",     "QUANTIDADE", "NROEMPENHO",
+                                "ANOEMPENHO",    "NROOBRA",    "ANOOBRA"};
+const char *const kValoresBem[] = {"VLAQUISICAO_SALDOANT", "VLINCAQUISICAO", "VLINCDOACAO",
+                                   "VLINCREAVALIACAO",     "VLBAIALIENACAO", "VLBAIDOACAO",
+                                   "VLBAIDEPRECIACAO",     "VLSALDOATUAL"};
+
+// The asset rows: one per asset P and account K.CONTA of its movements (the source `contas`), with the
+// columns the record writes. `porConta` gives the per-account kinds of asset and values.
+QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opcoes) {
+    const QString tipoBem =
+        porConta
+            ? QStringLiteral(
+                  "CASE WHEN K.CONTA STARTING WITH '123810201' THEN '03' "
+                  "WHEN K.CONTA STARTING WITH '1231' OR K.CONTA STARTING WITH '1238101' OR K.CONTA STARTING "
+                  "WITH '1238103' OR K.CONTA STARTING WITH '1238105' OR K.CONTA STARTING WITH '1239101' "
+                  "THEN '01' "
+                  "WHEN K.CONTA STARTING WITH '1232' OR K.CONTA STARTING WITH '1238102' OR K.CONTA STARTING "
+                  "WITH '1238104' OR K.CONTA STARTING WITH '1238106' OR K.CONTA STARTING WITH '1239102' "
+                  "THEN '02' END")
+            : QStringLiteral("CASE WHEN K.CONTA STARTING WITH '1231' THEN '01' "
+                             "WHEN K.CONTA STARTING WITH '1232' THEN '02' END");
+    const QString semBaixaAnterior = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM PT_MOVBEM W WHERE W.CODIGO_PAT_MOV = P.CODIGO_PAT AND W.DB = P.DB "
+        "AND UPPER(W.TIPO_MOV) = 'B' AND EXTRACT(YEAR FROM W.DT_CONTABIL) < :ANO)");
+    const QString contaW = QStringLiteral("COALESCE(NULLIF(TRIM(W.CODIGO_CPL_MOV), ''), P.CODIGO_CPL_PAT)");
+    const QString filtro =
+        porConta
+            ? QStringLiteral(
+                  "(P.CODIGO_CPL_PAT STARTING WITH '1231' OR P.CODIGO_CPL_PAT STARTING WITH '1232') "
+                  "AND EXISTS (SELECT 1 FROM PT_MOVBEM W WHERE W.CODIGO_PAT_MOV = P.CODIGO_PAT AND W.DB = "
+                  "P.DB AND %1 STARTING WITH '1231') "
+                  "AND EXISTS (SELECT 1 FROM PT_MOVBEM W WHERE W.CODIGO_PAT_MOV = P.CODIGO_PAT AND W.DB = "
+                  "P.DB AND %1 STARTING WITH '1232')")
+                  .arg(contaW)
+            : QStringLiteral("(K.CONTA STARTING WITH '1231' OR K.CONTA STARTING WITH '1232')");
+    const QString ano = QStringLiteral("CAST(EXTRACT(YEAR FROM P.DATAE_PAT) AS VARCHAR(4))");
+    const QString linhas =
+        QStringLiteral(
+            "SELECT DISTINCT E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
+            "EXTRACT(YEAR FROM P.DATAE_PAT) AS EXER_AQUISICAO, %1 AS TIPOBEM, "
+            "CASE WHEN K.CONTA = '123110505' THEN '01' WHEN K.CONTA = '123110506' THEN '02' "
+            "WHEN K.CONTA IN ('123110500', '123110501', '123110503') THEN '03' "
+            "WHEN K.CONTA STARTING WITH '1231105' THEN '04' ELSE '05' END AS TPBEMMOVEL, "
+            "CASE (SELECT FIRST 1 V.COMBUSTIVEL FROM VEICULO V WHERE V.CODIGO_BEM_PAR = P.CODIGO_PAT AND "
+            "V.DB = P.DB "
+            "ORDER BY V.SEQUENCIA) WHEN 'A' THEN '01' WHEN 'G' THEN '02' WHEN 'D' THEN '03' ELSE '04' END "
+            "AS TPCOMBUSTIVEL, "
+            "CAST(SUBSTRING(P.DISCR_PAT FROM 1 FOR 200) AS VARCHAR(200)) AS DESC_BEM, P.CODIGO_PAT AS "
+            "TOMBAMENTO, "
+            "1 AS QUANTIDADE, "
+            "COALESCE(NULLIF((SELECT FIRST 1 X.NEMPG_PTE FROM PT_CADPAT_EMPEN X WHERE X.CODIGO_PAT_PTE = "
+            "P.CODIGO_PAT AND X.DB = P.DB ORDER BY X.ANOEMP_PTE, X.NEMPG_PTE), 0), P.CODIGO_PAT) AS "
+            "NROEMPENHO, "
+            "COALESCE((SELECT FIRST 1 X.ANOEMP_PTE FROM PT_CADPAT_EMPEN X WHERE X.CODIGO_PAT_PTE = "
+            "P.CODIGO_PAT "
+            "AND X.DB = P.DB ORDER BY X.ANOEMP_PTE, X.NEMPG_PTE), %2) AS ANOEMPENHO, "
+            "COALESCE((SELECT FIRST 1 O.SEQUENCIAL FROM CADOBRA O WHERE O.CODBEM = P.CODIGO_PAT AND O.DB = "
+            "P.DB "
+            "ORDER BY O.SEQUENCIAL), P.CODIGO_PAT) AS NROOBRA, "
+            "COALESCE((SELECT FIRST 1 O.ANO FROM CADOBRA O WHERE O.CODBEM = P.CODIGO_PAT AND O.DB = P.DB "
+            "ORDER BY O.SEQUENCIAL), %2) AS ANOOBRA, %3 "
+            "FROM (SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %4 AS CONTA FROM PT_MOVBEM M "
+            "JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB) K "
+            "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA_PAT "
+            "WHERE P.EMPRESA_PAT IN (%5) AND %6 AND %7")
+            .arg(tipoBem, ano, ValoresBem(porConta).join(QStringLiteral(", ")), kContaMov, ents, filtro,
+                 semBaixaAnterior,
+                 opcoes.SoComUnidadePatrimonial
+                     ? QStringLiteral(
+                           "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
+                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ")
+                     : QString());
+    if (!porConta)
+        return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
+    QStringList somas;
+    for (const char *v : kValoresBem)
+        if (QLatin1String(v) != QLatin1String("VLSALDOATUAL"))
+            somas << QStringLiteral("CAST(SUM(%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v));
+    somas << QStringLiteral(
+        "CAST(SUM(VLAQUISICAO_SALDOANT + VLINCAQUISICAO + VLINCDOACAO + VLINCREAVALIACAO - "
+        "(VLBAIALIENACAO + VLBAIDOACAO + VLBAIDEPRECIACAO)) AS NUMERIC(14,2)) AS VLSALDOATUAL");
+    const QString chaves = kChavesBem.join(QStringLiteral(", "));
+    return QStringLiteral("WITH RECURSIVE MOV AS (%1) SELECT %2, %3 FROM MOV GROUP BY %2")
+        .arg(linhas, chaves, somas.join(QStringLiteral(", ")));
+}
+
+QString ChaveBem(TClientDataSet *ds) {
+    QStringList partes;
+    for (const QString &c : kChavesBem)
+        partes << ds->FieldByName(c).AsString();
+    return partes.join(QChar(0x1f));
+}
+
+const QString kPatrimonio = QStringLiteral("Entre no módulo \"Patrimônio\", localize ");
+
+} // namespace
+
+void GeraBalancoAPB(TDmArqsBase &g) {
+    GeraBalancoAPB(g, TOpcoesBalancoAPB());
+}
+
+void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("APB")), [&] {
+        QVariantMap p;
+        const QString ents = ParametrosBalanco(g, p);
+        AbreConsultaParams(g, SqlBens(ents, false, opcoes), p);
+        TFDQuery *q = g.CdsSql, *porConta = g.CdsSql2;
+        AbreDetalhe(porConta, SqlBens(ents, true, opcoes), p);
+        QHash<QString, QList<Currency>> valoresPorConta;
+        for (porConta->First(); !porConta->Eof(); porConta->Next()) {
+            QList<Currency> v;
+            for (const char *c : kValoresBem)
+                v << Valor(porConta, c);
+            valoresPorConta.insert(ChaveBem(porConta), v);
+        }
+
+        // Patrimonial units without budget unit: their assets are still written.
+        const auto unidades = TFSQueryFactory::Query(g.Conexao());
+        unidades->SetSQL(
+            QStringLiteral(
+                "SELECT D.EMPRESA_DES, D.CODIGO_DES, D.NAUNI_DES FROM PT_CADPATD D WHERE D.EMPRESA_DES IN "
+                "(%1) "
+                "AND COALESCE(TRIM(D.PODER_DES), '') = '' AND COALESCE(TRIM(D.ORGAO_DES), '') = '' "
+                "AND COALESCE(TRIM(D.UNIDADE_DES), '') = '' ORDER BY D.EMPRESA_DES, D.CODIGO_DES")
+                .arg(ents));
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("ENT")))
+                unidades->ParamByName(it.key())->SetValue(it.value());
+        for (unidades->Open(); !unidades->Eof(); unidades->Next())
+            g.GravaLog(
+                QStringLiteral("B.APB.00001"),
+                QStringLiteral("Existem Unidades Patrimoniais sem Poder/Orgão/Unidade."), QStringLiteral("E"),
+                g.Arq,
+                QStringLiteral("Os bens que possuem unidades patrimoniais sem Poder/Orgão/Unidade não serão "
+                               "gerados no arquivo. \rVerifique: \rEntidade: ") +
+                    unidades->FieldByName(QStringLiteral("EMPRESA_DES")).AsString() +
+                    QStringLiteral("\r\nUnidade: ") +
+                    unidades->FieldByName(QStringLiteral("CODIGO_DES")).AsString() +
+                    QStringLiteral("\r\nDescrição: ") +
+                    unidades->FieldByName(QStringLiteral("NAUNI_DES")).AsString(),
+                kPatrimonio + QStringLiteral("a unidade patrimonial citada e preencha os campos "
+                                             "Poder/Orgão/Unidade."),
+                0);
+        unidades->Close();
+
+        auto loga = [&](const char *codigo, const QString &descricao, const QString &problema,
+                        const QString &solucao, const QString &bem) {
+            g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq,
+                       problema + QStringLiteral("\rVerifique: \rCódigo do Bem: ") + bem, solucao, g.Seq);
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            QList<Currency> v;
+            for (const char *c : kValoresBem)
+                v << Valor(q, c);
+            const auto achado = valoresPorConta.constFind(ChaveBem(q));
+            if (achado != valoresPorConta.constEnd()) {
+                bool zeros = true;
+                for (const Currency &x : *achado)
+                    zeros = zeros && x == Currency();
+                if (zeros)
+                    continue;
+                v = *achado;
+            }
+            const QString bem = Campo(q, "TOMBAMENTO");
+            const QString tipoBem = Campo(q, "TIPOBEM").trimmed();
+            const QString movel = Campo(q, "TPBEMMOVEL").trimmed();
+            if (Campo(q, "DESC_BEM").trimmed().isEmpty())
+                loga("B.APB.00002", QStringLiteral("Existem bens patrimoniais sem descrição!"),
+                     QStringLiteral("Bens patrimoniais sem descrição causarão erro na validação do ZUV. "),
+                     kPatrimonio + QStringLiteral("o bem citado e preencha a descrição do mesmo."), bem);
+            if (movel.isEmpty() || tipoBem.isEmpty())
+                loga("B.APB.00003", QStringLiteral("Tipo do bem é inválido!"),
+                     QStringLiteral("O tipo do bem patrimonial é inválido para o ZUV."),
+                     QStringLiteral(
+                         "Isto significa que o bem não está classificado corretamente nas contas "
+                         "1231xxxxxx ou 1232xxxxxx. Entre no módulo \"Patrimônio\" e faça a correção."),
+                     bem);
+            if (tipoBem == u"02" && Campo(q, "NROOBRA").trimmed().isEmpty())
+                loga("B.APB.00004", QStringLiteral("Obra não informada para o bem."),
+                     QStringLiteral(
+                         "Segundo o layout do ZUV - GO, quando o bem é do tipo \"02 - Imóvel\" deve-se "
+                         "informar o número e ano da Obra."),
+                     QStringLiteral(
+                         "Verifique se no empenho vinculado ao bem foi informada a obra referente ao "
+                         "mesmo."),
+                     bem);
+            const QString empenho = Campo(q, "NROEMPENHO").trimmed();
+            if (empenho.isEmpty() || empenho == u"0")
+                loga("B.APB.00005", QStringLiteral("Número do empenho não informado ou inválido"),
+                     QStringLiteral(
+                         "De acordo com o Layout do ZUV - GO é obrigatório informar o número do empenho "
+                         "no cadastro do bem."),
+                     QStringLiteral(
+                         "Verifique no módulo \"Patrimônio\" se o empenho está corretamente informado "
+                         "no cadastro do bem."),
+                     bem);
+            const bool imovel = tipoBem == u"02";
+            // A negative revaluation is written as none and added to the depreciation.
+            Currency reavaliacao = v[3], depreciacao = v[6];
+            if (reavaliacao < Currency()) {
+                depreciacao = depreciacao - reavaliacao;
+                reavaliacao = Currency();
+            }
+            auto val = [&](const Currency &c, const char *nome) {
+                return g.FormataCampo("V", CurrToStr(c), 13, QLatin1String(nome));
+            };
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2),
+                       g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
+                       g.FormataCampo("N", Campo(q, "EXER_AQUISICAO"), 4, "EXER_AQUISICAO"),
+                       g.FormataCampo("N", tipoBem, 2, "TIPOBEM"),
+                       g.FormataCampo("N", tipoBem == u"01" ? movel : QStringLiteral("00"), 2, "TPBEMMOVEL"),
+                       g.FormataCampo("N",
+                                      tipoBem == u"01" && movel != u"05" ? Campo(q, "TPCOMBUSTIVEL")
+                                                                         : QStringLiteral("00"),
+                                      2, "TPCOMBUSTIVEL"),
+                       g.FormataCampo("S", Campo(q, "DESC_BEM"), 200),
+                       g.FormataCampo("S", bem, 10),
+                       g.FormataCampo("N", Campo(q, "QUANTIDADE"), 8, "QUANTIDADE"),
+                       val(v[0], "VLAQUISICAO_SALDOANT"),
+                       g.FormataCampo("N", imovel ? Campo(q, "NROOBRA") : empenho, 6, "nroDocumento"),
+                       g.FormataCampo("N", imovel ? Campo(q, "ANOOBRA") : Campo(q, "ANOEMPENHO"), 4,
+                                      "anoDocumento"),
+                       val(v[1], "VLINCAQUISICAO"),
+                       val(v[2], "VLINCDOACAO"),
+                       val(reavaliacao, "VLINCREAVALIACAO"),
+                       val(v[4], "VLBAIALIENACAO"),
+                       val(v[5], "VLBAIDOACAO"),
+                       val(depreciacao, "VLBAIDEPRECIACAO"),
+                       val(v[7], "VLSALDOATUAL"),
+                       g.FormataCampo("N", QString::number(g.Seq), 10, "sequencial")}));
+        }
+        g.FechaArquivo(346, 10);
+    });
+}
+
+void GeraBalancoROP(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("ROP")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        p.insert(QStringLiteral("ANO"), g.Exerc);
+        // A work without a budget-unit row is left out.
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, B.COD_UNID AS CODUNIDADE, O.DESCRICAO, O.NUMERO, "
+                           "O.ANO, O.VALOR FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
+                           "AND P.DB = O.DB JOIN TABEMPRESA B ON B.EMPRESA = O.EMPRESA "
+                           "JOIN TABUNIDADE C ON C.CODLO = O.CODLO AND C.DB = O.DB "
+                           "WHERE O.ANO = :ANO AND B.EMPRESA IN (%1) ORDER BY O.SEQUENCIAL")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString numero = Campo(q, "NUMERO");
+            if (numero.size() > 4)
+                g.GravaLog(
+                    QStringLiteral("B.ROP.00001"),
+                    QStringLiteral("Código da obra maior do que o permitido no layout"), QStringLiteral("E"),
+                    g.Arq,
+                    QStringLiteral("No layout do ZUV - GO o código da obra possui somente 4 "
+                                   "caracteres.\rVerifique: Obra nº ") +
+                        numero,
+                    QStringLiteral("Caso seja possível, altere o código da obra para um código que contenha "
+                                   "no máximo 4 dígitos."),
+                    g.Seq);
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                 g.FormataCampo("S", Campo(q, "DESCRICAO"), 200), g.FormataCampo("N", numero, 4, "codObra"),
+                 g.FormataCampo("N", Campo(q, "ANO"), 4, "anoObra"),
+                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlAquisicao"),
+                 g.FormataCampo("V", "0", 13, "vlIncReavaliacao"),
+                 g.FormataCampo("V", "0", 13, "vlBaiDoacao"),
+                 g.FormataCampo("V", "0", 13, "vlBaiDepreciacao"),
+                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlSaldoAtual"),
+                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(277);
+    });
+}

@@ -1,0 +1,288 @@
+// Balance files REC and DES: the year's revenues by item, source and detail, and the year's budget
+// execution by action, element, source and detail.
+#include "generation/writers/BalancoComum.h"
+
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// ---- REC
+
+// One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
+// the exercise; the files group them by court organ, item, source and detail. Movements are summed
+// per allocation, so the entities of one court organ add up and only the chosen ones count.
+QString SqlReceitas(const QString &ents) {
+    const QString recalp = QStringLiteral(
+        "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
+        "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
+    const QString receit = QStringLiteral(
+        "COALESCE((SELECT SUM(Z.VAREC) FROM RECEIT Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
+        "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
+    const QString deducoes =
+        QStringLiteral(
+            "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
+            "CAST(A.NOMRE_TCE AS VARCHAR(250)) AS ESPECIFICACAO, %1, B.VINGRUPO, "
+            "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
+            "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
+            "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+            "WHERE A.CODRE_REF STARTING WITH '9' AND B.EMPRESA IN (%4)")
+            .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
+                 recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
+                 receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents);
+    const QString receitas =
+        QStringLiteral("SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
+                       "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, A.TOTOR, A.TOTOR + %2, %3 "
+                       "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                       "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                       "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                       "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%4)")
+            .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
+                 recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
+                 ents);
+    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(deducoes, receitas);
+}
+
+QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao) {
+    const QString valores = previsao
+                                ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
+                                                 "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
+                                : QString();
+    return SqlReceitas(ents) +
+           QStringLiteral("SELECT %1, %2CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO FROM DED "
+                          "GROUP BY %1 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %1")
+               .arg(chaves, valores);
+}
+
+// Court revenue item of the records: its digits, the first nine.
+QString Rubrica(TClientDataSet *q) {
+    return SomenteNumeros(Campo(q, "RUBRICA")).left(9);
+}
+
+// ---- DES
+
+// The seven action fields of every DES record, as columns of the allocation C and its entity D.
+const QString kAcao = QStringLiteral(
+    "C.PROGRAMA AS CODPROGRAMA, D.CODAUDESP AS CODORGAO, D.COD_UNID AS CODUNIDADE, C.FUNCAO AS CODFUNCAO, "
+    "C.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(C.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
+    "SUBSTRING(C.PROJATIV FROM 2 FOR 4) AS NROPROJATIV");
+const QString kChavesAcao =
+    QStringLiteral("CODPROGRAMA, CODORGAO, CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, NATUREZAACAO, NROPROJATIV");
+const QStringList kColunasAcao = {"CODPROGRAMA",  "CODORGAO",     "CODUNIDADE", "CODFUNCAO",
+                                  "CODSUBFUNCAO", "NATUREZAACAO", "NROPROJATIV"};
+
+// Sum of the allocation C's budget changes that meet `condicao`.
+QString Alteracoes(const QString &condicao) {
+    return QStringLiteral("COALESCE((SELECT SUM(X.VALOR) FROM DESALD X WHERE X.FK_DESDIS = C.PK_DESDIS AND "
+                          "X.DB = C.DB%1), "
+                          "0)")
+        .arg(condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao);
+}
+
+// Execution of the commitments `despes` (a condition over DESPES F) as three columns.
+QString Execucao(const QString &despes) {
+    return QStringLiteral(
+               "COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE %1), 0) AS VLEMPENHADO, "
+               "COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES F ON F.PKEMP = L.PKEMP AND F.DB = "
+               "L.DB WHERE %1), 0) AS VLLIQUIDADO, "
+               "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES F ON F.PKEMP = P.PKEMP AND "
+               "F.DB = P.DB WHERE %1), 0) AS VLPAGO")
+        .arg(despes);
+}
+
+// The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
+// supplementations or reductions, never special or extraordinary credit as well.
+QString ValoresOrcamento(bool fonte) {
+    const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
+    const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
+    return QStringLiteral("COALESCE(C.DOTAC, 0) AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
+                          "%3 AS VLCREDITOESP, %4 AS VLCREDITOEXTRAORDINARIO, %5 AS VLTRANSPOSICAORECURSO, "
+                          "COALESCE(C.DOTAC, 0) + %6 AS VLAUTORIZADO")
+        .arg(
+            Alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
+            QStringLiteral("(%1 + %2) * -1")
+                .arg(Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") + ordinario),
+                     Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
+            Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'ES'")),
+            Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'EX'")),
+            Alteracoes(QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
+            Alteracoes(fonte ? positivoOrdinario : QString()));
+}
+
+QString SomaValores(bool execucao) {
+    QStringList s;
+    for (const char *c : {"VLORCADO", "VLSUPLEMENTACAO", "VLREDUCAO", "VLCREDITOESP",
+                          "VLCREDITOEXTRAORDINARIO", "VLTRANSPOSICAORECURSO", "VLAUTORIZADO"})
+        s << QStringLiteral("CAST(SUM(%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(c));
+    if (execucao)
+        for (const char *c : {"VLEMPENHADO", "VLLIQUIDADO", "VLPAGO"})
+            s << QStringLiteral("CAST(SUM(%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(c));
+    return s.join(QStringLiteral(", "));
+}
+
+const QString kElemento = QStringLiteral("%1.CATEGORIA || %1.GRUPO || %1.MODALIDADE || %1.ELEMENTO");
+
+QString SqlAcoes(const QString &ents) {
+    // Allocations without an action give no record (inner join), nor do their details.
+    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, TBPRJ.NOME AS DESCPROJATIV, %2 FROM DESDIS C "
+                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                          "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
+                          "JOIN TABACAO TA ON TA.PK_TABACAO = C.FK_TABACAO "
+                          "JOIN TABPROJATIV TBPRJ ON TBPRJ.PK_TABPROJATIV = TA.FK_TABPROJATIV "
+                          "WHERE C.EMPRESA IN (%3)) "
+                          "SELECT %4, MAX(DESCPROJATIV) AS DESCPROJATIV, %5 FROM TAB GROUP BY %4 "
+                          "ORDER BY CODORGAO, CODUNIDADE, NROPROJATIV, CODPROGRAMA, CODFUNCAO, CODSUBFUNCAO, "
+                          "NATUREZAACAO")
+        .arg(kAcao, ValoresOrcamento(false), ents, kChavesAcao, SomaValores(false));
+}
+
+QString SqlElementos(const QString &ents, bool fonte) {
+    const QString colFonte =
+        fonte ? QStringLiteral(", ") + SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO"))
+              : QString();
+    const QString chaves = kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
+                           (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO") : QString());
+    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
+                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                          "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
+                          "WHERE C.EMPRESA IN (%6) AND C.EXTRA = 'N') "
+                          "SELECT %7, %8 FROM TAB GROUP BY %7 ORDER BY %7")
+        .arg(kAcao, kElemento.arg(QStringLiteral("C")), colFonte, ValoresOrcamento(fonte),
+             Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), ents, chaves, SomaValores(true));
+}
+
+QString SqlDetalhes(const QString &ents) {
+    const QString chaves =
+        kChavesAcao + QStringLiteral(", ELEMENTODESPESA, FONGRUPO, FONCODIGO, DETFONTERECURSO");
+    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, %2 AS ELEMENTODESPESA, %3, G.VINGRUPO AS "
+                          "DETFONTERECURSO, %4 "
+                          "FROM DESDIS C JOIN DESPES G ON G.FICHA = C.FICHA AND G.DB = C.DB "
+                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO "
+                          "WHERE C.EMPRESA IN (%5) AND C.EXTRA = 'N') "
+                          "SELECT %6, CAST(SUM(VLEMPENHADO) AS NUMERIC(14,2)) AS VLEMPENHADO, "
+                          "CAST(SUM(VLLIQUIDADO) AS NUMERIC(14,2)) AS VLLIQUIDADO, "
+                          "CAST(SUM(VLPAGO) AS NUMERIC(14,2)) AS VLPAGO FROM TAB GROUP BY %6 ORDER BY %6")
+        .arg(kAcao, kElemento.arg(QStringLiteral("G")),
+             SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
+             Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES")), ents, chaves);
+}
+
+} // namespace
+
+void GeraBalancoREC(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REC")), [&] {
+        QVariantMap p;
+        const QString ents = ParametrosBalanco(g, p);
+        AbreConsultaParams(
+            g, SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true), p);
+        TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
+        const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
+        AbreDetalhe(
+            fontes,
+            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true), p);
+        AbreDetalhe(detalhes,
+                    SqlReceitasAgrupadas(
+                        ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"), false),
+                    p);
+        auto inicio = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "CodOrgao"),
+                          g.FormataCampo("N", Rubrica(ds), 9, "Rubrica")});
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta({inicio("10", q), g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
+                                g.FormataCampo("V", Campo(q, "VLPREVISTO"), 13, "VlPrevisto"),
+                                g.FormataCampo("V", Campo(q, "VLATUALIZADO"), 13, "VlAtualizado"),
+                                g.FormataCampo("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado"),
+                                CampoSequencia(g)}));
+            for (FiltraDetalhe(fontes, q, {"CODORGAO", "RUBRICA"}); !fontes->Eof(); fontes->Next()) {
+                const QString fonte = FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
+                                                   fontes->FieldByName("FONCODIGO").Value());
+                g.GravaLinha(Junta({inicio("11", fontes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
+                                    g.FormataCampo("V", Campo(fontes, "VLPREVISTO"), 13, "VlPrevisto"),
+                                    g.FormataCampo("V", Campo(fontes, "VLATUALIZADO"), 13, "VlAtualizado"),
+                                    g.FormataCampo("V", Campo(fontes, "VLARRECADADO"), 13, "VlArrecadado"),
+                                    g.FormataCampo("S", QString(), 97), CampoSequencia(g)}));
+                for (FiltraDetalhe(detalhes, fontes, {"CODORGAO", "RUBRICA", "FONGRUPO", "FONCODIGO"});
+                     !detalhes->Eof(); detalhes->Next())
+                    g.GravaLinha(
+                        Junta({inicio("12", detalhes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
+                               g.FormataCampo("N", Campo(detalhes, "VINGRUPO"), 3, "vingrupo"),
+                               g.FormataCampo("V", Campo(detalhes, "VLARRECADADO"), 13, "VlArrecadado"),
+                               g.FormataCampo("S", QString(), 120), CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(150);
+    });
+}
+
+void GeraBalancoDES(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DES")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(g, SqlAcoes(ents), p);
+        TFDQuery *q = g.CdsSql, *elementos = g.CdsSql2, *fontes = g.CdsSql3, *detalhes = g.CdsSql4;
+        const TLimpaFiltro limpa2(elementos), limpa3(fontes), limpa4(detalhes);
+        AbreDetalhe(elementos, SqlElementos(ents, false), p);
+        AbreDetalhe(fontes, SqlElementos(ents, true), p);
+        AbreDetalhe(detalhes, SqlDetalhes(ents), p);
+
+        auto acao = [&](const char *tipo, TClientDataSet *ds) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(ds, "CODPROGRAMA"), 4, "CodPrograma"),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "CodOrgao"),
+                          g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "CodUnidade"),
+                          g.FormataCampo("N", Campo(ds, "CODFUNCAO"), 2, "CodFuncao"),
+                          g.FormataCampo("N", Campo(ds, "CODSUBFUNCAO"), 3, "CodSubFuncao"),
+                          g.FormataCampo("N", Campo(ds, "NATUREZAACAO"), 1, "naturezaAcao"),
+                          g.FormataCampo("N", Campo(ds, "NROPROJATIV"), 3, "nroProjativ")});
+        };
+        auto v = [&](TClientDataSet *ds, const char *coluna) {
+            return g.FormataCampo("V", Campo(ds, coluna), 13, QLatin1String(coluna));
+        };
+        auto orcamento = [&](TClientDataSet *ds) {
+            return Junta({v(ds, "VLORCADO"), v(ds, "VLSUPLEMENTACAO"), v(ds, "VLREDUCAO"),
+                          v(ds, "VLCREDITOESP"), v(ds, "VLCREDITOEXTRAORDINARIO"),
+                          g.FormataCampo("V", "0", 13, "vlLimitacaoEmpenho"),
+                          g.FormataCampo("V", "0", 13, "vlReversaoLimitacaoEmpenho"),
+                          g.FormataCampo("V", "0", 13, "vlCorrecaoOrcamento"),
+                          g.FormataCampo("V", "0", 13, "vlAnulacaoRealocacao"),
+                          v(ds, "VLTRANSPOSICAORECURSO"), v(ds, "VLAUTORIZADO")});
+        };
+        auto execucao = [&](TClientDataSet *ds) {
+            return Junta({v(ds, "VLEMPENHADO"), v(ds, "VLLIQUIDADO"), v(ds, "VLPAGO"),
+                          g.FormataCampo("V", "0", 13), g.FormataCampo("V", "0", 13),
+                          g.FormataCampo("V", "0", 13)});
+        };
+        auto elemento = [&](TClientDataSet *ds) {
+            return g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), 6, "ElementoDespesa");
+        };
+        auto fonte = [&](TClientDataSet *ds) {
+            return g.FormataCampo(
+                "N", FonteBalanco(ds->FieldByName("FONGRUPO").Value(), ds->FieldByName("FONCODIGO").Value()),
+                3, "FonteRecurso");
+        };
+        const QStringList chavesElemento = kColunasAcao + QStringList{"ELEMENTODESPESA"};
+        const QStringList chavesFonte = chavesElemento + QStringList{"FONGRUPO", "FONCODIGO"};
+
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta({acao("10", q), g.FormataCampo("S", Campo(q, "DESCPROJATIV"), 200),
+                                orcamento(q), g.FormataCampo("S", QString(), 39), CampoSequencia(g)}));
+            for (FiltraDetalhe(elementos, q, kColunasAcao); !elementos->Eof(); elementos->Next()) {
+                g.GravaLinha(
+                    Junta({acao("11", elementos), elemento(elementos), orcamento(elementos),
+                           execucao(elementos), g.FormataCampo("S", QString(), 155), CampoSequencia(g)}));
+                for (FiltraDetalhe(fontes, elementos, chavesElemento); !fontes->Eof(); fontes->Next()) {
+                    g.GravaLinha(
+                        Junta({acao("12", fontes), elemento(fontes), fonte(fontes), orcamento(fontes),
+                               execucao(fontes), g.FormataCampo("S", QString(), 152), CampoSequencia(g)}));
+                    for (FiltraDetalhe(detalhes, fontes, chavesFonte); !detalhes->Eof(); detalhes->Next())
+                        g.GravaLinha(Junta(
+                            {acao("13", detalhes), elemento(detalhes), fonte(detalhes),
+                             g.FormataCampo("N", Campo(detalhes, "DETFONTERECURSO"), 3, "detFonteRecurso"),
+                             execucao(detalhes), g.FormataCampo("S", QString(), 292), CampoSequencia(g)}));
+                }
+            }
+        }
+        g.FechaArquivo(399);
+    });
+}

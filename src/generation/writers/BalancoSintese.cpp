@@ -1,0 +1,413 @@
+// Balance files COM, BLP, REP, DDA and BAC: compensated accounts, the balance sheet in the court's old
+// grouping with the result of the exercise taken from it, the empty active-debt detail and the annual
+// trial balance.
+#include "generation/writers/BalancoComum.h"
+
+#include "platform/ValueText.h"
+
+namespace {
+
+QString Seq6(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+// ---- BLP
+
+// Entry type and account group of a journal row of the balance sheet, over the columns BALCO, ISF and
+// TIPOBAL of the row (L).
+QString SqlGrupoBLP() {
+    auto comeca = [](std::initializer_list<const char *> prefixos) {
+        QStringList c;
+        for (const char *p : prefixos)
+            c << QStringLiteral("L.BALCO STARTING WITH '%1'").arg(QLatin1String(p));
+        return u'(' + c.join(QStringLiteral(" OR ")) + u')';
+    };
+    const QString ativo =
+        QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
+                       "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
+                       "WHEN %2 AND NOT %3 THEN '03' WHEN %4 THEN '04' WHEN %3 THEN '05' "
+                       "WHEN (%5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P')) AND NOT %6 THEN '06' "
+                       "WHEN %7 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'P') THEN '07' ELSE '08' END")
+            .arg(comeca({"111"}), comeca({"1231", "1238101", "1238103", "1238105", "1239101"}),
+                 comeca({"123111000", "123810110"}),
+                 comeca({"1232", "1238102", "1238104", "1238106", "1239102"}),
+                 comeca({"112", "1211", "1212"}), comeca({"1136", "1211206"}), comeca({"1213", "122"}));
+    const QString passivo =
+        QStringLiteral(
+            "CASE WHEN L.BALCO STARTING WITH '63' THEN '01' "
+            "WHEN L.BALCO STARTING WITH '2188' THEN CASE L.TIPOBAL WHEN 2 THEN '04' WHEN 3 THEN '05' "
+            "ELSE '03' END WHEN L.BALCO STARTING WITH '22' AND NOT %1 THEN '06' WHEN %1 THEN '07' "
+            "WHEN L.BALCO STARTING WITH '2288' THEN '08' END")
+            .arg(comeca({"2222", "2224", "2226", "2229", "2232"}));
+    return QStringLiteral("CASE WHEN L.BALCO STARTING WITH '1' THEN '01' ELSE '02' END AS TL, "
+                          "CASE WHEN L.BALCO STARTING WITH '1' THEN %1 ELSE %2 END AS TC")
+        .arg(ativo, passivo);
+}
+
+// The chosen entities' journal up to the exercise on the balance-sheet accounts, summed by entry type and
+// account group; the opening entries (IE 0 or 1 up to 1 January) give the start balance. Liabilities
+// are written with the credit side positive.
+QString SqlRazaoBLP(const QString &ents) {
+    return QStringLiteral(
+               "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
+               "B.IDENTIFICADOR_SUP_FINAN) "
+               "AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
+               "COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) AS VALOR "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA_REC AND R.DB = A.DB "
+               "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
+               "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB "
+               "AND F.EXTRA = COALESCE(R.FICHA_EXTRA, D.FICHA_EXTRA) "
+               "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
+               "AND NOT (A.BALCO STARTING WITH '217' OR A.BALCO STARTING WITH '227' "
+               "OR A.BALCO STARTING WITH '22') "
+               "AND NOT ((A.BALCO STARTING WITH '112' OR A.BALCO STARTING WITH '1211' "
+               "OR A.BALCO STARTING WITH '1212' OR (A.BALCO STARTING WITH '113' "
+               "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P')) "
+               "AND NOT (A.BALCO STARTING WITH '1136' OR A.BALCO STARTING WITH '1211206')) "
+               "AND NOT (A.BALCO STARTING WITH '1213' OR A.BALCO STARTING WITH '122') "
+               "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+               "G AS (SELECT %2, CASE WHEN L.IE <= 1 AND L.DATAE <= :INI THEN L.VALOR ELSE 0 END AS INICIAL, "
+               "L.VALOR FROM L) "
+               "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
+               "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
+               "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL "
+               "AND NOT (TL = '01' AND TC IN ('07', '08')) GROUP BY TL, TC ORDER BY TL, TC")
+        .arg(ents, SqlGrupoBLP());
+}
+
+using TChaveBLP = std::pair<QString, QString>;
+struct TSaldosBLP {
+    Currency SaldoAnterior, SaldoAtual;
+};
+// The working table of the balance sheet: (entry type, account group) in index order.
+using TCdsBLP = std::map<TChaveBLP, TSaldosBLP>;
+
+void Acumula(TCdsBLP &cds, const QString &tl, const QString &tc, Currency anterior, Currency atual) {
+    TSaldosBLP &s = cds[{tl, tc}];
+    s.SaldoAnterior += anterior;
+    s.SaldoAtual += atual;
+}
+
+// The opening pairs (0.01 debit, 0.01 credit on 1 January) that the journal's control accounts would get
+// when they have no opening entry net to zero, so they are only a zero row of the account's group here:
+// the journal itself is never changed by a report. Of the four, the "63" accounts fall into liability
+// group "01"; "2371" has no balance-sheet group.
+void ContasControleBLP(TDmArqsBase &g, const QString &ents, const QVariantMap &p, TCdsBLP &cds) {
+    for (const char *conta : {"631710000", "631100000"}) {
+        QVariantMap q = p;
+        q.insert(QStringLiteral("CONTA"), QLatin1String(conta));
+        const bool noPlano =
+            !g.Contexto()
+                 .Conexao
+                 ->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE WHERE BALCO = "
+                                                ":CONTA"),
+                                 {{QStringLiteral("CONTA"), QLatin1String(conta)}})
+                 .isNull();
+        const bool temAbertura =
+            !g.Contexto()
+                 .Conexao
+                 ->ExecSQLScalar(
+                     QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE BALCO = :CONTA AND IE <= 1 "
+                                    "AND UG IN (%1) AND DATAE <= :INI")
+                         .arg(ents),
+                     q)
+                 .isNull();
+        if (noPlano && !temAbertura)
+            Acumula(cds, QStringLiteral("02"), QStringLiteral("01"), Currency(), Currency());
+    }
+}
+
+TCdsBLP MontaCdsBLP(TDmArqsBase &g) {
+    TCdsBLP cds;
+    QVariantMap p;
+    const QString ents = ParametrosBalanco(g, p);
+    ContasControleBLP(g, ents, p, cds);
+    AbreConsultaParams(g, SqlRazaoBLP(ents), p);
+    TFDQuery *q = g.CdsSql;
+    for (q->First(); !q->Eof(); q->Next())
+        Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
+                Valor(q, "VLSALDOEXERCSEGUINTE"));
+    // The consolidated debt register gives the liability groups 06 to 08.
+    AbreConsultaParams(
+        g,
+        QStringLiteral(
+            "SELECT CASE TPLANCAMENTO WHEN '01' THEN '06' WHEN '02' THEN '07' ELSE '08' END AS TC, "
+            "CAST(SUM(COALESCE(VLSALDOANT, 0)) AS NUMERIC(15,2)) AS ANTERIOR, "
+            "CAST(SUM(COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
+            "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + COALESCE(VLATUALIZACAO, 0)) "
+            "AS NUMERIC(15,2)) AS ATUAL FROM ZUVGO_DIC WHERE EMPRESA IN (%1) GROUP BY TPLANCAMENTO")
+            .arg(ents),
+        p);
+    for (q->First(); !q->Eof(); q->Next())
+        Acumula(cds, QStringLiteral("02"), Campo(q, "TC"), Valor(q, "ANTERIOR"), Valor(q, "ATUAL"));
+    g.CdsSql->Close();
+    // The credits register gives the asset groups 06 to 08.
+    TClientDataSet apc;
+    if (CarregaDocumentoAPC(g, apc)) {
+        for (apc.First(); !apc.Eof(); apc.Next()) {
+            const int tipo = apc.FieldByName(QStringLiteral("tplancto")).AsString().trimmed().toInt();
+            Acumula(cds, QStringLiteral("01"),
+                    tipo == 1 || tipo == 2 ? QStringLiteral("06")
+                    : tipo == 3            ? QStringLiteral("07")
+                                           : QStringLiteral("08"),
+                    apc.FieldByName(QStringLiteral("vsaldoant")).AsCurrency(),
+                    apc.FieldByName(QStringLiteral("vsaldo")).AsCurrency());
+        }
+    }
+    return cds;
+}
+
+} // namespace
+
+QString TextoTipoLancamentoBLP(const QString &tipo) {
+    if (tipo == u"01")
+        return QStringLiteral("01 - Ativo");
+    if (tipo == u"02")
+        return QStringLiteral("02 - Passivo");
+    return QString();
+}
+
+QString TextoTipoContaBLP(const QString &tipo, const QString &conta) {
+    static const char *const ativo[] = {"01 - Disponível",
+                                        "02 - Realizável",
+                                        "03 - Bens Móveis",
+                                        "04 - Bens Imóveis",
+                                        "05 - Bens de Natureza Industrial",
+                                        "06 - Créditos (Dívida Ativa a Cobrar e Outros)",
+                                        "07 - Valores",
+                                        "08 - Diversos",
+                                        "09 - Ativo Compensado"};
+    static const char *const passivo[] = {"01 - Restos a Pagar",
+                                          "02 - Serviço da Divida a Pagar",
+                                          "03 - Depósitos",
+                                          "04 - Débitos Tesouraria",
+                                          "05 - Diversos",
+                                          "06 - Dívida Fundada Interna",
+                                          "07 - Dívida Fundada Externa",
+                                          "08 - Diversos",
+                                          "09 - Passivo Compensado"};
+    const int i = conta.toInt() - 1;
+    if (i < 0 || i > 8 || (tipo != u"01" && tipo != u"02"))
+        return QString();
+    return QString::fromUtf8(tipo == u"01" ? ativo[i] : passivo[i]);
+}
+
+QString TextoRegrasTipoContaBLP() {
+    static const char *const linhas[] = {
+        "Tipo Lançamento 01, Tipo Conta 01 ==> Conta contábil iniciada com \"111\" ou (conta contábil "
+        "iniciada "
+        "com \"114\" com ISF = \"F\")",
+        "Tipo Lançamento 01, Tipo Conta 02 ==> Conta contábil iniciada com \"113\" com ISF = \"F\"",
+        "Tipo Lançamento 01, Tipo Conta 03 ==> Conta contábil iniciada com \"1231\" ou \"1238101\" ou "
+        "\"1238103\" "
+        "ou \"1238105\" ou \"1239101\"",
+        "Tipo Lançamento 01, Tipo Conta 04 ==> Conta contábil iniciada com \"1232\" ou \"1238102\" ou "
+        "\"1238104\" "
+        "ou \"1238106\" ou \"1239102\"",
+        "Tipo Lançamento 01, Tipo Conta 05 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+        "Tipo Lançamento 01, Tipo Conta 06 ==> Conta contábil iniciada com \"112\" ou \"1211\" ou \"1212\" "
+        "ou "
+        "(conta contábil iniciada com \"113\" com ISF = \"P\")",
+        "Tipo Lançamento 01, Tipo Conta 07 ==> Conta contábil iniciada com \"122\" ou \"1213\" ou (conta "
+        "contábil "
+        "iniciada com \"114\" com ISF = \"P\")",
+        "Tipo Lançamento 01, Tipo Conta 08 ==> Demais contas iniciada com \"1\" que não fazem parte dos "
+        "outros "
+        "filtros",
+        "Tipo Lançamento 01, Tipo Conta 09 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+        "",
+        "Tipo Lançamento 02, Tipo Conta 01 ==> Conta contábil iniciada com \"63\"",
+        "Tipo Lançamento 02, Tipo Conta 02 ==> <Sem Filtro>",
+        "Tipo Lançamento 02, Tipo Conta 03 ==> Conta contábil iniciada com \"2188\" ou \"2288\"",
+        "Tipo Lançamento 02, Tipo Conta 04 ==> <Sem Filtro>",
+        "Tipo Lançamento 02, Tipo Conta 05 ==> Conta contábil iniciada com \"21\" com ISF = \"P\"",
+        "Tipo Lançamento 02, Tipo Conta 06 ==> Conta contábil iniciada com \"22\" que não inicia com "
+        "\"2222\", "
+        "\"2224\", \"2226\", \"2229\" ou \"2232\" ",
+        "Tipo Lançamento 02, Tipo Conta 07 ==> Conta contábil iniciada com \"2222\" ou \"2224\" ou \"2226\" "
+        "ou "
+        "\"2229\" ou \"2232\"",
+        "Tipo Lançamento 02, Tipo Conta 08 ==> Conta contábil iniciada com \"23\" (*)",
+        "Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>",
+    };
+    QString s;
+    for (const char *l : linhas)
+        s += QString::fromUtf8(l) + QStringLiteral("\r\n");
+    return s;
+}
+
+void GeraBalancoBLP(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
+        const TCdsBLP cds = MontaCdsBLP(g);
+        for (const auto &[chave, s] : cds) {
+            if (s.SaldoAtual < Currency())
+                g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
+                           QStringLiteral("E"), g.Arq,
+                           QStringLiteral("Existem lançamentos no diário com \"Valor do Saldo para Exercício "
+                                          "Seguinte\" negativo. \rVerifique: \rTipo do lançamento: ") +
+                               TextoTipoLancamentoBLP(chave.first) + QStringLiteral(", Tipo de Conta: ") +
+                               TextoTipoContaBLP(chave.first, chave.second),
+                           QStringLiteral("Entre no módulo \"Diário\" e corrija os lançamentos em "
+                                          "questão.\rInformativo sobre os filtros:\r") +
+                               TextoRegrasTipoContaBLP(),
+                           g.Seq);
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", chave.first, 2, "TipoLancamento"),
+                                g.FormataCampo("N", chave.second, 2, "TipoConta"),
+                                g.FormataCampo("V", CurrToStr(s.SaldoAnterior), 16, "SaldoAnterior"),
+                                g.FormataCampo("V", CurrToStr(s.SaldoAtual), 16, "SaldoAtual"), Seq6(g)}));
+        }
+        g.FechaArquivo(36);
+    });
+}
+
+void GeraBalancoREP(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REP")), [&] {
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT CODAUDESP AS CODORGAO, TIPORESULTADOPATRIMONIAL_TCE AS "
+                                          "TPRESPATEXER, VALORRESULTADOPATRIMONIAL_TCE AS VLRESPATEXER FROM "
+                                          "TABEMPRESA WHERE TIPO = 1 ORDER BY EMPRESA"),
+                           {});
+        TFDQuery *q = g.CdsSql;
+        q->First();
+        const bool tem = !q->Eof();
+        const QString orgao = tem ? Campo(q, "CODORGAO") : QString();
+        const QString tipo = tem ? Campo(q, "TPRESPATEXER") : QString();
+        const Currency valor = tem ? Valor(q, "VLRESPATEXER") : Currency();
+        Currency ativoIni, ativoFim, passivoIni, passivoFim;
+        for (const auto &[chave, s] : MontaCdsBLP(g)) {
+            if (chave.first == u"01") {
+                ativoIni += s.SaldoAnterior.Round(2);
+                ativoFim += s.SaldoAtual.Round(2);
+            } else {
+                passivoIni += s.SaldoAnterior.Round(2);
+                passivoFim += s.SaldoAtual.Round(2);
+            }
+        }
+        auto resultado = [&](Currency r, const char *nomeTipo, const char *nomeValor) {
+            const bool negativo = r.Round(2) < Currency();
+            return g.FormataCampo("N", negativo ? QStringLiteral("02") : QStringLiteral("01"), 2,
+                                  QLatin1String(nomeTipo)) +
+                   g.FormataCampo("V", CurrToStr(negativo ? -r : r), 16, QLatin1String(nomeValor));
+        };
+        g.GravaLinha(
+            Junta({g.FormataCampo("N", QStringLiteral("10"), 2), g.FormataCampo("N", orgao, 2, "CODORGAO"),
+                   g.FormataCampo("N", g.Exerc, 4, "exercicio"), g.FormataCampo("N", tipo, 2, "TPRESPATEXER"),
+                   g.FormataCampo("V", CurrToStr(valor), 16, "VLRESPATEXER"),
+                   resultado(ativoIni - passivoIni, "TPRESPATINICIO", "VLRESPATINICIO"),
+                   resultado(ativoFim - passivoFim, "TPRESPATFIM", "VLRESPATFIM"), Seq6(g)}));
+        g.FechaArquivo(60);
+    });
+}
+
+void GeraBalancoCOM(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("COM")), [&] {
+        QVariantMap p;
+        const QString ents = ParametrosBalanco(g, p);
+        auto soma = [](const QString &expr, const QString &cond) {
+            return QStringLiteral("CAST(COALESCE((SELECT SUM(%1) FROM CONDIA_TCE Z WHERE Z.UG = A.UG AND "
+                                  "Z.BALCO = A.BALCO AND Z.DB = A.DB AND %2), 0) AS NUMERIC(14,2))")
+                .arg(expr, cond);
+        };
+        const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
+        const QString doAno = QStringLiteral(" AND EXTRACT(YEAR FROM Z.DATAE) = :ANO");
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT A.BALCO, A.UG, E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
+                "CASE SUBSTRING(A.BALCO FROM 3 FOR 1) WHEN '1' THEN '01' WHEN '2' THEN '02' END AS TIPO, "
+                "B.TITCO, %1 AS VLSALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLBAIXA, %4 AS VLSALDOATUAL "
+                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                "JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+                "WHERE (A.BALCO STARTING WITH '711' OR A.BALCO STARTING WITH '712') "
+                "AND EXTRACT(YEAR FROM A.DATAE) = :ANO AND A.UG IN (%5) "
+                "GROUP BY A.BALCO, A.UG, A.DB, E.CODAUDESP, E.COD_UNID, B.TITCO ORDER BY A.BALCO, A.UG")
+                .arg(soma(saldo, QStringLiteral("Z.IE <= 1")),
+                     soma(saldo, QStringLiteral("Z.IE > 1 AND Z.IE < 30") + doAno),
+                     soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), QStringLiteral("Z.IE >= 30") + doAno),
+                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        const QString zero = QStringLiteral("0");
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (Valor(q, "VLSALDOATUAL") < Currency())
+                g.GravaLog(
+                    QStringLiteral("B.COM.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
+                                   "\rConta contábil: ") +
+                        Campo(q, "BALCO").trimmed(),
+                    QString(), g.Seq);
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                                g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
+                                g.FormataCampo("N", g.Exerc, 4, "exercicio"),
+                                g.FormataCampo("S", Campo(q, "TITCO"), 200),
+                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "Tipo"),
+                                g.FormataCampo("V", Campo(q, "VLSALDOANTERIOR"), 13, "vlSaldoAnterior"),
+                                g.FormataCampo("V", Campo(q, "VLINSCRICAO"), 13, "vlInscricao"),
+                                g.FormataCampo("V", zero, 13, "VlReavaliacao"),
+                                g.FormataCampo("V", Campo(q, "VLBAIXA"), 13, "vlBaixa"),
+                                g.FormataCampo("V", zero, 13, "vlDepreciacao"),
+                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 13, "vlSaldoAtual"), Seq6(g)}));
+        }
+        g.FechaArquivo(288);
+    });
+}
+
+void GeraBalancoDDA(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] { g.FechaArquivo(504); });
+}
+
+void GeraBalancoBAC(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BAC")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        // Only the chosen entities' entries are summed; entries above IE 30 are closing entries only.
+        auto soma = [](const char *col, const char *cond) {
+            return QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %2 THEN A.%1 END), 0) AS NUMERIC(14,2))")
+                .arg(QLatin1String(col), QLatin1String(cond));
+        };
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT A.BALCO AS CODCONTA, CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH "
+                "'2' "
+                "THEN CASE WHEN B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END AS "
+                "ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA, "
+                "CAST(COALESCE(SUM(CASE WHEN A.IE <= 1 THEN COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) "
+                "END), 0) "
+                "AS NUMERIC(14,2)) AS SALDOINICIAL, %1 AS NORMAISDEVEDOR, %2 AS NORMAISCREDOR, "
+                "%3 AS ENCERRAMENTODEVEDOR, %4 AS ENCERRAMENTOCREDOR, "
+                "CAST(COALESCE(SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)), 0) AS NUMERIC(14,2)) AS "
+                "SALDOFINAL FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                "WHERE A.UG IN (%5) GROUP BY 1, 2, 3 ORDER BY 1")
+                .arg(soma("DEBIT", "A.IE NOT IN (0, 1, 2) AND A.IE <= 30"),
+                     soma("CREDI", "A.IE NOT IN (0, 1, 2) AND A.IE <= 30"), soma("DEBIT", "A.IE > 30"),
+                     soma("CREDI", "A.IE > 30"), ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        const QString zero = QStringLiteral("0");
+        auto saldo = [&](const char *nome, const char *campo) {
+            const Currency v = Valor(q, nome);
+            const bool credor = v < Currency();
+            return g.FormataCampo("V", CurrToStr(credor ? -v : v), 15, QLatin1String(campo)) +
+                   g.FormataCampo("S", credor ? QStringLiteral("C") : QStringLiteral("D"), 1);
+        };
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", QStringLiteral("10"), 2),
+                 g.FormataCampo("N", Campo(q, "CODCONTA").trimmed(), 30, "codconta"),
+                 g.FormataCampo("N", Campo(q, "ATRIBUTOCONTA"), 1, "atributoconta"),
+                 g.FormataCampo("S", Campo(q, "DESCRICAOCONTA"), 100), saldo("SALDOINICIAL", "saldoinicial"),
+                 g.FormataCampo("V", Campo(q, "NORMAISDEVEDOR"), 15, "lancamentosNormaisDevedor"),
+                 g.FormataCampo("V", Campo(q, "NORMAISCREDOR"), 15, "lancamentosNormaisCredor"),
+                 g.FormataCampo("V", zero, 15, "lancamentosRetificacoesDevedor"),
+                 g.FormataCampo("V", zero, 15, "lancamentosRetificacoesCredor"),
+                 g.FormataCampo("V", Campo(q, "ENCERRAMENTODEVEDOR"), 15, "lancamentosEncerramentoDevedor"),
+                 g.FormataCampo("V", Campo(q, "ENCERRAMENTOCREDOR"), 15, "lancamentosEncerramentoCredor"),
+                 saldo("SALDOFINAL", "SaldoFinal"), Seq6(g)}));
+        g.FechaArquivo(253);
+    });
+}

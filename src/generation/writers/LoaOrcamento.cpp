@@ -1,0 +1,218 @@
+// Planning files REC and DSP: the budget law's revenue forecast and expense dotation, by source of funds.
+#include "generation/writers/LoaComum.h"
+
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// The budget revenue rows with their entity and (optional) unit codes.
+QString OrigemReceitas(const QString &colunas, const QString &juncao, const QString &condicao) {
+    return QStringLiteral(
+               "SELECT COALESCE(E.CODAUDESP, 0) AS CODORGAO, COALESCE(U.CODAUDESP, 0) AS CODUNIDADE, %1 "
+               "FROM %2 "
+               "JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA AND E.DB = R.DB "
+               "LEFT JOIN TABUNIDADE U ON U.PODER = R.PODERREC AND U.ORGAO = R.ORGAOREC "
+               "AND U.UNIDADE = R.UNIDADEREC AND U.DB = R.DB WHERE %3")
+        .arg(colunas, juncao, condicao);
+}
+
+// The three parts of the revenue forecast: revenue lines, deductions coded "9" (not "95"), and the
+// deductions of the court's table. `fonte` adds the source of funds to the columns and grouping.
+QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
+    const QString colFonte = fonte ? QStringLiteral(", CAST(R.FONGRUPO AS INTEGER) AS FONGRUPO, "
+                                                    "CAST(R.FONCODIGO AS INTEGER) AS FONCODIGO")
+                                   : QString();
+    const QString selFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
+    const QString linhas = QStringLiteral("RECORC R JOIN RECTAB T ON T.CODRE = R.CODRE AND T.DB = R.DB");
+
+    const QString parte1 =
+        QStringLiteral(
+            "SELECT X.CODORGAO, X.CODUNIDADE, CAST(SUBSTRING(X.ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) "
+            "AS RUBRICA%1%2, CAST(SUM(X.TOTOR) AS NUMERIC(18,2)) AS VLPREVISTO FROM (%3) X "
+            "GROUP BY X.CODORGAO, X.CODUNIDADE, X.ORIGEM%4")
+            .arg(fonte
+                     ? QString()
+                     : QStringLiteral(", (SELECT FIRST 1 T2.NOMRE FROM RECTAB T2 WHERE T2.CODRE = X.ORIGEM) "
+                                      "AS ESPECIFICACAO"),
+                 selFonte,
+                 OrigemReceitas(QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, R.TOTOR") + colFonte, linhas,
+                                QStringLiteral("R.CODRE NOT STARTING WITH '9'")),
+                 selFonte);
+    const QString parte2 =
+        QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST('91' || SUBSTRING(X.ORIGEM FROM 2 FOR 10) AS "
+                       "VARCHAR(25))%1%2, CAST(SUM(X.TOTOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
+                       "GROUP BY X.CODORGAO, X.CODUNIDADE, X.ORIGEM%4%5")
+            .arg(fonte                 ? QString()
+                 : o.DeducoesPorOrigem ? QStringLiteral(", (SELECT FIRST 1 T2.NOMRE FROM RECTAB T2 WHERE "
+                                                        "T2.CODRE = X.ORIGEM)")
+                                       : QStringLiteral(", CAST(X.NOMRE AS VARCHAR(250))"),
+                 selFonte,
+                 OrigemReceitas(
+                     QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, T.NOMRE, R.TOTOR") + colFonte, linhas,
+                     QStringLiteral("R.CODRE STARTING WITH '9' AND R.CODRE NOT STARTING WITH '95'")),
+                 fonte || o.DeducoesPorOrigem ? QString() : QStringLiteral(", X.NOMRE"), selFonte);
+    // By sheet for the lines; by revenue code for their sources.
+    const QString juncaoDeducao =
+        fonte ? QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.CODRE = D.CODRE_REF "
+                               "AND R.DB = D.DB")
+              : QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.FICHA = D.FICHA "
+                               "AND R.DB = D.DB");
+    const QString parte3 =
+        QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
+                       "CAST(SUM(X.VALOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
+                       "GROUP BY X.CODORGAO, X.CODUNIDADE, X.COD_TCE%4%5")
+            .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
+                 OrigemReceitas(QStringLiteral("D.COD_TCE, D.NOMRE_TCE, D.VALOR") + colFonte, juncaoDeducao,
+                                o.DeducoesPorOrigem
+                                    ? QStringLiteral("D.MODULO = 'O'")
+                                    : QStringLiteral("D.MODULO = 'O' AND D.CODRE_REF STARTING WITH '95'")),
+                 fonte ? QString() : QStringLiteral(", X.NOMRE_TCE"), selFonte);
+    return parte1 + QStringLiteral(" UNION ALL ") + parte2 + QStringLiteral(" UNION ALL ") + parte3;
+}
+
+// Names the court gives its own deduction codes.
+QString EspecificacaoDeducao(const QString &codTce, const QString &nomeTce) {
+    static const std::pair<const char *, const char *> nomes[] = {
+        {"91718.01.2.1", "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal"},
+        {"91718.01.5.1", "Dedução da Cota-Parte do Imposto Sobre a Propriedade Territorial Rural"},
+        {"91718.06.1.1",
+         "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96"},
+        {"91728.01.1.1", "Dedução da Cota-Parte do ICMS"},
+        {"91728.01.2.1", "Dedução da Cota-Parte do IPVA"},
+        {"91728.01.3.1", "Cota-Parte do IPI - Municípios"},
+        {"91758.01.1.1",
+         "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e "
+         "Desenvolvimento da Educação Básica e de Valorização dos Profissionais da Educação – FUNDEB"}};
+    for (const auto &[codigo, nome] : nomes)
+        if (codTce == QLatin1String(codigo))
+            return QString::fromUtf8(nome);
+    return nomeTce;
+}
+
+// Detail rows whose key columns equal the master row's, compared as the texts the records carry.
+QString Rubrica(const QString &codigo) {
+    // the court's revenue code is the first nine digits of the origin code
+    return SomenteNumeros(codigo).left(9);
+}
+
+} // namespace
+
+void GeraLoaREC(TDmArqsBase &g) {
+    GeraLoaREC(g, TOpcoesLoa());
+}
+
+void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
+    const QString nome = QStringLiteral("REC") + g.Exerc + QStringLiteral(".txt");
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.AbreConsulta(SqlReceitas(false, o));
+        const TLimpaFiltro limpa(g.CdsSql2);
+        AbreDetalhe(g.CdsSql2, SqlReceitas(true, o));
+        TFDQuery *q = g.CdsSql;
+        TFDQuery *d = g.CdsSql2;
+        const QStringList chaves{QStringLiteral("CODORGAO"), QStringLiteral("CODUNIDADE"),
+                                 QStringLiteral("RUBRICA")};
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString rubrica = Campo(q, "RUBRICA");
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                       g.FormataCampo("N", Rubrica(rubrica), 9, "Rubrica"),
+                       g.FormataCampo("S", EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")), 100),
+                       g.FormataCampo("V", Campo(q, "VLPREVISTO"), 15, "VlPrevisto"),
+                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            FiltraDetalhe(d, q, chaves);
+            for (; !d->Eof(); d->Next())
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2),
+                                    g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
+                                    g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
+                                    g.FormataCampo("N", Rubrica(Campo(d, "RUBRICA")), 9, "Rubrica"),
+                                    g.FormataCampo("N",
+                                                   CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                                               d->FieldByName("FONCODIGO").Value(),
+                                                               QVariant(), TFormaCodigoFonte::Inteiro),
+                                                   3, "fonte"),
+                                    g.FormataCampo("V", Campo(d, "VLPREVISTO"), 15, "VlPrevisto"),
+                                    g.FormataCampo("S", QString(), 97),
+                                    g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(128);
+    });
+}
+
+namespace {
+
+// The budget expense rows with their keys; `fonte` adds the source of funds and the impositive part.
+QString SqlDespesas(bool fonte, bool semValor) {
+    const QString chaves =
+        QStringLiteral("X.CODPROGRAMA, X.CODORGAO, X.CODUNIDADE, X.CODFUNCAO, X.CODSUBFUNCAO, "
+                       "X.NROPROJATIV, X.ELEMENTODESPESA");
+    const QString chavesFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
+    return QStringLiteral(
+               "SELECT %1%2, CAST(SUM(X.DOTAC) AS NUMERIC(18,2)) AS RECURSO%3 FROM ("
+               "SELECT O.PROGRAMA AS CODPROGRAMA, COALESCE(E.CODAUDESP, 0) AS CODORGAO, "
+               "COALESCE(U.CODAUDESP, 0) AS CODUNIDADE, O.FUNCAO AS CODFUNCAO, O.SUBFUNCAO AS CODSUBFUNCAO, "
+               "O.PROJATIV AS NROPROJATIV, CAST(COALESCE(O.CATEGORIA, '') || COALESCE(O.GRUPO, '') || "
+               "COALESCE(O.MODALIDADE, '') || COALESCE(O.ELEMENTO, '') AS VARCHAR(6)) AS ELEMENTODESPESA, "
+               "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, CAST(O.FONCODIGO AS INTEGER) AS FONCODIGO, O.DOTAC, "
+               "CASE WHEN EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = O.VINGRUPO AND "
+               "V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB AND V.FILTROPADRAO = 'IMPOSITVER') "
+               "THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
+               "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
+               "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
+               "GROUP BY %1%2%4")
+        .arg(chaves, chavesFonte,
+             fonte ? QStringLiteral(", CAST(SUM(X.IMPOSITIVA) AS NUMERIC(18,2)) AS VALORFONTEIMPOSITIVA")
+                   : QString(),
+             semValor ? QString() : QStringLiteral(" HAVING SUM(X.DOTAC) > 0"));
+}
+
+} // namespace
+
+void GeraLoaDSP(TDmArqsBase &g) {
+    GeraLoaDSP(g, TOpcoesLoa());
+}
+
+void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
+    const QString nome = QStringLiteral("DSP") + g.Exerc + QStringLiteral(".txt");
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.AbreConsulta(SqlDespesas(false, o.DotacoesSemValor));
+        const TLimpaFiltro limpa(g.CdsSql2);
+        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o.DotacoesSemValor));
+        TFDQuery *q = g.CdsSql;
+        TFDQuery *d = g.CdsSql2;
+        const QStringList chaves{QStringLiteral("CODPROGRAMA"),    QStringLiteral("CODORGAO"),
+                                 QStringLiteral("CODUNIDADE"),     QStringLiteral("CODFUNCAO"),
+                                 QStringLiteral("CODSUBFUNCAO"),   QStringLiteral("NROPROJATIV"),
+                                 QStringLiteral("ELEMENTODESPESA")};
+        auto chaveRegistro = [&g](TFDQuery *ds) {
+            return Junta({g.FormataCampo("N", Campo(ds, "CODPROGRAMA"), 4, "CodPrograma"),
+                          g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codorgao"),
+                          g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "codunidade"),
+                          g.FormataCampo("N", Campo(ds, "CODFUNCAO"), 2, "codfuncao"),
+                          g.FormataCampo("N", Campo(ds, "CODSUBFUNCAO"), 3, "codsubfuncao"),
+                          g.FormataCampo("N", Campo(ds, "NROPROJATIV"), 4, "nroprojativ"),
+                          g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), 6, "elementodespesa")});
+        };
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chaveRegistro(q),
+                                g.FormataCampo("V", Campo(q, "RECURSO"), 15, "Recurso"),
+                                g.FormataCampo("S", QString(), 18),
+                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            FiltraDetalhe(d, q, chaves);
+            for (; !d->Eof(); d->Next())
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "11", 2), chaveRegistro(d),
+                           g.FormataCampo("N",
+                                          CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                                      d->FieldByName("FONCODIGO").Value(), QVariant(),
+                                                      TFormaCodigoFonte::Inteiro),
+                                          3, "fonte"),
+                           g.FormataCampo("V", Campo(d, "RECURSO"), 15, "Recurso"),
+                           g.FormataCampo("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA"),
+                           g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(56);
+    });
+}

@@ -1,0 +1,497 @@
+// Monthly file AOC: the month's budget alterations by budget line, element and source, the laws that
+// authorised them and the decrees that opened the credits, each act with its empty companion file.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>;
+
+struct TLinha {
+    TChave6 chave; // program, entity code, unit code, function, subfunction, project or activity
+    QString elemento, fonGrupo, fonCodigo, vinGrupo, credito;
+    Currency dotac;
+    int ficha = 0;
+    bool MesmaFonte(const TLinha &o) const {
+        return chave == o.chave && elemento == o.elemento && fonGrupo == o.fonGrupo &&
+               fonCodigo == o.fonCodigo;
+    }
+    bool DotacaoOuOrdinario() const { return !dotac.IsZero() || credito.isEmpty() || credito == u"OR"; }
+    bool Especial() const { return dotac.IsZero() && credito == u"ES"; }
+};
+
+struct TAlteracao {
+    int nlanc = 0, ie = 0, decreto = 0, mes = 0;
+    QDate dtlan;
+    Currency valor;
+    QString tipoMov, lei, decretoNum;
+    QDate dtLei, dtDecreto;
+    int linha = -1; // index into the lines
+};
+
+QString Texto(const TField &f) {
+    return f.AsString().trimmed();
+}
+
+TLinha LeLinha(TClientDataSet *q) {
+    TLinha l;
+    l.chave = {Texto(q->FieldByName("PROGRAMA")),   Texto(q->FieldByName("CODORGAO")),
+               Texto(q->FieldByName("CODUNIDADE")), Texto(q->FieldByName("FUNCAO")),
+               Texto(q->FieldByName("SUBFUNCAO")),  Texto(q->FieldByName("PROJATIV"))};
+    l.elemento = Texto(q->FieldByName("ELEMENTO"));
+    l.fonGrupo = Texto(q->FieldByName("FONGRUPO"));
+    l.fonCodigo = Texto(q->FieldByName("FONCODIGO"));
+    l.vinGrupo = Texto(q->FieldByName("VINGRUPO"));
+    l.credito = Texto(q->FieldByName("CREDITO")).toUpper();
+    l.dotac = q->FieldByName("DOTAC").AsCurrency();
+    l.ficha = q->FieldByName("FICHA").AsInteger();
+    return l;
+}
+
+QString Valor(const Currency &c) {
+    return CurrToStr(c);
+}
+
+// A NUMERIC read straight from the connection: Currency on one back end, a number on the other.
+Currency Moeda(const QVariant &v) {
+    if (v.isNull())
+        return Currency();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    return Currency::FromDouble(v.toDouble());
+}
+
+} // namespace
+
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes) {
+    return TipoAlteracaoOrcamentaria(dotac, credito, valor, ie, tipoMov, alteradaAntes, TOpcoesAOC());
+}
+
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes) {
+    const QString cred = credito.trimmed().toUpper();
+    const bool dotacaoOuOrdinario = !dotac.IsZero() || cred.isEmpty() || cred == u"OR";
+    const bool especial = dotac.IsZero() && cred == u"ES";
+    const bool positivo = valor > Currency(), negativo = valor < Currency();
+    const QString mov = tipoMov.trimmed().toUpper();
+    static const QHash<int, QString> kCredito{{3, "1"}, {2, "2"}, {1, "3"}, {4, "4"}};
+    static const QHash<int, QString> kEspecialNovo{{3, "5"}, {2, "6"}, {1, "7"}, {4, "8"}};
+    if (dotacaoOuOrdinario && positivo && kCredito.contains(ie))
+        return kCredito.value(ie);
+    if (especial && positivo && kCredito.contains(ie))
+        return alteradaAntes ? kCredito.value(ie) : kEspecialNovo.value(ie);
+    if (kCredito.contains(ie) && negativo)
+        return QStringLiteral("9");
+    if (dotac.IsZero() && cred == u"EX")
+        return QStringLiteral("11");
+    if (ie == 9) {
+        if (mov == u"T")
+            return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
+        return positivo ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
+               : negativo ? QStringLiteral("14")
+                          : QString();
+    }
+    if (ie == 7 || ie == 8)
+        return negativo ? QStringLiteral("17") : positivo ? QStringLiteral("18") : QString();
+    return QString();
+}
+
+namespace {
+
+class TGeradorAOC {
+public:
+    TGeradorAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes)
+        : g(g), m_mes(mes), m_mm(mes.toInt()), m_opcoes(opcoes) {}
+
+    void Executa() {
+        Carrega();
+        EscreveAlteracoes();
+        EscreveLeis();
+    }
+
+private:
+    TDmArqsBase &g;
+    QString m_mes;
+    int m_mm;
+    TOpcoesAOC m_opcoes;
+    QList<TLinha> m_linhas;
+    QList<TAlteracao> m_alts; // ordered by date and number
+    QSet<QString> m_leisOrcamento;
+    Currency m_totalOrcamento;
+    struct TLeiAutorizada {
+        QString lei;
+        QDate dtLei;
+        Currency perc;
+    };
+    QList<TLeiAutorizada> m_autorcam;
+    struct TLeiPpa {
+        QString lei, decreto;
+        QDate dtLei;
+    };
+    QList<TLeiPpa> m_ppa;
+    int m_numeroNoDia = 0;
+    QDate m_ultimaData;
+
+    const TLinha &Linha(const TAlteracao &a) const { return m_linhas[a.linha]; }
+
+    void Carrega() {
+        const QString colunasLinha = QStringLiteral(
+            "D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
+            "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS ELEMENTO, D.FONGRUPO, "
+            "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO ");
+        const QString juncaoLinha = QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                                                   "JOIN TABUNIDADE U ON U.CODLO = D.CODLO ");
+        // Every alteration of the exercise (earlier months give the balances before the month).
+        g.AbreConsulta(
+            QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.IE, A.DECRETO, K.TIPOMOV, K.LEI, "
+                           "K.DTLEI, K.DECRETONUM, K.DTLAN AS DTDECRETO, ") +
+            colunasLinha +
+            QStringLiteral("FROM DESALD A JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB "
+                           "JOIN DESDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB ") +
+            juncaoLinha + QStringLiteral("WHERE UPPER(D.EXTRA) = 'N' ORDER BY A.DTLAN, A.NLANC"));
+        TFDQuery *d = g.CdsSql2;
+        AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
+                           juncaoLinha + QStringLiteral("WHERE UPPER(D.EXTRA) = 'N' ORDER BY D.FICHA"));
+        QHash<int, int> porFicha;
+        for (d->First(); !d->Eof(); d->Next()) {
+            porFicha.insert(d->FieldByName("FICHA").AsInteger(), int(m_linhas.size()));
+            m_linhas << LeLinha(d);
+        }
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            TAlteracao a;
+            a.nlanc = q->FieldByName("NLANC").AsInteger();
+            a.dtlan = q->FieldByName("DTLAN").AsDate();
+            a.mes = a.dtlan.month();
+            a.valor = q->FieldByName("VALOR").AsCurrency();
+            a.ie = q->FieldByName("IE").AsInteger();
+            a.decreto = q->FieldByName("DECRETO").AsInteger();
+            a.tipoMov = Texto(q->FieldByName("TIPOMOV")).toUpper();
+            a.lei = Texto(q->FieldByName("LEI"));
+            a.dtLei = q->FieldByName("DTLEI").AsDate();
+            a.decretoNum = Texto(q->FieldByName("DECRETONUM"));
+            a.dtDecreto = q->FieldByName("DTDECRETO").AsDate();
+            a.linha = porFicha.value(q->FieldByName("FICHA").AsInteger(), -1);
+            if (a.linha >= 0)
+                m_alts << a;
+        }
+        d->Close();
+
+        g.Conexao()->ForEachRow(
+            QStringLiteral("SELECT LEI FROM PARAMORC"), {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) { m_leisOrcamento.insert(r[0].toString().trimmed()); });
+        const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
+        m_totalOrcamento = Moeda(total);
+        g.Conexao()->ForEachRow(
+            QStringLiteral("SELECT LEI, DTLEI, AUTPERC FROM AUTORCAM ORDER BY LEI, DTLEI"), {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2])};
+            });
+        g.Conexao()->ForEachRow(
+            QStringLiteral(
+                "SELECT LEI, DTLEI, DECRETO FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO ORDER BY LEI"),
+            {{QStringLiteral("ANO"), g.Exerc}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate()};
+            });
+    }
+
+    bool AlteracaoEmMesAnterior(const TAlteracao &a) const {
+        for (const TAlteracao &x : m_alts)
+            if (x.linha == a.linha && x.mes < m_mm)
+                return true;
+        return false;
+    }
+
+    QString TipoAlteracao(const TAlteracao &a) const {
+        const TLinha &l = Linha(a);
+        return TipoAlteracaoOrcamentaria(l.dotac, l.credito, a.valor, a.ie, a.tipoMov,
+                                         l.Especial() && AlteracaoEmMesAnterior(a), m_opcoes);
+    }
+
+    // An alteration that brings a new source into a line of zero dotation.
+    bool IncluiFonte(const TAlteracao &a) const {
+        const TLinha &l = Linha(a);
+        if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
+            l.credito == u"ES" || l.credito == u"EX")
+            return false;
+        bool outraFonte = false;
+        for (const TLinha &o : m_linhas) {
+            if (o.MesmaFonte(l) && !o.dotac.IsZero())
+                return false;
+            if (o.chave == l.chave && o.elemento == l.elemento && !o.MesmaFonte(l))
+                outraFonte = true;
+        }
+        for (const TAlteracao &x : m_alts)
+            if (x.decreto != a.decreto && x.dtlan <= a.dtlan && Linha(x).dotac.IsZero() &&
+                Linha(x).MesmaFonte(l))
+                return false;
+        return outraFonte;
+    }
+
+    // Dotation of the lines that `filtro` accepts plus their alterations that `conta` accepts.
+    template <class FL, class FA> Currency Saldo(FL filtroLinha, FA conta) const {
+        Currency s;
+        for (const TLinha &l : m_linhas)
+            if (filtroLinha(l))
+                s += l.dotac;
+        for (const TAlteracao &x : m_alts)
+            if (filtroLinha(Linha(x)) && conta(x))
+                s += x.valor;
+        return s;
+    }
+
+    QStringList Chave(const TLinha &l) {
+        const auto &[programa, orgao, unidade, funcao, subfuncao, projativ] = l.chave;
+        return {g.FormataCampo("N", programa, 4, "CodPrograma"),
+                g.FormataCampo("N", orgao, 2, "CodOrgao"),
+                g.FormataCampo("N", unidade, 2, "CodUnidade"),
+                g.FormataCampo("N", funcao, 2, "CodFuncao"),
+                g.FormataCampo("N", subfuncao, 3, "CodSubFuncao"),
+                g.FormataCampo("N", projativ, 4, "NroProjativ")};
+    }
+
+    QString Seq() { return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial"); }
+
+    // (braced lists keep the fields in the record's order, so an overflow report names its place)
+    QString Inicio(const QString &tipoRegistro, const TLinha &l, const TAlteracao &a, const QString &tipo) {
+        return Junta({g.FormataCampo("N", tipoRegistro, 2), Chave(l).join(QString()),
+                      g.FormataCampo("N", l.elemento, 6, "ElementoDespesa"),
+                      g.FormataCampo("DSBARRA", DateToStr(a.dtlan), 8, "DtAlteracao"),
+                      g.FormataCampo("N", QString::number(m_numeroNoDia), 3, "NroAlteracao"),
+                      g.FormataCampo("N", tipo, 2, "TipoAlteracao")});
+    }
+
+    void Grava11(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
+                 const Currency &ant, const Currency &atual) {
+        g.GravaLinha(Junta({Inicio("11", l, a, tipo), g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
+                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
+                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"),
+                            g.FormataCampo("S", QString(), 3), Seq()}));
+    }
+
+    void Grava12(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
+                 const Currency &ant, const Currency &atual) {
+        g.GravaLinha(Junta({Inicio("12", l, a, tipo),
+                            g.FormataCampo("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte"),
+                            g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
+                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
+                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"), Seq()}));
+    }
+
+    void EscreveAlteracoes() {
+        std::set<TChave6> grupos;
+        for (const TAlteracao &a : m_alts)
+            if (a.mes == m_mm)
+                grupos.insert(Linha(a).chave);
+        for (const TChave6 &chave : grupos) {
+            auto doGrupo = [&](const TLinha &l) { return l.chave == chave; };
+            const Currency ant = Saldo(doGrupo, [&](const TAlteracao &x) { return x.mes < m_mm; });
+            const Currency atual = Saldo(doGrupo, [&](const TAlteracao &x) { return x.mes <= m_mm; });
+            TLinha cab;
+            cab.chave = chave;
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Chave(cab).join(QString()),
+                                g.FormataCampo("V", Valor(ant), 13, "VlSaldoAnt"),
+                                g.FormataCampo("V", Valor(atual), 13, "VlSaldoAtual"),
+                                g.FormataCampo("S", QString(), 35), Seq()}));
+            for (const TAlteracao &a : m_alts) {
+                if (a.mes != m_mm || Linha(a).chave != chave)
+                    continue;
+                if (a.dtlan != m_ultimaData) {
+                    m_ultimaData = a.dtlan;
+                    m_numeroNoDia = 1;
+                } else {
+                    ++m_numeroNoDia;
+                }
+                const TLinha &l = Linha(a);
+                if (IncluiFonte(a)) {
+                    Grava11(l, a, QStringLiteral("16"), Currency(), Currency(), Currency());
+                    Grava12(l, a, QStringLiteral("16"), Currency(), Currency(), Currency());
+                }
+                const QString tipo = TipoAlteracao(a);
+                const Currency valor = a.valor < Currency() ? -a.valor : a.valor;
+                auto doElemento = [&](const TLinha &o) {
+                    return o.chave == l.chave && o.elemento == l.elemento;
+                };
+                auto daFonte = [&](const TLinha &o) {
+                    return doElemento(o) && o.fonGrupo == l.fonGrupo && o.fonCodigo == l.fonCodigo &&
+                           o.vinGrupo == l.vinGrupo;
+                };
+                auto antes = [&](const TAlteracao &x) { return x.mes == m_mm && x.nlanc < a.nlanc; };
+                auto ate = [&](const TAlteracao &x) { return x.mes == m_mm && x.nlanc <= a.nlanc; };
+                Grava11(l, a, tipo, valor, Saldo(doElemento, antes), Saldo(doElemento, ate));
+                Grava12(l, a, tipo, valor, Saldo(daFonte, antes), Saldo(daFonte, ate));
+            }
+        }
+    }
+
+    // ---- laws and decrees
+    static bool Credito(const TAlteracao &a) { return a.ie >= 1 && a.ie <= 4; }
+
+    Currency ValorAutorizado(const Currency &perc) const {
+        if (perc.IsZero())
+            return Currency();
+        return (m_totalOrcamento * perc / Currency::FromInt(100)).Round(2);
+    }
+
+    QString Ano2(const QDate &d) const { return AnoLei(d); }
+
+    // `resto`: the fields after the date, formatted in their place.
+    void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
+                  const QDate &data, const std::function<QString()> &resto) {
+        g.GravaLinha(
+            Junta({g.FormataCampo("N", tipo, 2),
+                   g.FormataCampo("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei"),
+                   g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei"),
+                   resto(), Seq()}));
+        g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
+    }
+
+    void EscreveLeis() {
+        const int exercicio = g.Exerc.toInt();
+        auto daLei = [](const TAlteracao &a, const QString &lei) { return a.lei == lei; };
+
+        // "90": supplementary credits, reported in the first month with such an alteration. The months
+        // of each law's supplementations are gathered once.
+        QHash<QString, std::pair<bool, bool>> suplementacoes; // law -> (in the month, in an earlier one)
+        for (const TAlteracao &x : m_alts)
+            if (!x.lei.isEmpty() && Credito(x) && Linha(x).DotacaoOuOrdinario()) {
+                auto &[noMes, antes] = suplementacoes[x.lei];
+                noMes = noMes || x.mes == m_mm;
+                antes = antes || x.mes < m_mm;
+            }
+        std::set<std::pair<QString, QDate>> leis90;
+        for (const TLeiAutorizada &aut : m_autorcam) {
+            const auto it = suplementacoes.constFind(aut.lei);
+            if (aut.lei.isEmpty() || m_leisOrcamento.contains(aut.lei) || it == suplementacoes.cend() ||
+                !it->first || it->second)
+                continue;
+            std::set<QDate> datas; // the law's dates on its decrees, in the exercise
+            for (const TAlteracao &a : m_alts)
+                if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
+                    datas.insert(a.dtLei);
+            for (const QDate &d : datas)
+                if (leis90.insert({aut.lei, d}).second)
+                    GravaLei("90", "SUP", aut.lei, Ano2(d), d, [&] {
+                        return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                                      g.FormataCampo("S", QString(), 51)});
+                    });
+        }
+
+        // "91": special credits, one record per distinct sum of a decree.
+        std::set<std::tuple<QString, QDate, qint64>> leis91;
+        for (const TAlteracao &a : m_alts) {
+            if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
+                !Linha(a).Especial())
+                continue;
+            const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                return daLei(x, a.lei) && Credito(x) && Linha(x).Especial() && x.mes < m_mm;
+            });
+            if (antes)
+                continue;
+            Currency soma;
+            for (const TAlteracao &x : m_alts)
+                if (x.decreto == a.decreto && Linha(x).Especial() && x.valor > Currency())
+                    soma += x.valor;
+            if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
+                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
+                    return Junta(
+                        {g.FormataCampo("V", Valor(soma), 13, "valor"), g.FormataCampo("N", QString(), 51)});
+                });
+        }
+
+        // "92": reallocations, every month that has them.
+        std::set<std::pair<QString, QDate>> leis92;
+        for (const TLeiAutorizada &aut : m_autorcam) {
+            const bool temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                return !aut.lei.isEmpty() && daLei(x, aut.lei) && x.ie == 9 && x.mes == m_mm;
+            });
+            if (temNoMes && leis92.insert({aut.lei, aut.dtLei}).second)
+                GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei, [&] {
+                    return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                                  g.FormataCampo("S", QString(), 51)});
+                });
+        }
+
+        // "93": laws changing the multi-year plan, by the decree they came with.
+        std::set<std::pair<QString, QDate>> leis93;
+        for (const TLeiPpa &ppa : m_ppa) {
+            if (m_leisOrcamento.contains(ppa.lei))
+                continue;
+            const bool temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                return !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto && x.mes == m_mm;
+            });
+            if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
+                GravaLei("93", "PPA", ppa.lei, Ano2(ppa.dtLei), ppa.dtLei,
+                         [&] { return g.FormataCampo("S", QString(), 64); });
+        }
+
+        // "94": the decrees that opened credits in the month.
+        std::map<std::pair<QString, int>, const TAlteracao *> decretos;
+        for (const TAlteracao &a : m_alts)
+            if (Credito(a) && a.mes == m_mm)
+                decretos.emplace(std::make_pair(a.decretoNum, a.decreto), &a);
+        for (const auto &[chave, a] : decretos) {
+            bool ordinario = false, especial = false, extraordinario = false;
+            Currency soma;
+            for (const TAlteracao &x : m_alts) {
+                if (x.decreto != a->decreto || !Credito(x))
+                    continue;
+                if (x.valor > Currency())
+                    soma += x.valor;
+                if (x.mes != m_mm)
+                    continue;
+                const TLinha &l = Linha(x);
+                ordinario = ordinario || l.DotacaoOuOrdinario();
+                especial = especial || l.Especial();
+                extraordinario = extraordinario || (l.dotac.IsZero() && l.credito == u"EX");
+            }
+            const QString tipoCredito = ordinario        ? QStringLiteral("1")
+                                        : especial       ? QStringLiteral("2")
+                                        : extraordinario ? QStringLiteral("3")
+                                                         : QString();
+            GravaLei("94", "DEC", a->decretoNum, Ano2(a->dtDecreto), a->dtDecreto, [&] {
+                return Junta({g.FormataCampo("V", Valor(soma), 13, "valor"),
+                              g.FormataCampo("N", tipoCredito, 1, "tipo_credito"),
+                              g.FormataCampo("S", QString(), 50)});
+            });
+        }
+    }
+};
+
+} // namespace
+
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalAOC(g, mes, TOpcoesAOC());
+}
+
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("AOC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        const QVariant tipo = g.Conexao()->ExecSQLScalar(
+            QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
+                .arg(ents),
+            p);
+        // Only the city hall reports the alterations, for the budget of every entity.
+        if (tipo.isNull() || tipo.toString().trimmed() != u"1") {
+            g.FechaArquivo(78);
+            return;
+        }
+        TGeradorAOC(g, mes, opcoes).Executa();
+        g.FechaArquivo(78);
+    });
+}

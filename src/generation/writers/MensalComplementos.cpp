@@ -1,0 +1,71 @@
+// Monthly files DCL (complementary fiscal-law data), PAR (actuarial projection of the pension scheme),
+// AAL (organ changes, trailer only) and the procurement files that the court receives empty.
+#include "generation/writers/MensalComum.h"
+
+#include "generation/core/DmArqsBase.h"
+
+void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler) {
+    const QString nome = NomeArquivoMensal(g, codigo, mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.FechaArquivo(filler);
+    });
+}
+
+void GeraMensalDCL(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("DCL"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        p.insert(QStringLiteral("MESREF"), mes);
+        // a row whose unit is not registered is left out
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, C.CODAUDESP AS CODUNIDADE, A.VLCONCGARANTIA, "
+                           "A.VLRECPRIVAT, A.VLINCCONTRIB, A.VLINCCONCINST, A.VLINSCRPNINCCONTR, "
+                           "A.VLINSCRPNINCINST FROM ZUVGO_DCL A "
+                           "JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                           "JOIN TABUNIDADE C ON C.PODER = A.PODER AND C.ORGAO = A.ORGAO AND "
+                           "C.UNIDADE = A.UNIDADE AND C.DB = A.DB "
+                           "WHERE A.EMPRESA IN (%1) AND A.MESREF = :MESREF")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                       CampoValor(g, q, "VLCONCGARANTIA"), CampoValor(g, q, "VLRECPRIVAT"),
+                       CampoValor(g, q, "VLINCCONTRIB"), CampoValor(g, q, "VLINCCONCINST"),
+                       CampoValor(g, q, "VLINSCRPNINCCONTR"), CampoValor(g, q, "VLINSCRPNINCINST"),
+                       CampoSequencia(g)}));
+        g.FechaArquivo(82);
+    });
+}
+
+void GeraMensalPAR(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("PAR"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        // the whole projection, whatever entity or month is generated, when the client record's main
+        // entity is the pension scheme (type 08)
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, L.EXER, L.REPRE, L.DEPRE, L.RSPRE "
+                                          "FROM LDO_PROJECAO L JOIN TABEMPRESA B ON B.DB = L.DB AND "
+                                          "B.EMPRESA = (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE "
+                                          "C.DB = L.DB ORDER BY C.DB) WHERE B.TIPO = 8"),
+                           {});
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codorgao"),
+                       g.FormataCampo("N", Campo(q, "EXER"), 4, "Exercicio"), CampoValor(g, q, "REPRE", 16),
+                       CampoValor(g, q, "DEPRE", 16), CampoValor(g, q, "RSPRE", 16), CampoSequencia(g)}));
+        g.FechaArquivo(54);
+    });
+}
+
+void GeraMensalAAL(TDmArqsBase &g, const QString &mes) {
+    GeraMensalSoTrailer(g, QStringLiteral("AAL"), mes, 279);
+}

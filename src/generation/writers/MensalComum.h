@@ -1,0 +1,242 @@
+#pragma once
+// What the 2026 monthly writers share beyond the planning pieces: their entry points, the month's
+// dates, the entity list and month as bound parameters, and the commitments' derived codes.
+#include "generation/writers/LoaComum.h"
+
+#include <QDate>
+#include <functional>
+
+class IFSQuery;
+
+// Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
+using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
+
+// ---- monthly writers, each given the two-digit month
+void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);
+// What ORGAO reads that an exercise may keep in other tables; the defaults are those of 2026.
+struct TOpcoesMensalORGAO {
+    // where the plan actions are that tell a unit in use (the entity-type fallback)
+    TAcoesPlano AcoesPlano = TAcoesPlano::PlaPpaAcoes;
+};
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
+void GeraMensalISI(TDmArqsBase &g, const QString &mes);
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
+void GeraMensalANL(TDmArqsBase &g, const QString &mes);
+void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
+// Copies the documents of each annulled settlement of the month onto its annulment when the annulment
+// has none, all in one transaction; "" when done, else what failed (nothing is then kept).
+QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes);
+// Payment orders of the month; absent when the database lacks the table definitions they need.
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes);
+// Annulments of payments; stores each annulment's number in SUBORD.ORDPGTCE with the complete file.
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes);
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
+void GeraMensalCON(TDmArqsBase &g, const QString &mes);
+void GeraMensalREC(TDmArqsBase &g, const QString &mes);
+void GeraMensalARE(TDmArqsBase &g, const QString &mes);
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
+void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
+void GeraMensalTFR(TDmArqsBase &g, const QString &mes);
+// Fleet files: the vehicles that used fuel or lubricant in the month with their consumption, and the
+// fuel and lubricant stock; both end with the month's fuel commitments.
+void GeraMensalCVC(TDmArqsBase &g, const QString &mes);
+void GeraMensalECL(TDmArqsBase &g, const QString &mes);
+// Court type and subtype of a vehicle ("0301" when no row of the type table matches) as a SQL CASE over
+// the asset account's title and the vehicle type's description (SQL expressions).
+QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo);
+// Court kind of a fuel or lubricant ("01".."05", NULL when none) as a SQL CASE over the CADEST alias.
+QString SqlTipoCombustivel(const QString &produto);
+// Court situation of a vehicle ("01" own, "02" rented, "03" lent) from its bond text.
+QString SituacaoVeiculo(const QString &vinculo);
+// The odometer fields of a vehicle record: the readings rounded to whole numbers and cut to their
+// first six digits (the flags say which did not fit); when the odometer turned, the initial reading is
+// written as 0 and again, uncut, as the reading before the turn.
+struct TLeiturasHodometro {
+    QString Inicial, Final, AntesDaVirada;
+    bool Virou = false, InicialExcede = false, FinalExcede = false;
+};
+TLeiturasHodometro LeiturasHodometro(double inicial, double final_, const QString &viroukm);
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
+// Where a year's DFR differs from 2026's (the defaults).
+struct TOpcoesDFR {
+    // A group moving again while the court has not confirmed it (ENVIADO_TCE not 'S') is reported again.
+    bool ReenviaNaoConfirmado = true;
+};
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
+void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
+// Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type
+// (null counts as none of the listed values).
+QString TipoLancamentoDivida(const QVariant &origem, const QVariant &natureza, const QVariant &grupo,
+                             const QVariant &tipo);
+void GeraMensalDCL(TDmArqsBase &g, const QString &mes);
+// The actuarial projection, written whole whenever the client record's main entity is of type 08.
+void GeraMensalPAR(TDmArqsBase &g, const QString &mes);
+void GeraMensalAAL(TDmArqsBase &g, const QString &mes);
+// A monthly file that holds its trailer alone (filler `filler`): CON, AAL and the procurement files.
+void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler);
+
+// ---- court bank accounts
+// Fills the court columns of the bank-account details of the run's entities from the account register
+// and the chart of accounts, in one transaction. False when a step failed: nothing is kept and the
+// user has been warned.
+bool AtualizaContasBancariasTCE(TDmArqsBase &g);
+// A bank-related writer's first step, right after opening its file: the repair; when it fails, an
+// error row for the file and the file closed with its trailer alone (filler `filler`); false then.
+bool ContasBancariasProntas(TDmArqsBase &g, int filler);
+// Court account type ("01".."05") of a detail's chart-of-accounts code, as a SQL CASE over `balco`.
+QString SqlTipoContaTCE(const QString &balco);
+// Court subtype and subtype split of an extra-budgetary sheet (alias `extra`) for a transfer to the
+// entity of the TABEMPRESA alias `empresa` whose number is in `campoEntidade`; " AS <apelido> " ends
+// the expression when `apelido` is not blank.
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido);
+QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido);
+
+// The sequence field of the current record (N 6).
+QString CampoSequencia(TDmArqsBase &g);
+// A value field (V 13, or `tamanho`) of the current row, rounded to two decimals first.
+QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho = 13);
+// The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO.
+QString FonteDaLinha(TClientDataSet *d);
+
+// Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
+QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);
+
+// The month's first and last day of the run's exercise.
+QDate PrimeiroDia(const TDmArqsBase &g, const QString &mes);
+QDate UltimoDia(const TDmArqsBase &g, const QString &mes);
+// The same as the records write them, DDMMYYYY ("01032026", "31032026").
+QString TextoPrimeiroDia(const TDmArqsBase &g, const QString &mes);
+QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes);
+
+// Bound parameters of a monthly query: the entity list (returned, for an IN (...)), MES (the month as an
+// integer), ANO (the exercise), INI and FIM (the month's first and last day).
+QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params);
+
+// Court type of a budget alteration ("1".."18", "" when none applies) from its line's dotation and credit
+// kind (CREDITO; empty counts as ordinary), its value, kind IE and the decree's TIPOMOV; `alteradaAntes`:
+// a special-credit line already altered in an earlier month.
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes);
+
+// ---- commitments: the codes derived from a commitment's procurement data
+// Procurement modality: "15" for an advance (TPEM 'AD'), "00" for "OUTRO", then by the modality text
+// (DESCMODLEI, else the commitment's LICIT) and the work flag; "" when nothing matches.
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra);
+// Legal-basis code: TIPO_FUNDMT for a dispensation or non-competitive modality, else the code of the
+// procurement's article and inciso, else "0".
+QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
+                              const QString &artigoInciso);
+// Legal text of a direct-procurement legal-basis code, matched as the exact text ("" when none).
+QString TextoFundamentoLegal(const QString &Codigo);
+
+// Fields 2 to 9 of the commitment records (EMP, ANL, EOC): program, entity, unit, function,
+// subfunction, project or activity, element (8 digits) and commitment number, from the row's columns.
+QString Classificacao(TDmArqsBase &g, TClientDataSet *q);
+
+// Creditor type "3" (foreign), "2" (CODTIP '01'), "1" (CODTIP '02'), "" otherwise.
+QString TipoCredor(const QString &estrangeiro, const QString &codtip);
+
+// The person responsible of each entity of the list (keyed by EMPRESA as text: CPF, NAME) whose mandate
+// reaches into the month, for the flag column `flag` (RESP_EMP, RESP_LIQ, ...; a fixed name, never
+// outside input); the first by code when several do. `params` as ParametrosMensal fills them.
+QHash<QString, std::pair<QString, QString>>
+ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params);
+
+// Sets the audit-log and journal-lock session contexts for a write-back into the accounting database
+// (SESSION_LOG 'N', TRAVADIARIO 'S') and puts back, when it ends, the values they had before.
+class TContextoGravacao {
+public:
+    explicit TContextoGravacao(TFDConnection &c);
+    ~TContextoGravacao();
+    TContextoGravacao(const TContextoGravacao &) = delete;
+    TContextoGravacao &operator=(const TContextoGravacao &) = delete;
+
+private:
+    void Define(const QString &nome, const QVariant &valor);
+    TFDConnection &m_c;
+    QVariant m_log, m_trava;
+};
+
+// Runs `sql` in a query object with those of `params` that it names bound (closed first).
+void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);
+
+// ---- what a year changes in a monthly writer (the defaults are this exercise's rules)
+// RSP: `NumeracaoContinua` numbers the cancellations of one date across the whole file instead of
+// starting again for each carried-over commitment; `UnidadePelosUltimosDigitos` writes the last two
+// digits of a unit code that has more (instead of its first two) in the allocation of origin.
+struct TOpcoesRSP {
+    bool NumeracaoContinua = false;
+    bool UnidadePelosUltimosDigitos = false;
+};
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
+// CVC: rows of the vehicle-type table whose type is tested on another pattern than their subtype
+// (keyed by the row's pattern); with none, type and subtype come from one test per row.
+struct TOpcoesCVC {
+    QHash<QString, QString> PadraoDoTipo;
+    // rows of the table (by their pattern) tried just before another row (by its pattern) instead of in
+    // their own place
+    QHash<QString, QString> TestadaAntesDe;
+};
+void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
+QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);
+// CTB: `SoContasAbertasAteOMes` leaves out the register accounts opened after the month's last day;
+// `IgnoraMovimentoVazioDoSaldo` leaves out of the sources' figures the empty movements beside the
+// balance carried over; `InconsistenciaSoComValores` reports an account without sources only when one
+// of its figures is not zero.
+struct TOpcoesCTB {
+    bool SoContasAbertasAteOMes = true;
+    bool IgnoraMovimentoVazioDoSaldo = true;
+    bool InconsistenciaSoComValores = true;
+};
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
+// EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it
+// takes its modality from its procurement texts as any commitment); `AdiantamentoNosContratos` links
+// advances to their contracts too; `FundamentosLeiNova` knows the legal-basis texts of the newer
+// procurement law (codes 300 on).
+struct TOpcoesEmpenhos {
+    bool ModalidadeAdiantamento = true;
+    bool AdiantamentoNosContratos = false;
+    bool FundamentosLeiNova = true;
+};
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
+                   const TOpcoesEmpenhos &opcoes);
+void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &opcoes);
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra, bool modalidadeAdiantamento);
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova);
+// The registry-data validator of the generator `g`, asked for on the first binding group it checks.
+class TDmArqsEscritores;
+TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
+// AOC: `RemanejamentoR` makes a reallocation (kind 9) under a decree of movement 'R' a type "15" when it
+// adds and a possible source inclusion; without it the decree's movement 'R' counts as no movement.
+struct TOpcoesAOC {
+    bool RemanejamentoR = true;
+};
+void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
+QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
+                                  int ie, const QString &tipoMov, bool alteradaAntes,
+                                  const TOpcoesAOC &opcoes);
+// OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
+// exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
+// the filters of an order's settlements, documents and retentions (else an empty unit asks for one);
+// `MesmoChequeNosDocumentos` ties an annulled document to the paid line of the same cheque text;
+// `ExtrasDoMesmoTipo` takes for an extra-budget annulment only the payment lines whose commitment is of
+// the annulment's commitment type.
+struct TOpcoesPagamentos {
+    bool UnidadeAnteriorDoResto = true;
+    bool UnidadeOpcionalNosFiltros = true;
+    bool MesmoChequeNosDocumentos = true;
+    bool ExtrasDoMesmoTipo = false;
+};
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

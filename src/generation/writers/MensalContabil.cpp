@@ -1,0 +1,654 @@
+// Monthly files PCT (the court's chart of accounts under the entity's unit types, sent in January when a
+// manager took office) and LNC (the month's entries of the court journal with their account sums and
+// the reference of the document behind each movement). Both hold their trailer alone when the run
+// leaves the accounting movement out.
+#include "generation/writers/MensalContabil.h"
+
+#include "foundation/utils/Rotinas.h"
+#include "generation/core/DmArqsBase.h"
+#include "generation/writers/MensalComum.h"
+
+#include <QHash>
+#include <functional>
+#include <map>
+#include <memory>
+
+// ---------------------------------------------------------------- PCT
+
+namespace {
+
+constexpr int kFillerPCT = 177;
+constexpr int kFillerLNC = 1034;
+
+// A writer of the accounting movement: the file holds its trailer alone, and nothing is read, when the
+// run leaves the movement out.
+void EscritorContabil(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler,
+                      const std::function<void()> &corpo) {
+    if (g.ignorarMovContabil) {
+        GeraMensalSoTrailer(g, codigo, mes, filler);
+        return;
+    }
+    const QString nome = NomeArquivoMensal(g, codigo, mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        corpo();
+        g.FechaArquivo(filler);
+    });
+}
+
+bool PrimeiroDigitoEntre3e8(const QString &balco) {
+    const QChar c = balco.isEmpty() ? QChar() : balco.at(0);
+    return c >= u'3' && c <= u'8';
+}
+
+// Indicator of one side: "0" for the result and control groups (and, for the account's own indicator,
+// a summary account), else "1" financial, "2" permanent, "0" anything else.
+QString Indicador(const QString &balco, bool sintetica, const QString &identificador) {
+    if (sintetica || PrimeiroDigitoEntre3e8(balco))
+        return QStringLiteral("0");
+    if (identificador == u"F")
+        return QStringLiteral("1");
+    if (identificador == u"P")
+        return QStringLiteral("2");
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+QList<TIndicadoresPCT> IndicadoresPCT(const QString &balco, const QString &tipo,
+                                      const QVariant &identificador) {
+    const QString b = balco.trimmed();
+    const bool sintetica = tipo.trimmed() == u"S";
+    const QString id = identificador.isNull() ? QStringLiteral("-1") : identificador.toString().trimmed();
+    QList<TIndicadoresPCT> out;
+    // an account that is both financial and permanent is sent once as each
+    const QStringList lados =
+        id == u"X" ? QStringList{QStringLiteral("F"), QStringLiteral("P")} : QStringList{id};
+    for (const QString &lado : lados)
+        out << TIndicadoresPCT{Indicador(b, sintetica, lado), Indicador(b, false, lado)};
+    return out;
+}
+
+TNivelConta NivelContaPCT(const QString &balco, const QStringList &niveis) {
+    const QString b = balco.trimmed();
+    for (int k = 0; k < niveis.size() && k < 7; ++k)
+        if (niveis[k].trimmed() == b)
+            return {k + 1, k == 0 ? QStringLiteral("000000000") : niveis[k - 1].trimmed()};
+    return {0, QString()};
+}
+
+QString NaturezaContaPCT(const QString &balco, const QString &tipo, const QString &dc) {
+    if (tipo.trimmed() != u"S")
+        return dc;
+    const QChar c = balco.trimmed().isEmpty() ? QChar() : balco.trimmed().at(0);
+    return (c == u'1' || c == u'3' || c == u'5' || c == u'7') ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+void GeraMensalPCT(TDmArqsBase &g, const QString &mes) {
+    GeraMensalPCT(g, mes, TOpcoesPCT());
+}
+
+void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
+    EscritorContabil(g, QStringLiteral("PCT"), mes, kFillerPCT, [&] {
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // The chart goes to the court with the first month of a manager's term (in January only, unless
+        // the year sends it in any month).
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT DISTINCT U.CODTCE AS TIPOUNIDADE, '0' AS ENVIOPLANOCONTAS FROM TABUNIDADE U "
+                "JOIN DESDIS D ON D.CODLO = U.CODLO AND D.DB = U.DB "
+                "JOIN RESPONSAVEIS R ON R.EMPRESA = D.EMPRESA AND R.DB = D.DB "
+                "WHERE D.EMPRESA IN (%1) AND D.EXTRA = 'N' AND "
+                "EXTRACT(MONTH FROM R.DATA_INICIO) = :MES AND EXTRACT(YEAR FROM R.DATA_INICIO) = :ANO "
+                "%3AND R.TIPO_RESP IN (%2) "
+                "ORDER BY 1")
+                .arg(ents, o.SoOrdenadorDespesa
+                               ? QStringLiteral("'1 - Gestor/Ordenador Despesa'")
+                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'"),
+                     o.EmQualquerMes ? QString() : QStringLiteral("AND :MES = 1 ")),
+            p);
+        TFDQuery *q = g.CdsSql;
+        if (q->IsEmpty())
+            return;
+        // The court chart of the run's databases, by account code.
+        TFDQuery *contas = g.CdsSql3;
+        AbreDetalhe(
+            contas,
+            QStringLiteral("SELECT C.BALCO, C.TITCO, C.TIPO, C.D_C, C.IDENTIFICADOR_SUP_FINAN, C.N1, C.N2, "
+                           "C.N3, C.N4, C.N5, C.N6, C.N7 FROM CONPLA_TCE C WHERE C.DB IN (SELECT B.DB FROM "
+                           "TABEMPRESA B WHERE B.EMPRESA IN (%1)) ORDER BY C.BALCO")
+                .arg(ents),
+            p);
+        // digits of the account code at each level of detail
+        static const int kDigitos[] = {1, 1, 1, 1, 1, 2, 2};
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
+                                g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
+                                g.FormataCampo("N", Campo(q, "ENVIOPLANOCONTAS"), 1, "EnvioPlanoContas"),
+                                g.FormataCampo("S", QString(), 174), CampoSequencia(g)}));
+            // every unit type gets the whole level and account lists
+            for (int nivel = 1; nivel <= 7; ++nivel)
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "11", 2),
+                           g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
+                           g.FormataCampo("N", QString::number(nivel), 2, "NivelDetalhamento"),
+                           g.FormataCampo("N", QString::number(kDigitos[nivel - 1]), 2, "QtdDigitosNivel"),
+                           g.FormataCampo("S", QString(), 171), CampoSequencia(g)}));
+            for (contas->First(); !contas->Eof(); contas->Next()) {
+                const QString balco = Campo(contas, "BALCO");
+                const QString tipo = Campo(contas, "TIPO");
+                QStringList niveis;
+                for (const char *n : {"N1", "N2", "N3", "N4", "N5", "N6", "N7"})
+                    niveis << Campo(contas, n);
+                const TNivelConta nivel = NivelContaPCT(balco, niveis);
+                const QString titulo =
+                    RemoveAcentos(TrocaQuebraLinha(Campo(contas, "TITCO"), QStringLiteral(" ")));
+                const QString natureza = NaturezaContaPCT(balco, tipo, Campo(contas, "D_C"));
+                for (const TIndicadoresPCT &ind :
+                     IndicadoresPCT(balco, tipo, contas->FieldByName("IDENTIFICADOR_SUP_FINAN").Value()))
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "12", 2),
+                         g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
+                         g.FormataCampo("ND", balco, 30, "codconta"),
+                         g.FormataCampo("N", ind.Conta, 1, "IndCalcSubFinan"),
+                         g.FormataCampo("ND", nivel.Superior, 30, "codContaSuperior"),
+                         g.FormataCampo("N", nivel.Nivel ? QString::number(nivel.Nivel) : QString(), 2,
+                                        "Nivel"),
+                         g.FormataCampo("S", titulo, 100, "DescricaoConta"),
+                         g.FormataCampo("S", natureza, 1, "NaturezaConta"),
+                         g.FormataCampo("S", tipo, 1, "TipoConta"),
+                         g.FormataCampo("ND", balco, 9, "ContaPCASP"),
+                         g.FormataCampo("N", ind.Plano, 1, "indCalcSupFinanPCASP"), CampoSequencia(g)}));
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------- LNC
+
+namespace {
+
+// Row (RecNo) where each control number starts in a dataset whose rows come grouped by it.
+QHash<qint64, int> InicioPorControle(TClientDataSet *d) {
+    QHash<qint64, int> inicio;
+    const TField f = d->FieldByName(QStringLiteral("NUMCONTROLE"));
+    int linha = 1;
+    for (d->First(); !d->Eof(); d->Next(), ++linha)
+        if (!f.IsNull() && !inicio.contains(f.AsLargeInt()))
+            inicio.insert(f.AsLargeInt(), linha);
+    return inicio;
+}
+
+struct TPrefixoConta {
+    const char *prefixo;
+    const char *tipo;
+};
+// The first prefix that matches decides; anything else is an ordinary account ("01").
+constexpr TPrefixoConta kPrefixosConta[] = {
+    {"1111101", "03"},   {"111115001", "04"}, {"111115003", "05"}, {"114110901", "04"}, {"114110902", "04"},
+    {"114111201", "04"}, {"114111301", "04"}, {"114110904", "05"}, {"114110905", "05"}, {"114110906", "05"},
+    {"114110907", "05"}, {"114110908", "05"}, {"1141109", "02"},   {"1141110", "05"},   {"114111101", "05"},
+    {"114111401", "02"}, {"1111150", "02"},
+};
+
+// A column of the detail statement: its expression and the alias the records read.
+struct TColuna {
+    QString expr, apelido;
+};
+
+QList<TColuna> Colunas(std::initializer_list<TColuna> l) {
+    return QList<TColuna>(l);
+}
+
+const TColuna kOrgao{QStringLiteral("B.CODAUDESP"), QStringLiteral("CODORGAO")};
+const TColuna kUnidade{QStringLiteral("A.UO"), QStringLiteral("CODUNIDADE")};
+
+QList<TColuna> ColunasOrcamento() {
+    return Colunas({kOrgao,
+                    kUnidade,
+                    {"A.CDPROGRAMA", "CDPROGRAMA"},
+                    {"A.CDFUNCAO", "CDFUNCAO"},
+                    {"A.CDSUBFUNCAO", "CDSUBFUNCAO"},
+                    {"A.CDPROJATIV", "CDPROJATIV"}});
+}
+
+QList<TColuna> ColunasEmpenho() {
+    return ColunasOrcamento() + Colunas({{"A.CDCATEC", "CDCATEC"}, {"A.NDOC", "NDOC"}});
+}
+
+QList<TColuna> ColunasLiquidacao() {
+    return ColunasEmpenho() +
+           Colunas({{"A.DTREF", "DTREF"}, {"A.NUMLIQ", "NUMLIQ"}, {"A.DATA_XML", "DATA_XML"}});
+}
+
+// The extra-budget classification: a transfer between entities (account 3237...) takes the court
+// subtype and split of the destination entity.
+QList<TColuna> ColunasExtra(bool comData) {
+    const QString transferencia = QStringLiteral("X.BALCO STARTING WITH '3237'");
+    auto texto = [](const QString &e) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(e); };
+    QList<TColuna> c = Colunas(
+        {kOrgao, kUnidade, {"A.NDOC_TIPO", "NDOC_TIPO"}, {"COALESCE(A.RECEIT, A.ORDPGSEQ)", "NREXTRA"}});
+    if (comData)
+        c << TColuna{QStringLiteral("A.DATAE"), QStringLiteral("DATAE")};
+    c << TColuna{QStringLiteral("CASE WHEN %1 THEN '04' ELSE %2 END").arg(transferencia, texto("X.TIPO_TCE")),
+                 QStringLiteral("TIPOLANCAMENTO")}
+      << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                     .arg(transferencia,
+                          texto(SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"),
+                                              QStringLiteral("J.ENTIDADEDESTINO"), QString())),
+                          texto(QStringLiteral("X.SUBTIPO_TCE"))),
+                 QStringLiteral("SUBTIPO")}
+      << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
+                     .arg(transferencia,
+                          texto(SqlSeqTCE(QStringLiteral("K"), QStringLiteral("X"), QString())),
+                          texto(QStringLiteral("X.SEQ_TCE"))),
+                 QStringLiteral("DESDOBRASUBTIPO")};
+    return c;
+}
+
+const QString kJuntasExtra = QStringLiteral(
+    "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
+    "LEFT JOIN RECDIS E ON E.FICHA = A.FICHA_REC AND E.DB = A.DB "
+    "LEFT JOIN EXTRA X ON X.EXTRA = COALESCE(D.FICHA_EXTRA, E.FICHA_EXTRA) AND X.EMPRESA = A.UG AND X.DB = "
+    "A.DB "
+    "LEFT JOIN RECEIT R ON R.NLANC = A.RECEIT AND R.DB = A.DB "
+    "LEFT JOIN DESPES DES ON DES.PKEMP = A.PKEMP AND DES.DB = A.DB "
+    "LEFT JOIN TRANSFENTIDADE J ON J.TRANSFENTIDADE = COALESCE(R.TRANSFENTIDADE, DES.TRANSFENTIDADE) AND "
+    "J.DB = A.DB "
+    "LEFT JOIN TABEMPRESA K ON K.EMPRESA = J.ENTIDADEDESTINO AND K.DB = A.DB ");
+
+const QString kJuntasTransferencia = QStringLiteral(
+    "LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = A.CHAVE AND T.DB = A.DB "
+    "LEFT JOIN DESCON_DETALHE DTO ON DTO.CONTA = T.CONTAORIGEM AND DTO.CONTAD = T.CONTADORIGEM AND DTO.DB = "
+    "T.DB "
+    "LEFT JOIN DESCON DOR ON DOR.CONTA = DTO.CONTA AND DOR.DB = DTO.DB "
+    "LEFT JOIN TABUNIDADE TUNO ON TUNO.CODLO = DOR.CODLOCC AND TUNO.DB = DOR.DB "
+    "LEFT JOIN DESCON_DETALHE DTD ON DTD.CONTA = T.CONTADESTINO AND DTD.CONTAD = T.CONTADDESTINO AND "
+    "DTD.DB = T.DB "
+    "LEFT JOIN DESCON DDE ON DDE.CONTA = DTD.CONTA AND DDE.DB = DTD.DB "
+    "LEFT JOIN TABUNIDADE TUND ON TUND.CODLO = DDE.CODLOCC AND TUND.DB = DDE.DB ");
+
+// Financial (1) or permanent (2) indicator of the balance-sheet groups 1 and 2; 0 for the others.
+QString SqlIndicadorLNC(bool maiusculas) {
+    QString v = QStringLiteral("COALESCE(A.ISF, C.IDENTIFICADOR_SUP_FINAN)");
+    if (maiusculas)
+        v = QStringLiteral("UPPER(%1)").arg(v);
+    return QStringLiteral(
+               "CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2') THEN CASE %1 WHEN 'F' THEN "
+               "'1' WHEN 'P' THEN '2' END ELSE '0' END")
+        .arg(v);
+}
+
+// One part of a detail reference: a column of the detail row, or a literal text.
+struct TParte {
+    const char *tipo;
+    const char *campo; // nullptr: the literal
+    int largura;
+    const char *literal = nullptr;
+};
+
+// The parts of each event type's reference and the columns that must not be empty.
+struct TReferencia {
+    QList<TParte> partes;
+    QStringList obrigatorios;
+};
+
+// the source of funds of a transfer's destination account
+const char *const kFonte = "#FONTE";
+
+const std::map<QString, TReferencia> &Referencias() {
+    static const std::map<QString, TReferencia> r = [] {
+        std::map<QString, TReferencia> m;
+        const QList<TParte> kPartesOrcamento = {{"N", "CDPROGRAMA", 4},  {"N", "CODORGAO", 2},
+                                                {"N", "CODUNIDADE", 2},  {"N", "CDFUNCAO", 2},
+                                                {"N", "CDSUBFUNCAO", 3}, {"N", "CDPROJATIV", 4}};
+        const QStringList kObrigOrcamento = {"CDPROGRAMA", "CODORGAO",    "CODUNIDADE",
+                                             "CDFUNCAO",   "CDSUBFUNCAO", "CDPROJATIV"};
+        const QStringList kObrigEmpenho = kObrigOrcamento + QStringList{"CDCATEC", "NDOC"};
+        const QList<TParte> kPartesLiquidacao =
+            kPartesOrcamento + QList<TParte>{{"N", "CDCATEC", 8}, {"S", nullptr, 21, ""},
+                                             {"N", "NDOC", 6},    {"DSBARRA", "DTREF", 8},
+                                             {"N", "NUMLIQ", 6},  {"DSBARRA", "DATA_XML", 8}};
+        const QStringList kObrigLiquidacao = kObrigEmpenho + QStringList{"DTREF", "NUMLIQ", "DATA_XML"};
+        const QList<TParte> kPartesExtra = {{"N", "CODORGAO", 2},  {"N", "CODUNIDADE", 2},
+                                            {"N", "NDOC_TIPO", 1}, {"N", "TIPOLANCAMENTO", 2},
+                                            {"N", "SUBTIPO", 3},   {"N", "DESDOBRASUBTIPO", 3},
+                                            {"N", "NREXTRA", 6}};
+        const QStringList kObrigExtra = {"CODORGAO", "CODUNIDADE",      "NDOC_TIPO", "TIPOLANCAMENTO",
+                                         "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRA"};
+        const QList<TParte> kPartesPagamento = kPartesOrcamento + QList<TParte>{{"N", "CDCATEC", 8},
+                                                                                {"N", nullptr, 21, "0"},
+                                                                                {"N", "NDOC", 6},
+                                                                                {"N", "ORDPGSEQ", 6}};
+        const QStringList kObrigPagamento = kObrigEmpenho + QStringList{"ORDPGSEQ"};
+        const TReferencia receita{{{"N", "CODORGAO", 2}, {"N", "CODUNIDADE", 2}, {"N", "CODRE", 9}},
+                                  {"CODORGAO", "CODUNIDADE", "CODRE"}};
+        m["01"] = receita;
+        m["02"] = receita;
+        m["03"] = {kPartesOrcamento, kObrigOrcamento};
+        const QList<TParte> empenho = kPartesOrcamento + QList<TParte>{{"N", "CDCATEC", 8}, {"N", "NDOC", 6}};
+        m["04"] = {empenho, kObrigEmpenho};
+        m["05"] = {empenho + QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, "001"}}, kObrigEmpenho};
+        m["06"] = {kPartesLiquidacao, kObrigLiquidacao};
+        m["07"] = {kPartesLiquidacao + QList<TParte>{{"N", "NUMLIQA", 6}, {"DSBARRA", "DATAE", 8}},
+                   kObrigLiquidacao + QStringList{"NUMLIQA"}};
+        m["08"] = {kPartesExtra, kObrigExtra};
+        m["09"] = {kPartesExtra + QList<TParte>{{"DSBARRA", "DATAE", 8}}, kObrigExtra};
+        m["10"] = {kPartesPagamento, kObrigPagamento};
+        m["11"] = {kPartesPagamento + QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, "001"}},
+                   kObrigPagamento};
+        m["12"] = {{{"N", "CODORGAO", 2},
+                    {"N", nullptr, 21, "0"},
+                    {"N", "CDPROGRAMA", 4},
+                    {"N", "CODUNIDADE", 2},
+                    {"N", "CDFUNCAO", 2},
+                    {"N", "CDSUBFUNCAO", 3},
+                    {"N", "CDPROJATIV", 4},
+                    {"N", "CDCATEC", 8},
+                    {"N", "NDOC", 6},
+                    {"DSBARRA", "DATA_XML", 8},
+                    {"S", "NOME_CREDOR", 50}},
+                   kObrigEmpenho + QStringList{"DATA_XML", "NOME_CREDOR"}};
+        m["13"] = {{{"N", "CODORGAO", 2},
+                    {"N", "CODUNIDADE", 2},
+                    {"N", "CONTRATO", 20},
+                    {"N", "ANO_CONTRATO", 4},
+                    {"S", nullptr, 1, "1"}},
+                   {"CODORGAO", "CODUNIDADE", "CONTRATO", "ANO_CONTRATO"}};
+        m["14"] = {{{"N", "CODORGAO", 2},
+                    {"N", "CODUNIDADE", 2},
+                    {"N", "BANCO", 3},
+                    {"N", "AGENCIA", 4},
+                    {"N", "CONTA_XML", 12},
+                    {"S", "DVCONTA_XML", 1},
+                    {"N", "CONTA_TIPO", 2}},
+                   {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA_XML", "CONTA_TIPO"}};
+        m["15"] = {{{"N", "CODORGAO", 2},
+                    {"N", "CODUNIDADEORIGEM", 2},
+                    {"N", "BANCOORIGEM", 3},
+                    {"N", "AGENCIAORIGEM", 4},
+                    {"N", "CONTAORIGEM", 12},
+                    {"S", "DVCONTAORIGEM", 1},
+                    {"N", "CONTATIPOORIGEM", 2},
+                    {"N", kFonte, 6},
+                    {"N", "CODUNIDADEDESTINO", 2},
+                    {"N", "BANCODESTINO", 3},
+                    {"N", "AGENCIADESTINO", 4},
+                    {"N", "CONTADESTINO", 12},
+                    {"S", "DVCONTADESTINO", 1},
+                    {"N", "CONTATIPODESTINO", 2}},
+                   {"CODORGAO", "CODUNIDADEORIGEM", "BANCOORIGEM", "AGENCIAORIGEM", "CONTAORIGEM",
+                    "CONTATIPOORIGEM", "CODUNIDADEDESTINO", "BANCODESTINO", "AGENCIADESTINO", "CONTADESTINO",
+                    "CONTATIPODESTINO", "FONGRUPO", "FONCODIGO", "VINGRUPO"}};
+        return m;
+    }();
+    return r;
+}
+
+} // namespace
+
+QString TipoContaLNC(const QString &balco) {
+    for (const TPrefixoConta &p : kPrefixosConta)
+        if (balco.startsWith(QLatin1String(p.prefixo)))
+            return QLatin1String(p.tipo);
+    return QStringLiteral("01");
+}
+
+QString SqlTipoContaLNC(const QString &balco) {
+    QString s = QStringLiteral("CASE");
+    for (const TPrefixoConta &p : kPrefixosConta)
+        s += QStringLiteral(" WHEN %1 STARTING WITH '%2' THEN '%3'")
+                 .arg(balco, QLatin1String(p.prefixo), QLatin1String(p.tipo));
+    return s + QStringLiteral(" ELSE '01' END");
+}
+
+TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento) {
+    QList<TColuna> colunas;
+    QString juntas;
+    const QString t = tipoEvento;
+    if (t == u"01" || t == u"02")
+        colunas = Colunas({kOrgao, kUnidade, {"A.CODRE", "CODRE"}});
+    else if (t == u"03")
+        colunas = ColunasOrcamento();
+    else if (t == u"04")
+        colunas = ColunasEmpenho();
+    else if (t == u"05")
+        colunas = ColunasEmpenho() + Colunas({{"A.DATAE", "DATAE"}});
+    else if (t == u"06")
+        colunas = ColunasLiquidacao();
+    else if (t == u"07")
+        colunas = ColunasLiquidacao() + Colunas({{"A.NUMLIQA", "NUMLIQA"}, {"A.DATAE", "DATAE"}});
+    else if (t == u"08" || t == u"09") {
+        colunas = ColunasExtra(t == u"09");
+        juntas = kJuntasExtra;
+    } else if (t == u"10")
+        colunas = ColunasEmpenho() + Colunas({{"A.ORDPGSEQ", "ORDPGSEQ"}});
+    else if (t == u"11")
+        colunas = ColunasEmpenho() + Colunas({{"A.ORDPGSEQ", "ORDPGSEQ"}, {"A.DATAE", "DATAE"}});
+    else if (t == u"12") {
+        colunas = ColunasEmpenho() + Colunas({{"A.DATA_XML", "DATA_XML"}, {"F.NOME", "NOME_CREDOR"}});
+        juntas = QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = A.DB ");
+    } else if (t == u"13")
+        colunas = Colunas({kOrgao,
+                           kUnidade,
+                           {"SUBSTRING(A.CONTRATO FROM 1 FOR 4)", "CONTRATO"},
+                           {"A.ANO_CONTRATO", "ANO_CONTRATO"}});
+    else if (t == u"14") {
+        colunas = Colunas({kOrgao,
+                           kUnidade,
+                           {"CONDET.BANCO_TCE", "BANCO"},
+                           {"CONDET.AGENCIA_TCE", "AGENCIA"},
+                           {"CONDET.CONTA_TCE", "CONTA_XML"},
+                           {"CONDET.DVCONTA_TCE", "DVCONTA_XML"},
+                           {"CONDET.TIPOCONTA_TCE", "CONTA_TIPO"}});
+        juntas =
+            QStringLiteral("LEFT JOIN DESCON_DETALHE CONDET ON CONDET.CONTA = A.CONTA AND CONDET.CONTAD = "
+                           "A.CONTAD AND CONDET.DB = A.DB "
+                           "LEFT JOIN DESCON CON ON CON.CONTA = CONDET.CONTA AND CON.DB = CONDET.DB ");
+    } else if (t == u"15") {
+        colunas = Colunas({{"A.UO", "CODORGAO"},
+                           {"TUNO.CODAUDESP", "CODUNIDADEORIGEM"},
+                           {"DOR.BANCO", "BANCOORIGEM"},
+                           {"DOR.AGENCIA_XML", "AGENCIAORIGEM"},
+                           {"DOR.CONTA_XML", "CONTAORIGEM"},
+                           {"DOR.DV_CONTA_XML", "DVCONTAORIGEM"},
+                           {SqlTipoContaLNC(QStringLiteral("DTO.BALCO_TCE")), "CONTATIPOORIGEM"},
+                           {"TUND.CODAUDESP", "CODUNIDADEDESTINO"},
+                           {"DDE.BANCO", "BANCODESTINO"},
+                           {"DDE.AGENCIA_XML", "AGENCIADESTINO"},
+                           {"DDE.CONTA_XML", "CONTADESTINO"},
+                           {"DDE.DV_CONTA_XML", "DVCONTADESTINO"},
+                           {SqlTipoContaLNC(QStringLiteral("DTD.BALCO_TCE")), "CONTATIPODESTINO"},
+                           {"DDE.FONGRUPO", "FONGRUPO"},
+                           {"DDE.FONCODIGO", "FONCODIGO"},
+                           {"DDE.VINGRUPO", "VINGRUPO"}});
+        juntas = kJuntasTransferencia;
+    }
+    colunas << TColuna{QStringLiteral("A.BALCO"), QStringLiteral("BALCO")}
+            << TColuna{SqlIndicadorLNC(t == u"14"), QStringLiteral("ISF")};
+    TSqlContasLNC r;
+    for (const TColuna &c : colunas) {
+        r.Colunas += c.expr + QStringLiteral(" AS ") + c.apelido + QStringLiteral(", ");
+        r.Agrupamento += c.expr + QStringLiteral(", ");
+    }
+    r.Juntas = juntas;
+    r.Quantidade = int(colunas.size());
+    return r;
+}
+
+QString CodigoErroLNC(const QString &tipoEvento) {
+    // the transfers share the code of the bank accounts
+    return QStringLiteral("M.LNC.00") + (tipoEvento == u"15" ? QStringLiteral("14") : tipoEvento);
+}
+
+QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o) {
+    if (!o.GrupoDaFonteComoTexto)
+        return FonteDaLinha(d);
+    const QString codigo = d->FieldByName("FONCODIGO").AsString().trimmed();
+    const QVariant grupo = d->FieldByName("FONGRUPO").Value();
+    const QString vinculo = d->FieldByName("VINGRUPO").AsString().trimmed();
+    if (codigo == u"869")
+        return CodigoFonte(grupo, codigo, vinculo);
+    return d->FieldByName("FONGRUPO").AsString().trimmed() + codigo + vinculo;
+}
+
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle) {
+    return ReferenciaDetalheLNC(g, tipoEvento, d, numControle, TOpcoesLNC());
+}
+
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle, const TOpcoesLNC &o) {
+    const auto it = Referencias().find(tipoEvento);
+    if (it == Referencias().end())
+        return QString(150, u' ');
+    const TReferencia &ref = it->second;
+    for (const QString &c : ref.obrigatorios)
+        if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
+            const QString numero = CodigoErroLNC(tipoEvento).right(2);
+            g.GravaLog(
+                CodigoErroLNC(tipoEvento), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
+                g.Arq, QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
+                QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
+            break;
+        }
+    QString s;
+    for (const TParte &p : ref.partes) {
+        QString valor;
+        if (!p.campo)
+            valor = QLatin1String(p.literal);
+        else if (qstrcmp(p.campo, kFonte) == 0) {
+            g.codFontRecursos = FonteTransferenciaLNC(d, o);
+            valor = g.codFontRecursos;
+        } else
+            valor = d->FieldByName(QLatin1String(p.campo)).AsString();
+        s += g.FormataCampo(QLatin1String(p.tipo), valor, p.largura,
+                            !p.campo                        ? QStringLiteral("detalhamento")
+                            : qstrcmp(p.campo, kFonte) == 0 ? QStringLiteral("codFontRecursos")
+                                                            : QString::fromLatin1(p.campo));
+    }
+    return s;
+}
+
+void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalLNC(g, mes, TOpcoesLNC());
+}
+
+void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
+    EscritorContabil(g, QStringLiteral("LNC"), mes, kFillerLNC, [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        p.insert(QStringLiteral("MES"), mes.toInt());
+        // outside December the closing entries (IE 30 and above) stay out
+        const QString filtroIE =
+            mes == u"12" ? QStringLiteral(" ") : QStringLiteral(" AND A.IE >= 0 AND A.IE < 30 ");
+        const QString tipoUnidade = SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), true);
+        const QString doMes =
+            QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
+        const QString condicao =
+            QStringLiteral("WHERE A.UG IN (%1) AND EXTRACT(MONTH FROM A.DATAE) = :MES").arg(ents) + filtroIE;
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT DISTINCT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, "
+                           "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, "
+                           "CASE WHEN A.IE IN (0, 1) THEN 1 WHEN A.IE > 1 AND A.IE < 30 THEN 2 "
+                           "WHEN A.IE >= 30 THEN 3 END AS TIPOLANCAMENTO ")
+                    .arg(tipoUnidade) +
+                doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
+            p);
+        // The (entry, event type) pairs on accounts of the court chart, each once, in the order of the
+        // entry's events.
+        const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
+        TFDQuery *pares = g.CdsSql2;
+        AbreDetalhe(pares,
+                    QStringLiteral("SELECT A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
+                                   "TIPOARQUIVOTORVIM, MIN(A.EVENTO) AS EVENTO, MIN(A.GRUPO) AS GRUPO ") +
+                        doMes + doPlano + condicao +
+                        QStringLiteral("GROUP BY A.SEQ_SAGRES, COALESCE(A.EVTCE, '00') ORDER BY 1, 3, 4, 2"),
+                    p);
+        const QHash<qint64, int> paresDe = InicioPorControle(pares);
+        // The account sums of every pair of an event type come from one statement, ordered by entry and
+        // side (credits first); each entry's rows there are those its own pair's statement would give.
+        struct TSomas {
+            std::unique_ptr<TFDQuery> q;
+            QHash<qint64, int> inicio;
+        };
+        std::map<QString, TSomas> somas;
+        for (pares->First(); !pares->Eof(); pares->Next()) {
+            const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
+            if (somas.count(tipo))
+                continue;
+            const TSqlContasLNC s = MontaSqlContasLNC(tipo);
+            QVariantMap pt = p;
+            pt.insert(QStringLiteral("EVT"), tipo);
+            auto lado = [&](const char *natureza, const char *coluna) {
+                return QStringLiteral(
+                           "SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, "
+                           "'00') AS TIPOARQUIVOTORVIM, COALESCE(A.HISTOTCE, '00') AS CHAVE, '%2' AS "
+                           "NATUREZA, %3SUM(A.%4) AS VALOR ")
+                           .arg(tipoUnidade, QLatin1String(natureza), s.Colunas, QLatin1String(coluna)) +
+                       doMes + doPlano + s.Juntas + condicao +
+                       QStringLiteral("AND COALESCE(A.EVTCE, '00') = :EVT GROUP BY %1, A.SEQ_SAGRES, "
+                                      "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00') HAVING "
+                                      "CAST(SUM(A.%3) AS NUMERIC(14, 2)) > 0 ")
+                           .arg(tipoUnidade, s.Agrupamento, QLatin1String(coluna));
+            };
+            // after entry and side: the account, its indicator, then every other column
+            const int balco = 5 + s.Quantidade - 1;
+            QStringList ordem{QStringLiteral("2"),        QStringLiteral("5"), QString::number(balco),
+                              QString::number(balco + 1), QStringLiteral("4"), QStringLiteral("1")};
+            for (int k = 6; k < balco; ++k)
+                ordem << QString::number(k);
+            auto q = std::make_unique<TFDQuery>(g.Conexao());
+            AbreDetalhe(q.get(),
+                        lado("D", "DEBIT") + QStringLiteral("UNION ALL ") + lado("C", "CREDI") +
+                            QStringLiteral("ORDER BY ") + ordem.join(QStringLiteral(", ")),
+                        pt);
+            const QHash<qint64, int> inicio = InicioPorControle(q.get());
+            somas.emplace(tipo, TSomas{std::move(q), inicio});
+        }
+        const QString historico = QStringLiteral("Lançamento Contábil");
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString tipoUnid = Campo(q, "TIPOUNIDADE");
+            const QString data = Campo(q, "DATAE");
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", tipoUnid, 2, "TipoUnidade"),
+                                g.FormataCampo("N", Campo(q, "NUMCONTROLE"), 13, "NumControle"),
+                                g.FormataCampo("N", Campo(q, "MESREFERENCIA"), 2, "MesReferencia"),
+                                g.FormataCampo("DSBARRA", data, 8, "DataRegistro"),
+                                g.FormataCampo("N", Campo(q, "TIPOLANCAMENTO"), 1, "TipoLancamento"),
+                                g.FormataCampo("DSBARRA", data, 8, "DataTransacao"),
+                                g.FormataCampo("S", historico, 1000, "Historico"), CampoSequencia(g)}));
+            const TField controle = q->FieldByName(QStringLiteral("NUMCONTROLE"));
+            if (controle.IsNull() || !paresDe.contains(controle.AsLargeInt()))
+                continue;
+            const qint64 n = controle.AsLargeInt();
+            const QString numControle = QString::number(n);
+            const TField parControle = pares->FieldByName(QStringLiteral("NUMCONTROLE"));
+            for (pares->SetRecNo(paresDe.value(n)); !pares->Eof() && parControle.AsLargeInt() == n;
+                 pares->Next()) {
+                const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
+                const TSomas &soma = somas.at(tipo);
+                TFDQuery *d = soma.q.get();
+                if (!soma.inicio.contains(n))
+                    continue;
+                const TField somaControle = d->FieldByName(QStringLiteral("NUMCONTROLE"));
+                for (d->SetRecNo(soma.inicio.value(n)); !d->Eof() && somaControle.AsLargeInt() == n;
+                     d->Next()) {
+                    const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),
+                         g.FormataCampo("N", numControle, 13, "numControle"),
+                         g.FormataCampo("ND", Campo(d, "BALCO"), 30, "balco"),
+                         g.FormataCampo("N", Campo(d, "ISF"), 1, "isf"),
+                         g.FormataCampo("S", Campo(d, "NATUREZA"), 1, "Natureza"),
+                         CampoValor(g, d, "VALOR", 16), g.FormataCampo("N", tipo, 2, "TipoArquivoTORVIM"),
+                         g.FormataCampo("N", referencia, 150, "detalhamento"),
+                         g.FormataCampo("S", QString(), 819), CampoSequencia(g)}));
+                }
+            }
+        }
+    });
+}

@@ -1,0 +1,681 @@
+// Court bank accounts: the repair of the court columns of the account details that every bank-related
+// monthly file runs first, and the files of account balances (CTB) and of transfers (TRB, TFR).
+#include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// Chart-of-accounts codes of the details that hold no real bank account.
+const char *const kContasTipo04[] = {"114110200", "114110300", "114119900", "114410101", "114410104",
+                                     "114410700", "114411101", "114411700", "114910100", "114910300",
+                                     "114910500", "114910600", "114910700", "114910800", "114910900"};
+const char *const kContasTipo05[] = {
+    "114410102", "114410103", "114410105", "114410107", "114410108", "114410109", "114410201", "114410202",
+    "114410301", "114410302", "114410303", "114410401", "114410402", "114410403", "114410500", "114411102",
+    "114411103", "114411105", "114411107", "114411108", "114411109", "114411201", "114411202", "114411301",
+    "114411302", "114411303", "114411401", "114411402", "114411403", "114411500"};
+
+template <std::size_t N> QString ListaSql(const char *const (&codigos)[N]) {
+    QStringList l;
+    for (const char *c : codigos)
+        l << QStringLiteral("'%1'").arg(QLatin1String(c));
+    return l.join(QStringLiteral(", "));
+}
+
+// The details of the run's entities, for an IN (...) over PK_DESCON_DETALHE.
+QString DetalhesDasEntidades(const QString &ents) {
+    return QStringLiteral("SELECT D.PK_DESCON_DETALHE FROM DESCON_DETALHE D JOIN DESCON C ON "
+                          "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1)")
+        .arg(ents);
+}
+
+} // namespace
+
+QString SqlTipoContaTCE(const QString &balco) {
+    return QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '03' "
+                          "WHEN %1 STARTING WITH '11441990' THEN '02' "
+                          "WHEN %1 IN (%2) THEN '04' WHEN %1 IN (%3) THEN '05' "
+                          "WHEN %1 STARTING WITH '111115' THEN '02' ELSE '01' END")
+        .arg(balco, ListaSql(kContasTipo04), ListaSql(kContasTipo05));
+}
+
+bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
+    TFDConnection &c = *g.Conexao();
+    QVariantMap p;
+    const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+    const QString detalhes = DetalhesDasEntidades(ents);
+    const QString doDetalhe =
+        QStringLiteral("UPDATE DESCON_DETALHE T SET %1 WHERE T.PK_DESCON_DETALHE IN (") + detalhes +
+        QStringLiteral(") %2");
+    const QString conta = QStringLiteral("(SELECT C.%1 FROM DESCON C WHERE C.PK_DESCON = T.FK_DESCON AND "
+                                         "C.DB = T.DB)");
+    const QString outroTipo =
+        QStringLiteral("AND T.TIPOCONTA_TCE NOT IN ('03', '04', '05') AND T.%1 IS NULL");
+    auto fixos = [&](const char *tipo, const char *banco, const char *agencia, const char *numero,
+                     const char *dv) {
+        QString s = QStringLiteral("T.BANCO_TCE = '%1', T.AGENCIA_TCE = '%2', T.DVCONTA_TCE = '%3'")
+                        .arg(QLatin1String(banco), QLatin1String(agencia), QLatin1String(dv));
+        if (numero)
+            s += QStringLiteral(", T.CONTA_TCE = '%1'").arg(QLatin1String(numero));
+        return doDetalhe.arg(s, QStringLiteral("AND T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
+    };
+    const TContextoGravacao contexto(c);
+    // inside the run's transaction a savepoint undoes this part alone
+    TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
+    try {
+        c.ExecSQL(QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE EMPRESA IN "
+                                 "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
+                      .arg(ents),
+                  p);
+        c.ExecSQL(doDetalhe.arg(QStringLiteral("T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, '0')"),
+                                QStringLiteral("AND T.AGENCIA_TCE IS NOT NULL AND "
+                                               "CHAR_LENGTH(T.AGENCIA_TCE) < 4")),
+                  p);
+        const bool semConta =
+            c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE "
+                                           "T.CONTA_TCE IS NULL AND T.PK_DESCON_DETALHE IN (") +
+                                detalhes + u')',
+                            p)
+                .isNull() == false;
+        if (semConta) {
+            const QStringList passos = {
+                // a detail's own closing date wins over its account's
+                doDetalhe.arg(QStringLiteral("T.DATA_ENCERRA = ") + conta.arg(QStringLiteral("DATA_ENCERRA")),
+                              QStringLiteral("AND T.DATA_ENCERRA IS NULL")),
+                doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +
+                                  SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE")),
+                              QString()),
+                fixos("03", "999", "9999", "999999999999", "9"),
+                fixos("04", "888", "8888", nullptr, "8"),
+                fixos("05", "777", "7777", nullptr, "7"),
+                doDetalhe.arg(QStringLiteral("T.BANCO_TCE = ") + conta.arg(QStringLiteral("BANCO")),
+                              outroTipo.arg(QStringLiteral("BANCO_TCE"))),
+                doDetalhe.arg(QStringLiteral("T.AGENCIA_TCE = ") + conta.arg(QStringLiteral("AGENCIA_XML")),
+                              outroTipo.arg(QStringLiteral("AGENCIA_TCE"))),
+                doDetalhe.arg(QStringLiteral("T.CONTA_TCE = ") + conta.arg(QStringLiteral("CONTA_XML")),
+                              outroTipo.arg(QStringLiteral("CONTA_TCE"))),
+                doDetalhe.arg(QStringLiteral("T.DVCONTA_TCE = ") + conta.arg(QStringLiteral("DV_CONTA_XML")),
+                              outroTipo.arg(QStringLiteral("DVCONTA_TCE"))),
+                doDetalhe.arg(QStringLiteral("T.ORGAO_TCE = COALESCE((SELECT E.CODAUDESP FROM DESCON C JOIN "
+                                             "TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB WHERE "
+                                             "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
+                              QStringLiteral("AND T.ORGAO_TCE IS NULL")),
+                // the unit is matched on its code alone, within the account's entity
+                doDetalhe.arg(
+                    QStringLiteral("T.UNIDADE_TCE = COALESCE((SELECT U.CODAUDESP FROM DESCON C JOIN "
+                                   "TABUNIDADE U ON U.CODLO = C.CODLOCC AND U.DB = C.DB WHERE "
+                                   "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
+                    QStringLiteral("AND T.UNIDADE_TCE IS NULL")),
+            };
+            for (const QString &sql : passos)
+                c.ExecSQL(sql, p);
+        }
+        transacao.Commit();
+        return true;
+    } catch (const std::exception &) {
+        if (!transacao.Desfazivel())
+            throw;
+        try {
+            transacao.Rollback();
+        } catch (...) {
+            // a lost connection has dropped the transaction already
+        }
+        ::ExibeMensagem(QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), TMsgDlgType::mtWarning,
+                        mbOK);
+        return false;
+    }
+}
+
+bool ContasBancariasProntas(TDmArqsBase &g, int filler) {
+    if (AtualizaContasBancariasTCE(g))
+        return true;
+    g.GravaLog(QStringLiteral("M.") + g.CodigoArquivoAtual() + QStringLiteral(".TCE"),
+               QStringLiteral("Contas Bancárias do TCE não Atualizadas"), QStringLiteral("E"), g.Arq,
+               QStringLiteral("Os campos TCE das contas bancárias não puderam ser atualizados; o arquivo foi "
+                              "gerado sem registros"),
+               QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), g.Seq);
+    g.FechaArquivo(filler);
+    return false;
+}
+
+// ---------------------------------------------------------------- transfers (TRB, TFR)
+
+namespace {
+
+const char *const kColunasConta[] = {"ORGAO_TCE", "UNIDADE_TCE", "BANCO_TCE",    "AGENCIA_TCE",
+                                     "CONTA_TCE", "DVCONTA_TCE", "TIPOCONTA_TCE"};
+const char *const kNomesConta[] = {"CODORGAO", "CODUNIDADE", "BANCO",    "AGENCIA",
+                                   "CONTA",    "DVCONTA",    "TIPOCONTA"};
+const char *const kColunasFonte[] = {"FONGRUPO", "FONCODIGO", "VINGRUPO"};
+
+// `a` and `b` differ (`difere`) or agree in the given columns, a null differing from a value and two
+// nulls agreeing.
+template <std::size_t N>
+QString Compara(const char *const (&colunas)[N], const QString &a, const QString &b, bool difere) {
+    QStringList l;
+    for (const char *c : colunas)
+        l << QStringLiteral("%1.%3 IS %4 DISTINCT FROM %2.%3")
+                 .arg(a, b, QLatin1String(c), difere ? QString() : QStringLiteral("NOT"));
+    return u'(' + l.join(difere ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + u')';
+}
+
+// Columns of a detail alias `d` named with `sufixo` (CODORGAOORIGEM ...), the source with 869 as "00".
+QString ColunasTransferencia(const QString &d, const QString &sufixo, bool comFonte) {
+    QStringList l;
+    for (std::size_t i = 0; i < std::size(kColunasConta); ++i)
+        l << QStringLiteral("%1.%2 AS %3%4")
+                 .arg(d, QLatin1String(kColunasConta[i]), QLatin1String(kNomesConta[i]), sufixo);
+    if (comFonte)
+        l << QStringLiteral(
+                 "%1.FONGRUPO AS FRG%2, CASE WHEN %1.FONCODIGO = '869' THEN '00' ELSE %1.FONCODIGO "
+                 "END AS FRC%2, %1.VINGRUPO AS VG%2")
+                 .arg(d, sufixo);
+    return l.join(QStringLiteral(", "));
+}
+
+// The names of those columns: the origin's court account (the check digit included) and source.
+QStringList NomesTransferencia(const QString &sufixo) {
+    QStringList l;
+    for (const char *n : kNomesConta)
+        l << QLatin1String(n) + sufixo;
+    return l << QStringLiteral("FRG") + sufixo << QStringLiteral("FRC") + sufixo
+             << QStringLiteral("VG") + sufixo;
+}
+
+QString ContaDe(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo, bool comOrgao = true) {
+    auto c = [&](const char *nome) { return q->FieldByName(QLatin1String(nome) + sufixo).AsString(); };
+    QString s;
+    if (comOrgao)
+        s += g.FormataCampo("N", c("CODORGAO"), 2, QStringLiteral("CodOrgao") + sufixo);
+    return s + Junta({g.FormataCampo("N", c("CODUNIDADE"), 2, QStringLiteral("CodUnidade") + sufixo),
+                      g.FormataCampo("N", c("BANCO"), 3, QStringLiteral("banco") + sufixo),
+                      g.FormataCampo("N", c("AGENCIA"), 4, QStringLiteral("Agencia") + sufixo),
+                      g.FormataCampo("N", c("CONTA"), 12, QStringLiteral("Conta") + sufixo),
+                      g.FormataCampo("S", c("DVCONTA"), 1),
+                      g.FormataCampo("N", c("TIPOCONTA"), 2, QStringLiteral("tipoconta") + sufixo)});
+}
+
+QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo) {
+    return g.FormataCampo("N",
+                          CodigoFonte(q->FieldByName(QStringLiteral("FRG") + sufixo).Value(),
+                                      q->FieldByName(QStringLiteral("FRC") + sufixo).Value(),
+                                      q->FieldByName(QStringLiteral("VG") + sufixo).Value()),
+                          6, QStringLiteral("fonte") + sufixo);
+}
+
+// TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
+void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria) {
+    const QString nome = NomeArquivoMensal(g, bancaria ? QStringLiteral("TRB") : QStringLiteral("TFR"), mes);
+    const int filler = bancaria ? 69 : 51;
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, filler))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        const QString filtro =
+            QStringLiteral(
+                "FROM TRANSFERENCIA T JOIN DESCON_DETALHE O ON O.PK_DESCON_DETALHE = "
+                "T.FK_FK_TRANSFERENCIA_CONTADORIG JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = "
+                "T.FK_FK_TRANSFERENCIA_CONTADDEST JOIN DESCON C ON C.PK_DESCON = O.FK_DESCON AND "
+                "C.DB = O.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH FROM T.DTLAN) = "
+                ":MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
+                .arg(ents) +
+            (bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
+                      : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
+                            QStringLiteral(" AND ") +
+                            Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
+        const QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true);
+        const QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
+        const QString destino =
+            bancaria
+                ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true)
+                : QStringLiteral("D.FONGRUPO AS FRGDESTINO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE "
+                                 "D.FONCODIGO END AS FRCDESTINO, D.VINGRUPO AS VGDESTINO, "
+                                 "LIST(T.NTRANSF, ',') AS NUMTRANSFS");
+        const int colunasDestino = bancaria ? 10 : 3;
+        auto grupo = [](int n) {
+            QStringList l;
+            for (int i = 1; i <= n; ++i)
+                l << QString::number(i);
+            return l.join(QStringLiteral(", "));
+        };
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT ") + origem +
+                               QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                               QStringLiteral(" GROUP BY ") + grupo(10) + QStringLiteral(" ORDER BY ") +
+                               grupo(bancaria ? 7 : 10),
+                           p);
+        TFDQuery *dest = g.CdsSql2;
+        const TLimpaFiltro l2(dest);
+        AbreDetalhe(dest,
+                    QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
+                        QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                        QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino) +
+                        QStringLiteral(" ORDER BY ") + grupo(bancaria ? 10 : 13),
+                    p);
+        TFDQuery *q = g.CdsSql;
+        const QString o = QStringLiteral("ORIGEM");
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.codFontRecursos = FonteTransferencia(g, q, o);
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ContaDe(g, q, o), g.codFontRecursos,
+                                CampoValor(g, q, "VLRTRANSF"),
+                                g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
+            for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
+                const QString inicio = Junta(
+                    {g.FormataCampo("N", "11", 2), ContaDe(g, dest, o), FonteTransferencia(g, dest, o)});
+                if (bancaria)
+                    g.GravaLinha(Junta({inicio, ContaDe(g, dest, QStringLiteral("DESTINO"), false),
+                                        CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
+                else
+                    g.GravaLinha(Junta({inicio, FonteTransferencia(g, dest, QStringLiteral("DESTINO")),
+                                        CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(filler);
+    });
+}
+
+} // namespace
+
+void GeraMensalTRB(TDmArqsBase &g, const QString &mes) {
+    GeraTransferencias(g, mes, true);
+}
+
+void GeraMensalTFR(TDmArqsBase &g, const QString &mes) {
+    GeraTransferencias(g, mes, false);
+}
+
+// ---------------------------------------------------------------- account balances (CTB)
+
+namespace {
+
+// The court account of the detail alias `d` (body and unit null as 0), as named columns.
+QString ContaTCE(const QString &d, bool apara) {
+    QStringList l;
+    for (std::size_t i = 0; i < std::size(kColunasConta); ++i) {
+        QString v = QStringLiteral("%1.%2").arg(d, QLatin1String(kColunasConta[i]));
+        if (i < 2)
+            v = QStringLiteral("COALESCE(%1, '0')").arg(v);
+        if (apara)
+            v = QStringLiteral("TRIM(%1)").arg(v);
+        l << v + QStringLiteral(" AS ") + QLatin1String(kNomesConta[i]);
+    }
+    return l.join(QStringLiteral(", "));
+}
+
+const QString kFonteCtb =
+    QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO "
+                   "END AS FONCODIGO, D.VINGRUPO");
+
+// A movement that counts: neither a discount nor a revenue deduction.
+const QString kContada =
+    QStringLiteral("(POSITION('DESCON' IN COALESCE(M.CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' IN "
+                   "UPPER(COALESCE(M.NOME, 'A'))) = 0)");
+
+// The movement M belongs to a transfer between two details of one court account and source; with
+// `abertas`, only when both details are open at the month's last day.
+QString SqlInterna(bool abertas) {
+    QString s =
+        QStringLiteral("EXISTS (SELECT 1 FROM TRANSFERENCIA TI JOIN DESCON_DETALHE TO1 ON "
+                       "TO1.PK_DESCON_DETALHE = TI.FK_FK_TRANSFERENCIA_CONTADORIG JOIN DESCON_DETALHE TD1 "
+                       "ON TD1.PK_DESCON_DETALHE = TI.FK_FK_TRANSFERENCIA_CONTADDEST WHERE "
+                       "TI.PK_TRANSFERENCIA = M.FK_TRANSFERENCIA AND ") +
+        Compara(kColunasConta, QStringLiteral("TO1"), QStringLiteral("TD1"), false) +
+        QStringLiteral(" AND ") + Compara(kColunasFonte, QStringLiteral("TO1"), QStringLiteral("TD1"), false);
+    if (abertas)
+        s += QStringLiteral(
+            " AND (TO1.DATA_ENCERRA IS NULL OR TO1.DATA_ENCERRA >= :FIM) AND (TD1.DATA_ENCERRA IS "
+            "NULL OR TD1.DATA_ENCERRA >= :FIM)");
+    return s + u')';
+}
+
+// Per open detail of the run's entities with a movement up to the month: its court account (and
+// source), opening balance, entries, exits and closing balance.
+QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
+    const QString interna = SqlInterna(porFonte);
+    const QString conta = u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')';
+    const QString inicial =
+        janeiro ? QStringLiteral("MAX(COALESCE(D.SALDOINICIAL, 0))")
+                : QStringLiteral("SUM(CASE WHEN EXTRACT(MONTH FROM M.DTLAN) < :MES AND %1 THEN M.CREDI - "
+                                 "M.DEBIT ELSE 0 END)")
+                      .arg(conta);
+    const QString doMes =
+        QStringLiteral("EXTRACT(MONTH FROM M.DTLAN) = :MES AND M.DTLAN > :INIEX AND ") + conta;
+    QString sql = QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) +
+                  (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) +
+                  QStringLiteral(", D.PK_DESCON_DETALHE, ") + inicial +
+                  QStringLiteral(
+                      " AS SALDOINICIAL, SUM(CASE WHEN %1 AND M.CREDI > 0 THEN M.CREDI ELSE 0 END) + "
+                      "SUM(CASE WHEN %1 AND "
+                      "M.DEBIT < 0 THEN -M.DEBIT ELSE 0 END) AS VLRENTRADA, SUM(CASE WHEN %1 AND M.DEBIT > "
+                      "0 THEN M.DEBIT "
+                      "ELSE 0 END) + SUM(CASE WHEN %1 AND M.CREDI < 0 THEN -M.CREDI ELSE 0 END) AS "
+                      "VLRSAIDA, SUM(CASE WHEN "
+                      "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
+                      "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
+                      "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA JOIN TABUNIDADE UC ON UC.PK_TABUNIDADE = "
+                      "C.FK_TABUNIDADE "
+                      "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
+                      "O.CONTA, O.CONTAD, "
+                      "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
+                      "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
+                      "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
+                      "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) ")
+                      .arg(doMes, conta, ents);
+    if (opcoes.SoContasAbertasAteOMes)
+        sql += QStringLiteral("AND C.DTLAN <= :FIM ");
+    if (porFonte && opcoes.IgnoraMovimentoVazioDoSaldo)
+        // an empty movement beside the balance carried over adds nothing of its own
+        sql +=
+            QStringLiteral("AND NOT (M.CREDI = 0 AND M.DEBIT = 0 AND EXISTS (SELECT 1 FROM ORDCAI SB WHERE "
+                           "SB.NOME = 'Saldo de Balanco' AND SB.CONTA = M.CONTA AND SB.CONTAD = M.CONTAD AND "
+                           "SB.DB = D.DB AND EXTRACT(MONTH FROM SB.DTLAN) <= :MES AND EXTRACT(YEAR FROM "
+                           "SB.DTLAN) = :ANO)) ");
+    return sql + QStringLiteral("GROUP BY ") +
+           (porFonte ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
+                     : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8"));
+}
+
+// Balances of cash ("03"), bank ("01") and investments ("02", "04", "05") per body and unit (and
+// source) of the run's entities: carried from the previous exercise and at the month's end.
+QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoes) {
+    const QString grupo = porFonte
+                              ? QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE "
+                                               "D.FONCODIGO END, D.VINGRUPO")
+                              : QString();
+    auto soma = [](const QString &tipos, bool anterior) {
+        return QStringLiteral(
+                   "COALESCE(SUM(CASE WHEN D.TIPOCONTA_TCE IN (%1) AND M.DTLAN IS NOT NULL AND %2 THEN "
+                   "M.CREDI - M.DEBIT ELSE 0 END), 0)")
+            .arg(tipos, anterior ? QStringLiteral("M.DTLAN = :INIEX") : kContada);
+    };
+    QString sql =
+        QStringLiteral(
+            "SELECT COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, COALESCE(D.ORGAO_TCE, '0') AS CODORGAO") +
+        (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) + QStringLiteral(", ") +
+        soma("'03'", true) + QStringLiteral(" AS SALDOEXERCANTCAIXA, ") + soma("'01'", true) +
+        QStringLiteral(" AS SALDOEXERCANTBANCO, ") + soma("'02', '04', '05'", true) +
+        QStringLiteral(" AS SALDOEXERCANTAPLICACAO, ") + soma("'03'", false) +
+        QStringLiteral(" AS SALDOMESSEGCAIXA, ") + soma("'01'", false) +
+        QStringLiteral(" AS SALDOMESSEGBANCO, ") + soma("'02', '04', '05'", false) +
+        QStringLiteral(
+            " AS SALDOMESSEGAPLICACAO FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND "
+            "C.DB = "
+            "D.DB LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
+            "CREDI, "
+            "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND "
+            "EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
+            "WHERE C.EMPRESA IN (%1) ")
+            .arg(ents);
+    if (opcoes.SoContasAbertasAteOMes)
+        sql += QStringLiteral("AND C.DTLAN <= :FIM ");
+    if (porFonte)
+        // a detail of a binding group from 500 on that never moved is left out
+        sql += QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
+                              "AND NOT EXISTS (SELECT 1 "
+                              "FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
+                              "EXTRACT(MONTH FROM Z.DTLAN) <= "
+                              ":MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND CAST(COALESCE(Z.DEBIT, 0) + "
+                              "COALESCE(Z.CREDI, 0) AS "
+                              "NUMERIC(14, 2)) <> 0)) ");
+    return sql + QStringLiteral("GROUP BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString()) +
+           QStringLiteral(" ORDER BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString());
+}
+
+bool Vazio(const QString &s) {
+    return s.trimmed().isEmpty();
+}
+
+double Arredondado(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
+    return g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2).toDouble();
+}
+
+} // namespace
+
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes) {
+    GeraMensalCTB(g, mes, TOpcoesCTB());
+}
+
+void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("CTB"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, 88))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        p.insert(QStringLiteral("INIEX"), QDate(g.Exerc.toInt(), 1, 1));
+        const bool janeiro = mes == u"01";
+        const QString contaAparada =
+            QStringLiteral("TRIM(CODORGAO) AS CODORGAO, TRIM(CODUNIDADE) AS CODUNIDADE, "
+                           "TRIM(BANCO) AS BANCO, TRIM(AGENCIA) AS AGENCIA, TRIM(CONTA) AS "
+                           "CONTA, TRIM(DVCONTA) AS DVCONTA, TRIM(TIPOCONTA) AS TIPOCONTA");
+        const QString somas =
+            QStringLiteral("SUM(SALDOINICIAL) AS SALDOINICIAL, SUM(VLRENTRADA) AS VLRENTRADA, "
+                           "SUM(VLRSAIDA) AS VLRSAIDA, SUM(VLRSALDOFINAL) AS VLRSALDOFINAL");
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT ") + contaAparada + QStringLiteral(", ") + somas +
+                               QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, false, janeiro, opcoes) +
+                               QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                           p);
+        const QString contaCols =
+            QStringLiteral("CODORGAO, CODUNIDADE, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA");
+        TFDQuery *fontes = g.CdsSql2;
+        const TLimpaFiltro l2(fontes);
+        AbreDetalhe(
+            fontes,
+            QStringLiteral("SELECT ") + contaCols + QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO, ") +
+                somas + QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, true, janeiro, opcoes) +
+                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, "
+                               "9, 10"),
+            p);
+        TFDQuery *unidades = g.CdsSql3;
+        const TLimpaFiltro l3(unidades);
+        AbreDetalhe(unidades, SqlSaldosCtb(ents, false, opcoes), p);
+        TFDQuery *unidadesFonte = g.CdsSql4;
+        const TLimpaFiltro l4(unidadesFonte);
+        AbreDetalhe(
+            unidadesFonte,
+            QStringLiteral("SELECT CODUNIDADE, CODORGAO, FONGRUPO, FONCODIGO, VINGRUPO, "
+                           "SUM(SALDOEXERCANTCAIXA) AS SALDOEXERCANTCAIXA, SUM(SALDOEXERCANTBANCO) AS "
+                           "SALDOEXERCANTBANCO, SUM(SALDOEXERCANTAPLICACAO) AS SALDOEXERCANTAPLICACAO, "
+                           "SUM(SALDOMESSEGCAIXA) AS SALDOMESSEGCAIXA, SUM(SALDOMESSEGBANCO) AS "
+                           "SALDOMESSEGBANCO, SUM(SALDOMESSEGAPLICACAO) AS SALDOMESSEGAPLICACAO FROM (") +
+                SqlSaldosCtb(ents, true, opcoes) +
+                QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
+            p);
+
+        // register checks
+        const QString solucao =
+            QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+        g.Conexao()->ForEachRow(
+            QStringLiteral(
+                "SELECT CONTA, AGENCIA_XML, CONTA_XML, DV_CONTA_XML, CODLOCC FROM DESCON WHERE EMPRESA "
+                "IN (%1) AND (BALCO IS NULL OR BALCO NOT STARTING WITH '3111') ORDER BY CONTA")
+                .arg(ents),
+            p, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                const QString conta = r[0].toString();
+                const struct {
+                    int coluna;
+                    const char *codigo, *campo;
+                } checks[] = {{1, "M.CTB.0001", "Agência"},
+                              {2, "M.CTB.0002", "Conta Corrente"},
+                              {3, "M.CTB.0003", "Digito da Conta Corrente"}};
+                for (const auto &ch : checks)
+                    if (Vazio(r[ch.coluna].toString())) {
+                        const QString campo = QString::fromUtf8(ch.campo);
+                        g.GravaLog(
+                            QLatin1String(ch.codigo), QStringLiteral("Campo \"%1\" Inválido").arg(campo),
+                            QStringLiteral("E"), g.Arq,
+                            QStringLiteral("Campo \"%1\" do ZUV não pode ser vazio para a Conta Bancária ")
+                                    .arg(campo) +
+                                conta,
+                            solucao, g.Seq);
+                    }
+                if (Vazio(r[4].toString()))
+                    g.GravaLog(QStringLiteral("M.CTB.0004"),
+                               QStringLiteral("Campo \"Unidade Executora\" Inválido"), QStringLiteral("E"),
+                               g.Arq,
+                               QStringLiteral("Campo \"Unidade Executora\" da Conta Bancária ") + conta +
+                                   QStringLiteral(" não pode ser vazio"),
+                               solucao, g.Seq);
+            });
+
+        // opening balances of January, per court account and per court account and source
+        QHash<QString, double> inicialConta, inicialFonte;
+        if (janeiro)
+            g.Conexao()->ForEachRow(
+                QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) + QStringLiteral(", ") +
+                    kFonteCtb +
+                    QStringLiteral(
+                        ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS DOUBLE PRECISION) FROM DESCON_DETALHE D "
+                        "JOIN DESCON C ON "
+                        "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
+                        "3, 4, 5, 6, 7, 8, 9, 10")
+                        .arg(ents),
+                p, [](const QList<TDbColumn> &) {},
+                [&](QVector<QVariant> &r) {
+                    QStringList k;
+                    for (int i = 0; i < 7; ++i)
+                        k << r[i].toString();
+                    const double v = r[10].toDouble();
+                    inicialConta[k.join(u'|')] += v;
+                    k << r[7].toString() << r[8].toString() << r[9].toString();
+                    inicialFonte[k.join(u'|')] += v;
+                });
+        auto chave = [](TClientDataSet *d, bool comFonte) {
+            QStringList k;
+            for (const char *n : kNomesConta)
+                k << d->FieldByName(QLatin1String(n)).AsString();
+            if (comFonte)
+                for (const char *n : kColunasFonte)
+                    k << d->FieldByName(QLatin1String(n)).AsString();
+            return k.join(u'|');
+        };
+        auto valor = [&](double v, int tamanho, const char *campo) {
+            return g.FormataCampo("V", g.Arredonda_ret_String(v, 2), tamanho, QLatin1String(campo));
+        };
+        const QString solucaoSaldo = QStringLiteral(
+            "Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e efetue o devido ajuste");
+        auto loga = [&](const char *codigo, const QString &descricao, const QString &problema,
+                        const QString &sol) {
+            g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq, problema, sol, g.Seq);
+        };
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            double inicial = q->FieldByName("SALDOINICIAL").AsFloat();
+            if (janeiro && inicialConta.contains(chave(q, false)))
+                inicial = inicialConta.value(chave(q, false));
+            const double entrada = q->FieldByName("VLRENTRADA").AsFloat();
+            const double saida = q->FieldByName("VLRSAIDA").AsFloat();
+            const double final_ = q->FieldByName("VLRSALDOFINAL").AsFloat();
+            const QString contaDv = Campo(q, "CONTA") + u'-' + Campo(q, "DVCONTA");
+            if (inicial < 0)
+                loga("M.CTB.0005", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
+                     QStringLiteral(
+                         "Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária ") +
+                         contaDv,
+                     solucaoSaldo);
+            if (final_ < 0)
+                loga("M.CTB.0006", QStringLiteral("Campo \"Saldo Final\" Inválido"),
+                     QStringLiteral(
+                         "Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária ") +
+                         contaDv,
+                     solucaoSaldo);
+            QString dv = Campo(q, "DVCONTA");
+            dv.remove(QStringLiteral("-1"));
+            const QString conta =
+                Junta({g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codorgao"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codunidade"),
+                       g.FormataCampo("N", Campo(q, "BANCO"), 3, "banco"),
+                       g.FormataCampo("N", Campo(q, "AGENCIA"), 4, "agencia"),
+                       g.FormataCampo("N", Campo(q, "CONTA"), 12, "conta"), g.FormataCampo("S", dv, 1),
+                       g.FormataCampo("N", Campo(q, "TIPOCONTA"), 2, "tipoconta")});
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), conta, valor(inicial, 13, "saldoinicial"),
+                                valor(entrada, 13, "vlrentrada"), valor(saida, 13, "vlrsaida"),
+                                valor(final_, 13, "vlrsaldofinal"), g.FormataCampo("S", QString(), 10),
+                                CampoSequencia(g)}));
+            FiltraDetalhe(fontes, q,
+                          {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+            if (fontes->Eof()) {
+                if (!opcoes.InconsistenciaSoComValores || inicial != 0 || entrada != 0 || saida != 0 ||
+                    final_ != 0)
+                    loga("M.CTB.00XX",
+                         QStringLiteral("Campos TCE dos detalhamento das contas inconsistentes"),
+                         QStringLiteral(
+                             "Campos TCE inconsistente - Detalhamento da Conta Bancária  - ORGAO: ") +
+                             Campo(q, "CODORGAO") + QStringLiteral(", UNIDADE: ") + Campo(q, "CODUNIDADE") +
+                             QStringLiteral(", BANCO: ") + Campo(q, "BANCO") + QStringLiteral(", AGENCIA: ") +
+                             Campo(q, "AGENCIA") + QStringLiteral(", CONTA: ") + Campo(q, "CONTA") +
+                             QStringLiteral(", DVCONTA: ") + Campo(q, "DVCONTA") +
+                             QStringLiteral(",TIPOCONTA: ") + Campo(q, "TIPOCONTA"),
+                         QStringLiteral("Entre em contato com suporte para acerto"));
+                continue;
+            }
+            for (; !fontes->Eof(); fontes->Next()) {
+                const QString fonteLog = QStringLiteral(" fonte: ") + Campo(fontes, "FONGRUPO") + u'.' +
+                                         Campo(fontes, "FONCODIGO") + u'.' + Campo(fontes, "VINGRUPO");
+                double fInicial = fontes->FieldByName("SALDOINICIAL").AsFloat();
+                if (janeiro) {
+                    fInicial = inicialFonte.value(chave(fontes, true), fInicial);
+                    if (g.Arredonda_ret_String(fInicial, 2).toDouble() != 0 &&
+                        Campo(fontes, "FONGRUPO") != u"2")
+                        loga("M.CTB.0007",
+                             QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"),
+                             QStringLiteral(
+                                 "Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta "
+                                 "Bancária ") +
+                                 contaDv + fonteLog,
+                             solucao);
+                }
+                if (g.Arredonda_ret_String(fInicial, 2).toDouble() < 0)
+                    loga("M.CTB.0008", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
+                         QStringLiteral("Saldo Inicial não pode ser negativo - Conta Bancária ") + contaDv +
+                             fonteLog,
+                         solucao);
+                if (Arredondado(g, fontes, "VLRSALDOFINAL") < 0)
+                    loga("M.CTB.0009", QStringLiteral("Campo \"Saldo Final\" Inválido"),
+                         QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + contaDv +
+                             fonteLog,
+                         solucao);
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), conta,
+                                    g.FormataCampo("N",
+                                                   Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") +
+                                                       Campo(fontes, "VINGRUPO"),
+                                                   6, "fonte"),
+                                    valor(fInicial, 13, "saldoinicial"), CampoValor(g, fontes, "VLRENTRADA"),
+                                    CampoValor(g, fontes, "VLRSAIDA"),
+                                    CampoValor(g, fontes, "VLRSALDOFINAL", 17), CampoSequencia(g)}));
+            }
+        }
+
+        const char *const saldos[] = {"SALDOEXERCANTCAIXA", "SALDOEXERCANTBANCO", "SALDOEXERCANTAPLICACAO",
+                                      "SALDOMESSEGCAIXA",   "SALDOMESSEGBANCO",   "SALDOMESSEGAPLICACAO"};
+        auto seisSaldos = [&](TClientDataSet *d) {
+            QString s;
+            for (const char *c : saldos)
+                s += CampoValor(g, d, c);
+            return s;
+        };
+        for (unidades->First(); !unidades->Eof(); unidades->Next()) {
+            const QString codigos =
+                Junta({g.FormataCampo("N", Campo(unidades, "CODORGAO"), 2, "CodOrgao"),
+                       g.FormataCampo("N", Campo(unidades, "CODUNIDADE"), 2, "CodUnidade")});
+            g.GravaLinha(Junta({g.FormataCampo("N", "90", 2), codigos, seisSaldos(unidades),
+                                g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            for (FiltraDetalhe(unidadesFonte, unidades, {"CODORGAO", "CODUNIDADE"}); !unidadesFonte->Eof();
+                 unidadesFonte->Next())
+                g.GravaLinha(Junta({g.FormataCampo("N", "91", 2), codigos,
+                                    g.FormataCampo("N", FonteDaLinha(unidadesFonte), 6, "fonte"),
+                                    seisSaldos(unidadesFonte), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(88);
+    });
+}

@@ -1,0 +1,531 @@
+// Monthly files EMP and ANL: the month's commitments with their source, work and contract links, and
+// the annulments of commitments with the same details.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/core/Dialogs.h"
+#include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+// Classification columns of a commitment row A on its allocation B, entity C and unit D.
+const QString kClassificacao =
+    QStringLiteral("A.PKEMP, B.PROGRAMA AS CODPROGRAMA, C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, "
+                   "B.FUNCAO AS CODFUNCAO, B.SUBFUNCAO AS CODSUBFUNCAO, B.PROJATIV AS NROPROJATIV, "
+                   "A.CATEGORIA || A.GRUPO || A.MODALIDADE || A.ELEMENTO || A.DESDOBRO AS ELEMENTODESPESA, ");
+const QString kJuncao = QStringLiteral("FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                                       "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                                       "JOIN TABUNIDADE D ON D.CODLO = B.CODLO ");
+
+QString Sequencia(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+QString Fonte(TClientDataSet *q) {
+    return CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
+                       q->FieldByName("VINGRUPO").Value());
+}
+
+// The rows of a detail dataset that belong to the current master row and pass `aceita`.
+void FiltraLinhas(TClientDataSet *d, const QString &pkemp,
+                  std::function<bool(TClientDataSet &)> aceita = {}) {
+    FiltraPorCampo(d, QStringLiteral("PKEMP"), pkemp, std::move(aceita));
+}
+
+QString Texto(TClientDataSet &d, const char *campo) {
+    return d.FieldByName(QLatin1String(campo)).AsString().trimmed();
+}
+
+// Contracts whose legal basis says it does not apply are not linked.
+bool FundamentoAplicavel(TClientDataSet &d) {
+    const QString f = Texto(d, "FUNDLEGAL").toUpper();
+    return !f.contains(QStringLiteral("OUTRO NÃO APLICÁVEL")) &&
+           !f.contains(QStringLiteral("OUTRO NAO APLICAVEL"));
+}
+
+const QStringList kElementosContratados{"30", "32", "33", "34", "35", "36", "37", "38",
+                                        "39", "40", "43", "45", "51", "52", "61", "62"};
+
+// An element whose commitments are linked to a contract even without one (39.36 counts only in EMP).
+bool ElementoContratado(const QString &el, const QString &sub, bool com3936) {
+    return kElementosContratados.contains(el) &&
+           !(el == u"36" && QStringList{"07", "45", "46"}.contains(sub)) &&
+           !(el == u"39" && (sub == u"66" || (com3936 && sub == u"36")));
+}
+
+QString Mensagem(const char *texto) {
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo) {
+    GeraMensalEMP(g, mes, verificaGrupoVinculo, TOpcoesEmpenhos());
+}
+
+// The commitment types the contract records take.
+static QString TiposContratados(const TOpcoesEmpenhos &opcoes) {
+    return opcoes.AdiantamentoNosContratos ? QStringLiteral("('OR', 'GL', 'ES', 'AD')")
+                                           : QStringLiteral("('OR', 'GL', 'ES')");
+}
+
+void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
+                   const TOpcoesEmpenhos &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("EMP"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        // The file needs the table definitions of script 18648 on: without them no file at all.
+        AbreDetalhe(g.CdsSql, QStringLiteral("SELECT NROSCRIPT FROM VERSAO WHERE NROSCRIPT > 18647"));
+        const bool versaoOk = !g.CdsSql->IsEmpty();
+        g.CdsSql->Close();
+        if (!versaoOk) {
+            ::ExibeMensagem(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"),
+                            TMsgDlgType::mtInformation, mbOK);
+            return;
+        }
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        const QString filtro =
+            QStringLiteral("WHERE B.EXTRA = 'N' AND B.EMPRESA IN (%1) AND "
+                           "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN ('OR', 'GL', 'ES', "
+                           "'AD') AND A.VADEM > 0 ")
+                .arg(ents);
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT ") + kClassificacao +
+                QStringLiteral(
+                    "A.ELEMENTO, A.NEMPG AS NROEMPENHO, A.FOLHA_CTRL_ID, B.EMPRESA, A.CODTCE_TASMOR, "
+                    "A.DATAE AS DTEMPENHO, A.VADEM AS VLBRUTO, F.NOME AS NOMECREDOR, A.PRODU AS "
+                    "ESPECIFICACAO, "
+                    "A.TPEM, A.LICIT, M.DESCMODLEI, H.OBRA, A.TIPO_FUNDMT, G.ARTIGO_INCISO, A.PROCLIC, "
+                    "A.PROC, "
+                    "E.ASSUNTO, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF ") +
+                kJuncao +
+                QStringLiteral(
+                    "JOIN DESFOR F ON F.CODIF = A.CODIF LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
+                    "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = A.NUMLIC "
+                    "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC "
+                    "LEFT JOIN MODLIC M ON M.CODMOD = G.CODMOD ") +
+                filtro + QStringLiteral("ORDER BY A.PKEMP"),
+            p);
+        TFDQuery *fontes = g.CdsSql2, *obras = g.CdsSql3, *contratos = g.CdsSql4;
+        const TLimpaFiltro l2(fontes), l3(obras), l4(contratos);
+        AbreDetalhe(
+            fontes,
+            QStringLiteral("SELECT ") + kClassificacao +
+                QStringLiteral(
+                    "A.NEMPG AS NROEMPENHO, B.FONGRUPO, B.FONCODIGO, A.VINGRUPO, A.VADEM AS VLREMP ") +
+                kJuncao + filtro,
+            p);
+        AbreDetalhe(
+            obras,
+            QStringLiteral("SELECT ") + kClassificacao +
+                QStringLiteral(
+                    "A.NEMPG AS NROEMPENHO, H.CODAUDESP AS CODUNIOBRA, A.CODOBRA, G.ANO AS ANOOBRA, "
+                    "A.VADEM AS VLREMPENHO ") +
+                kJuncao +
+                QStringLiteral("JOIN CADOBRA G ON G.NUMERO = A.CODOBRA LEFT JOIN TABUNIDADE H ON H.CODLO = "
+                               "G.CODLO ") +
+                filtro,
+            p);
+        AbreDetalhe(
+            contratos,
+            QStringLiteral("SELECT ") + kClassificacao +
+                QStringLiteral(
+                    "A.NEMPG AS NROEMPENHO, A.ELEMENTO, A.DESDOBRO, COALESCE(UC.CODAUDESP, D.CODAUDESP) AS "
+                    "CODUNIDADECONTRATO, COALESCE(E.CONTRATONUM, SUBSTRING(E.CODIGO FROM 1 FOR 4), '00') AS "
+                    "NROCONTRATO, E.CODIGO AS NROCONTRATO_QUVA, COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM "
+                    "A.DATAE) AS "
+                    "VARCHAR(4))) AS ANOCONTRATO, '1' AS TIPOAJUSTE, E.SEQTCE, A.COD_TCE AS COD_TCE_EMP, "
+                    "P.COD_TCE AS COD_TCE_PED, E.FUNDLEGAL, A.VADEM AS VLRASSOCIADOCONTRATO, "
+                    "(SELECT -SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = A.PKEMP AND Z.DB = A.DB AND "
+                    "Z.VADEM < 0 "
+                    "AND EXTRACT(MONTH FROM Z.DATAE) = :MES) AS ANULADO_MES ") +
+                kJuncao +
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
+                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
+                               "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
+                               "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
+                               "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
+                    .arg(ents, TiposContratados(opcoes)),
+            p);
+        // A commitment is linked to its contract, or to none when it is of a contracted element.
+        auto vinculavel = [](TClientDataSet &d) {
+            if (!FundamentoAplicavel(d))
+                return false;
+            if (!d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull())
+                return true;
+            return ElementoContratado(Texto(d, "ELEMENTO"), Texto(d, "DESDOBRO"), true);
+        };
+
+        // The person responsible for commitments of each entity whose mandate reaches into the month.
+        const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_EMP"), ents, p);
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString pkemp = Campo(q, "PKEMP"), nroEmpenho = Campo(q, "NROEMPENHO");
+            const QString descModLei =
+                q->FieldByName("DESCMODLEI").IsNull() ? QString() : Campo(q, "DESCMODLEI");
+            const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
+                                                           Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
+            const QString fundamento = CodigoFundamentoLegal(
+                q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT"), descModLei,
+                Campo(q, "ARTIGO_INCISO"));
+            const bool direta = descModLei.contains(QLatin1String("INEXIG")) ||
+                                descModLei.contains(QLatin1String("DISPENSA"));
+            const QString proclic = Campo(q, "PROCLIC");
+            const bool temProclic =
+                !q->FieldByName("PROCLIC").IsNull() && !proclic.left(1).trimmed().isEmpty();
+            const QString nroProcLicit = temProclic ? proclic.left(6)
+                                         : direta   ? Campo(q, "PROC")
+                                                    : QStringLiteral("0");
+            const QString anoProcLicit = temProclic ? QStringLiteral("20") + proclic.mid(7, 2)
+                                         : direta
+                                             ? QString::number(q->FieldByName("DTEMPENHO").AsDate().year())
+                                             : QStringLiteral("0");
+            const QString nroProcAdm = q->FieldByName("PROC").IsNull() ? proclic : Campo(q, "PROC");
+            const QString assunto =
+                Campo(q, "LICIT").contains(QLatin1String("OUTRO")) || q->FieldByName("ASSUNTO").IsNull()
+                    ? QStringLiteral("99")
+                    : Campo(q, "ASSUNTO");
+            const QString elemento = Campo(q, "ELEMENTO");
+            const QString tpEmpenho = QStringList{"21", "22", "71"}.contains(elemento.trimmed())
+                                          ? QStringLiteral("2")
+                                          : QStringLiteral("1");
+            // a. legal-basis text of a dispensation or non-competitive procurement
+            QString textoLegal;
+            const QString m = SomenteNumeros(modalidade);
+            if (m.isEmpty())
+                g.GravaLog(QStringLiteral("M.EMP.0001"), QStringLiteral("Modalidade de Licitação Inválida"),
+                           QStringLiteral("E"), g.Arq,
+                           QStringLiteral("Campo \"Modalidade de Licitação\" não pode ser vazio"),
+                           QStringLiteral(
+                               "Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe a Modalidade para "
+                               "o Empenho ") +
+                               nroEmpenho,
+                           g.Seq);
+            else if (m.toInt() == 10 || m.toInt() == 11)
+                textoLegal = TextoFundamentoLegal(fundamento, opcoes.FundamentosLeiNova);
+            // b.
+            if (!m.isEmpty() && m.toInt() == 11 && nroProcLicit == u"0")
+                g.GravaLog(
+                    QStringLiteral("M.EMP.0002"), Mensagem("Número do Processo Licitatóro Inválido"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("O número do Processo Licitatório deve ser informado quando a modalidade "
+                                   "for inexigibilidade"),
+                    QStringLiteral("Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o Processo "
+                                   "Licitatório para o Empenho ") +
+                        nroEmpenho,
+                    g.Seq);
+            // c.
+            const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
+            const QString tipoCredor = tc.isEmpty() ? QStringLiteral("0") : QString::number(tc.toInt());
+            const QString documento =
+                Campo(q, "ESTRANGEIRO").trimmed() == u"S" ? Campo(q, "ESTRANGEIRO_DOC") : Campo(q, "INSMF");
+            // d. court id of the payroll send
+            QString idFolha;
+            if (ElementosFolha().contains(elemento)) {
+                if (g.temIntegracaoTasmor)
+                    idFolha = g.BuscaIdsFolha(Campo(q, "EMPRESA"), nroEmpenho, Campo(q, "FOLHA_CTRL_ID"),
+                                              QStringLiteral("IDFOLHAPAGAMENTOZUV"), g.Exerc, mes);
+                if (idFolha.trimmed().isEmpty())
+                    idFolha = Campo(q, "CODTCE_TASMOR");
+                if (idFolha.trimmed().isEmpty())
+                    g.GravaLog(QStringLiteral("M.EMP00009"),
+                               QStringLiteral("Campo \"idColare da Folha de Pagamento\" inválido"),
+                               QStringLiteral("E"), g.Arq,
+                               QStringLiteral("O ID COLARE ") + idFolha +
+                                   QStringLiteral(
+                                       " informado não é válido por algum dos seguintes motivos: não existe "
+                                       "OU pertence a outro município OU não se refere a um envio de Folha "
+                                       "de Pagamento do Sistema COLARE. Para o elemento de despesa ") +
+                                   elemento +
+                                   QStringLiteral(
+                                       " é obrigatório informar um ID válido de Folha de Pagamento enviada "
+                                       "no Sistema COLARE."),
+                               QStringLiteral("Verifique se o Empenho ") + nroEmpenho +
+                                   QStringLiteral(" foi enviado ao COLARE no sistema Tasmor!"),
+                               g.Seq);
+            }
+            // e. variant B when the commitment is linked to a contract
+            FiltraLinhas(contratos, pkemp, vinculavel);
+            const bool comContrato = !contratos->Eof();
+            const auto resp = responsavel.value(Campo(q, "EMPRESA"));
+            // fields 10 to 18: the procurement data, or the fixed values when a contract carries them
+            auto procura = [&]() -> QString {
+                if (!comContrato)
+                    return Junta({g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
+                                  g.FormataCampo("N", fundamento.left(2), 2, "FundamentoLegal"),
+                                  g.FormataCampo("S", textoLegal.left(213), 213),
+                                  g.FormataCampo("S", textoLegal.left(282), 282),
+                                  g.FormataCampo("N", nroProcLicit, 8, "nroProcLicit"),
+                                  g.FormataCampo("N", anoProcLicit, 4, "anoProcLicit"),
+                                  g.FormataCampo("N", nroProcAdm, 20, "nroProcAdm"),
+                                  g.FormataCampo("N", "0", 3), g.FormataCampo("N", assunto, 2, "Assunto")});
+                return Junta(
+                    {g.FormataCampo("N", "0", 2), g.FormataCampo("N", "0", 2), g.FormataCampo("S", "", 213),
+                     g.FormataCampo("S", "", 282), g.FormataCampo("N", "0", 8), g.FormataCampo("N", "0", 4),
+                     g.FormataCampo("S", "", 20), g.FormataCampo("N", "0", 3), g.FormataCampo("N", "99", 2)});
+            };
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
+                 g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
+                 g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
+                 g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsFloat(), 2), 13,
+                                "VlBruto"),
+                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
+                 g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
+                 g.FormataCampo("N", SomenteNumeros(documento), 14, "CPFCNPJ"),
+                 g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 255),
+                 g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"), g.FormataCampo("S", resp.second, 35),
+                 g.FormataCampo("N", idFolha, 15, "idFolha"), Sequencia(g)}));
+
+            // f. source of funds
+            for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
+                if (!verificaGrupoVinculo(Campo(fontes, "VINGRUPO")))
+                    g.GravaLog(
+                        QStringLiteral("M.EMP.0004"),
+                        QStringLiteral("Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido"),
+                        QStringLiteral("E"), g.Arq,
+                        QStringLiteral("O Código da Destinação da Fonte de Recurso (Vingrupo) não existe na "
+                                       "tabela do ZUV"),
+                        QStringLiteral("Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe um Grupo do "
+                                       "Código de Aplicação válido  para o Empenho ") +
+                            nroEmpenho,
+                        g.Seq);
+                g.codFontRecursos = Fonte(fontes);
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "11", 2), Classificacao(g, fontes),
+                     g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
+                     g.FormataCampo("V", g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsFloat(), 2),
+                                    13, "VlrEmp"),
+                     g.FormataCampo("S", QString(), 921), Sequencia(g)}));
+            }
+            // g. public work
+            FiltraLinhas(obras, pkemp);
+            if (Campo(q, "ELEMENTODESPESA").mid(4, 2) == u"51") {
+                if (obras->Eof())
+                    g.GravaLog(
+                        QStringLiteral("M.EMP.0005"), QStringLiteral("Obra Inválida"), QStringLiteral("E"),
+                        g.Arq,
+                        QStringLiteral(
+                            "Não foi informado o código da Obra quando o Elemento de despesa é igual a "
+                            "51"),
+                        QStringLiteral(
+                            "Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o n.º da Obra "
+                            "para o Empenho ") +
+                            nroEmpenho,
+                        g.Seq);
+                else if (Campo(obras, "CODUNIOBRA").trimmed().isEmpty())
+                    g.GravaLog(QStringLiteral("M.EMP.0006"), QStringLiteral("Obra sem Unidade Executora"),
+                               QStringLiteral("E"), g.Arq,
+                               QStringLiteral("Não foi informado o código da Unidade Executora da Obra."),
+                               QStringLiteral(
+                                   "Entre no Vazadu Zorodi > Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                                   "informe a Unidade Executora da Obra nº ") +
+                                   Campo(obras, "CODOBRA"),
+                               g.Seq);
+            }
+            for (; !obras->Eof(); obras->Next())
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "12", 2), Classificacao(g, obras),
+                     g.FormataCampo("N", Campo(obras, "CODUNIOBRA"), 2, "CodUniObra"),
+                     g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "codobra"),
+                     g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoobra"),
+                     g.FormataCampo("V",
+                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsFloat(), 2), 13,
+                                    "vlrempenho"),
+                     g.FormataCampo("S", QString(), 917), Sequencia(g)}));
+            // h. contract links
+            for (contratos->First(); !contratos->Eof(); contratos->Next()) {
+                const QString contrato = Campo(contratos, "NROCONTRATO_QUVA");
+                if (TextoEmBranco(Campo(contratos, "CODUNIDADECONTRATO")))
+                    g.GravaLog(QStringLiteral("M.EMP"), QStringLiteral("Campo Unidade do Contrato Inválido"),
+                               QStringLiteral("E"), g.Arq,
+                               QStringLiteral("Campo \"Unidade do Contrato\" não pode ser vazio"),
+                               QStringLiteral(
+                                   "Entre no Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe "
+                                   "a Unidade para o contrato ") +
+                                   contrato,
+                               g.Seq);
+                const QString el = Campo(contratos, "ELEMENTODESPESA").mid(4, 2);
+                const QString sub = Campo(contratos, "ELEMENTODESPESA").mid(6, 2);
+                const QString el8 = Texto(*contratos, "ELEMENTO"), sub8 = Texto(*contratos, "DESDOBRO");
+                const bool contratado = ElementoContratado(el8, sub8, true);
+                QString id = Campo(contratos, "SEQTCE");
+                if (id.isEmpty())
+                    id = Campo(contratos, "COD_TCE_EMP");
+                if (id.isEmpty())
+                    id = Campo(contratos, "COD_TCE_PED");
+                const QString idColare = contratado ? id : QString();
+                const Currency anulado = contratos->FieldByName("ANULADO_MES").AsCurrency();
+                const bool anuladoTotal =
+                    !contratos->FieldByName("ANULADO_MES").IsNull() &&
+                    anulado == contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency();
+                static const QStringList kExigeId{"30", "32", "33", "34", "35", "36", "37",
+                                                  "38", "39", "40", "51", "52", "61", "62"};
+                if (Campo(contratos, "TIPOAJUSTE") == u"1" && !anuladoTotal && kExigeId.contains(el) &&
+                    !(el == u"36" && QStringList{"07", "45", "46", "66"}.contains(sub)) &&
+                    !(el == u"39" && QStringList{"36", "66"}.contains(sub)) && idColare.trimmed().isEmpty())
+                    g.GravaLog(
+                        QStringLiteral("M.EMP00007"), QStringLiteral("Campo \"idColare\" inválido"),
+                        QStringLiteral("E"), g.Arq,
+                        QStringLiteral("O ID COLARE ") + idColare +
+                            QStringLiteral(
+                                " informado não é válido por algum dos seguintes motivos: não existe "
+                                "OU pertence a outro município OU não se refere a um envio de Contrato "
+                                "ou de Aditivo do Sistema COLARE. Para o elemento de despesa ") +
+                            el +
+                            QStringLiteral(" é obrigatório informar um ID válido de Contrato ou de Aditivo "
+                                           "enviado no Sistema COLARE."),
+                        QStringLiteral("Verifique se o ") +
+                            (contrato.trimmed().isEmpty() ? QStringLiteral("empenho ") + nroEmpenho
+                                                          : QStringLiteral("contrato ") + contrato) +
+                            QStringLiteral(" foi enviado ao COLARE!"),
+                        g.Seq);
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "13", 2), Classificacao(g, contratos),
+                     g.FormataCampo("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "codUnidadeContrato"),
+                     g.FormataCampo("N", Campo(contratos, "NROCONTRATO"), 20, "nroContrato"),
+                     g.FormataCampo("N", Campo(contratos, "ANOCONTRATO"), 4, "anoContrato"),
+                     g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
+                     g.FormataCampo(
+                         "V",
+                         g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsFloat(), 2),
+                         13, "vlrAssociadoContrato"),
+                     g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
+                     g.FormataCampo("S", QString(), 885), Sequencia(g)}));
+            }
+        }
+        g.FechaConsultasFolha();
+        g.FechaArquivo(971);
+    });
+}
+
+void GeraMensalANL(TDmArqsBase &g, const QString &mes) {
+    GeraMensalANL(g, mes, TOpcoesEmpenhos());
+}
+
+void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("ANL"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // An annulment is a negative row naming the commitment it annuls (G).
+        const QString classificacao =
+            kClassificacao + QString(QStringLiteral("G.NEMPG AS NROEMPENHO, A.DATAE AS DTANULACAO, "));
+        const QString juncao =
+            kJuncao + QStringLiteral("JOIN DESPES G ON G.PKEMP = A.PKEMPA AND G.DB = A.DB ");
+        const QString filtro =
+            QStringLiteral("WHERE B.EXTRA = 'N' AND B.EMPRESA IN (%1) AND "
+                           "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.PKEMPA IN (SELECT Z.PKEMP "
+                           "FROM DESPES Z WHERE Z.TPEM IN ('OR', 'GL', 'ES', 'AD')) AND A.VADEM < 0 ")
+                .arg(ents);
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT ") + classificacao +
+                QStringLiteral("G.DATAE AS DATAEMPENHO, G.VADEM AS VLRORIGINAL, A.VADEM * -1 AS VLRANULACAO, "
+                               "F.NOME AS NOMECREDOR, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF, "
+                               "A.PRODU AS ESPECIFICACAO ") +
+                juncao + QStringLiteral("JOIN DESFOR F ON F.CODIF = A.CODIF ") + filtro +
+                QStringLiteral("ORDER BY A.DATAE, C.CODAUDESP, D.CODAUDESP, A.NEMPG, A.PKEMP"),
+            p);
+        TFDQuery *fontes = g.CdsSql2, *obras = g.CdsSql3, *contratos = g.CdsSql4;
+        const TLimpaFiltro l2(fontes), l3(obras), l4(contratos);
+        AbreDetalhe(fontes,
+                    QStringLiteral("SELECT ") + classificacao +
+                        QStringLiteral("B.FONGRUPO, B.FONCODIGO, A.VINGRUPO, G.VADEM AS VLEMPFONTE, "
+                                       "A.VADEM * -1 AS VLANULACAOFONTE ") +
+                        juncao + filtro,
+                    p);
+        // the works detail takes the annulment row's own number
+        AbreDetalhe(
+            obras,
+            QStringLiteral("SELECT ") +
+                QString(classificacao)
+                    .replace(QStringLiteral("G.NEMPG AS NROEMPENHO"),
+                             QStringLiteral("A.NEMPG AS NROEMPENHO")) +
+                QStringLiteral("U.CODAUDESP AS CODUNIDADEOBRA, E.NUMERO AS CODOBRA, E.ANO AS ANOOBRA, "
+                               "A.VADEM * -1 AS VLANULACAOOBRA ") +
+                juncao +
+                QStringLiteral("JOIN CADOBRA E ON E.NUMERO = A.CODOBRA "
+                               "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLO ") +
+                filtro,
+            p);
+        AbreDetalhe(
+            contratos,
+            QStringLiteral("SELECT ") + classificacao +
+                QStringLiteral(
+                    "COALESCE(U.CODAUDESP, D.CODAUDESP) AS CODUNIDADECONTRATO, "
+                    "COALESCE(E.CONTRATONUM, SUBSTRING(E.CODIGO FROM 1 FOR 4), '00') AS NROCONTRATO, "
+                    "COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM G.DATAE) AS VARCHAR(4))) AS ANOCONTRATO, "
+                    "'1' AS TIPOAJUSTE, A.VADEM * -1 AS VLANULACAOCONTRATO, E.CODIGO AS CODIGOCONTRATO, "
+                    "E.FUNDLEGAL, G.ELEMENTO AS ELEMENTOEMPENHO, G.DESDOBRO AS DESDOBROEMPENHO ") +
+                juncao +
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = COALESCE(G.CONTRATO, A.CONTRATO) "
+                               "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ") +
+                filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),
+            p);
+        auto vinculavel = [](TClientDataSet &d) {
+            if (!FundamentoAplicavel(d))
+                return false;
+            if (!Texto(d, "CODIGOCONTRATO").isEmpty())
+                return true;
+            return ElementoContratado(Texto(d, "ELEMENTOEMPENHO"), Texto(d, "DESDOBROEMPENHO"), false);
+        };
+
+        QString chaveAnterior;
+        int numero = 0;
+        auto inicio = [&](const char *tipo, TClientDataSet *d) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2), Classificacao(g, d),
+                          g.FormataCampo("DSBARRA", Campo(d, "DTANULACAO"), 8, "dtAnulacao"),
+                          g.FormataCampo("N", QString::number(numero), 3, "nroAnulacao")});
+        };
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            // numbered within one day, commitment, entity and unit
+            const QString chave = Campo(q, "DTANULACAO") + u'|' + Campo(q, "NROEMPENHO") + u'|' +
+                                  Campo(q, "CODORGAO") + u'|' + Campo(q, "CODUNIDADE");
+            numero = chave == chaveAnterior ? numero + 1 : 1;
+            chaveAnterior = chave;
+            const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
+            const QString documento =
+                Campo(q, "ESTRANGEIRO").trimmed() == u"S" ? Campo(q, "ESTRANGEIRO_DOC") : Campo(q, "INSMF");
+            g.GravaLinha(Junta(
+                {inicio("10", q), g.FormataCampo("DSBARRA", Campo(q, "DATAEMPENHO"), 8, "DataEmpenho"),
+                 g.FormataCampo("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal"),
+                 g.FormataCampo("V", Campo(q, "VLRANULACAO"), 13, "VlrAnulacao"),
+                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50), g.FormataCampo("N", tc, 1, "TipoCredor"),
+                 g.FormataCampo("N", documento, 14, "CPFCNPJ"),
+                 g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200), Sequencia(g)}));
+            const QString pkemp = Campo(q, "PKEMP");
+            for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
+                g.codFontRecursos = Fonte(fontes);
+                g.GravaLinha(
+                    Junta({inicio("11", fontes), g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
+                           g.FormataCampo("V", Campo(fontes, "VLEMPFONTE"), 13, "vlEmpFonte"),
+                           g.FormataCampo("V", Campo(fontes, "VLANULACAOFONTE"), 13, "vlAnulacaoFonte"),
+                           g.FormataCampo("S", QString(), 267), Sequencia(g)}));
+            }
+            for (FiltraLinhas(obras, pkemp); !obras->Eof(); obras->Next())
+                g.GravaLinha(Junta({inicio("12", obras),
+                                    g.FormataCampo("N", Campo(obras, "CODUNIDADEOBRA"), 2, "CodUnidadeObra"),
+                                    g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "CodObra"),
+                                    g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "AnoObra"),
+                                    g.FormataCampo("V", Campo(obras, "VLANULACAOOBRA"), 13, "vlAnulacaoObra"),
+                                    g.FormataCampo("S", QString(), 276), Sequencia(g)}));
+            for (FiltraLinhas(contratos, pkemp, vinculavel); !contratos->Eof(); contratos->Next())
+                g.GravaLinha(Junta(
+                    {inicio("13", contratos),
+                     g.FormataCampo("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "CodUnidadeContrato"),
+                     g.FormataCampo("N", Campo(contratos, "NROCONTRATO"), 20, "NroContrato"),
+                     g.FormataCampo("N", Campo(contratos, "ANOCONTRATO"), 4, "AnoContrato"),
+                     g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
+                     g.FormataCampo("V", Campo(contratos, "VLANULACAOCONTRATO"), 13, "vlAnulacaoContrato"),
+                     g.FormataCampo("S", QString(), 259), Sequencia(g)}));
+        }
+        g.FechaArquivo(341);
+    });
+}

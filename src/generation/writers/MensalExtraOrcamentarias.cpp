@@ -1,0 +1,355 @@
+// Monthly files EXT (the month's extra-budgetary receipts, payments and transfers between entities, by
+// bank account and source of funds) and AEX (their annulments); the court subtype and subtype split of
+// an extra-budgetary sheet.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+QString ParteApelido(const QString &apelido) {
+    return apelido.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" AS ") + apelido + u' ';
+}
+
+} // namespace
+
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido) {
+    return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SUBTIPO_TCE, ") +
+           QStringLiteral("    CASE ") + QStringLiteral("        WHEN ") + TabelaEmpresa +
+           QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("        WHEN (") + TabelaEmpresa +
+           QStringLiteral(".TIPO = 4) AND (UPPER(") + TabelaEmpresa +
+           QStringLiteral(".NOME) LIKE '%FUNDEB%') THEN '002' ") + QStringLiteral("        WHEN ") +
+           TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
+           QStringLiteral("        ELSE '9'||LPAD(") + CampoEntidade + QStringLiteral(", 2, '0') ") +
+           QStringLiteral("    END ") + QStringLiteral(") ") + ParteApelido(Apelido);
+}
+
+QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido) {
+    return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SEQ_TCE, ") +
+           QStringLiteral("CASE ") + QStringLiteral("    WHEN ") + TabelaEmpresa +
+           QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("    WHEN ") + TabelaEmpresa +
+           QStringLiteral(".TIPO = 12 THEN '002' ") + QStringLiteral("    ELSE '000' ") +
+           QStringLiteral("END ") + QStringLiteral(") ") + ParteApelido(Apelido);
+}
+
+namespace {
+
+// How deep a query of the extra-budgetary files goes: the movement, by bank account, by source.
+enum class TNivel { Movimento, Conta, Fonte };
+
+const QString kContaExtra = QStringLiteral(
+    "UC.CODAUDESP AS CODUNIDADEFINANCEIRO, D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS AGENCIA, D.CONTA_TCE AS "
+    "CONTA, D.DVCONTA_TCE AS DVCONTA, D.TIPOCONTA_TCE AS TIPOCONTA");
+const QString kFonteExtra = QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
+
+// One branch of EXT: the entries of `fonte` (receipts R or payments P) on sheet X of entity E, unit U,
+// bank-account detail D of account C (unit UC), with the classification `classe` and the value `valor`.
+struct TClasseExt {
+    QString tipo, subtipo, desdobra;
+};
+struct TRamoExt {
+    QString fonte, desconto, categoria;
+    TClasseExt classe;
+    QString numero, valor, condicao;
+    bool agrupaFonte;
+};
+
+QString SqlExt(const QString &ents, TNivel nivel) {
+    const QString receitas =
+        QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
+                       "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
+                       "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ");
+    const QString pagamentos =
+        QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
+                       "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
+                       "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
+                       "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ");
+    const QString transf = QStringLiteral(
+        "JOIN TRANSFENTIDADE TE ON TE.TRANSFENTIDADE = %1.TRANSFENTIDADE AND TE.DB = %1.DB "
+        "JOIN TABEMPRESA ED ON ED.EMPRESA = TE.ENTIDADEDESTINO LEFT JOIN TABEMPRESA EO ON EO.EMPRESA = "
+        "TE.ENTIDADEORIGEM ");
+    const TClasseExt classeFicha = {QStringLiteral("X.TIPO_TCE"), QStringLiteral("X.SUBTIPO_TCE"),
+                                    QStringLiteral("X.SEQ_TCE")};
+    const TClasseExt classeTransf = {QStringLiteral("'4'"),
+                                     SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"),
+                                                   QStringLiteral("TE.ENTIDADEDESTINO"), QString()),
+                                     SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
+    const QString mesReceita =
+        QStringLiteral("UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
+                       "R.DTLAN) = :MES AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
+            .arg(ents);
+    const TRamoExt ramos[] = {
+        {receitas, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
+         classeFicha, QStringLiteral("R.NLANC"), QStringLiteral("R.VAREC"),
+         mesReceita + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND R.VAREC > 0"),
+         false},
+        {pagamentos, QStringLiteral("'N'"), QStringLiteral("'1'"), classeFicha, QStringLiteral("R.ORDPGSEQ"),
+         QStringLiteral("R.VALOR"),
+         mesReceita +
+             QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND COALESCE(S.BALCO, '') NOT "
+                            "STARTING WITH '3211' AND R.VALOR > 0"),
+         true},
+        {receitas + transf.arg(QStringLiteral("R")), QStringLiteral("'N'"),
+         QStringLiteral("CASE WHEN R.VAREC > 0 THEN '0' ELSE '1' END"), classeTransf,
+         QStringLiteral("R.NLANC"), QStringLiteral("ABS(R.VAREC)"),
+         mesReceita + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
+        {pagamentos + transf.arg(QStringLiteral("DP")), QStringLiteral("'N'"),
+         QStringLiteral("CASE WHEN R.VALOR > 0 THEN '1' ELSE '0' END"), classeTransf,
+         QStringLiteral("R.ORDPGSEQ"), QStringLiteral("ABS(R.VALOR)"),
+         mesReceita + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
+    };
+    QStringList partes;
+    for (const TRamoExt &r : ramos) {
+        auto texto = [](const QString &e) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(e); };
+        QString cols = r.desconto +
+                       QStringLiteral(" AS DESCONTO, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, ") +
+                       r.categoria + QStringLiteral(" AS CATEGORIA, ") + texto(r.classe.tipo) +
+                       QStringLiteral(" AS TIPOLANCAMENTO, ") + texto(r.classe.subtipo) +
+                       QStringLiteral(" AS SUBTIPO, ") + texto(r.classe.desdobra) +
+                       QStringLiteral(" AS DESDOBRASUBTIPO, ") + r.numero +
+                       QStringLiteral(" AS NREXTRAORCAMENTARIA, ");
+        int chaves = 9;
+        if (nivel == TNivel::Movimento)
+            cols += QStringLiteral("SUBSTRING(X.DESCRICAO FROM 1 FOR 50) AS DESEXTRAORC");
+        else {
+            cols += QStringLiteral("X.DESCRICAO AS DESEXTRAORC, ") + kContaExtra;
+            chaves = 15;
+            if (nivel == TNivel::Fonte) {
+                cols += QStringLiteral(", ") + kFonteExtra;
+                chaves = 18;
+            }
+        }
+        const bool agrupa = nivel != TNivel::Fonte || r.agrupaFonte;
+        QString sql =
+            QStringLiteral("SELECT ") + cols + QStringLiteral(", ") +
+            (agrupa ? QStringLiteral("SUM(%1)") : QStringLiteral("%1")).arg(r.valor) +
+            QStringLiteral(" AS VALOR ") + r.fonte +
+            QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = S.EMPRESA LEFT JOIN TABUNIDADE U ON U.CODLO = "
+                           "X.CODLO_EX LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC WHERE ") +
+            r.condicao;
+        if (agrupa) {
+            QStringList g;
+            for (int i = 1; i <= chaves; ++i)
+                g << QString::number(i);
+            sql += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
+        }
+        partes << sql;
+    }
+    return partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 7, 4, 5, 6, 8");
+}
+
+QString ClasseExt(TDmArqsBase &g, TClientDataSet *d) {
+    return Junta({g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
+                  g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
+                  g.FormataCampo("N", Campo(d, "CATEGORIA"), 1, "Categoria"),
+                  g.FormataCampo("N", Campo(d, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
+                  g.FormataCampo("N", Campo(d, "SUBTIPO"), 3, "SubTipo"),
+                  g.FormataCampo("N", Campo(d, "DESDOBRASUBTIPO"), 3, "DesdobraSubTipo"),
+                  g.FormataCampo("N", Campo(d, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria")});
+}
+
+QString ContaExt(TDmArqsBase &g, TClientDataSet *d) {
+    return Junta({g.FormataCampo("N", Campo(d, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro"),
+                  g.FormataCampo("N", Campo(d, "BANCO"), 3, "banco"),
+                  g.FormataCampo("N", Campo(d, "AGENCIA"), 4, "agencia"),
+                  g.FormataCampo("N", Campo(d, "CONTA"), 12, "conta"),
+                  g.FormataCampo("S", Campo(d, "DVCONTA"), 1),
+                  g.FormataCampo("N", Campo(d, "TIPOCONTA"), 2, "tipoconta")});
+}
+
+const QStringList kChaveExt = {"CODORGAO", "CODUNIDADE",      "CATEGORIA",          "TIPOLANCAMENTO",
+                               "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA"};
+const QStringList kChaveContaExt = {
+    "CODUNIDADEFINANCEIRO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"};
+
+} // namespace
+
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("EXT"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, 82))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        const QString solucao = QStringLiteral(
+            "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+        g.Conexao()->ForEachRow(
+            QStringLiteral(
+                "SELECT EXTRA FROM EXTRA WHERE EMPRESA IN (%1) AND CODLO_EX IS NULL AND BALCO NOT LIKE "
+                "'3211%' ORDER BY EXTRA")
+                .arg(ents),
+            p, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                g.GravaLog(QStringLiteral("M.EXT.0001"), QStringLiteral("Campo Código da Unidade Inválido"),
+                           QStringLiteral("E"), g.Arq,
+                           QStringLiteral("Campo \"Código da Unidade\" não pode ser vazio"),
+                           QStringLiteral(
+                               "Entre no Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha "
+                               "Extra e informe para a Ficha Extra ") +
+                               r[0].toString(),
+                           g.Seq);
+            });
+        AbreConsultaParams(g, SqlExt(ents, TNivel::Movimento), p);
+        TFDQuery *contas = g.CdsSql2;
+        const TLimpaFiltro l2(contas);
+        AbreDetalhe(contas, SqlExt(ents, TNivel::Conta), p);
+        TFDQuery *fontes = g.CdsSql3;
+        const TLimpaFiltro l3(fontes);
+        AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte), p);
+
+        const struct {
+            const char *campo, *codigo, *descricao, *problema;
+        } vazios[] = {
+            {"TIPOLANCAMENTO", "M.EXT.0002", "Campo Tipo de Lançamento Inválido",
+             "Campo \"Tipo de Lançamento\" não pode ser vazio"},
+            {"SUBTIPO", "M.EXT.0003", "Campo SubTipo Inválido", "Campo \"SubTipo\" não pode ser vazio"},
+            {"DESDOBRASUBTIPO", "M.EXT.0004", "Campo Desdobro do SubTipo Inválido",
+             "Campo \"Desdobro do SubTipo\" não pode ser vazio"}};
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            for (const auto &v : vazios)
+                if (TextoEmBranco(Campo(q, v.campo)))
+                    g.GravaLog(QLatin1String(v.codigo), QString::fromUtf8(v.descricao), QStringLiteral("E"),
+                               g.Arq, QString::fromUtf8(v.problema), solucao, g.Seq);
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ClasseExt(g, q),
+                                g.FormataCampo("S", Campo(q, "DESEXTRAORC").left(50), 50),
+                                CampoValor(g, q, "VALOR"), CampoSequencia(g)}));
+            // a receipt tied to a commitment has no account breakdown
+            if (Campo(q, "DESCONTO") == u"S")
+                continue;
+            for (FiltraDetalhe(contas, q, kChaveExt); !contas->Eof(); contas->Next()) {
+                const QString inicio = ClasseExt(g, contas) + ContaExt(g, contas);
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio, CampoValor(g, contas, "VALOR"),
+                                    g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
+                for (FiltraDetalhe(fontes, contas, kChaveExt + kChaveContaExt); !fontes->Eof();
+                     fontes->Next())
+                    g.GravaLinha(
+                        Junta({g.FormataCampo("N", "12", 2), ClasseExt(g, fontes) + ContaExt(g, fontes),
+                               g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
+                               CampoValor(g, fontes, "VALOR"), g.FormataCampo("S", QString(), 20),
+                               CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(82);
+    });
+}
+
+// ---------------------------------------------------------------- annulments (AEX)
+
+namespace {
+
+// The month's annulments on extra-budgetary sheets, one row per entry and detail with every column.
+QString SqlAnulacoesExt(const QString &ents) {
+    const QString comum = QStringLiteral(
+        "COALESCE(D.ORGAO_TCE, '0') AS CODORGAO, COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, %1 AS "
+        "CATEGORIA, "
+        "CAST(X.TIPO_TCE AS VARCHAR(10)) AS TIPOLANCAMENTO, CAST(X.SUBTIPO_TCE AS VARCHAR(10)) AS SUBTIPO, "
+        "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
+        "DESEXTRAORC, "
+        "R.DTLAN AS DTANULA, UC.CODAUDESP AS CODUNIDADEFINANCEIRO, D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS "
+        "AGENCIA, "
+        "D.CONTA_TCE AS CONTA, D.DVCONTA_TCE AS DVCONTA, D.TIPOCONTA_TCE AS TIPOCONTA, D.FONGRUPO, "
+        "D.FONCODIGO, "
+        "D.VINGRUPO, %3 AS VALOR ");
+    const QString fim =
+        QStringLiteral(
+            "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
+            "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
+            "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
+            "WHERE UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
+            "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
+            .arg(ents);
+    const QString numeroReceita = QStringLiteral("COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM "
+                                                 "DESSUB DS JOIN RECEIT R2 ON R2.PKEMP = DS.PKEMP AND "
+                                                 "R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA AND R2.DB = "
+                                                 "DS.DB WHERE DS.PKEMP = R.PKEMP AND DS.NUMSUBA = "
+                                                 "R.NUMSUB AND DS.DB = R.DB ORDER BY R2.NLANC), R.NLANC)");
+    const QString numeroPagamento =
+        QStringLiteral("COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = "
+                       "A1.PKEMP AND A2.NUMSUBA = "
+                       "A1.NUMSUB AND A2.DB = A1.DB JOIN SUBORD SO ON SO.PKEMP = A2.PKEMP AND SO.NUMSUB = "
+                       "A2.NUMSUB AND SO.DB = "
+                       "A2.DB JOIN ORDPAG OP ON OP.ORDPG = SO.ORDPG AND OP.DB = SO.DB WHERE A1.PKEMP = "
+                       "R.PKEMP AND A1.NUMSUB = "
+                       "R.NUMSUB AND A1.DB = R.DB ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
+    const QString receitas =
+        QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
+        comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1")) +
+        QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
+                       "JOIN DESCON C0 ON C0.CONTA = R.CONTA AND C0.DB = R.DB "
+                       "JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = R.FK_DESCON_DETALHE ") +
+        fim + QStringLiteral("R.VAREC < 0");
+    const QString pagamentos =
+        QStringLiteral("SELECT 'N' AS DESCONTO, ") +
+        comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1")) +
+        QStringLiteral(
+            "FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
+            "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
+            "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
+        fim + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
+    return receitas + QStringLiteral(" UNION ALL ") + pagamentos;
+}
+
+const QStringList kChaveAex = {"DESCONTO",       "CODORGAO", "CODUNIDADE",      "CATEGORIA",
+                               "TIPOLANCAMENTO", "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA",
+                               "DESEXTRAORC",    "DTANULA"};
+
+QString SqlAex(const QString &ents, TNivel nivel) {
+    QStringList cols = kChaveAex;
+    if (nivel != TNivel::Movimento)
+        cols += kChaveContaExt;
+    if (nivel == TNivel::Fonte)
+        cols << QStringLiteral("FONGRUPO") << QStringLiteral("FONCODIGO") << QStringLiteral("VINGRUPO");
+    const QString lista = cols.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT %1, SUM(VALOR) AS VALOR FROM (%2) GROUP BY %1 ORDER BY %1")
+        .arg(lista, SqlAnulacoesExt(ents));
+}
+
+} // namespace
+
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("AEX"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, 70))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        AbreConsultaParams(g, SqlAex(ents, TNivel::Movimento), p);
+        TFDQuery *contas = g.CdsSql2;
+        const TLimpaFiltro l2(contas);
+        AbreDetalhe(contas, SqlAex(ents, TNivel::Conta), p);
+        TFDQuery *fontes = g.CdsSql3;
+        const TLimpaFiltro l3(fontes);
+        AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte), p);
+
+        auto inicio = [&](TClientDataSet *d) {
+            return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
+        };
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(q), CampoValor(g, q, "VALOR"),
+                                g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
+            if (Campo(q, "DESCONTO") == u"S")
+                continue;
+            for (FiltraDetalhe(contas, q, kChaveAex); !contas->Eof(); contas->Next()) {
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(contas), ContaExt(g, contas),
+                                    CampoValor(g, contas, "VALOR"), g.FormataCampo("S", QString(), 6),
+                                    CampoSequencia(g)}));
+                for (FiltraDetalhe(fontes, contas,
+                                   kChaveAex +
+                                       QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+                     !fontes->Eof(); fontes->Next())
+                    g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio(fontes), ContaExt(g, fontes),
+                                        g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
+                                        CampoValor(g, fontes, "VALOR"), CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(70);
+    });
+}

@@ -1,0 +1,194 @@
+// Monthly files DFR (detail groups of the sources of funds that move) and DIC (consolidated debt).
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/utils/Rotinas.h"
+#include "generation/core/DmArqsBase.h"
+
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes) {
+    GeraMensalDFR(g, mes, TOpcoesDFR());
+}
+
+void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("DFR"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
+        // A group is reported in the first month of the exercise in which it moves, and (where the year
+        // asks for it) again in every month in which it moves while the court has not confirmed it.
+        const QString naoEnviado = o.ReenviaNaoConfirmado
+                                       ? QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'")
+                                       : QStringLiteral("1 = 0");
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
+                "DESCRICAO FROM DESCON_DETALHE DD "
+                "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
+                "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                "JOIN ORDCAI O ON O.FK_DESCON_DETALHE = DD.PK_DESCON_DETALHE AND O.DB = DD.DB "
+                "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON AND D.DB = DD.DB "
+                "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
+                "WHERE D.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND O.DTLAN BETWEEN :INI AND :FIM AND "
+                "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
+                "DD2.PK_DESCON_DETALHE = O2.FK_DESCON_DETALHE AND DD2.DB = O2.DB WHERE O2.DB = DD.DB AND "
+                "DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 AND O2.DTLAN >= :INIANO AND "
+                "O2.DTLAN < :INI) OR %2) "
+                "UNION "
+                "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
+                "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
+                "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
+                "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
+                "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE BETWEEN :INI AND :FIM AND "
+                "(NOT EXISTS (SELECT 1 FROM DESPES DP2 JOIN DESDIS DD2 ON DD2.PK_DESDIS = DP2.FK_DESDIS "
+                "AND DD2.DB = DP2.DB WHERE DP2.DB = DD.DB AND DD2.FK_VINCODIGO = DD.FK_VINCODIGO AND "
+                "DD2.VINGRUPO >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
+                .arg(ents, naoEnviado),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                       g.FormataCampo("N", Campo(q, "DETALHAMENTO"), 3, "DETALHAMENTO"),
+                       g.FormataCampo("S", Campo(q, "DESCRICAO"), 200, "DESCRICAO"), CampoSequencia(g)}));
+        g.FechaArquivo(205);
+    });
+}
+
+QString TipoLancamentoDivida(const QVariant &origem, const QVariant &natureza, const QVariant &grupo,
+                             const QVariant &tipo) {
+    const int o = origem.isNull() ? -1 : origem.toInt();
+    const int n = natureza.isNull() ? -1 : natureza.toInt();
+    const int gr = grupo.isNull() ? -1 : grupo.toInt();
+    const int t = tipo.isNull() ? -1 : tipo.toInt();
+    switch (o) {
+    case 1:
+        if (n == 1)
+            return QStringLiteral("01");
+        if (n != 2)
+            return QStringLiteral("10");
+        if (gr == 1 || gr == 2)
+            return QStringLiteral("03");
+        if (gr == 4) {
+            switch (t) {
+            case 6:
+                return QStringLiteral("07");
+            case 7:
+                return QStringLiteral("09");
+            case 8:
+            case 26:
+                return QStringLiteral("08");
+            case 19:
+                return QStringLiteral("06");
+            default:
+                return QStringLiteral("10");
+            }
+        }
+        if (gr == 99)
+            return t == 23 ? QStringLiteral("02") : QStringLiteral("10");
+        return QString();
+    case 2:
+        return QStringLiteral("04");
+    case 3:
+        return n == 3 ? QStringLiteral("05") : QStringLiteral("10");
+    default:
+        return QStringLiteral("10");
+    }
+}
+
+namespace {
+
+// Balance of each debt (by PKDIV) at the end of `data`, from the database's debt summary.
+QHash<int, Currency> SaldosDivida(TDmArqsBase &g, const QDate &data) {
+    QHash<int, Currency> saldo;
+    g.Conexao()->ForEachRow(
+        QStringLiteral(
+            "SELECT R.PKDIV, SUM(R.SALDO_ATUAL) FROM DIVIDA_PARCELA_RESUMO(:DATA) R GROUP BY R.PKDIV"),
+        {{QStringLiteral("DATA"), data}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            // exact decimals come as a Currency; anything else through its floating value
+            saldo.insert(r[0].toInt(), r[1].userType() == qMetaTypeId<Currency>()
+                                           ? r[1].value<Currency>()
+                                           : Currency::FromDouble(r[1].toDouble()));
+        });
+    return saldo;
+}
+
+} // namespace
+
+void GeraMensalDIC(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("DIC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // the previous month's end: the last day of December of the previous exercise in January
+        const QDate inicio = PrimeiroDia(g, mes);
+        const QDate anterior = inicio.addDays(-1);
+        const QHash<int, Currency> saldoAnterior = SaldosDivida(g, anterior);
+        const QHash<int, Currency> saldoAtual = SaldosDivida(g, UltimoDia(g, mes));
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT DIV.PKDIV, DIV.NDIV, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP AS CODUNIDADE, "
+                "DIV.ORIGEM, DIV.NATUREZA, DIV.GRUPO, DIV.TIPO, DIV.LEI, DIV.LEI_DATA, DIV.DATA_INSCR, "
+                "FORN.NOME AS NOMECREDOR, FORN.ESTRANGEIRO, FORN.CODTIP, FORN.INSMF, "
+                "SUM(IIF(M.TIPO_LAN = 1, M.VALOR, 0)) AS VLCONTRATACAO, "
+                "SUM(IIF(M.TIPO_LAN IN (4, 7, 10, 17, 18, 19), M.VALOR, 0)) AS VLAMORTIZACAO, "
+                "SUM(IIF(M.TIPO_LAN IN (3, 6, 9, 14, 16), M.VALOR, 0)) AS VLCANCELAMENTO, "
+                "SUM(IIF(M.TIPO_LAN = 13, M.VALOR, 0)) AS VLENCAMPACAO, "
+                "SUM(IIF(M.TIPO_LAN IN (2, 5, 8, 11, 12), M.VALOR, 0)) AS VLATUALIZACAO "
+                "FROM DIVIDA DIV "
+                "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA AND ENT.DB = DIV.DB "
+                "LEFT JOIN TABUNIDADE UNO ON UNO.PODER = DIV.PODER AND UNO.ORGAO = DIV.ORGAO AND "
+                "UNO.UNIDADE = DIV.UNIDADE AND UNO.DB = DIV.DB "
+                "LEFT JOIN DESFOR FORN ON FORN.CODIF = DIV.CODIF AND FORN.DB = DIV.DB "
+                "LEFT JOIN DIVIDA_PARCELA DIVPAR ON DIVPAR.PKDIV = DIV.PKDIV AND DIVPAR.DB = DIV.DB "
+                "LEFT JOIN DIVIDA_PARCELA_MOV M ON M.PKDIVPARC = DIVPAR.PKDIVPARC AND M.DB = DIVPAR.DB AND "
+                "M.DTLAN BETWEEN :INI AND :FIM "
+                "WHERE DIV.EMPRESA IN (%1) AND DIV.ORIGEM <> 4 "
+                "GROUP BY DIV.PKDIV, DIV.NDIV, ENT.CODAUDESP, UNO.CODAUDESP, DIV.ORIGEM, DIV.NATUREZA, "
+                "DIV.GRUPO, DIV.TIPO, DIV.LEI, DIV.LEI_DATA, DIV.DATA_INSCR, FORN.NOME, FORN.ESTRANGEIRO, "
+                "FORN.CODTIP, FORN.INSMF")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        auto valor = [&](const Currency &v, const char *campo) {
+            return g.FormataCampo("V", g.Arredonda_ret_String(v.ToDouble(), 2), 13, QLatin1String(campo));
+        };
+        auto soma = [&](const char *campo) { return q->FieldByName(QLatin1String(campo)).AsCurrency(); };
+        for (q->First(); !q->Eof(); q->Next()) {
+            const int pkdiv = q->FieldByName("PKDIV").AsInteger();
+            const QDate inscricao = q->FieldByName("DATA_INSCR").AsDateTime().date();
+            const Currency antes = saldoAnterior.value(pkdiv);
+            // a debt registered earlier and settled before the month is not listed
+            if (!(inscricao >= inicio && inscricao <= UltimoDia(g, mes)) && !(antes > Currency()))
+                continue;
+            const QDate dataLei = q->FieldByName("LEI_DATA").AsDateTime().date();
+            const QString lei = Campo(q, "LEI").trimmed().rightJustified(4, u'0') +
+                                (dataLei.isValid() ? QString::number(dataLei.year()) : QString());
+            const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
+                 g.FormataCampo("N",
+                                TipoLancamentoDivida(
+                                    q->FieldByName("ORIGEM").Value(), q->FieldByName("NATUREZA").Value(),
+                                    q->FieldByName("GRUPO").Value(), q->FieldByName("TIPO").Value()),
+                                2, "TPLANCAMENTO"),
+                 g.FormataCampo("N", lei, 8, "NROLEIAUTORIZACAO"),
+                 g.FormataCampo("DSBARRA", Campo(q, "LEI_DATA"), 8, "DTLEIAUTORIZACAO"),
+                 g.FormataCampo("S", Campo(q, "NOMECREDOR").left(80), 80, "NOMECREDOR"),
+                 g.FormataCampo("N", tc, 1, "TIPOPESSOA"),
+                 g.FormataCampo("N", Campo(q, "INSMF"), 14, "CPFCNPJCREDOR"), valor(antes, "VLSALDOANTERIOR"),
+                 valor(soma("VLCONTRATACAO"), "VLCONTRATACAO"),
+                 valor(-soma("VLAMORTIZACAO"), "VLAMORTIZACAO"),
+                 valor(soma("VLCANCELAMENTO"), "VLCANCELAMENTO"), valor(soma("VLENCAMPACAO"), "VLENCAMPACAO"),
+                 valor(soma("VLATUALIZACAO"), "VLATUALIZACAO"),
+                 valor(saldoAtual.value(pkdiv), "VLSALDOATUAL"), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(208);
+    });
+}

@@ -1,0 +1,299 @@
+// Monthly files IDE, ORGAO, ISI and UOC: the municipality, the entities with their managers, the
+// software supplier, and the budget units with their responsible persons.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/FornecedorSoftware.h"
+#include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+// Street and number of a responsible person: "ENDERECO,NUMERO" (a missing number is written 0); no
+// address at all stays empty.
+QString Logradouro(TClientDataSet *q) {
+    const TField end = q->FieldByName(QStringLiteral("ENDERECO"));
+    if (end.IsNull())
+        return QString();
+    const QString numero = Campo(q, "NUMERO").trimmed();
+    return end.AsString() + u',' + (numero.isEmpty() ? QStringLiteral("0") : numero);
+}
+
+QString Fone(TClientDataSet *q) {
+    return Campo(q, "DDDFONE") + Campo(q, "FONE");
+}
+
+} // namespace
+
+void GeraMensalIDE(TDmArqsBase &g, const QString &mes) {
+    const QString nome = QStringLiteral("IDE.TXT");
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT FIRST 1 C.COD_MUNIC AS CODMUNICIPIO, C.MEXER AS ANOREFERENCIA, "
+                           "A.NOME, A.TIPO FROM CADCLI C "
+                           "LEFT JOIN TABEMPRESA A ON A.EMPRESA IN (%1) ORDER BY C.DB")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2),
+                 g.FormataCampo("N", Campo(q, "CODMUNICIPIO"), 4, "codmunicipio"),
+                 g.FormataCampo("N", CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value()),
+                                2, "TIPOBALANCETE"),
+                 g.FormataCampo("N", Campo(q, "ANOREFERENCIA"), 4, "anoreferencia"),
+                 g.FormataCampo("N", mes, 2, "mes"),
+                 g.FormataCampo("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao"),
+                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        g.FechaArquivo(0);
+    });
+}
+
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes) {
+    GeraMensalORGAO(g, mes, TOpcoesMensalORGAO());
+}
+
+void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes) {
+    const QString nome = QStringLiteral("ORGAO.TXT");
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // A manager (type 1 or 2) whose mandate covers the whole month.
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT E.CODAUDESP, E.EMPRESA, E.NOME AS DESCORGAO, E.TIPO, E.CGC, R.CPF, R.NOME AS "
+                "NOMEGESTOR, "
+                "R.CARGO, R.ENDERECO, R.NUMERO, R.BAIRRO, R.MUNICIPIO, R.ESTADO, R.CEP, R.DDDFONE, R.FONE, "
+                "R.EMAIL, R.DATA_INICIO AS DTINICIO, R.DATA_FIM AS DTFIM "
+                "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA AND R.DB = E.DB "
+                "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND R.DATA_INICIO <= :INI "
+                "AND R.DATA_FIM >= :FIM AND EXTRACT(YEAR FROM R.DATA_INICIO) <= :ANO "
+                "AND EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
+                "WHERE E.EMPRESA IN (%1) AND (E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO) "
+                "ORDER BY E.EMPRESA, R.CODIGO")
+                .arg(ents),
+            p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            QString tipo = CodigoTipoEntidadeTCE(Campo(q, "DESCORGAO"), q->FieldByName("TIPO").Value());
+            if (tipo.isEmpty())
+                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), opcoes.AcoesPlano);
+            if (Campo(q, "CPF").trimmed().isEmpty())
+                g.GravaLog(
+                    QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"),
+                    QStringLiteral("E"), g.Arq, QStringLiteral("Campo \"CPF do Gestor\" não foi informado"),
+                    QStringLiteral("Entre no Devuve Vezudiv ARO, clique no botão configurações e Informe os "
+                                   "devidos responsáveis"),
+                    g.Seq);
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "CodOrgao"),
+                 g.FormataCampo("N", Campo(q, "CPF"), 11, "cpfgestor"),
+                 g.FormataCampo("S", TextoPrimeiroDia(g, mes), 8),
+                 g.FormataCampo("S", TextoUltimoDia(g, mes), 8),
+                 g.FormataCampo("S", Campo(q, "DESCORGAO"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),
+                 g.FormataCampo("N", Campo(q, "CGC"), 14, "CNPJOrgao"),
+                 g.FormataCampo("S", Campo(q, "NOMEGESTOR"), 50), g.FormataCampo("S", Campo(q, "CARGO"), 50),
+                 g.FormataCampo("S", Logradouro(q), 50), g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
+                 g.FormataCampo("S", Campo(q, "MUNICIPIO"), 20), g.FormataCampo("S", Campo(q, "ESTADO"), 2),
+                 g.FormataCampo("N", Campo(q, "CEP"), 8, "CEPLograGestor"),
+                 g.FormataCampo("N", Fone(q), 10, "FoneGestor"), g.FormataCampo("S", Campo(q, "EMAIL"), 100),
+                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(405);
+    });
+}
+
+void GeraMensalISI(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("ISI"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        // straight into the main dataset: the file bar is not sized for one record
+        AbreDetalhe(g.CdsSql,
+                    QStringLiteral("SELECT FIRST 1 LINK_PORTALTRANSP FROM TABEMPRESA WHERE EMPRESA IN (%1) "
+                                   "ORDER BY EMPRESA")
+                        .arg(ents),
+                    p);
+        const QString link = g.CdsSql->IsEmpty() ? QString() : Campo(g.CdsSql, "LINK_PORTALTRANSP");
+        if (link.trimmed().isEmpty())
+            g.GravaLog(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
+                       QStringLiteral("E"), g.Arq,
+                       QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),
+                       QStringLiteral(
+                           "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"),
+                       g.Seq);
+        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
+                            g.FormataCampo("N", f.CNPJ, 14, "cnpj"),
+                            g.FormataCampo("N", "2", 1),
+                            g.FormataCampo("S", f.RazaoSocial, 100),
+                            g.FormataCampo("S", f.Endereco, 50),
+                            g.FormataCampo("S", f.Bairro, 20),
+                            g.FormataCampo("S", f.Cidade, 20),
+                            g.FormataCampo("S", f.UF, 2),
+                            g.FormataCampo("S", f.CEP, 8),
+                            g.FormataCampo("S", f.Telefone, 10),
+                            g.FormataCampo("S", f.Email, 80),
+                            g.FormataCampo("S", f.ContatoCPF, 11),
+                            g.FormataCampo("S", f.ContatoNome, 50),
+                            g.FormataCampo("S", f.ContatoEmail, 100),
+                            g.FormataCampo("S", f.NomeSistema, 50),
+                            g.FormataCampo("S", SomenteNumeros(VersaoExecutavel()), 10, "versao"),
+                            g.FormataCampo("N", "1", 1),
+                            g.FormataCampo("S", link, 100),
+                            g.FormataCampo("N", "1", 1),
+                            g.FormataCampo("N", "1", 1),
+                            g.FormataCampo("N", "1", 1),
+                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        g.FechaArquivo(630);
+    });
+}
+
+namespace {
+
+// The persons of a unit's entity whose type is one of `tipos`, as a typed predicate.
+void FiltraResponsaveis(TFDQuery *resp, const QString &codOrgao, const QStringList &tipos) {
+    resp->SetFilterPredicate([codOrgao, tipos](TClientDataSet &d) {
+        return d.FieldByName(QStringLiteral("CODORGAO")).AsString() == codOrgao &&
+               tipos.contains(d.FieldByName(QStringLiteral("TIPORESP")).AsString());
+    });
+    resp->SetFiltered(true);
+    resp->First();
+}
+
+} // namespace
+
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("UOC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        const QString colunas = QStringLiteral(
+            "SELECT DISTINCT C.CODAUDESP AS CODORGAO, B.CODAUDESP AS CODUNIDADE, B.NOME AS DESCRICAO, "
+            "C.NOME AS NOMEENTIDADE, C.TIPO, B.CODTCE ");
+        QVariantMap pu;
+        const QString entsU = g.ListaEntidadesSql(pu, QStringLiteral("ENT"));
+        AbreConsultaParams(
+            g,
+            (colunas +
+             QStringLiteral("FROM DESDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLO "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
+             colunas +
+             QStringLiteral("FROM RECDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLOREC "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
+             colunas +
+             QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
+                            "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                            "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
+                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2"))
+                .arg(entsU),
+            pu);
+        // Responsible persons whose mandate reaches into the month (dates compared as dates, so a
+        // mandate that began in an earlier year still counts).
+        TFDQuery *resp = g.CdsSql2;
+        const TLimpaFiltro limpa(resp);
+        AbreDetalhe(
+            resp,
+            QStringLiteral(
+                "SELECT A.CODAUDESP AS CODORGAO, SUBSTRING(B.TIPO_RESP FROM 1 FOR 1) AS TIPORESP, B.CPF, "
+                "B.DATA_INICIO AS DTINICIO, B.DATA_FIM AS DTFIM, A.CGC AS CNPJORGAO, B.NOME, B.CARGO, "
+                "B.ENDERECO, B.NUMERO, B.BAIRRO, B.MUNICIPIO, B.ESTADO, B.CEP, B.DDDFONE, B.FONE, B.EMAIL, "
+                "B.CRC, B.UF_CRC, B.OAB, B.UFOAB, B.PROVIMENTO, B.CNPJ_EMPRESA_TERC, "
+                "B.RAZAO_EMPRESA_TERC, B.ESCOLARIDADE "
+                "FROM TABEMPRESA A LEFT JOIN RESPONSAVEIS B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                "AND B.DATA_INICIO <= :FIM AND B.DATA_FIM >= :INI "
+                "WHERE A.EMPRESA IN (%1) ORDER BY A.EMPRESA, B.CODIGO")
+                .arg(ents),
+            p);
+        const QString ini = TextoPrimeiroDia(g, mes), fim = TextoUltimoDia(g, mes);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString codOrgao = Campo(q, "CODORGAO"), codUnidade = Campo(q, "CODUNIDADE");
+            const bool consolida =
+                CodigoTipoEntidadeTCE(Campo(q, "NOMEENTIDADE"), q->FieldByName("TIPO").Value()) == u"01" &&
+                Campo(q, "CODTCE").trimmed().toInt() == 4;
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", codOrgao, 2, "CODORGAO"),
+                       g.FormataCampo("N", codUnidade, 2, "CODUNIDADE"),
+                       g.FormataCampo("S", Campo(q, "DESCRICAO"), 50),
+                       g.FormataCampo("N", consolida ? QString::number(codUnidade.toInt() + 50) : QString(),
+                                      2, "NUMCONSOLIDACAO"),
+                       g.FormataCampo("S", QString(), 326),
+                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            auto inicio = [&](const char *tipo) {
+                return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                              g.FormataCampo("N", codOrgao, 2, "CodOrgao"),
+                              g.FormataCampo("N", codUnidade, 2, "CODUNIDADE"),
+                              g.FormataCampo("N", Campo(resp, "CPF"), 11, "cpfgestor")});
+            };
+            auto endereco = [&](int email) {
+                return Junta({g.FormataCampo("S", Logradouro(resp), 50),
+                              g.FormataCampo("S", Campo(resp, "BAIRRO"), 20),
+                              g.FormataCampo("S", Campo(resp, "MUNICIPIO"), 20),
+                              g.FormataCampo("S", Campo(resp, "ESTADO"), 2),
+                              g.FormataCampo("N", Campo(resp, "CEP"), 8, "CEPLograGestor"),
+                              g.FormataCampo("N", Fone(resp), 10, "FoneGestor"),
+                              g.FormataCampo("S", Campo(resp, "EMAIL"), email)});
+            };
+            auto terceiro = [&]() {
+                return Junta({g.FormataCampo("N", Campo(resp, "PROVIMENTO"), 2, "provimento"),
+                              g.FormataCampo("N", Campo(resp, "CNPJ_EMPRESA_TERC"), 14, "cnpj_empresa_terc"),
+                              g.FormataCampo("S", Campo(resp, "RAZAO_EMPRESA_TERC"), 80)});
+            };
+            auto escolaridade = [&]() {
+                return g.FormataCampo("N", Campo(resp, "ESCOLARIDADE"), 2, "escolaridade");
+            };
+
+            for (const QStringList &tipos : {QStringList{"1", "2"}, QStringList{"3"}}) {
+                for (FiltraResponsaveis(resp, codOrgao, tipos); !resp->Eof(); resp->Next())
+                    g.GravaLinha(
+                        Junta({inicio("11"), g.FormataCampo("S", ini, 8),
+                               g.FormataCampo("N", Campo(resp, "TIPORESP"), 1, "TipoResp"),
+                               g.FormataCampo("S", fim, 8), g.FormataCampo("S", Campo(resp, "NOME"), 50),
+                               g.FormataCampo("S", Campo(resp, "CARGO"), 50), endereco(80), escolaridade(),
+                               g.FormataCampo("S", QString(), 58), CampoSequencia(g)}));
+            }
+            for (FiltraResponsaveis(resp, codOrgao, {"4"}); !resp->Eof(); resp->Next())
+                g.GravaLinha(Junta({inicio("12"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
+                                    g.FormataCampo("S", Campo(resp, "NOME"), 50),
+                                    g.FormataCampo("S", Campo(resp, "CRC"), 11),
+                                    g.FormataCampo("S", Campo(resp, "UF_CRC"), 2), terceiro(), endereco(80),
+                                    escolaridade(), CampoSequencia(g)}));
+            for (FiltraResponsaveis(resp, codOrgao, {"5"}); !resp->Eof(); resp->Next())
+                g.GravaLinha(Junta({inicio("13"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
+                                    g.FormataCampo("S", Campo(resp, "NOME"), 50), endereco(80),
+                                    escolaridade(), g.FormataCampo("S", QString(), 109), CampoSequencia(g)}));
+            for (FiltraResponsaveis(resp, codOrgao, {"6"}); !resp->Eof(); resp->Next()) {
+                const QString oab = Campo(resp, "OAB").trimmed();
+                if (oab.isEmpty() || StrToIntDef(SomenteNumeros(oab), 0) == 0)
+                    g.GravaLog(QStringLiteral("Advertência"),
+                               QStringLiteral("Número OAB do responsável do setor jurídico com preenchimento "
+                                              "obrigatório."),
+                               QStringLiteral("A"), g.Arq,
+                               QStringLiteral(
+                                   "O número da OBA do responsável do setor jurídico não pode ser vazio ou "
+                                   "\"0\"."),
+                               QStringLiteral(
+                                   "Entre em \"Configurações > Aba \"Responsáveis\" \" no módulo do gerador "
+                                   "e altere o cadastro do responsável do setor jurídico, informando um "
+                                   "número OAB válido."),
+                               g.Seq);
+                g.GravaLinha(
+                    Junta({inicio("14"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
+                           g.FormataCampo("S", Campo(resp, "NOME"), 50), g.FormataCampo("N", oab, 8, "oab"),
+                           g.FormataCampo("S", Campo(resp, "UFOAB"), 2), terceiro(), endereco(80),
+                           g.FormataCampo("S", QString(), 5), CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(382);
+    });
+}

@@ -1,0 +1,158 @@
+// Monthly files COB and EOC: the public works that received commitments in the month, and the link of
+// each commitment of the month to its work.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/db/FSQuery.h"
+#include "foundation/utils/Rotinas.h"
+
+void GeraMensalCOB(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("COB"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // The inspector of the first inspection still running at the month's last day.
+        const QString fiscal = QStringLiteral(
+            "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL "
+            "WHERE Z.NUMOBRA = A.SEQUENCIAL AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)");
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT DISTINCT B.CODAUDESP AS CODORGAO, COALESCE(C.CODAUDESP, CD.CODAUDESP) AS CODUNIDADE, "
+                "A.NUMERO AS CODOBRA, A.ANO AS ANOOBRA, A.DESCRICAO AS ESPECIFICACAO, A.LAT_INICIAL AS "
+                "LATITUDE, "
+                "A.LONG_INICIAL AS LONGITUDE, A.UNIDADE, A.QUANT, A.LOCALIZACAO, A.BAIRRO, "
+                "%1 AS NOMEFISCALOBRA, %2 AS CPFFISCALOBRA "
+                "FROM CADOBRA A JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
+                "JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB = A.DB "
+                "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB "
+                "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON CD.CODLO = A.CODLO "
+                "WHERE A.EMPRESA IN (%3) AND EXTRACT(YEAR FROM DP.DATAE) = :ANO "
+                "AND EXTRACT(MONTH FROM DP.DATAE) = :MES ORDER BY 3, 4, 2")
+                .arg(fiscal.arg(QStringLiteral("NOME")), fiscal.arg(QStringLiteral("CPF")), ents),
+            p);
+        static const QStringList kUnidades{"01", "02", "11", "12", "21", "22", "23", "31",
+                                           "32", "41", "42", "51", "52", "53", "54"};
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString solucao =
+                QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 15 - "
+                               "Cadastro de Obras e informe (CodObra: ") +
+                Campo(q, "CODOBRA") + u'/' + Campo(q, "ANOOBRA") + u')';
+            auto verifica = [&](const char *campo, const char *codigo, const char *descricao,
+                                const char *problema) {
+                if (TextoEmBranco(Campo(q, campo)))
+                    g.GravaLog(QLatin1String(codigo), QString::fromUtf8(descricao), QStringLiteral("E"),
+                               g.Arq, QString::fromUtf8(problema), solucao, g.Seq);
+            };
+            verifica("ESPECIFICACAO", "M.COB.0001", "Campo Descrição da Obra Inválido",
+                     "Campo \"Descrição da Obra\" não pode ser vazio");
+            verifica("LATITUDE", "M.COB.0002", "Campo Latitude da Obra Inválido",
+                     "Campo \"Latitude da Obra\" não pode ser vazio");
+            verifica("LONGITUDE", "M.COB.0003", "Campo Longitude da Obra Inválido", "");
+            const QString unidade = Campo(q, "UNIDADE");
+            if (TextoEmBranco(unidade))
+                verifica("UNIDADE", "M.COB.0004", "Campo Unidade de Medida da Obra Inválido",
+                         "Campo \"Unidade de Medida da Obra\" não pode ser vazio");
+            else if (!kUnidades.contains(unidade.left(2).trimmed()))
+                g.GravaLog(
+                    QStringLiteral("M.COB.0005"), QStringLiteral("Campo Unidade de Medida da Obra Inválido"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Campo \"Unidade de Medida da Obra\" com informação inválida (Valores "
+                                   "Aceitos: 01,11,12,21,22,23,31,32,41,42,51,52,53,54)"),
+                    solucao, g.Seq);
+            verifica("QUANT", "M.COB.0006", "Campo Quantidade da Unidade de Medida da Obra Inválido",
+                     "Campo \"Quantidade da Unidade de Medida da Obra\" não pode ser vazio");
+            verifica("LOCALIZACAO", "M.COB.0007", "Campo Localização da Obra Inválido",
+                     "Campo \"Localização da Obra\" não pode ser vazio");
+            verifica("BAIRRO", "M.COB.0008", "Campo Bairro da Obra Inválido",
+                     "Campo \"Bairro da Obra\" não pode ser vazio");
+            verifica("NOMEFISCALOBRA", "M.COB.0009", "Nome do Fiscal Obra Inválido",
+                     "Campo \"Nome do Fiscal da Obra\" não pode ser vazio");
+            verifica("CPFFISCALOBRA", "M.COB.0010", "CPF do Fiscal Obra Inválido",
+                     "Campo \"CPF do Fiscal da Obra\" não pode ser vazio");
+            // the unit of measure is written by its two-digit code, the text after it is its description
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                       g.FormataCampo("N", Campo(q, "CODOBRA"), 4, "CodObra"),
+                       g.FormataCampo("N", Campo(q, "ANOOBRA"), 4, "AnoObra"),
+                       g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
+                       g.FormataCampo("N", Campo(q, "LATITUDE"), 8, "Latitude"),
+                       g.FormataCampo("N", Campo(q, "LONGITUDE"), 8, "Longitude"),
+                       g.FormataCampo("N", unidade.left(2), 2, "unidade"),
+                       g.FormataCampo("N", Campo(q, "QUANT"), 5, "quant"),
+                       g.FormataCampo("S", Campo(q, "LOCALIZACAO"), 100),
+                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
+                       g.FormataCampo("S", Campo(q, "NOMEFISCALOBRA"), 50),
+                       g.FormataCampo("N", SomenteNumeros(Campo(q, "CPFFISCALOBRA")), 11, "CPFFiscalObra"),
+                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(316);
+    });
+}
+
+namespace {
+
+// Closes the writer's queries however it ends (normally, by an error or by a cancellation).
+struct TFechaConsultas {
+    IFSQuery *a, *b;
+    ~TFechaConsultas() {
+        a->Close();
+        b->Close();
+    }
+};
+
+} // namespace
+
+void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("EOC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        auto q1 = TFSQueryFactory::Query(g.Conexao());
+        auto q2 = TFSQueryFactory::Query(g.Conexao());
+        const TFechaConsultas fecha{q1.get(), q2.get()};
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        const QString comum = QStringLiteral(
+            "SELECT EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP AS "
+            "CODUNIDADE, FIC.FUNCAO AS CODFUNCAO, FIC.SUBFUNCAO AS CODSUBFUNCAO, FIC.PROJATIV AS "
+            "NROPROJATIV, "
+            "REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO "
+            "|| "
+            "EMP.DESDOBRO), '.', '') AS ELEMENTODESPESA, EMP.NEMPG AS NROEMPENHO%1 "
+            "FROM DESPES EMP JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+            "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = FIC.CODLO "
+            "%2WHERE UPPER(FIC.EXTRA) = 'N' AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES "
+            "AND EMP.VADEM > 0 AND EMP.REFORCO IS NULL ORDER BY EMP.PKEMP");
+        AbreConsultaFS(
+            *q1,
+            comum.arg(QString(), QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA "), ents),
+            p);
+        AbreConsultaFS(
+            *q2,
+            comum.arg(QStringLiteral(", UNOCOB.CODAUDESP AS CODUNIOBRA, EMP.CODOBRA, COB.ANO AS ANOOBRA, "
+                                     "EMP.VADEM AS VLREMPENHO"),
+                      QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF "
+                                     "JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA "
+                                     "JOIN TABUNIDADE UNOCOB ON UNOCOB.CODLO = COB.CODLO "),
+                      ents),
+            p);
+        TClientDataSet &obras = q2->DataSet();
+        for (q1->First(); !q1->Eof(); q1->Next()) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Classificacao(g, &q1->DataSet()),
+                                g.FormataCampo("S", QString(), 38), CampoSequencia(g)}));
+            FiltraPorCampo(&obras, QStringLiteral("PKEMP"),
+                           q1->FieldByName(QStringLiteral("PKEMP")).AsString());
+            for (; !q2->Eof(); q2->Next())
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "11", 2), Classificacao(g, &obras),
+                           g.FormataCampo("N", q2->FieldByName("CODUNIOBRA").AsString(), 2, "CodUniObra"),
+                           g.FormataCampo("N", q2->FieldByName("CODOBRA").AsString(), 4, "CodObra"),
+                           g.FormataCampo("N", q2->FieldByName("ANOOBRA").AsString(), 4, "AnoObra"),
+                           g.FormataCampo("V", q2->FieldByName("VLREMPENHO").AsString(), 13, "vlrempenho"),
+                           g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
+        }
+        g.FechaArquivo(69);
+    });
+}

@@ -1,0 +1,1038 @@
+// Monthly files OPS (the payment orders of the month) and AOP (the annulments of payments): each order
+// with the settlements it pays, the bank documents that paid it, their sources and the retentions;
+// AOP also stores each annulment's number in SUBORD.ORDPGTCE.
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/core/Dialogs.h"
+#include "foundation/db/FSQuery.h"
+#include "foundation/db/TransacaoEscopo.h"
+#include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
+
+#include <optional>
+#include <tuple>
+
+namespace {
+
+// ---------------------------------------------------------------- query text
+
+// The kinds of payment (or annulment) apportionment rows.
+enum class TRamo { Orcamentario, Devolucao, Resto, Extra, Desconto };
+
+struct TColuna {
+    QString expr, nome;
+};
+using TColunas = QList<TColuna>;
+
+// Fields 2 to 9 of every record, as query columns: program, body, unit, function, sub-function,
+// project or activity, element and the original dotation (always null).
+TColunas Dotacao(TRamo r, const QString &unidade) {
+    auto sub = [](int de, int n) {
+        return QStringLiteral("SUBSTRING(EMP.CFPRO_ANT FROM %1 FOR %2)").arg(de).arg(n);
+    };
+    const QString natureza = QStringLiteral("EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || "
+                                            "EMP.DESDOBRO");
+    QStringList c;
+    switch (r) {
+    case TRamo::Orcamentario:
+    case TRamo::Devolucao:
+        c = QStringList{"FIC.PROGRAMA", "FIC.FUNCAO", "FIC.SUBFUNCAO", "FIC.PROJATIV", natureza};
+        break;
+    case TRamo::Resto:
+        c = QStringList{sub(8, 4), sub(1, 2), sub(4, 3), sub(13, 4),
+                        QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT), '.', '')")};
+        break;
+    case TRamo::Extra:
+        c = QStringList{"'0000'", "'00'", "'000'", "'0000'", "'00000000'"};
+        break;
+    case TRamo::Desconto:
+        c = QStringList{
+            "COALESCE(FIC.PROGRAMA, " + sub(8, 4) + u')', "COALESCE(FIC.FUNCAO, " + sub(1, 2) + u')',
+            "COALESCE(FIC.SUBFUNCAO, " + sub(4, 3) + u')', "COALESCE(FIC.PROJATIV, " + sub(13, 4) + u')',
+            "REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, " + natureza + "), '.', '')"};
+        break;
+    }
+    const int larguras[] = {4, 2, 3, 4, 8};
+    for (int i = 0; i < 5; ++i)
+        c[i] = QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(c[i]).arg(larguras[i]);
+    return {{c[0], "CODPROGRAMA"},     {"CAST(UNG.CODAUDESP AS VARCHAR(10))", "CODORGAO"},
+            {unidade, "CODUNIDADE"},   {c[1], "CODFUNCAO"},
+            {c[2], "CODSUBFUNCAO"},    {c[3], "NROPROJATIV"},
+            {c[4], "ELEMENTODESPESA"}, {"CAST(NULL AS VARCHAR(21))", "DOTORIGP2001"}};
+}
+
+QString Unidade(const QString &codaudesp) {
+    return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(codaudesp);
+}
+
+// Condition of each kind on the allocation (FIC) and the commitment (EMP).
+QString Condicao(TRamo r) {
+    switch (r) {
+    case TRamo::Orcamentario:
+        return QStringLiteral("UPPER(FIC.EXTRA) = 'N'");
+    case TRamo::Devolucao:
+        return QStringLiteral("UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) IN ('DA')");
+    case TRamo::Resto:
+        return QStringLiteral("FIC.BALCO LIKE '3211%'");
+    case TRamo::Extra:
+        return QStringLiteral("FIC.BALCO NOT LIKE '3211%' AND UPPER(FIC.EXTRA) = 'S'");
+    case TRamo::Desconto:
+        break;
+    }
+    return QString();
+}
+
+const QString kTipoCredor =
+    QStringLiteral("CAST(CASE WHEN UPPER(FORN.ESTRANGEIRO) = 'S' THEN '3' WHEN FORN.CODTIP = '01' THEN '2' "
+                   "WHEN FORN.CODTIP = '02' THEN '1' END AS VARCHAR(1))");
+const QString kCpfCnpj =
+    QStringLiteral("CAST(CASE WHEN UPPER(FORN.ESTRANGEIRO) = 'S' THEN FORN.ESTRANGEIRO_DOC "
+                   "ELSE FORN.INSMF END AS VARCHAR(30))");
+// Court kind of the bank document, from the order's bordereau flag and the financial document kind.
+QString TipoDocumento(const QString &ordem) {
+    return QStringLiteral(
+               "CAST(CASE WHEN UPPER(%1.BORDERO) = 'S' THEN '04' WHEN UPPER(TDF.DESCR) LIKE '%CHEQUE%' THEN "
+               "'01' "
+               "WHEN UPPER(TDF.DESCR) LIKE '%DOC%' THEN '02' WHEN UPPER(TDF.DESCR) LIKE '%TED%' THEN '03' "
+               "WHEN UPPER(TDF.DESCR) LIKE '%DINHEIRO%' THEN '05' WHEN UPPER(TDF.DESCR) LIKE "
+               "'%TRANSFERÊNCIA%' THEN '03' WHEN UPPER(TDF.DESCR) LIKE '%PIX%' THEN '06' ELSE '99' END AS "
+               "VARCHAR(2))")
+        .arg(ordem);
+}
+// Court type of an extra-budget retention, from its account's sub-type.
+const QString kTipoLancamento = QStringLiteral(
+    "CAST(CASE EXT.SUBTIPO_TCE WHEN 1 THEN '1' WHEN 2 THEN '4' WHEN 3 THEN '2' WHEN 4 THEN '3' "
+    "ELSE '99' END AS VARCHAR(2))");
+
+// The bank account of the apportionment (CTADET) with its court columns, and its unit.
+TColunas Conta() {
+    return {{Unidade("UNOCTA.CODAUDESP"), "CODUNIDADEFINANCEIRO"},
+            {"CTADET.BANCO_TCE", "BANCO"},
+            {"CTADET.AGENCIA_TCE", "AGENCIA"},
+            {"CTADET.CONTA_TCE", "CONTA"},
+            {"CTADET.DVCONTA_TCE", "DVCONTA"},
+            {"CTADET.TIPOCONTA_TCE", "TIPOCONTA"}};
+}
+TColunas Fontes() {
+    return {
+        {"CTADET.FONGRUPO", "FONGRUPO"}, {"CTADET.FONCODIGO", "FONCODIGO"}, {"CTADET.VINGRUPO", "VINGRUPO"}};
+}
+const QString kJuncaoConta =
+    QStringLiteral("JOIN DESCON CTA ON CTA.CONTA = CTADET.CONTA AND CTA.DB = CTADET.DB "
+                   "LEFT JOIN TABUNIDADE UNOCTA ON UNOCTA.CODLO = CTA.CODLOCC "
+                   "LEFT JOIN TIPO_DOC_FINANCEIRO TDF ON TDF.CODIGO = RATPAG.TIPODOCFINAN ");
+
+// One branch of a query: the rows of `de` (FROM ... WHERE ...), their columns, and the value summed per
+// group of equal columns; `condicaoSoma` keeps the groups whose sum it accepts (empty: all), `saida`
+// is what the value column shows (the sum unless told). `distintos`: equal rows count once.
+struct TRamoSql {
+    TRamoSql(TColunas c, QString v, QString n, QString d)
+        : colunas(std::move(c)), valor(std::move(v)), nomeValor(std::move(n)), de(std::move(d)) {}
+    TColunas colunas;
+    QString valor, nomeValor, de, condicaoSoma = QStringLiteral("> 0"), saida;
+    bool distintos = false;
+};
+
+QString Sql(const TRamoSql &r) {
+    QStringList dentro, fora;
+    for (const TColuna &c : r.colunas) {
+        dentro << c.expr + QStringLiteral(" AS ") + c.nome;
+        fora << QStringLiteral("X.") + c.nome;
+    }
+    QString s = QStringLiteral("SELECT ") + fora.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                (r.saida.isEmpty() ? QStringLiteral("SUM(X.VALOR_)") : r.saida) + QStringLiteral(" AS ") +
+                r.nomeValor + QStringLiteral(" FROM (SELECT ") +
+                (r.distintos ? QStringLiteral("DISTINCT ") : QString()) + dentro.join(QStringLiteral(", ")) +
+                QStringLiteral(", ") + r.valor + QStringLiteral(" AS VALOR_ ") + r.de +
+                QStringLiteral(") X GROUP BY ") + fora.join(QStringLiteral(", "));
+    if (!r.condicaoSoma.isEmpty())
+        s += QStringLiteral(" HAVING CAST(SUM(X.VALOR_) AS NUMERIC(14, 2)) ") + r.condicaoSoma;
+    return s;
+}
+
+// The branches' union; `ordem` (columns of the union) gives the detail rows a fixed order.
+QString Uniao(const QList<TRamoSql> &ramos, const QString &ordem = QString()) {
+    QStringList s;
+    for (const TRamoSql &r : ramos)
+        s << Sql(r);
+    const QString u = s.join(QStringLiteral(" UNION ALL "));
+    return ordem.isEmpty() ? u
+                           : QStringLiteral("SELECT * FROM (") + u + QStringLiteral(") U ORDER BY ") + ordem;
+}
+
+// ---- OPS
+
+// The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
+// entity UNG, paid by order PAG to creditor FORN; `juncoes` adds the unit and the query's own tables.
+QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes) {
+    return QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
+                          "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+                          "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                          "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FIC.EMPRESA "
+                          "JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = RATPAG.DB "
+                          "JOIN DESFOR FORN ON FORN.CODIF = PAG.CODIF ") +
+           juncoes +
+           QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ")
+               .arg(entidades) +
+           (r == TRamo::Desconto ? QString() : QStringLiteral("AND ") + Condicao(r) + u' ');
+}
+
+const QString kParcela = QStringLiteral(
+    "JOIN DESSUB PARC ON PARC.PKEMP = RATPAG.PKEMP AND PARC.NUMSUB = RATPAG.NUMSUB AND PARC.DB = RATPAG.DB ");
+
+// Unit of each kind in the order and detail queries, and its join; with `anteriorDoResto` a
+// carried-over commitment's unit renamed since its exercise is found by its former code.
+std::pair<QString, QString> UnidadeDetalhe(TRamo r, bool anteriorDoResto = false) {
+    switch (r) {
+    case TRamo::Resto:
+        if (anteriorDoResto)
+            return {Unidade("COALESCE(UNO.CODAUDESP, TU.CODAUDESP)"),
+                    "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "
+                    "LEFT JOIN TABUNIDADE_ANT ANT ON ANT.CODLO_ATUAL = EMP.CODLO_ANT AND ANT.DB = EMP.DB "
+                    "LEFT JOIN TABUNIDADE TU ON TU.CODLO = ANT.CODLO_ANT "};
+        return {Unidade("UNO.CODAUDESP"), "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "};
+    case TRamo::Extra:
+        return {
+            Unidade("UNO.CODAUDESP"),
+            "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB "
+            "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EXT.CODLO_EX "};
+    case TRamo::Desconto:
+        return {"COALESCE(" + Unidade("UNO.CODAUDESP") + ", EMP.UE_AUDESP)",
+                "JOIN TABUNIDADE UNO ON UNO.CODLO = COALESCE(EMP.CODLO_ANT, FIC.CODLO) "};
+    default:
+        return {Unidade("UNO.CODAUDESP"), "JOIN TABUNIDADE UNO ON UNO.CODLO = FIC.CODLO "};
+    }
+}
+
+QString NroEmpenho(TRamo r) {
+    return r == TRamo::Extra ? QStringLiteral("0") : QStringLiteral("RATPAG.NEMPG");
+}
+
+QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
+        QString unidade, juncao;
+        if (r == TRamo::Extra) {
+            unidade = Unidade("COALESCE(UNO.CODAUDESP, 0)");
+            juncao = UnidadeDetalhe(r).second;
+        } else {
+            std::tie(unidade, juncao) = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+        }
+        const bool extra = r == TRamo::Extra;
+        TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
+        c << Dotacao(r, unidade);
+        c << TColunas{
+            {NroEmpenho(r), "NROEMPENHO"},
+            {"RATPAG.ORDPGSEQ", "NROOP"},
+            {r == TRamo::Orcamentario ? "CAST(EMP.ELEMENTO AS VARCHAR(2))"
+             : extra                  ? "CAST('00' AS VARCHAR(2))"
+                     : "CAST(SUBSTRING(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT) FROM 8 FOR 2) AS VARCHAR(2))",
+             "ELEMENTO"},
+            {extra ? "CAST(0 AS INTEGER)" : "EMP.FOLHA_CTRL_ID", "FOLHA_CTRL_ID"},
+            {extra ? "CAST('0' AS VARCHAR(25))" : "PAG.CODTCE_TASMOR", "CODTCE_TASMOR"},
+            {r == TRamo::Orcamentario
+                 ? "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '2' END "
+                   "AS VARCHAR(1))"
+             : extra ? "CAST('9' AS VARCHAR(1))"
+                     : "CAST('3' AS VARCHAR(1))",
+             "TIPOOP"},
+            {extra ? "CAST(RATPAG.DTLAN AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
+            {"RATPAG.DTLAN", "DTEMISSAO"},
+            {"PAG.PRODU", "PRODU"},
+            {"FORN.NOME", "NOMECREDOR"},
+            {kTipoCredor, "TIPOCREDOR"},
+            {kCpfCnpj, "CPFCNPJ"},
+            {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao)};
+    }
+    return Uniao(ramos) + QStringLiteral(" ORDER BY 1, 11, 12");
+}
+
+// The detail queries of OPS share the order, entity, classification, commitment and order number.
+TColunas ChaveDetalhe(TRamo r, bool anteriorDoResto) {
+    TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
+    c << Dotacao(r, UnidadeDetalhe(r, anteriorDoResto).first);
+    c << TColunas{{NroEmpenho(r), "NROEMPENHO"}, {"RATPAG.ORDPGSEQ", "NROP"}};
+    return c;
+}
+
+QString SqlLiquidacoes(const QString &ents, bool anteriorDoResto) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
+        TColunas c = ChaveDetalhe(r, anteriorDoResto);
+        c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
+                      {"LIQ.DATAE", "DTLIQUIDACAO"},
+                      {r == TRamo::Resto ? "COALESCE(NULLIF(LIQ.VAORIGINAL, 0), LIQ.VADEM)" : "LIQ.VADEM",
+                       "VLLIQUIDACAO"}};
+        ramos << TRamoSql{c, "RATPAG.VALOR", "VLVINCULOADOOP",
+                          DePagamentos(r, ents,
+                                       UnidadeDetalhe(r, anteriorDoResto).second + kParcela +
+                                           "JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
+                                           "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")};
+    }
+    return Uniao(ramos, QStringLiteral("U.NRLIQUIDACAO, U.DTLIQUIDACAO"));
+}
+
+// Bank documents (Q3) and, with `fontes`, the sources of each (Q4).
+QString SqlDocumentos(const QString &ents, bool fontes, bool anteriorDoResto) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
+        TColunas c = ChaveDetalhe(r, anteriorDoResto);
+        c << Conta();
+        c << TColunas{{"RATPAG.CHEQORDR", "NRDOCUMENTO"},
+                      {TipoDocumento("PAG"), "TIPODOCUMENTO"},
+                      {"RATPAG.DTLAN", "DTEMISSAO"}};
+        if (fontes)
+            c << Fontes();
+        c << TColuna{"CHQ.VALOR", "VLDOCUMENTO"};
+        const bool desconto = r == TRamo::Desconto;
+        QString juncao =
+            UnidadeDetalhe(r, anteriorDoResto).second +
+            QStringLiteral("JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB "
+                           "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
+                           "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
+            kJuncaoConta + (desconto ? kParcela : QString());
+        QString de = DePagamentos(r, ents, juncao);
+        if (desconto)
+            // installments that the discount settles in full
+            de +=
+                QStringLiteral("AND (UPPER(FIC.EXTRA) = 'N' OR (UPPER(FIC.EXTRA) = 'S' AND EXTRACT(YEAR FROM "
+                               "EMP.DATAE) < :ANO)) AND UPPER(RATPAG.CHEQN) LIKE '%DESCON%' AND "
+                               "(PARC.VADEM - PARC.DESCO) = 0 ");
+        else
+            // payments made by discount are left out
+            de += QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ");
+        TRamoSql s{c, "RATPAG.VALOR", "VLASSOCIADO", de};
+        if (desconto)
+            s.saida = QStringLiteral("CAST(0 AS NUMERIC(18, 2))");
+        ramos << s;
+    }
+    return Uniao(ramos, QStringLiteral("U.NRDOCUMENTO, U.CONTA"));
+}
+
+// The commitment's classification of the retention queries: the carried-over texts or the allocation.
+TColunas DotacaoRetencao(const QString &elementoPadrao) {
+    auto sub = [](int de, int n, const char *campo) {
+        return QStringLiteral(
+                   "CAST(COALESCE(SUBSTRING(EMP.CFPRO_ANT FROM %1 FOR %2), FICDES.%3) AS VARCHAR(%2))")
+            .arg(de)
+            .arg(n)
+            .arg(QLatin1String(campo));
+    };
+    return {{sub(8, 4, "PROGRAMA"), "CODPROGRAMA"},
+            {"CAST(UNG.CODAUDESP AS VARCHAR(10))", "CODORGAO"},
+            {Unidade("UNO.CODAUDESP"), "CODUNIDADE"},
+            {sub(1, 2, "FUNCAO"), "CODFUNCAO"},
+            {sub(4, 3, "SUBFUNCAO"), "CODSUBFUNCAO"},
+            {sub(13, 4, "PROJATIV"), "NROPROJATIV"},
+            {"CAST(" + elementoPadrao + " AS VARCHAR(8))", "ELEMENTODESPESA"},
+            {"CAST(NULL AS VARCHAR(21))", "DOTORIGP2001"}};
+}
+
+// Receipts REC of extra-budget allocation FICREC (account EXT) withheld from installment (PKEMP,
+// NUMSUB) of commitment EMP on allocation FICDES.
+const QString kDeRetencoes =
+    QStringLiteral("FROM RECEIT REC JOIN RECDIS FICREC ON FICREC.FICHA = REC.FICHA AND FICREC.DB = REC.DB "
+                   "JOIN EXTRA EXT ON EXT.EXTRA = FICREC.FICHA_EXTRA AND EXT.EMPRESA = FICREC.EMPRESA AND "
+                   "EXT.DB = FICREC.DB "
+                   "JOIN DESPES EMP ON EMP.PKEMP = REC.PKEMP AND EMP.DB = REC.DB "
+                   "JOIN DESDIS FICDES ON FICDES.FICHA = EMP.FICHA AND FICDES.DB = EMP.DB "
+                   "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FICDES.EMPRESA "
+                   "JOIN TABUNIDADE UNO ON UNO.CODLO = COALESCE(EMP.CODLO_ANT, FICDES.CODLO) ");
+
+QString SqlRetencoes(const QString &ents) {
+    TColunas c{{"PAG.ORDPG", "ORDPG"}, {"FICREC.EMPRESA", "EMPRESA"}, {"REC.NUMSUB", "NUMSUB"}};
+    c << DotacaoRetencao(
+        "COALESCE(REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT), '.', ''), EMP.CATEGORIA || "
+        "EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO)");
+    c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},
+                  {"PAG.ORDPGSEQ", "NROOP"},
+                  {kTipoLancamento, "TIPOLANCAMENTO"},
+                  {"CASE WHEN UPPER(FICDES.EXTRA) = 'S' AND COALESCE(FICDES.BALCO, '999') NOT LIKE '3211%' "
+                   "THEN 0 ELSE REC.NLANC END",
+                   "NREXTRAORCAMENTARIA"},
+                  {"EXT.DESCRICAO", "DESEXTRAORC"}};
+    TRamoSql s{c, "REC.VAREC", "VALOR",
+               kDeRetencoes +
+                   QStringLiteral(
+                       "JOIN SUBORD PARCPAG ON PARCPAG.PKEMP = REC.PKEMP AND PARCPAG.NUMSUB = REC.NUMSUB "
+                       "AND PARCPAG.DB = REC.DB JOIN ORDPAG PAG ON PAG.ORDPG = PARCPAG.ORDPG AND PAG.DB = "
+                       "PARCPAG.DB WHERE REC.VAREC > 0 AND FICREC.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
+                       "REC.DTLAN) = :MES")
+                       .arg(ents)};
+    s.condicaoSoma.clear();
+    return Sql(s);
+}
+
+// ---- AOP
+
+// The annulment entries of the month of one kind: the negative apportionment RATPAG of commitment EMP
+// on allocation FIC of entity UNG, whose installment PARC annuls the installment paid (SUB) by the
+// annulled order PAGORIG. An amendment refund (DA) reaches the order through the first paid
+// installment PARCORIG of the refunded commitment, outer-joined with `pagamentoOpcional`.
+QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool pagamentoOpcional = false) {
+    QString s = QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
+                               "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+                               "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                               "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FIC.EMPRESA ") +
+                kParcela;
+    if (r == TRamo::Devolucao) {
+        const QString j = pagamentoOpcional ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ");
+        s +=
+            j +
+            QStringLiteral("DESSUB PARCORIG ON PARCORIG.PKEMP = EMP.PKEMPA AND PARCORIG.DB = EMP.DB AND "
+                           "PARCORIG.NUMSUB = (SELECT MIN(D.NUMSUB) FROM DESSUB D WHERE D.PKEMP = EMP.PKEMPA "
+                           "AND D.DB = EMP.DB AND D.VADEM > 0) ") +
+            j +
+            QStringLiteral("SUBORD SUB ON SUB.PKEMP = PARCORIG.PKEMP AND SUB.NUMSUB = PARCORIG.NUMSUB AND "
+                           "SUB.DB = PARCORIG.DB ") +
+            j + QStringLiteral("ORDPAG PAGORIG ON PAGORIG.ORDPG = SUB.ORDPG AND PAGORIG.DB = SUB.DB ");
+    } else {
+        s += QStringLiteral(
+            "JOIN SUBORD SUB ON SUB.PKEMP = PARC.PKEMP AND SUB.NUMSUB = PARC.NUMSUBA AND SUB.DB = "
+            "PARC.DB JOIN ORDPAG PAGORIG ON PAGORIG.ORDPG = SUB.ORDPG AND PAGORIG.DB = SUB.DB ");
+    }
+    s +=
+        juncoes +
+        QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
+    if (r == TRamo::Orcamentario)
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) NOT IN ('DA') ");
+    else if (r != TRamo::Desconto)
+        s += QStringLiteral("AND ") + Condicao(r) + u' ';
+    return s;
+}
+
+// Unit of each kind of annulment (a carried-over commitment's is required in Q1 only) and its join.
+std::pair<QString, QString> UnidadeAnulacao(TRamo r, bool obrigatoria = false) {
+    if (r == TRamo::Resto && obrigatoria)
+        return {Unidade("UNO.CODAUDESP"), "JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "};
+    if (r == TRamo::Resto || r == TRamo::Extra)
+        return UnidadeDetalhe(r);
+    return UnidadeDetalhe(TRamo::Orcamentario);
+}
+
+// The classification kind of an annulment (a discount's is its allocation's).
+TRamo Classe(TRamo r) {
+    return r == TRamo::Desconto || r == TRamo::Devolucao ? TRamo::Orcamentario : r;
+}
+
+// Annulment columns every query has: the order, entity and commitment, the classification, the
+// annulled order's number, the annulment's date and its order number.
+TColunas ChaveAnulacao(TRamo r, const QString &pkemp, bool comParcela = false,
+                       bool unidadeObrigatoria = false) {
+    const bool da = r == TRamo::Devolucao;
+    TColunas c{
+        {da ? "PAGORIG.ORDPG" : "RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}, {pkemp, "PKEMP"}};
+    if (comParcela)
+        c << TColuna{"RATPAG.NUMSUB", "NUMSUB"};
+    c << Dotacao(Classe(r), UnidadeAnulacao(r, unidadeObrigatoria).first);
+    c << TColunas{{NroEmpenho(r), "NROEMPENHO"},
+                  {"PAGORIG.ORDPGSEQ", "NROP"},
+                  {"RATPAG.DTLAN", "DTANULACAO"},
+                  {da ? "PAGORIG.ORDPGSEQ" : "RATPAG.ORDPGSEQ", "NRANULACAOOP"}};
+    return c;
+}
+
+QString PkempAnulacao(TRamo r) {
+    return r == TRamo::Extra ? QStringLiteral("CAST(-19999 AS INTEGER)") : QStringLiteral("RATPAG.PKEMP");
+}
+
+// The annulled order's creditor FORN: of the annulling order PAG, or, for a refund, of the commitment.
+QString Credor(TRamo r) {
+    return r == TRamo::Devolucao ? QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ")
+                                 : QStringLiteral("JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = "
+                                                  "RATPAG.DB JOIN DESFOR FORN ON FORN.CODIF = PAG.CODIF ");
+}
+
+const QList<TRamo> kRamosAnulacao{TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra};
+
+QString SqlAnulacoes(const QString &ents) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : kRamosAnulacao) {
+        const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+        TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : PkempAnulacao(r), false, true);
+        c << TColunas{
+            {"PAGORIG.ORDPG", "ORDPG_ANT"},
+            {"RATPAG.DB", "DB"},
+            {extra ? "CAST('9' AS VARCHAR(1))"
+                   : QStringLiteral(
+                         "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
+                         "VARCHAR(1))")
+                         .arg(r == TRamo::Resto ? QStringLiteral("3") : QStringLiteral("2")),
+             "TIPOOP"},
+            {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
+            {"PAGORIG.DTPAG", "DTEMISSAO"},
+            {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
+                : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
+             "PRODU"},
+            {"FORN.NOME", "NOMECREDOR"},
+            {kTipoCredor, "TIPOCREDOR"},
+            {kCpfCnpj, "CPFCNPJ"},
+            {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r));
+        if (da)
+            de += QStringLiteral("AND UPPER(RATPAG.CHEQN) LIKE 'DEVOLVE' ");
+        ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADOOP", de};
+    }
+    // What the annulled order paid of the same commitment; of an extra-budget order, everything it
+    // paid from extra-budget allocations.
+    return QStringLiteral(
+               "SELECT U.*, COALESCE(CASE WHEN U.TIPOOP = '9' THEN (SELECT SUM(R.VALOR) FROM "
+               "RATEIO_PAGAMENTO R "
+               "JOIN DESPES E ON E.PKEMP = R.PKEMP AND E.DB = R.DB JOIN DESDIS F ON F.FICHA = E.FICHA AND "
+               "F.DB = "
+               "E.DB WHERE R.ORDPG = U.ORDPG_ANT AND R.DB = U.DB AND R.VALOR > 0 AND UPPER(F.EXTRA) = 'S' "
+               "AND "
+               "F.BALCO NOT LIKE '3211%') ELSE (SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = "
+               "U.ORDPG_ANT AND R.PKEMP = U.PKEMP AND R.DB = U.DB AND R.VALOR > 0) END, 0) AS VLOP FROM (") +
+           Uniao(ramos) +
+           QStringLiteral(") U ORDER BY U.NROP, U.NROEMPENHO, U.DOTORIGP2001, U.DTANULACAO, U.NRANULACAOOP");
+}
+
+// The installments an extra-budget annulment reverses: the commitments of the apportionment rows with
+// the entry's entity, order, cheque, date and value, one row per annulment and commitment.
+QString SqlParcelasExtras(const QString &ents, const TOpcoesPagamentos &opcoes) {
+    return QStringLiteral(
+               "SELECT DISTINCT RATPAG.ORDPG, RATPAG.EMPRESA, PAGORIG.ORDPGSEQ AS NROP, RATPAG.DTLAN "
+               "AS DTANULACAO, RATPAG.ORDPGSEQ AS NRANULACAOOP, R2.PKEMP ") +
+           DeAnulacoes(
+               TRamo::Extra, ents,
+               UnidadeAnulacao(TRamo::Extra, true).second + Credor(TRamo::Extra) +
+                   QStringLiteral("JOIN RATEIO_PAGAMENTO R2 ON R2.EMPRESA = RATPAG.EMPRESA AND R2.ORDPG = "
+                                  "RATPAG.ORDPG AND R2.CHEQN IS NOT DISTINCT FROM RATPAG.CHEQN AND "
+                                  "R2.DTLAN = RATPAG.DTLAN AND R2.VALOR = RATPAG.VALOR AND R2.DB = "
+                                  "RATPAG.DB JOIN DESPES E2 ON E2.PKEMP = R2.PKEMP AND E2.DB = R2.DB ") +
+                   (opcoes.ExtrasDoMesmoTipo ? QStringLiteral("AND E2.TPEM = EMP.TPEM ") : QString())) +
+           QStringLiteral("AND RATPAG.VALOR < 0");
+}
+
+QString SqlLiquidacoesAnuladas(const QString &ents) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : kRamosAnulacao) {
+        TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
+        c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
+                      {"LIQ.DATAE", "DTLIQUIDACAO"}};
+        const QString liq =
+            r == TRamo::Devolucao
+                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = EMP.PKEMP AND LIQ.NUMSUB = 1 AND "
+                                 "LIQ.DB = EMP.DB ")
+                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
+                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
+        ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
+                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq)};
+    }
+    return Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+}
+
+// The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
+QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : {TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
+        const bool da = r == TRamo::Devolucao, desconto = r == TRamo::Desconto;
+        TColunas c = ChaveAnulacao(r, PkempAnulacao(r));
+        c << Conta();
+        c << TColunas{{da ? "RATPAG.CHEQORDR" : "RATPAGORIG.CHEQORDR", "NRDOCUMENTO"},
+                      {TipoDocumento("PAGORIG"), "TIPODOCUMENTO"},
+                      {"CAST(PAGORIG.DTPAG AS DATE)", "DTEMISSAO"}};
+        if (fontes)
+            c << Fontes();
+        c << TColuna{da ? "(RATPAG.VALOR * -1)" : "(CHQ.VALOR * -1)", "VLDOCUMENTO"};
+        // the account of the entry, or for a refund of the commitment's credit order
+        QString juncao = UnidadeAnulacao(r).second;
+        if (da)
+            juncao += QStringLiteral(
+                          "JOIN ORDCRE ON ORDCRE.ORDCRE = EMP.ORDCRE AND ORDCRE.DB = EMP.DB "
+                          "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = ORDCRE.CONTA AND CTADET.CONTAD = "
+                          "ORDCRE.CONTAD AND CTADET.DB = ORDCRE.DB ") +
+                      kJuncaoConta;
+        else {
+            // the positive apportionment of the annulled payment on the same account
+            const bool mesmoCheque =
+                opcoes.MesmoChequeNosDocumentos && !fontes && (r == TRamo::Orcamentario || r == TRamo::Extra);
+            juncao +=
+                QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND CTADET.CONTAD "
+                               "= RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
+                kJuncaoConta +
+                QStringLiteral(
+                    "JOIN RATEIO_PAGAMENTO RATPAGORIG ON RATPAGORIG.PKEMP = SUB.PKEMP AND "
+                    "RATPAGORIG.NUMSUB = SUB.NUMSUB AND RATPAGORIG.DB = SUB.DB AND RATPAGORIG.VALOR "
+                    "> 0 AND RATPAGORIG.CONTA = RATPAG.CONTA AND RATPAGORIG.CONTAD = RATPAG.CONTAD "
+                    "AND UPPER(RATPAGORIG.CHEQN) %1 '%DESCON%' %2"
+                    "JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB ")
+                    .arg(desconto ? QStringLiteral("LIKE") : QStringLiteral("NOT LIKE"),
+                         mesmoCheque ? QStringLiteral("AND RATPAGORIG.CHEQN = RATPAG.CHEQN ") : QString());
+        }
+        QString de = DeAnulacoes(r, ents, juncao, da);
+        const QString negativo = fontes ? QString() : QStringLiteral("AND RATPAG.VALOR < 0 ");
+        const QString semDesconto = QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ");
+        TRamoSql s{c, "RATPAG.VALOR * -1", "VLANULADO", QString()};
+        switch (r) {
+        case TRamo::Orcamentario:
+        case TRamo::Devolucao:
+            de += semDesconto + negativo;
+            break;
+        case TRamo::Resto:
+            de += semDesconto;
+            break;
+        case TRamo::Extra:
+            de += QStringLiteral("AND RATPAG.CHEQN NOT LIKE '%DESCON%' ");
+            break;
+        case TRamo::Desconto:
+            // annulments of installments that a discount settled in full
+            de +=
+                QStringLiteral("AND %1 AND UPPER(RATPAG.CHEQN) LIKE '%DESCON%' AND (PARC.VADEM - PARC.DESCO) "
+                               "= 0 AND UPPER(EMP.TPEM) NOT IN ('DA') ")
+                    .arg(fontes ? QStringLiteral("UPPER(FIC.EXTRA) = 'N'")
+                                : QStringLiteral("(UPPER(FIC.EXTRA) = 'N' OR FIC.BALCO LIKE '3211%')")) +
+                negativo;
+            s.valor = QStringLiteral("RATPAG.VALOR * -1 + RATPAG.DESCO");
+            s.distintos = true;
+            s.condicaoSoma = fontes ? QStringLiteral("= 0") : QString();
+            break;
+        }
+        s.de = de;
+        ramos << s;
+    }
+    return Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRDOCUMENTO, U.CONTA"));
+}
+
+// The retentions the annulments reverse, with the entry (RECORIG) the annulled payment's made.
+QString SqlRetencoesAnuladas(const QString &ents) {
+    TColunas c{{"PAG.ORDPG", "ORDPG"},
+               {"FICREC.EMPRESA", "EMPRESA"},
+               {"REC.PKEMP", "PKEMP"},
+               {"REC.NUMSUB", "NUMSUB"}};
+    c << DotacaoRetencao("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')");
+    c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},         {"PAGORIG.ORDPGSEQ", "NROOP"},
+                  {"REC.DTLAN", "DTANULACAO"},         {"PAG.ORDPGSEQ", "NRANULACAOOP"},
+                  {kTipoLancamento, "TIPOLANCAMENTO"}, {"RECORIG.NLANC", "NREXTRAORCAMENTARIA"},
+                  {"REC.VAREC * -1", "VALOR"}};
+    QStringList colunas;
+    for (const TColuna &x : c)
+        colunas << x.expr + QStringLiteral(" AS ") + x.nome;
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kDeRetencoes +
+           QStringLiteral(
+               "JOIN DESSUB PARC ON PARC.PKEMP = REC.PKEMP AND PARC.NUMSUB = REC.NUMSUB AND PARC.DB = REC.DB "
+               "JOIN SUBORD PARCPAG ON PARCPAG.PKEMP = PARC.PKEMP AND PARCPAG.NUMSUB = PARC.NUMSUB AND "
+               "PARCPAG.DB "
+               "= PARC.DB JOIN ORDPAG PAG ON PAG.ORDPG = PARCPAG.ORDPG AND PAG.DB = PARCPAG.DB "
+               "LEFT JOIN DESSUB PARCORIG ON PARCORIG.PKEMP = PARC.PKEMP AND PARCORIG.NUMSUB = PARC.NUMSUBA "
+               "AND "
+               "PARCORIG.DB = PARC.DB LEFT JOIN SUBORD PARCPAGORIG ON PARCPAGORIG.PKEMP = PARCORIG.PKEMP AND "
+               "PARCPAGORIG.NUMSUB = PARCORIG.NUMSUB AND PARCPAGORIG.DB = PARCORIG.DB LEFT JOIN ORDPAG "
+               "PAGORIG ON "
+               "PAGORIG.ORDPG = PARCPAGORIG.ORDPG AND PAGORIG.DB = PARCPAGORIG.DB LEFT JOIN RECEIT RECORIG "
+               "ON "
+               "RECORIG.PKEMP = PARCPAGORIG.PKEMP AND RECORIG.NUMSUB = PARCPAGORIG.NUMSUB AND RECORIG.FICHA "
+               "= "
+               "REC.FICHA AND RECORIG.DB = REC.DB "
+               "WHERE REC.VAREC < 0 AND FICREC.EMPRESA IN (%1) AND EXTRACT(MONTH FROM REC.DTLAN) = :MES")
+               .arg(ents);
+}
+
+// ---------------------------------------------------------------- records
+
+QString Texto(IFSQuery &q, const char *campo) {
+    return q.FieldByName(QLatin1String(campo)).AsString();
+}
+
+QString Seq(TDmArqsBase &g) {
+    return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+}
+
+QString Valor(TDmArqsBase &g, IFSQuery &q, const char *campo) {
+    return g.FormataCampo("V", Texto(q, campo), 13, QLatin1String(campo));
+}
+
+QString Data(TDmArqsBase &g, IFSQuery &q, const char *campo) {
+    return g.FormataCampo("DSBARRA", Texto(q, campo), 8, QLatin1String(campo));
+}
+
+// Fields 2 to 9: classification and original dotation.
+QString CamposDotacao(TDmArqsBase &g, IFSQuery &q) {
+    return Junta({g.FormataCampo("N", Texto(q, "CODPROGRAMA"), 4, "CodPrograma"),
+                  g.FormataCampo("N", Texto(q, "CODORGAO"), 2, "CodOrgao"),
+                  g.FormataCampo("N", Texto(q, "CODUNIDADE"), 2, "CodUnidade"),
+                  g.FormataCampo("N", Texto(q, "CODFUNCAO"), 2, "CodFuncao"),
+                  g.FormataCampo("N", Texto(q, "CODSUBFUNCAO"), 3, "CodSubFuncao"),
+                  g.FormataCampo("N", Texto(q, "NROPROJATIV"), 4, "nroProjativ"),
+                  g.FormataCampo("N", Texto(q, "ELEMENTODESPESA"), 8, "ElementoDespesa"),
+                  g.FormataCampo("N", Texto(q, "DOTORIGP2001"), 21, "DotOrigP2001")});
+}
+
+// The bank account of records "12" and "13": unit, bank, agency, account, digit, type and document.
+QString CamposConta(TDmArqsBase &g, IFSQuery &q) {
+    return Junta({g.FormataCampo("N", Texto(q, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro"),
+                  g.FormataCampo("N", Texto(q, "BANCO"), 3, "banco"),
+                  g.FormataCampo("N", Texto(q, "AGENCIA"), 4, "agencia"),
+                  g.FormataCampo("N", Texto(q, "CONTA"), 12, "conta"),
+                  g.FormataCampo("S", Texto(q, "DVCONTA"), 1),
+                  g.FormataCampo("N", Texto(q, "TIPOCONTA"), 2, "tipoconta"),
+                  g.FormataCampo("N", Texto(q, "NRDOCUMENTO"), 15, "NrDocumento")});
+}
+
+// Source of funds of a bank document: the group read as an integer (empty as 0), "00" for code 869,
+// else the code, then the binding group.
+QString FonteDocumento(IFSQuery &q) {
+    return CodigoFonte(q.FieldByName("FONGRUPO").Value(), q.FieldByName("FONCODIGO").Value(),
+                       q.FieldByName("VINGRUPO").Value());
+}
+
+// A detail query narrowed to the rows whose columns hold the given texts (never a filter text built
+// from the values) and stood on its first such row.
+using TTermos = QList<std::pair<QString, QString>>;
+void Filtra(IFSQuery &q, const TTermos &termos) {
+    QStringList campos, valores;
+    for (const auto &[campo, valor] : termos) {
+        campos << campo;
+        valores << valor;
+    }
+    q.DataSet().SetFilterKey(campos, valores);
+    q.DataSet().SetFilterPredicate({});
+    q.SetFiltered(true);
+    q.First();
+}
+
+// Terms of the detail filters from a master row: the classification (the unit and the dotation only
+// when the master has them), then the named columns (detail name, master name).
+TTermos Termos(IFSQuery &m, const QStringList &antes, const QList<std::pair<QString, QString>> &depois,
+               bool comDotacao = false, bool unidadeOpcional = true) {
+    TTermos t;
+    for (const QString &c : antes)
+        t.append({c, m.FieldByName(c).AsString()});
+    for (const char *c : {"CODPROGRAMA", "CODORGAO", "CODUNIDADE", "CODFUNCAO", "CODSUBFUNCAO", "NROPROJATIV",
+                          "ELEMENTODESPESA", "DOTORIGP2001"}) {
+        const QString v = m.FieldByName(QLatin1String(c)).AsString();
+        const bool opcional =
+            (unidadeOpcional && qstrcmp(c, "CODUNIDADE") == 0) || qstrcmp(c, "DOTORIGP2001") == 0;
+        if (opcional && v.trimmed().isEmpty())
+            continue;
+        if (qstrcmp(c, "DOTORIGP2001") == 0 && !comDotacao)
+            continue;
+        t.append({QLatin1String(c), v});
+    }
+    for (const auto &[detalhe, mestre] : depois)
+        t.append({detalhe, m.FieldByName(mestre).AsString()});
+    return t;
+}
+
+// Terms of the sources of a bank document (record "13"), from its record "12" row: the classification,
+// commitment, order (of an annulment also its date and number), account and document; not the order
+// key. An annulment's unit is always compared.
+TTermos TermosFonte(IFSQuery &documento, bool anulacao) {
+    QList<std::pair<QString, QString>> colunas;
+    QStringList nomes{"NROEMPENHO", "NROP"};
+    if (anulacao)
+        nomes << QStringList{"DTANULACAO", "NRANULACAOOP"};
+    nomes << QStringList{"CODUNIDADEFINANCEIRO", "BANCO",        "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA",
+                         "NRDOCUMENTO",          "TIPODOCUMENTO"};
+    for (const QString &n : nomes)
+        colunas.append({n, n});
+    return Termos(documento, {}, colunas, true, !anulacao);
+}
+
+// The writer's query objects are closed however it ends, with the payroll datasets.
+struct TConsultas {
+    TDmArqsBase &g;
+    QList<std::shared_ptr<IFSQuery>> q;
+    TConsultas(TDmArqsBase &gerador, int n) : g(gerador) {
+        for (int i = 0; i < n; ++i)
+            q << TFSQueryFactory::Query(g.Conexao());
+    }
+    ~TConsultas() {
+        for (auto &c : q) {
+            c->DataSet().SetFilterPredicate({});
+            c->Close();
+        }
+        g.FechaConsultasFolha();
+    }
+    IFSQuery &operator[](int i) { return *q[i]; }
+};
+
+} // namespace
+
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
+    GeraMensalOPS(g, mes, TOpcoesPagamentos());
+}
+
+void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("OPS"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        // payments are read with columns of a later table definition
+        if (g.Conexao()
+                ->ExecSQLScalar(
+                    QStringLiteral("SELECT FIRST 1 NROSCRIPT FROM VERSAO WHERE NROSCRIPT > 18647"))
+                .isNull()) {
+            ::ExibeMensagem(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"),
+                            TMsgDlgType::mtInformation, mbOK);
+            return;
+        }
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        TConsultas c(g, 5);
+        IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
+        AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
+        AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(rets, SqlRetencoes(ents), p);
+        // the person responsible for payments whose mandate reaches into the month
+        const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);
+        const QStringList elementosFolha = ElementosFolha();
+
+        for (ordens.First(); !ordens.Eof(); ordens.Next()) {
+            const bool extra = Texto(ordens, "TIPOOP") == u"9";
+            const QString nroOP = Texto(ordens, "NROOP"), nroEmpenho = Texto(ordens, "NROEMPENHO");
+            const QString tipoCredor = Texto(ordens, "TIPOCREDOR").trimmed();
+            if (Texto(ordens, "CODUNIDADE").trimmed().isEmpty())
+                g.GravaLog(QStringLiteral("M.OPS.0001"), QStringLiteral("Campo \"Unidade\" Inválido"),
+                           QStringLiteral("E"), g.Arq,
+                           QStringLiteral("Código da Unidade não informado. Ordem de pagamento número ") +
+                               nroOP,
+                           QStringLiteral("Entre no Vazadu Zorodi > Conta Corrente > Ordem de Pagamento > "
+                                          "Manutenção > Localize a Ordem de pagamento número ") +
+                               nroOP +
+                               QStringLiteral(" e verifique se foi informada a unidade para a ficha do "
+                                              "empenho pago"),
+                           g.Seq);
+            QString idFolha;
+            const QString elemento = Texto(ordens, "ELEMENTO");
+            if (elementosFolha.contains(elemento)) {
+                if (g.temIntegracaoTasmor)
+                    idFolha =
+                        g.BuscaIdsFolha(Texto(ordens, "EMPRESA"), nroEmpenho, Texto(ordens, "FOLHA_CTRL_ID"),
+                                        QStringLiteral("IDEXECUCAOORCAMENTARIAZUV"), g.Exerc, mes);
+                if (idFolha.trimmed().isEmpty())
+                    idFolha = Texto(ordens, "CODTCE_TASMOR");
+                if (idFolha.trimmed().isEmpty())
+                    g.GravaLog(
+                        QStringLiteral("M.OPS00007"),
+                        QStringLiteral("Campo \"idColare da Execução Orçamentária da Folha de Pagamento\" "
+                                       "inválido"),
+                        QStringLiteral("E"), g.Arq,
+                        QStringLiteral("O ID COLARE ") + idFolha +
+                            QStringLiteral(
+                                " informado não é válido por algum dos seguintes motivos: não existe OU "
+                                "pertence a outro município OU não se refere a um envio de Execução "
+                                "Orçamentária da Folha de Pagamento do Sistema COLARE. Para o elemento "
+                                "de despesa ") +
+                            elemento +
+                            QStringLiteral(
+                                " é obrigatório informar um ID válido de Execução Orçamentária da Folha "
+                                "de Pagamento enviada no Sistema COLARE."),
+                        QStringLiteral(
+                            "Verifique se as informações de Liquidação e/ou Pagamento do Empenho ") +
+                            nroEmpenho + QStringLiteral(" foram enviadas ao COLARE no sistema Tasmor!"),
+                        g.Seq);
+            }
+            const auto resp = responsavel.value(Texto(ordens, "EMPRESA"));
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), CamposDotacao(g, ordens),
+                 g.FormataCampo("N", nroEmpenho, 6, "NroEmpenho"), g.FormataCampo("N", nroOP, 6, "NroOP"),
+                 g.FormataCampo("N", Texto(ordens, "TIPOOP"), 1, "TipoOP"),
+                 extra ? g.FormataCampo("S", QStringLiteral("00000000"), 8) : Data(g, ordens, "DTINSCRICAO"),
+                 Data(g, ordens, "DTEMISSAO"), Valor(g, ordens, "VLOP"),
+                 g.FormataCampo("S", Texto(ordens, "NOMECREDOR"), 50),
+                 g.FormataCampo("N",
+                                tipoCredor.isEmpty() ? QStringLiteral("0")
+                                                     : QString::number(StrToIntDef(tipoCredor, 0)),
+                                1, "TipoCredor"),
+                 g.FormataCampo("N", Texto(ordens, "CPFCNPJ"), 14, "CPFCNPJ"),
+                 g.FormataCampo("S", RemoveAcentos(Texto(ordens, "PRODU")), 200),
+                 g.FormataCampo("N", resp.first, 11, "CPFRESPPAG"), g.FormataCampo("S", resp.second, 50),
+                 g.FormataCampo("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
+                 g.FormataCampo("N", idFolha, 15, "idFolha"), Seq(g)}));
+
+            const bool unidadeOpcional = opcoes.UnidadeOpcionalNosFiltros;
+            const TTermos chave = Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}},
+                                         false, unidadeOpcional);
+            if (!extra)
+                for (Filtra(liqs, chave); !liqs.Eof(); liqs.Next())
+                    g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CamposDotacao(g, liqs),
+                                        g.FormataCampo("N", Texto(liqs, "NROEMPENHO"), 6, "NroEmpenho"),
+                                        g.FormataCampo("N", Texto(liqs, "NROP"), 6, "NrOP"),
+                                        g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
+                                        Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLLIQUIDACAO"),
+                                        Valor(g, liqs, "VLVINCULOADOOP"), g.FormataCampo("S", QString(), 337),
+                                        Seq(g)}));
+            for (Filtra(docs, chave); !docs.Eof(); docs.Next()) {
+                const QString inicio = Junta({CamposDotacao(g, docs),
+                                              g.FormataCampo("N", Texto(docs, "NROEMPENHO"), 6, "NroEmpenho"),
+                                              g.FormataCampo("N", Texto(docs, "NROP"), 6, "NrOP")});
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
+                           g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
+                           Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
+                           Valor(g, docs, "VLASSOCIADO"), g.FormataCampo("S", QString(), 302), Seq(g)}));
+                Filtra(fontes, TermosFonte(docs, false));
+                for (; !fontes.Eof(); fontes.Next()) {
+                    g.codFontRecursos = FonteDocumento(fontes);
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "13", 2), CamposDotacao(g, fontes),
+                         g.FormataCampo("N", Texto(fontes, "NROEMPENHO"), 6, "NroEmpenho"),
+                         g.FormataCampo("N", Texto(fontes, "NROP"), 6, "NrOP"), CamposConta(g, fontes),
+                         g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                         Valor(g, fontes, "VLASSOCIADO"), g.FormataCampo("S", QString(), 319), Seq(g)}));
+                }
+            }
+            if (!extra)
+                for (Filtra(rets,
+                            Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
+                                   false, unidadeOpcional));
+                     !rets.Eof(); rets.Next())
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),
+                         g.FormataCampo("N", Texto(rets, "NROEMPENHO"), 6, "NroEmpenho"),
+                         g.FormataCampo("N", Texto(rets, "NROOP"), 6, "NroOP"),
+                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
+                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
+                         g.FormataCampo("S", Texto(rets, "DESEXTRAORC"), 50), Valor(g, rets, "VALOR"),
+                         g.FormataCampo("S", QString(), 306), Seq(g)}));
+        }
+        g.FechaArquivo(435);
+    });
+}
+
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes) {
+    GeraMensalAOP(g, mes, TOpcoesPagamentos());
+}
+
+void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("AOP"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        TConsultas c(g, 7);
+        IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4], &extras = c[5],
+                 &empenho = c[6];
+        AbreConsultaFS(anuls, SqlAnulacoes(ents), p);
+        AbreConsultaFS(liqs, SqlLiquidacoesAnuladas(ents), p);
+        AbreConsultaFS(docs, SqlDocumentosAnulados(ents, false, opcoes), p);
+        AbreConsultaFS(fontes, SqlDocumentosAnulados(ents, true, opcoes), p);
+        AbreConsultaFS(rets, SqlRetencoesAnuladas(ents), p);
+        AbreConsultaFS(extras, SqlParcelasExtras(ents, opcoes), p);
+        // the installments of each extra-budget annulment, by the annulment's identity
+        auto identidade = [](IFSQuery &q) {
+            QStringList k;
+            for (const char *campo : {"ORDPG", "EMPRESA", "NROP", "DTANULACAO", "NRANULACAOOP"})
+                k << Texto(q, campo);
+            return k.join(u'|');
+        };
+        QHash<QString, QList<QVariant>> parcelasExtras;
+        for (extras.First(); !extras.Eof(); extras.Next())
+            parcelasExtras[identidade(extras)].append(extras.FieldByName("PKEMP").Value());
+        extras.Close();
+
+        // The annulment numbers go into SUBORD only with the whole file: a cancelled or failed file
+        // leaves them as they were.
+        std::optional<TContextoGravacao> contexto;
+        std::optional<TTransacaoEscopo> transacao;
+        if (!anuls.IsEmpty()) {
+            contexto.emplace(*g.Conexao());
+            transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
+        }
+        auto grava = [&](const QString &numero, const QVariant &ordpg, const QVariant &pkemp,
+                         const QVariant &db) {
+            g.Conexao()->ExecSQL(
+                QStringLiteral(
+                    "UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
+                {{"N", numero}, {"O", ordpg}, {"P", pkemp}, {"DB", db}});
+        };
+
+        int numero = 0;
+        QString anterior;
+        for (anuls.First(); !anuls.Eof(); anuls.Next()) {
+            const QString mesmaOrdem =
+                Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
+            numero = mesmaOrdem == anterior ? numero + 1 : 1;
+            anterior = mesmaOrdem;
+            const QString nAnulacao = QString::number(numero);
+            const bool extra = Texto(anuls, "TIPOOP") == u"9";
+            const QVariant ordpg = anuls.FieldByName("ORDPG").Value(), db = anuls.FieldByName("DB").Value();
+            QString pkemp = Texto(anuls, "PKEMP");
+            QString tipoEmpenho;
+            QVariant pkempa;
+            if (!extra) {
+                AbreConsultaFS(
+                    empenho, QStringLiteral("SELECT TPEM, PKEMPA FROM DESPES WHERE PKEMP = :P AND DB = :DB"),
+                    {{"P", anuls.FieldByName("PKEMP").Value()}, {"DB", db}});
+                if (!empenho.Eof()) {
+                    tipoEmpenho = Texto(empenho, "TPEM").trimmed().toUpper();
+                    pkempa = empenho.FieldByName("PKEMPA").Value();
+                }
+                empenho.Close();
+                // an advance or a refund keeps the payment's own number
+                if (tipoEmpenho != u"AD" && tipoEmpenho != u"DA")
+                    grava(nAnulacao, ordpg, anuls.FieldByName("PKEMP").Value(), db);
+            } else {
+                for (const QVariant &id : parcelasExtras.value(identidade(anuls)))
+                    grava(nAnulacao, ordpg, id, db);
+            }
+            const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
+                       g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
+                       g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
+                       g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP"),
+                       g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"),
+                       Data(g, anuls, "DTINSCRICAO"), Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"),
+                       Valor(g, anuls, "VLANULADOOP"), g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
+                       g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
+                       g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
+                       g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
+                       g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
+                       Seq(g)}));
+
+            // settlements and documents of an advance or a refund are those of its original commitment
+            const QString id = (tipoEmpenho == u"AD" || tipoEmpenho == u"DA") && !pkempa.isNull()
+                                   ? pkempa.toString()
+                                   : pkemp;
+            // the details of this annulment only, not of the order's other annulments of the commitment
+            const TTermos porEmpenho{{"ORDPG", ordpg.toString()},
+                                     {"PKEMP", id},
+                                     {"DTANULACAO", Texto(anuls, "DTANULACAO")},
+                                     {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
+            auto inicio = [&](IFSQuery &q, const char *nrop) {
+                return Junta({CamposDotacao(g, q),
+                              g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
+                              g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
+                              g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP")});
+            };
+            if (!extra)
+                for (Filtra(liqs, porEmpenho); !liqs.Eof(); liqs.Next())
+                    g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(liqs, "NROP"),
+                                        g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
+                                        Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
+                                        g.FormataCampo("S", QString(), 287), Seq(g)}));
+            for (Filtra(docs, porEmpenho); !docs.Eof(); docs.Next()) {
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "12", 2), inicio(docs, "NROP"), CamposConta(g, docs),
+                           g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
+                           Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
+                           Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 239), Seq(g)}));
+                Filtra(fontes, TermosFonte(docs, true));
+                for (; !fontes.Eof(); fontes.Next()) {
+                    g.codFontRecursos = FonteDocumento(fontes);
+                    g.GravaLinha(
+                        Junta({g.FormataCampo("N", "13", 2), inicio(fontes, "NROP"), CamposConta(g, fontes),
+                               g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                               Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)}));
+                }
+            }
+            if (!extra)
+                for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "14", 2), inicio(rets, "NROOP"),
+                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
+                         Valor(g, rets, "VALOR"),
+                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
+                         g.FormataCampo("S", QString(), 293), Seq(g)}));
+        }
+        g.FechaArquivo(383);
+        if (transacao)
+            transacao->Commit();
+    });
+}

@@ -1,0 +1,263 @@
+// Monthly files REC (revenue of the month by budget unit, bank account and source of funds) and ARE
+// (the month's revenue annulments, with the same breakdown).
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// Collections R of the month of revenue lines S with their own code E and its origin F (type 'A'),
+// received on the bank-account detail D; `sinal` selects the collections (e.g. "> 0").
+const QString kColetas = QStringLiteral(
+    "FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
+    "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
+    "LEFT JOIN RECTAB E ON E.CODRE = S.CODRE AND E.DB = S.DB %1 "
+    "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
+    "LEFT JOIN RECORC_DEDUCOES X ON X.CODRE_REF = S.CODRE AND X.FICHA = R.FICHADEDUZ AND X.DB = S.DB "
+    "WHERE S.EMPRESA IN (%2) AND S.EXTRA = 'N' AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
+    "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ");
+
+const QString kContaDetalhe =
+    QStringLiteral("COALESCE(D.ORGAO_TCE, '0') AS CODORGAO, COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE");
+const QString kBancoDetalhe = QStringLiteral(
+    "D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS AGENCIA, D.CONTA_TCE AS CONTA, D.DVCONTA_TCE AS DVCONTA, "
+    "D.TIPOCONTA_TCE AS TIPOCONTA");
+const QString kFonteDetalhe = QStringLiteral(
+    "D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO END AS FONCODIGO, D.VINGRUPO");
+
+// Which collections a file reports: of ordinary lines those with `sinalLinha` (their revenue code
+// `rubricaLinha`), of deductions those with `sinalDeducao` (their court code, `deducao` characters of
+// it; 0 for the whole code), each value multiplied by the factor given.
+struct TColetas {
+    const char *sinalLinha, *fatorLinha, *sinalDeducao, *fatorDeducao;
+    int deducao;
+    QString rubricaLinha;
+};
+// REC: the amounts collected; ARE: the annulments.
+const TColetas kArrecadadas{">",  "1", "<",
+                            "-1", 12,  QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)")};
+const TColetas kAnuladas{"<", "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)")};
+
+// The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.
+QString SqlPorConta(const QString &ents, int nivel, const TColetas &c) {
+    const char *sinalLinha = c.sinalLinha, *fatorLinha = c.fatorLinha, *sinalDeducao = c.sinalDeducao,
+               *fatorDeducao = c.fatorDeducao;
+    const int deducao = c.deducao;
+    const QString &rubricaLinha = c.rubricaLinha;
+    QString grupo = QStringLiteral("1, 2, 3");
+    if (nivel >= 1)
+        grupo += QStringLiteral(", 4, 5, 6, 7, 8");
+    if (nivel >= 2)
+        grupo += QStringLiteral(", 9, 10, 11");
+    const QString rubricaDeducao = deducao > 0
+                                       ? QStringLiteral("SUBSTRING(X.COD_TCE FROM 1 FOR %1)").arg(deducao)
+                                       : QStringLiteral("X.COD_TCE");
+    // the line's own code must be of type 'A', except for the source detail
+    const QString tipoProprio = nivel >= 2 ? QString() : QStringLiteral("AND E.TIPO = 'A'");
+    // RUBRICA goes third, so the index columns come first
+    auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator) {
+        QString cols = kContaDetalhe + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
+        if (nivel >= 1)
+            cols += QStringLiteral(", ") + kBancoDetalhe;
+        if (nivel >= 2)
+            cols += QStringLiteral(", ") + kFonteDetalhe;
+        return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
+               kColetas.arg(tipoProprio, ents) + condicao + QStringLiteral(" GROUP BY ") + grupo;
+    };
+    return parte(rubricaLinha,
+                 QStringLiteral("S.CODRE NOT STARTING WITH '9' AND CAST(R.VAREC AS NUMERIC(14, 2)) %1 0")
+                     .arg(QLatin1String(sinalLinha)),
+                 fatorLinha) +
+           QStringLiteral(" UNION ALL ") +
+           parte(
+               rubricaDeducao,
+               QStringLiteral("S.CODRE STARTING WITH '9' AND R.VAREC %1 0").arg(QLatin1String(sinalDeducao)),
+               fatorDeducao);
+}
+
+// The same rows summed once more over the parts, in index order.
+QString SqlAgrupado(const QString &partes, int nivel) {
+    QString cols = QStringLiteral("CODORGAO, CODUNIDADE, RUBRICA");
+    if (nivel >= 1)
+        cols += QStringLiteral(", BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA");
+    if (nivel >= 2)
+        cols += QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO");
+    return QStringLiteral("SELECT %1, SUM(VLRECEITA) AS VLRECEITA FROM (%2) GROUP BY %1 ORDER BY %1")
+        .arg(cols, partes);
+}
+
+// Fields 2 to 9 of the "11" and "12" records: the account's court codes, revenue code and account.
+QString ContaReceita(TDmArqsBase &g, TClientDataSet *d) {
+    return Junta({g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
+                  g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
+                  g.FormataCampo("N", SomenteNumeros(Campo(d, "RUBRICA")).left(9), 9, "Rubrica"),
+                  g.FormataCampo("N", Campo(d, "BANCO"), 3, "banco"),
+                  g.FormataCampo("N", Campo(d, "AGENCIA"), 4, "agencia"),
+                  g.FormataCampo("N", Campo(d, "CONTA"), 12, "conta"),
+                  g.FormataCampo("S", Campo(d, "DVCONTA"), 1),
+                  g.FormataCampo("N", Campo(d, "TIPOCONTA"), 2, "tipoconta")});
+}
+
+// Fields 1 to 4 of a "10" record.
+QString InicioLinha(TDmArqsBase &g, TClientDataSet *q) {
+    return Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                  g.FormataCampo("N", SomenteNumeros(Campo(q, "RUBRICA")).left(9), 9, "Rubrica")});
+}
+
+// Loads the collections by account into CdsSql2 and by account and source into CdsSql3.
+void AbreContas(TDmArqsBase &g, const QString &ents, const QVariantMap &p, const TColetas &c) {
+    AbreDetalhe(g.CdsSql2, SqlAgrupado(SqlPorConta(ents, 1, c), 1), p);
+    AbreDetalhe(g.CdsSql3, SqlAgrupado(SqlPorConta(ents, 2, c), 2), p);
+}
+
+// Below the "10" just written: per bank account of the main row its "11", then per source its "12";
+// `branco11`, `branco12`: the records' blank fillers.
+void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *fontes, int branco11,
+                 int branco12) {
+    for (FiltraDetalhe(contas, mestre, {"CODORGAO", "CODUNIDADE", "RUBRICA"}); !contas->Eof();
+         contas->Next()) {
+        const QString conta = ContaReceita(g, contas);
+        g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), conta, CampoValor(g, contas, "VLRECEITA"),
+                            g.FormataCampo("S", QString(), branco11), CampoSequencia(g)}));
+        // the sources of this account: kept apart from the account rows' filter
+        const QStringList chaves = {"CODORGAO", "CODUNIDADE", "RUBRICA", "BANCO",
+                                    "AGENCIA",  "CONTA",      "DVCONTA", "TIPOCONTA"};
+        for (FiltraDetalhe(fontes, contas, chaves); !fontes->Eof(); fontes->Next())
+            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ContaReceita(g, fontes),
+                                g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
+                                CampoValor(g, fontes, "VLRECEITA"), g.FormataCampo("S", QString(), branco12),
+                                CampoSequencia(g)}));
+    }
+}
+
+} // namespace
+
+void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("REC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, 152))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+
+        // collections received on an account of another unit than their revenue line's
+        g.Conexao()->ForEachRow(
+            QStringLiteral(
+                "SELECT B.FICHA, A.NLANC FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA AND B.DB = "
+                "A.DB JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB WHERE B.EMPRESA IN (%1) AND "
+                "COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND A.VAREC <> 0 AND "
+                "COALESCE(B.EXTRA, 'N') <> 'S' AND EXTRACT(MONTH FROM A.DTLAN) = :MES AND "
+                "EXTRACT(YEAR FROM A.DTLAN) = :ANO ORDER BY B.FICHA, A.NLANC")
+                .arg(ents),
+            p, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                g.GravaLog(
+                    QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para Ficha / "
+                                   "Lançamento de Receita ") +
+                        r[0].toString() + QStringLiteral(" / ") + r[1].toString(),
+                    QStringLiteral(
+                        "Entre no Vazadu Zorodi > Menu Receita > 1 - Lancamento e efetue o acerto"),
+                    g.Seq);
+            });
+
+        // Revenue lines: per line its forecast with the changes up to the month and its positive
+        // collections of the month and up to the month; deductions with their court code and the signs
+        // turned. Then summed per entity, unit and revenue code.
+        const QString rubrica = QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)");
+        const QString coleta =
+            QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = A.FICHA "
+                           "AND R.DB = A.DB AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 AND "
+                           "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
+                           ":MES), 0)");
+        const QString linhas =
+            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
+            QStringLiteral(
+                " AS RUBRICA, (SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR "
+                "11) = ") +
+            rubrica +
+            QStringLiteral(
+                " AND T.DB = A.DB ORDER BY T.CODRE) AS ESPECIFICACAO, COALESCE(A.TOTOR, 0) + "
+                "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
+                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) AS "
+                "VLPREVISTO, ") +
+            coleta.arg(QStringLiteral("=")) + QStringLiteral(" AS VLMES, ") +
+            coleta.arg(QStringLiteral("<=")) +
+            QStringLiteral(" AS VLACUM FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                           "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
+                           "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
+                           "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
+                           "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%1)")
+                .arg(ents);
+        const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
+                                               "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
+                                               "R.DB = B.DB AND R.VAREC < 0 AND EXTRACT(YEAR FROM R.DTLAN) = "
+                                               ":ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
+                                               ":MES), 0) * -1");
+        const QString deducoes =
+            QStringLiteral(
+                "SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, SUBSTRING(A.COD_TCE FROM 1 FOR "
+                "12) AS "
+                "RUBRICA, A.NOMRE_TCE AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
+                "SUM(L.VALOR) "
+                "FROM RECALP L WHERE L.FICHA = B.FICHA AND L.FICHA_DEDUZ = A.FICHA AND L.DB = B.DB AND "
+                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "
+                "VLPREVISTO, ") +
+            deducao.arg(QStringLiteral("=")) + QStringLiteral(" AS VLMES, ") +
+            deducao.arg(QStringLiteral("<=")) +
+            QStringLiteral(
+                " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
+                "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
+                "WHERE A.CODRE_REF STARTING WITH '9' AND B.EMPRESA IN (%1)")
+                .arg(ents);
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT CODORGAO, CODUNIDADE, RUBRICA, ESPECIFICACAO, SUM(VLPREVISTO) AS VLPREVISTO, "
+                "SUM(VLMES) AS VLARRECADADOMES, SUM(VLACUM) AS VLARRECADADOACUMULADO FROM (%1 UNION ALL "
+                "%2) GROUP BY 1, 2, 3, 4 HAVING SUM(VLMES) <> 0 ORDER BY 1, 2, 3, 4")
+                .arg(linhas, deducoes),
+            p);
+        const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
+        AbreContas(g, ents, p, kArrecadadas);
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (q->FieldByName("VLARRECADADOMES").AsFloat() == 0)
+                continue;
+            g.GravaLinha(Junta({InicioLinha(g, q), g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
+                                CampoValor(g, q, "VLPREVISTO"), CampoValor(g, q, "VLARRECADADOMES"),
+                                CampoValor(g, q, "VLARRECADADOACUMULADO"), CampoSequencia(g)}));
+            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 104, 98);
+        }
+        g.FechaArquivo(152);
+    });
+}
+
+void GeraMensalARE(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("ARE"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        if (!ContasBancariasProntas(g, 281))
+            return;
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // negative collections of ordinary lines, positive ones of deductions: both annul revenue
+        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, kAnuladas), 0), p);
+        const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
+        AbreContas(g, ents, p, kAnuladas);
+
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(
+                Junta({InicioLinha(g, q), CampoValor(g, q, "VLRECEITA"),
+                       g.FormataCampo("S", QStringLiteral("ANULAÇÃO DE RECEITA"), 255), CampoSequencia(g)}));
+            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227);
+        }
+        g.FechaArquivo(281);
+    });
+}

@@ -1,0 +1,159 @@
+// Monthly files RSP (commitments carried from earlier exercises: balance, payments and cancellations of
+// the month) and CON (contracts, trailer only in this exercise).
+#include "generation/writers/MensalComum.h"
+
+#include "foundation/core/DM.h"
+#include "foundation/utils/Rotinas.h"
+
+namespace {
+
+// Initial allocation code of a carried-over commitment (alias `despesa`) with the court code of the
+// unit (alias `unidade`, 0 when missing): program, unit, function, sub-function, project or activity and
+// the nature's category, group, modality, element and sub-element. `ultimosDigitos`: a unit code of
+// more than two digits gives its last two (else its first two).
+QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos) {
+    const QString cf = despesa + QStringLiteral(".CFPRO_ANT");
+    const QString nat = QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
+    auto sub = [](const QString &t, int de, int n) {
+        return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
+    };
+    return QStringList{sub(cf, 8, 4),
+                       (ultimosDigitos ? QStringLiteral("RIGHT('00' || COALESCE(%1.CODAUDESP, 0), 2)")
+                                       : QStringLiteral("LPAD(COALESCE(%1.CODAUDESP, 0), 2, '0')"))
+                           .arg(unidade),
+                       sub(cf, 1, 2),
+                       sub(cf, 4, 3),
+                       sub(cf, 13, 4),
+                       sub(nat, 1, 1),
+                       sub(nat, 3, 1),
+                       sub(nat, 5, 2),
+                       sub(nat, 8, 2),
+                       sub(nat, 11, 2)}
+        .join(QStringLiteral(" || "));
+}
+
+} // namespace
+
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes) {
+    GeraMensalRSP(g, mes, TOpcoesRSP{});
+}
+
+void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("RSP"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        // One row per carried-over commitment: the balance summed over its rows, the initial value of
+        // any of its rows that has one, and the month's payments of commitments with the same number,
+        // date and allocation in a body of the same court code.
+        const QString restos =
+            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, ") +
+            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
+            QStringLiteral(
+                " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
+                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB "
+                "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
+                "JOIN DESFOR F ON F.CODIF = A.CODIF "
+                "WHERE B.EMPRESA IN (%1) AND B.BALCO LIKE '3211%' AND CAST(A.VADEM AS NUMERIC(14, 2)) > 0")
+                .arg(ents);
+        const QString pagos =
+            QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") +
+            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos) +
+            QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, R.VALOR "
+                           "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
+                           "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
+                           "JOIN TABEMPRESA PC ON PC.EMPRESA = PB.EMPRESA "
+                           "LEFT JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
+                           "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
+                .arg(ents);
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, R.NROEMPENHO, "
+                "R.DTEMPENHO, R.NOMECREDOR, "
+                "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
+                "AND "
+                "ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS NOT "
+                "DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND Z.CATEC_ANT "
+                "IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND Z.VAORIGINAL <> 0), 0) AS "
+                "VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
+                "COALESCE((SELECT SUM(P.VALOR) FROM (%1) P WHERE P.CODORGAO = R.CODORGAO AND P.NEMPG = "
+                "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002), 0) AS VLRPAGO "
+                "FROM (%2) R GROUP BY R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
+                "R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT")
+                .arg(pagos, restos),
+            p);
+        // The month's cancellations: negative rows naming the commitment they cancel (G).
+        TFDQuery *cancel = g.CdsSql2;
+        const TLimpaFiltro l2(cancel);
+        AbreDetalhe(
+            cancel,
+            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, ") +
+                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos) +
+                QStringLiteral(
+                    " AS DOTORIGP2002, G.NEMPG AS NROEMPENHO, G.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
+                    "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL "
+                    "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
+                    "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                    "JOIN DESPES G ON G.PKEMP = A.PKEMPA AND G.DB = A.DB "
+                    "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
+                    "JOIN DESFOR F ON F.CODIF = A.CODIF "
+                    "WHERE B.EMPRESA IN (%1) AND B.BALCO LIKE '3211%' AND A.VADEM < 0 AND "
+                    "EXTRACT(MONTH FROM A.DATAE) = :MES AND EXTRACT(YEAR FROM A.DATAE) = :ANO "
+                    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 8, 7")
+                    .arg(ents),
+            p);
+
+        auto inicio = [&](const char *tipo, TClientDataSet *d) {
+            return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
+                          g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
+                          g.FormataCampo("N", Campo(d, "DOTORIGP2001"), 21, "DotOrigP2001"),
+                          g.FormataCampo("N", Campo(d, "DOTORIGP2002"), 23, "DotOrigP2002"),
+                          g.FormataCampo("N", Campo(d, "NROEMPENHO"), 6, "NroEmpenho"),
+                          g.FormataCampo("DSBARRA", Campo(d, "DTEMPENHO"), 8, "DtEmpenho"),
+                          g.FormataCampo("S", Campo(d, "NOMECREDOR"), 50)});
+        };
+        // the cancellation number and the date it counts, kept across commitments when the year says so
+        int numero = 0;
+        QString ultimaData;
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (q->FieldByName("VLRORIGINAL").AsCurrency() == Currency())
+                g.GravaLog(
+                    QStringLiteral("M.RSP.0001"), QStringLiteral("Campo \"Valor Original\" Inválido"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("Valor Original do Empenho de Resto ") + Campo(q, "NROEMPENHO") +
+                        QStringLiteral(" de ") + Campo(q, "DTEMPENHO") + QStringLiteral(" não informado"),
+                    QStringLiteral("Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar "
+                                   "e informe"),
+                    g.Seq);
+            g.GravaLinha(
+                Junta({inicio("10", q), g.FormataCampo("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal"),
+                       g.FormataCampo("V", Campo(q, "SLDANTERIOR"), 13, "SldAnterior"),
+                       g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), CampoSequencia(g)}));
+            // numbered within the date of the cancellation
+            FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
+            if (!opcoes.NumeracaoContinua) {
+                numero = 0;
+                ultimaData.clear();
+            }
+            for (; !cancel->Eof(); cancel->Next()) {
+                const QString data = Campo(cancel, "DTCANCEL");
+                numero = data == ultimaData ? numero + 1 : 1;
+                ultimaData = data;
+                g.GravaLinha(Junta({inicio("11", cancel), g.FormataCampo("DSBARRA", data, 8, "DtCancel"),
+                                    g.FormataCampo("N", QString::number(numero), 3, "nrCancel"),
+                                    g.FormataCampo("V", Campo(cancel, "VLRCANCEL"), 13, "VlrCancel"),
+                                    g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
+            }
+        }
+        g.FechaArquivo(149);
+    });
+}
+
+void GeraMensalCON(TDmArqsBase &g, const QString &mes) {
+    GeraMensalSoTrailer(g, QStringLiteral("CON"), mes, 931);
+}

@@ -1,0 +1,198 @@
+// The balance files REC and DES on small fixtures, byte for byte, the consolidated list, and a
+// database error during DES.
+#include "generation/writers/BalancoFixture.h"
+
+#include "foundation/db/FDConnection.h"
+
+#include <QDir>
+
+namespace {
+
+class BalancoRecTest : public BalancoTestBase {
+protected:
+    void SetUp() override {
+        BalancoTestBase::SetUp();
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+             "'11125001')");
+        Exec(
+            "INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11130001', 'ISS', '11130001')");
+        Exec(
+            "INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO FUNDEB', "
+             "'9511')");
+        // One item under three sources: 869 (written 00), 5 and 20.
+        Receita(10, 1, "11125001", "869", "100", "1000.00");
+        Receita(11, 1, "11125001", "20", "100", "500.00");
+        Receita(12, 1, "11125001", "5", "101", "200.00");
+        Receita(13, 1, "11130001", "869", "100", "400.00"); // estimated, never collected
+        Receita(20, 1, "9511", "869", "100", "0.00");       // the deductions' allocation
+        Arrecada(1, 10, "2026-02-10", "300.00");
+        Arrecada(2, 10, "2025-12-31", "999.00"); // another exercise
+        Arrecada(3, 11, "2026-03-10", "150.00");
+        Arrecada(4, 12, "2026-04-10", "50.00");
+        Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 10, '2026-06-30', 100.00)");
+        // The deduction of sheet 10 is stored negative; its collections too.
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 10, '17180121', "
+             "'9511', "
+             "-300.00)");
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 5, 20, 10, "
+             "'2026-02-10', "
+             "-80.00)");
+    }
+    void Receita(int ficha, int empresa, const char *codre, const char *foncodigo, const char *vingrupo,
+                 const char *totor) {
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '%5', '%6')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre))
+                 .arg(empresa)
+                 .arg(QLatin1String(totor), QLatin1String(foncodigo), QLatin1String(vingrupo)));
+    }
+    void Arrecada(int nlanc, int ficha, const char *data, const char *valor) {
+        Exec(
+            QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, '%3', %4)")
+                .arg(nlanc)
+                .arg(ficha)
+                .arg(QLatin1String(data), QLatin1String(valor)));
+    }
+    static QString Item(const char *rubrica, const char *nome, const char *prev, const char *atu,
+                        const char *arr, int seq) {
+        return Reg({"10", "01", rubrica, S(nome, 100), V(prev), V(atu), V(arr), N(seq, 6)});
+    }
+    static QString Fonte(const char *rubrica, const char *fonte, const char *prev, const char *atu,
+                         const char *arr, int seq) {
+        return Reg({"11", "01", rubrica, fonte, V(prev), V(atu), V(arr), Brancos(97), N(seq, 6)});
+    }
+    static QString Detalhe(const char *rubrica, const char *fonte, const char *vin, const char *arr,
+                           int seq) {
+        return Reg({"12", "01", rubrica, fonte, vin, V(arr), Brancos(120), N(seq, 6)});
+    }
+};
+
+TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2026.txt"),
+              Arquivo({Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1),
+                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2),
+                       Detalhe("011125001", "100", "100", "300,00", 3),
+                       Fonte("011125001", "105", "200,00", "200,00", "50,00", 4),
+                       Detalhe("011125001", "105", "101", "50,00", 5),
+                       Fonte("011125001", "120", "500,00", "500,00", "150,00", 6),
+                       Detalhe("011125001", "120", "100", "150,00", 7),
+                       Item("917180121", "DEDUCAO FUNDEB", "300,00", "300,00", "80,00", 8),
+                       Fonte("917180121", "100", "300,00", "300,00", "80,00", 9),
+                       Detalhe("917180121", "100", "100", "80,00", 10), Trailer(150, 11)}));
+    ConfereLarguras("REC2026.txt", 158);
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAreSummedOnlyWhenChosen) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Receita(30, 2, "11125001", "869", "100", "10.00");
+    Arrecada(6, 30, "2026-05-10", "7.00");
+    {
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1, 2"));
+        const QStringList l = Linhas("REC2026.txt");
+        EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1710,00", "1810,00", "507,00", 1));
+        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1010,00", "1110,00", "307,00", 2));
+        EXPECT_EQ(l.size(), 11);
+    }
+    {
+        // The city hall alone: the fund's rows stay out although it shares the court code.
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
+        EXPECT_EQ(Linhas("REC2026.txt").value(0),
+                  Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
+    }
+}
+
+class BalancoDesTest : public BalancoTestBase {
+protected:
+    void SetUp() override {
+        BalancoTestBase::SetUp();
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES "
+             "(1, 2, '01', '001', '02', '01002', 'SECRETARIA', 2)");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', "
+             "'MANUTENCAO')");
+        Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+        const char *classe =
+            "FK_TABACAO = 1, PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = "
+            "'2001', CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', CATEC = "
+            "'3.3.90.30.00', FONGRUPO = '1'";
+        // An ordinary sheet with an empty credit kind, and a special credit on the entity's second unit.
+        Exec(QStringLiteral(
+                 "UPDATE DESDIS SET %1, FONCODIGO = '5', FK_TABUNIDADE = 1, CODLO = '01001', DOTAC = "
+                 "1000, CREDITO = NULL WHERE PK_DESDIS = 1")
+                 .arg(QLatin1String(classe)));
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (1, 2, "
+             "2, 1, "
+             "'N', '01', '001', '02')");
+        Exec(QStringLiteral(
+                 "UPDATE DESDIS SET %1, FONCODIGO = '05', FK_TABUNIDADE = 2, CODLO = '01002', DOTAC = 0, "
+                 "CREDITO = 'ES' WHERE PK_DESDIS = 2")
+                 .arg(QLatin1String(classe)));
+        Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 1, 1, 200.00, 1)");
+        Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 2, 1, -50.00, 2)");
+        Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 3, 1, 30.00, 9)");
+        Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 4, 2, 100.00, 1)");
+        Exec(
+            "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+            "ELEMENTO) VALUES (1, 1, 1, 1, 400.00, '100', '3', '3', '90', '30')");
+        Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, 1, 1, 300.00)");
+        Exec("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, 1, 1, 250.00)");
+    }
+};
+
+TEST_F(BalancoDesTest, OneActionPerWrittenKeyWithItsElementSourceAndDetail) {
+    // A sheet of another project without action: neither it nor its details are written.
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, DOTAC) VALUES "
+         "(1, 3, 3, "
+         "1, 'N', 1, '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', '1', '00', 700)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 3, 3, 3, 70.00, '100', '3', '3', '90', '39')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    // ordered 1000; supplemented 200 (an empty kind is ordinary); reduced 50; special credit 100;
+    // extraordinary 0; four zeros; transposed 30; authorised 1000 + 280.
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("1000,00"), V("200,00"), V("50,00"), V("100,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V("30,00"), V(autorizado)});
+    };
+    const QString execucao = Reg({V("400,00"), V("300,00"), V("250,00"), V("0,00"), V("0,00"), V("0,00")});
+    EXPECT_EQ(
+        Saida("DES2026.txt"),
+        Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("1280,00"), Brancos(39), "000001"}),
+                 Reg({"11", acao, "339030", orcamento("1280,00"), execucao, Brancos(155), "000002"}),
+                 // at the source level only the positive ordinary changes add to the authorised value
+                 Reg({"12", acao, "339030", "105", orcamento("1300,00"), execucao, Brancos(152), "000003"}),
+                 Reg({"13", acao, "339030", "105", "100", execucao, Brancos(292), "000004"}),
+                 Trailer(399, 5)}));
+    ConfereLarguras("DES2026.txt", 407);
+}
+
+TEST_F(BalancoDesTest, ADatabaseErrorLeavesTheFileWithoutTrailerMarkedAndLogged) {
+    // The payments' amount is gone: the element query fails after the action query ran.
+    Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");
+    auto g = NovoBalanco();
+    EXPECT_THROW(g->Gera_arquivos(QStringLiteral("BALANÇO"), "1", Pasta(), QString(), true, false,
+                                  QStringList{"ISI - X", "DES - X", "ROP - X"}),
+                 EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "DES2026.txt"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ISI2026.txt")) << "the files before it stay";
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ROP2026.txt")) << "the error ends the run";
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.zip", ".*parcial"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"))
+        << progresso.Chamadas.join(" ").toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.DES|E|DES2026.txt|1|O arquivo \"")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("DES2026.txt\" não foi concluído")) << log[0].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The balance files APB and ROP, and the financial files AFD and AFR, on small fixtures.
+#include "generation/writers/BalancoFixture.h"
+
+#include "foundation/db/FDConnection.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class BalancoPatrimonioTest : public BalancoTestBase {
+protected:
+    void Bem(int codigo, const char *conta, const char *data, const char *valor, const char *origem,
+             const char *descricao) {
+        Exec(QStringLiteral(
+                 "INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, DATAE_PAT, "
+                 "DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, %1, 1, '%2', '%3', '%3', %4, "
+                 "'%5', '%6')")
+                 .arg(codigo)
+                 .arg(QLatin1String(conta), QLatin1String(data), QLatin1String(valor), QLatin1String(origem),
+                      QLatin1String(descricao)));
+    }
+    void Mov(int codigo, const char *conta, const char *tipo, const char *valor, const char *data,
+             const char *incorpora = "N", const char *venda = "0") {
+        Exec(QStringLiteral(
+                 "INSERT INTO PT_MOVBEM (DB, CODIGO_PAT_MOV, CODIGO_CPL_MOV, TIPO_MOV, INCORPORA_MOV, "
+                 "VALOR_MOV, VALOR_VENDA_MOV, DATA_MOV, DT_CONTABIL) VALUES (1, %1, '%2', '%3', '%4', "
+                 "%5, %6, '%7', '%7')")
+                 .arg(codigo)
+                 .arg(QLatin1String(conta), QLatin1String(tipo), QLatin1String(incorpora),
+                      QLatin1String(valor), QLatin1String(venda), QLatin1String(data)));
+    }
+};
+
+TEST_F(BalancoPatrimonioTest, AnEmptyApbIsItsTenDigitTrailer) {
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QByteArray esperado = "99" + QByteArray(346, ' ') + "0000000001\r\n";
+    EXPECT_EQ(esperado.size(), 358 + 2);
+    EXPECT_EQ(Saida("APB2026.txt"), esperado);
+}
+
+TEST_F(BalancoPatrimonioTest, ApbWritesTheAssetQueryOrThePerAccountValuesAndSkipsWhatIsGone) {
+    // 101: movable, bought in the exercise, revalued by -50 and depreciated by 100 (one group only).
+    Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
+    Mov(101, "123110501", "A", "1000.00", "2026-02-10");
+    Mov(101, "123110501", "R", "-50.00", "2026-05-01");
+    Mov(101, "123810101", "R", "-100.00", "2026-12-31");
+    Exec("INSERT INTO PT_CADPAT_EMPEN (DB, CODIGO_PAT_PTE, NEMPG_PTE, ANOEMP_PTE) VALUES (1, 101, 77, "
+         "'2026')");
+    // 102: written off in 2025.
+    Bem(102, "123110501", "2024-03-01", "500.00", "C", "CADEIRA");
+    Mov(102, "123110501", "A", "500.00", "2024-03-01");
+    Mov(102, "123110501", "B", "-500.00", "2025-03-01");
+    // 103: movements in both groups, every per-account row all zero.
+    Bem(103, "123110501", "2025-01-10", "800.00", "C", "ARMARIO");
+    Mov(103, "123110501", "T", "0.00", "2026-05-01");
+    Mov(103, "123210101", "T", "0.00", "2026-03-01");
+    // 104: a building with its work.
+    Bem(104, "123210101", "2026-03-01", "3000.00", "C", "ESCOLA");
+    Mov(104, "123210101", "A", "3000.00", "2026-03-01");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODBEM) VALUES (1, 40, 40, '2025', 1, "
+         "104)");
+    // A patrimonial unit without its budget unit.
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES) VALUES (1, 7, 'DEPOSITO', 1)");
+
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    auto zero = V("0,00");
+    EXPECT_EQ(Saida("APB2026.txt"),
+              Arquivo({Reg({"10",        "01",           "01",         "2026",     "01", "03",
+                            "04",        S("MESA", 200), S("101", 10), "00000001", zero, "000077",
+                            "2026",      V("1000,00"),   zero,         zero,       zero, zero,
+                            V("150,00"), V("850,00"),    "0000000001"}),
+                       Reg({"10",         "01",         "01", "2026",
+                            "02",         "00",         "00", S("ESCOLA", 200),
+                            S("104", 10), "00000001",   zero, "000040",
+                            "2025",       V("3000,00"), zero, zero,
+                            zero,         zero,         zero, V("3000,00"),
+                            "0000000002"}),
+                       "99" + Brancos(346) + "0000000003"}));
+    ConfereLarguras("APB2026.txt", 358);
+    EXPECT_EQ(Log(*g),
+              QStringList({"B.APB.00001|E|APB2026.txt|0|Os bens que possuem unidades patrimoniais sem "
+                           "Poder/Orgão/Unidade não serão gerados no arquivo. \rVerifique: \rEntidade: "
+                           "1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
+}
+
+TEST_F(BalancoPatrimonioTest, AFailingApbIsLeftWithoutTrailerAndEndsTheRun) {
+    Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
+    Mov(101, "123110501", "A", "1000.00", "2026-02-10");
+    // The unit check fails once the asset queries have run.
+    Exec("ALTER TABLE PT_CADPATD DROP NAUNI_DES");
+    auto g = NovoBalanco();
+    EXPECT_THROW(GeraBalanco(*g, {"APB", "ROP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "APB2026.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ROP2026.txt"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.APB|E|APB2026.txt|1|")) << log[0].toStdString();
+}
+
+TEST_F(BalancoPatrimonioTest, RopWritesTheWorksOfTheExerciseAndReportsALongNumber) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12345, '2026', 1, '01001', 'PONTE', 1500.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 2, 7, '2025', 1, '01001', 'ANTIGA', 10.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 3, 8, '2026', 1, '99999', 'SEM UNIDADE', 10.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"ROP"}));
+    EXPECT_EQ(Saida("ROP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", S("PONTE", 200), "1234", "2026", V("1500,00"), V("0,00"),
+                            V("0,00"), V("0,00"), V("1500,00"), "000001"}),
+                       Trailer(277, 2)}));
+    ConfereLarguras("ROP2026.txt", 285);
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "B.ROP.00001|E|ROP2026.txt|1|No layout do ZUV - GO o código da obra possui somente 4 "
+                      "caracteres.\rVerifique: Obra nº 12345");
+    EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2026.txt|1|")) << log[1].toStdString();
+}
+
+TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    // Two detail rows of one court account that differ in their unit, a closed account, and another
+    // entity's row on the same court account.
+    const char *contas[][3] = {{"1", "1", ""}, {"2", "1", ""}, {"3", "1", "2025-12-31"}, {"4", "2", ""}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, '%1', "
+                 "%2, %3)")
+                 .arg(QLatin1String(c[0]), QLatin1String(c[1]),
+                      *c[2] ? QStringLiteral("'%1'").arg(QLatin1String(c[2])) : QStringLiteral("NULL")));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                 "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '0%1', '001', '1234', '98765', 'X', '01', "
+                 "100.00, '1', '869', '100')")
+                 .arg(QLatin1String(c[0])));
+    }
+    int reg = 0;
+    for (int det : {1, 2, 3, 4}) {
+        // 1 January counts only in the closing balance.
+        Exec(QStringLiteral(
+                 "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, %2, "
+                 "'2026-01-01', 1000.00, 0)")
+                 .arg(++reg)
+                 .arg(det));
+        Exec(QStringLiteral(
+                 "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, %2, "
+                 "'2026-03-05', 200.00, 50.00)")
+                 .arg(++reg)
+                 .arg(det));
+    }
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT, CHEQN) VALUES (1, 99, 1, "
+         "'2026-04-05', 5000.00, 0, 'DESCONTO')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    const QString valores = Reg({V("200,00"), V("400,00"), V("100,00"), V("2300,00")});
+    EXPECT_EQ(Saida("AFD2026.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, 1, '1', 1, "
+         "'2026-06-30')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, BANCO_TCE, AGENCIA_TCE, "
+         "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, 1, '1', '104', "
+         "'7', "
+         "'55', '1', '02', '2', '5', '150')");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'2026-02-01', -10.00, "
+         "-4.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    // A negative credit is an exit and a negative debit an entry.
+    const QString conta = Reg({"01", "104", "000007", "000000000055", "1", "02"});
+    const QString valores = Reg({V("0,00"), V("4,00"), V("10,00"), "-000000006,00"});
+    EXPECT_EQ(Saida("AFD2026.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "205150", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(BalancoPatrimonioTest, AfrWritesOneRecordPerWrittenKeyWithDefaultSources) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', "
+         "'F')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110102', "
+         "'CREDITOS', "
+         "'F')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113510101', "
+         "'DEPOSITOS', "
+         "'P')");
+    const char *lancamentos[][5] = {
+        {"113110101", "1", "100.00", "0", "1"}, {"113110101", "2", "10.00", "0", ""},
+        {"113110102", "4", "50.00", "0", ""},   {"113110102", "4", "0", "20.00", ""},
+        {"113110101", "12", "0", "5.00", "1"},  {"113510101", "4", "70.00", "0", ""}};
+    int pk = 10;
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral(
+                 "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '2026-06-01', '%3', %4, %5, %6, %7, %8)")
+                 .arg(++pk)
+                 .arg(QLatin1String(l[1]), QLatin1String(l[0]), QLatin1String(l[2]), QLatin1String(l[3]),
+                      *l[4] ? QStringLiteral("'2'") : QStringLiteral("NULL"),
+                      *l[4] ? QStringLiteral("'07'") : QStringLiteral("NULL"),
+                      *l[4] ? QStringLiteral("'150'") : QStringLiteral("NULL")));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    EXPECT_EQ(Saida("AFR2026.txt"),
+              Arquivo({Reg({"10", conta, V("110,00"), V("50,00"), V("20,00"), V("5,00"), V("0,00"),
+                            V("135,00"), Brancos(6), "000001"}),
+                       // no source: group 1, code 00, detail 000; kind 2 stays out of the opening balance
+                       Reg({"11", conta, "100000", V("0,00"), V("50,00"), V("20,00"), V("0,00"), V("0,00"),
+                            V("40,00"), "000002"}),
+                       Reg({"11", conta, "207150", V("100,00"), V("0,00"), V("0,00"), V("5,00"), V("0,00"),
+                            V("95,00"), "000003"}),
+                       Trailer(295, 4)}));
+    ConfereLarguras("AFR2026.txt", 303);
+}
+
+} // namespace

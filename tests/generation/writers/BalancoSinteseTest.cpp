@@ -1,0 +1,496 @@
+// The balance files DDA, BAC, COM, BLP, REP, APC and PPD on small fixtures, byte for byte.
+#include "generation/writers/BalancoComum.h"
+#include "generation/writers/BalancoFixture.h"
+
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/data/ClientDataSet.h"
+#include "foundation/db/FDConnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString V15(const char *v) {
+    return QString::fromLatin1(v).rightJustified(15, u'0');
+}
+QString V16(const char *v) {
+    return QString::fromLatin1(v).rightJustified(16, u'0');
+}
+
+class BalancoSinteseTest : public BalancoTestBase {
+protected:
+    int m_pk = 100;
+    void Conta(const char *balco, const char *titco, const char *isf = nullptr) {
+        Exec(QStringLiteral(
+                 "INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '%1', "
+                 "'%2', %3)")
+                 .arg(QLatin1String(balco), QLatin1String(titco),
+                      isf ? QStringLiteral("'%1'").arg(QLatin1String(isf)) : QStringLiteral("NULL")));
+    }
+    void Lanc(int ug, const char *balco, int ie, const char *data, const char *debit, const char *credi) {
+        Exec(QStringLiteral(
+                 "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES "
+                 "(1, %1, %2, %3, '%4', '%5', %6, %7)")
+                 .arg(++m_pk)
+                 .arg(ug)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi)));
+    }
+    void Divida(int cod, const char *tipo, const char *saldoAnt, const char *contrato, const char *amort,
+                const char *lei = "1", const char *dtlei = "2020-01-01", const char *descricao = "DIVIDA") {
+        Exec(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, "
+                 "DTLEI, VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, "
+                 "VLATUALIZACAO, VLSALDOATUAL) VALUES (1, %1, %1, '%2', 1, '%3', %4, '%5', %6, %7, %8, "
+                 "0, 0, 0, %6 + %7 - %8)")
+                 .arg(cod)
+                 .arg(QLatin1String(descricao), QLatin1String(tipo), QLatin1String(lei), QLatin1String(dtlei),
+                      QLatin1String(saldoAnt), QLatin1String(contrato), QLatin1String(amort)));
+    }
+    struct TItemAPC {
+        const char *orgao, *tipo, *saldoAnt, *saldo, *texto;
+    };
+    static QByteArray DocumentoAPC(std::initializer_list<TItemAPC> itens) {
+        TClientDataSet cds;
+        cds.AddFieldDef("codorgao", TFieldType::ftString, 2);
+        cds.AddFieldDef("unidade", TFieldType::ftString, 2);
+        cds.AddFieldDef("exercicio", TFieldType::ftInteger);
+        cds.AddFieldDef("tplancto", TFieldType::ftString, 50);
+        for (const char *c :
+             {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"})
+            cds.AddFieldDef(QLatin1String(c), TFieldType::ftCurrency);
+        cds.AddFieldDef("especificacao", TFieldType::ftString, 200);
+        cds.CreateDataSet();
+        for (const TItemAPC &i : itens) {
+            cds.Append();
+            cds.FieldByName("codorgao").SetAsString(i.orgao);
+            cds.FieldByName("unidade").SetAsString("1");
+            cds.FieldByName("exercicio").SetAsInteger(2025);
+            cds.FieldByName("tplancto").SetAsString(i.tipo);
+            cds.FieldByName("vsaldoant").SetAsString(i.saldoAnt);
+            cds.FieldByName("vinscricao").SetAsString("50");
+            cds.FieldByName("vrecebimento").SetAsString("30");
+            cds.FieldByName("vsaldo").SetAsString(i.saldo);
+            cds.FieldByName("especificacao").SetAsString(i.texto);
+            cds.Post();
+        }
+        cds.MergeChangeLog();
+        return cds.SaveToXml();
+    }
+    void GuardaAPC(const char *nome, const QByteArray &xml) {
+        Exec(QStringLiteral(
+                 "INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
+                 "(1, %1, '%2', :A, CURRENT_TIMESTAMP)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(nome)),
+             {{"A", xml}});
+    }
+    // Texts of the boxes shown, the run's closing message left out.
+    static QStringList Caixas(const TRecordingDialogService &s) {
+        QStringList t;
+        for (const auto &r : s.Registros())
+            if (!r.Text.startsWith(QStringLiteral("Arquivos gerados com")))
+                t << r.Text;
+        return t;
+    }
+    QVariant Escalar(const char *sql) { return conn->ExecSQLScalar(QLatin1String(sql)); }
+};
+
+TEST_F(BalancoSinteseTest, DdaIsItsTrailerAlone) {
+    Lanc(1, "111110100", 5, "2026-03-01", "10.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DDA"}));
+    const QByteArray esperado = "99" + QByteArray(504, ' ') + "000001\r\n";
+    EXPECT_EQ(esperado.size(), 512 + 2);
+    EXPECT_EQ(Saida("DDA2026.txt"), esperado);
+}
+
+TEST_F(BalancoSinteseTest, BacSumsTheChosenEntityAndCountsClosingEntriesOnce) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("211100000", "FORNECEDORES");
+    Conta("311100000", "PESSOAL");
+    Lanc(1, "111110100", 0, "2026-01-01", "0", "250.00");
+    Lanc(1, "111110100", 3, "2026-05-01", "100.00", "0");
+    Lanc(1, "111110100", 31, "2026-12-31", "0", "40.00"); // closing only
+    Lanc(1, "111110100", 2, "2026-02-01", "10.00", "0");  // only in the closing balance
+    Lanc(2, "111110100", 3, "2026-05-01", "999.00", "0"); // another entity
+    Lanc(1, "211100000", 5, "2026-05-01", "0", "20.00");
+    Lanc(1, "311100000", 5, "2026-05-01", "30.00", "0");
+    Lanc(2, "911100000", 5, "2026-05-01", "1.00", "0"); // not used by the chosen entity
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Saida("BAC2026.txt"),
+              Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100), V15("250,00"), "C",
+                            V15("100,00"), z, z, z, z, V15("40,00"), V15("180,00"), "C", "000001"}),
+                       Reg({"10", Zeros(21) + "211100000", "2", S("FORNECEDORES", 100), z, "D", z,
+                            V15("20,00"), z, z, z, z, V15("20,00"), "C", "000002"}),
+                       Reg({"10", Zeros(21) + "311100000", "0", S("PESSOAL", 100), z, "D", V15("30,00"), z, z,
+                            z, z, z, V15("30,00"), "D", "000003"}),
+                       Trailer(253, 4)}));
+    ConfereLarguras("BAC2026.txt", 261);
+}
+
+TEST_F(BalancoSinteseTest, ComWritesTheCompensatedAccountsOfTheExercise) {
+    Conta("711100000", "GARANTIAS");
+    Conta("712100000", "OBRIGACOES");
+    Conta("711200000", "ANTIGA");
+    Lanc(1, "711100000", 0, "2026-01-01", "100.00", "0");
+    Lanc(1, "711100000", 5, "2026-03-01", "50.00", "0");
+    Lanc(1, "711100000", 30, "2026-12-31", "0", "20.00");
+    Lanc(1, "712100000", 5, "2026-03-01", "0", "70.00");
+    Lanc(1, "711200000", 5, "2025-03-01", "9.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"COM"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("COM2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", S("GARANTIAS", 200), "01", V("100,00"), V("50,00"), z,
+                            V("20,00"), z, V("130,00"), "000001"}),
+                       Reg({"10", "01", "01", "2026", S("OBRIGACOES", 200), "02", z, "-000000070,00", z, z, z,
+                            "-000000070,00", "000002"}),
+                       Trailer(288, 3)}));
+    ConfereLarguras("COM2026.txt", 296);
+    EXPECT_EQ(Log(*g),
+              QStringList({"B.COM.00001|E|COM2026.txt|2|Existem contas contábeis no diário com saldo "
+                           "negativo!\rVerifique: \rConta contábil: 712100000"}));
+}
+
+TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJournalAlone) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("114100000", "VALORES", "P");
+    Conta("218810101", "CONSIGNACOES");
+    Conta("631710000", "RP INSCRITOS");
+    Conta("631100000", "RP A LIQUIDAR");
+    Lanc(1, "111110100", 0, "2026-01-01", "0.01", "0");
+    Lanc(1, "111110100", 5, "2026-06-01", "0", "0.02");
+    Lanc(1, "114100000", 5, "2026-06-01", "77.00", "0"); // asset group 07 of the ledger: left out
+    Lanc(1, "218810101", 5, "2026-06-01", "0", "1000.00");
+    Divida(1, "01", "100.00", "50.00", "30.00");
+    Divida(2, "03", "10.00", "0", "0");
+    Divida(3, "04", "20.00", "0", "0");
+    GuardaAPC("APC2026.XML", DocumentoAPC({{"1", "03", "5", "7", "ACOES"}}));
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
+    const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
+
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    const QString z = V16("0,00");
+    const QByteArray esperado = Arquivo(
+        {Reg({"10", "01", "01", V16("0,01"), "-000000000000,01", "000001"}),
+         Reg({"10", "01", "07", V16("5,00"), V16("7,00"), "000002"}), Reg({"10", "02", "01", z, z, "000003"}),
+         Reg({"10", "02", "03", z, V16("1000,00"), "000004"}),
+         Reg({"10", "02", "06", V16("100,00"), V16("120,00"), "000005"}),
+         Reg({"10", "02", "08", V16("30,00"), V16("30,00"), "000006"}), Trailer(36, 7)});
+    EXPECT_EQ(Saida("BLP2026.txt"), esperado);
+    ConfereLarguras("BLP2026.txt", 44);
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(
+        log[0].startsWith("B.BLP.00001|E|BLP2026.txt|1|Existem lançamentos no diário com \"Valor do Saldo "
+                          "para Exercício Seguinte\" negativo. \rVerifique: \rTipo do lançamento: 01 - "
+                          "Ativo, Tipo de Conta: 01 - Disponível|Entre no módulo \"Diário\""))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith("Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>\r\n"));
+    EXPECT_EQ(TextoRegrasTipoContaBLP().count("\r\n"), 19);
+    EXPECT_TRUE(
+        TextoRegrasTipoContaBLP().contains("\r\n\r\nTipo Lançamento 02, Tipo Conta 01 ==> Conta contábil "
+                                           "iniciada com \"63\"\r\n"));
+    // The journal and its lock are as they were.
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2026, 11, 30));
+
+    // The same file as with the opening pairs really in the journal.
+    for (const char *c : {"237110100", "237110200", "631710000", "631100000"}) {
+        Lanc(1, c, 0, "2026-01-01", "0.01", "0");
+        Lanc(1, c, 0, "2026-01-01", "0", "0.01");
+    }
+    auto g2 = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g2, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"), esperado);
+}
+
+TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
+         "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
+    Conta("111110100", "CAIXA", "F");
+    Conta("218810101", "CONSIGNACOES");
+    Conta("631710000", "RP INSCRITOS");
+    Lanc(1, "111110100", 0, "2026-01-01", "1000.00", "0");
+    Lanc(1, "111110100", 5, "2026-06-01", "0", "500.00");
+    Lanc(1, "218810101", 0, "2026-01-01", "0", "1000.00");
+    Lanc(1, "218810101", 5, "2026-06-01", "0", "1000.25");
+    const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2026.txt"), Arquivo({Reg({"10", "01", "2026", "01", V16("300,50"), "01", V16("0,00"),
+                                                  "02", "0000000001500,25", "000001"}),
+                                             Trailer(60, 2)}));
+    ConfereLarguras("REP2026.txt", 68);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2026.txt"));
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2026, 11, 30));
+
+    Exec("UPDATE TABEMPRESA SET TIPO = 2");
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    auto g2 = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g2, {"REP"}));
+    EXPECT_EQ(
+        Saida("REP2026.txt"),
+        Arquivo({Reg({"10", "00", "2026", "00", V16("0,00"), "01", V16("0,00"), "01", V16("0,00"), "000001"}),
+                 Trailer(60, 2)}));
+}
+
+TEST_F(BalancoSinteseTest, ApcWritesTheStoredDocumentOfTheExercise) {
+    GuardaAPC("APC2026.XML", DocumentoAPC({{"7", "01", "100", "120", "IPTU"}}));
+    TRecordingDialogService::TScope caixas;
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2026.txt"),
+              Arquivo({Reg({"10", "07", "01", "2025", S("IPTU", 200), "01", V("100,00"), V("50,00"),
+                            V("30,00"), V("0,00"), V("0,00"), V("120,00"), "000001"}),
+                       Trailer(288, 2)}));
+    ConfereLarguras("APC2026.txt", 296);
+    EXPECT_EQ(Caixas(*caixas), QStringList()) << "no notice";
+}
+
+TEST_F(BalancoSinteseTest, ApcWithoutTheDocumentOfTheExerciseGivesTheNoticeAndTheTrailer) {
+    GuardaAPC("APC2025.XML", DocumentoAPC({{"7", "01", "100", "120", "IPTU"}}));
+    TRecordingDialogService::TScope caixas;
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2026.txt"), Arquivo({Trailer(288, 1)}));
+    ASSERT_EQ(Caixas(*caixas).size(), 1);
+    EXPECT_EQ(Caixas(*caixas)[0], "Sem dados para geração do arquivo de Balanço APC.\r\rInforme os dados "
+                                  "manualmente no menu do lado esquerdo, Ativo Permanente APC ");
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(BalancoSinteseTest, ApcFileInTheOutputFolderIsImportedOnlyWhenConfirmed) {
+    GuardaAPC("APC2026.XML", DocumentoAPC({{"1", "01", "100", "120", "GUARDADO"}}));
+    const QByteArray novo = DocumentoAPC({{"2", "02", "10", "10", "DA PASTA"}});
+    auto poe = [&] {
+        QFile f(Pasta() + "APC2026.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(novo);
+    };
+    poe();
+    for (const bool confirma : {false, true}) {
+        SCOPED_TRACE(confirma ? "confirmed" : "refused");
+        TRecordingDialogService::TScope caixas;
+        caixas->QueueAnswer(confirma ? mrYes : mrNo);
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+        ASSERT_EQ(Caixas(*caixas).size(), 1);
+        EXPECT_TRUE(Caixas(*caixas)[0].contains("APC2026.XML"));
+        EXPECT_EQ(Linhas("APC2026.txt").value(0).mid(10, 8), confirma ? "DA PASTA" : "GUARDADO");
+        EXPECT_EQ(QFileInfo::exists(Pasta() + "APC2026.XML"), !confirma);
+        EXPECT_EQ(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2026.XML"), confirma);
+    }
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toInt(), 1);
+    EXPECT_EQ(Escalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toByteArray(),
+              novo);
+}
+
+TEST_F(BalancoSinteseTest, PpdWritesTheDebtRegisterByLawDate) {
+    Divida(1, "01", "1000.00", "0", "100.00", "123", "2020-05-10", "EMPRESTIMO BB");
+    Divida(2, "02", "500.00", "200.00", "0", "45", "2019-01-02", "BID");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("PPD2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", S("BID", 200), "02", "0000000045", "02012019",
+                            V16("500,00"), V16("200,00"), z, z, z, z, V16("700,00"), "000001"}),
+                       Reg({"10", "01", "01", "2026", S("EMPRESTIMO BB", 200), "01", "0000000123", "10052020",
+                            V16("1000,00"), z, V16("100,00"), z, z, z, V16("900,00"), "000002"}),
+                       Trailer(340, 3)}));
+    ConfereLarguras("PPD2026.txt", 348);
+}
+
+TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES (2, 1, '01', "
+         "'001', '02', '01002', 'SEM CODIGO')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO, CFPRO) VALUES (3, 1, 3, 1, 'N', "
+         "'01002', '04.122.0002.2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    // Of the exercise: 1000 committed, 400 settled, 100 paid.
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 1, 55, '2026-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 1, 10, '2026-04-01', 400.00)");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, DTPAG, VAPAG) VALUES (1, 1, 10, '2026-05-01', 100.00)");
+    // Carried in from 2025, unprocessed 500, without original value; 200 settled and paid in 2026.
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, "
+         "CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, 20, 20, 2, 1, 2, 77, '2025-05-01', "
+         "500.00, '3.2.90.21.00', '04.122.0002.2001', '01001', '2025', 1)");
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 2, 20, '2026-06-01', 200.00)");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, DTPAG, VAPAG) VALUES (1, 2, 20, '2026-06-10', 200.00)");
+    // Of the exercise, in a unit without its court code.
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 30, 30, 3, 1, 3, 88, '2026-04-01', 50.00, 0, '3.3.90.30.00', 1)");
+
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QString z = V("0,00");
+    const QString zeros8 = Reg({z, z, z, z});
+    EXPECT_EQ(Saida("PFR2026.txt"), Arquivo({Reg({"10",
+                                                  "01",
+                                                  Zeros(21),
+                                                  "000201041222001"
+                                                  "32902100",
+                                                  "000077",
+                                                  "01052025",
+                                                  S("FORNECEDOR A", 50),
+                                                  "02",
+                                                  V("500,00"),
+                                                  z,
+                                                  V("500,00"),
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  V("200,00"),
+                                                  z,
+                                                  z,
+                                                  zeros8,
+                                                  "02",
+                                                  z,
+                                                  V("300,00"),
+                                                  "000001"}),
+                                             Reg({"10",
+                                                  "01",
+                                                  Zeros(21),
+                                                  "000201041222001"
+                                                  "33903900",
+                                                  "000055",
+                                                  "10032026",
+                                                  S("FORNECEDOR A", 50),
+                                                  "01",
+                                                  V("1000,00"),
+                                                  z,
+                                                  z,
+                                                  V("300,00"),
+                                                  V("600,00"),
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  zeros8,
+                                                  "02",
+                                                  V("300,00"),
+                                                  V("600,00"),
+                                                  "000002"}),
+                                             Reg({"10",
+                                                  "01",
+                                                  Zeros(21),
+                                                  "000200041222001"
+                                                  "33903000",
+                                                  "000088",
+                                                  "01042026",
+                                                  S("FORNECEDOR A", 50),
+                                                  "01",
+                                                  V("50,00"),
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  V("50,00"),
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  zeros8,
+                                                  "02",
+                                                  z,
+                                                  V("50,00"),
+                                                  "000003"}),
+                                             Trailer(309, 4)}));
+    ConfereLarguras("PFR2026.txt", 317);
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.PFR.00001|E|PFR2026.txt|3|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("Empenho: 88")) << log[0].toStdString();
+}
+
+TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingBalanceType) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 2, 1, 6)");
+    Conta("218810101", "CONSIGNACOES D''AGUA", "F");
+    Conta("218810199", "OUTROS", "F");
+    Conta("218810300", "SALDO ANTIGO", "F");
+    auto lanc = [&](const char *balco, int ie, const char *data, const char *debit, const char *credi,
+                    const char *ficha, const char *grupo, const char *codigo, const char *vinculo) {
+        Exec(QStringLiteral(
+                 "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                 "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', %5, %6, "
+                 "%7, %8, %9, %10)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi),
+                      QLatin1String(ficha), QLatin1String(grupo), QLatin1String(codigo),
+                      QLatin1String(vinculo)));
+    };
+    lanc("218810101", 1, "2026-01-01", "0", "100.00", "5", "'1'", "'5'", "'100'");
+    lanc("218810101", 5, "2026-03-01", "0", "300.00", "5", "'1'", "'5'", "'100'");
+    lanc("218810101", 5, "2026-04-01", "0", "200.00", "5", "'2'", "'20'", "'150'");
+    lanc("218810101", 4, "2026-05-01", "150.00", "0", "5", "'1'", "'5'", "'100'");
+    lanc("218810199", 5, "2026-05-01", "0", "40.00", "6", "NULL", "NULL", "NULL");
+    lanc("218810300", 1, "2026-01-01", "0", "70.00", "NULL", "NULL", "NULL", "NULL");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo, const char *titulo, const char *tb, const char *desdobra) {
+        return Reg({tipo, "01", "01", "2026", S(QString::fromLatin1(titulo), 200), tb, desdobra});
+    };
+    EXPECT_EQ(Saida("PFD2026.txt"),
+              Arquivo({Reg({conta("10", "CONSIGNACOES D'AGUA", "01", "002"), V("100,00"), V("500,00"),
+                            V("150,00"), z, z, V("450,00"), Brancos(6), "000001"}),
+                       Reg({conta("11", "CONSIGNACOES D'AGUA", "01", "002"), "105100", V("100,00"),
+                            V("300,00"), V("150,00"), z, z, V("250,00"), "000002"}),
+                       Reg({conta("11", "CONSIGNACOES D'AGUA", "01", "002"), "220150", z, V("200,00"), z, z,
+                            z, V("200,00"), "000003"}),
+                       Reg({conta("10", "OUTROS", "00", "199"), z, V("40,00"), z, z, z, V("40,00"),
+                            Brancos(6), "000004"}),
+                       Reg({conta("11", "OUTROS", "00", "199"), "100000", z, V("40,00"), z, z, z, V("40,00"),
+                            "000005"}),
+                       Reg({conta("10", "SALDO ANTIGO", "03", "000"), V("70,00"), z, z, z, z, V("70,00"),
+                            Brancos(6), "000006"}),
+                       Reg({conta("11", "SALDO ANTIGO", "03", "000"), "100000", V("70,00"), z, z, z, z,
+                            V("70,00"), "000007"}),
+                       Trailer(297, 8)}));
+    ConfereLarguras("PFD2026.txt", 305);
+    EXPECT_EQ(Log(*g),
+              QStringList({"B.PFD.00002|E|PFD2026.txt|4|Existem fichas extras com o \"Tipo de balanço\" "
+                           "não definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - "
+                           "OUTROS"}));
+}
+
+TEST_F(BalancoSinteseTest, PfdSourceThatDoesNotFitIsReportedNotCut) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+        "FONCODIGO, VINGRUPO) VALUES (1, 500, 1, 5, '2026-03-01', '218810101', 0, 10.00, 5, '1', '500', "
+        "'100')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("TAM.PFD|E|PFD2026.txt|2|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("\"FonteRecurso\"") && log[0].contains("\"1500100\""))
+        << log[0].toStdString();
+}
+
+TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
+    Exec("ALTER TABLE DESFOR DROP NOME");
+    auto g = NovoBalanco();
+    EXPECT_THROW(GeraBalanco(*g, {"PFR", "PPD"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "PFR2026.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "PPD2026.txt"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.PFR|E|PFR2026.txt|1|")) << log[0].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The payroll file EFP: the month's personnel commitments of the chosen entities, 60 characters each.
+#include "generation/writers/LoaFixture.h"
+
+namespace {
+
+class FolhaEFPTest : public LoaTestBase {
+protected:
+    void SetUp() override {
+        LoaTestBase::SetUp();
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', "
+             "2, 2)");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 2, '01', '001', '02', '0100102', 'SECRETARIA DE FINANCAS', 2)");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 3, '02', '001', '01', '0200101', 'PLENARIO', 1)");
+        // Allocations: 10 and 13 personnel (group 1) of the city hall, 11 another group, 12 the council's.
+        auto ficha = [&](int ficha, int emp, const char *codlo, const char *unidade, const char *grupo) {
+            Exec(QStringLiteral(
+                     "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                     "CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO) VALUES "
+                     "(1, %1, %1, %2, 'N', %3, '%4', '0001', '04', '122', '2001', '3', '%5')")
+                     .arg(ficha)
+                     .arg(emp)
+                     .arg(QLatin1String(unidade), QLatin1String(codlo), QLatin1String(grupo)));
+        };
+        ficha(10, 1, "01001", "'01', '001', '01'", "1");
+        ficha(11, 1, "01001", "'01', '001', '01'", "3");
+        ficha(12, 2, "0200101", "'02', '001', '01'", "1");
+        ficha(13, 1, "0100102", "'01', '001', '02'", "1");
+        auto empenho = [&](int pk, int ficha, int nempg, const char *data, const char *valor,
+                           const char *elem) {
+            Exec(QStringLiteral(
+                     "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, "
+                     "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, %1, %1, %2, %3, '%4', %5, %6)")
+                     .arg(pk)
+                     .arg(ficha)
+                     .arg(nempg)
+                     .arg(QLatin1String(data), QLatin1String(valor), QLatin1String(elem)));
+        };
+        empenho(101, 10, 15, "2026-03-10", "12345.67", "'3', '1', '90', '11', '01'");
+        empenho(102, 13, 7, "2026-03-31", "800.00", "'3', '1', '90', '13', '00'");
+        empenho(103, 10, 20, "2026-04-01", "100.00", "'3', '1', '90', '11', '01'"); // another month
+        empenho(104, 11, 16, "2026-03-11", "100.00", "'3', '3', '90', '39', '00'"); // not personnel
+        empenho(105, 12, 17, "2026-03-12", "100.00", "'3', '1', '90', '11', '01'"); // council, not chosen
+        empenho(106, 10, 21, "2026-03-15", "-50.00", "'3', '1', '90', '11', '01'"); // annulment
+        empenho(107, 10, 22, "2026-03-16", "0", "'3', '1', '90', '11', '01'");      // no value
+    }
+    bool GeraFolha(TDmArqs_2026 &g, const QString &mes) {
+        return g.Gera_arquivos("FOLHA", "1", Pasta(), mes, false, false, std::nullopt);
+    }
+};
+
+TEST_F(FolhaEFPTest, MarchHoldsThePersonnelCommitmentsOfTheMonthInNumberOrder) {
+    auto g = Novo2026();
+    EXPECT_EQ(g->ArquivosDisponiveis("FOLHA"),
+              QStringList({"EFP - ARQUIVO DOS EMPENHOS DA FOLHA DE PAGAMENTO"}));
+    ASSERT_TRUE(GeraFolha(*g, "03 - MARÇO"));
+    // program N4, entity N2, unit N2, function N2, subfunction N3, nature N1, action number N3,
+    // element N6, sub-element N2, commitment N6, date DSBARRA 8, value V13, sequence N6.
+    const QByteArray esperado = Arquivo({
+        Reg({"10", "0001", "01", "02", "04", "122", "2", "001", "319013", "00", "000007", "31032026",
+             "0000000800,00", "000001"}),
+        Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011", "01", "000015", "10032026",
+             "0000012345,67", "000002"}),
+        Trailer(52, 3),
+    });
+    EXPECT_EQ(Saida("EFP0326.txt"), esperado);
+    for (const QByteArray &linha : Saida("EFP0326.txt").split('\n')) {
+        if (!linha.isEmpty()) {
+            EXPECT_EQ(linha.size(), 61); // 60 and the CR
+        }
+    }
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(FolhaEFPTest, AMonthWithoutPersonnelCommitmentsHoldsOnlyTheTrailer) {
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraFolha(*g, "05 - MAIO"));
+    EXPECT_EQ(Saida("EFP0526.txt"), Arquivo({Trailer(52, 1)}));
+}
+
+} // namespace

@@ -1,0 +1,500 @@
+// The planning files, byte for byte, on a small municipality whose rows reach every record type and
+// the log rows of the files. Expected records are written field by field from the layouts.
+#include "generation/writers/LoaFixture.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace {
+
+class LoaArquivosTest : public LoaTestBase {
+protected:
+    void SetUp() override {
+        LoaTestBase::SetUp();
+        CarregaMunicipio();
+    }
+
+    // Entities: 1 city hall, 2 council, 3 FUNDEB fund (court type by name), 4 institute without
+    // budget or plan (left out of ORGAO), 5 autarchy of an unmapped type (court type of its first unit).
+    void CarregaMunicipio() {
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', "
+             "2, 2)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL DO "
+             "FUNDEB', 3, 4)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'INSTITUTO SEM "
+             "ORCAMENTO', 4, 9)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'AUTARQUIA "
+             "MUNICIPAL', 5, 3)");
+        // Units: U1 (fixture, 01/001/01) has a plan action; U2 revenue and expense without action.
+        Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 2, '01', '001', '02', '0100102', 'SECRETARIA DE FINANCAS', 2, '2')");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 3, '02', '001', '01', '0200101', 'PLENARIO', 1, '5')");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 4, '03', '001', '01', '0300101', 'FUNDO FUNDEB', 1, '6')");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 5, '05', '005', '01', '0500501', 'AUTARQUIA SEDE', 1, '7')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+             "VALUES (1, 2, 2, 1, 'N', '01', '001', '02')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+             "VALUES (1, 3, 3, 2, 'N', '02', '001', '01')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+             "VALUES (1, 4, 4, 5, 'N', '05', '005', '01')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE) VALUES (1, 1, 1, 1, "
+             "'N', 2)");
+
+        // Managers in the exercise: the city hall has two (both report the head of government's CPF);
+        // the autarchy's manager left office in 2025; the fund has none.
+        auto resp = [&](int emp, int cod, const char *tipo, const char *cpf, const char *ini,
+                        const char *fim) {
+            Exec(QStringLiteral(
+                     "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, TIPO_RESP, DATA_INICIO, "
+                     "DATA_FIM) VALUES (1, %1, %2, 'RESP', '%3', '%4', '%5', '%6')")
+                     .arg(emp)
+                     .arg(cod)
+                     .arg(QLatin1String(cpf), QString::fromUtf8(tipo), QLatin1String(ini),
+                          QLatin1String(fim)));
+        };
+        resp(1, 1, "1 - Gestor", "111.111.111-11", "2025-01-01", "2028-12-31");
+        resp(1, 2, "2 - Contador", "222.222.222-22", "2026-01-01", "2026-12-31");
+        resp(1, 3, "8 - Chefe de Governo", "888.888.888-88", "2025-01-01", "2028-12-31");
+        resp(2, 1, "1 - Gestor", "333.333.333-33", "2026-01-01", "2026-12-31");
+        resp(5, 1, "1 - Gestor", "555.555.555-55", "2021-01-01", "2025-12-31");
+
+        Exec("INSERT INTO PLA_CICLOPPA (DB, ANO1, ANO4) VALUES (1, 2026, 2029)");
+
+        // Programs: 0001 with an objective longer than 300 characters and two indicators (the first
+        // by key counts); 0002 without objective, indicator or target public.
+        Exec(QStringLiteral(
+                 "INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+                 "VALUES (1, 10, '0001', 'P', 'GESTAO ADMINISTRATIVA', '%1BCDEFGHIJ', 'SERVIDORES')")
+                 .arg(QString(295, u'A')));
+        Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME) "
+             "VALUES (1, 11, '0002', 'F', 'EDUCACAO BASICA')");
+        Exec("INSERT INTO PLA_PPAPROG (DB, PK_PLA_PPAPROG, FK_TABPROGRAMA) VALUES (1, 20, 10)");
+        Exec("INSERT INTO PLA_PPAPROG (DB, PK_PLA_PPAPROG, FK_TABPROGRAMA) VALUES (1, 21, 11)");
+        Exec("INSERT INTO PPA_CADUNIMEDIDA (DB, PK_PPA_CADUNIMEDIDA, CODIGO, SIGLA, SIGLA_TCE) VALUES (1, "
+             "40, 1, 'UN', '5')");
+        Exec("INSERT INTO PLA_PPACADINDICADOR (DB, PK_PLA_PPACADINDICADOR, DESCRICAO, FK_PPA_CADUNIMEDIDA) "
+             "VALUES (1, 30, 'SERVIDORES CAPACITADOS', 40)");
+        Exec("INSERT INTO PLA_PPACADINDICADOR (DB, PK_PLA_PPACADINDICADOR, DESCRICAO, FK_PPA_CADUNIMEDIDA) "
+             "VALUES (1, 31, 'TAXA DE GESTAO', 40)");
+        Exec("INSERT INTO PLA_PPACADINDICADOR (DB, PK_PLA_PPACADINDICADOR, DESCRICAO) VALUES (1, 32, 'ALUNOS "
+             "MATRICULADOS')");
+        Exec("INSERT INTO PLA_PPAINDICADOR (DB, PK_PLA_PPAINDICADOR, FK_PLA_PPAPROG, FK_PLA_PPACADINDICADOR) "
+             "VALUES (1, 2, 20, 31)");
+        Exec("INSERT INTO PLA_PPAINDICADOR (DB, PK_PLA_PPAINDICADOR, FK_PLA_PPAPROG, FK_PLA_PPACADINDICADOR) "
+             "VALUES (1, 1, 20, 30)");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 50, '2001', "
+             "'MANUTENCAO DA ADMINISTRACAO')");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 51, '1002', "
+             "'CONSTRUCAO DE ESCOLA')");
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 52, '2003', "
+             "'TRANSPORTE ESCOLAR')");
+        // Actions: 60 and 61 share the seven keys (they differ in the indicator) and merge in AMP.
+        auto acao = [&](int pk, int emp, int und, int prog, int pa, const char *esfera, const char *fun,
+                        const char *sub, const char *ind, const char *metas, const char *anos) {
+            Exec(QStringLiteral(
+                     "INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE, FK_TABPROGRAMA, "
+                     "FK_TABPROJATIV, ESFERA, FUNCAO, SUBFUNCAO, FK_PLA_PPACADINDICADOR, META1_FINAL, "
+                     "META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) "
+                     "VALUES (1, %1, %2, %3, %4, %5, %6, '%7', '%8', %9, %10, %11)")
+                     .arg(pk)
+                     .arg(emp)
+                     .arg(und)
+                     .arg(prog)
+                     .arg(pa)
+                     .arg(QLatin1String(esfera), QLatin1String(fun), QLatin1String(sub), QLatin1String(ind),
+                          QLatin1String(metas), QLatin1String(anos)));
+        };
+        acao(60, 1, 1, 10, 50, "'10'", "04", "122", "30", "10, 20, 30, 40", "1000, 2000, 3000, 4000");
+        acao(61, 1, 1, 10, 50, "'10'", "04", "122", "31", "1.5, 0, 0, 0", "500.25, 0, 0, 0");
+        acao(62, 3, 4, 11, 51, "NULL", "12", "361", "32", "100, 0, 0, 0", "50000, 60000, 0, 0");
+        acao(63, 3, 4, 11, 52, "'3'", "12", "361", "NULL", "0, 0, 0, 0", "100.10, 0, 0, 0");
+
+        // Laws: the plan law; the latest amendment in force on 1 January (with gaps), an older one and
+        // one not yet in force; the guidelines law with its targets; the budget parameters.
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB) "
+             "VALUES (1, 70, 'PPA', 'L12', '2025-06-30', '1', 'DO', '2025-07-01')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, VEICPUBL, DTVIG) "
+             "VALUES (1, 71, 'ALT', '12345', '2025-10-10', 'DM', '2025-10-15')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, DTVIG) "
+             "VALUES (1, 72, 'ALT', '7', '2025-03-01', '1', 'DO', '2025-03-02', '2025-03-05')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, DTVIG) "
+             "VALUES (1, 73, 'ALT', '9', '2026-02-01', '1', 'DO', '2026-02-02', '2026-02-10')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, "
+             "LEIMETALDO, "
+             "LEIVIGMETALDO) VALUES (1, 80, 'LDO', '15', '2025-08-15', '2', 'DO', '2025-08-20', 'S', 'S')");
+        for (const char *m : {"1, 200000.00", "8, 95000.50", "25, -1500.75", "24, 0.01"})
+            Exec(QStringLiteral("INSERT INTO LDO_META (DB, FK_AUTORCAM, COD, VCRRA) VALUES (1, 80, %1)")
+                     .arg(QLatin1String(m)));
+        Exec(
+            "INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE, PERCOPCREDINT, TIPOPUB_LOA, LOCAL_PUBLICACAO, "
+            "DTPUBLICACAO) VALUES (1, '12', '2026', '2026-01-02', 10, 5.5, '1', 'DIARIO OFICIAL DO "
+            "MUNICIPIO', "
+            "'2025-12-22')");
+
+        // Revenue: two lines of one origin code in unit U2 and one without unit; a deduction coded 9
+        // (not 95); two deductions of the court's table (the second by sheet without unit, while its
+        // source row is in U2); a deduction of another module.
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001000', "
+             "'IMPOSTO PREDIAL E TERRITORIAL URBANO', '11125001000')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '1112500100', 'IPTU - "
+             "PRINCIPAL', '11125001000')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '1112500200', 'IPTU - MULTAS', "
+             "'11125001000')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '9171151000', 'DEDUCAO FPM', "
+             "'91711510000')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '9517580110', 'DEDUCAO FUNDEB', "
+             "'95175801100')");
+        auto recorc = [&](int ficha, const char *codre, const char *unidade, const char *totor,
+                          const char *grupo, const char *codigo) {
+            Exec(QStringLiteral(
+                     "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, "
+                     "FONGRUPO, FONCODIGO) VALUES (1, %1, '%2', 1, %3, %4, '%5', '%6')")
+                     .arg(ficha)
+                     .arg(QLatin1String(codre), QLatin1String(unidade), QLatin1String(totor),
+                          QLatin1String(grupo), QLatin1String(codigo)));
+        };
+        recorc(1, "1112500100", "'01', '001', '02'", "1000.00", "1", "500");
+        recorc(2, "1112500200", "'01', '001', '02'", "250.50", "1", "869");
+        recorc(3, "1112500100", "'09', '009', '09'", "300.00", "2", "1");
+        recorc(4, "9171151000", "'01', '001', '02'", "100.00", "1", "500");
+        recorc(5, "9517580110", "'01', '001', '02'", "0", "1", "540");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+             "VALUES (1, 1, '1.7.5.8.01.1.1', '9517580110', 200.00, 'DEDUCAO TCE', 'O')");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+             "VALUES (1, 3, '1.7.2.8.01.1.1', '9517580110', 50.00, 'DEDUCAO TCE', 'O')");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+             "VALUES (1, 1, '1.7.1.8.01.2.1', '9517580110', 999.00, 'OUTRO MODULO', 'L')");
+
+        // Expense: one element with an impositive link and two sources (869 among them), an element
+        // whose dotation is 0, and an element of the autarchy with a source of zero dotation.
+        Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 90, "
+             "'1', '001', 'IMPOSITVER')");
+        Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 91, '1', '000')");
+        auto desorc = [&](int pk, int emp, const char *und, const char *chave, const char *elem,
+                          const char *dotac, const char *fonte) {
+            Exec(QStringLiteral(
+                     "INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
+                     "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, "
+                     "FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, %1, %2, %3, %4, %5, %6, %7)")
+                     .arg(pk)
+                     .arg(emp)
+                     .arg(QLatin1String(und), QLatin1String(chave), QLatin1String(elem), QLatin1String(dotac),
+                          QLatin1String(fonte)));
+        };
+        desorc(1, 1, "'01', '001', '02'", "'0001', '04', '122', '2001'", "'3', '3', '90', '39'", "1000.00",
+               "'1', '500', '1', '001'");
+        desorc(2, 1, "'01', '001', '02'", "'0001', '04', '122', '2001'", "'3', '3', '90', '39'", "500.00",
+               "'1', '500', '1', '000'");
+        desorc(3, 1, "'01', '001', '02'", "'0001', '04', '122', '2001'", "'3', '3', '90', '39'", "200.00",
+               "'1', '869', '1', '000'");
+        desorc(4, 2, "'02', '001', '01'", "'0002', '01', '031', '2002'", "'3', '1', '90', '11'", "0.00",
+               "'1', '500', '1', '000'");
+        desorc(5, 5, "'05', '005', '01'", "'0003', '04', '122', '1001'", "'4', '4', '90', '51'", "700.00",
+               "'2', '1', '1', '000'");
+        desorc(6, 5, "'05', '005', '01'", "'0003', '04', '122', '1001'", "'4', '4', '90', '51'", "0.00",
+               "'2', '2', '1', '000'");
+    }
+};
+
+TEST_F(LoaArquivosTest, IdentificationFilesNameTheMunicipalityEntitiesUnitsAndSupplier) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("fornecedor.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "[FORNECEDOR]\r\nCNPJ=12.345.678/0001-90\r\nRazaoSocial=NAO USADA NO PLANEJAMENTO\r\n"
+        "RazaoSocialPlanejamento=SISTEMAS PUBLICOS LTDA\r\nEndereco=RUA DAS FLORES 10\r\nBairro=CENTRO\r\n"
+        "Cidade=GOIANIA\r\nUF=GO\r\nCEP=74000000\r\nTelefone=6232220000\r\nEmail=contato@sistemas.com\r\n"
+        "ContatoCPF=12345678901\r\nContatoNome=MARIA SOUZA\r\nContatoEmail=maria@sistemas.com\r\n"
+        "NomeSistema=SISTEMA DE CONTABILIDADE PUBLICA\r\n");
+    f.close();
+    qputenv("ZUVGO_FORNECEDOR_INI", ini.toLocal8Bit());
+
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"IDE", "ORGAO", "UOC", "ISI"}));
+
+    // IDE "40": type, municipality N4, exercise N4, plan's first and last year N4, date S8, sequence.
+    EXPECT_EQ(Saida("IDE.TXT"),
+              Arquivo({Reg({"40", "5208", "2026", "2026", "2029", g->DtGeracao, "000001"})}));
+
+    // ORGAO "10": court code N2, authority CPF N11, court entity type N2; the city hall twice with
+    // the head of government's CPF; the fund ("03" by its name) and the autarchy (its first unit's
+    // type 7) without manager.
+    EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                      Reg({"10", "01", "88888888888", "01", "000001"}),
+                                      Reg({"10", "01", "88888888888", "01", "000002"}),
+                                      Reg({"10", "02", "33333333333", "02", "000003"}),
+                                      Reg({"10", "03", "00000000000", "03", "000004"}),
+                                      Reg({"10", "05", "00000000000", "07", "000005"}),
+                                      Trailer(15, 6),
+                                  }));
+
+    // UOC "10": entity code N2, unit code N2, name S50, unit type N2. U2 twice (revenue and expense,
+    // no action) with its own type; the action units with their entity's court type.
+    EXPECT_EQ(Saida("UOC2026.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02", "000001"}),
+                  Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02", "000002"}),
+                  Reg({"10", "02", "01", S("PLENARIO", 50), "05", "000003"}),
+                  Reg({"10", "05", "01", S("AUTARQUIA SEDE", 50), "07", "000004"}),
+                  Reg({"10", "01", "01", S("GABINETE", 50), "01", "000005"}),
+                  Reg({"10", "03", "01", S("FUNDO FUNDEB", 50), "03", "000006"}),
+                  Trailer(56, 7),
+              }));
+
+    // ISI "10": supplier identity with the planning company name, version digits S10.
+    const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
+    EXPECT_EQ(Saida("ISI2026.txt"),
+              Arquivo({Reg({"10", "12345678000190", "2", S("SISTEMAS PUBLICOS LTDA", 100),
+                            S("RUA DAS FLORES 10", 50), S("CENTRO", 20), S("GOIANIA", 20), "GO", "74000000",
+                            "6232220000", S("contato@sistemas.com", 80), "12345678901", S("MARIA SOUZA", 50),
+                            S("maria@sistemas.com", 100), S("SISTEMA DE CONTABILIDADE PUBLICA", 50),
+                            S(versao, 10), "000001"}),
+                       Trailer(526, 2)}));
+
+    EXPECT_EQ(Log(*g),
+              QStringList({
+                  "L.0002|E|ORGAO.TXT|4|CPF do Gestor não informado - Ent.3 - FUNDO MUNICIPAL DO FUNDEB",
+                  "L.0002|E|ORGAO.TXT|5|CPF do Gestor não informado - Ent.5 - AUTARQUIA MUNICIPAL",
+              }));
+    qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
+}
+
+TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LPP", "PRO", "AMP"}));
+
+    // LPP: law number N6 ("L12" gives its digits 0012 and a warning, then the year 25), date, 296
+    // blanks; the publication: kind N2, vehicle S300, date. The amendment's number 12345 with the year
+    // has seven digits: the field keeps six and the overflow is reported.
+    EXPECT_EQ(Saida("LPP2026.txt"), Arquivo({
+                                        Reg({"10", "001225", "30062025", Brancos(296), "000001"}),
+                                        Reg({"11", "01", S("DO", 300), "01072025", "000002"}),
+                                        Reg({"20", "123452", "10102025", Brancos(296), "000003"}),
+                                        Reg({"21", "00", S("DM", 300), "00000000", "000004"}),
+                                        Trailer(310, 5),
+                                    }));
+
+    // PRO: program N4, kind N1, name S50, objective S300 (cut), four yearly sums V15, indicator S50,
+    // 133 blanks. Program 0002's kind is not 'P': 2.
+    EXPECT_EQ(Saida("PRO2026.txt"),
+              Arquivo({
+                  Reg({"10", "0001", "1", S("GESTAO ADMINISTRATIVA", 50), QString(295, u'A') + "BCDEF",
+                       "000000001500,25", "000000002000,00", "000000003000,00", "000000004000,00",
+                       S("SERVIDORES CAPACITADOS", 50), Brancos(133), "000001"}),
+                  Reg({"10", "0002", "2", S("EDUCACAO BASICA", 50), Brancos(300), "000000050100,10",
+                       "000000060000,00", "000000000000,00", "000000000000,00", Brancos(50), Brancos(133),
+                       "000002"}),
+                  Trailer(598, 3),
+              }));
+
+    // AMP: program, entity, unit, function, subfunction, nature, number, sphere ("10" -> 1), detailed
+    // description S200, target public S100, product S100, short description S60, unit of measure N2,
+    // goals and amounts V15, "00". Actions 60 and 61 are one record with summed values.
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Saida("AMP2026.txt"), Arquivo({
+                                        Reg({"10",
+                                             "0001",
+                                             "01",
+                                             "01",
+                                             "04",
+                                             "122",
+                                             "2",
+                                             "001",
+                                             "1",
+                                             S("MANUTENCAO DA ADMINISTRACAO", 200),
+                                             S("SERVIDORES", 100),
+                                             S("SERVIDORES CAPACITADOS", 100),
+                                             S("MANUTENCAO DA ADMINISTRACAO", 60),
+                                             "05",
+                                             "000000000011,50",
+                                             "000000000020,00",
+                                             "000000000030,00",
+                                             "000000000040,00",
+                                             "000000001500,25",
+                                             "000000002000,00",
+                                             "000000003000,00",
+                                             "000000004000,00",
+                                             "00",
+                                             "000001"}),
+                                        Reg({"10",
+                                             "0002",
+                                             "03",
+                                             "01",
+                                             "12",
+                                             "361",
+                                             "1",
+                                             "002",
+                                             "0",
+                                             S("CONSTRUCAO DE ESCOLA", 200),
+                                             Brancos(100),
+                                             S("ALUNOS MATRICULADOS", 100),
+                                             S("CONSTRUCAO DE ESCOLA", 60),
+                                             "00",
+                                             "000000000100,00",
+                                             zero,
+                                             zero,
+                                             zero,
+                                             "000000050000,00",
+                                             "000000060000,00",
+                                             zero,
+                                             zero,
+                                             "00",
+                                             "000002"}),
+                                        Reg({"10",
+                                             "0002",
+                                             "03",
+                                             "01",
+                                             "12",
+                                             "361",
+                                             "2",
+                                             "003",
+                                             "3",
+                                             S("TRANSPORTE ESCOLAR", 200),
+                                             Brancos(100),
+                                             Brancos(100),
+                                             S("TRANSPORTE ESCOLAR", 60),
+                                             "00",
+                                             zero,
+                                             zero,
+                                             zero,
+                                             zero,
+                                             "000000000100,10",
+                                             zero,
+                                             zero,
+                                             zero,
+                                             "00",
+                                             "000003"}),
+                                        Trailer(602, 4),
+                                    }));
+
+    EXPECT_EQ(
+        Log(*g),
+        QStringList({
+            "NUM.LPP|A|LPP2026.txt|1|Arquivo LPP2026.txt, linha 1, campo \"lei\": o número \"L12\" tem "
+            "caracteres que não são dígitos; foram gravados apenas os dígitos \"12\".",
+            "L.0012|E|LPP2026.txt|3|O Tipo de Publicação da Lei de Alteração do PPA não foi informado",
+            "L.0014|E|LPP2026.txt|3|A Data de Publicação da Lei de Alteração do PPA não foi informada",
+            "L.0015|E|LPP2026.txt|3|O número da Lei de Alteração do PPA deve possuir apenas 4 digitos",
+            "TAM.LPP|E|LPP2026.txt|3|Arquivo LPP2026.txt, linha 3, campo \"lei\" (posição 3) (tipo N, "
+            "tamanho "
+            "6): o valor \"1234525\" não cabe no campo e foi gravado como \"123452\".",
+            "L.0016|E|PRO2026.txt|2|O campo \"Objetivo\" do Programa 0002 não pode ser vazio",
+            "L.0040|E|PRO2026.txt|2|O campo \"Indicador\" do Programa 0002 não pode ser vazio",
+            // AMP checks run before any record: line 1.
+            "L.0017|E|AMP2026.txt|1|O campo \"Esfera\" da Ação 1002 do Programa 0002 não pode ser vazio",
+            "L.0041|E|AMP2026.txt|1|O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa "
+            "0002 nº Proj.Ativ. 1002 não pode ser vazio",
+            "L.0042|E|AMP2026.txt|1|O campo \"Público Alvo\" do Programa 0002 não pode ser vazio",
+            "L.0019|E|AMP2026.txt|1|O campo \"Indicador da Ação (Produto)\" do Programa 0002 nº Proj.Ativ. "
+            "2003 não pode ser vazio",
+            "L.0041|E|AMP2026.txt|1|O campo \"Unidade de Medida do Indicador da Ação (Produto)\" do Programa "
+            "0002 nº Proj.Ativ. 2003 não pode ser vazio",
+            "L.0042|E|AMP2026.txt|1|O campo \"Público Alvo\" do Programa 0002 não pode ser vazio",
+        }));
+}
+
+TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
+
+    // LDO "20": revenue, expense, primary (missing: 0), nominal (negative), debt targets V15;
+    // "21": 200000,00 / 6 = 33333,33 five times, the sixth 200000,00 - 166666,65 = 33333,35.
+    EXPECT_EQ(Saida("LDO2026.txt"),
+              Arquivo({
+                  Reg({"10", "001525", "15082025", Brancos(296), "000001"}),
+                  Reg({"11", "02", S("DO", 300), "20082025", "000002"}),
+                  Reg({"20", "000000200000,00", "000000095000,50", "000000000000,00", "-00000001500,75",
+                       "000000000000,01", Brancos(235), "000003"}),
+                  Reg({"21", "000000033333,33", "000000033333,33", "000000033333,33", "000000033333,33",
+                       "000000033333,33", "000000033333,35", Brancos(220), "000004"}),
+                  Trailer(310, 5),
+              }));
+    // LOC "10": law 12 of 2026, date, percentages V6 (10 -> 010,00; missing -> 000,00; 5.5 -> 005,50).
+    EXPECT_EQ(Saida("LOC2026.txt"),
+              Arquivo({
+                  Reg({"10", "001226", "02012026", "010,00", "000,00", "005,50", Brancos(278), "000001"}),
+                  Reg({"11", "01", S("DIARIO OFICIAL DO MUNICIPIO", 300), "22122025", "000002"}),
+                  Trailer(310, 3),
+              }));
+    EXPECT_EQ(
+        Log(*g),
+        QStringList({
+            "L.0029|A|LDO2026.txt|4|Valor do Resultado Primário não foi informado para o Exercício Atual",
+            "L.0034|A|LOC2026.txt|1|Percentual para autorização de Operações de Crédito por Antecipação de "
+            "Receita não informado",
+        }));
+    // Warnings only: the run ends with the success message.
+    EXPECT_EQ(g->GetQuantidadeErros(), 0);
+}
+
+TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC", "DSP"}));
+
+    const QString iptu = S("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100);
+    // REC "10": entity N2, unit N2, code N9 (digits, first 9), name S100, forecast V15; "11": the
+    // same keys, source N3 (group 1 code 500 -> 150; 869 -> 100; group 2 code 1 -> 201), forecast,
+    // 97 blanks. The ICMS deduction's sheet has no unit while its source row is in U2: no "11".
+    EXPECT_EQ(
+        Saida("REC2026.txt"),
+        Arquivo({
+            Reg({"10", "01", "00", "111250010", iptu, "000000000300,00", "000001"}),
+            Reg({"11", "01", "00", "111250010", "201", "000000000300,00", Brancos(97), "000002"}),
+            Reg({"10", "01", "02", "111250010", iptu, "000000001250,50", "000003"}),
+            Reg({"11", "01", "02", "111250010", "150", "000000001000,00", Brancos(97), "000004"}),
+            Reg({"11", "01", "02", "111250010", "100", "000000000250,50", Brancos(97), "000005"}),
+            Reg({"10", "01", "02", "911711510", S("DEDUCAO FPM", 100), "-00000000100,00", "000006"}),
+            Reg({"11", "01", "02", "911711510", "150", "-00000000100,00", Brancos(97), "000007"}),
+            Reg({"10", "01", "00", "917280111", S("Dedução da Cota-Parte do ICMS", 100), "-00000000050,00",
+                 "000008"}),
+            Reg({"10", "01", "02", "917580111",
+                 "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e Desenvolvimento "
+                 "da Educaç",
+                 "-00000000200,00", "000009"}),
+            Reg({"11", "01", "02", "917580111", "154", "-00000000200,00", Brancos(97), "000010"}),
+            Trailer(128, 11),
+        }));
+
+    // DSP "10": program N4, entity N2, unit N2, function N2, subfunction N3, action N4, element N6,
+    // dotation V15, 18 blanks; "11": the keys, source N3, dotation, impositive part V15. Program 0002
+    // (dotation 0) and the autarchy's zero source are left out.
+    EXPECT_EQ(Saida("DSP2026.txt"), Arquivo({
+                                        Reg({"10", "0001", "01", "02", "04", "122", "2001", "339039",
+                                             "000000001700,00", Brancos(18), "000001"}),
+                                        Reg({"11", "0001", "01", "02", "04", "122", "2001", "339039", "150",
+                                             "000000001500,00", "000000001000,00", "000002"}),
+                                        Reg({"11", "0001", "01", "02", "04", "122", "2001", "339039", "100",
+                                             "000000000200,00", "000000000000,00", "000003"}),
+                                        Reg({"10", "0003", "05", "01", "04", "122", "1001", "449051",
+                                             "000000000700,00", Brancos(18), "000004"}),
+                                        Reg({"11", "0003", "05", "01", "04", "122", "1001", "449051", "201",
+                                             "000000000700,00", "000000000000,00", "000005"}),
+                                        Trailer(56, 6),
+                                    }));
+    // A source code longer than its three digits (group 1 with code 500 or 540) keeps its first three
+    // digits and is reported, naming file, line and field.
+    auto excesso = [](const char *arq, int linha, int posicao, const char *valor, const char *gravado) {
+        return QStringLiteral(
+                   "TAM.%1|E|%2|%3|Arquivo %2, linha %3, campo \"fonte\" (posição %4) (tipo N, tamanho 3): "
+                   "o valor \"%5\" não cabe no campo e foi gravado como \"%6\".")
+            .arg(QLatin1String(arq).left(3), QLatin1String(arq))
+            .arg(linha)
+            .arg(posicao)
+            .arg(QLatin1String(valor), QLatin1String(gravado));
+    };
+    EXPECT_EQ(Log(*g), QStringList({excesso("REC2026.txt", 4, 16, "1500", "150"),
+                                    excesso("REC2026.txt", 7, 16, "1500", "150"),
+                                    excesso("REC2026.txt", 10, 16, "1540", "154"),
+                                    excesso("DSP2026.txt", 2, 26, "1500", "150")}));
+}
+
+} // namespace

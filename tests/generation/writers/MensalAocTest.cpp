@@ -1,0 +1,161 @@
+// The monthly budget-alterations file AOC on small fixtures: records byte for byte, the numbering in
+// the day, the laws and decrees with their companion files, and the overflow of long codes.
+#include "generation/writers/MensalFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class MensalAocTest : public MensalTestBase {
+protected:
+    // A budget line of the city hall's unit 01 (program 0001, 04.122, action 2001, element 339039).
+    void Linha(int ficha, const QString &projativ, const QString &dotac, const QString &credito,
+               const QString &fonCodigo = QStringLiteral("00")) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                 "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                 ":PA, '3', '3', '90', '39', '1', :FON, '100', %2, :CRED)")
+                 .arg(ficha)
+                 .arg(dotac),
+             {{"PA", projativ}, {"FON", fonCodigo}, {"CRED", credito}});
+    }
+    void Decreto(int decreto, const QString &numero, const QString &data, const QString &lei,
+                 const QString &dtLei, const QString &tipoMov = QStringLiteral("S")) {
+        Exec(
+            "INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, :D, :N, "
+            ":DT, :L, :DL, :M)",
+            {{"D", decreto},
+             {"N", numero},
+             {"DT", QDate::fromString(data, Qt::ISODate)},
+             {"L", lei},
+             {"DL", QDate::fromString(dtLei, Qt::ISODate)},
+             {"M", tipoMov}});
+    }
+    void Alteracao(int nlanc, int ficha, const QString &data, const QString &valor, int ie, int decreto) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, %2, :DT, "
+                 "%3, %4, %5)")
+                 .arg(nlanc)
+                 .arg(ficha)
+                 .arg(valor)
+                 .arg(ie)
+                 .arg(decreto),
+             {{"DT", QDate::fromString(data, Qt::ISODate)}});
+    }
+    bool Existe(const QString &nome) const { return QFileInfo::exists(Pasta() + nome); }
+};
+
+const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+
+TEST_F(MensalAocTest, ASupplementationUnderLaw12AndDecree7) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0326.txt"),
+              Arquivo({
+                  // the line: balance before the month (dotation) and at its end
+                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                  // the alteration: element, date, first of its day, type 01, value, element balances
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  // by source 1 + 00
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  // the law: 0012 + 26, its date, 10% of the budget's 5000
+                  Reg({"90", "001226", "10022026", "0000000500,00", Brancos(51), "000004"}),
+                  // the decree: 0007 + 26, its date, its positive alterations, ordinary credit
+                  Reg({"94", "000726", "05032026", "0000000200,00", "1", Brancos(50), "000005"}),
+                  Trailer(78, 6),
+              }));
+    for (const char *doc : {"SUP001226.DOC", "DEC000726.DOC"}) {
+        EXPECT_TRUE(Existe(QLatin1String(doc))) << doc;
+        EXPECT_TRUE(Saida(QLatin1String(doc)).isEmpty()) << doc;
+    }
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-04-02", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-04-02", "100", 3, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}, QStringLiteral("04 - ABRIL")));
+    QStringList tipos;
+    for (const QString &l : Linhas("AOC0426.txt"))
+        tipos << l.left(8);
+    EXPECT_EQ(tipos, QStringList({"10000101", "11000101", "12000101", "94000826", "99      "}));
+    EXPECT_FALSE(Existe("SUP001226.DOC"));
+}
+
+TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0326.txt"), QByteArray("99") + QByteArray(78, ' ') + "000001\r\n");
+    EXPECT_FALSE(Existe("DEC000726.DOC"));
+}
+
+TEST_F(MensalAocTest, TheNumberInTheDayRunsAcrossLinesAndLongCodesAreReported) {
+    // Two lines altered on the same day, the second with source 1 + 500; a law of five digits; a
+    // reallocation law reported every month; a special credit on a line without dotation.
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2002", "500", "OR", "500");
+    Linha(12, "2003", "0", "ES");
+    Decreto(1, "7", "2026-03-05", "12345", "2026-03-01");
+    Decreto(2, "8", "2026-03-09", "33", "2026-01-20", "R");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 2, '33', '2026-01-20')");
+    Alteracao(1, 10, "2026-03-05", "100", 3, 1);
+    Alteracao(2, 11, "2026-03-05", "-50", 1, 1);
+    Alteracao(3, 10, "2026-03-09", "70", 9, 2);
+    Alteracao(4, 12, "2026-03-05", "300", 2, 1);
+    Alteracao(5, 10, "2026-02-10", "25", 3, 1); // February: in the balance before the month
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    QStringList resumo; // record, action, date, number in the day, type
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 86) << r.toStdString();
+        resumo << (r.startsWith(u"1") ? r.left(2) + u'|' + r.mid(15, 4) +
+                                            (r.startsWith(u"10") ? QString()
+                                                                 : u'|' + r.mid(25, 8) + u'|' + r.mid(33, 3) +
+                                                                       u'|' + r.mid(36, 2))
+                                      : r.left(8));
+    }
+    EXPECT_EQ(resumo, QStringList({"10|2001", "11|2001|05032026|001|01", "12|2001|05032026|001|01",
+                                   "11|2001|09032026|001|15", "12|2001|09032026|001|15", "10|2002",
+                                   "11|2002|05032026|001|09", "12|2002|05032026|001|09", "10|2003",
+                                   "11|2003|05032026|002|06", "12|2003|05032026|002|06", "91123452",
+                                   "92003326", "94000726", "99      "}));
+    // Balances of action 2001: dotation 1000 and February's 25 before, then March's 100 and 70.
+    EXPECT_EQ(l[0].mid(19, 26), "0000001025,000000001195,00");
+    EXPECT_EQ(l[6].mid(38, 13), "0000000050,00") << "a reduction's value is positive";
+    EXPECT_EQ(l[7].mid(38, 3), "150") << "1 + 500 keeps its first three digits";
+    EXPECT_TRUE(Existe("ESP1234526.DOC"));
+    EXPECT_TRUE(Existe("REA003326.DOC"));
+    auto excesso = [](int linha, const char *campo, int posicao, int tamanho, const char *valor,
+                      const char *gravado) {
+        return QStringLiteral(
+                   "TAM.AOC|E|AOC0326.txt|%1|Arquivo AOC0326.txt, linha %1, campo \"%2\" (posição %3) "
+                   "(tipo N, tamanho %4): o valor \"%5\" não cabe no campo e foi gravado como \"%6\".")
+            .arg(linha)
+            .arg(QLatin1String(campo))
+            .arg(posicao)
+            .arg(tamanho)
+            .arg(QLatin1String(valor), QLatin1String(gravado));
+    };
+    EXPECT_EQ(Log(*g), QStringList({excesso(8, "fonte", 39, 3, "1500", "150"),
+                                    excesso(12, "lei", 3, 6, "1234526", "123452")}));
+}
+
+} // namespace

@@ -1,0 +1,435 @@
+// The monthly accounting files PCT (chart of accounts) and LNC (journal entries), byte for byte on
+// small fixtures, and LNC's detail reference and account types as tables of cases.
+#include "generation/writers/MensalContabil.h"
+#include "generation/writers/MensalFixture.h"
+
+namespace {
+
+class MensalContabilTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE PK_TABUNIDADE = 1");
+        Exec("UPDATE DESDIS SET CODLO = '01001' WHERE PK_DESDIS = 1");
+    }
+    // A run of the given files that takes the accounting movement in (the fixtures number their
+    // journals).
+    bool Gera(TDmArqs_2026 &g, const QStringList &arquivos, const QString &mes = QStringLiteral("03 - MARÇO"),
+              const QString &entidades = QStringLiteral("1"), bool ignorar = false) {
+        QStringList lista;
+        for (const QString &a : arquivos)
+            lista << a + QStringLiteral(" - ARQUIVO");
+        return g.Gera_arquivos("MENSAL", entidades, Pasta(), mes, false, ignorar, lista);
+    }
+    void Conta(const QString &balco, const QString &titulo, const char *tipo, const char *dc,
+               const QVariant &ident, const QStringList &niveis = {}) {
+        QVariantMap r{{"DB", 1},      {"BALCO", balco}, {"TITCO", titulo},
+                      {"TIPO", tipo}, {"D_C", dc},      {"IDENTIFICADOR_SUP_FINAN", ident}};
+        for (int k = 0; k < niveis.size(); ++k)
+            r.insert(QStringLiteral("N%1").arg(k + 1), niveis[k]);
+        Insere(QStringLiteral("CONPLA_TCE"), r);
+    }
+    int m_pk = 100;
+    void Lanca(int seq, const QString &data, int ie, const QString &balco, const char *debito,
+               const char *credito, const QVariantMap &extra = {}, int ug = 1) {
+        QVariantMap r{{"DB", 1},       {"PK_CONDIA_TCE", ++m_pk},
+                      {"UG", ug},      {"SEQ_SAGRES", seq},
+                      {"IE", ie},      {"DATAE", QDate::fromString(data, Qt::ISODate)},
+                      {"BALCO", balco}};
+        Insere(QStringLiteral("CONDIA_TCE"), r, extra, {{"DEBIT", debito}, {"CREDI", credito}});
+    }
+};
+
+// ---------------------------------------------------------------- PCT
+
+QString Pct10(const char *tipo, int seq) {
+    return Reg({"10", tipo, "0", Brancos(174), N(seq, 6)});
+}
+
+QStringList Pct11(const char *tipo, int &seq) {
+    QStringList l;
+    const int digitos[] = {1, 1, 1, 1, 1, 2, 2};
+    for (int k = 1; k <= 7; ++k)
+        l << Reg({"11", tipo, N(k, 2), N(digitos[k - 1], 2), Brancos(171), N(seq++, 6)});
+    return l;
+}
+
+TEST_F(MensalContabilTest, PctInJanuarySendsTheChartUnderEveryUnitTypeOfTheManagers) {
+    // a second unit of type 02 whose budget line belongs to the entity
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'FUNDO', 2, '02')");
+    Exec(
+        "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO) VALUES (2, 1, 2, 1, 'N', '01002')");
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2026-01-10", "2026-12-31");
+    Conta("100000000", QStringLiteral("ATIVO"), "S", "C", QVariant(), {"100000000"});
+    Conta("111110100", QStringLiteral("Caixa e\r\nEquivalentes de Caixa em Moeda Única"), "A", "D", "X",
+          {"100000000", "110000000", "111000000", "111100000", "111110000", "111110100"});
+    Conta("210000000", QStringLiteral("PASSIVO CIRCULANTE"), "S", "D", "F", {"200000000", "210000000"});
+    Conta("311000000", QString(120, u'T'), "A", "D", "X"); // no level matches
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado;
+    int seq = 1;
+    for (const char *tipo : {"01", "02"}) {
+        esperado << Pct10(tipo, seq++);
+        esperado << Pct11(tipo, seq);
+        const QString z30 = Zeros(30);
+        esperado << Reg({"12", tipo, "1" + Zeros(29), "0", z30, "01", S("ATIVO", 100), "D", "S", "100000000",
+                         "0", N(seq++, 6)});
+        // the 'X' account as financial, then as permanent
+        for (const char *ind : {"1", "2"})
+            esperado << Reg({"12", tipo, "111110100" + Zeros(21), ind, "111110000" + Zeros(21), "06",
+                             S("Caixa e Equivalentes de Caixa em Moeda Unica", 100), "D", "A", "111110100",
+                             ind, N(seq++, 6)});
+        esperado << Reg({"12", tipo, "21" + Zeros(28), "0", "2" + Zeros(29), "02",
+                         S("PASSIVO CIRCULANTE", 100), "C", "S", "210000000", "1", N(seq++, 6)});
+        for (int k = 0; k < 2; ++k)
+            esperado << Reg({"12", tipo, "311" + Zeros(27), "0", z30, "00", QString(100, u'T'), "D", "A",
+                             "311000000", "0", N(seq++, 6)});
+    }
+    esperado << Trailer(177, seq);
+    EXPECT_EQ(Saida("PCT0126.txt"), Arquivo(esperado));
+    for (const QString &l : Linhas("PCT0126.txt"))
+        EXPECT_EQ(l.size(), 185);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalContabilTest, PctHoldsItsTrailerAloneOutsideJanuaryOrWithoutAManagerStartingInJanuary) {
+    Conta("100000000", QStringLiteral("ATIVO"), "S", "D", QVariant(), {"100000000"});
+    const QByteArray trailer = Arquivo({Trailer(177, 1)});
+    Responsavel(1, QStringLiteral("3 - Controle Interno"), "2026-01-01", "2026-12-31");
+    Responsavel(2, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2025-01-01", "2026-12-31");
+    Responsavel(3, QStringLiteral("2 - Gestor"), "2026-03-01", "2026-12-31");
+    ASSERT_TRUE(Gera(*NovoMensal(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Saida("PCT0126.txt"), trailer) << "no manager whose term starts in January 2026";
+    // a manager starting in March: March sends nothing, the chart goes in January only
+    ASSERT_TRUE(Gera(*NovoMensal(), {"PCT"}));
+    EXPECT_EQ(Saida("PCT0326.txt"), trailer);
+    Responsavel(4, QStringLiteral("2 - Gestor"), "2026-01-31", "2026-12-31");
+    ASSERT_TRUE(Gera(*NovoMensal(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Linhas("PCT0126.txt").size(), 1 + 7 + 1 + 1);
+}
+
+TEST_F(MensalContabilTest, WithoutTheAccountingMovementPctAndLncAreATrailerAndReadNoJournal) {
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2026-01-10", "2026-12-31");
+    // a query of the chart or the journal would now fail the run
+    Exec("DROP TABLE CONPLA_TCE");
+    Exec("DROP TABLE CONDIA_TCE");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"PCT", "LNC"}, QStringLiteral("01 - JANEIRO"), "1", true));
+    EXPECT_EQ(Saida("PCT0126.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("LNC0126.txt"), QByteArray("99") + QByteArray(1034, ' ') + "000001\r\n");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// ---------------------------------------------------------------- LNC
+
+QString Lnc10(const char *tipo, qint64 controle, const char *mes, const char *data, const char *kind,
+              int seq) {
+    return Reg({"10", tipo, N(controle, 13), mes, data, kind, data,
+                S(QStringLiteral("Lançamento Contábil"), 1000), N(seq, 6)});
+}
+
+QString Lnc11(const char *tipo, qint64 controle, const QString &balco, const char *isf, const char *nat,
+              const QString &valor, const char *evento, const QString &referencia, int seq) {
+    return Reg({"11", tipo, N(controle, 13), balco.leftJustified(30, u'0'), isf, nat, valor, evento,
+                referencia.rightJustified(150, u'0'), Brancos(819), N(seq, 6)});
+}
+
+TEST_F(MensalContabilTest, LncEntryHeaderIsOneRecordOfTheCourtWidthInWindows1252) {
+    Lanca(4711, "2026-03-05", 0, "999999999", "10", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QByteArray b = Saida("LNC0326.txt");
+    const QByteArray primeira = b.left(b.indexOf("\r\n"));
+    ASSERT_EQ(primeira.size(), 1042);
+    EXPECT_EQ(primeira.left(36), QByteArray("10"
+                                            "01"
+                                            "0000000004711"
+                                            "03"
+                                            "05032026"
+                                            "1"
+                                            "05032026"));
+    EXPECT_EQ(primeira.mid(36, 19), QByteArray("Lan\xE7"
+                                               "amento Cont\xE1"
+                                               "bil"));
+    EXPECT_EQ(primeira.mid(55), QByteArray(981, ' ') + "000001");
+    // the account is not in the court chart: no movement records
+    EXPECT_EQ(b, Arquivo({Lnc10("01", 4711, "03", "05032026", "1", 1), Trailer(1034, 2)}));
+}
+
+TEST_F(MensalContabilTest, LncWritesEachEntryWithItsAccountSumsCreditsFirstAndTheirReferences) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Conta("218810101", QStringLiteral("INSS"), "A", "C", "P");
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Conta("411000000", QStringLiteral("Receita"), "A", "C", "F");
+    const QVariantMap contrato{
+        {"EVTCE", "13"}, {"UO", "2"}, {"CONTRATO", "0123456"}, {"ANO_CONTRATO", "2026"}};
+    // entry 4711: a contract on two accounts, the debit in two rows summed; a row outside the court chart
+    // left out
+    Lanca(4711, "2026-03-05", 0, "111110100", "60", "0", contrato);
+    // a row of another history code: still one pair, so the sums are written once
+    QVariantMap outroHistorico = contrato;
+    outroHistorico.insert("HISTO", "7");
+    Lanca(4711, "2026-03-05", 0, "111110100", "40.5", "0", outroHistorico);
+    Lanca(4711, "2026-03-05", 0, "218810101", "0", "100.5", contrato);
+    Lanca(4711, "2026-03-05", 0, "218810101", "0.004", "0", contrato); // stored as 0.00: no debit record
+    Lanca(4711, "2026-03-05", 0, "777777777", "5", "0", contrato);
+    // entry 4712: two dates and an event without type, then a revenue of type 01 on another account
+    Lanca(4712, "2026-03-10", 5, "621310100", "7", "0");
+    Lanca(4712, "2026-03-11", 5, "411000000", "0", "7", {{"EVTCE", "01"}, {"UO", "3"}, {"CODRE", "112101"}});
+    // entry 4713 is a closing entry, out of March; entry 4714 belongs to another month
+    Lanca(4713, "2026-03-31", 30, "621310100", "1", "0");
+    Lanca(4714, "2026-04-01", 5, "621310100", "1", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref13 = QStringLiteral("0102") + QStringLiteral("0123").rightJustified(20, u'0') + "20261";
+    const QString ref01 = QStringLiteral("0103000112101");
+    const QString entrada4712[] = {
+        // the event without type comes first (its type sorts first), its reference is all zeros
+        Lnc11("01", 4712, "621310100", "0", "D", "0000000000007,00", "00", QString(), 0),
+        Lnc11("01", 4712, "411000000", "0", "C", "0000000000007,00", "01", ref01, 0),
+    };
+    auto comSeq = [](QString l, int seq) { return l.left(1036) + N(seq, 6); };
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 4711, "03", "05032026", "1", 1),
+                       Lnc11("01", 4711, "218810101", "2", "C", "0000000000100,50", "13", ref13, 2),
+                       Lnc11("01", 4711, "111110100", "1", "D", "0000000000100,50", "13", ref13, 3),
+                       Lnc10("01", 4712, "03", "10032026", "2", 4), comSeq(entrada4712[0], 5),
+                       comSeq(entrada4712[1], 6), Lnc10("01", 4712, "03", "11032026", "2", 7),
+                       comSeq(entrada4712[0], 8), comSeq(entrada4712[1], 9), Trailer(1034, 10)}));
+    for (const QString &l : Linhas("LNC0326.txt"))
+        EXPECT_EQ(l.size(), 1042);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalContabilTest, LncInDecemberTakesTheClosingEntriesIn) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Lanca(20, "2026-12-30", 31, "621310100", "3", "0");
+    Lanca(21, "2026-12-30", 1, "621310100", "2", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    // the fixture's closing entry 1 (IE 33, no account) keeps its header alone
+    EXPECT_EQ(Saida("LNC1226.txt"),
+              Arquivo({Lnc10("01", 1, "12", "31122026", "3", 1), Lnc10("01", 20, "12", "30122026", "3", 2),
+                       Lnc11("01", 20, "621310100", "0", "D", "0000000000003,00", "00", QString(), 3),
+                       Lnc10("01", 21, "12", "30122026", "1", 4),
+                       Lnc11("01", 21, "621310100", "0", "D", "0000000000002,00", "00", QString(), 5),
+                       Trailer(1034, 6)}));
+}
+
+TEST_F(MensalContabilTest, LncUnitTypeCrossesNineAndEightAndNamesTheFundsInAnyCase) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Exec(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'Fundo do fundeb', 2, 4)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'INSTITUTO', 3, 9)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'PREVIDENCIA', 4, 8)");
+    for (int ug : {2, 3, 4})
+        Lanca(ug * 10, "2026-03-02", 5, "621310100", "1", "0", {}, ug);
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("2, 3, 4")));
+    const QString um = QStringLiteral("0000000000001,00");
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("03", 20, "03", "02032026", "2", 1),
+                       Lnc11("03", 20, "621310100", "0", "D", um, "00", QString(), 2),
+                       Lnc10("08", 30, "03", "02032026", "2", 3),
+                       Lnc11("08", 30, "621310100", "0", "D", um, "00", QString(), 4),
+                       Lnc10("09", 40, "03", "02032026", "2", 5),
+                       Lnc11("09", 40, "621310100", "0", "D", um, "00", QString(), 6), Trailer(1034, 7)}));
+}
+
+TEST_F(MensalContabilTest, LncLogsAnIncompleteDetailOncePerRecordAndWritesItAllTheSame) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Conta("218810101", QStringLiteral("INSS"), "A", "C", "P");
+    const QVariantMap orcamento{{"EVTCE", "03"},        {"UO", "2"},
+                                {"CDPROGRAMA", "0001"}, {"CDFUNCAO", " "},
+                                {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"}};
+    Lanca(50, "2026-03-09", 5, "111110100", "9", "0", orcamento);
+    Lanca(50, "2026-03-09", 5, "218810101", "0", "9", orcamento);
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("0001") + "01" + "02" + "00" + "122" + "2001";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 50, "03", "09032026", "2", 1),
+                       Lnc11("01", 50, "218810101", "2", "C", "0000000000009,00", "03", ref, 2),
+                       Lnc11("01", 50, "111110100", "1", "D", "0000000000009,00", "03", ref, 3),
+                       Trailer(1034, 4)}));
+    const QString linha = QStringLiteral("M.LNC.0003|E|LNC0326.txt|%1|Detalhamento Contábil (03) Incompleto|"
+                                         "Verifique os eventos contábeis para o lançamento 50");
+    EXPECT_EQ(Log(*g, true), QStringList({linha.arg(2), linha.arg(3)}));
+}
+
+// The account-sum row of an event type with every column the references read, as the statement
+// gives them.
+class ReferenciaLNCTest : public MensalContabilTest {
+protected:
+    std::unique_ptr<TClientDataSet> Linha() {
+        auto d = std::make_unique<TClientDataSet>();
+        QVariantMap v{{"CODORGAO", "1"},
+                      {"CODUNIDADE", "2"},
+                      {"CODRE", "112101"},
+                      {"CDPROGRAMA", "0001"},
+                      {"CDFUNCAO", "04"},
+                      {"CDSUBFUNCAO", "122"},
+                      {"CDPROJATIV", "2001"},
+                      {"CDCATEC", "33903900"},
+                      {"NDOC", "15"},
+                      {"DATAE", QDate(2026, 3, 5)},
+                      {"DTREF", QDate(2026, 2, 28)},
+                      {"NUMLIQ", 7},
+                      {"DATA_XML", QDate(2026, 3, 4)},
+                      {"NUMLIQA", 3},
+                      {"NDOC_TIPO", "1"},
+                      {"TIPOLANCAMENTO", "04"},
+                      {"SUBTIPO", "001"},
+                      {"DESDOBRASUBTIPO", "002"},
+                      {"NREXTRA", 321},
+                      {"ORDPGSEQ", 44},
+                      {"NOME_CREDOR", "FORNECEDOR ALFA LTDA"},
+                      {"CONTRATO", "0123"},
+                      {"ANO_CONTRATO", "2026"},
+                      {"BANCO", "001"},
+                      {"AGENCIA", "0012"},
+                      {"CONTA_XML", "45678"},
+                      {"DVCONTA_XML", "9"},
+                      {"CONTA_TIPO", "01"},
+                      {"CODUNIDADEORIGEM", "11"},
+                      {"BANCOORIGEM", "1"},
+                      {"AGENCIAORIGEM", "12"},
+                      {"CONTAORIGEM", "45678"},
+                      {"DVCONTAORIGEM", "9"},
+                      {"CONTATIPOORIGEM", "01"},
+                      {"FONGRUPO", "1"},
+                      {"FONCODIGO", "869"},
+                      {"VINGRUPO", "100"},
+                      {"CODUNIDADEDESTINO", "12"},
+                      {"BANCODESTINO", "104"},
+                      {"AGENCIADESTINO", "0034"},
+                      {"CONTADESTINO", "98765"},
+                      {"DVCONTADESTINO", "X"},
+                      {"CONTATIPODESTINO", "03"}};
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            d->AddFieldDef(it.key(),
+                           it.value().typeId() == QMetaType::QDate ? TFieldType::ftDate
+                           : it.value().typeId() == QMetaType::Int ? TFieldType::ftInteger
+                                                                   : TFieldType::ftString,
+                           60);
+        d->CreateDataSet();
+        d->Append();
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            d->FieldByName(it.key()).SetValue(it.value());
+        d->Post();
+        return d;
+    }
+    QString Referencia(TDmArqsBase &g, const QString &tipo, TClientDataSet *d) {
+        return g.FormataCampo("N", ReferenciaDetalheLNC(g, tipo, d, QStringLiteral("77")), 150);
+    }
+};
+
+TEST_F(ReferenciaLNCTest, EachEventTypeJoinsItsDocumentsFieldsAndTheRecordKeepsTheirDigits) {
+    const QString orc = QStringLiteral("0001") + "01" + "02" + "04" + "122" + "2001";
+    const QString emp = orc + "33903900" + "000015";
+    const QString liq =
+        orc + "33903900" + "000015" + "28022026" + "000007" + "04032026"; // 21 blanks drop out
+    const QString pag = orc + "33903900" + Zeros(21) + "000015" + "000044";
+    const QString ext = QStringLiteral("01") + "02" + "1" + "04" + "001" + "002" + "000321";
+    const struct {
+        const char *tipo;
+        QString digitos;
+    } casos[] = {
+        {"01", "0102000112101"},
+        {"02", "0102000112101"},
+        {"03", orc},
+        {"04", emp},
+        {"05", emp + "05032026" + "001"},
+        {"06", liq},
+        {"07", liq + "000003" + "05032026"},
+        {"08", ext},
+        {"09", ext + "05032026"},
+        {"10", pag},
+        {"11", pag + "05032026" + "001"},
+        // the 21 zeros stay, the creditor's name adds nothing
+        {"12", QStringLiteral("01") + Zeros(21) + "0001" + "02" + "04" + "122" + "2001" + "33903900" +
+                   "000015" + "04032026"},
+        {"13", QStringLiteral("0102") + Zeros(16) + "0123" + "2026" + "1"},
+        {"14", QStringLiteral("0102") + "001" + "0012" + "000000045678" + "9" + "01"},
+        // source 1/869/100 is written 1, 00, 100; the destination's check letter drops out
+        {"15", QStringLiteral("01") + "11" + "001" + "0012" + "000000045678" + "9" + "01" + "100100" + "12" +
+                   "104" + "0034" + "000000098765" + "03"},
+        {"00", QString()},
+        {"16", QString()},
+    };
+    auto g = NovoMensal();
+    auto d = Linha();
+    for (const auto &c : casos)
+        EXPECT_EQ(Referencia(*g, QLatin1String(c.tipo), d.get()), c.digitos.rightJustified(150, u'0'))
+            << c.tipo;
+    EXPECT_EQ(ReferenciaDetalheLNC(*g, QStringLiteral("00"), d.get(), QStringLiteral("77")), Brancos(150));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(ReferenciaLNCTest, AMissingFieldOfTheTypeLogsItsCodeOnceAndTheTransfersShareFourteen) {
+    const struct {
+        const char *tipo, *campo, *codigo;
+        bool registra;
+    } casos[] = {
+        {"01", "CODRE", "01", true},
+        {"03", "CDFUNCAO", "03", true},
+        {"04", "NDOC", "04", true},
+        {"05", "DATAE", "05", false},
+        {"06", "DATA_XML", "06", true},
+        {"07", "NUMLIQA", "07", true},
+        {"08", "NREXTRA", "08", true},
+        {"09", "DATAE", "09", false},
+        {"10", "ORDPGSEQ", "10", true},
+        {"11", "CDCATEC", "11", true},
+        {"12", "NOME_CREDOR", "12", true},
+        {"13", "ANO_CONTRATO", "13", true},
+        {"14", "DVCONTA_XML", "14", false},
+        {"14", "CONTA_TIPO", "14", true},
+        {"15", "DVCONTAORIGEM", "14", false},
+        {"15", "VINGRUPO", "14", true},
+        {"15", "CONTATIPODESTINO", "14", true},
+        {"02", "CDFUNCAO", "02", false},
+    };
+    for (const auto &c : casos) {
+        auto g = NovoMensal();
+        auto d = Linha();
+        d->Edit();
+        d->FieldByName(QLatin1String(c.campo)).Clear();
+        d->Post();
+        g->Seq = 12;
+        g->Arq = QStringLiteral("LNC0326.txt");
+        ReferenciaDetalheLNC(*g, QLatin1String(c.tipo), d.get(), QStringLiteral("4711"));
+        const QStringList esperado =
+            c.registra ? QStringList{QStringLiteral(
+                                         "M.LNC.00%1|E|LNC0326.txt|12|Detalhamento Contábil (%1) "
+                                         "Incompleto|Verifique os eventos contábeis para o lançamento 4711")
+                                         .arg(QLatin1String(c.codigo))}
+                       : QStringList{};
+        EXPECT_EQ(Log(*g, true), esperado) << c.tipo << " " << c.campo;
+    }
+}
+
+TEST_F(MensalContabilTest, AccountTypeOfALedgerCodeIsItsFirstMatchingPrefixInCodeAndInSql) {
+    const struct {
+        const char *balco, *tipo;
+    } casos[] = {
+        {"111110101", "03"}, {"111115001", "04"}, {"111115003", "05"}, {"111115002", "02"},
+        {"111115099", "02"}, {"114110901", "04"}, {"114110902", "04"}, {"114111201", "04"},
+        {"114111301", "04"}, {"114110903", "02"}, {"114110904", "05"}, {"114110905", "05"},
+        {"114110906", "05"}, {"114110907", "05"}, {"114110908", "05"}, {"114110999", "02"},
+        {"114111000", "05"}, {"114111101", "05"}, {"114111102", "01"}, {"114111401", "02"},
+        {"114111202", "01"}, {"111111", "01"},    {"", "01"},          {"1111101", "03"},
+        {"111110", "01"},
+    };
+    const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                            .arg(SqlTipoContaLNC(QStringLiteral("CAST(:B AS VARCHAR(30))")));
+    for (const auto &c : casos) {
+        EXPECT_EQ(TipoContaLNC(QLatin1String(c.balco)), QLatin1String(c.tipo)) << c.balco;
+        EXPECT_EQ(conn->ExecSQLScalar(sql, {{"B", QLatin1String(c.balco)}}).toString(), QLatin1String(c.tipo))
+            << c.balco;
+    }
+}
+
+} // namespace

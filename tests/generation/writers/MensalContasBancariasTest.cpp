@@ -1,0 +1,637 @@
+// The court bank-account repair and the bank-related monthly files (REC, ARE, EXT, AEX, CTB, TRB, TFR)
+// on small fixtures, byte for byte.
+#include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalFixture.h"
+
+namespace {
+
+class ContasBancariasTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        // unit 01002 (court code 2) of the city hall, and a second entity
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', "
+             "2, 2)");
+    }
+    void Conta(int pk, const QString &conta, const QVariantMap &extra = {}) {
+        ContaBancaria(pk, conta, 2026, extra);
+    }
+    void Detalhe(int pk, int descon, const QString &conta, int contad, const QString &numero,
+                 const QVariantMap &extra = {}) {
+        DetalheContaBancaria(pk, descon, conta, contad, numero, extra);
+    }
+    // The court columns of a detail: type|bank|agency|account|digit|body|unit|closing date.
+    QString Colunas(int pk) {
+        QString s;
+        conn->ForEachRow(
+            QStringLiteral("SELECT TIPOCONTA_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, "
+                           "ORGAO_TCE, UNIDADE_TCE, DATA_ENCERRA FROM DESCON_DETALHE WHERE "
+                           "PK_DESCON_DETALHE = :PK"),
+            {{"PK", pk}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                QStringList l;
+                for (int i = 0; i < 7; ++i)
+                    l << r[i].toString();
+                l << (r[7].isNull() ? QString() : r[7].toDate().toString(Qt::ISODate));
+                s = l.join(u'|');
+            });
+        return s;
+    }
+    QVariant Escalar(const QString &sql) { return conn->ExecSQLScalar(sql); }
+};
+
+// ---------------------------------------------------------------- repair
+
+class ReparoContasTest : public ContasBancariasTest {
+protected:
+    void SetUp() override {
+        ContasBancariasTest::SetUp();
+        Conta(10, "10",
+              {{"AGENCIA_XML", "12"},
+               {"CONTA_XML", "777"},
+               {"DV_CONTA_XML", "3"},
+               {"DATA_ENCERRA", QDate(2026, 12, 31)}});
+        auto vazio = [](int pk, const char *balco) {
+            return QVariantMap{{"DB", 1},      {"PK_DESCON_DETALHE", pk}, {"FK_DESCON", 10}, {"CONTA", "10"},
+                               {"CONTAD", pk}, {"BALCO_TCE", balco}};
+        };
+        // cash with real codes stored: overwritten by the fixed ones
+        Insere("DESCON_DETALHE", vazio(1, "111110101"),
+               {{"BANCO_TCE", "104"}, {"AGENCIA_TCE", "55"}, {"CONTA_TCE", "1"}});
+        // a listed investment code: fixed codes, the account number left alone (null stays null)
+        Insere("DESCON_DETALHE", vazio(2, "114410101"));
+        // a bank account whose bank is filled and whose agency is short
+        Insere("DESCON_DETALHE", vazio(3, "111120100"),
+               {{"BANCO_TCE", "237"}, {"AGENCIA_TCE", "12"}, {"DATA_ENCERRA", QDate(2026, 6, 30)}});
+        // a bank account with nothing filled: from the register
+        Insere("DESCON_DETALHE", vazio(4, "111120100"));
+        // another entity's account is not this run's business
+        Conta(20, "20", {{"EMPRESA", 2}, {"AGENCIA_XML", "7"}});
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", 9},
+                                  {"FK_DESCON", 20},
+                                  {"CONTA", "20"},
+                                  {"CONTAD", 1},
+                                  {"BALCO_TCE", "111110101"},
+                                  {"AGENCIA_TCE", "7"}});
+    }
+};
+
+TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0012");
+    EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(2), "04|888|8888||8|1|2|2026-12-31");
+    // its own closing date kept, its bank kept, its agency padded
+    EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-06-30");
+    EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(9), "||7|||||");
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 20").toString(), "7");
+    EXPECT_EQ(Escalar("SELECT AGENCIA_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = 9").toString(), "7");
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
+
+    // a second call finds the investment row's null account again and changes nothing
+    g.reset();
+    QStringList antes;
+    for (int pk : {1, 2, 3, 4, 9})
+        antes << Colunas(pk);
+    auto g2 = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g2, {"TRB"}));
+    QStringList depois;
+    for (int pk : {1, 2, 3, 4, 9})
+        depois << Colunas(pk);
+    EXPECT_EQ(depois, antes);
+}
+
+TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
+    // a unit of the same code kept under another entity column, with another court code
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 2, '02', '001', '02', '01002', 'OUTRA BASE', 7)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
+    EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
+}
+
+// The run's transaction keeps what each writer repaired before a cancellation, as a repair outside
+// it would have stayed; nothing is left open.
+TEST_F(ReparoContasTest, ARunCancelledAfterTheRepairKeepsItWhole) {
+    auto g = NovoMensal();
+    progresso.AoChamar = [&](const QString &c) {
+        if (c.startsWith("IniciarArquivo(IDE"))
+            g->Cancelar();
+    };
+    EXPECT_FALSE(GeraMensal(*g, {"TRB", "IDE", "ORGAO"}));
+    EXPECT_FALSE(conn->InTransaction());
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || '|' || "
+                                   "CONTA_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = 4")
+                  .toString(),
+              "01|001|0012|777");
+}
+
+TEST_F(ReparoContasTest, SessionContextsAreGivenBackAsTheyWere) {
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Escalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE").toString(),
+              "X");
+    EXPECT_TRUE(Escalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'TRAVADIARIO') FROM RDB$DATABASE").isNull());
+    // while it wrote, the audit log was off and the journal lock lifted
+    EXPECT_EQ(
+        Escalar("SELECT COUNT(*) FROM SET_CONTEXTO_LOG WHERE NOME = 'TRAVADIARIO' AND VALOR = 'S'").toInt(),
+        1);
+}
+
+TEST_F(ReparoContasTest, AFailingStepKeepsNothingAndEveryFileIsItsTrailerWithAnErrorRow) {
+    // two units share the account's unit code: the unit step cannot choose
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+    auto g = NovoMensal();
+    GeraMensal(*g, {"REC", "CTB"});
+    EXPECT_EQ(Saida("REC0326.txt"), QByteArray("99") + QByteArray(152, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("CTB0326.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
+    EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")), 2)
+        << Textos().join("\n").toStdString();
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");
+    EXPECT_EQ(Colunas(1), "|104|55|1||||");
+    EXPECT_EQ(Colunas(4), "|||||||");
+    const QStringList log = Log(*g);
+    EXPECT_EQ(log.filter(QStringLiteral("M.REC.TCE|E|REC0326.txt|1|")).size(), 1)
+        << log.join("\n").toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("M.CTB.TCE|E|CTB0326.txt|1|")).size(), 1)
+        << log.join("\n").toStdString();
+    EXPECT_GE(g->GetQuantidadeErros(), 2);
+}
+
+TEST(TipoContaTCE, TheRulesInTheirOrder) {
+    const QString sql = SqlTipoContaTCE(QStringLiteral("B"));
+    EXPECT_TRUE(
+        sql.startsWith(QStringLiteral("CASE WHEN B STARTING WITH '1111101' THEN '03' WHEN B STARTING WITH "
+                                      "'11441990' THEN '02' WHEN B IN ('114110200'")))
+        << sql.toStdString();
+    EXPECT_TRUE(
+        sql.endsWith(QStringLiteral("'114411500') THEN '05' WHEN B STARTING WITH '111115' THEN '02' ELSE "
+                                    "'01' END")))
+        << sql.toStdString();
+    EXPECT_EQ(sql.count(QStringLiteral("'1144")) + sql.count(QStringLiteral("'1141")) +
+                  sql.count(QStringLiteral("'1149")),
+              1 + 45);
+}
+
+// ---------------------------------------------------------------- REC and ARE
+
+class ReceitasTest : public ContasBancariasTest {
+protected:
+    void SetUp() override {
+        ContasBancariasTest::SetUp();
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'A', "
+             "'1112500100')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', 'A')");
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", 1},
+                {"FICHA", 1},
+                {"CODRE", "11125001"},
+                {"EMPRESA", 1},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "100"}});
+        Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2026, 2, 1)}}, {}, {{"VALOR", "-112.50"}});
+        // account 10 with two sources, account 20 with one
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONGRUPO", "1"}, {"FONCODIGO", "500"}, {"VINGRUPO", "00"}});
+        Conta(20, "20");
+        Detalhe(201, 20, "20", 1, "999",
+                {{"BANCO_TCE", "104"},
+                 {"AGENCIA_TCE", "0100"},
+                 {"DVCONTA_TCE", "2"},
+                 {"FONCODIGO", "501"},
+                 {"VINGRUPO", "00"}});
+        // an account of the other unit
+        Conta(30, "30", {{"CODLOCC", "01001"}});
+        Detalhe(301, 30, "30", 1, "555", {{"UNIDADE_TCE", "1"}});
+        Coleta(1, QDate(2026, 3, 2), "10", 1, "100");
+        Coleta(2, QDate(2026, 3, 3), "10", 2, "50");
+        Coleta(3, QDate(2026, 3, 4), "20", 1, "30");
+        Coleta(4, QDate(2026, 3, 5), "30", 1, "5");
+        Coleta(5, QDate(2026, 2, 10), "10", 1, "20");
+        Coleta(6, QDate(2026, 3, 20), "10", 1, "-10");
+    }
+    void Coleta(int nlanc, const QDate &data, const QString &conta, int contad, const QString &valor) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 1},
+                {"DTLAN", data},
+                {"CONTA", conta},
+                {"CONTAD", contad}},
+               {}, {{"VAREC", valor}});
+    }
+};
+
+const QString kRub = QStringLiteral("111250010");
+const QString kConta10 = QStringLiteral("01") + "02" + kRub + "001" + "0012" + "000000012345" + "1" + "01";
+const QString kConta20 = QStringLiteral("01") + "02" + kRub + "104" + "0100" + "000000000999" + "2" + "01";
+
+TEST_F(ReceitasTest, RevenueLineThenEachAccountWithItsSources) {
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50", "0000000185,00",
+                       "0000000205,00", "000001"}),
+                  Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                  Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                  Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
+                  Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
+                  Trailer(152, 7),
+              }));
+    EXPECT_EQ(Log(*g),
+              QStringList{"M.REC.0001|E|REC0326.txt|1|Unidade da Receita diferente da Unidade da Conta "
+                          "Bancária para Ficha / Lançamento de Receita 1 / 4"});
+}
+
+TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "951112500101"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    // the run's correction gives the deduction the court code 91112.50.0.1 of its revenue code
+    const QString conta =
+        QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                "0000000008,00", "0000000008,00", "000007"}),
+                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
+TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(Saida("ARE0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, "0000000010,00", S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255),
+                       "000001"}),
+                  Reg({"11", kConta10, "0000000010,00", Brancos(233), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000010,00", Brancos(227), "000003"}),
+                  Trailer(281, 4),
+              }));
+}
+
+TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Linhas("REC0126.txt"), QStringList{Trailer(152, 1)});
+    EXPECT_EQ(Linhas("ARE0126.txt"), QStringList{Trailer(281, 1)});
+}
+
+// ---------------------------------------------------------------- CTB
+
+class SaldosTest : public ContasBancariasTest {
+protected:
+    void Movimento(int reg, int detalhe, const QDate &data, const QString &credi, const QString &debit,
+                   const QVariantMap &extra = {}) {
+        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", detalhe}, {"DTLAN", data}}, extra,
+               {{"CREDI", credi}, {"DEBIT", debit}});
+    }
+};
+
+TEST_F(SaldosTest, AccountBySourceAndBodyAndUnitBalances) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Movimento(1, 101, QDate(2026, 1, 1), "600", "0");
+    Movimento(2, 101, QDate(2026, 2, 10), "400", "0");
+    Movimento(3, 101, QDate(2026, 3, 10), "300.50", "0");
+    Movimento(4, 101, QDate(2026, 3, 11), "0", "50");
+    Movimento(5, 101, QDate(2026, 4, 1), "999", "0"); // a later month
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, "0000001000,00", "0000000300,50", "0000000050,00", "0000001250,50",
+                       Brancos(10), "000001"}),
+                  Reg({"11", conta, "100000", "0000001000,00", "0000000300,50", "0000000050,00",
+                       "00000000001250,50", "000002"}),
+                  // bank: 600 carried over, 1250,50 at the month's end
+                  Reg({"90", "01", "02", "0000000000,00", "0000000600,00", "0000000000,00", "0000000000,00",
+                       "0000001250,50", "0000000000,00", Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", "0000000000,00", "0000000600,00", "0000000000,00",
+                       "0000000000,00", "0000001250,50", "0000000000,00", "000004"}),
+                  Trailer(88, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Movimento(1, 101, QDate(2026, 2, 10), "1000", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "250.50", "0");
+    // an account of another body and unit without any movement: only its "90" and "91"
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777", {{"ORGAO_TCE", "1"}, {"UNIDADE_TCE", "3"}, {"TIPOCONTA_TCE", "03"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 1);
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", "001", "0012", "000000012345", " ", "01", "0000001000,00",
+                         "0000000250,50", "0000000000,00", "0000001250,50", Brancos(10), "000001"}));
+    EXPECT_EQ(l[0].size(), 96);
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(l.mid(4),
+              QStringList({Reg({"90", "01", "03", zero, zero, zero, zero, zero, zero, Brancos(6), "000005"}),
+                           Reg({"91", "01", "03", "100000", zero, zero, zero, zero, zero, zero, "000006"}),
+                           Trailer(88, 7)}));
+    for (const QString &linha : l)
+        EXPECT_EQ(linha.size(), 96);
+}
+
+TEST_F(SaldosTest, JanuaryOpeningBalancesOfTheChosenEntitiesAndInternalTransfersLeftOut) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 700}});
+    // a second detail of the same court account and source, and a transfer between the two
+    Detalhe(102, 10, "10", 2, "12345", {{"SALDOINICIAL", 300}});
+    // another entity's detail of the same court codes is not summed
+    Conta(30, "30", {{"EMPRESA", 2}});
+    Detalhe(301, 30, "30", 1, "12345", {{"SALDOINICIAL", 5000}});
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
+         "FK_FK_TRANSFERENCIA_CONTADORIG, "
+         "FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-01-15', 80, 101, 102)");
+    Movimento(1, 101, QDate(2026, 1, 15), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(2, 102, QDate(2026, 1, 15), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(3, 101, QDate(2026, 1, 20), "10", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("CTB0126.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000001000,00", "0000000010,00", "0000000000,00", "0000000010,00",
+                         Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000001000,00", "0000000010,00", "0000000000,00",
+                         "00000000000010,00", "000002"}));
+    // an opening balance of a source other than group 2 in January
+    EXPECT_EQ(Log(*g).filter("M.CTB.0007").size(), 1) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
+    Conta(10, "10",
+          {{"AGENCIA_XML", QVariant(QMetaType(QMetaType::QString))},
+           {"CODLOCC", QVariant(QMetaType(QMetaType::QString))}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "0", "40");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.CTB.0001", "M.CTB.0004", "M.CTB.0006", "M.CTB.0009"}));
+    EXPECT_EQ(Log(*g)[2],
+              "M.CTB.0006|E|CTB0326.txt|1|Campo \"Saldo Final\" não pode ser negativo/vazio para a "
+              "Conta Bancária 12345-1");
+    EXPECT_EQ(Log(*g)[3],
+              "M.CTB.0009|E|CTB0326.txt|2|Saldo Final não pode ser negativo - Conta Bancária 12345-1 "
+              "fonte: 1.00.000");
+}
+
+TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
+    // the trailing blank stays in the source rows and not in the account's
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345 ");
+    Movimento(1, 101, QDate(2026, 3, 10), "10", "0");
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777 ");
+    Movimento(2, 201, QDate(2026, 3, 10), "0", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10010200100120000000123451")));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("10010200100120000000007771")));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    // logged only for the account that moved
+    EXPECT_EQ(Log(*g),
+              QStringList{"M.CTB.00XX|E|CTB0326.txt|2|Campos TCE inconsistente - Detalhamento da Conta "
+                          "Bancária  - ORGAO: 1, UNIDADE: 2, BANCO: 1, AGENCIA: 0012, CONTA: 12345, "
+                          "DVCONTA: 1,TIPOCONTA: 01"});
+}
+
+// ---------------------------------------------------------------- TRB and TFR
+
+class TransferenciasTest : public ContasBancariasTest {
+protected:
+    void SetUp() override {
+        ContasBancariasTest::SetUp();
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "500"}, {"VINGRUPO", "00"}});
+        Conta(20, "20");
+        Detalhe(201, 20, "20", 1, "999");
+    }
+    void Transf(int pk, int origem, int destino, const QDate &data, const QString &valor) {
+        Insere("TRANSFERENCIA",
+               {{"DB", 1},
+                {"PK_TRANSFERENCIA", pk},
+                {"NTRANSF", pk},
+                {"DTLAN", data},
+                {"FK_FK_TRANSFERENCIA_CONTADORIG", origem},
+                {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}},
+               {}, {{"VALOR", valor}});
+    }
+};
+
+const QString kOrigem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+
+TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
+    Transf(1, 101, 201, QDate(2026, 3, 2), "100");
+    Transf(2, 101, 201, QDate(2026, 3, 3), "20.25");
+    Transf(3, 101, 201, QDate(2026, 3, 4), "5");
+    Transf(4, 101, 102, QDate(2026, 3, 5), "70");
+    Transf(5, 101, 101, QDate(2026, 3, 6), "9");   // same account and source: neither file
+    Transf(6, 101, 201, QDate(2026, 2, 6), "900"); // another month
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Saida("TRB0326.txt"),
+              Arquivo({Reg({"10", kOrigem, "100000", "0000000125,25", Brancos(24), "000001"}),
+                       Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01",
+                            "0000000125,25", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0326.txt"),
+              Arquivo({Reg({"10", kOrigem, "100000", "0000000070,00", Brancos(6), "000001"}),
+                       Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
+}
+
+TEST_F(TransferenciasTest, ANullCourtColumnIsADifference) {
+    // the destination's agency is null: a different account, reported in TRB and not in TFR
+    Detalhe(103, 10, "10", 3, "12345", {{"AGENCIA_TCE", QVariant(QMetaType(QMetaType::QString))}});
+    Transf(1, 101, 103, QDate(2026, 3, 2), "15");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"),
+              QStringList({Reg({"10", kOrigem, "100000", "0000000015,00", Brancos(24), "000001"}),
+                           Reg({"11", kOrigem, "100000", "02", "001", "0000", "000000012345", "1", "01",
+                                "0000000015,00", "000002"}),
+                           Trailer(69, 3)}));
+    EXPECT_EQ(Linhas("TFR0326.txt"), QStringList{Trailer(51, 1)});
+}
+
+// ---------------------------------------------------------------- EXT and AEX
+
+TEST(SubtipoTCE, TheExpressionsBlankForBlank) {
+    EXPECT_EQ(
+        SqlSubtipoTCE("ED", "X", "TE.ENTIDADEDESTINO", "SUBTIPO"),
+        "COALESCE(     X.SUBTIPO_TCE,     CASE         WHEN ED.TIPO = 2 THEN '001'         WHEN (ED.TIPO = "
+        "4) AND (UPPER(ED.NOME) LIKE '%FUNDEB%') THEN '002'         WHEN ED.TIPO = 12 THEN '003'         "
+        "ELSE '9'||LPAD(TE.ENTIDADEDESTINO, 2, '0')     END )  AS SUBTIPO ");
+    EXPECT_EQ(
+        SqlSeqTCE("ED", "X", "  "),
+        "COALESCE(     X.SEQ_TCE, CASE     WHEN ED.TIPO = 2 THEN '001'     WHEN ED.TIPO = 12 THEN '002'     "
+        "ELSE '000' END )  ");
+    EXPECT_EQ(SqlSeqTCE("E", "T", " X"),
+              "COALESCE(     T.SEQ_TCE, CASE     WHEN E.TIPO = 2 THEN '001'     WHEN "
+              "E.TIPO = 12 THEN '002'     ELSE '000' END )  AS  X ");
+}
+
+class ExtraTest : public ContasBancariasTest {
+protected:
+    void SetUp() override {
+        ContasBancariasTest::SetUp();
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345");
+        // sheet 5 of transfers, without a stored subtype or split
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", 5},
+                         {"EMPRESA", 1},
+                         {"EXTRA", 5},
+                         {"CODLO_EX", "01002"},
+                         {"BALCO", "323710"},
+                         {"DESCRICAO", "REPASSES"}});
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 5},
+                          {"FICHA", 5},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 5},
+                          {"BALCO", "323710000"}});
+        // sheet 6 of deposits with its court classification, and its expense twin
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", 6},
+                         {"EMPRESA", 1},
+                         {"EXTRA", 6},
+                         {"CODLO_EX", "01002"},
+                         {"BALCO", "218810"},
+                         {"DESCRICAO", "CAUCOES"},
+                         {"TIPO_TCE", 1},
+                         {"SUBTIPO_TCE", 2},
+                         {"SEQ_TCE", "3"}});
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 6},
+                          {"FICHA", 6},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 6},
+                          {"BALCO", "218810000"}});
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'INSTITUTO', 7, 5)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, "
+             "12)");
+        Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, "
+             "1, 12)");
+        Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 2, "
+             "1, 7)");
+    }
+    void Receita(int nlanc, int ficha, const QDate &data, const QString &valor,
+                 const QVariantMap &extra = {}) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", data},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101}},
+               extra, {{"VAREC", valor}});
+    }
+};
+
+TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
+    Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
+    Receita(2, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("EXT0326.txt"), Arquivo({
+                                        Reg({"10", "01", "02", "1", "04", "907", "000", "000002",
+                                             S("REPASSES", 50), "0000000015,00", "000001"}),
+                                        Reg({"11", "01", "02", "1", "04", "907", "000", "000002", conta,
+                                             "0000000015,00", Brancos(26), "000002"}),
+                                        Reg({"12", "01", "02", "1", "04", "907", "000", "000002", conta,
+                                             "100000", "0000000015,00", Brancos(20), "000003"}),
+                                        Reg({"10", "01", "02", "0", "04", "003", "002", "000001",
+                                             S("REPASSES", 50), "0000000040,00", "000004"}),
+                                        Reg({"11", "01", "02", "0", "04", "003", "002", "000001", conta,
+                                             "0000000040,00", Brancos(26), "000005"}),
+                                        Reg({"12", "01", "02", "0", "04", "003", "002", "000001", conta,
+                                             "100000", "0000000040,00", Brancos(20), "000006"}),
+                                        Trailer(82, 7),
+                                    }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
+    Receita(3, 6, QDate(2026, 3, 9), "12", {{"PKEMP", 44}});
+    Receita(4, 6, QDate(2026, 3, 9), "8");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 5) << l.join("\n").toStdString();
+    EXPECT_EQ(l[0].left(21), QStringLiteral("10010200100200300000") + "3");
+    EXPECT_EQ(l[1].left(21), QStringLiteral("10010200100200300000") + "4");
+    EXPECT_TRUE(l[2].startsWith("11")) << l[2].toStdString();
+    EXPECT_TRUE(l[3].startsWith("12")) << l[3].toStdString();
+}
+
+TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
+    Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003" + "05032026";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("AEX0326.txt"),
+              Arquivo({Reg({"10", classe, "0000000025,10", Brancos(30), "000001"}),
+                       Reg({"11", classe, conta, "0000000025,10", Brancos(6), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
+}
+
+} // namespace

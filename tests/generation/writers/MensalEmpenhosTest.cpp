@@ -1,0 +1,266 @@
+// The monthly commitment files EMP, ANL, EOC and the works file COB on small fixtures: records byte for
+// byte, the variants of the commitment record, the log rows, the version check and the numbering.
+#include "generation/writers/MensalFixture.h"
+
+#include "support/VerificacoesCadastroFalso.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class MensalEmpenhosTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
+             "'122', "
+             "'2001', '1', '00', '100')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
+    }
+    // A commitment of March on sheet 20 and creditor 1: category 3, group 3, modality 90.
+    void Empenho(int pkemp, const QString &elemento, const QString &desdobro, const QString &tpem,
+                 const QString &valor, const QVariantMap &extra = {}) {
+        QVariantMap r{{"DB", 1},
+                      {"PK_DESPES", pkemp},
+                      {"PKEMP", pkemp},
+                      {"FICHA", 20},
+                      {"NEMPG", pkemp},
+                      {"DATAE", QDate(2026, 3, 10)},
+                      {"TPEM", tpem},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", elemento},
+                      {"DESDOBRO", desdobro},
+                      {"CODIF", 1},
+                      {"VINGRUPO", "100"},
+                      {"PRODU", QStringLiteral("MATERIAL %1").arg(pkemp)}};
+        Insere(QStringLiteral("DESPES"), r, extra, {{"VADEM", valor}});
+    }
+    static QString Classif(const QString &elemento8, int nempg) {
+        return Reg({"0001", "01", "01", "04", "122", "2001", elemento8, N(nempg, 6)});
+    }
+};
+
+TEST_F(MensalEmpenhosTest, ACommitmentWithAContractIsVariantBWithItsSourceAndContract) {
+    Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133', '05')");
+    Empenho(1, "30", "01", "OR", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(Saida("EMP0326.txt"),
+              Arquivo({
+                  // modality and legal basis "00", 495 blanks of legal text, process zeros, 20 blanks of the
+                  // administrative process, "000", subject "99"; then the commitment itself.
+                  Reg({"10",
+                       Classif("33903001", 1),
+                       "00",
+                       "00",
+                       Brancos(213),
+                       Brancos(282),
+                       Zeros(8),
+                       Zeros(4),
+                       Brancos(20),
+                       "000",
+                       "99",
+                       "01",
+                       "10032026",
+                       "0000001500,50",
+                       S("FORNECEDOR A", 50),
+                       "1",
+                       "12345678000190",
+                       S("MATERIAL 1", 255),
+                       "00000000001",
+                       S("PESSOA 1", 35),
+                       Zeros(15),
+                       "000001"}),
+                  Reg({"11", Classif("33903001", 1), "100100", "0000001500,50", Brancos(921), "000002"}),
+                  Reg({"13", Classif("33903001", 1), "01", N(15, 20), "2026", "1", "0000001500,50",
+                       N(777, 15), Brancos(885), "000003"}),
+                  Trailer(971, 4),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
+    Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
+    Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
+    Empenho(1, "36", "07", "OR", "10", {{"DATAE", QDate(2026, 2, 3)}, {"LICIT", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}, QStringLiteral("02 - FEVEREIRO")));
+    const QString r = Linhas("EMP0226.txt").value(0);
+    EXPECT_EQ(r.mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
+}
+
+TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    // element 36.07 is not linked to contracts: variant A
+    Empenho(2, "36", "07", "OR", "800",
+            {{"NUMLIC", 5}, {"TIPO_FUNDMT", "305"}, {"PROCLIC", "000123/26"}, {"PROC", "55/2026"}});
+    Empenho(3, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "309"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0326.txt");
+    ASSERT_EQ(l.size(), 5);
+    // 305: the prefix and alínea d), whole in both fields; process 000123 of 2026, administrative
+    // process digits.
+    const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
+    EXPECT_EQ(l[0].mid(33, 2 + 2 + 213 + 282 + 8 + 4 + 20 + 3 + 2),
+              Reg({"10", "30", S(t305, 213), S(t305, 282), "00000123", "2026", N(552026, 20), "000", "99"}));
+    // 309 is longer than both fields: its first 213 and 282 characters. Without a process, the year of
+    // the commitment.
+    const QString t309 = TDmArqs_2026::TextoFundamentoLegal("309");
+    ASSERT_GT(t309.size(), 282);
+    EXPECT_EQ(l[2].mid(33, 2 + 2 + 213 + 282 + 8 + 4),
+              Reg({"10", "30", t309.left(213), t309.left(282), Zeros(8), "2026"}));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 979);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
+    Empenho(3, "51", "00", "GL", "900",
+            {{"CATEGORIA", "4"}, {"GRUPO", "4"}, {"LICIT", "OUTROS"}, {"COD_TCE", "55"}});
+    Empenho(4, "11", "00", "OR", "100", {{"LICIT", "OUTROS"}, {"VINGRUPO", "999"}});
+    Empenho(5, "39", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    auto g = NovoMensal();
+    auto validador = std::make_shared<TVerificacoesCadastroFalso>();
+    validador->GrupoVinculo = [](const QString &v) { return v != u"999"; };
+    g->Verificacoes = [validador] { return validador; };
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("EMP0326.txt")) {
+        EXPECT_EQ(r.size(), 979);
+        tipos << r.left(2) + u'/' + r.mid(27, 6);
+    }
+    // The work commitment has no "12"; the payroll commitment is not linked to contracts.
+    EXPECT_EQ(tipos, QStringList({"10/000003", "11/000003", "13/000003", "10/000004", "11/000004",
+                                  "10/000005", "11/000005", "13/000005", "99/      "}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP.0005|3", "M.EMP00009|4", "M.EMP.0004|5", "M.EMP00007|8"}));
+    EXPECT_TRUE(Log(*g).value(1).contains(QStringLiteral("Para o elemento de despesa 11 é obrigatório")));
+    EXPECT_EQ(validador->GruposConsultados, QStringList({"100", "999", "100"})) << "one question per source";
+}
+
+TEST_F(MensalEmpenhosTest, ANonCompetitiveCommitmentWithoutProcessIsLogged) {
+    // The modality comes from the commitment's own text when it has no procurement.
+    Empenho(6, "36", "07", "OR", "10", {{"LICIT", "INEXIGIBILIDADE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(Linhas("EMP0326.txt").value(0).mid(33, 4), "1100");
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList(
+            {"M.EMP.0002|E|EMP0326.txt|1|O número do Processo Licitatório deve ser informado quando a "
+             "modalidade for inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o "
+             "Processo Licitatório para o Empenho 6"}));
+}
+
+TEST_F(MensalEmpenhosTest, WithoutTheTableDefinitionsTheFileIsLeftOutAndTheRunGoesOn) {
+    Exec("DELETE FROM VERSAO");
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18647)");
+    Empenho(1, "30", "01", "OR", "10");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "EMP0326.txt"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ANL0326.txt"));
+    EXPECT_FALSE(progresso.Chamadas.join(u' ').contains(QStringLiteral("EMP0326")));
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "ANL0326.txt"}));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(MensalEmpenhosTest, AnnulmentsAreNumberedByDayCommitmentAndUnit) {
+    Empenho(1, "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(11, "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 15)}});
+    Empenho(12, "39", "36", "AN", "-50", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 15)}});
+    Empenho(13, "39", "36", "AN", "-25", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    const QStringList l = Linhas("ANL0326.txt");
+    QStringList numeros;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 349);
+        numeros << r.left(2) + u'/' + r.mid(33, 8) + u'/' + r.mid(41, 3);
+    }
+    EXPECT_EQ(numeros,
+              QStringList({"10/15032026/001", "11/15032026/001", "13/15032026/001", "10/15032026/002",
+                           "11/15032026/002", "13/15032026/002", "10/20032026/001", "11/20032026/001",
+                           "13/20032026/001", "99/        /   "}));
+    // "10": the annulled commitment's number, date and value, the annulled value, the creditor.
+    EXPECT_EQ(l[0], Reg({"10", Classif("33903936", 1), "15032026", "001", "10032026", "0000001000,00",
+                         "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190", S("MATERIAL 11", 200),
+                         "000001"}));
+    // "13" of element 39.36 without a contract: contract "00" and the commitment's year.
+    EXPECT_EQ(l[2], Reg({"13", Classif("33903936", 1), "15032026", "001", "01", Zeros(20), "2026", "1",
+                         "0000000100,00", Brancos(259), "000003"}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, "
+         "'01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+         "LONG_INICIAL, "
+         "UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, '2026', 1, '01007', 'PONTE', -16.6869, "
+         "-49.2643, "
+         "'02 - METRO', 120, 'RIO VERDE', 'CENTRO')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "9, 9, "
+         "'2026', 1, '09999', 'ESCOLA', '99')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, 1, '2026-03-31')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"CATEC_ANT2", "4.4.90.51.00"}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}});
+    Empenho(3, "51", "00", "OR", "200", {{"CODOBRA", 8}, {"REFORCO", "S"}}); // a reinforcement
+    Empenho(4, "39", "00", "OR", "100");                                     // no work
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB", "EOC"}));
+    // COB: one record for the work with two commitments under one unit; the second work's unit is not
+    // registered, so it has no record.
+    EXPECT_EQ(Saida("COB0326.txt"),
+              Arquivo({Reg({"10", "01", "01", "0008", "2026", S("PONTE", 100), "00166869", "00492643", "02",
+                            "00120", S("RIO VERDE", 100), S("CENTRO", 20), S("FISCAL UM", 50), "11122233344",
+                            "000001"}),
+                       Trailer(316, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    // EOC: the commitments naming a work, the earlier classification without its points.
+    EXPECT_EQ(Saida("EOC0326.txt"), Arquivo({Reg({"10", Classif("44905100", 1), Brancos(38), "000001"}),
+                                             Reg({"11", Classif("44905100", 1), "07", "0008", "2026",
+                                                  "0000000500,00", Brancos(15), "000002"}),
+                                             Reg({"10", Classif("33905100", 2), Brancos(38), "000003"}),
+                                             Reg({"11", Classif("33905100", 2), "07", "0008", "2026",
+                                                  "0000000300,00", Brancos(15), "000004"}),
+                                             Trailer(69, 5)}));
+}
+
+TEST_F(MensalEmpenhosTest, CobLogsTheMissingDataOfAWork) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, UNIDADE) VALUES (1, 9, 9, "
+         "'2026', 1, "
+         "'01001', '99 - OUTRA')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 9}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    const QStringList l = Linhas("COB0326.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(130, 2), "99");
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.COB.0001", "M.COB.0002", "M.COB.0003", "M.COB.0005", "M.COB.0006",
+                                    "M.COB.0007", "M.COB.0008", "M.COB.0009", "M.COB.0010"}));
+    EXPECT_TRUE(Log(*g, true).value(0).endsWith(QStringLiteral("(CodObra: 9/2026)")));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#pragma once
+// Shared pieces of the monthly file tests: the 2026 generator with its clock at 15 March 2026 and a
+// monthly run of chosen files.
+#include "generation/writers/LoaFixture.h"
+
+class MensalTestBase : public LoaTestBase {
+protected:
+    std::unique_ptr<TDmArqs_2026> NovoMensal() {
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [] { return QDate(2026, 3, 15); };
+        return std::make_unique<TDmArqs_2026>(ctx);
+    }
+    // A monthly run of the given files (the journal's sequence check is not what these tests are about).
+    bool GeraMensal(TDmArqs_2026 &g, const QStringList &arquivos,
+                    const QString &mes = QStringLiteral("03 - MARÇO"),
+                    const QString &entidades = QStringLiteral("1")) {
+        QStringList lista;
+        for (const QString &a : arquivos)
+            lista << a + QStringLiteral(" - ARQUIVO");
+        return g.Gera_arquivos("MENSAL", entidades, Pasta(), mes, false, true, lista);
+    }
+    // Lines of a written file, CR LF removed.
+    QStringList Linhas(const QString &nome) const {
+        QByteArray b = Saida(nome);
+        if (b.endsWith("\r\n"))
+            b.chop(2);
+        QStringList out;
+        for (const QByteArray &l : b.split('\n'))
+            out << FromAnsi(l.endsWith('\r') ? l.chopped(1) : l);
+        return out;
+    }
+    void Responsavel(int codigo, const QString &tipo, const QString &inicio, const QString &fim,
+                     const QVariantMap &extra = {}) {
+        QVariantMap r{{"DB", 1},
+                      {"EMPRESA", 1},
+                      {"CODIGO", codigo},
+                      {"NOME", QStringLiteral("PESSOA %1").arg(codigo)},
+                      {"CPF", QStringLiteral("%1").arg(codigo, 11, 10, QChar(u'0'))},
+                      {"TIPO_RESP", tipo},
+                      {"DATA_INICIO", QDate::fromString(inicio, Qt::ISODate)},
+                      {"DATA_FIM", QDate::fromString(fim, Qt::ISODate)}};
+        Insere(QStringLiteral("RESPONSAVEIS"), r, extra);
+    }
+    // A bank account of the city hall in unit 01002 (unit key 2), registered on 1 January of `ano`.
+    void ContaBancaria(int pk, const QString &conta, int ano, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON"),
+               {{"DB", 1},
+                {"PK_DESCON", pk},
+                {"CONTA", conta},
+                {"EMPRESA", 1},
+                {"CODLOCC", "01002"},
+                {"FK_TABUNIDADE", 2},
+                {"BANCO", "001"},
+                {"AGENCIA_XML", "0012"},
+                {"CONTA_XML", "12345"},
+                {"DV_CONTA_XML", "1"},
+                {"DTLAN", QDate(ano, 1, 1)}},
+               extra);
+    }
+    // A detail already repaired: court account 1/2, bank 1, agency 0012, account `numero`, digit 1,
+    // type 01, source 1.869.000.
+    void DetalheContaBancaria(int pk, int descon, const QString &conta, int contad, const QString &numero,
+                              const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESCON_DETALHE"),
+               {{"DB", 1},
+                {"PK_DESCON_DETALHE", pk},
+                {"FK_DESCON", descon},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"BALCO_TCE", "111120100"},
+                {"TIPOCONTA_TCE", "01"},
+                {"BANCO_TCE", "1"},
+                {"AGENCIA_TCE", "0012"},
+                {"CONTA_TCE", numero},
+                {"DVCONTA_TCE", "1"},
+                {"ORGAO_TCE", "1"},
+                {"UNIDADE_TCE", "2"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "869"},
+                {"VINGRUPO", "000"}},
+               extra);
+    }
+    // The cancellation `pkemp` of the carried-over commitment `pkempa` (budget sheet 30, supplier 1).
+    void CancelamentoResto(int pkemp, int pkempa, const QDate &data, const QString &valor) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"PKEMPA", pkempa},
+                {"FICHA", 30},
+                {"NEMPG", pkemp},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"}},
+               {}, {{"VADEM", valor}});
+    }
+    // One row of `valores` overridden by `extra`; `literais` are pasted as they are (a money literal).
+    void Insere(const QString &tabela, QVariantMap valores, const QVariantMap &extra = {},
+                const QVariantMap &literais = {}) {
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            valores.insert(it.key(), it.value());
+        QStringList cols, params;
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+            cols << it.key();
+            params << u':' + it.key();
+        }
+        for (auto it = literais.cbegin(); it != literais.cend(); ++it) {
+            cols << it.key();
+            params << it.value().toString();
+        }
+        Exec(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, cols.join(", "), params.join(", ")),
+            valores);
+    }
+};
+
+inline QString N(qint64 v, int n) {
+    return QStringLiteral("%1").arg(v, n, 10, QChar(u'0'));
+}
+inline QString Zeros(int n) {
+    return QString(n, u'0');
+}

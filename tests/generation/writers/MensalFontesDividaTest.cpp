@@ -1,0 +1,171 @@
+// The monthly files DFR (detail groups of the sources of funds) and DIC (consolidated debt), byte for
+// byte on small fixtures.
+#include "generation/writers/DfrFixture.h"
+
+#include "generation/writers/MensalComum.h"
+
+namespace {
+
+class MensalFontesDividaTest : public TDfrFixture<MensalTestBase> {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        // detail groups 501 (sent), 502 (not sent) and 120 (below the detail range), a code of each
+        GrupoDetalhe(1, "501", "CONVENIO ESTADUAL DE TRANSPORTE", "S");
+        GrupoDetalhe(2, "502", "CONVENIO DA MERENDA", nullptr);
+        GrupoDetalhe(3, "120", "RECURSOS ORDINARIOS", "N");
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'BANCO "
+             "ESTADUAL S/A', '12.345.678/0001-90', '02')");
+    }
+    void Divida(int pkdiv, const QVariantMap &extra) {
+        Insere(QStringLiteral("DIVIDA"),
+               {{"DB", 1},
+                {"PKDIV", pkdiv},
+                {"NDIV", QString::number(pkdiv)},
+                {"EMPRESA", 1},
+                {"PODER", "01"},
+                {"ORGAO", "001"},
+                {"UNIDADE", "01"},
+                {"CODIF", 1},
+                {"LEI", "45"},
+                {"LEI_DATA", QDate(2019, 6, 10)},
+                {"DATA_INSCR", QDate(2020, 1, 15)},
+                {"ORIGEM", 1},
+                {"NATUREZA", 2},
+                {"GRUPO", 1},
+                {"TIPO", 1}},
+               extra);
+        Insere(QStringLiteral("DIVIDA_PARCELA"), {{"DB", 1}, {"PKDIVPARC", pkdiv}, {"PKDIV", pkdiv}});
+    }
+    void Movimento(int pkdiv, int tipo, const QDate &data, const QString &valor) {
+        Insere(QStringLiteral("DIVIDA_PARCELA_MOV"),
+               {{"DB", 1}, {"PKDIVPARC", pkdiv}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+               {{"VALOR", valor}});
+    }
+};
+
+TEST_F(MensalFontesDividaTest, DfrListsAGroupInItsFirstMonthAndAgainWhileNotSent) {
+    // 501 (sent) moved in February: not again in March; 502 (not sent) moved in February and March:
+    // again; 120 is not a detail group
+    MovimentoBancario(1, 1, "501", QDate(2026, 2, 3));
+    MovimentoBancario(2, 1, "501", QDate(2026, 3, 3));
+    MovimentoBancario(3, 2, "502", QDate(2026, 2, 4));
+    MovimentoBancario(4, 2, "502", QDate(2026, 3, 4));
+    MovimentoBancario(5, 3, "120", QDate(2026, 3, 5));
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+        EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+        for (const QString &l : Linhas("DFR0326.txt"))
+            EXPECT_EQ(l.size(), 213);
+    }
+    // February is the first month of both: each once, though moved twice (the union is distinct)
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("02 - FEVEREIRO")));
+    QStringList linhas = Linhas("DFR0226.txt");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[2], Trailer(205, 3));
+    linhas = linhas.mid(0, 2);
+    for (QString &l : linhas)
+        l.chop(6);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                                   Dfr("502", "CONVENIO DA MERENDA", 0).chopped(6)}));
+}
+
+TEST_F(MensalFontesDividaTest, DfrBudgetSideCountsCommitmentsOfTheAllocationsCode) {
+    Empenho(1, 1, "501", QDate(2026, 1, 20)); // sent, first moved in January
+    Empenho(2, 1, "501", QDate(2026, 3, 2));
+    Empenho(3, 2, "502", QDate(2026, 3, 9)); // first moved in March
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+    auto jan = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*jan, {"DFR"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Saida("DFR0126.txt"),
+              Arquivo({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 1), Trailer(205, 2)}));
+}
+
+TEST(TipoLancamentoDivida, KindOfDebtByOriginNatureGroupAndType) {
+    const struct {
+        QVariant origem, natureza, grupo, tipo;
+        const char *esperado;
+    } casos[] = {
+        {1, 1, 4, 6, "01"},  {1, 2, 1, 0, "03"},  {1, 2, 2, 99, "03"},  {1, 2, 4, 6, "07"},
+        {1, 2, 4, 7, "09"},  {1, 2, 4, 8, "08"},  {1, 2, 4, 26, "08"},  {1, 2, 4, 19, "06"},
+        {1, 2, 4, 5, "10"},  {1, 2, 4, {}, "10"}, {1, 2, 99, 23, "02"}, {1, 2, 99, 1, "10"},
+        {1, 2, 3, 23, ""},   {1, 2, {}, 1, ""},   {1, 5, 1, 1, "10"},   {1, {}, 1, 1, "10"},
+        {2, 1, 1, 1, "04"},  {3, 3, 1, 1, "05"},  {3, 2, 1, 1, "10"},   {5, 1, 1, 1, "10"},
+        {{}, 1, 1, 1, "10"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TipoLancamentoDivida(c.origem, c.natureza, c.grupo, c.tipo), QLatin1String(c.esperado))
+            << c.origem.toString().toStdString() << "/" << c.natureza.toString().toStdString() << "/"
+            << c.grupo.toString().toStdString() << "/" << c.tipo.toString().toStdString();
+}
+
+TEST_F(MensalFontesDividaTest, DicBalancesAndMovementsOfTheMonth) {
+    Divida(1, {});
+    Movimento(1, 1, QDate(2020, 1, 15), "100000");
+    Movimento(1, 4, QDate(2026, 2, 28), "-10000"); // before March: in the opening balance
+    Movimento(1, 4, QDate(2026, 3, 10), "-2500.50");
+    Movimento(1, 17, QDate(2026, 3, 11), "-500");
+    Movimento(1, 2, QDate(2026, 3, 12), "300.25");
+    Movimento(1, 13, QDate(2026, 3, 13), "40");
+    Movimento(1, 14, QDate(2026, 3, 14), "-20");
+    Movimento(1, 1, QDate(2026, 3, 15), "1000");
+    Movimento(1, 4, QDate(2026, 4, 1), "-1"); // after March
+    // settled before March: not listed, though it moves in March
+    Divida(2, {{"NDIV", "2"}});
+    Movimento(2, 1, QDate(2020, 1, 15), "500");
+    Movimento(2, 4, QDate(2025, 12, 20), "-500");
+    Movimento(2, 2, QDate(2026, 3, 5), "7");
+    // origin 4 is never listed
+    Divida(3, {{"ORIGEM", 4}});
+    Movimento(3, 1, QDate(2020, 1, 15), "500");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    // opening 90000.00; closing 90000 - 2500.50 - 500 + 300.25 + 40 - 20 + 1000 = 88319.75
+    EXPECT_EQ(Saida("DIC0326.txt"),
+              Arquivo({Reg({"10", "01", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", "0000090000,00", "0000001000,00", "0000003000,50",
+                            "-000000020,00", "0000000040,00", "0000000300,25", "0000088319,75", "000001"}),
+                       Trailer(208, 2)}));
+    for (const QString &l : Linhas("DIC0326.txt"))
+        EXPECT_EQ(l.size(), 216);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalFontesDividaTest, DicInJanuaryOpensAtTheEndOfThePreviousExercise) {
+    // registered in January without a creditor: listed for its registration month; the movement of
+    // 31 December 2025 is in the opening balance, that of 1 January is not
+    Divida(1, {{"CODIF", QVariant()}, {"DATA_INSCR", QDate(2026, 1, 5)}, {"LEI", "1234"}, {"ORIGEM", 2}});
+    Movimento(1, 1, QDate(2025, 12, 31), "800");
+    Movimento(1, 1, QDate(2026, 1, 1), "200");
+    Divida(2, {{"DATA_INSCR", QDate(2026, 2, 5)}}); // nothing before February
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Saida("DIC0126.txt"),
+              Arquivo({Reg({"10", "01", "01", "04", "12342019", "10062019", Brancos(80), "0", Zeros(14),
+                            "0000000800,00", "0000000200,00", "0000000000,00", "0000000000,00",
+                            "0000000000,00", "0000000000,00", "0000001000,00", "000001"}),
+                       Trailer(208, 2)}));
+}
+
+TEST_F(MensalFontesDividaTest, DicInMarchOfALeapYearOpensOnTheTwentyNinthOfFebruary) {
+    Exec("UPDATE CADCLI SET MEXER = '2028'");
+    Divida(1, {});
+    Movimento(1, 1, QDate(2020, 1, 15), "100");
+    Movimento(1, 1, QDate(2028, 2, 29), "50"); // in the opening balance
+    Movimento(1, 1, QDate(2028, 3, 1), "7");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList linhas = Linhas("DIC0328.txt");
+    ASSERT_EQ(linhas.size(), 2);
+    // the opening balance and the contractings from position 120, the closing balance from 198
+    EXPECT_EQ(linhas[0].mid(119, 26), QStringLiteral("0000000150,000000000007,00"));
+    EXPECT_EQ(linhas[0].mid(197, 13), QStringLiteral("0000000157,00"));
+}
+
+} // namespace

@@ -1,0 +1,422 @@
+// The fleet files CVC (vehicles, their consumption, the fuel commitments) and ECL (fuel and lubricant
+// stock), byte for byte on small fixtures; the vehicle-type and fuel tables, the vehicle's bond and the
+// odometer rules as tables of cases.
+#include "generation/writers/MensalFixture.h"
+
+#include "generation/writers/MensalComum.h"
+
+namespace {
+
+class MensalFrotaTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'SECRETARIA DE OBRAS', 2)");
+        Exec("UPDATE DESDIS SET PROGRAMA = '0004', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2001', "
+             "CODLO = '01001' WHERE FICHA = 1");
+        // cost centre 10 carries the truck's plate; 20 is the works office of unit 02
+        Centro(10, "01", "ABC1D23", "GARAGEM");
+        Centro(20, "02", nullptr, "SECRETARIA DE OBRAS");
+        const struct {
+            const char *cadpro, *nome, *tipopro, *tipocomb;
+        } produtos[] = {{"G01", "GASOLINA COMUM", "C", "G"},
+                        {"D01", "ÓLEO DIESEL S10", "C", "D"},
+                        {"E01", "Etanol hidratado", "C", "A"},
+                        {"L01", "Óleo lubrificante 15W40", "L", nullptr},
+                        {"P01", "Papel A4 75 g", nullptr, nullptr}};
+        for (const auto &pr : produtos)
+            Insere(QStringLiteral("CADEST"),
+                   {{"DB", 1},
+                    {"CADPRO", pr.cadpro},
+                    {"DISC1", QString::fromUtf8(pr.nome)},
+                    {"TIPOPRO", pr.tipopro ? QVariant(pr.tipopro) : QVariant()},
+                    {"TIPOCOMB", pr.tipocomb ? QVariant(pr.tipocomb) : QVariant()}});
+        Insere(QStringLiteral("VEICULO_TIPO"),
+               {{"DB", 1}, {"CODIGO_TIP", 1}, {"DESCRICAO_TIP", QStringLiteral("Caminhão basculante")}});
+        Insere(QStringLiteral("VEICULO_TIPO"),
+               {{"DB", 1}, {"CODIGO_TIP", 2}, {"DESCRICAO_TIP", QStringLiteral("Compactador de mão")}});
+        Insere(QStringLiteral("VEICULO_TIPO"),
+               {{"DB", 1}, {"CODIGO_TIP", 3}, {"DESCRICAO_TIP", QStringLiteral("Trator de pneu")}});
+    }
+    void Centro(int codigo, const char *unidade, const char *placa, const char *descr, int empresa = 1) {
+        Insere(QStringLiteral("CENTROCUSTO"), {{"DB", 1},
+                                               {"PK_CENTROCUSTO", codigo},
+                                               {"CODCCUSTO", codigo},
+                                               {"EMPRESA", empresa},
+                                               {"PODER", "01"},
+                                               {"ORGAO", "001"},
+                                               {"UNIDADE", unidade ? QVariant(unidade) : QVariant()},
+                                               {"PLACA", placa ? QVariant(placa) : QVariant()},
+                                               {"DESCR", descr}});
+    }
+    void Veiculo(int seq, const QString &placa, const QString &modelo, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("VEICULO"),
+               {{"DB", 1},
+                {"SEQUENCIA", seq},
+                {"PLACA", placa},
+                {"MODELO", modelo},
+                {"ANO", "2020"},
+                {"CHASSI", "9BWZZZ377VT004251XYZ123"},
+                {"VINCULO", QStringLiteral("PRÓPRIO")},
+                {"HORIMETRO", "N"},
+                {"CODIGO_TIPO_VEI", 1}},
+               extra);
+    }
+    void Requisicao(int id, const QDate &data, const char *entr, const char *said) {
+        Insere(QStringLiteral("REQUI"), {{"DB", 1},
+                                         {"ID_REQUI", id},
+                                         {"DTPAG", data},
+                                         {"ENTR", entr ? QVariant(entr) : QVariant()},
+                                         {"SAID", said ? QVariant(said) : QVariant()}});
+    }
+    // An item of requisition `req`; `km` and `quan2` are decimal literals ("" for null).
+    void Item(int req, const QVariant &placa, const char *cadpro, const QString &km, const QString &quan2,
+              int ccusto = 10, const char *virou = "N", int empresa = 1) {
+        QVariantMap literais;
+        if (!km.isEmpty())
+            literais.insert(QStringLiteral("KM"), km);
+        literais.insert(QStringLiteral("QUAN2"), quan2);
+        Insere(QStringLiteral("ICADREQ"),
+               {{"DB", 1},
+                {"ID_REQUI", req},
+                {"PLACA", placa},
+                {"CADPRO", cadpro},
+                {"EMPRESA", empresa},
+                {"CODCCUSTO", ccusto},
+                {"VIROUKM", virou}},
+               {}, literais);
+    }
+    // A commitment on sheet 1 of element 3.3.90.30 and the given sub-element.
+    void Empenho(int pk, int nempg, const QDate &data, const char *catec, const QString &vadem,
+                 const char *desdobro = "01", const QVariant &catecAnt2 = {}) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 1},
+                {"NEMPG", nempg},
+                {"DATAE", data},
+                {"CATEC", catec},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", desdobro},
+                {"CATEC_ANT2", catecAnt2}},
+               {}, {{"VADEM", vadem}});
+    }
+    // The month's fuel commitments: 7 (carried classification) and 12; the others are not listed.
+    void EmpenhosDoMes() {
+        Empenho(1, 12, QDate(2026, 3, 10), "3.3.90.30.01", "500");
+        Empenho(2, 7, QDate(2026, 3, 2), "3.3.90.30.02", "80.5", "02", QStringLiteral("3.3.90.30.99"));
+        Empenho(3, 5, QDate(2026, 3, 3), "3.3.90.39.01", "100"); // services
+        Empenho(4, 6, QDate(2026, 3, 4), "3.3.90.30.01", "-20"); // annulment
+        Empenho(5, 4, QDate(2026, 2, 27), "3.3.90.30.03", "10"); // February
+    }
+    static QString Cvc20(const char *nempg, const char *elemento, const char *sub, const char *data,
+                         int seq) {
+        return Reg({"20", "0004", "01", "01", "04", "122", "2", "001", QLatin1String(elemento),
+                    QLatin1String(sub), QLatin1String(nempg), QLatin1String(data), Brancos(215), N(seq, 6)});
+    }
+    static QString Ecl20(const char *nempg, const char *elemento, const char *data, int seq) {
+        return Reg({"20", "0004", "01", "01", "04", "122", "2", "001", QLatin1String(elemento),
+                    QLatin1String(nempg), QLatin1String(data), Brancos(29), N(seq, 6)});
+    }
+    static QString Cvc10(const char *orgao, const char *unidade, int veiculo, const QString &modelo,
+                         const char *tipo, const char *placa, const char *situacao, const char *deslocamento,
+                         const char *inicial, const char *final_, const char *virou, const char *antes,
+                         int seq) {
+        return Reg({"10", QLatin1String(orgao), QLatin1String(unidade), N(veiculo, 10), S(modelo, 100),
+                    QLatin1String(tipo), S(modelo, 50), "2020", S(QLatin1String(placa), 8),
+                    S("9BWZZZ377VT004251XYZ123", 30), "9BWZZZ377VT004251XYZ", QLatin1String(situacao),
+                    QLatin1String(deslocamento), QLatin1String(inicial), QLatin1String(final_),
+                    QLatin1String(virou), QLatin1String(antes), "0", N(seq, 6)});
+    }
+    static QString Cvc11(int veiculo, const char *gasto, const char *tipo, const char *origem,
+                         const char *unidadeLotacao, const char *qtde, int seq) {
+        return Reg({"11", "01", "01", N(veiculo, 10), QLatin1String(gasto), QLatin1String(tipo),
+                    QLatin1String(origem), "01", QLatin1String(unidadeLotacao), QLatin1String(qtde),
+                    Brancos(226), N(seq, 6)});
+    }
+};
+
+TEST_F(MensalFrotaTest, CvcListsTheMonthsVehiclesWithTheirConsumptionAndTheFuelCommitments) {
+    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
+    Requisicao(1, QDate(2026, 2, 10), nullptr, "S");
+    Requisicao(2, QDate(2026, 3, 5), nullptr, "S");
+    Requisicao(3, QDate(2026, 3, 20), "S", "S");
+    Requisicao(4, QDate(2026, 3, 25), "S", nullptr);
+    Item(1, "ABC1D23", "G01", "15000.4", "40");
+    // two items of one kind: summed, then rounded (30.4 + 9.4 = 39.8 gives 40)
+    Item(2, "ABC1D23", "G01", "15500.6", "30.4", 20);
+    Item(2, "ABC1D23", "G01", "15400", "9.4", 20);
+    Item(3, "ABC1D23", "L01", "15600", "2.4");
+    Item(4, "ABC1D23", "G01", "15700", "50"); // an entry: no consumption, but the latest reading
+    // a vehicle with paper only, and one with fuel in February only: not listed
+    Veiculo(2, "PAP0001", QStringLiteral("FIAT DOBLÔ"));
+    Item(2, "PAP0001", "P01", "100", "1");
+    Veiculo(3, "FEV0001", QStringLiteral("VW GOL"));
+    Item(1, "FEV0001", "G01", "100", "1");
+    EmpenhosDoMes();
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    // initial reading: the February item (15000.4 gives 15000); final: the latest of March (the entry of
+    // the 25th, 15700); the kinds: gasoline 02 from cost centre 20 (unit 02), lubricant 01 of a
+    // requisition both entered and issued (origin 2)
+    EXPECT_EQ(
+        Saida("CVC0326.txt"),
+        Arquivo({Cvc10("01", "01", 1, QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"), "0304", "ABC1D23", "01",
+                       "01", "015000", "015700", "0", "000000", 1),
+                 Cvc11(1, "01", "02", "1", "02", "00040", 2), Cvc11(1, "02", "01", "2", "01", "00002", 3),
+                 Cvc20("000007", "339030", "02", "02032026", 4),
+                 Cvc20("000012", "339030", "01", "10032026", 5), Trailer(254, 6)}));
+    for (const QString &l : Linhas("CVC0326.txt"))
+        EXPECT_EQ(l.size(), 262);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalFrotaTest, CvcOdometerFallsBackToTheVehiclesReadingsAndReportsWhatDoesNotFit) {
+    // no earlier item: KMINICIAL; the month's item has no reading: KMATUAL; both above 999,999 km. No
+    // cost centre gives the vehicle a unit, so its consumption (unit null) does not match "00".
+    Veiculo(5, "KMX0001", QStringLiteral("TRATOR AGRÍCOLA"),
+            {{"CODIGO_BEM_PAR", 77}, {"CODIGO_TIPO_VEI", 3}, {"VINCULO", "LOCADO"}});
+    Exec("UPDATE VEICULO SET KMINICIAL = 1234567, KMATUAL = 1234999.4 WHERE SEQUENCIA = 5");
+    // the asset's account title decides before the type's description (tractor of tyres 04/02)
+    Exec(
+        "INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT) VALUES (1, 77, 1, '123110505')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO) VALUES (1, '123110505', 'Veículos de tração mecânica')");
+    Requisicao(1, QDate(2026, 3, 6), nullptr, "S");
+    Item(1, "KMX0001", "D01", "", "12", 99);
+    // the odometer turned this month: 0, then the final reading, "1" and the reading before the turn
+    Veiculo(4, "TRN0001", QStringLiteral("COMPACTADOR DE SOLO"),
+            {{"CODIGO_TIPO_VEI", 2}, {"VINCULO", "CEDIDO"}, {"HORIMETRO", "S"}});
+    Requisicao(2, QDate(2026, 1, 15), nullptr, "S");
+    Requisicao(3, QDate(2026, 3, 15), "S", nullptr);
+    Requisicao(4, QDate(2026, 3, 16), "S", nullptr);
+    Item(2, "TRN0001", "G01", "998000", "5");
+    Item(3, "TRN0001", "G01", "1200", "5", 10, "S");
+    Item(4, "TRN0001", "G01", "1300", "5", 10, "N");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc10("01", "01", 4, QStringLiteral("COMPACTADOR DE SOLO"), "0409", "TRN0001", "03",
+                             "02", "000000", "001300", "1", "998000", 1),
+                       Cvc10("01", "00", 5, QStringLiteral("TRATOR AGRÍCOLA"), "0301", "KMX0001", "02", "01",
+                             "123456", "123499", "0", "000000", 2),
+                       Trailer(254, 3)}));
+    const QString solucao = QStringLiteral(
+        "Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize a placa: "
+        "KMX0001 e adeque o campo \"KM %1\" para menos de \"999.999 km\" depois vá para o menu "
+        "Relatórios > Frota > Inconsistência de Quilometragem e localize a placa KMX0001 e altere "
+        "no campo KM da tabela todos os que estão acima do limite.");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.CVC.0014|E|CVC0326.txt|2|Campo \"KM Inicial\" excedeu o limite maximo de "
+                           "\"999.999 km\"|" +
+                               solucao.arg(QStringLiteral("Inicial")),
+                           "L.CVC.0015|E|CVC0326.txt|2|Campo \"KM Final\" excedeu o limite maximo de "
+                           "\"999.999 km\"|" +
+                               solucao.arg(QStringLiteral("Final"))}));
+}
+
+TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
+    EmpenhosDoMes();
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc20("000007", "339030", "02", "02032026", 1),
+                       Cvc20("000012", "339030", "01", "10032026", 2), Trailer(254, 3)}));
+}
+
+// The stock of the city hall: gasoline, diesel (issued more than it received), ethanol, a lubricant,
+// and paper (not reported); a requisition of another entity or of April is not in it.
+TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {
+    Centro(5, "01", nullptr, "ALMOXARIFADO");    // first by code, but without a plate
+    Centro(30, nullptr, "XYZ9A99", "OFICINA");   // no unit: L.ECL.0001
+    Centro(40, "09", nullptr, "POSTO DE SAUDE"); // unit not registered: L.ECL.0001
+    Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
+    Requisicao(11, QDate(2026, 2, 10), nullptr, "S");
+    Requisicao(12, QDate(2026, 3, 2), "S", nullptr);
+    Requisicao(13, QDate(2026, 3, 20), nullptr, "S");
+    Requisicao(14, QDate(2026, 4, 2), "S", nullptr);
+    Item(10, QVariant(), "G01", "", "1000");
+    Item(10, QVariant(), "D01", "", "500");
+    Item(10, QVariant(), "L01", "", "10");
+    Item(10, QVariant(), "P01", "", "70");
+    Item(11, "ABC1D23", "G01", "", "300.4");
+    Item(12, QVariant(), "G01", "", "200");
+    Item(12, QVariant(), "E01", "", "80");
+    Item(13, "ABC1D23", "G01", "", "150.3");
+    Item(13, "ABC1D23", "D01", "", "600");
+    Item(14, QVariant(), "G01", "", "999");              // April
+    Item(12, QVariant(), "G01", "", "5000", 10, "N", 2); // another entity
+    EmpenhosDoMes();
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    auto ecl = [](const char *subtipo, const char *tipo, const char *ini, const char *ent, const char *sai,
+                  const char *fim, int seq) {
+        return Reg({"10", "01", "01", QLatin1String(tipo), QLatin1String(subtipo), QLatin1String(ini),
+                    QLatin1String(ent), Zeros(10), QLatin1String(sai), Zeros(10), QLatin1String(fim),
+                    N(seq, 6)});
+    };
+    // gasoline: 1000 - 300.4 = 699.6 gives 700 at the start, 200 in, 150.3 out, 749.3 gives 749 at the
+    // end; diesel ends at 500 - 600 = -100, written without its sign
+    EXPECT_EQ(Saida("ECL0326.txt"),
+              Arquivo({ecl("01", "01", "0000000000", "0000000080", "0000000000", "0000000080", 1),
+                       ecl("02", "01", "0000000700", "0000000200", "0000000150", "0000000749", 2),
+                       ecl("04", "01", "0000000500", "0000000000", "0000000600", "0000000100", 3),
+                       ecl("01", "02", "0000000010", "0000000000", "0000000000", "0000000010", 4),
+                       Ecl20("000007", "33903099", "02032026", 5), Ecl20("000012", "33903001", "10032026", 6),
+                       Trailer(68, 7)}));
+    for (const QString &l : Linhas("ECL0326.txt"))
+        EXPECT_EQ(l.size(), 76);
+    const QString problema = QStringLiteral("Poder/Orgão/Unidade no Centro de Custo do Compras é Inválido");
+    const QString solucao = QStringLiteral("Entre no Módulo Compras, Clique no menu 05. Cadastros > 05.05 "
+                                           "Cadastro de Centro de Custo e informe.  Entidade: 1 - Cód. ");
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({"L.ECL.0001|E|ECL0326.txt|1|" + problema + u'|' + solucao + "30 - OFICINA",
+                     "L.ECL.0001|E|ECL0326.txt|1|" + problema + u'|' + solucao + "40 - POSTO DE SAUDE",
+                     QStringLiteral("NEG.ECL|E|ECL0326.txt|3|Arquivo ECL0326.txt, linha 3, tipo 01, subtipo "
+                                    "04: quantidade negativa em QTDEFINAL (-100), gravada sem o sinal. "
+                                    "Produtos: D01 - ÓLEO DIESEL S10.|Entre no Módulo Compras e corrija "
+                                    "as entradas e saídas dos produtos no estoque, depois gere o arquivo "
+                                    "novamente.")}));
+}
+
+TEST_F(MensalFrotaTest, EclWithoutStockHoldsTheTrailerAloneAfterItsCostCentreCheck) {
+    Centro(30, nullptr, nullptr, nullptr);
+    EmpenhosDoMes();
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    EXPECT_EQ(Saida("ECL0326.txt"), Arquivo({Trailer(68, 1)}));
+    EXPECT_EQ(Log(*g), QStringList({"L.ECL.0001|E|ECL0326.txt|1|Poder/Orgão/Unidade no Centro de Custo do "
+                                    "Compras é Inválido"}));
+}
+
+// ---- the tables, evaluated by the database engine as the writers' queries do
+
+class TabelasFrotaTest : public MensalTestBase {};
+
+TEST_F(TabelasFrotaTest, VehicleTypeByTheFirstMatchingRowOfTheTable) {
+    const struct {
+        const char *titulo, *descricao, *esperado;
+    } casos[] = {
+        {"Aeronaves", nullptr, "0101"},
+        {"Embarcações", nullptr, "0201"},
+        {"Veículos de tração mecânica", "ônibus", "0301"}, // the title's row 3 before row 4
+        {"MÁQUINAS DE TRAÇÃO MECÂNICA", nullptr, "0401"},
+        {"Máquinas e equipamentos", "aeronaves agrícolas", "0101"},
+        {nullptr, "Embarcações de apoio", "0201"},
+        {nullptr, "Veículo de passeio", "0301"},
+        {nullptr, "UTILITÁRIO", "0302"},
+        {nullptr, "camionete cabine dupla", "0302"},
+        {nullptr, "ÔNIBUS ESCOLAR", "0303"},
+        {nullptr, "Caminhão basculante", "0304"},
+        {nullptr, "motocicleta", "0305"},
+        {nullptr, "Caravana", "0306"}, // "van" inside another word
+        {nullptr, "trator de esteira", "0401"},
+        {nullptr, "Trator de pneu", "0402"},
+        {nullptr, "motoniveladora", "0403"},
+        {nullptr, "pá-carregadeira", "0404"},
+        {nullptr, "retro escavadeira", "0405"},
+        {nullptr, "mini-carregadeira", "0406"},
+        {nullptr, "escavadeira hidráulica", "0407"},
+        {nullptr, "empilhadeira", "0408"},
+        {nullptr, "compactador de mão", "0409"}, // row 22 before row 30
+        {nullptr, "Máquina de corte de asfalto", "0410"},
+        {nullptr, "corte de asfalto", "0410"},
+        {nullptr, "gerador de energia", "9901"},
+        {nullptr, "motobomba", "9902"},
+        {nullptr, "roçadeira costal", "9903"},
+        {nullptr, "motossera", "9904"},
+        {nullptr, "pulverizador", "9905"},
+        {nullptr, "oficina móvel", "9907"},
+        {nullptr, "motor de popa", "9908"},
+        {nullptr, "bicicleta", "0301"},
+        {nullptr, nullptr, "0301"},
+    };
+    const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
+                                                QStringLiteral("CAST(:D AS VARCHAR(60))")));
+    for (const auto &c : casos)
+        EXPECT_EQ(conn->ExecSQLScalar(
+                          sql, {{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                                {"D", c.descricao ? QVariant(QString::fromUtf8(c.descricao)) : QVariant()}})
+                      .toString(),
+                  QLatin1String(c.esperado))
+            << (c.titulo ? c.titulo : "-") << " / " << (c.descricao ? c.descricao : "-");
+}
+
+TEST_F(TabelasFrotaTest, FuelKindByTheFirstMatchingRowOfTheTable) {
+    const struct {
+        const char *tipopro, *tipocomb, *descricao, *esperado;
+    } casos[] = {
+        {"C", "A", "Etanol", "01"},
+        {"C", "A", "graxa", "01"},
+        {"C", "G", "GASOLINA ADITIVADA", "02"},
+        {"C", nullptr, "GÁS NATURAL VEICULAR", "03"},
+        {"C", "D", "gás liquefeito", "03"}, // the description's row 4 before the letter's row 5
+        {"C", "D", "ÓLEO DIESEL S10", "04"},
+        {"C", nullptr, "Querosene de aviação", "05"},
+        {"C", nullptr, "Etanol", nullptr},
+        {"L", nullptr, "ÓLEO LUBRIFICANTE 20W50", "01"},
+        {"L", nullptr, "óleo hidráulico", "01"},
+        {"L", nullptr, "fluido lubrificante", "01"},
+        {"L", nullptr, "GRAXA AZUL", "02"},
+        {"L", "A", "aditivo de radiador", nullptr}, // the letters are fuels' only
+        {nullptr, "G", "gasolina", nullptr},
+    };
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1 FROM (SELECT CAST(:P AS CHAR(1)) AS TIPOPRO, CAST(:C AS VARCHAR(2)) AS TIPOCOMB, "
+            "CAST(:D AS VARCHAR(250)) AS DISC1 FROM RDB$DATABASE) PP")
+            .arg(SqlTipoCombustivel(QStringLiteral("PP")));
+    auto v = [](const char *s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); };
+    for (const auto &c : casos) {
+        const QVariant r =
+            conn->ExecSQLScalar(sql, {{"P", v(c.tipopro)}, {"C", v(c.tipocomb)}, {"D", v(c.descricao)}});
+        if (c.esperado)
+            EXPECT_EQ(r.toString(), QLatin1String(c.esperado)) << c.descricao;
+        else
+            EXPECT_TRUE(r.isNull()) << c.descricao << ": " << r.toString().toStdString();
+    }
+}
+
+TEST(SituacaoVeiculo, BondOfTheVehicle) {
+    const struct {
+        const char *vinculo, *esperado;
+    } casos[] = {{"PRÓPRIO", "01"},         {" CEDIDO ", "03"}, {"LOCADO", "02"},
+                 {"OUTROS VINCULOS", "01"}, {"", "01"},         {"cedido", "01"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(SituacaoVeiculo(QString::fromUtf8(c.vinculo)), QLatin1String(c.esperado)) << c.vinculo;
+}
+
+TEST(LeiturasHodometro, ReadingsRoundedCutAndTheTurnOfTheOdometer) {
+    const struct {
+        double inicial, final_;
+        const char *virou;
+        const char *ini, *fim, *antes;
+        bool virouEsperado, excedeIni, excedeFim;
+    } casos[] = {
+        {15000.4, 15600.6, "N", "15000", "15601", "0", false, false, false},
+        {999999.4, 999999.4, "", "999999", "999999", "0", false, false, false},
+        {1234567, 50, "N", "123456", "50", "0", false, true, false},
+        {1, 9999999.6, "N", "1", "100000", "0", false, false, true}, // 10,000,000 keeps its first six
+        {998000, 1200, "S", "0", "1200", "998000", true, false, false},
+        {1234567.4, 1, " S ", "0", "1", "1234567", true, false, false}, // no L row when turned
+        {0, 0, "s", "0", "0", "0", false, false, false},
+    };
+    for (const auto &c : casos) {
+        const TLeiturasHodometro l = LeiturasHodometro(c.inicial, c.final_, QLatin1String(c.virou));
+        SCOPED_TRACE(std::to_string(c.inicial) + " / " + std::to_string(c.final_) + " / " + c.virou);
+        EXPECT_EQ(l.Inicial, QLatin1String(c.ini));
+        EXPECT_EQ(l.Final, QLatin1String(c.fim));
+        EXPECT_EQ(l.AntesDaVirada, QLatin1String(c.antes));
+        EXPECT_EQ(l.Virou, c.virouEsperado);
+        EXPECT_EQ(l.InicialExcede, c.excedeIni);
+        EXPECT_EQ(l.FinalExcede, c.excedeFim);
+    }
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The monthly identification files IDE, ORGAO, ISI and UOC on small fixtures, byte for byte, with
+// their log rows. Expected records are written field by field from the layouts.
+#include "generation/writers/MensalFixture.h"
+
+#include <QFile>
+
+namespace {
+
+class MensalIdentificacaoTest : public MensalTestBase {};
+
+TEST_F(MensalIdentificacaoTest, IdeOfAnInstituteInMarchIsOneRecordWithoutTrailer) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    Exec("UPDATE TABEMPRESA SET TIPO = 9 WHERE EMPRESA = 1");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+    // "10", municipality 0052, court type 08 (TIPO 9), year, month, today 15/03/2026, sequence.
+    const QByteArray esperado = "1000520820260315032026000001\r\n";
+    EXPECT_EQ(Saida("IDE.TXT"), esperado);
+    EXPECT_EQ(esperado.size(), 28 + 2);
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(MensalIdentificacaoTest, OrgaoWithoutAManagerForTheWholeMonthLogsAndWritesZeros) {
+    // A manager from 2 March does not cover the month; a type-3 person is not a manager.
+    Responsavel(1, "1 - Gestor", "2026-03-02", "2026-12-31");
+    Responsavel(2, "3 - Controle Interno", "2026-01-01", "2026-12-31");
+    Exec("UPDATE TABEMPRESA SET CGC = '01.234.567/0001-89' WHERE EMPRESA = 1");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    EXPECT_EQ(Saida("ORGAO.TXT"),
+              Arquivo({Reg({"10", "01", Zeros(11), "01032026", "31032026", S("PREFEITURA MUNICIPAL", 50),
+                            "01", "01234567000189", Brancos(50), Brancos(50), Brancos(50), Brancos(20),
+                            Brancos(20), Brancos(2), Zeros(8), Zeros(10), Brancos(100), "000001"}),
+                       Trailer(405, 2)}));
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({"M.ORGAO.0001|E|ORGAO.TXT|1|Campo \"CPF do Gestor\" não foi informado|Entre no Devuve "
+                     "Vezudiv ARO, clique no botão configurações e Informe os devidos responsáveis"}));
+}
+
+TEST_F(MensalIdentificacaoTest, OrgaoWritesTheManagerCoveringTheMonth) {
+    Responsavel(1, "1 - Gestor", "2026-03-01", "2026-03-31",
+                {{"CARGO", "PREFEITO"},
+                 {"ENDERECO", "RUA A"},
+                 {"BAIRRO", "CENTRO"},
+                 {"MUNICIPIO", "GOIANIA"},
+                 {"ESTADO", "GO"},
+                 {"CEP", "74000000"},
+                 {"DDDFONE", "62"},
+                 {"FONE", "32221111"},
+                 {"EMAIL", "a@b.c"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QStringLiteral("03 - MARÇO")));
+    // A missing house number is written 0; the telephone is area code and number.
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0),
+              Reg({"10", "01", "00000000001", "01032026", "31032026", S("PREFEITURA MUNICIPAL", 50), "01",
+                   Zeros(14), S("PESSOA 1", 50), S("PREFEITO", 50), S("RUA A,0", 50), S("CENTRO", 20),
+                   S("GOIANIA", 20), "GO", "74000000", "6232221111", S("a@b.c", 100), "000001"}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(MensalIdentificacaoTest, AnUnmappedEntityTypeIsZeroInIdeAndItsFirstUnitsTypeInOrgao) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1"); // in use through the budget row
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE", "ORGAO"}));
+    EXPECT_EQ(Linhas("IDE.TXT").value(0).mid(6, 2), "00");
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), "07");
+}
+
+TEST_F(MensalIdentificacaoTest, IsiWithoutPortalLinkLogsAlsoWhenTheEntityHasNoRow) {
+    const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
+    const QString registro =
+        Reg({"10",        Zeros(14),    "2",         Brancos(100),  Brancos(50), Brancos(20),
+             Brancos(20), Brancos(2),   Brancos(8),  Brancos(10),   Brancos(80), Brancos(11),
+             Brancos(50), Brancos(100), Brancos(50), S(versao, 10), "1",         Brancos(100),
+             "1",         "1",          "1",         "000001"});
+    const QString m =
+        "M.ISI.0001|E|ISI0326.txt|1|Campo \"Link Portal Transparência\" não pode ser vazio|Entre no "
+        "Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis";
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+        EXPECT_EQ(Saida("ISI0326.txt"), Arquivo({registro, Trailer(630, 2)}));
+        EXPECT_EQ(Log(*g, true), QStringList({m}));
+    }
+    {
+        // The entity's row is gone by the time the file is written (a writer before it removes it).
+        auto g = NovoMensal();
+        TFDConnection *c = conn.get();
+        g->RegistraEscritor("MENSAL", "IDE", [c](const QString &) { c->ExecSQL("DELETE FROM TABEMPRESA"); });
+        ASSERT_TRUE(GeraMensal(*g, {"IDE", "ISI"}));
+        EXPECT_EQ(Saida("ISI0326.txt"), Arquivo({registro, Trailer(630, 2)}));
+        EXPECT_EQ(Log(*g, true), QStringList({m}));
+    }
+    {
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, LINK_PORTALTRANSP) VALUES (1, 1, "
+             "'PREFEITURA', 1, 1, 'https://portal.go.gov.br')");
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+        EXPECT_EQ(Linhas("ISI0326.txt").value(0).mid(528, 101), "1" + S("https://portal.go.gov.br", 100));
+        EXPECT_TRUE(Log(*g).isEmpty());
+    }
+}
+
+class MensalUocTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        // Unit 3 of court type 4 of the city hall (consolidated as 53) with expenses; unit 4 with revenue.
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 2, '01', '001', '03', '01003', 'FUNDO DE PREVIDENCIA', 3, '4')");
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) "
+             "VALUES (1, 3, '01', '001', '04', '01004', 'SECRETARIA', 4, '2')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 2, 2, 1, 'N', "
+             "'01003')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, CODLOREC) VALUES (1, 1, 1, 1, 'N', "
+             "'01004')");
+    }
+};
+
+TEST_F(MensalUocTest, UnitsRepeatTheirEntitysPersonsByKindInCourtOrder) {
+    Responsavel(1, "4 - Contador", "2026-01-01", "2026-12-31",
+                {{"CRC", "GO-012345/O"}, {"UF_CRC", "GO"}, {"PROVIMENTO", "1"}, {"ESCOLARIDADE", 12}});
+    Responsavel(2, "6 - Juridico", "2026-01-01", "2026-12-31");
+    Responsavel(3, "2 - Ordenador", "2026-01-01", "2026-12-31");
+    Responsavel(4, "5 - Controle", "2026-01-01", "2026-12-31");
+    Responsavel(5, "3 - Controle Interno", "2026-03-10", "2026-12-31"); // part of the month counts
+    Responsavel(6, "1 - Gestor", "2025-01-01", "2028-12-31");
+    Responsavel(7, "9 - Outro", "2026-01-01", "2026-12-31");
+    Responsavel(8, "1 - Gestor", "2026-04-01", "2026-12-31"); // from April: not in March
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    const QStringList linhas = Linhas("UOC0326.txt");
+    QStringList tipos;
+    for (const QString &l : linhas) {
+        EXPECT_EQ(l.size(), 390) << l.toStdString();
+        tipos << l.left(2) + u'/' + l.mid(4, 2) + u'/' + l.mid(6, 11).right(1);
+    }
+    // Per unit: "10", then types 1 and 2 ("11", in register order: 3 before 6), 3 ("11"), 4 ("12"),
+    // 5 ("13") and 6 ("14"), each by the last digit of its CPF (for "10", a letter of the unit's name).
+    EXPECT_EQ(tipos, QStringList({"10/03/R", "11/03/3", "11/03/6", "11/03/5", "12/03/1", "13/03/4", "14/03/2",
+                                  "10/04/ ", "11/04/3", "11/04/6", "11/04/5", "12/04/1", "13/04/4", "14/04/2",
+                                  "99/  / "}));
+    // "10": entity 01, unit 03, name, consolidation 03 + 50 (court type 01, unit type 4), 326 blanks.
+    EXPECT_EQ(linhas[0],
+              Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53", Brancos(326), "000001"}));
+    EXPECT_EQ(linhas[7].mid(56, 2), "00") << "a unit of another court type is not consolidated";
+    // "12": CPF, the month's days, name, CRC S11, its state, provimento N2, outsourced firm N14 + S80,
+    // address fields, e-mail S80, schooling N2.
+    EXPECT_EQ(
+        linhas[4],
+        Reg({"12",          "01",       "03",     "00000000001", "01032026",  "31032026",  S("PESSOA 1", 50),
+             "GO-012345/O", "GO",       "01",     Zeros(14),     Brancos(80), Brancos(50), Brancos(20),
+             Brancos(20),   Brancos(2), Zeros(8), Zeros(10),     Brancos(80), "12",        "000005"}));
+    // "11" of the type-3 person: its type digit between the two dates.
+    EXPECT_EQ(linhas[3].mid(17, 17), "01032026331032026");
+    // The legal sector's person without a bar number: a warning before its record, not an error.
+    EXPECT_EQ(
+        Log(*g),
+        QStringList({"Advertência|A|UOC0326.txt|7|O número da OBA do responsável do setor jurídico não pode "
+                     "ser vazio ou \"0\".",
+                     "Advertência|A|UOC0326.txt|14|O número da OBA do responsável do setor jurídico não pode "
+                     "ser vazio ou \"0\"."}));
+    EXPECT_EQ(g->GetQuantidadeErros(), 0);
+}
+
+TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
+    Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31");
+    Responsavel(2, "6 - Juridico", "2026-01-01", "2026-12-31", {{"OAB", "0"}});
+    Responsavel(3, "6 - Juridico", "2026-01-01", "2026-12-31", {{"OAB", "12345"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}, QStringLiteral("02 - FEVEREIRO")));
+    const QStringList linhas = Linhas("UOC0226.txt");
+    ASSERT_EQ(linhas.size(), 2 * 4 + 1);
+    EXPECT_EQ(linhas[1].left(34), "1101030000000000101022026128022026") << "February ends on the 28th";
+    EXPECT_EQ(linhas[3].mid(83, 8), "00012345") << "the bar number N8";
+    EXPECT_EQ(Log(*g).size(), 2) << "a zero bar number warns like an empty one";
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+// The monthly settlement file LQD on small fixtures: records byte for byte, the fiscal documents of
+// each kind, the payroll settlement standing for its document, carried-over commitments and the log row.
+#include "generation/support/ServidorParado.h"
+#include "generation/writers/MensalFixture.h"
+
+namespace {
+
+class MensalLiquidacoesTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec(
+            "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+            "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', "
+            "'1', '869')");
+        // sheet 30 holds the commitments carried from earlier exercises
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, INSCIM, CEP, UF) VALUES (1, 1, "
+             "1, "
+             "'FORNECEDOR A', '12.345.678/0001-90', '02', '123', '74000-100', 'GO')");
+        Responsavel(1, "1 - Ordenador", "2025-11-15", "2026-03-31", {{"RESP_LIQ", "S"}});
+    }
+    // Commitment `pkemp` (number = key) of sheet 20, dated 2 March: payroll nature 3.1.90.11.01 unless
+    // told otherwise.
+    void Empenho(int pkemp, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 20},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2026, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "1"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "11"},
+                {"DESDOBRO", "01"},
+                {"CATEC", "3.1.90.11.01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "500"}},
+               extra, {{"VADEM", "10000"}});
+    }
+    void Liquidacao(int pk, int pkemp, int numsub, const QDate &data, const QString &valor,
+                    const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1},
+                {"PK_VIEWLIQ", pk},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"DATAE", data},
+                {"PRODU", QStringLiteral("LIQUIDACAO %1").arg(pk)}},
+               extra, {{"VADEM", valor}});
+    }
+    void Nota(int pk, int pkemp, int numsub, const QVariantMap &valores, const QString &valor) {
+        Insere(
+            QStringLiteral("NOTA"),
+            {{"DB", 1}, {"PK_NOTA", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"DTLAN", QDate(2026, 3, 8)}},
+            valores, {{"VALOR", valor}});
+    }
+    // Fields 2 to 13 of the three records.
+    static QString Chave(const QString &elemento, int nempg, int numsub, const QString &dtLiq,
+                         const QString &classif = QStringLiteral("0001"
+                                                                 "01"
+                                                                 "01"
+                                                                 "04"
+                                                                 "122"
+                                                                 "2001"),
+                         const QString &dtEmp = QStringLiteral("02032026")) {
+        return Reg({classif, elemento, Zeros(21), N(nempg, 6), dtEmp, N(numsub, 6), dtLiq});
+    }
+    static QString Credor() {
+        return Reg({"12345678000190", "1", Zeros(15), N(123, 15), "74000100", "GO", S("FORNECEDOR A", 50)});
+    }
+};
+
+TEST_F(MensalLiquidacoesTest, APayrollSettlementWithoutDocumentStandsForItsOwnDocument) {
+    Empenho(123);
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500.75", {{"PRODU", "FOLHA MARCO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString chave = Chave("31901101", 123, 4, "10032026");
+    // the mandate from November covers March; source group 1, code 869 and link 500 give 100500
+    EXPECT_EQ(Saida("LQD0326.txt"),
+              Arquivo({
+                  Reg({"10", chave, "1", "0000002500,75", S("PESSOA 1", 50), "00000000001",
+                       S("FOLHA MARCO", 200), "000001"}),
+                  Reg({"11", chave, "100500", "0000002500,75", Brancos(256), "000002"}),
+                  Reg({"12", chave, "05", "0000123004", S("A", 8), "10032026", Zeros(44), "0000002500,75",
+                       "0000002500,75", Credor(), Zeros(72), "000003"}),
+                  Trailer(349, 4),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalLiquidacoesTest, InvoicesOtherDocumentsAndASettlementWithoutAny) {
+    Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050");
+    Liquidacao(2, 124, 6, QDate(2026, 3, 11), "10", {{"NUMSUB_TCE", "16"}});
+    Liquidacao(3, 124, 7, QDate(2026, 4, 1), "10"); // another month
+    const QString chaveNfe = QStringLiteral("52260312345678000190550010000012341000012345");
+    Nota(1, 124, 5,
+         {{"TIPO_PB", "3"},
+          {"NOTA", "001234"},
+          {"SERIE", ""},
+          {"NFE_CHAVE_ACESSO", chaveNfe},
+          {"VLR_BRUTO", 1000}},
+         "600");
+    Nota(2, 124, 5, {{"TIPO_PB", "1"}, {"NOTA", "AB987"}, {"SERIE", "UNICA"}, {"NFE_CHAVE_ACESSO", chaveNfe}},
+         "400");
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 1},
+            {"PKEMP", 124},
+            {"NUMSUB", 5},
+            {"TIPODOC", "9"},
+            {"NUMDOC", "77"},
+            {"DATADOC", QDate(2026, 3, 9)}},
+           {}, {{"VALORDOC", "50"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0326.txt");
+    ASSERT_EQ(l.size(), 8);
+    QStringList tipos;
+    for (const QString &r : l) {
+        tipos << r.left(2);
+        EXPECT_EQ(r.size(), 357);
+    }
+    // settlement 5 with three documents; settlement 6 (its court number 16) without any
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "12", "12", "10", "11", "99"}));
+    const QString chave5 = Chave("33903001", 124, 5, "10032026");
+    EXPECT_EQ(l[2], Reg({"12", chave5, "03", "0000001234", S("A", 8), "08032026", chaveNfe, "0000001000,00",
+                         "0000000600,00", Credor(), Zeros(72), "000003"}));
+    // not electronic: no key; no gross value: zero
+    EXPECT_EQ(l[3].mid(76, 2 + 10 + 8 + 8 + 44 + 26), Reg({"01", "0000000987", S("UNICA", 8), "08032026",
+                                                           Zeros(44), "0000000000,00", "0000000400,00"}));
+    // an other document of kind 9 is reported as 05
+    EXPECT_EQ(l[4].mid(76, 2 + 10 + 8 + 8 + 44 + 26),
+              Reg({"05", "0000000077", S("A", 8), "09032026", Zeros(44), "0000000050,00", "0000000050,00"}));
+    EXPECT_EQ(l[5].left(2 + 74), Reg({"10", Chave("33903001", 124, 16, "11032026")}));
+    EXPECT_EQ(Log(*g, true), QStringList{"M.LQD.0001|E|LQD0326.txt|8|Documento Fiscal não Informado|Altere a "
+                                         "Liquidação 124/16 e informe o documento fiscal"});
+}
+
+TEST_F(MensalLiquidacoesTest, CarriedOverCommitmentsTakeTheirEarlierClassificationAndTheExerciseYear) {
+    // carried-over commitment of sheet 30: classification and nature texts, sources FRG/FRC
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 50},
+            {"PKEMP", 50},
+            {"FICHA", 30},
+            {"NEMPG", 9},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"CATEC_ANT2", "3.3.90.30.02"},
+            {"FRG", "2"},
+            {"FRC", "10"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(1, 50, 1, QDate(2026, 3, 3), "200", {{"DOC", "FOLHA"}});
+    Liquidacao(2, 50, 2, QDate(2025, 3, 3), "100"); // March of another year: not reported
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString chave = Chave("33903002", 9, 1, "03032026",
+                                QStringLiteral("0005"
+                                               "01"
+                                               "01"
+                                               "10"
+                                               "301"
+                                               "2010"),
+                                QStringLiteral("01062025"));
+    const QStringList l = Linhas("LQD0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].left(2 + 74 + 1), Reg({"10", chave, "2"}));
+    EXPECT_EQ(l[1].left(2 + 74 + 6), Reg({"11", chave, "210300"}));
+    // a settlement whose document says payroll stands for its own document
+    EXPECT_EQ(l[2].left(2 + 74 + 12), Reg({"12", chave, "05", "0000009001"}));
+}
+
+// Annulments of settlements (ALQ): the copy of the annulled settlement's documents onto an annulment
+// without any, in one transaction, and the file written from what the database then holds.
+class MensalAnulacoesLiquidacaoTest : public MensalLiquidacoesTest {
+protected:
+    void SetUp() override {
+        MensalLiquidacoesTest::SetUp();
+        Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+        Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050");
+        Nota(1, 124, 5, {{"TIPO_PB", "3"}, {"NOTA", "001234"}, {"SERIE", ""}, {"VLR_BRUTO", 1000}}, "600");
+        Nota(2, 124, 5, {{"TIPO_PB", "1"}, {"NOTA", "AB987"}, {"SERIE", "UNICA"}}, "400");
+        Liquidacao(2, 124, 8, QDate(2026, 3, 20), "-300", {{"NUMSUBA", 5}, {"LOGIN", "MARIA"}});
+        // a settlement without documents and its annulment: nothing to copy, no "12"
+        Liquidacao(3, 124, 6, QDate(2026, 3, 11), "10", {{"NUMSUB_TCE", "16"}});
+        Liquidacao(4, 124, 9, QDate(2026, 3, 21), "-10", {{"NUMSUBA", 6}});
+    }
+    QStringList NotasDaAnulacao(int numsub) {
+        QStringList out;
+        conn->ForEachRow(
+            QStringLiteral(
+                "SELECT PK_NOTA, PKNOTA, DB, CAST(VALOR AS VARCHAR(20)), OBJETO_NOTA, NOTA FROM NOTA WHERE "
+                "PKEMP = 124 AND NUMSUB = :N ORDER BY NOTA"),
+            {{"N", numsub}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                out << QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(r[0].toLongLong() > 0 && r[0] == r[1] ? "chave" : "sem chave")
+                           .arg(r[2].toInt())
+                           .arg(r[3].toString(), r[4].toString(), r[5].toString());
+            });
+        return out;
+    }
+    QString Contexto(const char *nome) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '%1') FROM RDB$DATABASE")
+                                .arg(QLatin1String(nome)))
+            .toString();
+    }
+};
+
+TEST_F(MensalAnulacoesLiquidacaoTest, TheSettlementsInvoicesAreCopiedOnceAndReportedPositive) {
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('TRAVADIARIO', 'Y')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    const QString texto =
+        QStringLiteral("Nota da Liq. inserida pelo gerador TORVIM, não informado por MARIA");
+    const QStringList copias{"chave|1|-600.00|" + texto + "|001234", "chave|1|-400.00|" + texto + "|AB987"};
+    EXPECT_EQ(NotasDaAnulacao(8), copias);
+    EXPECT_TRUE(NotasDaAnulacao(9).isEmpty());
+    // the two copies got keys of their own
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(DISTINCT PK_NOTA) FROM NOTA").toInt(), 4);
+    EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+    EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+
+    const QString chave8 = Chave("33903001", 124, 5, "10032026") + "000008" + "20032026";
+    const QString credor =
+        Reg({"12345678000190", "1", Zeros(15), N(123, 15), "74000100", "GO", S("FORNECEDOR A", 50)});
+    const QStringList l = Linhas("ALQ0326.txt");
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_EQ(l[0], Reg({"10", chave8, "1", "0000001050,00", "0000000300,00", Brancos(119), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", chave8, "100500", "0000001050,00", "0000000300,00", Brancos(114), "000002"}));
+    // the two copies, in whichever order the database gives them
+    QStringList docs{l[2].chopped(6), l[3].chopped(6)};
+    docs.sort();
+    EXPECT_EQ(
+        docs,
+        QStringList(
+            {Reg({"12", chave8, "01", "0000000987", S("UNICA", 8), "08032026", "0000000400,00", credor}),
+             Reg({"12", chave8, "03", "0000001234", S("A", 8), "08032026", "0000000600,00", credor})}));
+    EXPECT_EQ(l[2].right(6) + l[3].right(6), "000003000004");
+    // the annulment of settlement 6 (court number 16): no document, nothing logged
+    EXPECT_EQ(l[4].left(2 + 74 + 14),
+              Reg({"10", Chave("33903001", 124, 16, "11032026"), "000009", "21032026"}));
+    EXPECT_EQ(l[5].left(2), "11");
+    EXPECT_EQ(l[6], Trailer(234, 7));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(l[i].size(), 242);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+
+    // a second run finds the documents on the annulment and copies nothing
+    auto g2 = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g2, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8), copias);
+    EXPECT_EQ(Linhas("ALQ0326.txt"), l);
+}
+
+TEST_F(MensalAnulacoesLiquidacaoTest, AServerStoppedInTheMiddleOfTheCopyKeepsNothingOfItAndNoFile) {
+    {
+        QFile anterior(Pasta() + "ALQ0326.txt");
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("completo\r\n");
+    }
+    auto g = NovoMensal();
+    // the invoices are copied, the server stops before the other documents
+    TServidorParado servidor(*conn);
+    servidor.Para(1, QStringLiteral("INSERT"));
+    EXPECT_THROW(GeraMensal(*g, {"ALQ"}), EZuvError);
+    ASSERT_TRUE(servidor.Parado());
+    // read through another attachment: the copy was undone as a whole
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 124 AND NUMSUB = 8").toInt(), 0);
+    EXPECT_EQ(outra->ExecSQLScalar("SELECT COUNT(*) FROM NOTA").toInt(), 2);
+    EXPECT_EQ(LeArquivo(Pasta() + "ALQ0326.txt"), QByteArray("completo\r\n"));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden), QStringList({"ALQ0326.txt"}));
+}
+
+TEST_F(MensalAnulacoesLiquidacaoTest, AFailedCopyKeepsNothingAndIsLogged) {
+    // an annulment whose settlement has another document, whose copy the database refuses
+    Liquidacao(5, 124, 7, QDate(2026, 3, 12), "20");
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 1},
+            {"PKEMP", 124},
+            {"NUMSUB", 7},
+            {"TIPODOC", "1"},
+            {"NUMDOC", "5"},
+            {"DATADOC", QDate(2026, 3, 12)}},
+           {}, {{"VALORDOC", "20"}});
+    Liquidacao(6, 124, 10, QDate(2026, 3, 22), "-20", {{"NUMSUBA", 7}});
+    conn->ExecDirect("CREATE EXCEPTION E_COPIA_RECUSADA 'copia recusada'");
+    conn->ExecDirect("CREATE TRIGGER VIEWLIQ_DOCFISCAL_RECUSA FOR VIEWLIQ_DOCFISCAL ACTIVE BEFORE INSERT "
+                     "POSITION 10 AS BEGIN IF (NEW.VALORDOC < 0) THEN EXCEPTION E_COPIA_RECUSADA; END");
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'S')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // the invoices copied before the refusal are rolled back with it
+    EXPECT_TRUE(NotasDaAnulacao(8).isEmpty());
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM VIEWLIQ_DOCFISCAL").toInt(), 1);
+    EXPECT_EQ(Contexto("SESSION_LOG"), "S");
+    EXPECT_EQ(Contexto("TRAVADIARIO"), "");
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("M.ALQ.0001|E|ALQ0326.txt|1|Anulação da liquidação 124/10: "))
+        << log[0].toStdString();
+    // the file is written from what the database holds: no "12" for the annulments
+    QStringList tipos;
+    for (const QString &r : Linhas("ALQ0326.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "10", "11", "10", "11", "99"}));
+}
+
+} // namespace

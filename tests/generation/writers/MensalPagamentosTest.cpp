@@ -1,0 +1,507 @@
+// The monthly payment files OPS (payment orders) and AOP (their annulments) on small fixtures: records
+// byte for byte, the detail records of each order, the table-definition check, and AOP's write-back of
+// the annulment numbers into SUBORD in one transaction.
+#include "generation/writers/MensalFixture.h"
+
+namespace {
+
+class MensalPagamentosTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+        // sheet 20: a budget allocation; sheet 40: the payment side of extra-budget account 700; sheet 50:
+        // its receipt side
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+             "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, "
+             "'S', "
+             "700)");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+             "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
+        Responsavel(1, "2 - Tesoureiro", "2025-11-15", "2026-03-31", {{"RESP_PAG", "S"}});
+        // account 0001 of source 1/869 with binding group 500; account 0002 without a source group
+        Conta("0001", "56789", "'1'", "869");
+        Conta("0002", "4321", "NULL", "10");
+        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 1, 'CHEQUE')");
+        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 2, 'TED')");
+    }
+    void Conta(const QString &conta, const QString &numero, const QString &grupo, const QString &codigo) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, %1, '%2', 1, "
+                 "'01001'); ")
+                 .arg(conta.toInt())
+                 .arg(conta));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, "
+                 "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) "
+                 "VALUES (1, %1, '%2', 1, '001', '1234', '%3', '0', '01', %4, '%5', '500')")
+                 .arg(conta.toInt())
+                 .arg(conta, numero, grupo, codigo));
+    }
+    // Commitment `pkemp` (number = key) dated 2 March of sheet 20 (nature 3.3.90.30.01) unless told.
+    void Empenho(int pkemp, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 20},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2026, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1}},
+               extra, {{"VADEM", "10000"}});
+    }
+    void Ordem(int ordpg, int seq, const QString &produ, const QDate &pago = QDate(2026, 3, 10)) {
+        Insere(QStringLiteral("ORDPAG"), {{"DB", 1},
+                                          {"PK_ORDPAG", ordpg},
+                                          {"ORDPG", ordpg},
+                                          {"ORDPGSEQ", seq},
+                                          {"EMPRESA", 1},
+                                          {"CODIF", 1},
+                                          {"DTPAG", pago},
+                                          {"PRODU", produ}});
+    }
+    // An apportionment row of order `ordpg` (its row sequence `seq`) on account `conta`, document `cheque`.
+    void Rateio(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const QString &valor,
+                const QString &conta, int cheque, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", pkemp},
+                {"DTLAN", data},
+                {"CONTA", conta},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", QString::number(cheque)},
+                {"TIPODOCFINAN", 1}},
+               extra, {{"VALOR", valor}});
+    }
+    void Cheque(int numero, const QString &valor) {
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(numero)
+                 .arg(valor));
+    }
+    void Parcela(int pk, int pkemp, int numsub, int numliq, const QString &valor,
+                 const QVariantMap &extra = {}, const QString &desconto = QStringLiteral("0")) {
+        Insere(QStringLiteral("DESSUB"),
+               {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMLIQ", numliq}},
+               extra, {{"VADEM", valor}, {"DESCO", desconto}});
+    }
+    void Subord(int ordpg, int pkemp, int numsub) {
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, %3)")
+                 .arg(ordpg)
+                 .arg(pkemp)
+                 .arg(numsub));
+    }
+    QStringList Ordpgtce(const QString &onde = QStringLiteral("1 = 1")) {
+        QStringList out;
+        conn->ForEachRow(
+            QStringLiteral("SELECT ORDPG, PKEMP, NUMSUB, ORDPGTCE FROM SUBORD WHERE %1 ORDER BY "
+                           "ORDPG, PKEMP, NUMSUB")
+                .arg(onde),
+            {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                out << QStringLiteral("%1/%2/%3=%4")
+                           .arg(r[0].toString(), r[1].toString(), r[2].toString(),
+                                r[3].isNull() ? QStringLiteral("null") : r[3].toString());
+            });
+        return out;
+    }
+    QString Contexto(const char *nome) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '%1') FROM RDB$DATABASE")
+                                .arg(QLatin1String(nome)))
+            .toString();
+    }
+    static QStringList Tipos(const QStringList &linhas) {
+        QStringList t;
+        for (const QString &l : linhas)
+            t << l.left(2);
+        return t;
+    }
+    // Fields 2 to 9 of a commitment of sheet 20 (unit 01001, body and unit 1).
+    static QString Dotacao(const QString &elemento = QStringLiteral("33903001")) {
+        return Reg({"0001", "01", "01", "04", "122", "2001", elemento, Zeros(21)});
+    }
+    // Bank account fields of records "12" and "13": unit 1, bank 001, agency 1234, account, digit 0, type 01.
+    static QString Conta(const QString &numero, int documento) {
+        return Reg({"01", "001", "1234", numero.rightJustified(12, u'0'), "0", "01", N(documento, 15)});
+    }
+};
+
+TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyItsBankRecords) {
+    Insere(QStringLiteral("DESPES"), {{"DB", 1},
+                                      {"PK_DESPES", 300},
+                                      {"PKEMP", 300},
+                                      {"FICHA", 40},
+                                      {"NEMPG", 300},
+                                      {"DATAE", QDate(2026, 3, 5)},
+                                      {"TPEM", "OR"},
+                                      {"CODIF", 1}});
+    Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77, {{"TIPODOCFINAN", 2}});
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QString zeros = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21)});
+    // the mandate from November reaches into March; the account's unit is 1; the source group 1, code
+    // 869 and binding group 500 give 100500
+    EXPECT_EQ(Saida("OPS0326.txt"),
+              Arquivo({
+                  Reg({"10", zeros, "000000", "000045", "9", "00000000", "10032026", "0000000150,00",
+                       S("FORNECEDOR A", 50), "1", "12345678000190", S("RETENCAO DO INSS DE FEVEREIRO", 200),
+                       "00000000001", S("PESSOA 1", 50), "000045", Zeros(15), "000001"}),
+                  Reg({"12", zeros, "000000", "000045", Conta("56789", 77), "03", "0000000150,00", "10032026",
+                       "0000000150,00", Brancos(302), "000002"}),
+                  Reg({"13", zeros, "000000", "000045", Conta("56789", 77), "100500", "0000000150,00",
+                       Brancos(319), "000003"}),
+                  Trailer(435, 4),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    // paid from two accounts; the second's source has no group
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Rateio(2, 901, 46, 123, 1, QDate(2026, 3, 10), "300", "0002", 78);
+    Cheque(77, "600");
+    Cheque(78, "2000");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 123, 1)");
+    // an order of April and a payment by discount of an installment not settled by it in full
+    Rateio(3, 901, 46, 123, 1, QDate(2026, 4, 2), "50", "0001", 79);
+    Rateio(4, 901, 46, 123, 1, QDate(2026, 3, 10), "100", "0001", 80, {{"CHEQN", "DESCONTO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QString ini = Reg({Dotacao(), "000123", "000046"});
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "12", "13", "14", "99"}));
+    for (int i = 0; i + 1 < l.size(); ++i)
+        EXPECT_EQ(l[i].size(), 443) << i;
+    // the discount is part of what the order paid; inscription on the commitment's date
+    EXPECT_EQ(l[0], Reg({"10", ini, "2", "02032026", "10032026", "0000001000,00", S("FORNECEDOR A", 50), "1",
+                         "12345678000190", S("PAGAMENTO DE MATERIAL", 200), "00000000001", S("PESSOA 1", 50),
+                         "999999", Zeros(15), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", ini, "000004", "08032026", "0000001000,00", "0000001000,00", Brancos(337),
+                         "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", ini, Conta("56789", 77), "01", "0000000600,00", "10032026", "0000000600,00",
+                         Brancos(302), "000003"}));
+    EXPECT_EQ(l[3], Reg({"13", ini, Conta("56789", 77), "100500", "0000000600,00", Brancos(319), "000004"}));
+    EXPECT_EQ(l[4], Reg({"12", ini, Conta("4321", 78), "01", "0000002000,00", "10032026", "0000000300,00",
+                         Brancos(302), "000005"}));
+    // an empty group is read as 0, never the code of the document before
+    EXPECT_EQ(l[5], Reg({"13", ini, Conta("4321", 78), "010500", "0000000300,00", Brancos(319), "000006"}));
+    EXPECT_EQ(l[6], Reg({"14", ini, "01", "000081", S("INSS RETIDO", 50), "0000000100,00", Brancos(306),
+                         "000007"}));
+    EXPECT_EQ(l[7], Trailer(435, 8));
+}
+
+TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
+    struct {
+        int pkemp;
+        const char *elemento, *tipo;
+    } casos[] = {{121, "21", "8"}, {122, "11", "2"}};
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, {{"GRUPO", "1"}, {"ELEMENTO", c.elemento}});
+        Ordem(c.pkemp, c.pkemp, "ORDEM");
+        Rateio(c.pkemp, c.pkemp, c.pkemp, c.pkemp, 1, QDate(2026, 3, 12), "10", "0001", c.pkemp);
+    }
+    // a carried-over commitment of sheet 30, whose unit has changed its code since
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "09009"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Ordem(124, 124, "RESTO");
+    Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("OPS0326.txt"))
+        if (l.startsWith("10"))
+            registros10 << l;
+    ASSERT_EQ(registros10.size(), 3);
+    EXPECT_EQ(registros10[0].mid(2, 46 + 13), Reg({Dotacao("31902101"), "000121", "000121", "8"}));
+    EXPECT_EQ(registros10[1].mid(2 + 46 + 12, 1), "2");
+    // the payroll element without a court id: 15 zeros and the log row
+    EXPECT_EQ(registros10[1].mid(443 - 21, 15), Zeros(15));
+    EXPECT_EQ(registros10[2].mid(2, 46 + 13 + 8), Reg({"0005", "01", "01", "10", "301", "2010", "33903900",
+                                                       Zeros(21), "000124", "000124", "3", "01062025"}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("M.OPS00007|E|OPS0326.txt|2|O ID COLARE  informado não é válido"))
+        << log[0].toStdString();
+}
+
+TEST_F(MensalPagamentosTest, WithoutTheTableDefinitionsOpsIsNotWrittenAndTheRunGoesOn) {
+    Exec("UPDATE VERSAO SET NROSCRIPT = 18647");
+    auto g = NovoMensal();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, true,
+                                 QStringList{"OPS - ARQUIVO", "CON - ARQUIVO"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "OPS0326.txt"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "CON0326.txt"));
+    EXPECT_EQ(g->ListaArq, QStringList{Pasta() + "CON0326.txt"});
+    // the screen's list of generated files
+    QStringList lista;
+    for (const QString &chamada : progresso.Chamadas)
+        if (chamada.startsWith("IniciarArquivo"))
+            lista << chamada;
+    EXPECT_EQ(lista, QStringList{"IniciarArquivo(CON0326.txt)"});
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
+}
+
+TEST_F(MensalPagamentosTest, MonthsWithoutPaymentsOrAnnulmentsHaveOnlyTheTrailer) {
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+    Exec("DELETE FROM SET_CONTEXTO_LOG");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    EXPECT_EQ(Saida("OPS0326.txt"), Arquivo({Trailer(435, 1)}));
+    EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
+    // nothing to store: the session is left alone
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SET_CONTEXTO_LOG").toInt(), 0);
+    EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+}
+
+// Annulments: two of one order, commitment and day, each with its installment, settlement and cheque.
+class MensalAnulacoesPagamentoTest : public MensalPagamentosTest {
+protected:
+    void SetUp() override {
+        MensalPagamentosTest::SetUp();
+        Empenho(123);
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}},
+               {}, {{"VADEM", "1000"}});
+        Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+        Parcela(1, 123, 1, 4, "1000");
+        Subord(901, 123, 1);
+        Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+        Cheque(77, "1000");
+        for (int k = 1; k <= 2; ++k) {
+            Parcela(1 + k, 123, 1 + k, 4, k == 1 ? "-300" : "-200", {{"NUMSUBA", 1}});
+            Rateio(1 + k, 901, k, 123, 1 + k, QDate(2026, 3, 20), k == 1 ? "-300" : "-200", "0001", 87 + k,
+                   {{"CHEQN", "77"}});
+            Cheque(87 + k, k == 1 ? "-300" : "-200");
+        }
+        // an order of another commitment keeps its number
+        Subord(901, 999, 1);
+    }
+};
+
+TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNumberIsStored) {
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+    Exec("EXECUTE PROCEDURE SET_CONTEXTO('TRAVADIARIO', 'Y')");
+    Exec("DELETE FROM SET_CONTEXTO_LOG");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "10", "11", "12", "13", "99"}));
+    for (int i = 0; i + 1 < l.size(); ++i)
+        EXPECT_EQ(l[i].size(), 391) << i;
+    const QString chave1 = Reg({Dotacao(), "000123", "000046", "20032026", "001"});
+    const QString chave2 = Reg({Dotacao(), "000123", "000046", "20032026", "002"});
+    // what the order paid, what was annulled; the payment's date; the annulling order's description
+    EXPECT_EQ(l[0], Reg({"10", chave1, "2", "02032026", "10032026", "0000001000,00", "0000000300,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO DE MATERIAL", 200),
+                         "999999", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", chave1, "000004", "08032026", "0000000300,00", Brancos(287), "000002"}));
+    // the document that paid the annulled installment, with the annulling cheque's value
+    EXPECT_EQ(l[2], Reg({"12", chave1, Conta("56789", 77), "01", "0000000300,00", "10032026", "0000000300,00",
+                         Brancos(239), "000003"}));
+    EXPECT_EQ(l[3],
+              Reg({"13", chave1, Conta("56789", 77), "100500", "0000000300,00", Brancos(256), "000004"}));
+    EXPECT_EQ(l[4].left(2 + 46 + 23 + 1 + 8 + 8 + 26),
+              Reg({"10", chave2, "2", "02032026", "10032026", "0000001000,00", "0000000200,00"}));
+    EXPECT_EQ(l[5].left(2 + 46 + 23), Reg({"11", chave2}));
+    EXPECT_EQ(l[8], Trailer(383, 9));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=2", "901/999/1=null"}));
+    // stored with the audit log off and the journal lock on, then both put back
+    QStringList definidos;
+    conn->ForEachRow(
+        "SELECT NOME, VALOR FROM SET_CONTEXTO_LOG ORDER BY PK_SET_CONTEXTO_LOG", {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { definidos << r[0].toString() + u'=' + r[1].toString(); });
+    EXPECT_EQ(definidos.mid(0, 2), QStringList({"SESSION_LOG=N", "TRAVADIARIO=S"}));
+    EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+    EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+}
+
+TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyWere) {
+    auto g = NovoMensal();
+    int registros = 0;
+    progresso.AoChamar = [&](const QString &c) {
+        if (c == "AvancarRegistro" && ++registros == 5)
+            g->Cancelar();
+    };
+    EXPECT_FALSE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "AOP0326.txt"));
+    EXPECT_EQ(Contexto("SESSION_LOG"), "");
+}
+
+TEST_F(MensalPagamentosTest, AnAdvanceIsNotStoredAndKeepsItsRetentions) {
+    Empenho(129);
+    Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 129}, {"CATEC", "3.3.90.30.01"}});
+    Ordem(905, 50, QStringLiteral("ADIANTAMENTO"));
+    Parcela(1, 130, 1, 1, "500");
+    Parcela(2, 130, 2, 1, "-100", {{"NUMSUBA", 1}});
+    Subord(905, 130, 1);
+    Subord(905, 130, 2);
+    Rateio(1, 905, 50, 130, 1, QDate(2026, 3, 5), "500", "0001", 77);
+    Rateio(2, 905, 51, 130, 2, QDate(2026, 3, 25), "-100", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-100");
+    // the retention withheld from the payment, reversed with the annulment
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-05', "
+        "20, 130, 1)");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2026-03-25', "
+        "-20, 130, 2)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    // the settlements and documents are looked up under the advance's original commitment
+    ASSERT_EQ(Tipos(l), QStringList({"10", "14", "99"}));
+    EXPECT_EQ(l[1], Reg({"14", Dotacao(), "000130", "000050", "25032026", "001", "01", "0000000020,00",
+                         "000081", Brancos(293), "000002"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"905/130/1=null", "905/130/2=null"}));
+}
+
+// Extra-budget annulments: one entry per installment of the extra-budget commitments an order paid.
+class MensalAnulacoesExtrasTest : public MensalPagamentosTest {
+protected:
+    // `pagas` commitments 3001... paid by order 950 on 5 March, the first `anuladas` of them annulled on
+    // 25 March by entries of one cheque; every row of 10.00.
+    void Extras(int pagas, int anuladas) {
+        Ordem(950, 60, QStringLiteral("RETENÇÕES"));
+        Cheque(90, "1000");
+        Cheque(91, "-1000");
+        conn->ExecDirect(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, CODIF, VADEM) "
+                "VALUES (1, 3000 + :I, 3000 + :I, 40, 3000 + :I, '2026-03-01', 'OR', 1, 10); "
+                "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, 3000 + :I, "
+                "3000 + :I, 1, 10); "
+                "INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 950, 3000 + :I, 1); "
+                "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, "
+                "PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, CONTA, CONTAD, CHEQORDR, CHEQN, TIPODOCFINAN) "
+                "VALUES (1, 3000 + :I, 950, 60, 1, 3000 + :I, 1, 3000 + :I, '2026-03-05', 10, '0001', "
+                "1, 90, 'CH90', 1); "
+                "IF (I <= %2) THEN BEGIN "
+                "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, 6000 + "
+                ":I, 3000 + :I, 2, 1, -10); "
+                "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, "
+                "PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, CONTA, CONTAD, CHEQORDR, CHEQN, TIPODOCFINAN) "
+                "VALUES (1, 6000 + :I, 950, 61, 1, 3000 + :I, 2, 3000 + :I, '2026-03-25', -10, '0001', "
+                "1, 91, 'CH90', 1); END I = I + 1; END END")
+                .arg(pagas)
+                .arg(anuladas));
+        // another order's installment of the first commitment
+        Subord(951, 3001, 1);
+    }
+};
+
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentMatchingThreeRowsCountsEachEntryOnce) {
+    Extras(4, 3);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QString zeros = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21)});
+    const QString chave = Reg({zeros, "000000", "000060", "25032026", "001"});
+    // the order paid 40.00 from extra-budget allocations; three entries of 10.00 annul 30.00
+    EXPECT_EQ(
+        Saida("AOP0326.txt"),
+        Arquivo({
+            Reg({"10", chave, "9", "00000000", "10032026", "0000000040,00", "0000000030,00",
+                 S("FORNECEDOR A", 50), "1", "12345678000190", S("RETENÇÕES", 200), "000061", "000001"}),
+            Reg({"12", chave, Conta("56789", 90), "01", "0000001000,00", "10032026", "0000000030,00",
+                 Brancos(239), "000002"}),
+            Reg({"13", chave, Conta("56789", 90), "100500", "0000000030,00", Brancos(256), "000003"}),
+            Trailer(383, 4),
+        }));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=1", "950/3004/1=null",
+                                       "951/3001/1=null"}));
+}
+
+TEST_F(MensalAnulacoesExtrasTest, ThreeHundredListedInstallmentsAreStoredExactly) {
+    Extras(310, 300);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Linhas("AOP0326.txt")[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000003100,000000003000,00");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SUBORD WHERE ORDPGTCE = '1'").toInt(), 300);
+    EXPECT_EQ(
+        conn->ExecSQLScalar("SELECT COUNT(*) FROM SUBORD WHERE ORDPGTCE = '1' AND ORDPG = 950 AND PKEMP "
+                            "BETWEEN 3001 AND 3300")
+            .toInt(),
+        300);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SUBORD WHERE ORDPGTCE IS NULL").toInt(), 11);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MensalPagamentosTest, APaymentByDiscountOfTheWholeInstallmentHasItsDocumentWithNothingPaid) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini = Reg({Dotacao(), "000125", "000047"});
+    EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 81), "01", "0000000200,00", "11032026", "0000000000,00",
+                         Brancos(302), "000002"}));
+    EXPECT_EQ(l[2].mid(2 + 58 + 39, 6 + 13), "1005000000000000,00");
+}
+
+TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 1);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 1, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
+    // the refunded order's number and date, the refund commitment's number, the installment's text
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
+                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/1=1"});
+}
+
+} // namespace

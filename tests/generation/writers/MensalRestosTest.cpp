@@ -1,0 +1,120 @@
+// The monthly files RSP (carried-over commitments, their payments and cancellations) and CON (trailer
+// only) on small fixtures, byte for byte.
+#include "generation/writers/MensalFixture.h"
+
+namespace {
+
+class MensalRestosTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        // sheet 30 holds the commitments carried from earlier exercises
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12345678000190', '02')");
+    }
+    // A row of a carried-over commitment: program 0001, function 04, sub-function 122, activity 2001,
+    // nature 3.3.90.30.01.
+    void Resto(int pkemp, int nempg, const QString &valor, const QVariantMap &extra = {}) {
+        QVariantMap r{{"DB", 1},
+                      {"PK_DESPES", pkemp},
+                      {"PKEMP", pkemp},
+                      {"FICHA", 30},
+                      {"NEMPG", nempg},
+                      {"DATAE", QDate(2025, 5, 20)},
+                      {"TPEM", "OR"},
+                      {"CODIF", 1},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "04.122.0001.2001"},
+                      {"CATEC_ANT", "3.3.90.30.01"}};
+        Insere(QStringLiteral("DESPES"), r, extra, {{"VADEM", valor}});
+    }
+    void Cancelamento(int pkemp, int pkempa, const QDate &data, const QString &valor) {
+        CancelamentoResto(pkemp, pkempa, data, valor);
+    }
+    void Pagamento(int pk, int pkemp, const QDate &data, const QString &valor) {
+        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"PKEMP", pkemp}, {"EMPRESA", 1}, {"DTLAN", data}},
+               {}, {{"VALOR", valor}});
+    }
+    static QString Inicio(const char *tipo, const QString &dot, int nempg) {
+        return Reg(
+            {QLatin1String(tipo), "01", Zeros(21), dot, N(nempg, 6), "20052025", S("FORNECEDOR A", 50)});
+    }
+};
+
+const QString kDot = QStringLiteral("0001"
+                                    "01"
+                                    "04"
+                                    "122"
+                                    "2001"
+                                    "3"
+                                    "3"
+                                    "90"
+                                    "30"
+                                    "01");
+
+TEST_F(MensalRestosTest, BalancePaymentsOfTheMonthAndCancellationsNumberedPerDay) {
+    // two rows of commitment 77: the balance is their sum, the initial value the row that has one
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1200}});
+    Resto(11, 77, "500", {{"VAORIGINAL", 0}});
+    Pagamento(1, 10, QDate(2026, 3, 5), "300");
+    Pagamento(2, 11, QDate(2026, 3, 25), "20.10");
+    Pagamento(3, 11, QDate(2026, 2, 10), "50"); // another month
+    Cancelamento(20, 10, QDate(2026, 3, 10), "-100");
+    Cancelamento(21, 11, QDate(2026, 3, 10), "-50");
+    Cancelamento(22, 10, QDate(2026, 3, 12), "-25");
+    Cancelamento(23, 10, QDate(2026, 4, 2), "-9"); // another month
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Saida("RSP0326.txt"),
+              Arquivo({
+                  Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001500,00", "0000000320,10", "000001"}),
+                  Reg({Inicio("11", kDot, 77), "10032026", "001", "0000000100,00", Brancos(15), "000002"}),
+                  Reg({Inicio("11", kDot, 77), "10032026", "002", "0000000050,00", Brancos(15), "000003"}),
+                  Reg({Inicio("11", kDot, 77), "12032026", "001", "0000000025,00", Brancos(15), "000004"}),
+                  Trailer(149, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    for (const QString &l : Linhas("RSP0326.txt"))
+        EXPECT_EQ(l.size(), 157);
+}
+
+TEST_F(MensalRestosTest, AUnitWithoutCourtCodeAndAMissingInitialValue) {
+    // unit 09999 is not registered: "00" in positions 5 and 6 of the allocation; the nature comes from
+    // CATEC_ANT2 when given; no initial value: logged, written as zero
+    Resto(30, 88, "75.5",
+          {{"CODLO_ANT", "09999"}, {"CATEC_ANT2", "4.4.90.51.02"}, {"DATAE", QDate(2024, 12, 1)}});
+    Resto(31, 99, "0"); // nothing carried: not reported
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString dot = QStringLiteral("0001"
+                                       "00"
+                                       "04"
+                                       "122"
+                                       "2001"
+                                       "4"
+                                       "4"
+                                       "90"
+                                       "51"
+                                       "02");
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({"10", "01", Zeros(21), dot, N(88, 6), "01122024", S("FORNECEDOR A", 50),
+                                "0000000000,00", "0000000075,50", "0000000000,00", "000001"}),
+                           Trailer(149, 2)}));
+    EXPECT_EQ(Log(*g), QStringList{"M.RSP.0001|E|RSP0326.txt|1|Valor Original do Empenho de Resto 88 de "
+                                   "01/12/2024 não informado"});
+}
+
+TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
+    Resto(10, 77, "1000");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QByteArray b = Saida("CON0326.txt");
+    EXPECT_EQ(b, QByteArray("99") + QByteArray(931, ' ') + "000001\r\n");
+    EXPECT_EQ(b.size(), 941);
+}
+
+} // namespace
