@@ -299,6 +299,8 @@ bool TDmArqsBase::Compacta(QString &erro) {
 void TDmArqsBase::Finaliza() {
     QString erro;
     if (ErrosGeral > 0) {
+        if (m_perfil.PerguntaCompactarSoComPedido && !zipar)
+            return;
         if (!m_perfil.OfereceCompactarComErros) {
             ::ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TMsgDlgType::mtError, mbOK);
             return;

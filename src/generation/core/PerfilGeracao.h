@@ -33,9 +33,9 @@ struct TPerfilGeracao {
     bool OfereceCompactarComErros = true;
     // Under a debugger, a balance run without file list asks whether to write PFR.
     bool PerguntaPFREmDepuracao = true;
-    // Hand every line to the operating system as it is written (one system call per line) instead
-    // of buffering until the buffer fills or the file is closed.
-    bool GravaCadaLinha = false;
+    // A run with errors asks whether to pack only when packing was asked for; without it the run
+    // ends with no dialog (the screen shows its log).
+    bool PerguntaCompactarSoComPedido = false;
     // Yes to the question of a run with errors packs the files also when the archive was not asked
     // for; else only when it was.
     bool CompactaComErrosSemPedido = true;

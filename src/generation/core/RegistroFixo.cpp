@@ -321,7 +321,7 @@ void TDmArqsBase::GravaLinha(const QString &linha) {
             m_saida.append(bytes);
         }
         escritos = m_saida.size() - antes;
-        if (m_perfil.GravaCadaLinha || m_saida.size() >= kBlocoSaida)
+        if (m_saida.size() >= kBlocoSaida)
             ok = Descarrega();
     }
     if (!ok)

@@ -1,5 +1,6 @@
 #include "generation/ui/DmGeracaoFactory.h"
 
+#include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2026/DmArqs_2026.h"
@@ -16,7 +17,7 @@ template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owne
 } // namespace
 
 bool TDmGeracaoFactory::TemGerador(int Exercicio) {
-    return Exercicio >= 2024 && Exercicio <= 2026;
+    return Exercicio >= 2023 && Exercicio <= 2026;
 }
 
 std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject *Owner,
@@ -33,6 +34,8 @@ std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercic
         return Entrega(new TDmArqs_2025(Contexto, Owner), Owner);
     case 2024:
         return Entrega(new TDmArqs_2024(Contexto, Owner), Owner);
+    case 2023:
+        return Entrega(new TDmArqs_2023(Contexto, Owner), Owner);
     default:
         throw EZuvError(
             QStringLiteral("O gerador de arquivos do exercício %1 ainda não está disponível nesta "

@@ -6,9 +6,8 @@
 TPerfilGeracao TDmArqs_2024::Perfil2024() {
     TPerfilGeracao p = Perfil2025();
     p.Exercicio = 2024;
-    // Every line reaches the file as it is written, so a run that fails leaves each file as far as
-    // it got.
-    p.GravaCadaLinha = true;
+    // A run with errors asks about packing only when packing was asked for.
+    p.PerguntaCompactarSoComPedido = true;
     return p;
 }
 
@@ -17,8 +16,12 @@ QString TDmArqs_2024::TextoFundamentoLegal(const QString &Codigo) {
 }
 
 TDmArqs_2024::TDmArqs_2024(const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqs_2025(Perfil2024(), contexto, owner) {
+    : TDmArqs_2024(Perfil2024(), contexto, owner) {
     setObjectName(QStringLiteral("DmArqs_2024"));
+}
+
+TDmArqs_2024::TDmArqs_2024(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
+    : TDmArqs_2025(perfil, contexto, owner) {
     RegistraEscritores2024(*this);
     RegistraEscritores2024B(*this);
     RegistraEscritores2024C(*this);

@@ -12,4 +12,8 @@ public:
     static TPerfilGeracao Perfil2024();
     // Legal text of a direct-procurement legal-basis code of 2024: the older law's codes only.
     static QString TextoFundamentoLegal(const QString &Codigo);
+
+protected:
+    // For an older exercise built on 2024: its own profile, the 2024 writers registered.
+    TDmArqs_2024(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner);
 };

@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2026/DmArqs_2026.h"
@@ -473,14 +474,18 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     EXPECT_EQ(dynamic_cast<TDmArqs_2024 *>(g24.get())->Perfil().Exercicio, 2024);
     EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2025));
     EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2024));
-    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2023));
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2023));
+    auto g23 = TDmGeracaoFactory::GetInstanciaDmGeracao(2023, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2023 *>(g23.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2023 *>(g23.get())->Perfil().Exercicio, 2023);
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2022));
     try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2023, nullptr, ctx);
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2022, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(
             e.Message(),
-            "O gerador de arquivos do exercício 2023 ainda não está disponível nesta versão do sistema.");
+            "O gerador de arquivos do exercício 2022 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;

@@ -275,9 +275,9 @@ TEST_F(Dfr2024BTest, AGroupFirstMovingInTheMonthIsReportedFromEitherSide) {
 
 namespace {
 
-TEST(Perfil2024B, HandsEveryLineToTheFileAsItIsWritten) {
-    EXPECT_TRUE(TDmArqs_2024::Perfil2024().GravaCadaLinha);
-    EXPECT_FALSE(TDmArqs_2025::Perfil2025().GravaCadaLinha);
+TEST(Perfil2024B, AsksAboutPackingAfterErrorsOnlyWhenPackingWasAsked) {
+    EXPECT_TRUE(TDmArqs_2024::Perfil2024().PerguntaCompactarSoComPedido);
+    EXPECT_FALSE(TDmArqs_2025::Perfil2025().PerguntaCompactarSoComPedido);
 }
 
 } // namespace
