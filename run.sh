@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="${ZUVGO_BUILD_DIR:-$ROOT/build}"
 JOBS="${ZUVGO_JOBS:-$(nproc)}"
 
-PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
   libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
@@ -44,8 +44,15 @@ setup() {
 build() {
   setup
   local launcher=()
-  # a compiler cache, where the machine has one, shortens rebuilds; the build does not need it
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # a compiler cache shortens rebuilds (CI on the same machine compiles only what changed); the
+  # build does not need it. Paths are taken relative to the project's parent, so another clone of the
+  # project hits the same cache entries.
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ROOT")}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
+  fi
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
   cmake --build "$BUILD" -j "$JOBS"
 }
@@ -55,9 +62,15 @@ case "$cmd" in
   setup) setup ;;
   build) build ;;
   test)
+    inicio=$SECONDS
     build
+    duracao_build=$((SECONDS - inicio))
     export QT_QPA_PLATFORM=offscreen
-    cd "$BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 600 "$@"
+    rc=0
+    (cd "$BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 600 "$@") || rc=$?
+    duracao_testes=$((SECONDS - inicio - duracao_build))
+    echo "Duração: compilação ${duracao_build} s, testes ${duracao_testes} s (${JOBS} tarefas em paralelo)"
+    exit $rc
     ;;
   demo)
     build
