@@ -298,4 +298,27 @@ TEST_F(AcertoSequencialTest, AMonthRowLeftWithoutANumberIsAFailure) {
     }
 }
 
+TEST_F(AcertoSequencialTest, AMonthOfFiftyThousandRowsWritesEachRowOnce) {
+    const int linhas = 10 * TAcertoSequencial::TamanhoLote;
+    for (TDbBackend backend : kBackends) {
+        SCOPED_TRACE(BackendName(backend).toStdString());
+        TTestDatabases dbs;
+        std::unique_ptr<TFDConnection> c;
+        Abrir(dbs, c, backend);
+        // one entry per row, none numbered yet: every row is written, in blocks
+        c->ExecDirect(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                     "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, EVENTO, CHAVE) "
+                                     "VALUES (1, :I, 1, 1, '2026-04-15', 'E', LPAD(:I, 6, '0')); I = I + 1; "
+                                     "END END")
+                          .arg(linhas));
+        TAcertoSequencial acerto(*c, {}, QStringLiteral("QUVA"));
+        EXPECT_EQ(acerto.Executar(Pedido("04")), TResultadoAcerto::Concluido);
+        EXPECT_EQ(Escritas(*c), linhas) << "a block was sent again";
+        EXPECT_EQ(c->ExecSQLScalar("SELECT COUNT(DISTINCT SEQ_SAGRES) || ':' || MIN(SEQ_SAGRES) || ':' || "
+                                   "MAX(SEQ_SAGRES) FROM CONDIA_TCE")
+                      .toString(),
+                  QStringLiteral("%1:1:%1").arg(linhas));
+    }
+}
+
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(DMConfigLiquidacoesTest, UnreachablePreviousDatabaseFailsBeforeWritingAny
     Confere({{1, ""}, {2, ""}, {3, "12.00"}, {4, ""}, {5, ""}, {6, "9.00"}});
 }
 
-TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritten) {
+TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndNoneIsWritten) {
     // Original values must be unique here, and 25 is taken by a settlement outside the set: the
     // copy into settlement 2 is refused by the database.
     Exec(*m_atual, "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM, VAORIGINAL) "
@@ -150,7 +150,8 @@ TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndTheOthersAreWritt
         m_cfg->Atualiza_VIEWLIQ_RP();
     } catch (const std::exception &) {
     }
-    EXPECT_EQ(Original(1), "45.00");
+    // the carry-over is whole or not at all: settlement 1 is not taken without settlement 2
+    EXPECT_EQ(Original(1), "");
     EXPECT_EQ(Original(2), "");
     EXPECT_EQ(Original(3), "12.00");
     bool informado = false;

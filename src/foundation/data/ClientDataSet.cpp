@@ -319,6 +319,7 @@ void Impl::ClearRows() {
     rows.clear();
     store.Reset(defs);
     origs.clear();
+    applied.clear();
     order.clear();
     view.clear();
     cur = 0;
@@ -407,6 +408,45 @@ void Impl::AcceptRow(int ri) {
         r.alive = false;
     r.status = TUpdateStatus::usUnmodified;
     origs.remove(ri);
+    applied.remove(ri);
+}
+
+void Impl::CommitApplied(int ri) {
+    const auto it = applied.find(ri);
+    if (it == applied.end())
+        return;
+    if (!it->dirty) {
+        AcceptRow(ri);
+        return;
+    }
+    // changed again after its last apply: that change is still to be sent, from the committed values
+    ++version;
+    Row &r = rows[size_t(ri)];
+    if (r.status != TUpdateStatus::usDeleted)
+        r.status = TUpdateStatus::usModified;
+    origs.insert(ri, it->values);
+    applied.erase(it);
+}
+
+void Impl::RestoreApplied(int ri) {
+    const auto it = applied.find(ri);
+    if (it == applied.end())
+        return;
+    const TUpdateStatus first = it->first;
+    applied.erase(it);
+    ++version;
+    Row &r = rows[size_t(ri)];
+    if (first == TUpdateStatus::usInserted) {
+        if (r.status == TUpdateStatus::usDeleted) {
+            // a new row deleted again: the database never keeps it
+            r.alive = false;
+            store.ResetRow(ri);
+            origs.remove(ri);
+            return;
+        }
+        r.status = TUpdateStatus::usInserted;
+    }
+    // modified and deleted rows keep their first values in `origs`: the whole change is sent again
 }
 
 void Impl::RevertRow(int ri) {
@@ -426,6 +466,7 @@ void Impl::RevertRow(int ri) {
     }
     r.status = TUpdateStatus::usUnmodified;
     origs.remove(ri);
+    applied.remove(ri);
 }
 
 void Impl::ResetAttrs(const QList<TFieldDef> &oldDefs) {

@@ -162,8 +162,12 @@ public:
     // Statement executed with the dataset's Params (CommandText that returns no rows).
     virtual void Execute(TClientDataSet &ds) { Q_UNUSED(ds); }
     // Runs `accept` once the rows just applied are permanent: at once, or when the outer transaction
-    // they joined is committed (never, when it is rolled back: the change log then stays).
-    virtual void WhenApplied(std::function<void()> accept) { accept(); }
+    // they joined is committed; `restore` when that transaction is rolled back instead (the rows are
+    // then pending again, to be sent by the next apply).
+    virtual void WhenApplied(std::function<void()> accept, std::function<void()> restore) {
+        Q_UNUSED(restore);
+        accept();
+    }
 };
 
 enum class TDataSetEvent {
@@ -278,9 +282,14 @@ public:
     TUpdateStatus UpdateStatus() const;        // of the current row
     bool LogChanges() const;
     void SetLogChanges(bool on);
-    // Applies through the provider; returns the number of refused rows. Rows applied are merged.
-    // Refused rows stay in the change log and go to the reconcile handler (if any).
+    // Applies through the provider; returns the number of refused rows. The apply is all or nothing:
+    // with any refused row nothing of it is kept and the whole change log stays, the refused rows going
+    // to the reconcile handler (if any). Applied rows are merged once the database made them permanent;
+    // until then (inside a caller's transaction) they are applied-pending: kept in the log, never sent
+    // again, merged by the commit and pending again after a rollback.
     int ApplyUpdates(int maxErrors);
+    // The same without the reconcile handler: the refused rows and their messages in `errors`.
+    int ApplyChanges(int maxErrors, QList<QPair<int, QString>> &errors);
     void SetOnReconcileError(TReconcileErrorEvent e);
 
     // ---- filter

@@ -76,6 +76,8 @@ void TClientDataSet::Post() {
             d->origs.insert(rowIndex, d->store.ToVector(rowIndex));
             r.status = TUpdateStatus::usModified;
         }
+        if (const auto a = d->applied.find(rowIndex); a != d->applied.end())
+            a->dirty = true; // only this new change is still to be sent
         d->store.Assign(rowIndex, std::move(d->buf));
     }
     ++d->version;
@@ -120,7 +122,10 @@ void TClientDataSet::Delete() {
     const int ri = d->CurrentRow();
     Impl::Row &r = d->rows[size_t(ri)];
     ++d->version;
-    if (r.status == TUpdateStatus::usInserted || !d->logChanges) {
+    const auto applied = d->applied.find(ri);
+    if (applied != d->applied.end())
+        applied->dirty = true; // the database holds the row in the open transaction: a delete is sent
+    if ((r.status == TUpdateStatus::usInserted && applied == d->applied.end()) || !d->logChanges) {
         r.alive = false;
         d->store.ResetRow(ri);
         d->origs.remove(ri);
@@ -171,6 +176,18 @@ QList<TDeltaRecord> TClientDataSet::Delta() const {
         TDeltaRecord rec;
         rec.RowId = d->RowId(int(i));
         rec.Status = r.status;
+        if (const auto a = d->applied.constFind(int(i)); a != d->applied.cend()) {
+            // applied in the open transaction: only a change made since is sent, from the values sent
+            if (!a->dirty)
+                continue;
+            if (r.status != TUpdateStatus::usDeleted)
+                rec.Status = TUpdateStatus::usModified;
+            rec.OldValues = a->values;
+            if (r.status != TUpdateStatus::usDeleted)
+                rec.NewValues = d->store.ToVector(int(i));
+            out << rec;
+            continue;
+        }
         if (r.status != TUpdateStatus::usInserted) {
             const TRowRef original = d->Original(int(i));
             for (size_t f = 0; f < original.size(); ++f)
@@ -226,6 +243,54 @@ void TClientDataSet::SetLogChanges(bool on) {
     d->logChanges = on;
 }
 
+int TClientDataSet::ApplyChanges(int maxErrors, QList<QPair<int, QString>> &errors) {
+    errors.clear();
+    if (!d->provider)
+        throw EDatabaseError(QStringLiteral("Provedor não definido para o conjunto de dados %1").arg(Name()));
+    CheckBrowseMode();
+    const QList<TDeltaRecord> delta = Delta();
+    if (delta.isEmpty())
+        return 0;
+    const int refused = d->provider->ApplyUpdates(*this, maxErrors, errors);
+    if (refused > 0 || !errors.isEmpty())
+        return qMax(refused, int(errors.size())); // nothing of the apply was kept: the log stays whole
+    // Applied: marked so that no later apply sends them again, merged once the database made them
+    // permanent, pending again when the transaction they joined is rolled back.
+    QList<int> ids;
+    for (const TDeltaRecord &r : delta) {
+        const int ri = d->RowIndex(r.RowId);
+        if (ri < 0)
+            continue;
+        ids << r.RowId;
+        const TUpdateStatus status = d->rows[size_t(ri)].status;
+        auto it = d->applied.find(ri);
+        if (it == d->applied.end())
+            it = d->applied.insert(ri, Impl::Applied{{}, status, false});
+        it->dirty = false;
+        if (status != TUpdateStatus::usDeleted)
+            it->values = d->store.ToVector(ri);
+    }
+    QPointer<TClientDataSet> self(this);
+    auto settle = [self, ids](bool committed) {
+        if (!self)
+            return;
+        for (int id : ids) {
+            const int ri = self->d->RowIndex(id);
+            if (ri < 0)
+                continue;
+            if (committed)
+                self->d->CommitApplied(ri);
+            else
+                self->d->RestoreApplied(ri);
+        }
+        self->d->CompactOrder();
+        if (self->d->active && !self->d->Editing())
+            self->d->RebuildKeep();
+    };
+    d->provider->WhenApplied([settle] { settle(true); }, [settle] { settle(false); });
+    return 0;
+}
+
 int TClientDataSet::ApplyUpdates(int maxErrors) {
     if (!d->provider)
         throw EDatabaseError(QStringLiteral("Provedor não definido para o conjunto de dados %1").arg(Name()));
@@ -233,32 +298,7 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
     if (ChangeCount() == 0)
         return 0;
     QList<QPair<int, QString>> errors;
-    const int refused = d->provider->ApplyUpdates(*this, maxErrors, errors);
-    if (maxErrors == -1 || refused <= maxErrors) {
-        QSet<int> bad;
-        for (const auto &e : errors)
-            bad.insert(e.first);
-        QList<int> applied;
-        for (size_t i = 0; i < d->rows.size(); ++i) {
-            const Impl::Row &r = d->rows[i];
-            if (r.alive && r.status != TUpdateStatus::usUnmodified && !bad.contains(d->RowId(int(i))))
-                applied << d->RowId(int(i));
-        }
-        // the change log keeps the rows until the database has made them permanent
-        QPointer<TClientDataSet> self(this);
-        d->provider->WhenApplied([self, applied] {
-            if (!self)
-                return;
-            for (int id : applied) {
-                const int ri = self->d->RowIndex(id);
-                if (ri >= 0)
-                    self->d->AcceptRow(ri);
-            }
-            self->d->CompactOrder();
-            if (self->d->active)
-                self->d->RebuildKeep();
-        });
-    }
+    const int refused = ApplyChanges(maxErrors, errors);
     if (d->onReconcile) {
         for (const auto &e : errors) {
             const int ri = d->RowIndex(e.first);

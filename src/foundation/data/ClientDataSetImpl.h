@@ -42,6 +42,15 @@ struct TClientDataSet::Impl {
     TLargeVector<Row> rows; // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
+    // Rows applied inside a transaction that is not committed yet, by row index: the values the
+    // database holds now, the change-log status before the first apply, and whether the row changed
+    // again since (only that change is sent by the next apply).
+    struct Applied {
+        QVector<QVariant> values;
+        TUpdateStatus first = TUpdateStatus::usUnmodified;
+        bool dirty = false;
+    };
+    QHash<int, Applied> applied;
     int idBase = 0;
     TLargeVector<int> order; // natural order of row indexes (deleted rows included)
     TLargeVector<int> view;  // visible rows, filtered and sorted
@@ -159,6 +168,9 @@ struct TClientDataSet::Impl {
     void ApplyKeyRule();
     void NewRowRule();
     void AcceptRow(int rowIndex);
+    // The applied rows' outcome: merged by the commit, pending again after a rollback.
+    void CommitApplied(int rowIndex);
+    void RestoreApplied(int rowIndex);
     int FindInView(const QString &keyFields, const QVariantList &values, TLocateOptions options);
     void RevertRow(int rowIndex);
     void ResetAttrs(const QList<TFieldDef> &oldDefs);

@@ -62,7 +62,7 @@ void TFDConnection::Open() {
     }
     m_session = std::move(s);
     m_inTransaction = m_failed = m_lost = false;
-    m_onCommit.clear();
+    DropHooks();
     for (auto &fn : m_after)
         fn(*this);
     emit AfterConnect();
@@ -110,7 +110,7 @@ void TFDConnection::Reconnect() {
         m_session->Close();
     m_session.reset();
     m_inTransaction = m_failed = m_lost = false;
-    m_onCommit.clear();
+    DropHooks();
     ++m_reconnects;
     emit ConnectionLost();
     Open();
@@ -125,11 +125,36 @@ void TFDConnection::DropDeadSession() {
 
 void TFDConnection::EndTransaction(bool committed) {
     m_inTransaction = m_failed = false;
-    std::vector<std::function<void()>> pending;
+    std::vector<std::function<void()>> pending, undo;
     pending.swap(m_onCommit);
-    if (committed)
+    undo.swap(m_onRollback);
+    if (committed) {
         for (auto &fn : pending)
             fn();
+    } else {
+        // newest first: a later apply of the same rows is undone before the earlier one
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            (*it)();
+    }
+}
+
+void TFDConnection::DropHooks() {
+    // a transaction that vanished with its session: its hooks are those of a rollback
+    std::vector<std::function<void()>> undo;
+    undo.swap(m_onRollback);
+    m_onCommit.clear();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        (*it)();
+}
+
+void TFDConnection::UndoHooksTo(const THooksMark &mark) {
+    while (m_onRollback.size() > mark.Rollback) {
+        auto fn = std::move(m_onRollback.back());
+        m_onRollback.pop_back();
+        fn();
+    }
+    if (m_onCommit.size() > mark.Commit)
+        m_onCommit.resize(mark.Commit);
 }
 
 void TFDConnection::FailIfTransactionLost() const {
@@ -156,7 +181,7 @@ auto TFDConnection::Guarded(const QString &sql, F &&f) -> decltype(f(std::declva
             // The engine rolled the transaction back with the attachment: the connection stays in a
             // failed transaction until the caller rolls back, so no later statement runs outside it.
             m_failed = true;
-            m_onCommit.clear();
+            m_onCommit.clear(); // the rollback hooks run when the caller rolls back
             throw EDbError(
                 QStringLiteral("A conexão %1 com o banco de dados foi perdida durante a transação; "
                                "nada dela foi gravado: %2")
@@ -205,7 +230,9 @@ void TFDConnection::CommitSession(IDbSession &s) {
 
 void TFDConnection::Commit() {
     if (!m_inTransaction)
-        return;
+        throw EDbError(QStringLiteral("Não há transação aberta na conexão %1 para confirmar: nada foi gravado "
+                                      "por este commit.")
+                           .arg(Name()));
     FailIfTransactionLost();
     try {
         CommitSession(*m_session);
@@ -245,6 +272,11 @@ void TFDConnection::WhenCommitted(std::function<void()> fn) {
         m_onCommit.push_back(std::move(fn));
     else
         fn();
+}
+
+void TFDConnection::WhenRolledBack(std::function<void()> fn) {
+    if (m_inTransaction)
+        m_onRollback.push_back(std::move(fn));
 }
 
 QVariant TFDConnection::AttachmentId() {

@@ -38,7 +38,8 @@ public:
 
     // Prefer TTransacaoEscopo, which rolls back when its scope is left without a commit.
     void StartTransaction();
-    // A refused commit is rolled back at once and raised; the transaction is then over.
+    // A refused commit is rolled back at once and raised; the transaction is then over. Without an open
+    // transaction there is nothing to make permanent: it raises rather than report a commit.
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_inTransaction; }
@@ -50,6 +51,16 @@ public:
     // Runs `fn` once the current transaction is committed (at once without one); dropped when the
     // transaction is rolled back or fails. Change logs are merged this way, never before the commit.
     void WhenCommitted(std::function<void()> fn);
+    // Runs `fn` when the current transaction ends without a commit (rolled back, lost, or closed with
+    // its outcome unknown); nothing without a transaction. Applied change logs are restored this way.
+    void WhenRolledBack(std::function<void()> fn);
+    // The hooks registered so far; a savepoint rolled back runs the rollback hooks registered after
+    // its mark and drops both kinds registered after it.
+    struct THooksMark {
+        size_t Commit = 0, Rollback = 0;
+    };
+    THooksMark HooksMark() const { return {m_onCommit.size(), m_onRollback.size()}; }
+    void UndoHooksTo(const THooksMark &mark);
 
     // Test hook: this connection's attachment is shut down by another attachment, as a stopped server
     // would do, when `at` is reached: before a statement, once `statementsBefore` statements have run
@@ -99,6 +110,7 @@ private:
     void Reconnect();
     void DropDeadSession();
     void EndTransaction(bool committed);
+    void DropHooks();
     void CommitSession(IDbSession &s);
     void LossPoint(TLossPoint at, const QString &sql = {});
     QVariant AttachmentId();
@@ -112,6 +124,7 @@ private:
     bool m_lost = false; // the session was dropped after a loss: the next statement reconnects
     int m_reconnects = 0;
     std::vector<std::function<void()>> m_onCommit;
+    std::vector<std::function<void()>> m_onRollback;
     struct LossHook {
         bool armed = false;
         TLossPoint at = TLossPoint::Statement;

@@ -69,8 +69,10 @@ void TConnectionProvider::Fetch(TClientDataSet &ds) {
     ds.EndLoad();
 }
 
-void TConnectionProvider::WhenApplied(std::function<void()> accept) {
-    Conn()->WhenCommitted(std::move(accept));
+void TConnectionProvider::WhenApplied(std::function<void()> accept, std::function<void()> restore) {
+    TFDConnection *c = Conn();
+    c->WhenRolledBack(std::move(restore));
+    c->WhenCommitted(std::move(accept));
 }
 
 void TConnectionProvider::Execute(TClientDataSet &ds) {
@@ -239,6 +241,24 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
             .arg(affected));
 }
 
+QString TConnectionProvider::DescribeRow(TClientDataSet &ds, const QString &table, const TTableInfo &info,
+                                        const TDeltaRecord &r) {
+    const QVector<QVariant> &values = r.Status == TUpdateStatus::usInserted ? r.NewValues : r.OldValues;
+    QStringList parts;
+    try {
+        for (int i : KeyFields(ds, table, info))
+            parts << QStringLiteral("%1 = %2").arg(ds.Fields(i).FieldName().toUpper(),
+                                                   values.value(i).isNull() ? QStringLiteral("nulo")
+                                                                            : values.value(i).toString());
+    } catch (const EZuvError &) {
+    }
+    const QString kind = r.Status == TUpdateStatus::usInserted   ? QStringLiteral("inclusão")
+                         : r.Status == TUpdateStatus::usDeleted ? QStringLiteral("exclusão")
+                                                                 : QStringLiteral("alteração");
+    return parts.isEmpty() ? QStringLiteral("%1 na tabela %2").arg(kind, table)
+                           : QStringLiteral("%1 na tabela %2 (%3)").arg(kind, table, parts.join(QStringLiteral(", ")));
+}
+
 int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) {
     errors.clear();
     const QList<TDeltaRecord> delta = ds.Delta();
@@ -254,7 +274,9 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
     const TTableInfo &info = TableInfo(table);
     if (info.Columns.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabela %1 não encontrada no banco de dados").arg(table));
-    TTransacaoEscopo tx(*c);
+    // One apply is one unit: inside a caller's transaction a savepoint, so that a refused row undoes
+    // this apply and nothing else.
+    TTransacaoEscopo tx(*c, TPontoSalvamento::Sim);
     for (const TDeltaRecord &r : delta) {
         try {
             ApplyOne(ds, table, info, r);
@@ -264,14 +286,17 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
             // a lost connection ends the whole apply: nothing of it was kept
             if (e.IsConnectionLost() || c->TransactionFailed())
                 throw;
-            errors << qMakePair(r.RowId, e.Message());
+            errors << qMakePair(r.RowId, QStringLiteral("Registro recusado (%1): %2")
+                                             .arg(DescribeRow(ds, table, info, r), e.Message()));
         } catch (const EZuvError &e) {
-            errors << qMakePair(r.RowId, e.Message());
+            errors << qMakePair(r.RowId, QStringLiteral("Registro recusado (%1): %2")
+                                             .arg(DescribeRow(ds, table, info, r), e.Message()));
         }
         if (maxErrors != -1 && errors.size() > maxErrors)
             break;
     }
-    if (maxErrors == -1 || errors.size() <= maxErrors)
+    // Any refused row undoes the whole apply: the rows before it are not kept either.
+    if (errors.isEmpty())
         tx.Commit();
     else
         tx.Rollback();
@@ -320,18 +345,9 @@ void TFDQuery::WriteThrough() {
         bool &b;
         ~Reset() { b = false; }
     } reset{m_writing};
+    // A refused row stays in the change log; the caller sees the database's message. Rows written
+    // before inside the caller's transaction are not sent again.
     QList<QPair<int, QString>> errors;
-    // A refused row stays in the change log; the caller sees the database's message.
-    const QList<TDeltaRecord> delta = Delta();
-    int n = m_provider->ApplyUpdates(*this, 0, errors);
-    if (n > 0)
+    if (ApplyChanges(0, errors) > 0)
         throw EDatabaseError(errors.first().second);
-    QList<int> ids;
-    for (const auto &r : delta)
-        ids << r.RowId;
-    QPointer<TFDQuery> self(this);
-    m_provider->WhenApplied([self, ids] {
-        if (self)
-            self->AcceptRows(ids);
-    });
 }

@@ -25,8 +25,9 @@ public:
     void Fetch(TClientDataSet &ds) override;
     int ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<QPair<int, QString>> &errors) override;
     void Execute(TClientDataSet &ds) override;
-    // Applied rows are accepted when the connection's transaction commits.
-    void WhenApplied(std::function<void()> accept) override;
+    // Applied rows are accepted when the connection's transaction commits, pending again when it is
+    // rolled back (or its savepoint is).
+    void WhenApplied(std::function<void()> accept, std::function<void()> restore) override;
 
     // Table written by ApplyUpdates: the dataset's UpdateTableName, else the table of the statement's
     // only FROM (empty when it has several).
@@ -45,6 +46,8 @@ private:
     // comparable field; never the entity column alone.
     QList<int> KeyFields(TClientDataSet &ds, const QString &table, const TTableInfo &info);
     void ApplyOne(TClientDataSet &ds, const QString &table, const TTableInfo &info, const TDeltaRecord &r);
+    // "tabela X (PK = 7)": the row a message is about, by its key values.
+    QString DescribeRow(TClientDataSet &ds, const QString &table, const TTableInfo &info, const TDeltaRecord &r);
 
     QPointer<TFDConnection> m_conn;
     QHash<QString, TTableInfo> m_tables;

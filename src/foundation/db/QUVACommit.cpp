@@ -2,7 +2,6 @@
 
 #include "foundation/db/TransacaoEscopo.h"
 
-#include <QPointer>
 
 TQUVACommit::TQUVACommit() {
     throw EZuvError(
@@ -20,30 +19,21 @@ bool TQUVACommit::SalvarQuery(const QList<TFDQuery *> &queries, bool silencioso)
         return true;
     TFDConnection *conn = queries.first()->Connection();
     try {
-        // Inside the caller's transaction the work joins it: the caller commits or rolls back.
-        TTransacaoEscopo tx(*conn);
+        // Inside the caller's transaction the work joins it (the caller commits or rolls back) under a
+        // savepoint of its own: a failure undoes this save and leaves the caller's work.
+        TTransacaoEscopo tx(*conn, TPontoSalvamento::Sim);
         for (int i = 0; i < queries.size(); ++i) {
             TFDQuery *q = queries[i];
             if (!q || !q->Active() || !q->UpdatesPending())
                 continue;
-            q->CheckBrowseMode();
-            auto provider = q->Provider();
             QList<QPair<int, QString>> errors;
-            int refused = provider->ApplyUpdates(*q, -1, errors);
-            if (refused > 0)
+            // applied rows are merged by the commit that makes them permanent
+            if (q->ApplyChanges(-1, errors) > 0)
                 throw EDatabaseError(QStringLiteral("%1(%2) - ApplyUpdates: Erro: %3")
                                          .arg(q->Name())
                                          .arg(i)
                                          .arg(errors.first().second));
         }
-        QList<QPointer<TFDQuery>> salvas;
-        for (TFDQuery *q : queries)
-            salvas << QPointer<TFDQuery>(q);
-        conn->WhenCommitted([salvas] {
-            for (const auto &q : salvas)
-                if (q && q->Active())
-                    q->MergeChangeLog();
-        });
         tx.Commit();
         return true;
     } catch (const std::exception &e) {

@@ -17,6 +17,7 @@ TTransacaoEscopo::TTransacaoEscopo(TFDConnection &conexao, TPontoSalvamento pont
             const QString nome = QStringLiteral("ZUV_ESCOPO_%1").arg(++contador);
             conexao.ExecSQL(QStringLiteral("SAVEPOINT ") + nome);
             m_ponto = nome;
+            m_marca = conexao.HooksMark();
         }
     }
     m_aberta = true;
@@ -48,6 +49,9 @@ void TTransacaoEscopo::Rollback() {
     m_aberta = false;
     if (m_propria)
         m_conexao.Rollback();
-    else if (!m_ponto.isEmpty())
+    else if (!m_ponto.isEmpty()) {
         m_conexao.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_ponto);
+        // the change logs applied since the mark are pending again
+        m_conexao.UndoHooksTo(m_marca);
+    }
 }

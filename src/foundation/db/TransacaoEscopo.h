@@ -34,4 +34,5 @@ private:
     bool m_propria = false;
     bool m_aberta = false;
     QString m_ponto; // the savepoint's name, when it holds one
+    TFDConnection::THooksMark m_marca; // the connection's hooks when the savepoint was marked
 };

@@ -310,8 +310,6 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
         }
         Contexto(false);
     } catch (const std::exception &e) {
-        if (m_c.InTransaction())
-            m_c.Rollback();
         try {
             Contexto(false);
         } catch (...) {

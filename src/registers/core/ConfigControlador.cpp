@@ -322,8 +322,6 @@ void TConfigControlador::DeducaoF2() {
         }
         transacao.Commit();
     } catch (const std::exception &e) {
-        if (m_c->InTransaction())
-            m_c->Rollback();
         MostraMensagem(falha + QChar(u'\r') + MensagemErro(e), TMsgDlgType::mtInformation, mbOK);
     }
 }
@@ -367,8 +365,6 @@ void TConfigControlador::ConfigurarAutomatico() {
         }
         transacao.Commit();
     } catch (const std::exception &e) {
-        if (m_c->InTransaction())
-            m_c->Rollback();
         ex.EnableControls();
         ex.Refresh();
         ExibeMensagem(QStringLiteral("Erro ao Gravar: ") + MensagemErro(e), TMsgDlgType::mtError, mbOK);
@@ -395,8 +391,6 @@ void TConfigControlador::Alterar() {
 
 void TConfigControlador::Cancelar() {
     m_editando = false;
-    if (m_c->InTransaction())
-        m_c->Rollback();
     TFDQuery &r = m_dm->CdsResp;
     if (Editando(r))
         r.Cancel();
@@ -504,8 +498,6 @@ TResultadoExclusao TConfigControlador::Excluir() {
         }
         transacao.Commit();
     } catch (const std::exception &e) {
-        if (m_c->InTransaction())
-            m_c->Rollback();
         r.CancelUpdates();
         TDialogsFactory::Error(QStringLiteral("Erro ao tentar excluir o registro selecionado.\r\n\r\n") +
                                MensagemErro(e));

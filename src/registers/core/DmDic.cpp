@@ -261,8 +261,6 @@ bool TDMDic::Excluir(TClientDataSet &cds) {
 void TDMDic::Cancelar(TClientDataSet &cds) {
     if (Editando(cds))
         cds.Cancel();
-    if (Conexao().InTransaction())
-        Conexao().Rollback();
     if (cds.Active())
         cds.CancelUpdates();
     Reabrir(cds);

@@ -186,6 +186,9 @@ public:
             ds.GotoBookmark(marca);
         return m_base->ApplyUpdates(ds, maxErrors, errors);
     }
+    void WhenApplied(std::function<void()> accept, std::function<void()> restore) override {
+        m_base->WhenApplied(std::move(accept), std::move(restore));
+    }
 
 private:
     std::shared_ptr<TConnectionProvider> m_base;
@@ -302,20 +305,16 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
             // (already shown by the reconcile handler) must leave no audit row behind.
             std::optional<TTransacaoEscopo> tx;
             if (!tabelaLog.isEmpty() && c)
-                tx.emplace(*c);
-            const int pendentes = q.ChangeCount();
+                tx.emplace(*c, TPontoSalvamento::Sim);
             if (!tabelaLog.isEmpty())
                 m_log->LogAlteracoes(LoginUsuario(), tabelaLog, q);
+            // a refused row undoes the whole apply and keeps the change log for another try
             const int recusadas = q.ApplyUpdates(-1);
-            if (tx && tx->Propria()) {
-                if (recusadas > 0) {
+            if (tx) {
+                if (recusadas > 0)
                     tx->Rollback();
-                    // rows of the same batch that were applied are undone too: show the stored state
-                    if (pendentes > recusadas)
-                        q.Refresh();
-                } else {
+                else
                     tx->Commit();
-                }
             }
         } catch (const std::exception &e) {
             const auto *z = dynamic_cast<const EZuvError *>(&e);

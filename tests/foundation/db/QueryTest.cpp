@@ -282,10 +282,10 @@ TEST_P(QueryTest, ApplyUpdatesErrorLimitKeepsRefusedRowsInTheLog) {
     EXPECT_EQ(q.ApplyUpdates(0), 1);
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (30, 31)").toInt(), 0);
     EXPECT_EQ(q.ChangeCount(), 2);
-    // no limit: the good row is written, the refused one stays pending
+    // no limit either: a refused row still undoes the rows accepted with it
     EXPECT_EQ(q.ApplyUpdates(-1), 1);
-    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (30, 31)").toInt(), 1);
-    EXPECT_EQ(q.ChangeCount(), 1);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PK_TESTE_Q IN (30, 31)").toInt(), 0);
+    EXPECT_EQ(q.ChangeCount(), 2);
 }
 
 TEST_P(QueryTest, LostConnectionIsReconnectedAndHandlersRunAgain) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -312,6 +313,135 @@ TEST_P(TransacaoTest, TheCommitServiceJoinsTheCallersTransactionAndNeverRollsItB
     }
     EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 3);
     EXPECT_EQ(q.ChangeCount(), 0);
+}
+
+TEST_P(TransacaoTest, ARefusedMiddleRowUndoesTheWholeApplyAndKeepsTheLog) {
+    conn->ExecSQL("INSERT INTO TESTE_T VALUES (3, 1, 'TRES', 30)");
+    for (bool insideOuter : {false, true}) {
+        SCOPED_TRACE(insideOuter ? "inside the caller's transaction" : "on its own");
+        TFDQuery q(conn.get());
+        q.SetCachedUpdates(true);
+        q.SetSQL("SELECT * FROM TESTE_T WHERE DB = 1 ORDER BY PK_TESTE_T");
+        q.Open();
+        const QStringList names = {"NOVO UM", QString(61, QLatin1Char('X')), "NOVO TRES"}; // 61 > 60
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(q.Locate("PK_TESTE_T", i + 1));
+            q.Edit();
+            q.FieldByName("NOME").SetAsString(names[i]);
+            q.Post();
+        }
+        QStringList messages;
+        q.SetOnReconcileError([&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) {
+            messages << m;
+        });
+        std::optional<TTransacaoEscopo> outer;
+        if (insideOuter) {
+            outer.emplace(*conn);
+            conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (1, 1, 'DO CHAMADOR')");
+        }
+        EXPECT_EQ(q.ApplyUpdates(-1), 1);
+        if (outer) {
+            EXPECT_TRUE(conn->InTransaction()) << "the caller's transaction was ended";
+            outer->Commit();
+            EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 1) << "the caller's own work was undone";
+            conn->ExecSQL("DELETE FROM TESTE_T2");
+        }
+        EXPECT_EQ(Count("NOME IN ('UM', 'DOIS', 'TRES')"), 3) << "rows 1 and 3 were kept";
+        EXPECT_EQ(q.ChangeCount(), 3);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("PK_TESTE_T = 2")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("TESTE_T")) << messages[0].toStdString();
+        // the same log, mended, goes through whole
+        ASSERT_TRUE(q.Locate("PK_TESTE_T", 2));
+        q.Edit();
+        q.FieldByName("NOME").SetAsString("NOVO DOIS");
+        q.Post();
+        EXPECT_EQ(q.ApplyUpdates(-1), 0);
+        EXPECT_EQ(Count("NOME LIKE 'NOVO %'"), 3);
+        EXPECT_EQ(q.ChangeCount(), 0);
+        conn->ExecSQL("UPDATE TESTE_T SET NOME = IIF(PK_TESTE_T = 1, 'UM', IIF(PK_TESTE_T = 2, 'DOIS', "
+                      "'TRES')) WHERE PK_TESTE_T <= 3");
+    }
+}
+
+TEST_P(TransacaoTest, RowsAppliedInsideAScopeAreSentOnceAndRestoredByItsRollback) {
+    // a table without a key: a row sent twice is stored twice
+    conn->ExecDirect("CREATE TABLE TESTE_SEM_PK (DB INTEGER NOT NULL, NOME VARCHAR(20), ORDEM INTEGER)");
+    conn->ExecSQL("INSERT INTO TESTE_SEM_PK VALUES (1, 'ANTIGO', 0)");
+    auto rows = [&] {
+        QStringList out;
+        other->ForEachRow(
+            "SELECT NOME || ':' || ORDEM FROM TESTE_SEM_PK ORDER BY ORDEM, NOME", {},
+            [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { out << r[0].toString(); });
+        return out;
+    };
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        TFDQuery q(conn.get()); // writes every Post at once
+        q.SetSQL("SELECT DB, NOME, ORDEM FROM TESTE_SEM_PK WHERE DB = 1");
+        q.Open();
+        {
+            TTransacaoEscopo tx(*conn);
+            for (int i = 1; i <= 2; ++i) {
+                q.Append();
+                q.FieldByName("DB").SetAsInteger(1);
+                q.FieldByName("NOME").SetAsString(QStringLiteral("NOVO%1").arg(i));
+                q.FieldByName("ORDEM").SetAsInteger(i);
+                q.Post();
+            }
+            // the row written earlier in the same transaction is changed, not refused as a conflict
+            ASSERT_TRUE(q.Locate("NOME", "ANTIGO"));
+            q.Edit();
+            q.FieldByName("ORDEM").SetAsInteger(9);
+            q.Post();
+            q.Edit();
+            q.FieldByName("ORDEM").SetAsInteger(10);
+            q.Post();
+            ASSERT_TRUE(q.Locate("NOME", "NOVO2"));
+            q.Delete();
+            EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_SEM_PK").toInt(), 2);
+            if (commit)
+                tx.Commit();
+        }
+        if (commit) {
+            EXPECT_EQ(rows(), (QStringList{"NOVO1:1", "ANTIGO:10"}));
+            EXPECT_EQ(q.ChangeCount(), 0);
+        } else {
+            EXPECT_EQ(rows(), QStringList{"ANTIGO:0"});
+            // pending again: the new row to insert, the old one to change from what was read
+            EXPECT_EQ(q.ChangeCount(), 2);
+            q.Close();
+        }
+    }
+}
+
+TEST_P(TransacaoTest, ASavepointRolledBackMakesItsAppliedRowsPendingAgain) {
+    TFDQuery q(conn.get());
+    AppendRows(q, 3);
+    TTransacaoEscopo outer(*conn);
+    {
+        TTransacaoEscopo inner(*conn, TPontoSalvamento::Sim);
+        EXPECT_EQ(q.ApplyUpdates(-1), 0);
+        EXPECT_EQ(q.ApplyUpdates(-1), 0) << "nothing left to send";
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_T").toInt(), 5);
+    } // undone with its savepoint
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_T").toInt(), 2);
+    EXPECT_EQ(q.ChangeCount(), 3);
+    EXPECT_EQ(q.ApplyUpdates(-1), 0);
+    outer.Commit();
+    EXPECT_EQ(Count(), 5);
+    EXPECT_EQ(q.ChangeCount(), 0);
+}
+
+TEST_P(TransacaoTest, ACommitWithoutATransactionRaises) {
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_THROW(conn->Commit(), EDbError);
+    // a scope whose transaction was ended under it cannot report a commit either
+    TTransacaoEscopo tx(*conn);
+    conn->ExecSQL("INSERT INTO TESTE_T2 VALUES (1, 1, 'SOLTA')");
+    conn->Rollback();
+    EXPECT_THROW(tx.Commit(), EDbError);
+    EXPECT_EQ(Count("1 = 1", "TESTE_T2"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TransacaoTest, ::testing::ValuesIn(kBackends),
