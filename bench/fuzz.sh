@@ -36,7 +36,11 @@ for alvo in "${ALVOS[@]}"; do
   cp -n "$ROOT/fuzz/corpus/$alvo/"* "$trabalho/" 2>/dev/null || true
   log="$BUILD/achados/$alvo.log"
   set +e
-  "$BUILD/fuzz/fuzz_$alvo" -max_total_time="$SEGUNDOS" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  # The court's replies reach hundreds of KB (deeply nested ones included): their target takes
+  # inputs up to 256 KiB; the other parsers' inputs are small.
+  max_len=4096
+  [[ "$alvo" == RespostaJson ]] && max_len=262144
+  "$BUILD/fuzz/fuzz_$alvo" -max_total_time="$SEGUNDOS" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -artifact_prefix="$achados/" -print_final_stats=1 "$trabalho" >"$log" 2>&1
   rc=$?
   set -e

@@ -83,3 +83,38 @@ TEST(ColareJsonTest, IntegersBeyondSixtyFourBitsAreRefusedNotWrapped) {
 }
 
 } // namespace
+
+TEST(ColareJsonTest, NestingIsRefusedPastSixtyFourLevels) {
+    auto aninhado = [](int niveis, char abre, char fecha) {
+        return QByteArray(niveis, abre) + QByteArray(niveis, fecha);
+    };
+    struct TCaso {
+        QByteArray Texto;
+        bool Lido;
+    } casos[] = {
+        {aninhado(64, '[', ']'), true},
+        {aninhado(65, '[', ']'), false},
+        {QByteArray(R"({"a":)").repeated(64) + "1" + QByteArray(64, '}'), true},
+        {QByteArray(R"({"a":)").repeated(65) + "1" + QByteArray(65, '}'), false},
+        // brackets inside texts, escaped quotes included, are not levels
+        {"[\"" + QByteArray(200, '[') + "\\\"" + QByteArray(200, '{') + "\"]", true},
+        // levels closed again do not add up
+        {aninhado(40, '[', ']').repeated(3).prepend('[').append(']').replace("][", "],["), true},
+        // nor does an unfinished text that opens too many
+        {QByteArray(100, '['), false},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Texto.left(80).toStdString());
+        if (c.Lido) {
+            EXPECT_NO_THROW(TColareJson::Ler(c.Texto));
+            continue;
+        }
+        try {
+            TColareJson::Ler(c.Texto);
+            ADD_FAILURE() << "refused expected";
+        } catch (const EColareJson &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O texto recebido tem mais de 64 níveis de listas ou "
+                                                  "objetos aninhados e não foi lido."));
+        }
+    }
+}

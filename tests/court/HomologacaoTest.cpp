@@ -5,9 +5,11 @@
 #include "court/client/certificates/CertificadoDigitalManager.h"
 #include "court/client/certificates/VantrelConfig.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -73,6 +75,46 @@ TEST_F(HomologacaoTest, GetsThePdfOfTheReceiptSignsItAndPutsTheSignedBytes) {
     EXPECT_EQ(Bytes(pedidos[1].Partes[0].content), kPdf + kMarca);
     EXPECT_TRUE(ArquivosDeTrabalho().isEmpty()) << ArquivosDeTrabalho().join(",").toStdString();
     EXPECT_EQ(QFile::permissions(PastaHomologar()) & 0x0077, 0); // nobody but the owner
+}
+
+TEST_F(HomologacaoTest, TheCertificateFileForTheUtilityIsTheOwnersAloneAndNeverOutlivesTheSession) {
+    // Watched while the utility works: owner-only from the start, under a name of its own.
+    TModo lento("lento");
+    std::atomic<bool> fim{false};
+    std::thread t([&] {
+        EXPECT_NO_THROW(Homologar());
+        fim = true;
+    });
+    QStringList vistos;
+    bool soDono = true;
+    while (!fim) {
+        for (const QFileInfo &f : QDir(PastaHomologar()).entryInfoList({"*.pfx"}, QDir::Files | QDir::Hidden)) {
+            if (!vistos.contains(f.fileName()))
+                vistos << f.fileName();
+            if (f.exists() && (f.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                                  QFile::WriteOther | QFile::ExeOther | QFile::ExeGroup)))
+                soDono = false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    t.join();
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos[0].startsWith("certificado-homologacao-")) << vistos[0].toStdString();
+    EXPECT_TRUE(soDono);
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
+
+    // What a crash left behind goes when a session ends, and when the next one starts.
+    const QString pasta = PastaHomologar() + "/";
+    TPkiTeste::Gravar((pasta + "certificado-homologacao-Ab12Cd.pfx").toStdString(), "segredo");
+    TPkiTeste::Gravar((pasta + "arquivoCertificado.pfx").toStdString(), "segredo");
+    TPkiTeste::Gravar((pasta + "outro.txt").toStdString(), "fica");
+    const TColareConfiguracao c = sessao->Configuracao();
+    auto arquivos = [&] { return QDir(pasta).entryList(QDir::Files | QDir::Hidden); };
+    sessao.reset();
+    EXPECT_EQ(arquivos(), QStringList({"outro.txt"}));
+    TPkiTeste::Gravar((pasta + "certificado-homologacao-Zz99Yy.pfx").toStdString(), "segredo");
+    sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+    EXPECT_EQ(arquivos(), QStringList({"outro.txt"}));
 }
 
 TEST_F(HomologacaoTest, ARefusedUploadRaisesAndTheFilesAreGone) {
@@ -216,6 +258,37 @@ TEST_F(VantrelTest, AUtilityThatNeverEndsIsStopped) {
     }
 }
 
+// The state letter of a process in /proc ('Z' for a zombie); 0 once it is gone.
+char Estado(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray linha = f.readAll();
+    const qsizetype fim = linha.lastIndexOf(')');
+    return fim >= 0 && fim + 2 < linha.size() ? linha[fim + 2] : 0;
+}
+
+TEST_F(VantrelTest, TheTimeLimitStopsWhatTheUtilityStartedToo) {
+    TModo eterno("eterno-com-filho");
+    const QString arquivoPid = tmp.filePath("filho.pid");
+    qputenv("ASSINADOR_SIMULADO_PID_FILHO", arquivoPid.toLocal8Bit());
+    Configurar(1);
+    EXPECT_THROW(Assinar(), EZuvError);
+    qunsetenv("ASSINADOR_SIMULADO_PID_FILHO");
+    QFile f(arquivoPid);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const qint64 filho = f.readAll().trimmed().toLongLong();
+    ASSERT_GT(filho, 0);
+    // Killed with its group: gone, or a zombie until whoever adopted it reaps it.
+    QDeadlineTimer prazo(5000);
+    while (Estado(filho) != 0 && Estado(filho) != 'Z' && !prazo.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const char estado = Estado(filho);
+    EXPECT_TRUE(estado == 0 || estado == 'Z') << "estado " << estado;
+    if (estado != 0 && estado != 'Z')
+        ::kill(static_cast<pid_t>(filho), SIGKILL);
+}
+
 TEST_F(VantrelTest, NoSecretOnTheCommandLine) {
     TModo lento("lento");
     std::atomic<bool> fim{false};
@@ -226,6 +299,9 @@ TEST_F(VantrelTest, NoSecretOnTheCommandLine) {
     });
     const QString encodado =
         TVantrelConfigSingleton::EmbaralharParametros(kSenhaPfx, TColareConfiguracao::kChaveAssinadorPadrao);
+    // The utility's command line as /proc shows it while it runs. A process caught as it starts or
+    // ends reads back empty (its memory is not yet, or no longer, there): such readings are skipped
+    // and the polling goes on until a whole one was read.
     QStringList linhas;
     while (!fim) {
         QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
@@ -234,10 +310,13 @@ TEST_F(VantrelTest, NoSecretOnTheCommandLine) {
             if (QFileInfo(d + "/exe").symLinkTarget() != QFileInfo(kAssinador).canonicalFilePath())
                 continue;
             QFile f(d + "/cmdline");
-            if (f.open(QIODevice::ReadOnly))
-                linhas << QString::fromUtf8(f.readAll().replace('\0', ' '));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray lida = f.readAll();
+            if (!lida.isEmpty())
+                linhas << QString::fromUtf8(QByteArray(lida).replace('\0', ' '));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     t.join();
     EXPECT_EQ(resultado, "");

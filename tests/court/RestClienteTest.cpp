@@ -141,6 +141,9 @@ TEST_F(RestClienteTest, SendsNotYetHomologatedOverThePlainWebService) {
         "GET", "/api/rest/colareService/.*",
         TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"LIC","id":"9","recibo":"R9"}])"));
     pedido.Resource = sessao->Rotas().GetBaseURLEnviosNaoHomologados("5208707");
+    // Plain http only for a client that allows it, as the web service's caller does.
+    EXPECT_THROW(pedido.Execute(), ETransporteColare);
+    cliente.PermiteHttp = true;
     pedido.Execute();
     EXPECT_EQ(resposta.StatusCode, 200);
     EXPECT_EQ(TColareJson::TextoCaminho(resposta.JSONValue()[0], "recibo"), "R9");

@@ -3,7 +3,8 @@
 // code: jobs of Latin-1 text), opens the PFX with the job's password and writes ArqDestino as a
 // copy of ArqOrigem followed by a marker. ASSINADOR_SIMULADO_MODO tells it to misbehave:
 // "erro" prints an error and signs nothing, "grande" prints 1 MB, "lento" waits 2 s first,
-// "eterno" never ends.
+// "eterno" never ends, "eterno-com-filho" also starts a helper process that never ends (its id
+// written to the file ASSINADOR_SIMULADO_PID_FILHO names).
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <openssl/pkcs12.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -60,7 +62,16 @@ int main() {
     const std::string chave = k ? k : "zuvgo8assinad0";
     std::string linha;
     std::getline(std::cin, linha);
-    if (modo == "eterno")
+    if (modo == "eterno-com-filho") {
+        // A helper process of its own that never ends either; its id goes to the file named.
+        const pid_t filho = fork();
+        if (filho == 0)
+            for (;;)
+                pause();
+        if (const char *arquivo = std::getenv("ASSINADOR_SIMULADO_PID_FILHO"))
+            std::ofstream(arquivo) << filho << std::flush;
+    }
+    if (modo == "eterno" || modo == "eterno-com-filho")
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
     if (modo == "lento")

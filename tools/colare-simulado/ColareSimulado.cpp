@@ -4,6 +4,8 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -136,6 +138,11 @@ TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::str
 }
 
 TColareSimulado::~TColareSimulado() {
+    {
+        std::lock_guard g(m_lock);
+        m_parando = true;
+    }
+    m_parar.notify_all();
     m_https->stop();
     m_http.stop();
     m_threadHttps.join();
@@ -179,17 +186,41 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
         for (const auto &[nome, parte] : req.files)
             p.Partes.push_back(parte);
         p.SujeitoCertificado = Sujeito(req.ssl);
-        std::lock_guard g(m_lock);
+        std::unique_lock g(m_lock);
         m_pedidos.push_back(p);
         std::optional<TRespostaColare> roteiro;
         for (auto it = m_roteiro.rbegin(); it != m_roteiro.rend() && !roteiro; ++it)
             if (it->Metodo == metodo && std::regex_match(req.path, it->Padrao))
                 roteiro = it->Resposta;
         const TRespostaColare r = roteiro ? *roteiro : padraoResposta(req);
+        if (r.AtrasoMs > 0)
+            m_parar.wait_for(g, std::chrono::milliseconds(r.AtrasoMs), [this] { return m_parando; });
+        g.unlock();
         res.status = r.Status;
         if (!r.Local.empty())
             res.set_header("Location", r.Local);
-        res.set_content(r.Corpo, r.ContentType.c_str());
+        if (r.Derrubar) {
+            res.set_content_provider(r.Corpo.size() + 100, r.ContentType,
+                                     [](size_t, size_t, httplib::DataSink &) { return false; });
+        } else if (r.BytesGerados > 0) {
+            const std::uint64_t total = r.BytesGerados;
+            auto enviados = std::make_shared<std::uint64_t>(0);
+            res.set_chunked_content_provider(r.ContentType, [this, total, enviados](size_t, httplib::DataSink &sink) {
+                static const std::string bloco(64 * 1024, '[');
+                if (*enviados >= total) {
+                    sink.done();
+                    return true;
+                }
+                const size_t n = static_cast<size_t>(std::min<std::uint64_t>(bloco.size(), total - *enviados));
+                if (!sink.write(bloco.data(), n))
+                    return false;
+                *enviados += n;
+                m_servidos += n;
+                return true;
+            });
+        } else {
+            res.set_content(r.Corpo, r.ContentType.c_str());
+        }
     };
     if (metodo == "GET")
         s.Get(padrao, tratar);

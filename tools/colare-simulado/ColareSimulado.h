@@ -7,6 +7,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +41,12 @@ struct TRespostaColare {
     std::string Corpo;
     std::string ContentType = "application/json";
     std::string Local; // the Location header of a redirect
+    // Faults of a reply: a wait before it (cut short when the stand-in stops), the connection
+    // dropped after the request was read (headers go out, the body never), and a body of that many
+    // bytes streamed in place of Corpo.
+    int AtrasoMs = 0;
+    bool Derrubar = false;
+    std::uint64_t BytesGerados = 0;
 
     // {"arquivo":{"id":..,"recibo":..}}
     static TRespostaColare Envio(const std::string &id, const std::string &recibo, int status = 200);
@@ -81,6 +90,8 @@ public:
     void Programar(const std::string &metodo, const std::string &padraoCaminho, TRespostaColare resposta);
     std::vector<TPedidoColare> Pedidos() const;
     void Limpar();
+    // Bytes of generated bodies written so far.
+    std::uint64_t BytesServidos() const { return m_servidos; }
 
 private:
     struct TRoteiro {
@@ -101,6 +112,9 @@ private:
     int m_portaHttps = 0, m_portaHttp = 0;
     TOpcoesSimulado m_opcoes;
     int m_envios = 0; // under m_lock
+    std::atomic<std::uint64_t> m_servidos{0};
+    bool m_parando = false; // under m_lock
+    std::condition_variable m_parar;
     mutable std::mutex m_lock;
     std::vector<TPedidoColare> m_pedidos;
     std::vector<TRoteiro> m_roteiro;

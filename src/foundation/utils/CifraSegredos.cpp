@@ -65,10 +65,20 @@ QString TCifraSegredos::Decifrar(const QString &armazenado) const {
         try {
             return TEvCriptografa(chave).CriptoBinToText(armazenado);
         } catch (const ECriptografiaError &) {
-            // not under the installation key: maybe an older row
+            // not under the installation key: only a row of the older form may still be read
         }
     }
-    return TEvCriptografa(TEvCriptografa::DefaultKey()).CriptoBinToText(armazenado);
+    if (FormaAntiga(armazenado))
+        return TEvCriptografa(TEvCriptografa::DefaultKey()).CriptoBinToText(armazenado);
+    throw ECriptografiaError(
+        chave.isEmpty()
+            ? QStringLiteral("O segredo guardado não pôde ser decifrado: o arquivo de chave \"%1\" não foi "
+                             "encontrado. Restaure o arquivo de chave ou configure o certificado novamente.")
+                  .arg(m_arquivo)
+            : QStringLiteral("O segredo guardado não pôde ser decifrado com a chave do arquivo \"%1\": ele foi "
+                             "cifrado com outra chave. Restaure o arquivo de chave original ou configure o "
+                             "certificado novamente.")
+                  .arg(m_arquivo));
 }
 
 bool TCifraSegredos::FormaAntiga(const QString &armazenado) const {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,6 +24,21 @@ QString MensagemParametros(bool comBranco) {
 bool TipoA3(const TCertificadoUsuario &c) {
     return c.FCert_Tipo.trimmed().compare(QLatin1String("A3"), Qt::CaseInsensitive) == 0;
 }
+
+} // namespace
+
+void TCertificadoDigitalManager::RemoverArquivosHomologacao(const QString &pastaUsuario) {
+    QDir pasta(pastaUsuario + QStringLiteral("HOMOLOGAR/"));
+    if (!pasta.exists())
+        return;
+    const QStringList nomes = pasta.entryList(
+        {QString::fromLatin1(kPrefixoPfxHomologacao) + QStringLiteral("*.pfx"), QStringLiteral("arquivoCertificado.pfx")},
+        QDir::Files | QDir::Hidden);
+    for (const QString &n : nomes)
+        pasta.remove(n);
+}
+
+namespace {
 
 // Removes the files of one homologation on every path out.
 class TArquivosTemporarios {
@@ -215,8 +231,7 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString pdf = pasta + QStringLiteral("homologacao_envio_%1.pdf").arg(colareID);
     const QString assinado = pasta + QStringLiteral("homologacao_envio_%1_assinado.pdf").arg(colareID);
-    const QString pfx = pasta + QStringLiteral("arquivoCertificado.pfx");
-    const TArquivosTemporarios limpeza({pdf, assinado, pfx});
+    const TArquivosTemporarios limpeza({pdf, assinado});
 
     const TCertificadoUsuario *cert = GetCertificadoUsuario();
     if (!cert)
@@ -226,6 +241,7 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     THttpPedido get;
     get.Url = base + recursoPdf;
     get.CABundle = sessao->Rotas().CABundle();
+    get.LimiteResposta = sessao->Rotas().Configuracao().LimitePdf();
     get.Certificado = sessao->CertificadoCliente();
     const THttpResposta r = TTransporteHttp::Executar(get);
     if (r.StatusCode < 200 || r.StatusCode > 299)
@@ -239,7 +255,14 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     if (cert->FCert_Arquivo.isEmpty())
         throw EZuvError(QStringLiteral("O certificado em uso não tem o arquivo PFX: a homologação exige um "
                                        "certificado A1 configurado."));
-    Gravar(pfx, cert->FCert_Arquivo);
+    // The certificate file for the utility: created for the owner alone (0600) under a name of its
+    // own, removed on every path out; what a crash leaves is removed when a session starts or ends.
+    QTemporaryFile arquivoPfx(pasta + QString::fromLatin1(kPrefixoPfxHomologacao) + QStringLiteral("XXXXXX.pfx"));
+    if (!arquivoPfx.open() || arquivoPfx.write(cert->FCert_Arquivo) != cert->FCert_Arquivo.size() ||
+        !arquivoPfx.flush())
+        throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo temporário do certificado em \"%1\".")
+                            .arg(pasta));
+    const QString pfx = arquivoPfx.fileName();
 
     QString senha;
     try {

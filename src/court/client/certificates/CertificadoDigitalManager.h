@@ -15,6 +15,11 @@ class TFDConnection;
 
 class TCertificadoDigitalManager {
 public:
+    // Name prefix of the certificate file written for a homologation.
+    static constexpr const char *kPrefixoPfxHomologacao = "certificado-homologacao-";
+    // Removes such files left in the user's homologation folder (a crash leaves them behind).
+    static void RemoverArquivosHomologacao(const QString &pastaUsuario);
+
     // Opens the configuration window for (user code, login, warn on close); true when a certificate
     // was saved. Supplied by the windows.
     using TConfigurador =

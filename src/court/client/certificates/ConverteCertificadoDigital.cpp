@@ -1,5 +1,7 @@
 #include "court/client/certificates/ConverteCertificadoDigital.h"
 
+#include "court/client/transport/LeitorPkcs12.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -43,6 +45,7 @@ QByteArray Conteudo(BIO *bio) {
 
 // The parsed file; all null for a wrong password or a damaged file.
 struct TPkcs12 {
+    TLeituraPkcs12 Leitura = TLeituraPkcs12::Danificado;
     TPtr<EVP_PKEY> Chave;
     TPtr<X509> Certificado;
     TPtr<STACK_OF(X509)> Cadeia;
@@ -50,24 +53,11 @@ struct TPkcs12 {
 
 TPkcs12 Abrir(const QByteArray &pfx, const QByteArray &senha) {
     TPkcs12 r;
-    if (pfx.isEmpty())
-        return r;
-    TPtr<BIO> bio(BIO_new_mem_buf(pfx.constData(), static_cast<int>(pfx.size())));
-    TPtr<PKCS12> p12(d2i_PKCS12_bio(bio.get(), nullptr));
-    if (!p12)
-        return r;
-    EVP_PKEY *chave = nullptr;
-    X509 *cert = nullptr;
-    STACK_OF(X509) *cadeia = nullptr;
-    if (PKCS12_parse(p12.get(), senha.constData(), &chave, &cert, &cadeia) != 1 || !chave || !cert) {
-        EVP_PKEY_free(chave);
-        X509_free(cert);
-        sk_X509_pop_free(cadeia, X509_free);
-        return r;
-    }
-    r.Chave.reset(chave);
-    r.Certificado.reset(cert);
-    r.Cadeia.reset(cadeia);
+    TConteudoPkcs12 c;
+    r.Leitura = LerPkcs12(pfx, senha, c);
+    r.Chave.reset(c.Chave);
+    r.Certificado.reset(c.Certificado);
+    r.Cadeia.reset(c.Cadeia);
     return r;
 }
 
@@ -153,6 +143,12 @@ bool TConverteCertificadoDigital::Valido() const {
     return Abrir(m_pfx, m_senha).Chave != nullptr;
 }
 
+QString TConverteCertificadoDigital::MensagemErro() const {
+    if (Abrir(m_pfx, m_senha).Leitura == TLeituraPkcs12::FormatoAntigo)
+        return MensagemPkcs12(TLeituraPkcs12::FormatoAntigo);
+    return QStringLiteral("Não foi possível ler o certificado digital: senha incorreta ou arquivo danificado.");
+}
+
 bool TConverteCertificadoDigital::ToCertPem() {
     Limpar(m_certPem);
     const TPkcs12 p = Abrir(m_pfx, m_senha);
@@ -217,8 +213,7 @@ void TConverteCertificadoDigital::ExluirArquivosGerados() {
 TDadosCertificado TConverteCertificadoDigital::LerDados() const {
     const TPkcs12 p = Abrir(m_pfx, m_senha);
     if (!p.Certificado)
-        throw EZuvError(QStringLiteral(
-            "Não foi possível ler o certificado digital: senha incorreta ou arquivo danificado."));
+        throw EZuvError(MensagemErro());
     X509 *cert = p.Certificado.get();
     TDadosCertificado d;
     unsigned char sha1[EVP_MAX_MD_SIZE];

@@ -44,8 +44,11 @@ public:
     QByteArray CertNoKeysPem() const { return m_certNoKeysPem; }
     QByteArray ServerKey() const { return m_serverKey; }
 
-    // Whether the file opens with the password.
+    // Whether the file opens with the password (older encryptions such as RC2-40 included).
     bool Valido() const;
+    // Why it does not: a file of an encryption this installation cannot read ("formato antigo"),
+    // else "senha incorreta ou arquivo danificado".
+    QString MensagemErro() const;
     // Raises EZuvError "Não foi possível ler o certificado digital: senha incorreta ou arquivo
     // danificado." when it does not.
     TDadosCertificado LerDados() const;

@@ -265,9 +265,7 @@ std::shared_ptr<IRespostaMetodo> TDMConfiguracaoCertificadoDigital::SalvarConfig
                 conv.ExluirArquivosGerados();
             } else {
                 if (!conv.Valido())
-                    return falha(
-                        QStringLiteral("Não foi possível ler o certificado digital: senha incorreta ou "
-                                       "arquivo danificado."));
+                    return falha(conv.MensagemErro());
                 prog.SetStatus(QStringLiteral("Importanto arquivos PEMs"));
                 const struct {
                     const char *nome, *param;

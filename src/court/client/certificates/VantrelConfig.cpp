@@ -9,6 +9,12 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString DobrarBarras(const QString &s) {
@@ -20,6 +26,35 @@ QString DobrarBarras(const QString &s) {
 std::string U8(const QString &s) {
     return s.toStdString();
 }
+
+// The utility's file, opened once: its digest is taken from this descriptor and the child runs
+// this very file, so a file swapped after the check is never run.
+class TArquivoAberto {
+public:
+    explicit TArquivoAberto(const QString &caminho)
+        : m_fd(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC)) {}
+    ~TArquivoAberto() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TArquivoAberto(const TArquivoAberto &) = delete;
+    TArquivoAberto &operator=(const TArquivoAberto &) = delete;
+    int Fd() const { return m_fd; }
+    // The SHA-256 (hex) of the whole file as read through the descriptor; empty when unreadable.
+    QString Sha256() const {
+        if (m_fd < 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+            return {};
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        char bloco[65536];
+        ssize_t n;
+        while ((n = ::read(m_fd, bloco, sizeof bloco)) > 0)
+            h.addData(QByteArrayView(bloco, n));
+        return n < 0 ? QString() : QString::fromLatin1(h.result().toHex());
+    }
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -127,7 +162,8 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
         throw EZuvError(QStringLiteral("Utilitário de assinatura não configurado ou não encontrado: \"%1\".")
                             .arg(programa));
     const QString esperado = m_config.Sha256.trimmed().toLower();
-    if (esperado.isEmpty() || Sha256Arquivo(programa) != esperado)
+    const TArquivoAberto arquivo(programa);
+    if (esperado.isEmpty() || arquivo.Sha256() != esperado)
         throw EZuvError(
             QStringLiteral("O utilitário de assinatura \"%1\" não confere com o SHA-256 configurado "
                            "(AssinadorSha256). Por segurança ele não foi executado.")
@@ -135,13 +171,31 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
 
     nlohmann::ordered_json lista = nlohmann::ordered_json::array();
     lista.push_back(Parametros);
-    const QString texto = QString::fromStdString(lista.dump());
+    std::string json = lista.dump();
+    // The job's copies of the password go once encoded.
+    if (lista[0].contains("SenhaPFX") && lista[0]["SenhaPFX"].is_string()) {
+        std::string &s = lista[0]["SenhaPFX"].get_ref<std::string &>();
+        std::fill(s.begin(), s.end(), '\0');
+    }
+    QString texto = QString::fromStdString(json);
+    std::fill(json.begin(), json.end(), '\0');
     QByteArray entrada = EmbaralharParametros(texto, m_config.Chave).toLatin1() + '\n';
+    texto.fill(QChar(0));
 
     QProcess p;
     p.setProgram(programa);
     p.setWorkingDirectory(PastaInstalacao());
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // In the child: a process group of its own (so the time limit stops whatever it starts), then
+    // the checked file itself; if that cannot run, nothing else does.
+    const QByteArray argv0 = QFile::encodeName(programa);
+    const int fd = arquivo.Fd();
+    p.setChildProcessModifier([fd, &argv0] {
+        ::setpgid(0, 0);
+        char *const argv[] = {const_cast<char *>(argv0.constData()), nullptr};
+        ::fexecve(fd, argv, environ);
+        ::_exit(127);
+    });
     p.start(QIODevice::ReadWrite);
     if (!p.waitForStarted(10000)) {
         entrada.fill('\0');
@@ -157,6 +211,8 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
     const QDeadlineTimer prazo{std::chrono::seconds(limite)};
     while (p.state() != QProcess::NotRunning) {
         if (prazo.hasExpired()) {
+            if (p.processId() > 0)
+                ::kill(-static_cast<pid_t>(p.processId()), SIGKILL);
             p.kill();
             p.waitForFinished(5000);
             throw EZuvError(QStringLiteral("O utilitário de assinatura não terminou em %1 segundos e foi "

@@ -62,6 +62,8 @@ TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
     ler("UrlDownloadAssinadorSERPRO", c.UrlDownloadAssinadorSERPRO);
     c.AssinadorTempoLimiteSeg =
         ini.ReadInteger(kSecao, QStringLiteral("AssinadorTempoLimiteSeg"), c.AssinadorTempoLimiteSeg);
+    c.LimiteRespostaMB = ini.ReadInteger(kSecao, QStringLiteral("LimiteRespostaMB"), c.LimiteRespostaMB);
+    c.LimitePdfMB = ini.ReadInteger(kSecao, QStringLiteral("LimitePdfMB"), c.LimitePdfMB);
     return c;
 }
 

@@ -4,6 +4,7 @@
 // yet homologated. The host names and the certificate authorities that verify the court are
 // settings; scheme and paths are fixed.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 enum class TColareAmbiente : std::uint8_t { Oficial = 1, Teste = 2 };
@@ -39,6 +40,11 @@ struct TColareConfiguracao {
     QString HostSitePrincipal = QStringLiteral("www.tce.example");
     QString UrlDownloadAssinadorZUV = QStringLiteral("https://www.tce.example/assinador");
     QString UrlDownloadAssinadorSERPRO = QStringLiteral("https://assinador.serpro.example/");
+    // The largest reply read from the court's services, and from its PDF downloads, in MiB.
+    int LimiteRespostaMB = 64;
+    int LimitePdfMB = 256;
+    qint64 LimiteResposta() const { return qint64(qMax(1, LimiteRespostaMB)) << 20; }
+    qint64 LimitePdf() const { return qint64(qMax(1, LimitePdfMB)) << 20; }
     // Folder of the maker's shared certificate: no default, offered to support staff only.
     QString PastaCertificadoKestrova;
 
@@ -46,7 +52,8 @@ struct TColareConfiguracao {
 
     // Keys HostEnvioOficial, HostEnvioTeste, HostPassaporteOficial, HostPassaporteTeste,
     // HostWebService, CABundle, ArquivoChaveCertificados, AssinadorCaminho, AssinadorSha256,
-    // AssinadorTempoLimiteSeg, AssinadorChave and PastaCertificadoKestrova; missing keys keep the
+    // AssinadorTempoLimiteSeg, AssinadorChave, LimiteRespostaMB, LimitePdfMB and
+    // PastaCertificadoKestrova; missing keys keep the
     // defaults above. An empty path reads the suite's INI file.
     static TColareConfiguracao Carregar(const QString &caminhoIni = {});
 };

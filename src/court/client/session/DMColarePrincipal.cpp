@@ -13,9 +13,13 @@ TDMColarePrincipal::TDMColarePrincipal(QObject *parent, TColareConfiguracao conf
     CreateAllObjects();
     if (!DMColarePrincipal)
         DMColarePrincipal = this;
+    if (m_configuracaoUsuario)
+        TCertificadoDigitalManager::RemoverArquivosHomologacao(m_configuracaoUsuario->GetPastaUsuario());
 }
 
 TDMColarePrincipal::~TDMColarePrincipal() {
+    if (m_configuracaoUsuario)
+        TCertificadoDigitalManager::RemoverArquivosHomologacao(m_configuracaoUsuario->GetPastaUsuario());
     FreeAllObjects();
     if (DMColarePrincipal == this)
         DMColarePrincipal = nullptr;

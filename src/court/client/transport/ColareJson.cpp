@@ -61,9 +61,40 @@ void EscreverValor(const TJson &v, QString &saida) {
     }
 }
 
+// The deepest nesting of arrays and objects in the text, strings skipped; stops counting past
+// `limite` (the parser and the writers recurse per level, so deeper texts are refused before).
+int Profundidade(const QByteArray &texto, int limite) {
+    int nivel = 0, maior = 0;
+    bool emTexto = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (emTexto) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                emTexto = false;
+            continue;
+        }
+        if (c == '"') {
+            emTexto = true;
+        } else if (c == '[' || c == '{') {
+            maior = qMax(maior, ++nivel);
+            if (maior > limite)
+                return maior;
+        } else if ((c == ']' || c == '}') && nivel > 0) {
+            --nivel;
+        }
+    }
+    return maior;
+}
+
 } // namespace
 
 TJson TColareJson::Ler(const QByteArray &utf8) {
+    if (Profundidade(utf8, kProfundidadeMaxima) > kProfundidadeMaxima)
+        throw EColareJson(QStringLiteral("O texto recebido tem mais de %1 níveis de listas ou objetos "
+                                         "aninhados e não foi lido.")
+                              .arg(kProfundidadeMaxima));
     try {
         return TJson::parse(utf8.constBegin(), utf8.constEnd());
     } catch (const TJson::exception &) {

@@ -20,7 +20,11 @@ class TColareJson {
 public:
     TColareJson() = delete;
 
-    // Raises EColareJson "O texto recebido não é um JSON válido." on bad text.
+    // Deeper texts are refused: nothing the court sends nests so far.
+    static constexpr int kProfundidadeMaxima = 64;
+
+    // Raises EColareJson "O texto recebido não é um JSON válido." on bad text, and a message of its
+    // own for a text nested deeper than kProfundidadeMaxima.
     static TJson Ler(const QByteArray &utf8);
     static TJson Ler(const QString &texto) { return Ler(texto.toUtf8()); }
 

@@ -14,9 +14,10 @@ QString LerChave(const IWebRequestResponse &resposta, const QString &caminho) {
     bool ehJson = true;
     try {
         json = TColareJson::Ler(resposta.Content());
-    } catch (const EColareJson &) {
+    } catch (const EColareJson &e) {
         if (resposta.StatusCode() == 200)
-            throw;
+            throw EColareJson(e.Message() + QStringLiteral(" O Colare aceitou o envio e pode já ter recebido o "
+                                                           "registro: confira no Colare antes de enviá-lo de novo."));
         ehJson = false;
     }
     if (ehJson && !json.is_object())
@@ -48,7 +49,8 @@ std::shared_ptr<TWebRequest> TColareTransmissor::Pedido(const QString &recurso,
     p->URL(s.Rotas().GetBaseURLEnvio(s.Ambiente()) + recurso)
         .Method(metodo)
         .CABundle(s.Rotas().CABundle())
-        .Certificado(s.CertificadoCliente());
+        .Certificado(s.CertificadoCliente())
+        .LimiteResposta(s.Rotas().Configuracao().LimiteResposta());
     return p;
 }
 
@@ -133,6 +135,7 @@ void TColareUtils::ConfigurarRequest(TRESTClient &RESTClient, TRESTRequest &REST
     if (DMColarePrincipal) {
         RESTClient.CABundle = DMColarePrincipal->Rotas().CABundle();
         RESTClient.CertificadoCliente = DMColarePrincipal->CertificadoCliente();
+        RESTClient.LimiteResposta = DMColarePrincipal->Rotas().Configuracao().LimiteResposta();
     }
 
     RESTRequest.Accept = QString::fromLatin1(kAccept);

@@ -73,6 +73,8 @@ void TRESTRequest::Execute() {
         p.CABundle = Client->CABundle;
         p.Certificado = Client->CertificadoCliente;
         p.SeguirRedirecionamentos = Client->HandleRedirects;
+        p.PermiteHttp = Client->PermiteHttp;
+        p.LimiteResposta = Client->LimiteResposta;
     }
     auto cabecalho = [&](const QString &nome, const QString &valor) {
         if (valor.isEmpty())

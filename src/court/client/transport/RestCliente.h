@@ -53,6 +53,9 @@ public:
     // presented when the server asks for one.
     QString CABundle;
     std::shared_ptr<const TCertificadoCliente> CertificadoCliente;
+    // Plain http only where the settings name an address so (the web service).
+    bool PermiteHttp = false;
+    qint64 LimiteResposta = THttpPedido::kLimiteRespostaPadrao;
 };
 
 class TRESTRequest {

@@ -32,6 +32,7 @@ QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certifi
     if (!Tipo(Certificado, "A1"))
         return {};
     auto pedido = TWebRequest::New();
+    pedido->LimiteResposta(m_sessao.Rotas().Configuracao().LimiteResposta());
     pedido->URL(m_sessao.Rotas().GetBaseURLPassaporte(m_sessao.Ambiente()) + Recurso)
         .Method(TRESTRequestMethod::rmGET)
         .CABundle(m_sessao.Rotas().CABundle())

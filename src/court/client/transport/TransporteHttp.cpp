@@ -1,5 +1,7 @@
 #include "court/client/transport/TransporteHttp.h"
 
+#include "court/client/transport/LeitorPkcs12.h"
+
 #include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/CertificadoUsuario.h"
@@ -10,7 +12,15 @@
 #include <QStringDecoder>
 #include <QUrl>
 #include <curl/curl.h>
+#include <openssl/bio.h>
 #include <openssl/crypto.h>
+#include <openssl/pem.h>
+#include <openssl/x509_vfy.h>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -66,9 +76,32 @@ QByteArray Decifrar(const QByteArray &armazenado, const TDecifrador &crip, const
     }
 }
 
+// The reply body, cut off past the limit.
+struct TRecepcao {
+    QByteArray *Destino = nullptr;
+    qint64 Limite = 0;
+    bool Excedeu = false;
+};
+
 size_t Acumular(char *dados, size_t tamanho, size_t n, void *destino) {
-    static_cast<QByteArray *>(destino)->append(dados, static_cast<qsizetype>(tamanho * n));
+    auto *r = static_cast<TRecepcao *>(destino);
+    const qint64 bytes = static_cast<qint64>(tamanho * n);
+    if (r->Limite > 0 && r->Destino->size() + bytes > r->Limite) {
+        r->Excedeu = true;
+        return 0; // aborts the transfer
+    }
+    r->Destino->append(dados, bytes);
     return tamanho * n;
+}
+
+int Progresso(void *dados, curl_off_t totalRecebido, curl_off_t recebido, curl_off_t totalEnvio,
+              curl_off_t enviado) {
+    auto *p = static_cast<TProgressoHttp *>(dados);
+    p->TotalRecebido = totalRecebido;
+    p->Recebido = recebido;
+    p->TotalEnvio = totalEnvio;
+    p->Enviado = enviado;
+    return p->Cancelado ? 1 : 0;
 }
 
 size_t Cabecalho(char *dados, size_t tamanho, size_t n, void *destino) {
@@ -92,59 +125,115 @@ QString SemProxy() {
     return lista + QStringLiteral("localhost,127.0.0.1");
 }
 
-ETransporteColare Falha(CURLcode codigo, const char *detalhe, const THttpPedido &pedido) {
+QString Megabytes(qint64 bytes) {
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+// What went wrong, for the user. `chegou`: the request had begun to go out.
+struct TContextoFalha {
+    long Verificacao = 0; // the certificate check's result (X509_V_*)
+    bool Excedeu = false;
+    bool Cancelado = false;
+    bool Chegou = false;
+};
+
+ETransporteColare Falha(CURLcode codigo, const char *detalhe, const THttpPedido &pedido,
+                        const TContextoFalha &ctx) {
     const QString det = QString::fromUtf8(detalhe).trimmed();
     const QString sufixo = det.isEmpty() ? QString() : QStringLiteral(" Detalhe: ") + det;
+    const QString host = Host(pedido.Url);
+    auto erro = [&](const QString &m) { return ETransporteColare(m, ctx.Chegou); };
+    // The server may hold what was sent although no reply came.
+    const QString talvez = ctx.Chegou && (pedido.ComCorpo || !pedido.Arquivos.isEmpty())
+                               ? QStringLiteral(" O servidor pode já ter recebido o pedido.")
+                               : QString();
+    if (ctx.Cancelado || codigo == CURLE_ABORTED_BY_CALLBACK)
+        return erro(QStringLiteral("A comunicação com o servidor \"%1\" foi cancelada.%2").arg(host, talvez));
+    if (ctx.Excedeu || codigo == CURLE_FILESIZE_EXCEEDED)
+        return erro(QStringLiteral("A resposta do servidor \"%1\" passou do limite de %2 MB; a "
+                                   "transferência foi interrompida.%3")
+                        .arg(host, Megabytes(pedido.LimiteResposta), talvez));
     switch (codigo) {
     case CURLE_PEER_FAILED_VERIFICATION:
-        if (det.contains(QStringLiteral("subject name")) || det.contains(QStringLiteral("does not match")))
-            return ETransporteColare(
+        if (ctx.Verificacao == X509_V_ERR_CERT_HAS_EXPIRED)
+            return erro(QStringLiteral("O certificado do servidor \"%1\" está vencido; a conexão foi recusada.")
+                            .arg(host));
+        if (ctx.Verificacao == X509_V_ERR_CERT_NOT_YET_VALID)
+            return erro(
+                QStringLiteral("O certificado do servidor \"%1\" ainda não é válido; a conexão foi recusada.")
+                    .arg(host));
+        if (ctx.Verificacao == X509_V_ERR_HOSTNAME_MISMATCH || det.contains(QStringLiteral("subject name")) ||
+            det.contains(QStringLiteral("does not match")))
+            return erro(
                 QStringLiteral(
                     "O certificado do servidor não corresponde ao endereço \"%1\"; a conexão foi recusada.")
-                    .arg(Host(pedido.Url)));
-        return ETransporteColare(
-            QStringLiteral("O certificado do servidor \"%1\" não é confiável: não foi emitido "
-                           "por uma autoridade certificadora reconhecida; a conexão foi recusada.")
-                .arg(Host(pedido.Url)));
+                    .arg(host));
+        return erro(QStringLiteral("O certificado do servidor \"%1\" não é confiável: não foi emitido "
+                                   "por uma autoridade certificadora reconhecida; a conexão foi recusada.")
+                        .arg(host));
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CIPHER:
-        return ETransporteColare(
-            QStringLiteral("Não foi possível estabelecer a conexão segura (TLS%1) com o servidor "
-                           "\"%2\".%3")
-                .arg(pedido.SomenteTls12 ? QStringLiteral(" 1.2") : QString(), Host(pedido.Url), sufixo));
+    case CURLE_RECV_ERROR:
+        // An https address whose server speaks plain http.
+        if (det.contains(QStringLiteral("wrong version number")) || det.contains(QStringLiteral("http request")) ||
+            det.contains(QStringLiteral("packet length too long")))
+            return erro(QStringLiteral("O servidor \"%1\" respondeu sem conexão segura: o endereço precisa ser "
+                                       "HTTPS e o servidor não atende HTTPS nele.")
+                            .arg(host));
+        if (codigo == CURLE_RECV_ERROR)
+            break;
+        return erro(QStringLiteral("Não foi possível estabelecer a conexão segura (TLS%1) com o servidor "
+                                   "\"%2\".%3")
+                        .arg(pedido.SomenteTls12 ? QStringLiteral(" 1.2") : QString(), host, sufixo));
     case CURLE_SSL_CERTPROBLEM:
-        return ETransporteColare(
-            QStringLiteral("O certificado digital do usuário não pôde ser usado: certificado, "
-                           "chave privada ou senha inválidos."));
+        return erro(QStringLiteral("O certificado digital do usuário não pôde ser usado: certificado, "
+                                   "chave privada ou senha inválidos."));
     case CURLE_SSL_CACERT_BADFILE:
-        return ETransporteColare(
-            QStringLiteral("O arquivo de autoridades certificadoras \"%1\" não pôde ser lido.")
-                .arg(pedido.CABundle));
+        return erro(QStringLiteral("O arquivo de autoridades certificadoras \"%1\" não pôde ser lido.")
+                        .arg(pedido.CABundle));
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-        return ETransporteColare(
-            QStringLiteral("Não foi possível conectar ao servidor \"%1\".%2").arg(Host(pedido.Url), sufixo));
+        return erro(QStringLiteral("Não foi possível conectar ao servidor \"%1\".%2").arg(host, sufixo));
     case CURLE_OPERATION_TIMEDOUT:
-        return ETransporteColare(
-            QStringLiteral("O servidor \"%1\" não respondeu no tempo limite.").arg(Host(pedido.Url)));
+        return erro(QStringLiteral("O servidor \"%1\" não respondeu no tempo limite.%2").arg(host, talvez));
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return ETransporteColare(QStringLiteral("Endereço inválido: \"%1\".").arg(pedido.Url));
+        return erro(QStringLiteral("Endereço inválido: \"%1\".").arg(pedido.Url));
     default:
-        return ETransporteColare(
-            QStringLiteral("Falha na comunicação com o servidor \"%1\": %2.%3")
-                .arg(Host(pedido.Url), QString::fromUtf8(curl_easy_strerror(codigo)), sufixo));
+        break;
     }
+    return erro(QStringLiteral("Falha na comunicação com o servidor \"%1\": %2.%3%4")
+                    .arg(host, QString::fromUtf8(curl_easy_strerror(codigo)), sufixo, talvez));
+}
+
+std::mutex g_lock;
+TTransporteHttp::TEspera g_espera;
+bool g_temLoja = false;
+QByteArray g_lojaArquivo, g_lojaPasta;
+
+bool EhHttps(const QUrl &u) {
+    return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+bool EhHttp(const QUrl &u) {
+    return u.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
 }
 
 struct TCurl {
     CURL *h = curl_easy_init();
     curl_slist *cabecalhos = nullptr;
     curl_mime *mime = nullptr;
+    QList<QByteArray> linhas; // the header lines (the token among them)
     ~TCurl() {
         curl_easy_cleanup(h);
+        // The headers carry the token: wiped, in libcurl's copies as in ours.
+        for (curl_slist *c = cabecalhos; c; c = c->next)
+            if (c->data)
+                OPENSSL_cleanse(c->data, std::strlen(c->data));
         curl_slist_free_all(cabecalhos);
         curl_mime_free(mime);
+        for (QByteArray &l : linhas)
+            if (!l.isEmpty())
+                OPENSSL_cleanse(l.data(), static_cast<size_t>(l.size()));
     }
 };
 
@@ -167,10 +256,36 @@ std::shared_ptr<TCertificadoCliente> TCertificadoCliente::Pem(const QByteArray &
 
 std::shared_ptr<TCertificadoCliente> TCertificadoCliente::Pkcs12(const QByteArray &pfx,
                                                                  const QString &senha) {
+    // Read here (older encryptions too) and given to TLS as PEM texts held in memory.
+    QByteArray s = senha.toUtf8();
+    TConteudoPkcs12 conteudo;
+    const TLeituraPkcs12 leitura = LerPkcs12(pfx, s, conteudo);
+    OPENSSL_cleanse(s.data(), static_cast<size_t>(s.size()));
+    if (leitura != TLeituraPkcs12::Ok)
+        throw ETransporteColare(MensagemPkcs12(leitura));
     std::shared_ptr<TCertificadoCliente> c(new TCertificadoCliente);
     c->m_pkcs12 = true;
-    c->m_certificado = Bytes(pfx);
-    c->m_senha = senha.toStdString();
+    BIO *certs = BIO_new(BIO_s_mem());
+    BIO *chave = BIO_new(BIO_s_mem());
+    bool ok = certs && chave && PEM_write_bio_X509(certs, conteudo.Certificado) == 1 &&
+              PEM_write_bio_PrivateKey(chave, conteudo.Chave, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    for (int i = 0; ok && conteudo.Cadeia && i < sk_X509_num(conteudo.Cadeia); ++i)
+        ok = PEM_write_bio_X509(certs, sk_X509_value(conteudo.Cadeia, i)) == 1;
+    auto tirar = [](BIO *bio, std::string &destino) {
+        char *dados = nullptr;
+        const long n = bio ? BIO_get_mem_data(bio, &dados) : 0;
+        destino.assign(dados ? dados : "", static_cast<size_t>(n > 0 ? n : 0));
+        if (n > 0)
+            OPENSSL_cleanse(dados, static_cast<size_t>(n));
+        BIO_free(bio);
+    };
+    tirar(certs, c->m_certificado);
+    tirar(chave, c->m_chave);
+    EVP_PKEY_free(conteudo.Chave);
+    X509_free(conteudo.Certificado);
+    sk_X509_pop_free(conteudo.Cadeia, X509_free);
+    if (!ok || c->m_certificado.empty() || c->m_chave.empty())
+        throw ETransporteColare(MensagemPkcs12(TLeituraPkcs12::Danificado));
     return c;
 }
 
@@ -231,25 +346,23 @@ TCertificadoCliente::DoRegistro(const TCertificadoUsuario &registro,
 TCertificadoCliente::~TCertificadoCliente() {
     Limpar(m_certificado);
     Limpar(m_chave);
-    Limpar(m_senha);
 }
 
 void TCertificadoCliente::Aplicar(void *curl) const {
     CURL *h = static_cast<CURL *>(curl);
+    // A PKCS#12 file was turned into PEM texts when it was read.
     curl_blob cert{const_cast<char *>(m_certificado.data()), m_certificado.size(), CURL_BLOB_NOCOPY};
     curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &cert);
-    if (m_pkcs12) {
-        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
-        curl_easy_setopt(h, CURLOPT_KEYPASSWD, m_senha.c_str());
-    } else {
-        curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
-        curl_blob chave{const_cast<char *>(m_chave.data()), m_chave.size(), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &chave);
-        curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
-    }
+    curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
+    curl_blob chave{const_cast<char *>(m_chave.data()), m_chave.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &chave);
+    curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
 }
 
-THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
+namespace {
+
+// One exchange without following redirects; `destino` gets the address of a redirect reply.
+THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
     TCurl c;
     if (!c.h)
         throw ETransporteColare(QStringLiteral("Não foi possível iniciar a comunicação HTTP."));
@@ -257,14 +370,17 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
     const QByteArray url = pedido.Url.toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, pedido.PermiteHttp ? "http,https" : "https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, pedido.TempoLimiteMs);
-    if (pedido.SeguirRedirecionamentos) {
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR,
-                         pedido.Url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive) ? "https"
-                                                                                             : "http,https");
+    if (pedido.TempoConexaoMs > 0)
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, pedido.TempoConexaoMs);
+    if (pedido.TempoSemDadosSeg > 0) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, pedido.TempoSemDadosSeg);
     }
+    if (pedido.LimiteResposta > 0)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(pedido.LimiteResposta));
     const QByteArray semProxy = SemProxy().toUtf8();
     curl_easy_setopt(h, CURLOPT_NOPROXY, semProxy.constData());
     if (pedido.SomenteIPv4)
@@ -275,13 +391,27 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
                                          : static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A bundle of the settings is the whole trust: libcurl's default folder would add the machine's.
     const QByteArray ca = pedido.CABundle.toLocal8Bit();
-    if (!ca.isEmpty())
+    QByteArray lojaArquivo, lojaPasta;
+    bool temLoja = false;
+    {
+        std::lock_guard g(g_lock);
+        temLoja = g_temLoja;
+        lojaArquivo = g_lojaArquivo;
+        lojaPasta = g_lojaPasta;
+    }
+    if (!ca.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+        curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+    } else if (temLoja) {
+        curl_easy_setopt(h, CURLOPT_CAINFO, lojaArquivo.isEmpty() ? nullptr : lojaArquivo.constData());
+        curl_easy_setopt(h, CURLOPT_CAPATH, lojaPasta.isEmpty() ? nullptr : lojaPasta.constData());
+    }
     if (pedido.Certificado)
         pedido.Certificado->Aplicar(h);
 
-    QList<QByteArray> linhas;
+    QList<QByteArray> &linhas = c.linhas;
     for (const auto &[nome, valor] : pedido.Cabecalhos)
         linhas << nome.toUtf8() + ": " + valor.toUtf8();
     linhas << QByteArray("Expect:");
@@ -319,23 +449,108 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
     }
 
     THttpResposta r;
+    TRecepcao recepcao{&r.Conteudo, pedido.LimiteResposta};
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Acumular);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.Conteudo);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &recepcao);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Cabecalho);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r.StatusText);
+    TProgressoHttp progresso;
+    progresso.Host = Host(pedido.Url);
+    progresso.ComCorpo = pedido.ComCorpo || !pedido.Arquivos.isEmpty();
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progresso);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progresso);
     char erro[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
 
-    const CURLcode codigo = curl_easy_perform(h);
-    if (codigo != CURLE_OK)
-        throw Falha(codigo, erro, pedido);
+    TTransporteHttp::TEspera espera;
+    {
+        std::lock_guard g(g_lock);
+        espera = g_espera;
+    }
+    const QCoreApplication *app = QCoreApplication::instance();
+    CURLcode codigo = CURLE_OK;
+    if (espera && app && QThread::currentThread() == app->thread())
+        espera(progresso, [&] { codigo = curl_easy_perform(h); });
+    else
+        codigo = curl_easy_perform(h);
+    if (codigo != CURLE_OK) {
+        TContextoFalha ctx;
+        curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &ctx.Verificacao);
+        curl_off_t antes = 0;
+        curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &antes);
+        ctx.Chegou = antes > 0;
+        ctx.Excedeu = recepcao.Excedeu;
+        ctx.Cancelado = progresso.Cancelado;
+        throw Falha(codigo, erro, pedido, ctx);
+    }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     r.StatusCode = static_cast<int>(status);
     char *tipo = nullptr;
     curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &tipo);
     r.ContentType = tipo ? QString::fromLatin1(tipo) : QString();
+    char *local = nullptr;
+    curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &local);
+    destino = local ? QString::fromUtf8(local) : QString();
     return r;
+}
+
+ETransporteColare RedirecionamentoRecusado(const THttpPedido &pedido, const QString &destino,
+                                           const QString &motivo) {
+    return ETransporteColare(
+        QStringLiteral("O servidor \"%1\" redirecionou o pedido para \"%2\"; o redirecionamento foi "
+                       "recusado (%3).")
+            .arg(Host(pedido.Url), destino, motivo));
+}
+
+} // namespace
+
+void TTransporteHttp::DefinirEspera(TEspera espera) {
+    std::lock_guard g(g_lock);
+    g_espera = std::move(espera);
+}
+
+void TTransporteHttp::DefinirLojaSistema(const QString &arquivo, const QString &pasta, bool ativa) {
+    std::lock_guard g(g_lock);
+    g_temLoja = ativa;
+    g_lojaArquivo = arquivo.toLocal8Bit();
+    g_lojaPasta = pasta.toLocal8Bit();
+}
+
+THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
+    const QUrl inicial(pedido.Url);
+    if (EhHttp(inicial) && !pedido.PermiteHttp)
+        throw ETransporteColare(
+            QStringLiteral("Endereço recusado: \"%1\": o endereço precisa ser HTTPS.").arg(pedido.Url));
+    THttpPedido atual = pedido;
+    for (int saltos = 0;; ++saltos) {
+        QString destino;
+        THttpResposta r = Realizar(atual, destino);
+        const bool redirecionou = r.StatusCode == 301 || r.StatusCode == 302 || r.StatusCode == 303 ||
+                                  r.StatusCode == 307 || r.StatusCode == 308;
+        if (!redirecionou || !pedido.SeguirRedirecionamentos || destino.isEmpty())
+            return r;
+        const QUrl alvo(destino);
+        if (saltos >= 5)
+            throw RedirecionamentoRecusado(atual, destino, QStringLiteral("redirecionamentos demais"));
+        if (EhHttps(QUrl(atual.Url)) && !EhHttps(alvo))
+            throw RedirecionamentoRecusado(atual, destino, QStringLiteral("de HTTPS para um endereço sem HTTPS"));
+        if (!EhHttps(alvo) && !(EhHttp(alvo) && pedido.PermiteHttp))
+            throw RedirecionamentoRecusado(atual, destino, QStringLiteral("o endereço precisa ser HTTPS"));
+        if (pedido.Certificado && alvo.host().compare(inicial.host(), Qt::CaseInsensitive) != 0)
+            throw RedirecionamentoRecusado(
+                atual, destino, QStringLiteral("o certificado digital não é apresentado a outro servidor"));
+        // As browsers do: 303, and 301/302 of a POST, become a GET without body.
+        if (r.StatusCode == 303 || ((r.StatusCode == 301 || r.StatusCode == 302) &&
+                                    atual.Metodo.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0)) {
+            atual.Metodo = QStringLiteral("GET");
+            atual.ComCorpo = false;
+            atual.Corpo.clear();
+            atual.Arquivos.clear();
+        }
+        atual.Url = destino;
+    }
 }
 
 QString TTransporteHttp::Decodificar(const QByteArray &bytes, const QString &contentType) {

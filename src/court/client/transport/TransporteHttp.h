@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include <atomic>
 #include <functional>
 
 class TCertificadoUsuario;
@@ -21,8 +22,14 @@ class TCifraSegredos;
 // Transport and TLS failures, with a Portuguese message for the user.
 class ETransporteColare : public EZuvError {
 public:
-    using EZuvError::EZuvError;
+    explicit ETransporteColare(const QString &mensagem, bool podeTerChegado = false)
+        : EZuvError(mensagem), m_podeTerChegado(podeTerChegado) {}
     QString ClassName() const override { return QStringLiteral("ETransporteColare"); }
+    // The request may have reached the server (the failure came after it began to go out).
+    bool PodeTerChegado() const { return m_podeTerChegado; }
+
+private:
+    bool m_podeTerChegado;
 };
 
 // A reply outside 2xx: the status and the reply body, both kept.
@@ -67,10 +74,9 @@ private:
     TCertificadoCliente() = default;
     static std::shared_ptr<TCertificadoCliente>
     DoRegistro(const TCertificadoUsuario &registro, const std::function<QString(const QString &)> &crip);
-    bool m_pkcs12 = false;
-    std::string m_certificado; // PEM certificates or the PKCS#12 bytes
+    bool m_pkcs12 = false; // read from a PKCS#12 file
+    std::string m_certificado; // PEM certificates, leaf first
     std::string m_chave;
-    std::string m_senha;
 };
 
 struct TArquivoParte {
@@ -80,19 +86,38 @@ struct TArquivoParte {
 };
 
 struct THttpPedido {
+    static constexpr qint64 kLimiteRespostaPadrao = qint64(64) << 20;
+
     QString Metodo = QStringLiteral("GET"); // GET, POST, PUT, DELETE, PATCH
     QString Url;
     QList<QPair<QString, QString>> Cabecalhos;
     bool ComCorpo = false;
     QByteArray Corpo;
     QList<TArquivoParte> Arquivos; // when given, the body is multipart with these parts only
-    long TempoLimiteMs = 300000;
+    long TempoLimiteMs = 300000;   // the whole exchange
+    long TempoConexaoMs = 15000;   // name resolution, TCP and the TLS handshake
+    // A transfer that moves less than one byte a second for this long is given up.
+    long TempoSemDadosSeg = 120;
+    // Replies larger than this are cut off and refused.
+    qint64 LimiteResposta = kLimiteRespostaPadrao;
     bool SomenteIPv4 = true;
     bool SomenteTls12 = true; // else TLS 1.2 or later
-    QString CABundle;         // empty: the system's store
+    // Plain http is refused unless allowed here (the web service when the settings name it so).
+    bool PermiteHttp = false;
+    // File of PEM authorities; when given, the only ones trusted. Empty: the system's store.
+    QString CABundle;
     std::shared_ptr<const TCertificadoCliente> Certificado;
-    // Redirects are followed (up to five) only when asked, and never from https to plain http.
+    // Redirects are followed (up to five) only when asked, never from https to plain http and,
+    // while a client certificate is held, never to another host.
     bool SeguirRedirecionamentos = false;
+};
+
+// A transfer in hand as a waiting window sees it from its own thread.
+struct TProgressoHttp {
+    QString Host;
+    bool ComCorpo = false; // something is sent: a cancelled transfer may have reached the server
+    std::atomic<qint64> Enviado{0}, TotalEnvio{0}, Recebido{0}, TotalRecebido{0};
+    std::atomic<bool> Cancelado{false};
 };
 
 struct THttpResposta {
@@ -110,4 +135,15 @@ public:
     // Reply bytes as text: a byte-order mark or the charset of the content type decides; else UTF-8
     // when the bytes are valid UTF-8, else Windows-1252.
     static QString Decodificar(const QByteArray &bytes, const QString &contentType);
+
+    // How a transfer started on the program's main thread is waited for: the function must run
+    // `transferencia` on another thread, keep its own thread's events going meanwhile and may set
+    // `Cancelado`. Set by the windows; without one (and off the main thread) the transfer runs where
+    // it is called.
+    using TEspera = std::function<void(TProgressoHttp &progresso, const std::function<void()> &transferencia)>;
+    static void DefinirEspera(TEspera espera);
+
+    // Where "the system's store" is (default: libcurl's own bundle and folder); tests point it at a
+    // store of their own, and back with `ativa` false.
+    static void DefinirLojaSistema(const QString &arquivo, const QString &pasta, bool ativa = true);
 };

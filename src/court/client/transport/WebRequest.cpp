@@ -111,6 +111,7 @@ std::shared_ptr<IWebRequestResponse> TWebRequest::Execute() {
     p.Metodo = NomeMetodo(FMethod);
     p.Url = FURL;
     p.TempoLimiteMs = m_tempoLimiteMs;
+    p.LimiteResposta = m_limiteResposta;
     p.CABundle = m_caBundle;
     p.Certificado = m_certificado;
     p.Cabecalhos = {{QStringLiteral("Accept"), QString::fromLatin1(kAccept)},

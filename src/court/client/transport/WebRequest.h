@@ -135,6 +135,10 @@ public:
     TRESTRequestMethod Metodo() const { return FMethod; }
     // Tests shorten it.
     void SetTempoLimiteMs(long ms) { m_tempoLimiteMs = ms; }
+    TWebRequest &LimiteResposta(qint64 bytes) {
+        m_limiteResposta = bytes;
+        return *this;
+    }
 
 private:
     TWebRequestHeaders FHeaders;
@@ -145,4 +149,5 @@ private:
     std::shared_ptr<const TCertificadoCliente> m_certificado;
     QString m_caBundle;
     long m_tempoLimiteMs = kTempoLimiteMs;
+    qint64 m_limiteResposta = THttpPedido::kLimiteRespostaPadrao;
 };
