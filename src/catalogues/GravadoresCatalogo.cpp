@@ -1,10 +1,13 @@
 #include "catalogues/GravadoresCatalogo.h"
 
+#include "catalogues/RoteiroCatalogo.h"
+
 #include "foundation/db/FDConnection.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "platform/Errors.h"
 #include "platform/ValueText.h"
 
+#include <QHash>
 #include <exception>
 
 TGravadoresCatalogo::TGravadoresCatalogo(TFDConnection &conexao, int fdb, int entidadeNova, TSinalFalha falha)
@@ -36,21 +39,45 @@ QString TGravadoresCatalogo::TresDigitos(const QString &codigo) {
 }
 
 bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, const QString &codigo2) const {
+    // the description column a probe may also compare
+    static const QHash<QString, QString> descricoes{
+        {QStringLiteral("FONINDUSO"), QStringLiteral("DESCRICAO")},
+        {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
+        {QStringLiteral("FONCODIGO"), QStringLiteral("FONCODIGODESC")},
+        {QStringLiteral("FONRO"), QStringLiteral("DESCRICAO")},
+        {QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPONOME")},
+        {QStringLiteral("FONTE_STN"), QStringLiteral("NOME")}};
     QVariantMap p = ParamsDB();
     QString sql;
     if (tabela == QLatin1String("VINCODIGO")) {
         sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C AND VINCODIGO = :C2");
         p.insert(QStringLiteral("C2"), codigo2);
         p.insert(QStringLiteral("C"), codigo);
-    } else if (tabela == QLatin1String("FONRO")) {
-        sql = QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = :C");
-        p.insert(QStringLiteral("C"), ValorFonRo(codigo));
     } else {
-        // only the catalogue tables reach here (the data files are checked when read)
+        if (!descricoes.contains(tabela))
+            throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+        // only the catalogue tables above reach the statement
         sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C").arg(tabela);
-        p.insert(QStringLiteral("C"), codigo);
+        p.insert(QStringLiteral("C"),
+                 tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
+        if (!codigo2.isEmpty()) {
+            // a text with % is a pattern over the upper-cased description
+            sql += codigo2.contains(QLatin1Char('%')) ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
+                                                      : QStringLiteral(" AND %1 = :C2");
+            sql = sql.arg(descricoes.value(tabela));
+            p.insert(QStringLiteral("C2"), codigo2);
+        }
     }
     return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;
+}
+
+long long TGravadoresCatalogo::Contar(const QString &tabela) const {
+    if (!TRoteiroCatalogo::Tabelas().contains(tabela))
+        throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+    return m_conexao
+        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
+                       ParamsDB())
+        .toLongLong();
 }
 
 void TGravadoresCatalogo::Linha(const QString &tabela, const QString &codigo,

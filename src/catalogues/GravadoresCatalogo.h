@@ -40,6 +40,8 @@ public:
     QVariantMap ParamsDB() const;
     // Whether the table holds a row with that code (within the entity). codigo2: VINCODIGO's code.
     bool Existe(const QString &tabela, const QString &codigo, const QString &codigo2 = {}) const;
+    // The rows of a catalogue (within the entity).
+    long long Contar(const QString &tabela) const;
 
     TFDConnection &Conexao() const { return m_conexao; }
     int EntidadeNova() const { return m_entidade; }

@@ -30,6 +30,7 @@ QList<TCampoRoteiro> Palavras(const QString &s, const QString &nome, int linha) 
         }
         TCampoRoteiro c;
         if (s[i] == QLatin1Char('"')) {
+            c.Citado = true;
             ++i;
             bool fechou = false;
             while (i < n) {
@@ -100,6 +101,19 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeAusente;
             ++profundidade;
+        } else if (cmd == QLatin1String("se_algum_ausente")) {
+            bool valida = p.size() >= 2 && Tabelas().contains(p[0].Texto);
+            for (const TCampoRoteiro &c : p)
+                valida = valida && c.Texto != QLatin1String("VINCODIGO");
+            if (!valida)
+                Falhar(nome, n + 1, QStringLiteral("condição inválida"));
+            i.Tipo = TInstrucaoRoteiro::SeAlgumAusente;
+            ++profundidade;
+        } else if (cmd == QLatin1String("se_vazia")) {
+            if (p.size() != 1 || !Tabelas().contains(p[0].Texto))
+                Falhar(nome, n + 1, QStringLiteral("condição inválida"));
+            i.Tipo = TInstrucaoRoteiro::SeVazia;
+            ++profundidade;
         } else if (cmd == QLatin1String("fim")) {
             if (--profundidade < 0)
                 Falhar(nome, n + 1, QStringLiteral("fim sem condição"));
@@ -169,7 +183,8 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
     int pular = 0; // depth of the skipped conditions
     for (const TInstrucaoRoteiro &i : m_instrucoes) {
         if (pular > 0) {
-            if (i.Tipo == TInstrucaoRoteiro::SeAusente)
+            if (i.Tipo == TInstrucaoRoteiro::SeAusente || i.Tipo == TInstrucaoRoteiro::SeAlgumAusente ||
+                i.Tipo == TInstrucaoRoteiro::SeVazia)
                 ++pular;
             else if (i.Tipo == TInstrucaoRoteiro::Fim)
                 --pular;
@@ -187,6 +202,29 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
         case TInstrucaoRoteiro::SeAusente:
             if (g.Existe(i.Campos[0].Texto, i.Campos[1].Texto,
                          i.Campos.size() > 2 ? i.Campos[2].Texto : QString()))
+                pular = 1;
+            break;
+        case TInstrucaoRoteiro::SeAlgumAusente: {
+            // "T C C ... [T C ...]": a table name switches the table of the codes that follow
+            QString t = i.Campos[0].Texto;
+            bool todos = true;
+            for (int k = 1; k < i.Campos.size() && todos; ++k) {
+                const TCampoRoteiro &c = i.Campos[k];
+                if (!c.Citado && Tabelas().contains(c.Texto)) {
+                    t = c.Texto;
+                    continue;
+                }
+                QString descricao;
+                if (k + 1 < i.Campos.size() && i.Campos[k + 1].Citado)
+                    descricao = i.Campos[++k].Texto;
+                todos = g.Existe(t, c.Texto, descricao);
+            }
+            if (todos)
+                pular = 1;
+            break;
+        }
+        case TInstrucaoRoteiro::SeVazia:
+            if (g.Contar(i.Campos[0].Texto) > 0)
                 pular = 1;
             break;
         case TInstrucaoRoteiro::Fim:

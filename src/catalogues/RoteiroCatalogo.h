@@ -9,7 +9,13 @@
 //                              court's publication gives and the list does not hold (written empty,
 //                              never over a stored one); desde/ate limit the row to those exercises
 //   se_ausente T C [C2]        the instructions up to the matching `fim` run only when table T holds
-//                              no row of code C (link codes: group C, code C2) within the entity
+//                              no row of code C (link codes: group C, code C2; other tables: C2 a
+//                              "text" the row's description must also equal, or match when it holds %,
+//                              upper-cased) within the entity
+//   se_algum_ausente T C ["texto"]... [T2 C...]   the same, when any one of the codes is missing (a
+//                              table name switches the table of the codes after it; a "text" after a
+//                              code is its description, as in se_ausente)
+//   se_vazia T                 the same, when table T holds no row at all (within the entity)
 //   anteriores                 one FONRO row per each of the five previous exercises
 //   aviso "texto"              an information notice to the user
 //   fim
@@ -26,11 +32,12 @@
 struct TCampoRoteiro {
     QString Texto;
     bool Ausente = false; // "?": left to the publication
+    bool Citado = false;  // written between quotes
     TTextoOpcional Opcional() const { return Ausente ? std::nullopt : TTextoOpcional(Texto); }
 };
 
 struct TInstrucaoRoteiro {
-    enum TTipo { Tabela, Linha, SeAusente, Fim, Anteriores, Aviso };
+    enum TTipo { Tabela, Linha, SeAusente, SeAlgumAusente, SeVazia, Fim, Anteriores, Aviso };
     TTipo Tipo = Linha;
     QList<TCampoRoteiro> Campos;
     int Desde = 0;
