@@ -224,3 +224,26 @@ std::unique_ptr<TFDQuery> TVerificacoesCadastro::Abrir(TFDConnection &c, const Q
     q->Open();
     return q;
 }
+
+int TVerificacoesCadastro::Semear(int (TSemeaduraCatalogos::*operacao)()) {
+    // The seeding writes the court's texts, accents and all: it runs on a UTF8 session of the same
+    // database and user (the WIN1252 session reaches the SOCI back end's UTF-8 texts untranslated).
+    TFDConnection conexao;
+    conexao.SetName(QStringLiteral("ConexaoSemeaduraCatalogos"));
+    conexao.SetParams(m_conexao->Params());
+    conexao.Params().CharSet = QStringLiteral("UTF8");
+    TSemeaduraCatalogos semeadura({&conexao, UF(), Mexer(), m_fdb, [this, &conexao] {
+                                       conexao.Close();
+                                       FechaConexoes();
+                                   }});
+    const int falhas = (semeadura.*operacao)();
+    m_falhasCatalogos = semeadura.Falhas();
+    m_erros = semeadura.Erros();
+    return falhas;
+}
+
+int TVerificacoesCadastro::ATUALIZA_FONTES() { return Semear(&TSemeaduraCatalogos::AtualizaFontes); }
+int TVerificacoesCadastro::ATUALIZA_FONTE_STN() { return Semear(&TSemeaduraCatalogos::AtualizaFonteStn); }
+int TVerificacoesCadastro::ATUALIZA_OBJETIVO_META_ODS() {
+    return Semear(&TSemeaduraCatalogos::AtualizaObjetivoMetaOds);
+}

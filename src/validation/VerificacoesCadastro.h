@@ -5,6 +5,7 @@
 //
 // Its connections log in as the validator's database user (a deployment setting), use WIN1252 and
 // dialect 3, and mark the session so that the database's own audit log leaves its work out.
+#include "catalogues/SemeaduraCatalogos.h"
 #include "foundation/core/VerificacoesCadastro.h"
 #include "foundation/db/FDConnection.h"
 #include "foundation/db/FDQuery.h"
@@ -69,6 +70,14 @@ public:
 
     void FechaConexoes() override;
     QString Erros() const override { return m_erros; }
+
+    // Catalogue seeding (src/catalogues) on this object's connection, for its state, exercise and
+    // entity; each returns the number of failures, listed in FalhasCatalogos() and Erros(), and leaves
+    // the connections closed.
+    int ATUALIZA_FONTES();
+    int ATUALIZA_FONTE_STN();
+    int ATUALIZA_OBJETIVO_META_ODS();
+    const QList<TFalhaCatalogo> &FalhasCatalogos() const { return m_falhasCatalogos; }
     bool Verifica_EntidadeEspecial() override { return m_regras.Verifica_EntidadeEspecial(); }
 
     bool Existe_Fonte_Extra() override { return m_regras.Existe_Fonte_Extra(); }
@@ -196,6 +205,7 @@ public:
     QStringList VERIFICACOES_DESCON_DETALHE() override;
 
 private:
+    int Semear(int (TSemeaduraCatalogos::*operacao)());
     // A query of a connection opened with its parameters; the entity is bound as :DB where used.
     std::unique_ptr<TFDQuery> Abrir(TFDConnection &c, const QString &sql, const QVariantMap &params = {});
     // The one-off correction of carried commitments; false when it failed (and was undone).
@@ -226,6 +236,7 @@ private:
     QString m_empresa;
     QString m_corrExtra;
     QString m_erros;
+    QList<TFalhaCatalogo> m_falhasCatalogos;
     QString m_parametroControleExtra;
     int m_fdb = -1;
     TRegrasCadastro m_regras;

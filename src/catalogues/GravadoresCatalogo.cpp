@@ -1,0 +1,228 @@
+#include "catalogues/GravadoresCatalogo.h"
+
+#include "catalogues/RoteiroCatalogo.h"
+
+#include "foundation/db/FDConnection.h"
+#include "foundation/db/TransacaoEscopo.h"
+#include "platform/Errors.h"
+#include "platform/ValueText.h"
+
+#include <QHash>
+#include <exception>
+
+TGravadoresCatalogo::TGravadoresCatalogo(TFDConnection &conexao, int fdb, int entidadeNova, TSinalFalha falha)
+    : m_conexao(conexao), m_fdb(fdb), m_entidade(entidadeNova), m_falha(std::move(falha)) {}
+
+QString TGravadoresCatalogo::Filtro(const QString &conector, const QString &alias) const {
+    if (m_fdb < 0)
+        return {};
+    return QStringLiteral(" ") + conector + QLatin1Char(' ') + alias + QStringLiteral("DB = :DB ");
+}
+
+QVariantMap TGravadoresCatalogo::ParamsDB() const {
+    if (m_fdb < 0)
+        return {};
+    return {{QStringLiteral("DB"), m_fdb}};
+}
+
+qint64 TGravadoresCatalogo::ValorFonRo(const QString &codigo) {
+    bool ok = false;
+    const qint64 v = codigo.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(codigo));
+    return v;
+}
+
+QString TGravadoresCatalogo::TresDigitos(const QString &codigo) {
+    const int v = StrToInt(codigo.trimmed());
+    return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
+}
+
+bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, const QString &codigo2) const {
+    // the description column a probe may also compare
+    static const QHash<QString, QString> descricoes{
+        {QStringLiteral("FONINDUSO"), QStringLiteral("DESCRICAO")},
+        {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
+        {QStringLiteral("FONCODIGO"), QStringLiteral("FONCODIGODESC")},
+        {QStringLiteral("FONRO"), QStringLiteral("DESCRICAO")},
+        {QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPONOME")},
+        {QStringLiteral("FONTE_STN"), QStringLiteral("NOME")}};
+    QVariantMap p = ParamsDB();
+    QString sql;
+    if (tabela == QLatin1String("VINCODIGO")) {
+        sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C AND VINCODIGO = :C2");
+        p.insert(QStringLiteral("C2"), codigo2);
+        p.insert(QStringLiteral("C"), codigo);
+    } else {
+        if (!descricoes.contains(tabela))
+            throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+        // only the catalogue tables above reach the statement
+        sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C").arg(tabela);
+        p.insert(QStringLiteral("C"),
+                 tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
+        if (!codigo2.isEmpty()) {
+            // a text with % is a pattern over the upper-cased description
+            sql += codigo2.contains(QLatin1Char('%')) ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
+                                                      : QStringLiteral(" AND %1 = :C2");
+            sql = sql.arg(descricoes.value(tabela));
+            p.insert(QStringLiteral("C2"), codigo2);
+        }
+    }
+    return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;
+}
+
+long long TGravadoresCatalogo::Contar(const QString &tabela) const {
+    if (!TRoteiroCatalogo::Tabelas().contains(tabela))
+        throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+    return m_conexao
+        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
+                       ParamsDB())
+        .toLongLong();
+}
+
+void TGravadoresCatalogo::Linha(const QString &tabela, const QString &codigo,
+                                const std::function<void()> &fn) {
+    TTransacaoEscopo ponto(m_conexao, TPontoSalvamento::Sim);
+    try {
+        fn();
+        ponto.Commit();
+    } catch (const std::exception &e) {
+        if (m_estrito)
+            throw;
+        try {
+            ponto.Rollback();
+        } catch (...) {
+            // the transaction itself is lost: the block's commit reports it
+        }
+        if (m_falha)
+            m_falha(tabela, codigo, QString::fromUtf8(e.what()));
+    }
+}
+
+void TGravadoresCatalogo::Gravar(const QString &tabela, const QList<QPair<QString, QVariant>> &chave,
+                                 const QList<QPair<QString, std::optional<QVariant>>> &colunas) {
+    QVariantMap p = ParamsDB();
+    QStringList onde, sets;
+    for (const auto &c : chave) {
+        onde << c.first + QStringLiteral(" = :K_") + c.first;
+        p.insert(QStringLiteral("K_") + c.first, c.second);
+    }
+    for (const auto &c : colunas) {
+        if (!c.second)
+            continue;
+        sets << c.first + QStringLiteral(" = :V_") + c.first;
+        p.insert(QStringLiteral("V_") + c.first, *c.second);
+    }
+    long long n = 0;
+    const QString where = QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")) + Filtro("AND");
+    if (!sets.isEmpty())
+        n = m_conexao.ExecSQL(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
+                                  sets.join(QStringLiteral(", ")) + where,
+                              p);
+    else
+        n = m_conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + where, p).toLongLong();
+    if (n > 0)
+        return;
+    // A key of 0 lets the table's trigger draw one from GEN_PK.
+    QStringList nomes{QStringLiteral("DB"), QStringLiteral("PK_") + tabela};
+    QStringList valores{QStringLiteral(":I_DB"), QStringLiteral("0")};
+    QVariantMap pi{{QStringLiteral("I_DB"), m_entidade}};
+    for (const auto &c : chave) {
+        nomes << c.first;
+        valores << QStringLiteral(":K_") + c.first;
+        pi.insert(QStringLiteral("K_") + c.first, c.second);
+    }
+    for (const auto &c : colunas) {
+        nomes << c.first;
+        valores << QStringLiteral(":V_") + c.first;
+        pi.insert(QStringLiteral("V_") + c.first, c.second ? *c.second : QVariant(QString()));
+    }
+    m_conexao.ExecSQL(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                          nomes.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                          valores.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                      pi);
+}
+
+namespace {
+std::optional<QVariant> Opc(const TTextoOpcional &t) {
+    if (!t)
+        return std::nullopt;
+    return QVariant(*t);
+}
+std::optional<QVariant> Val(const QVariant &v) {
+    return v;
+}
+} // namespace
+
+void TGravadoresCatalogo::GravaFonIndUso(const QString &codigo, const TTextoOpcional &descricao) {
+    Linha(QStringLiteral("FONINDUSO"), codigo, [&] {
+        Gravar(QStringLiteral("FONINDUSO"), {{QStringLiteral("FONINDUSO"), codigo}},
+               {{QStringLiteral("DESCRICAO"), Opc(descricao)}});
+    });
+}
+
+void TGravadoresCatalogo::GravaFonGrupo(const QString &codigo, const QString &tipo,
+                                        const TTextoOpcional &descricao) {
+    Linha(QStringLiteral("FONGRUPO"), codigo, [&] {
+        const QVariant fontipo = tipo.trimmed().isEmpty() ? QVariant() : QVariant(tipo);
+        Gravar(QStringLiteral("FONGRUPO"), {{QStringLiteral("FONGRUPO"), codigo}},
+               {{QStringLiteral("FONGRUPODESC"), Opc(descricao)}, {QStringLiteral("FONTIPO"), Val(fontipo)}});
+    });
+}
+
+void TGravadoresCatalogo::GravaVinCodigo(const QString &grupo, const QString &codigo,
+                                         const TTextoOpcional &nome) {
+    Linha(QStringLiteral("VINCODIGO"), grupo + QLatin1Char('.') + codigo, [&] {
+        Gravar(QStringLiteral("VINCODIGO"),
+               {{QStringLiteral("VINGRUPO"), grupo}, {QStringLiteral("VINCODIGO"), codigo}},
+               {{QStringLiteral("VINCODIGONOME"), Opc(nome)}});
+    });
+}
+
+void TGravadoresCatalogo::GravaFonCodigo(const QString &codigo, const QString &tipo,
+                                         const TTextoOpcional &descricao, const QString &vinculado) {
+    Linha(QStringLiteral("FONCODIGO"), codigo, [&] {
+        Gravar(QStringLiteral("FONCODIGO"), {{QStringLiteral("FONCODIGO"), codigo}},
+               {{QStringLiteral("TIPO"), Val(tipo)},
+                {QStringLiteral("FONCODIGODESC"), Opc(descricao)},
+                {QStringLiteral("VINCULADO"), Val(vinculado)}});
+    });
+}
+
+void TGravadoresCatalogo::GravaFonRo(const QString &codigo, const TTextoOpcional &descricao) {
+    Linha(QStringLiteral("FONRO"), codigo, [&] {
+        Gravar(QStringLiteral("FONRO"), {{QStringLiteral("FONRO"), QVariant(ValorFonRo(codigo))}},
+               {{QStringLiteral("DESCRICAO"), Opc(descricao)}});
+    });
+}
+
+void TGravadoresCatalogo::GravaVinGrupoCodigo(const QString &grupo, const TTextoOpcional &nomeGrupo,
+                                              const TTextoOpcional &nomeCodigo, const QString &codigo,
+                                              const TTextoOpcional &detalhe) {
+    QString g, c = QStringLiteral("000");
+    try {
+        g = TresDigitos(grupo);
+        if (!codigo.trimmed().isEmpty())
+            c = TresDigitos(codigo);
+    } catch (const std::exception &e) {
+        if (m_falha)
+            m_falha(QStringLiteral("VINGRUPO"), grupo + QLatin1Char('.') + codigo,
+                    QString::fromUtf8(e.what()));
+        return;
+    }
+    Linha(QStringLiteral("VINGRUPO"), g, [&] {
+        Gravar(QStringLiteral("VINGRUPO"), {{QStringLiteral("VINGRUPO"), g}},
+               {{QStringLiteral("VINGRUPONOME"), Opc(nomeGrupo)}});
+    });
+    Linha(QStringLiteral("VINCODIGO"), g + QLatin1Char('.') + c, [&] {
+        const bool temNome = nomeCodigo && !nomeCodigo->trimmed().isEmpty();
+        const TTextoOpcional nome = temNome ? nomeCodigo : nomeGrupo;
+        const bool temDetalhe = detalhe && !detalhe->trimmed().isEmpty();
+        const TTextoOpcional det = temDetalhe ? detalhe : nome;
+        Gravar(QStringLiteral("VINCODIGO"),
+               {{QStringLiteral("VINGRUPO"), g}, {QStringLiteral("VINCODIGO"), c}},
+               {{QStringLiteral("VINCODIGONOME"), Opc(nome)},
+                {QStringLiteral("DETALHAMENTO"), Opc(det)},
+                {QStringLiteral("PADRAO"), Val(QStringLiteral("S"))}});
+    });
+}

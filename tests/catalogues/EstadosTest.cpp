@@ -1,0 +1,373 @@
+// The state lists that only add and rewrite: rows per table after a first and a second run, and the
+// rows the court's tables quote, per state and branch; guards of several codes; notices; a block's
+// own failure message.
+#include "CatalogosFixture.h"
+
+namespace {
+
+struct TLinhaCitada {
+    const char *Tabela;
+    const char *Codigo; // FONRO: the number; VINCODIGO: "group.code"
+    const char *Texto;
+};
+
+struct TCasoEstado {
+    const char *UF;
+    const char *Ano;
+    // FONINDUSO, FONGRUPO, VINGRUPO, VINCODIGO, FONCODIGO, FONRO
+    int Linhas[6];
+    std::vector<TLinhaCitada> Citadas;
+};
+
+const char *const kTabelas[6] = {"FONINDUSO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "FONCODIGO", "FONRO"};
+
+const TCasoEstado kCasos[] = {
+    // RN: 54 groups, each with its code "000", and 23 link codes of which (117, 000) is a default one
+    {"RN",
+     "2019",
+     {2, 0, 54, 76, 0, 0},
+     {{"VINGRUPO", "001", "Recursos Ordinários"},
+      {"VINGRUPO", "116", "Transferências do FUNDEB - Destinação 40%"},
+      {"VINGRUPO", "410",
+       "Recursos vinculados ao RPPS - Plano Previdenciário - Defensoria Pública do Estado"},
+      {"VINCODIGO", "420.000",
+       "Recursos vinculados ao RPPS - Plano Financeiro - Defensoria Pública do Estado"},
+      {"VINCODIGO", "410.211",
+       "Recursos vinculados ao RPPS - Plano Previdenciário - Poder Legislativo - Assembléia legislativa"}}},
+    {"RN",
+     "2020",
+     {2, 0, 57, 63, 0, 0},
+     {{"VINGRUPO", "560",
+       "Transferências da União – inciso I do art. 5º da Lei Complementar 173/2020. - Recursos de Exercícios "
+       "Anteriores"},
+      {"VINCODIGO", "117.000", "Transferências do FUNDEB - Complementação da União -Entrada de Recursos"},
+      {"VINGRUPO", "117", "Transferências do FUNDEB - Complementação da União - Entrada de Recursos"}}},
+    {"RN",
+     "2021",
+     {2, 57, 0, 0, 4, 0},
+     {{"FONGRUPO", "560", "Transferências da União – inciso I do art. 5º da Lei Complementar173/2020."},
+      {"FONGRUPO", "990", "Outras destinações vinculadas de recursos"},
+      {"FONCODIGO", "2100", "Recursos destinados ao enfrentamento da COVID-19 no bojo da ação 21C0"}}},
+    {"RN",
+     "2022",
+     {3, 79, 0, 0, 20, 0},
+     {{"FONCODIGO", "0000", "Recursos Ordinários"},
+      {"FONCODIGO", "1111",
+       "Benefícios Previdenciários - Poder Executivo - Fundo em Capitalização (Plano Previdenciário)"},
+      {"FONGRUPO", "711", "Demais Transferências Obrigatórias não Decorrentes de Repartições de Receitas."},
+      {"FONINDUSO", "9", "Recursos Condicionados"}}},
+    {"RN", "2023", {3, 84, 0, 0, 21, 0}, {{"FONCODIGO", "0000", "Não se aplica"}}},
+    {"RN",
+     "2024",
+     {3, 88, 0, 0, 21, 0},
+     {{"FONGRUPO", "721",
+       "Transferências da União Referentes a Cessão Onerosa de Petróleo – Lei  nº 13.885/2019"}}},
+    {"RN", "2025", {3, 94, 0, 0, 40, 0}, {{"FONGRUPO", "804", "Demais Recursos Previdenciários"}}},
+    {"RR", "2018", {0, 43, 0, 0, 0, 0}, {{"FONGRUPO", "970", "Recursos extraorçamentários"}}},
+    {"RR",
+     "2019",
+     {2, 52, 0, 0, 0, 6},
+     {{"FONRO", "2014", "Recursos de 2014 Não Comprometidos (Livres)"},
+      {"FONRO", "0", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos"},
+      {"FONGRUPO", "990", "Outros Recursos Vinculados"}}},
+    {"RR", "2021", {2, 54, 0, 0, 0, 6}, {{"FONRO", "2016", "Recursos de 2016 Não Comprometidos (Livres)"}}},
+    {"RR",
+     "2022",
+     {3, 78, 42, 42, 26, 1},
+     {{"FONCODIGO", "2123",
+       "Benefícios Previdenciários - Tribunal de Contas dos Municípios - Fundo em Repartição (Plano "
+       "Previdenciário)"},
+      {"VINCODIGO", "100.000", "GERAL"}}},
+    {"RR", "2024", {3, 88, 42, 42, 28, 1}, {{"FONCODIGO", "0000", "Não se aplica"}}},
+    {"RR",
+     "2025",
+     {3, 96, 42, 42, 40, 1},
+     {{"FONGRUPO", "762", "Recursos de Alienação de Ativos – Cessão de Direitos Creditórios"}}},
+    {"RR",
+     "2026",
+     {3, 98, 42, 42, 42, 1},
+     {{"FONGRUPO", "863", "Recursos a distribuir - Comitê Gestor IBS"}}},
+    {"PB",
+     "2018",
+     {0, 2, 0, 0, 37, 0},
+     {{"FONGRUPO", "1", "Recursos do Exercício Corrente "},
+      {"FONCODIGO", "970", "Recursos extraorçamentários"}}},
+    {"PB", "2021", {0, 2, 0, 0, 58, 0}, {{"FONCODIGO", "993", ""}}},
+    {"PB", "2022", {3, 83, 42, 42, 26, 1}, {{"FONCODIGO", "0000", "Recursos Ordinários"}}},
+    {"PB", "2023", {3, 86, 42, 42, 28, 1}, {{"FONCODIGO", "0000", "Não se Aplica"}}},
+    {"PB",
+     "2025",
+     {3, 96, 42, 42, 48, 1},
+     {{"FONCODIGO", "2306", "Identificação dos investimentos em universidades estaduais - Propag"}}},
+    {"PB",
+     "2026",
+     {3, 97, 42, 42, 50, 1},
+     {{"FONGRUPO", "863", "Recursos a Distribuir - Comitê Gestor IBS"}}},
+    {"TO",
+     "2022",
+     {3, 73, 0, 0, 37, 1},
+     {{"FONCODIGO", "3110", "Emendas Individuais"}, {"FONRO", "0", ""}, {"FONCODIGO", "9015", ""}}},
+    {"TO",
+     "2024",
+     {3, 87, 0, 0, 37, 1},
+     {{"FONGRUPO", "604",
+       "Transferências provenientes do Governo Federal destinadas ao vencimento dos agentes comunitários de "
+       "saúde e dos agentes de combate às endemias "}}},
+    {"TO",
+     "2025",
+     {3, 95, 0, 0, 59, 1},
+     {{"FONCODIGO", "2306", "Identificação dos investimentos em saneamento – Propag"}}},
+    {"SE",
+     "2021",
+     {0, 0, 0, 0, 0, 194},
+     {{"FONRO", "10015173", "Exercício Corrente - Auxílio Financeiro LC 173/2020"},
+      {"FONRO", "29903120",
+       "Exercícios Anteriores - Transferências da União decorrentes de emendas parlamentares de bancada."}}},
+    {"SE",
+     "2022",
+     {0, 0, 0, 0, 0, 297},
+     {{"FONRO", "98800000", "Recursos Condicionados - Recursos próprios dos consórcios"}}},
+    {"SE",
+     "2023",
+     {0, 0, 0, 0, 0, 333},
+     {{"FONRO", "95500000", "Transferência do Salário-Educação"},
+      {"FONRO", "98981401",
+       "Recursos Condicionados - Transferências da União para ações emergenciais destinadas ao setor "
+       "cultural"}}},
+    {"AL",
+     "2022",
+     {0, 0, 0, 0, 0, 200},
+     {{"FONRO", "27077071", "Transferências da União – inciso I do art. 5º da Lei Complementar 173/2020"},
+      {"FONRO", "28990000", "Exercícios Anteriores - Outros Recursos Vinculados"}}},
+    {"BA", "2021", {0, 0, 0, 0, 1, 0}, {{"FONCODIGO", "55", "TRANSFERÊNCIA ESPECIAL DA UNIÃO - EMENDAS"}}},
+    {"BA",
+     "2023",
+     {3, 86, 0, 0, 1, 28},
+     {{"FONRO", "1122",
+       "Benefícios Previdenciários - Tribunal de Contas – Fundo em Capitalização (Plano Previdenciário)"},
+      {"FONGRUPO", "605",
+       "Assistência financeira da União destinada à complementação ao pagamento dos pisos salariais para "
+       "profissionais da enfermagem."}}},
+    {"BA",
+     "2024",
+     {3, 89, 0, 0, 1, 28},
+     {{"FONGRUPO", "503", "Apoio financeiro da União em decorrência de estado de calamidade pública"}}},
+    {"BA",
+     "2026",
+     {3, 93, 0, 0, 1, 30},
+     {{"FONRO", "3140",
+       "Identificação das Transferências da União decorrentes de emendas parlamentares de relator"}}},
+    {"PA",
+     "2018",
+     {0, 0, 0, 0, 0, 86},
+     {{"FONRO", "1114", "Transferências do FUNDEB - Complementação da União%"},
+      {"FONRO", "20012017", "Recursos Ordinários - Exerc.Ant."},
+      {"FONRO", "29902017", "Outras Destinações Vinculadas de Recursos - Exerc.Ant."}}},
+    {"PA", "2020", {0, 0, 0, 0, 0, 151}, {{"FONRO", "99999999", "Inválido!"}}},
+    {"PA", "2021", {0, 0, 0, 0, 0, 185}, {{"FONRO", "25500000", "Transferência Especial da União"}}},
+    {"PA", "2022", {0, 0, 0, 0, 0, 189}, {{"FONRO", "28990000", "Outros Recursos Vinculados"}}},
+    {"PA",
+     "2024",
+     {0, 0, 0, 0, 0, 222},
+     {{"FONRO", "17003230",
+       "Identificação das Transferências da União decorrentes de emendas parlamentares do relator do "
+       "orçamento"}}},
+    {"PA",
+     "2025",
+     {0, 0, 0, 0, 0, 274},
+     {{"FONRO", "28995001",
+       "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de "
+       "1988."}}},
+    {"PE",
+     "2021",
+     {0, 0, 0, 0, 0, 61},
+     {{"FONRO", "1", "Recursos Ordinários"}, {"FONRO", "990", "Outros Recursos Vinculados"}}},
+    {"GO",
+     "2021",
+     {0, 2, 59, 59, 56, 0},
+     {{"FONCODIGO", "00", "Recursos Ordinários"}, {"FONCODIGO", "94", "Outras Receitas Não-Primárias"}}},
+    {"GO",
+     "2022",
+     {0, 2, 76, 76, 70, 0},
+     {{"FONGRUPO", "2", "Recursos do Tesouro - Exercícios Anteriores"},
+      {"VINCODIGO", "097.000", "Assistência financeira para complementação piso - enfermagem"},
+      {"FONCODIGO", "95", "Piso de Atenção Primária em Saúde "}}},
+    {"GO",
+     "2024",
+     {0, 2, 76, 76, 71, 0},
+     {{"FONCODIGO", "87", "Transferências do FUNDEB  - Complementação da União - VAAR"}}},
+    {"GO",
+     "2025",
+     {0, 2, 76, 76, 72, 0},
+     {{"FONCODIGO", "49", "Transferências de Recursos do Fundeb destinados à criação de matrículas em ETI"}}},
+    {"MA", "2022", {3, 79, 0, 0, 0, 0}, {{"FONINDUSO", "9", "Recursos Recursos condicionado"}}},
+    {"MA", "2023", {3, 86, 0, 0, 0, 0}, {{"FONGRUPO", "898", "Recursos a Classificar"}}},
+    {"MA",
+     "2024",
+     {3, 88, 0, 0, 0, 0},
+     {{"FONGRUPO", "720",
+       "Transferências da União Referentes às participações na exploração de Petróleo e Gás Natural "
+       "destinadas ao FEP - Lei 9.478/1997"}}},
+    {"MA",
+     "2025",
+     {3, 97, 0, 0, 0, 0},
+     {{"FONGRUPO", "763", "Recursos próprios dos estados vinculados ao Propag – LC nº 212/2025"}}},
+    {"MA", "2026", {3, 98, 0, 0, 0, 0}, {{"FONGRUPO", "863", "Recursos a distribuir - Comitê Gestor IBS"}}},
+    {"MT",
+     "2023",
+     {9, 3, 0, 0, 86, 30},
+     {{"FONCODIGO", "898", "Recursos a Classificar "},
+      {"FONRO", "801",
+       "poio financeiro para mitigação dos efeitos financeiros decorrentes da pandemia causada pelo "
+       "Coronavírus"},
+      {"FONINDUSO", "3", "Recursos Vinculados à Saude"}}},
+    {"MT",
+     "2024",
+     {9, 3, 0, 0, 88, 34},
+     {{"FONRO", "805",
+       "Transferências de recursos em razão da redução das receitas do FPM (Art. 1, VI, LC 201/2023)"}}},
+    {"MT",
+     "2025",
+     {9, 3, 0, 0, 94, 37},
+     {{"FONRO", "3140000",
+       "Identificação das Transferências da União decorrentes de emedas parlamentares de relator"},
+      {"FONRO", "801",
+       "Apoio financeiro para mitigação dos efeitos financeiros decorrentes da pandemia causada pelo "
+       "Coronavírus"}}},
+    {"AM",
+     "2025",
+     {3, 96, 0, 0, 49, 1},
+     {{"FONCODIGO", "5001",
+       "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de "
+       "1988."},
+      {"FONGRUPO", "722",
+       "Transferências do Fundo de Equalização Federativa (FEF) - LC nº 212/2025 - Propag"}}},
+};
+
+QString SqlCitada(const TLinhaCitada &c) {
+    const QString t = QString::fromLatin1(c.Tabela);
+    if (t == "VINCODIGO")
+        return "SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO || '.' || VINCODIGO = :C AND DB = :DB";
+    if (t == "VINGRUPO")
+        return "SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :C AND DB = :DB";
+    if (t == "FONGRUPO")
+        return "SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = :C AND DB = :DB";
+    if (t == "FONCODIGO")
+        return "SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = :C AND DB = :DB";
+    if (t == "FONRO")
+        return "SELECT DESCRICAO FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = :DB";
+    return "SELECT DESCRICAO FROM FONINDUSO WHERE FONINDUSO = :C AND DB = :DB";
+}
+
+class EstadosTest : public TCatalogosFixture {};
+
+class EstadosRamosTest : public TCatalogosBase, public ::testing::TestWithParam<TCasoEstado> {
+protected:
+    void SetUp() override { Preparar(TDbBackend::Soci); }
+};
+
+TEST_P(EstadosRamosTest, RowsPerTableAndQuotedRowsAfterOneAndTwoRuns) {
+    const TCasoEstado &caso = GetParam();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(Semear(caso.UF, caso.Ano), 0) << m_ultimosErros.toStdString();
+        for (int t = 0; t < 6; ++t)
+            EXPECT_EQ(Contar(kTabelas[t]), caso.Linhas[t]) << kTabelas[t];
+    }
+    for (const TLinhaCitada &c : caso.Citadas) {
+        SCOPED_TRACE(std::string(c.Tabela) + " " + c.Codigo);
+        const QVariant v = Valor(SqlCitada(c), {{"C", c.Codigo}, {"DB", 1}});
+        ASSERT_FALSE(v.isNull());
+        EXPECT_EQ(v.toString(), QString::fromUtf8(c.Texto));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Estados, EstadosRamosTest, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<TCasoEstado> &i) {
+                             return std::string(i.param.UF) + i.param.Ano;
+                         });
+
+TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
+    const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"},
+                              {"SE", "2019"}, {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"},
+                              {"PE", "2022"}, {"GO", "2020"}, {"MT", "2022"}, {"AM", "2024"}};
+    int db = 1;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
+        EXPECT_EQ(Semear(c[0], c[1], db), 0);
+        for (const char *t : kTabelas)
+            EXPECT_EQ(Contar(t, db), 0) << t;
+        ++db;
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
+TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
+    // TO 2025: the groups are written again while either 546 or 804 is missing
+    Cliente(1, "2025", "TO");
+    InserirLinha(*m_admin, "FONGRUPO",
+                 {{"DB", 1}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "546"}, {"FONGRUPODESC", "x"}});
+    EXPECT_EQ(Semear("TO", "2025", 1), 0);
+    EXPECT_EQ(Contar("FONGRUPO", 1), 95);
+    EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '546' AND DB = 1"),
+              "Transferências do FUNDEB - Complementação da União - ETI");
+    // both present: nothing is rewritten
+    m_admin->ExecSQL("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE FONGRUPO = '500' AND DB = 1");
+    EXPECT_EQ(Semear("TO", "2025", 1), 0);
+    EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '500' AND DB = 1"), "mudado");
+
+    // MA 2022: the sentinel counts only with "FINANCEIRA" in its text, in any case
+    Cliente(2, "2022", "MA");
+    InserirLinha(*m_admin, "FONGRUPO",
+                 {{"DB", 2}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "717"}, {"FONGRUPODESC", "outra"}});
+    EXPECT_EQ(Semear("MA", "2022", 2), 0);
+    EXPECT_EQ(Contar("FONGRUPO", 2), 79);
+    Cliente(3, "2022", "MA");
+    InserirLinha(*m_admin, "FONGRUPO",
+                 {{"DB", 3}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "717"}, {"FONGRUPODESC", "Ajuda financeira"}});
+    EXPECT_EQ(Semear("MA", "2022", 3), 0);
+    EXPECT_EQ(Contar("FONGRUPO", 3), 1);
+    EXPECT_EQ(Contar("FONINDUSO", 3), 0);
+
+    // GO 2023: the source 52 alone does not stop the lists; with the link group 034 it does
+    Cliente(4, "2023", "GO");
+    InserirLinha(*m_admin, "FONCODIGO", {{"DB", 4}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "52"}});
+    EXPECT_EQ(Semear("GO", "2023", 4), 0);
+    EXPECT_EQ(Contar("VINGRUPO", 4), 76);
+    m_admin->ExecSQL("DELETE FROM FONGRUPO WHERE DB = 4");
+    EXPECT_EQ(Semear("GO", "2023", 4), 0);
+    EXPECT_EQ(Contar("FONGRUPO", 4), 0);
+
+    // PE 2021 writes only into an empty table
+    Cliente(5, "2021", "PE");
+    InserirLinha(*m_admin, "FONRO", {{"DB", 5}, {"PK_FONRO", 0}, {"FONRO", 7}});
+    EXPECT_EQ(Semear("PE", "2021", 5), 0);
+    EXPECT_EQ(Contar("FONRO", 5), 1);
+}
+
+TEST_F(EstadosTest, TheNoticeOfAListIsShownOnceWhenItIsWritten) {
+    EXPECT_EQ(Semear("PA", "2018"), 0);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(m_dialogos->Last().Text, "TABELA DE FONTE DE RECURSO FOI ATUALIZADA DE ACORDO COM O ECONTAS!");
+    EXPECT_EQ(Semear("PA", "2018"), 0);
+    EXPECT_EQ(m_dialogos->Count(), 1);
+}
+
+TEST_F(EstadosTest, ABlockWithAHandlerOfItsOwnShowsItsMessageAndUndoesItsWork) {
+    m_admin->ExecDirect("REVOKE SELECT ON FONCODIGO FROM BHOWJXT7");
+    EXPECT_EQ(Semear("TO", "2022"), 1);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    const QString texto = m_dialogos->Last().Text;
+    EXPECT_TRUE(
+        texto.startsWith("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o "
+                         "SICAP 2022! \r\rERRO:"))
+        << texto.toStdString();
+    EXPECT_EQ(m_ultimosErros, texto);
+    EXPECT_EQ(Contar("FONINDUSO"), 0);
+    EXPECT_EQ(Contar("FONGRUPO"), 0);
+    // the treasury edition is saved before the state's block
+    EXPECT_EQ(Contar("FONTE_STN"), 237);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The goals and targets, and the national-treasury editions, through the validator.
+#include "CatalogosFixture.h"
+
+namespace {
+
+class OdsTest : public TCatalogosFixture {};
+
+TEST_F(OdsTest, SeventeenGoalsAndTargets101To269EachUnderItsGoalAndASecondRunChangesNothing) {
+    Cliente(1, "2024", "GO");
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto v = Novo(1);
+        EXPECT_EQ(v->ATUALIZA_OBJETIVO_META_ODS(), 0) << v->Erros().toStdString();
+        EXPECT_EQ(Contar("OBJETIVO_ODS"), 17);
+        EXPECT_EQ(Contar("META_ODS"), 169);
+        EXPECT_EQ(
+            Texto(
+                "SELECT MIN(CAST(METAODS AS INTEGER)) || '-' || MAX(CAST(METAODS AS INTEGER)) FROM META_ODS"),
+            "101-269");
+        // every target under the key its goal holds, in the published ranges
+        const int faixas[][3] = {{1, 101, 107}, {2, 108, 115},  {3, 116, 128},
+                                 {9, 173, 180}, {13, 212, 216}, {17, 251, 269}};
+        for (const auto &f : faixas) {
+            SCOPED_TRACE(f[0]);
+            EXPECT_EQ(
+                Texto(
+                    "SELECT MIN(CAST(M.METAODS AS INTEGER)) || '-' || MAX(CAST(M.METAODS AS INTEGER)) || '-' "
+                    "|| COUNT(*) FROM META_ODS M JOIN OBJETIVO_ODS O ON O.PK_OBJETIVO_ODS = "
+                    "M.FK_OBJETIVO_ODS "
+                    "WHERE O.OBJETIVOODS = :G",
+                    {{"G", f[0]}}),
+                QString("%1-%2-%3").arg(f[1]).arg(f[2]).arg(f[2] - f[1] + 1));
+        }
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM META_ODS WHERE FK_OBJETIVO_ODS IS NULL").toInt(), 0);
+        EXPECT_EQ(
+            Texto("SELECT METAODSNOME FROM META_ODS WHERE METAODS = '101'"),
+            "Até 2030, erradicar a pobreza extrema para todas as pessoas em todos os lugares, atualmente "
+            "medida como pessoas vivendo com menos de US$ 1,25 por dia");
+        // the trailing blank is part of the text
+        EXPECT_EQ(
+            Texto("SELECT METAODSNOME || '|' FROM META_ODS WHERE METAODS = '116'"),
+            "Até 2030, reduzir a taxa de mortalidade materna global para menos de 70 mortes por 100.000 "
+            "nascidos vivos |");
+        EXPECT_EQ(
+            Texto("SELECT OBJETIVOODSNOME FROM OBJETIVO_ODS WHERE OBJETIVOODS = 9"),
+            "construir infraestruturas resilientes, promover a industrialização inclusiva e sustentável e "
+            "fomentar a inovação");
+    }
+}
+
+TEST_F(OdsTest, ATargetThatMovedGoalsFollowsIt) {
+    Cliente(1, "2024", "GO");
+    InserirLinha(*m_admin, "OBJETIVO_ODS", {{"DB", 1}, {"PK_OBJETIVO_ODS", 900}, {"OBJETIVOODS", 2}});
+    InserirLinha(*m_admin, "META_ODS",
+                 {{"DB", 1},
+                  {"PK_META_ODS", 901},
+                  {"FK_OBJETIVO_ODS", 900},
+                  {"METAODS", "101"},
+                  {"METAODSNOME", "x"}});
+    Novo(1)->ATUALIZA_OBJETIVO_META_ODS();
+    EXPECT_EQ(Contar("META_ODS"), 169);
+    EXPECT_EQ(Texto("SELECT O.OBJETIVOODS FROM META_ODS M JOIN OBJETIVO_ODS O ON O.PK_OBJETIVO_ODS = "
+                    "M.FK_OBJETIVO_ODS WHERE M.PK_META_ODS = 901"),
+              "1");
+}
+
+class StnTest : public TCatalogosFixture {
+protected:
+    void Stn(int db, const QString &codigo, const QString &nome = "antigo") {
+        InserirLinha(*m_admin, "FONTE_STN",
+                     {{"DB", db}, {"PK_FONTE_STN", 0}, {"FONTE_STN", codigo}, {"NOME", nome}});
+    }
+    int Atualizar(int db = 1) {
+        auto v = Novo(db);
+        const int n = v->ATUALIZA_FONTE_STN();
+        m_ultimosErros = v->Erros();
+        return n;
+    }
+};
+
+TEST_F(StnTest, Edition2020NormalisesShortCodesAndWritesItsCodes) {
+    Cliente(1, "2020", "GO");
+    Stn(1, "1.001", "Recursos Ordinários - guardado");
+    EXPECT_EQ(Atualizar(), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONTE_STN"), 130);
+    EXPECT_EQ(Contar("FONTE_STN", 1, "AND FONTE_STN STARTING WITH '1.'"), 65);
+    EXPECT_EQ(Contar("FONTE_STN", 1, "AND FONTE_STN STARTING WITH '2.'"), 65);
+    EXPECT_EQ(Contar("FONTE_STN", 1, "AND CHAR_LENGTH(FONTE_STN) <> 10"), 0);
+    EXPECT_EQ(Texto("SELECT MIN(FONTE_STN) || ' ' || MAX(FONTE_STN) FROM FONTE_STN"),
+              "1.001.0000 2.990.0000");
+    EXPECT_EQ(Contar("FONTE_STN", 1, "AND FONTE_STN IN ('1.214.2100', '2.215.2100', '1.961.0000')"), 3);
+    // the normalised row is the one the edition then finds and renames
+    EXPECT_EQ(Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '1.001.0000'"),
+              "Recursos Ordinários - Recursos do Exercício Corrente");
+    const QString antes = Texto("SELECT LIST(PK_FONTE_STN || FONTE_STN) FROM FONTE_STN");
+    EXPECT_EQ(Atualizar(), 0);
+    EXPECT_EQ(Texto("SELECT LIST(PK_FONTE_STN || FONTE_STN) FROM FONTE_STN"), antes);
+}
+
+TEST_F(StnTest, ARefusedRowUndoesTheWholeEditionAndIsReported) {
+    Cliente(1, "2020", "GO");
+    Stn(1, "1.001");
+    Recusar("FONTE_STN", "NEW.FONTE_STN = '2.990.0000'");
+    EXPECT_GT(Atualizar(), 0);
+    EXPECT_TRUE(m_ultimosErros.contains("Codigo recusado pelo teste")) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT LIST(FONTE_STN) FROM FONTE_STN"), "1.001");
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
+TEST_F(StnTest, RowsPerEditionAndLaterGroupsOnlyFromTheirExercise) {
+    // exercise, rows, group 545 present, group 863 present
+    struct TCaso {
+        const char *ano;
+        int linhas;
+        bool g545, g863;
+    };
+    const TCaso casos[] = {{"2018", 0, false, false},   {"2021", 142, false, false},
+                           {"2022", 237, false, false}, {"2023", 258, false, false},
+                           {"2024", 267, false, false}, {"2025", 288, true, false},
+                           {"2026", 291, true, true},   {"2031", 291, true, true}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Cliente(db, c.ano, "GO");
+        EXPECT_EQ(Atualizar(db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONTE_STN", db), c.linhas);
+        EXPECT_EQ(Contar("FONTE_STN", db, "AND FONTE_STN IN ('1.545', '2.545', '9.545')"), c.g545 ? 3 : 0);
+        EXPECT_EQ(Contar("FONTE_STN", db, "AND FONTE_STN = '9.863'"), c.g863 ? 1 : 0);
+        ++db;
+    }
+    EXPECT_EQ(Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '9.715' AND DB = 3"),
+              "Transferências Destinadas ao Setor Cultural - LC nº 195/2022 – Art. 5º - Audiovisual "
+              "(Recursos Condicionados)");
+    EXPECT_EQ(Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = '9.899' AND DB = 3"),
+              "Outros Recursos Vinculados (Recursos Condicionados)");
+}
+
+TEST_F(StnTest, Edition2019DropsTheObsoleteMarkerAndThePurgeKeepsCodesInUse) {
+    Cliente(1, "2019", "GO");
+    Stn(1, "1.941.0000");
+    EXPECT_EQ(Atualizar(), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONTE_STN", 1, "AND FONTE_STN = '1.941.0000'"), 0);
+    EXPECT_EQ(Contar("FONTE_STN"), 184);
+
+    // 2024: an unused code of the entity goes, one a commitment uses stays, another entity's stays
+    Cliente(2, "2024", "GO");
+    Stn(2, "1.111");
+    Stn(2, "1.222");
+    Stn(3, "1.111");
+    InserirLinha(*m_admin, "DESDIS", {{"DB", 2}, {"PK_DESDIS", 501}, {"FICHA", 1}, {"FONTE_STN", "1.222"}});
+    EXPECT_EQ(Atualizar(2), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONTE_STN", 2, "AND FONTE_STN = '1.111'"), 0);
+    EXPECT_EQ(Contar("FONTE_STN", 2, "AND FONTE_STN = '1.222'"), 1);
+    EXPECT_EQ(Contar("FONTE_STN", 3), 1);
+    EXPECT_EQ(Contar("FONTE_STN", 2), 268);
+}
+
+} // namespace
