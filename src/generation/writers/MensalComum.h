@@ -179,10 +179,8 @@ struct TOpcoesRSP {
     bool UnidadePelosUltimosDigitos = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
-// CVC: rows of the vehicle-type table whose type is tested on another pattern than their subtype
-// (keyed by the row's pattern); with none, type and subtype come from one test per row.
+// CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.
 struct TOpcoesCVC {
-    QHash<QString, QString> PadraoDoTipo;
     // rows of the table (by their pattern) tried just before another row (by its pattern) instead of in
     // their own place
     QHash<QString, QString> TestadaAntesDe;
@@ -192,11 +190,13 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo,
 // CTB: `SoContasAbertasAteOMes` leaves out the register accounts opened after the month's last day;
 // `IgnoraMovimentoVazioDoSaldo` leaves out of the sources' figures the empty movements beside the
 // balance carried over; `InconsistenciaSoComValores` reports an account without sources only when one
-// of its figures is not zero.
+// of its figures is not zero; `ContasAparadas` trims the court columns of the accounts (records "10"),
+// so an account whose stored column ends in a blank is looked up among its sources without it.
 struct TOpcoesCTB {
     bool SoContasAbertasAteOMes = true;
     bool IgnoraMovimentoVazioDoSaldo = true;
     bool InconsistenciaSoComValores = true;
+    bool ContasAparadas = true;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

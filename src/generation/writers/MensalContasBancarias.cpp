@@ -451,10 +451,14 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
         const QString ents = ParametrosMensal(g, mes, p);
         p.insert(QStringLiteral("INIEX"), QDate(g.Exerc.toInt(), 1, 1));
         const bool janeiro = mes == u"01";
+        const QString contaCols =
+            QStringLiteral("CODORGAO, CODUNIDADE, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA");
         const QString contaAparada =
-            QStringLiteral("TRIM(CODORGAO) AS CODORGAO, TRIM(CODUNIDADE) AS CODUNIDADE, "
-                           "TRIM(BANCO) AS BANCO, TRIM(AGENCIA) AS AGENCIA, TRIM(CONTA) AS "
-                           "CONTA, TRIM(DVCONTA) AS DVCONTA, TRIM(TIPOCONTA) AS TIPOCONTA");
+            opcoes.ContasAparadas
+                ? QStringLiteral("TRIM(CODORGAO) AS CODORGAO, TRIM(CODUNIDADE) AS CODUNIDADE, "
+                                 "TRIM(BANCO) AS BANCO, TRIM(AGENCIA) AS AGENCIA, TRIM(CONTA) AS "
+                                 "CONTA, TRIM(DVCONTA) AS DVCONTA, TRIM(TIPOCONTA) AS TIPOCONTA")
+                : contaCols;
         const QString somas =
             QStringLiteral("SUM(SALDOINICIAL) AS SALDOINICIAL, SUM(VLRENTRADA) AS VLRENTRADA, "
                            "SUM(VLRSAIDA) AS VLRSAIDA, SUM(VLRSALDOFINAL) AS VLRSALDOFINAL");
@@ -463,8 +467,6 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, false, janeiro, opcoes) +
                                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7"),
                            p);
-        const QString contaCols =
-            QStringLiteral("CODORGAO, CODUNIDADE, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA");
         TFDQuery *fontes = g.CdsSql2;
         const TLimpaFiltro l2(fontes);
         AbreDetalhe(

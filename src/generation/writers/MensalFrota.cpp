@@ -208,23 +208,9 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo,
         }
         return s + QStringLiteral(" ELSE '%1' END").arg(QLatin1String(senao));
     };
-    auto proprio = [](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); };
-    if (opcoes.PadraoDoTipo.isEmpty())
-        return caso(
-            proprio,
-            [](const TLinhaTipoVeiculo &l) { return QLatin1String(l.tipo) + QLatin1String(l.subtipo); },
-            "0301");
-    // the type and the subtype are tested apart, each by the first row whose own pattern matches
-    auto doTipo = [&](const TLinhaTipoVeiculo &l) {
-        const QString p = proprio(l);
-        return opcoes.PadraoDoTipo.value(p, p);
-    };
-    return QStringLiteral("(%1 || %2)")
-        .arg(
-            caso(
-                doTipo, [](const TLinhaTipoVeiculo &l) { return QString(QLatin1String(l.tipo)); }, "03"),
-            caso(
-                proprio, [](const TLinhaTipoVeiculo &l) { return QString(QLatin1String(l.subtipo)); }, "01"));
+    return caso(
+        [](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); },
+        [](const TLinhaTipoVeiculo &l) { return QLatin1String(l.tipo) + QLatin1String(l.subtipo); }, "0301");
 }
 
 QString SqlTipoCombustivel(const QString &produto) {

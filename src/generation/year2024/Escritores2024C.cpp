@@ -10,6 +10,7 @@ TOpcoesCTB OpcoesCTB2024() {
     o.SoContasAbertasAteOMes = false;
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.InconsistenciaSoComValores = false;
+    o.ContasAparadas = false;
     return o;
 }
 

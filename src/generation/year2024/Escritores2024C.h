@@ -5,10 +5,10 @@
 #include "generation/writers/MensalContabil.h"
 
 // CTB: every register account whatever its opening date; the empty movements beside the balance carried
-// over kept among the sources; every account without source rows reported.
+// over kept among the sources; every account without source rows reported; the accounts' court columns
+// as stored (untrimmed), as their sources have them.
 TOpcoesCTB OpcoesCTB2024();
-// CVC: the mini loader's type and subtype tested on one pattern; the hand compactor tried before the
-// compactor.
+// CVC: the hand compactor tried before the compactor.
 TOpcoesCVC OpcoesCVC2024();
 // LNC: a transfer's source group as stored.
 TOpcoesLNC OpcoesLNC2024();

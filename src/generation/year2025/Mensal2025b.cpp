@@ -1,6 +1,7 @@
 // The 2025 monthly writers, from the extra-budgetary files to the accounting entries, whose rules
 // differ from 2026; the others of that stretch (EXT, AEX, OPS, AOP, CON, CTB, TRB, TFR, ECL, DFR, DIC,
-// DCL, PAR, AAL, LNC) are the 2026 writers as they stand.
+// DCL, PAR, AAL, LNC) are the 2026 writers as they stand. So is CVC: the mini loader is matched by its
+// right name, "mini-carregadeira" (a misspelt pattern would match no vehicle and send it to 03/06).
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -16,14 +17,6 @@ TOpcoesRSP OpcoesRSP2025() {
     return o;
 }
 
-// CVC of 2025: the type of the mini loader row is tested on "mini-carrgadeira" (so a "mini-carregadeira"
-// takes the type of a later row, or 03), its subtype on "mini-carregadeira".
-TOpcoesCVC OpcoesCVC2025() {
-    TOpcoesCVC o;
-    o.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
-    return o;
-}
-
 } // namespace
 
 void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
@@ -31,6 +24,4 @@ void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
     const QString mensal = TiposGeracao::Mensal;
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2025()); });
-    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
-                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2025()); });
 }

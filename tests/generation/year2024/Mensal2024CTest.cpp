@@ -1,6 +1,6 @@
 // The 2024 monthly bank and accounting-entry files: CTB reads every register account whatever the date
-// it was opened, keeps the empty movements beside the balance carried over among the sources and reports
-// every account without source rows; LNC writes a transfer's source group as stored. TRB, TFR, CVC and
+// it was opened and its court columns as stored, keeps the empty movements beside the balance carried
+// over among the sources and reports every account without source rows; LNC writes a transfer's source group as stored. TRB, TFR, CVC and
 // ECL are the 2025 writers under the 2024 file names.
 #include "generation/year2024/Fixture2024.h"
 
@@ -85,26 +85,64 @@ TEST_F(Mensal2024CTest, CtbKeepsAnEmptyMovementBesideTheBalanceCarriedOverAmongT
     EXPECT_TRUE(l[3].startsWith(QStringLiteral("90")));
 }
 
-TEST_F(Mensal2024CTest, CtbReportsEveryAccountWithoutSourceRowsAlsoWhenNothingMoved) {
-    // the trailing blank stays in the source rows and not in the account's
+// Court account numbers stored with a trailing blank: 2024 reads the accounts as stored, so each finds
+// its sources; trimmed (as 2025 reads them) they find none, and the 2024 rule reports every such account,
+// the one that never moved too.
+TEST_F(Mensal2024CTest, CtbAccountsAsStoredFindTheirSourcesAndTrimmedOnesAreReported) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345 ");
     Movimento(1, 101, QDate(2024, 3, 10), "10", "0");
     Conta(20, "20");
     Detalhe(201, 20, "20", 1, "777 ");
     Movimento(2, 201, QDate(2024, 3, 10), "0", "0");
-    auto g = Novo2024();
-    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
-    const QStringList l = Linhas("CTB0324.txt");
-    ASSERT_GE(l.size(), 3);
-    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10010200100120000000123451")));
-    EXPECT_TRUE(l[1].startsWith(QStringLiteral("10010200100120000000007771")));
-    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    const QString conta777 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000777" + "1" + "01";
+    const QString dez = QStringLiteral("0000000010,00");
     const QString problema =
         QStringLiteral("Campos TCE inconsistente - Detalhamento da Conta Bancária  - ORGAO: 1, UNIDADE: 2, "
                        "BANCO: 1, AGENCIA: 0012, CONTA: %1, DVCONTA: 1,TIPOCONTA: 01");
-    EXPECT_EQ(Log(*g), QStringList({"M.CTB.00XX|E|CTB0324.txt|2|" + problema.arg("12345"),
-                                    "M.CTB.00XX|E|CTB0324.txt|3|" + problema.arg("777")}));
+    const QString semFontes10 = "M.CTB.00XX|E|CTB0324.txt|2|" + problema.arg("12345");
+    const QString semFontes20 = "M.CTB.00XX|E|CTB0324.txt|3|" + problema.arg("777");
+    TOpcoesCTB aparadas = OpcoesCTB2024();
+    aparadas.ContasAparadas = true;
+    TOpcoesCTB aparadasComValores = aparadas;
+    aparadasComValores.InconsistenciaSoComValores = true;
+    const struct {
+        const char *nome;
+        TOpcoesCTB opcoes;
+        QStringList inicio, log;
+    } casos[] = {
+        {"2024",
+         OpcoesCTB2024(),
+         {Reg({"10", kConta, kZero, dez, kZero, dez, Brancos(10), "000001"}),
+          Reg({"11", kConta, "100000", kZero, dez, kZero, "00000000000010,00", "000002"}),
+          Reg({"10", conta777, kZero, kZero, kZero, kZero, Brancos(10), "000003"}),
+          Reg({"11", conta777, "100000", kZero, kZero, kZero, "00000000000000,00", "000004"})},
+         {}},
+        {"trimmed, every account reported",
+         aparadas,
+         {Reg({"10", kConta, kZero, dez, kZero, dez, Brancos(10), "000001"}),
+          Reg({"10", conta777, kZero, kZero, kZero, kZero, Brancos(10), "000002"})},
+         {semFontes10, semFontes20}},
+        {"trimmed, only accounts with figures reported",
+         aparadasComValores,
+         {Reg({"10", kConta, kZero, dez, kZero, dez, Brancos(10), "000001"}),
+          Reg({"10", conta777, kZero, kZero, kZero, kZero, Brancos(10), "000002"})},
+         {semFontes10}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto g = Novo2024();
+        TDmArqs_2024 *p = g.get();
+        const TOpcoesCTB opcoes = c.opcoes;
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("CTB"),
+                            [p, opcoes](const QString &mes) { GeraMensalCTB(*p, mes, opcoes); });
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QStringList l = Linhas("CTB0324.txt");
+        ASSERT_GT(l.size(), c.inicio.size());
+        EXPECT_EQ(l.mid(0, c.inicio.size()), c.inicio);
+        EXPECT_TRUE(l[c.inicio.size()].startsWith(QStringLiteral("90")));
+        EXPECT_EQ(Log(*g), c.log);
+    }
 }
 
 TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetailIsClosed) {
@@ -131,13 +169,14 @@ TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetail
 // ---------------------------------------------------------------- CVC
 
 // The vehicle type and subtype of 2024, evaluated by the database engine as the writer's query does:
-// the mini loader's one pattern gives both, and the hand compactor is tried before the compactor.
+// the hand compactor is tried before the compactor; the mini loader is matched by its right name, as
+// in 2025.
 TEST_F(Mensal2024CTest, VehicleTypeOfTheMiniLoaderAndTheHandCompactor) {
     const struct {
         const char *titulo, *descricao, *em2024, *em2025;
     } casos[] = {
-        {nullptr, "Mini-carregadeira", "0406", "0306"},
-        {nullptr, "mini-carrgadeira", "0301", "0401"},
+        {nullptr, "Mini-carregadeira", "0406", "0406"},
+        {nullptr, "mini-carrgadeira", "0301", "0301"},
         {nullptr, "compactador de mão", "9906", "0409"},
         {nullptr, "Compactador de solo", "0409", "0409"},
         {nullptr, "máquina de corte de asfalto", "0410", "0410"},
@@ -146,8 +185,7 @@ TEST_F(Mensal2024CTest, VehicleTypeOfTheMiniLoaderAndTheHandCompactor) {
         {nullptr, "motor de popa", "9908", "9908"},
         {nullptr, nullptr, "0301", "0301"},
     };
-    TOpcoesCVC o2025;
-    o2025.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
+    const TOpcoesCVC o2025;
     auto sql = [](const TOpcoesCVC &o) {
         return QStringLiteral("SELECT %1 FROM RDB$DATABASE")
             .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),

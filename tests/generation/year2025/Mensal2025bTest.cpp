@@ -1,6 +1,6 @@
 // The 2025 monthly files from EXT to LNC: the carried-over commitments file RSP numbers the
-// cancellations of a date across the whole file, the vehicle file CVC tests the mini loader's type on
-// its own pattern; every other file of the stretch is the 2026 writer under the 2025 file names.
+// cancellations of a date across the whole file; every other file of the stretch is the 2026 writer under
+// the 2025 file names (the vehicle file CVC too: its mini loader is matched by its right name).
 #include "generation/year2025/Fixture2025.h"
 
 #include "generation/writers/MensalComum.h"
@@ -150,20 +150,17 @@ TEST_F(Restos2025Test, ContractsFileIsItsTrailerAlone) {
 
 // ---------------------------------------------------------------- CVC
 
-// The vehicle type and subtype of 2025, evaluated by the database engine as the writer's query does:
-// the mini loader's type is tested on "mini-carrgadeira", its subtype on "mini-carregadeira"; every
-// other row as in 2026.
-TEST_F(Mensal2025bTest, VehicleTypeOfTheMiniLoaderIsTestedOnItsOwnPattern) {
-    TOpcoesCVC o;
-    o.PadraoDoTipo.insert(QStringLiteral("%mini-carregadeira%"), QStringLiteral("%mini-carrgadeira%"));
+// The vehicle type and subtype of 2025, evaluated by the database engine as the writer's query does.
+// The table of 2025 names the mini loader's type "mini-carrgadeira"; matched on that text, a mini loader
+// would fall to type 03. It is matched on "mini-carregadeira", as in 2026: the right name gives 04/06 and
+// the misspelt one matches nothing.
+TEST_F(Mensal2025bTest, VehicleTypeOfTheMiniLoaderIsMatchedByItsRightName) {
     const struct {
         const char *titulo, *descricao, *esperado;
     } casos[] = {
-        // no type row matches "mini-carregadeira" (03), the subtype row 19 does (06)
-        {nullptr, "Mini-carregadeira", "0306"},
-        // the type's own text: row 19 gives 04, no subtype row matches (01)
-        {nullptr, "mini-carrgadeira", "0401"},
-        // a later row gives the type, row 19 still the subtype
+        {nullptr, "Mini-carregadeira", "0406"},
+        {nullptr, "mini-carrgadeira", "0301"},
+        // row 19 comes before the excavator's
         {nullptr, "mini-carregadeira escavadeira", "0406"},
         {nullptr, "escavadeira hidráulica", "0407"},
         {"Aeronaves", nullptr, "0101"},
@@ -178,7 +175,7 @@ TEST_F(Mensal2025bTest, VehicleTypeOfTheMiniLoaderIsTestedOnItsOwnPattern) {
     };
     const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
                             .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
-                                                QStringLiteral("CAST(:D AS VARCHAR(60))"), o));
+                                                QStringLiteral("CAST(:D AS VARCHAR(60))")));
     for (const auto &c : casos)
         EXPECT_EQ(conn->ExecSQLScalar(
                           sql, {{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
@@ -188,7 +185,7 @@ TEST_F(Mensal2025bTest, VehicleTypeOfTheMiniLoaderIsTestedOnItsOwnPattern) {
             << (c.titulo ? c.titulo : "-") << " / " << (c.descricao ? c.descricao : "-");
 }
 
-TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsAVehicleOfSubtype06) {
+TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsMachineryOfSubtype06) {
     Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, "
          "DESCR) VALUES (1, 10, 10, 1, '01', '001', '01', 'MCL0001', 'GARAGEM')");
     Exec(
@@ -211,7 +208,7 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsAVehicleOfSubtype0
          "VALUES (1, 1, 'MCL0001', 'D01', 1, 10, 'N', 1500, 40.4)");
     auto g = Novo2025();
     ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
-    // organ 01 and unit 01 (the plate's cost centre); type 03 subtype 06; an hour meter (02); initial
+    // organ 01 and unit 01 (the plate's cost centre); type 04 subtype 06; an hour meter (02); initial
     // reading the registered 1000, final the month's 1500; diesel (04) issued only (origin 1), 40
     // after rounding, from cost centre 10 of unit 01
     EXPECT_EQ(Saida("CVC0325.txt"), Arquivo({Reg({"10",
@@ -219,7 +216,7 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsAVehicleOfSubtype0
                                                   "01",
                                                   N(3, 10),
                                                   S("BOBCAT S450", 100),
-                                                  "03",
+                                                  "04",
                                                   "06",
                                                   S("BOBCAT S450", 50),
                                                   "2020",
