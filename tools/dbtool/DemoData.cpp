@@ -203,8 +203,6 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
         "VINGRUPO, VINCODIGO) SELECT DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
         "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, "
         "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
-    if (ano == 2023)
-        FillPlanejamentoAnterior(c, ano);
 }
 
 void FillContabil(TFDConnection &c, int ano) {
@@ -634,6 +632,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
     FillContabilFrota(c, ano);
+    if (ano == 2023)
+        FillPlanejamentoAnterior(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

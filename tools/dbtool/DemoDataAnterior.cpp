@@ -48,6 +48,16 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
     const int ano1 = ano - ((ano - 2022) % 4);
     LeisDoPlano(c, ano, ano1);
 
+    // The annexes' catalogue rows repeat codes of the plan: the plan's own row (the first) stays.
+    Exec(c,
+         "DELETE FROM TABPROGRAMA P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROGRAMA Q WHERE Q.DB = P.DB "
+         "AND Q.PROGRAMA = P.PROGRAMA AND Q.PK_TABPROGRAMA < P.PK_TABPROGRAMA)",
+         {{"DB", kDb}});
+    Exec(c,
+         "DELETE FROM TABPROJATIV P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROJATIV Q WHERE Q.DB = P.DB "
+         "AND Q.PROJATIV = P.PROJATIV AND Q.PK_TABPROJATIV < P.PK_TABPROJATIV)",
+         {{"DB", kDb}});
+
     // The actions of the plan as enacted: those the main fill wrote, by power, organ and unit.
     Exec(c,
          "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "

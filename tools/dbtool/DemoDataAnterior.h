@@ -8,7 +8,9 @@ namespace demo {
 // The plan of `ano` as the tables before 2026 keep it (PPA_CADASTRO laws, PPA_ACOES actions, program
 // targets, guidelines targets without a law link, the revenue schedule), taken from the plan the main
 // fill wrote; an amending law in force from 1 January of `ano`; the city hall with its own manager CPF
-// and no responsible person of type 1, 2 or 8 in `ano`; budget rows under the sources 5 and 869.
+// and no responsible person of type 1, 2 or 8 in `ano`; budget rows under the sources 5 and 869. Run
+// after the other parts: the program and activity catalogues keep one row per code (the plan's), as the
+// older plan tables are joined to them by code.
 void FillPlanejamentoAnterior(TFDConnection &c, int ano);
 
 // Offset of the payroll system's control ids, references and executions of an exercise, so that
