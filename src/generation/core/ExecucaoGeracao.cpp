@@ -116,7 +116,9 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     QVariantMap p;
     const QString in = ListaEntidadesSql(p, QStringLiteral("E"));
     QStringList semCodigo;
-    QString ultimoTipo;
+    // every chosen entity needs its type, not only the last one read (none found: no type either)
+    bool semTipo = false;
+    int escolhidas = 0;
     m_ctx.Conexao->ForEachRow(
         QStringLiteral(
             "SELECT CODAUDESP, EMPRESA, NOME, TIPO FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
@@ -125,7 +127,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
         [&](QVector<QVariant> &r) {
             if (Texto(r[0]).isEmpty())
                 semCodigo << Texto(r[1]);
-            ultimoTipo = Texto(r[3]);
+            ++escolhidas;
+            semTipo = semTipo || Texto(r[3]).isEmpty();
         });
     if (!semCodigo.isEmpty()) {
         ::ExibeMensagem(
@@ -138,7 +141,7 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     // 8.
     DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(Hoje()), 8).Texto;
     // 9.
-    if (ultimoTipo.isEmpty()) {
+    if (semTipo || escolhidas == 0) {
         ::ExibeMensagem(
             QStringLiteral(
                 "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"),

@@ -42,6 +42,10 @@ struct TPerfilGeracao {
     // The entry check of the budget units without court code takes the plan actions from the tables
     // before 2026 (PPA_ACOES, matched by power, organ and unit) instead of PLA_PPAACOES.
     bool AcoesPlanoAnteriores = false;
+    // The repairs of the bank accounts' court columns and of the settlement annulments' documents set
+    // the audit-log and journal-lock session contexts (SET_CONTEXTO) around their write-backs; without
+    // it they leave the session contexts alone.
+    bool ContextoNasCorrecoes = true;
     // The payroll lookups are read again for every file that uses them (its writer closes them);
     // else once per run.
     bool FolhaRelidaPorArquivo = true;

@@ -55,6 +55,8 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
         parte = QStringLiteral("00");
     else if (forma == TFormaCodigoFonte::Inteiro)
         parte = QStringLiteral("%1").arg(c, 2, 10, QChar(u'0'));
+    else if (forma == TFormaCodigoFonte::SemZeros)
+        parte = QString::number(c);
     else
         parte = texto;
     return QString::number(g) + parte + (vinculo.isNull() ? QString() : vinculo.toString().trimmed());

@@ -21,6 +21,11 @@ void GeraLoaLOC(TDmArqsBase &g);
 void GeraLoaREC(TDmArqsBase &g);
 void GeraLoaDSP(TDmArqsBase &g);
 
+// How the source code's second part is written: the planning files read FONCODIGO as an integer of at
+// least two digits ("5" gives "05"); the monthly files take it as stored.
+// `SemZeros` reads it as an integer written without leading zeros ("5" gives "5": group 1 gives "15").
+enum class TFormaCodigoFonte { Inteiro, Texto, SemZeros };
+
 // Where a year's planning files differ from the 2026 ones (the defaults).
 struct TOpcoesLoa {
     // The plan from its tables before 2026: the laws in PPA_CADASTRO, the actions in PPA_ACOES (matched
@@ -42,6 +47,19 @@ struct TOpcoesLoa {
     // columns of PREREC summed two by two (codes not beginning with "9999"), instead of the revenue
     // target divided into six.
     bool CronogramaDaPrevisao = false;
+    // AMP: the action record carries "00" before its sequence (610 characters, trailer filler 602);
+    // without it the record has 608 characters and the trailer filler 600.
+    bool ZerosAntesDaSequenciaAMP = true;
+    // ORGAO: the city hall reports the CPF of its head of government (type 8 in office), the other
+    // entities their manager's (type 1 or 2), with no fallback and the L.0002 texts naming the entity.
+    // Without it every entity reports its manager (type 1 or 2) in office, else the entity register's
+    // own CPF_AUTORID, and a missing CPF has the one L.0002 text of the entity register.
+    bool CpfDoChefeDeGoverno = true;
+    // LPP (plan register before 2026): an amending law in force from the first day of the exercise
+    // (DTINIALT = 1 January) is a candidate for the plan law too; the plan law itself comes first.
+    bool LeiDoPlanoPelaVigencia = false;
+    // REC and DSP: how the source code's second part is written (869 always gives "00").
+    TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);
@@ -78,9 +96,6 @@ enum class TAcoesPlano { PlaPpaAcoes, PpaAcoes };
 // The same, the unit's plan actions read from the given tables.
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes);
 
-// How the source code's second part is written: the planning files read FONCODIGO as an integer of at
-// least two digits ("5" gives "05"); the monthly files take it as stored.
-enum class TFormaCodigoFonte { Inteiro, Texto };
 // Source-of-funds code of every record: FONGRUPO read as an integer, then "00" when FONCODIGO is 869,
 // else FONCODIGO, then the binding group VINGRUPO (for the six-digit fields). Never cut here: a code
 // longer than its field is cut by the record core, which reports it.

@@ -49,21 +49,26 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         // A manager (type 1 or 2) in office during the exercise; the city hall reports the head of
-        // government's CPF instead, once per manager found.
+        // government's CPF instead, once per manager found. Without that rule the entity register's
+        // own CPF stands in when no manager is in office.
         const QString vigente = QStringLiteral("EXTRACT(YEAR FROM %1.DATA_INICIO) <= :ANO AND "
                                                "EXTRACT(YEAR FROM %1.DATA_FIM) >= :ANO");
+        const QString cpf =
+            o.CpfDoChefeDeGoverno
+                ? QStringLiteral("CASE WHEN E.TIPO = 1 THEN (SELECT FIRST 1 C.CPF FROM RESPONSAVEIS C "
+                                 "WHERE C.EMPRESA = E.EMPRESA AND SUBSTRING(C.TIPO_RESP FROM 1 FOR 1) = '8' "
+                                 "AND %1) ELSE R.CPF END")
+                      .arg(vigente.arg(QStringLiteral("C")))
+                : QStringLiteral("CASE WHEN R.EMPRESA IS NULL THEN E.CPF_AUTORID ELSE R.CPF END");
         AbreConsultaParams(
             g,
             QStringLiteral(
-                "SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, "
-                "CASE WHEN E.TIPO = 1 THEN (SELECT FIRST 1 C.CPF FROM RESPONSAVEIS C "
-                "WHERE C.EMPRESA = E.EMPRESA AND SUBSTRING(C.TIPO_RESP FROM 1 FOR 1) = '8' AND %1) "
-                "ELSE R.CPF END AS CPF_AUTORID "
+                "SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, %1 AS CPF_AUTORID "
                 "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
                 "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
                 "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) "
                 "OR EXISTS (SELECT 1 FROM %3 A WHERE A.EMPRESA = E.EMPRESA%4)")
-                .arg(vigente.arg(QStringLiteral("C")), vigente.arg(QStringLiteral("R")),
+                .arg(cpf, vigente.arg(QStringLiteral("R")),
                      o.PlanoAnterior ? QStringLiteral("PPA_ACOES") : QStringLiteral("PLA_PPAACOES"),
                      // the actions of the plan law, not of its amendments
                      o.PlanoAnterior ? QStringLiteral(" AND A.TIPO_LANC = 'NV'") : QString()),
@@ -76,7 +81,13 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
                                                 o.PlanoAnterior ? TAcoesPlano::PpaAcoes
                                                                 : TAcoesPlano::PlaPpaAcoes);
             const QString cpf = SomenteNumeros(Campo(q, "CPF_AUTORID"));
-            if (Campo(q, "CPF_AUTORID").trimmed().isEmpty()) {
+            if (Campo(q, "CPF_AUTORID").trimmed().isEmpty() && !o.CpfDoChefeDeGoverno) {
+                g.GravaLog(QStringLiteral("L.0002"), QStringLiteral("CPF do Gestor Inválido"),
+                           QStringLiteral("E"), g.Arq, QStringLiteral("CPF do Gestor não informado"),
+                           QStringLiteral("Entre no \"Módulo Orçamento > 04 - Cadastros Auxiliares > 04.01 - "
+                                          "Cadastro de Entidades\" e informe"),
+                           g.Seq);
+            } else if (Campo(q, "CPF_AUTORID").trimmed().isEmpty()) {
                 const QString ent = Campo(q, "EMPRESA") + QStringLiteral(" - ") + Campo(q, "NOME");
                 if (tipo.toInt() == 1)
                     g.GravaLog(

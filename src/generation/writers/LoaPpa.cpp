@@ -56,9 +56,16 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                                  "FROM PPA_CADASTRO A ")
                 : QStringLiteral("SELECT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUB AS DTPUBL "
                                  "FROM AUTORCAM A ");
-        g.AbreConsulta(colunas + (o.PlanoAnterior
-                                      ? QStringLiteral("WHERE A.TIPO_LANC = 'NV' AND A.MODULO = 'PPA'")
-                                      : QStringLiteral("WHERE A.TIPOLEI = 'PPA'")));
+        const QString doPlano = QStringLiteral("A.TIPO_LANC = 'NV' AND A.MODULO = 'PPA'");
+        if (o.PlanoAnterior && o.LeiDoPlanoPelaVigencia)
+            AbreConsultaParams(g,
+                               colunas + QStringLiteral("WHERE (%1) OR A.DTINIALT = :INICIO "
+                                                        "ORDER BY CASE WHEN %1 THEN 0 ELSE 1 END")
+                                             .arg(doPlano),
+                               {{QStringLiteral("INICIO"), InicioExercicio(g)}});
+        else
+            g.AbreConsulta(colunas + (o.PlanoAnterior ? QStringLiteral("WHERE ") + doPlano
+                                                      : QStringLiteral("WHERE A.TIPOLEI = 'PPA'")));
         TFDQuery *q = g.CdsSql;
         const QString solPpa =
             QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe");
@@ -398,9 +405,10 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 linha += g.FormataCampo("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));
             for (int k = 0; k < 4; ++k)
                 linha += g.FormataCampo("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
-            g.GravaLinha(Junta({linha, g.FormataCampo("N", "00", 2),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            if (o.ZerosAntesDaSequenciaAMP)
+                linha += g.FormataCampo("N", "00", 2);
+            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
         }
-        g.FechaArquivo(602);
+        g.FechaArquivo(o.ZerosAntesDaSequenciaAMP ? 602 : 600);
     });
 }

@@ -85,9 +85,10 @@ void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &m
 
 // ---- court bank accounts
 // Fills the court columns of the bank-account details of the run's entities from the account register
-// and the chart of accounts, in one transaction. False when a step failed: nothing is kept and the
-// user has been warned.
-bool AtualizaContasBancariasTCE(TDmArqsBase &g);
+// and the chart of accounts, in one transaction; only the details lacking a court column are completed.
+// False when a step failed: nothing is kept, the user has been warned and `erro` (when given) holds the
+// database's reason.
+bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);
 // A bank-related writer's first step, right after opening its file: the repair; when it fails, an
 // error row for the file and the file closed with its trailer alone (filler `filler`); false then.
 bool ContasBancariasProntas(TDmArqsBase &g, int filler);

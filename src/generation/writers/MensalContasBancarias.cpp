@@ -7,6 +7,8 @@
 #include "foundation/core/DM.h"
 #include "foundation/utils/Rotinas.h"
 
+#include <optional>
+
 namespace {
 
 // Chart-of-accounts codes of the details that hold no real bank account.
@@ -43,14 +45,14 @@ QString SqlTipoContaTCE(const QString &balco) {
         .arg(balco, ListaSql(kContasTipo04), ListaSql(kContasTipo05));
 }
 
-bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
+bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     TFDConnection &c = *g.Conexao();
     QVariantMap p;
     const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
     const QString detalhes = DetalhesDasEntidades(ents);
+    // The statements of the completion run over one batch of detail keys at a time (:D0, :D1 ...).
     const QString doDetalhe =
-        QStringLiteral("UPDATE DESCON_DETALHE T SET %1 WHERE T.PK_DESCON_DETALHE IN (") + detalhes +
-        QStringLiteral(") %2");
+        QStringLiteral("UPDATE DESCON_DETALHE T SET %1 WHERE T.PK_DESCON_DETALHE IN ({CHAVES}) %2");
     const QString conta = QStringLiteral("(SELECT C.%1 FROM DESCON C WHERE C.PK_DESCON = T.FK_DESCON AND "
                                          "C.DB = T.DB)");
     const QString outroTipo =
@@ -63,7 +65,10 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
             s += QStringLiteral(", T.CONTA_TCE = '%1'").arg(QLatin1String(numero));
         return doDetalhe.arg(s, QStringLiteral("AND T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
     };
-    const TContextoGravacao contexto(c);
+    // The session contexts go around the write-back where the year's rules set them.
+    std::optional<TContextoGravacao> contexto;
+    if (g.Perfil().ContextoNasCorrecoes)
+        contexto.emplace(c);
     // inside the run's transaction a savepoint undoes this part alone
     TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     try {
@@ -71,9 +76,10 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
                                  "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
                       .arg(ents),
                   p);
-        c.ExecSQL(doDetalhe.arg(QStringLiteral("T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, '0')"),
-                                QStringLiteral("AND T.AGENCIA_TCE IS NOT NULL AND "
-                                               "CHAR_LENGTH(T.AGENCIA_TCE) < 4")),
+        c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, '0') "
+                                 "WHERE T.PK_DESCON_DETALHE IN (") +
+                      detalhes +
+                      QStringLiteral(") AND T.AGENCIA_TCE IS NOT NULL AND CHAR_LENGTH(T.AGENCIA_TCE) < 4"),
                   p);
         const bool semConta =
             c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE "
@@ -82,6 +88,18 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
                             p)
                 .isNull() == false;
         if (semConta) {
+            // Only the details that lack a court column are completed: one whose court columns were all
+            // given keeps them, type included. They are chosen before the first step fills any.
+            QList<QVariant> faltando;
+            c.ForEachRow(QStringLiteral("SELECT T.PK_DESCON_DETALHE FROM DESCON_DETALHE T WHERE "
+                                        "T.PK_DESCON_DETALHE IN (") +
+                             detalhes +
+                             QStringLiteral(") AND (T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
+                                            "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
+                                            "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
+                                            "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
+                         p, [](const QList<TDbColumn> &) {},
+                         [&](QVector<QVariant> &r) { faltando << r[0]; });
             const QStringList passos = {
                 // a detail's own closing date wins over its account's
                 doDetalhe.arg(QStringLiteral("T.DATA_ENCERRA = ") + conta.arg(QStringLiteral("DATA_ENCERRA")),
@@ -111,12 +129,22 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
                                    "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
                     QStringLiteral("AND T.UNIDADE_TCE IS NULL")),
             };
-            for (const QString &sql : passos)
-                c.ExecSQL(sql, p);
+            constexpr int kLote = 200;
+            for (qsizetype inicio = 0; inicio < faltando.size(); inicio += kLote) {
+                QVariantMap pl;
+                QStringList nomes;
+                for (qsizetype i = inicio; i < qMin(faltando.size(), inicio + kLote); ++i) {
+                    const QString n = QStringLiteral("D%1").arg(i - inicio);
+                    pl.insert(n, faltando[i]);
+                    nomes << u':' + n;
+                }
+                for (const QString &sql : passos)
+                    c.ExecSQL(QString(sql).replace(QStringLiteral("{CHAVES}"), nomes.join(QStringLiteral(", "))), pl);
+            }
         }
         transacao.Commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         if (!transacao.Desfazivel())
             throw;
         try {
@@ -124,6 +152,8 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
         } catch (...) {
             // a lost connection has dropped the transaction already
         }
+        if (erro)
+            *erro = QString::fromUtf8(e.what());
         ::ExibeMensagem(QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), TMsgDlgType::mtWarning,
                         mbOK);
         return false;
@@ -131,12 +161,14 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g) {
 }
 
 bool ContasBancariasProntas(TDmArqsBase &g, int filler) {
-    if (AtualizaContasBancariasTCE(g))
+    QString erro;
+    if (AtualizaContasBancariasTCE(g, &erro))
         return true;
     g.GravaLog(QStringLiteral("M.") + g.CodigoArquivoAtual() + QStringLiteral(".TCE"),
                QStringLiteral("Contas Bancárias do TCE não Atualizadas"), QStringLiteral("E"), g.Arq,
                QStringLiteral("Os campos TCE das contas bancárias não puderam ser atualizados; o arquivo foi "
-                              "gerado sem registros"),
+                              "gerado sem registros.\r\nErro: ") +
+                   erro,
                QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), g.Seq);
     g.FechaArquivo(filler);
     return false;

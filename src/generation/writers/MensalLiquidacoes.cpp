@@ -6,6 +6,8 @@
 #include "foundation/core/DM.h"
 #include "foundation/utils/Rotinas.h"
 
+#include <optional>
+
 namespace {
 
 // The two kinds of settlement: of a commitment of the exercise (classification from its allocation C)
@@ -301,7 +303,10 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
         });
     if (anulacoes.isEmpty())
         return {};
-    const TContextoGravacao contexto(c);
+    // The session contexts go around the write-back where the year's rules set them.
+    std::optional<TContextoGravacao> contexto;
+    if (g.Perfil().ContextoNasCorrecoes)
+        contexto.emplace(c);
     // inside the run's transaction a savepoint undoes this part alone
     TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     QString atual;

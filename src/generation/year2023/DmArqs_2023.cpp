@@ -1,8 +1,31 @@
 #include "generation/year2023/DmArqs_2023.h"
 
+#include "generation/writers/LoaComum.h"
+#include "generation/year2024/Escritores2024.h"
+
+namespace {
+
+// The planning files of 2023 are those of 2024 but for: AMP without the "00" before its sequence;
+// ORGAO with every entity's manager, else the entity register's CPF; an amending law in force from
+// 1 January as a candidate for the plan law; the LDO_META codes of the fiscal targets; REC and DSP
+// with the source code's second part written without leading zeros.
+TOpcoesLoa OpcoesLoa2023() {
+    TOpcoesLoa o = OpcoesLoa2024();
+    o.ZerosAntesDaSequenciaAMP = false;
+    o.CpfDoChefeDeGoverno = false;
+    o.LeiDoPlanoPelaVigencia = true;
+    o.CodigosMetas = {1, 8, 15, 18, 17};
+    o.FormaFonteOrcamento = TFormaCodigoFonte::SemZeros;
+    return o;
+}
+
+} // namespace
+
 TPerfilGeracao TDmArqs_2023::Perfil2023() {
     TPerfilGeracao p = Perfil2024();
     p.Exercicio = 2023;
+    // The bank-account and annulment repairs leave the session contexts alone.
+    p.ContextoNasCorrecoes = false;
     return p;
 }
 
@@ -12,4 +35,6 @@ TDmArqs_2023::TDmArqs_2023(const TContextoGeracao &contexto, QObject *owner)
 }
 
 TDmArqs_2023::TDmArqs_2023(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqs_2024(perfil, contexto, owner) {}
+    : TDmArqs_2024(perfil, contexto, owner) {
+    RegistraEscritoresLoa(*this, OpcoesLoa2023());
+}

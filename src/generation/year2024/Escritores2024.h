@@ -1,6 +1,7 @@
 #pragma once
 // Registration of the 2024 writers that differ from 2025; each replaces the 2025 writer of its code.
 class TDmArqs_2024;
+struct TOpcoesLoa;
 
 // Balance (type "BALANÇO") writers and the monthly files from IDE to CON of 2024.
 void RegistraEscritores2024(TDmArqs_2024 &g);
@@ -8,3 +9,7 @@ void RegistraEscritores2024(TDmArqs_2024 &g);
 void RegistraEscritores2024B(TDmArqs_2024 &g);
 // The monthly bank, transfer, fleet and accounting-entry files (CTB, TRB, TFR, CVC, ECL, LNC) of 2024.
 void RegistraEscritores2024C(TDmArqs_2024 &g);
+
+// The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
+// and the revenue schedule taken from the revenue forecast.
+TOpcoesLoa OpcoesLoa2024();

@@ -9,18 +9,12 @@
 #include "generation/writers/MensalComum.h"
 #include "generation/writers/MensalContabil.h"
 
-namespace {
-
-// The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
-// and the revenue schedule taken from the revenue forecast.
 TOpcoesLoa OpcoesLoa2024() {
     TOpcoesLoa o = OpcoesLoa2025();
     o.CodigosMetas = {1, 3, 9, 15, 14};
     o.CronogramaDaPrevisao = true;
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2024B(TDmArqs_2024 &g) {
     RegistraEscritoresLoa(g, OpcoesLoa2024());

@@ -96,6 +96,9 @@ const std::vector<TParada> &Paradas() {
          "seguintes entidades: \r\n\r\n5"},
         {"tipo da última entidade", [](GeracaoTest &) {}, "LOA", "6", false,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        // every chosen entity is checked, not only the last one read (6 comes before 7)
+        {"tipo da primeira de duas entidades", [](GeracaoTest &) {}, "LOA", "6, 7", false,
+         "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
         {"nenhuma entidade encontrada", [](GeracaoTest &) {}, "LOA", "99", false,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
         {"município", [](GeracaoTest &) {}, "FOLHA", "1", false,
@@ -118,6 +121,8 @@ TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile) {
          "NULL, 2)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'INSTITUTO', 6, NULL)");
     const QString nome = QString::fromUtf8(p.nome);
+    if (nome == "tipo da primeira de duas entidades")
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'FUNDO', 7, 5)");
     if (nome == "município")
         Exec("UPDATE CADCLI SET COD_MUNIC = '  '");
     if (nome == "sequencial contábil")
@@ -139,7 +144,7 @@ TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile) {
     EXPECT_FALSE(progresso.Chamadas.join(",").contains("IniciarArquivo"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paradas, ParadaTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Paradas, ParadaTest, ::testing::Range(0, 7));
 
 TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck) {
     Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "

@@ -1,0 +1,136 @@
+// The corrections of the 2023 run: the court columns of the bank-account details and the documents of
+// settlement annulments are written back as in every year, each in one transaction, but 2023 leaves
+// the session contexts alone (2024 sets them around each write-back and gives them back after).
+#include "generation/year2023/Fixture2023.h"
+
+namespace {
+
+class Correcoes2023Test : public Teste2023Base {
+protected:
+    void SetUp() override {
+        Teste2023Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        // a bank account with one detail lacking its court columns, and one whose court columns were all
+        // given (its chart code would make it cash, type 03)
+        ContaBancaria(10, "10", 2023, {{"AGENCIA_XML", "0012"}, {"CONTA_XML", "777"}, {"DV_CONTA_XML", "3"}});
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", 1},
+                                  {"FK_DESCON", 10},
+                                  {"CONTA", "10"},
+                                  {"CONTAD", 1},
+                                  {"BALCO_TCE", "111120100"}});
+        DetalheContaBancaria(2, 10, "10", 2, "4321", {{"BALCO_TCE", "111110101"}});
+        // a settlement of March 2023 with two invoices, and its annulment without any
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 20, 20, 1, 'N', "
+             "'01001')");
+        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, VADEM) VALUES (1, 124, "
+             "124, 20, 124, '2023-03-02', 'OR', 1000)");
+        Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 124, 5, "
+             "'2023-03-10', 1000)");
+        Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, LOGIN) VALUES (1, "
+             "2, 124, 8, 5, '2023-03-20', -300, 'MARIA')");
+        Exec("INSERT INTO NOTA (DB, PK_NOTA, PKNOTA, PKEMP, NUMSUB, NOTA, VALOR) VALUES (1, 1, 1, 124, 5, "
+             "'001234', 600)");
+        Exec("INSERT INTO NOTA (DB, PK_NOTA, PKNOTA, PKEMP, NUMSUB, NOTA, VALOR) VALUES (1, 2, 2, 124, 5, "
+             "'AB987', 400)");
+        Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
+        Exec("EXECUTE PROCEDURE SET_CONTEXTO('TRAVADIARIO', 'Y')");
+        Exec("DELETE FROM SET_CONTEXTO_LOG");
+    }
+    QString Contexto(const char *nome) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '%1') FROM RDB$DATABASE")
+                                .arg(QLatin1String(nome)))
+            .toString();
+    }
+    QStringList Chamadas() {
+        QStringList out;
+        conn->ForEachRow(QStringLiteral("SELECT NOME, VALOR FROM SET_CONTEXTO_LOG ORDER BY PK_SET_CONTEXTO_LOG"),
+                         {}, [](const QList<TDbColumn> &) {},
+                         [&](QVector<QVariant> &r) { out << r[0].toString() + u'=' + r[1].toString(); });
+        return out;
+    }
+    // type|bank|agency|account|digit|body|unit of a detail
+    QString Colunas(int pk) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || "
+                                           "'|' || CONTA_TCE || '|' || DVCONTA_TCE || '|' || ORGAO_TCE || '|' "
+                                           "|| UNIDADE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :P"),
+                            {{"P", pk}})
+            .toString();
+    }
+    // key|entity column|value|text of each invoice of the annulment
+    QStringList Copias() {
+        QStringList out;
+        conn->ForEachRow(
+            QStringLiteral("SELECT PK_NOTA, PKNOTA, DB, CAST(VALOR AS VARCHAR(20)), OBJETO_NOTA FROM NOTA "
+                           "WHERE PKEMP = 124 AND NUMSUB = 8 ORDER BY VALOR"),
+            {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                out << QStringLiteral("%1|%2|%3|%4")
+                           .arg(r[0].toLongLong() > 2 && r[0] == r[1] ? "chave nova" : "chave errada")
+                           .arg(r[2].toInt())
+                           .arg(r[3].toString(), r[4].toString());
+            });
+        return out;
+    }
+};
+
+TEST_F(Correcoes2023Test, WriteBacksLeaveTheSessionContextsAloneIn2023AndSetThemIn2024) {
+    const QString texto = QStringLiteral("Nota da Liq. inserida pelo gerador TORVIM, não informado por MARIA");
+    const QStringList pares = {"SESSION_LOG=N", "TRAVADIARIO=S", "SESSION_LOG=X", "TRAVADIARIO=Y"};
+    struct TCaso {
+        const char *ano;
+        QStringList chamadas;
+    };
+    const TCaso casos[] = {{"2023", {}}, {"2024", pares + pares}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Exec("DELETE FROM NOTA WHERE NUMSUB = 8");
+        Exec("UPDATE DESCON_DETALHE SET TIPOCONTA_TCE = NULL, BANCO_TCE = NULL, AGENCIA_TCE = NULL, "
+             "CONTA_TCE = NULL, DVCONTA_TCE = NULL, ORGAO_TCE = NULL, UNIDADE_TCE = NULL "
+             "WHERE PK_DESCON_DETALHE = 1");
+        Exec("DELETE FROM SET_CONTEXTO_LOG");
+        std::unique_ptr<TDmArqs_2026> g;
+        if (QLatin1String(c.ano) == QLatin1String("2023"))
+            g = Novo2023();
+        else
+            g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB", "ALQ"}));
+        EXPECT_EQ(Chamadas(), c.chamadas);
+        EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+        EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+        // the write-backs themselves are those of every year; the detail given whole is left as it was
+        EXPECT_EQ(Colunas(1), "01|001|0012|777|3|1|2");
+        EXPECT_EQ(Colunas(2), "01|1|0012|4321|1|1|2");
+        // each copy has a key of its own and the annulment's entity column
+        EXPECT_EQ(Copias(), QStringList({"chave nova|1|-600.00|" + texto, "chave nova|1|-400.00|" + texto}));
+        EXPECT_FALSE(conn->InTransaction());
+    }
+}
+
+TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndItsRowCarriesTheDatabasesReason) {
+    // two units of the account's unit code: the unit step cannot choose; a trigger refuses the copies
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+    conn->ExecDirect("CREATE EXCEPTION E_COPIA_RECUSADA 'copia recusada'");
+    conn->ExecDirect("CREATE TRIGGER NOTA_RECUSA FOR NOTA ACTIVE BEFORE INSERT POSITION 10 AS BEGIN "
+                     "IF (NEW.VALOR < 0 AND NEW.VALOR > -500) THEN EXCEPTION E_COPIA_RECUSADA; END");
+    auto g = Novo2023();
+    GeraMensal(*g, {"CTB", "ALQ"});
+    EXPECT_EQ(Saida("CTB0323.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
+    EXPECT_EQ(Colunas(1), "");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE NUMSUB = 8").toInt(), 0);
+    const QStringList log = Log(*g);
+    const QStringList tce = log.filter("M.CTB.TCE|E|CTB0323.txt|1|");
+    ASSERT_EQ(tce.size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(tce[0].contains("Erro: ") && tce[0].contains("singleton")) << tce[0].toStdString();
+    const QStringList alq = log.filter("M.ALQ.0001|E|ALQ0323.txt|1|Anulação da liquidação 124/8: ");
+    ASSERT_EQ(alq.size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(alq[0].contains("copia recusada")) << alq[0].toStdString();
+    EXPECT_TRUE(Chamadas().isEmpty());
+    EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+}
+
+} // namespace

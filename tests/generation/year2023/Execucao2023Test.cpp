@@ -1,0 +1,115 @@
+// The 2023 run: its stops and their messages, the end of a run with errors with and without packing,
+// and a planning run whose file list is empty.
+#include "generation/year2023/Fixture2023.h"
+
+#include <QFile>
+
+namespace {
+
+class Execucao2023Test : public Teste2023Base {
+protected:
+    QString Zip() const { return Pasta() + QStringLiteral("ZUVGO_LOA_1_00.zip"); }
+};
+
+// An empty database writes planning files with errors (no plan law, no guidelines law ...).
+TEST_F(Execucao2023Test, ARunWithErrorsAsksAboutPackingOnlyWhenPackingWasAsked) {
+    struct TCaso {
+        const char *nome;
+        bool zipar;
+        int resposta; // answer to the question, when one is asked
+        bool pergunta, compacta;
+    };
+    const TCaso casos[] = {{"sem compactar", false, mrYes, false, false},
+                           {"compactar, Não", true, mrNo, true, false},
+                           {"compactar, Sim", true, mrYes, true, true}};
+    const QByteArray anterior("an archive of an earlier run");
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos->Clear();
+        {
+            QFile f(Zip());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->QueueAnswer(c.resposta);
+        auto g = Novo2023();
+        g->Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, std::nullopt);
+        ASSERT_GT(g->GetQuantidadeErros(), 0);
+        if (c.pergunta) {
+            ASSERT_EQ(dialogos->Count(), 1);
+            const auto m = dialogos->Last();
+            EXPECT_EQ(m.Text, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+            EXPECT_EQ(m.Kind, TMsgDlgType::mtError);
+            EXPECT_EQ(m.Buttons, mbYesNo);
+            EXPECT_EQ(m.DefaultButton, mbYes);
+        } else {
+            EXPECT_EQ(dialogos->Count(), 0);
+        }
+        if (c.compacta) {
+            const auto entradas = EntradasZip(Zip());
+            EXPECT_EQ(entradas.size(), 14);
+            EXPECT_TRUE(entradas.contains("AMP2023.txt"));
+            EXPECT_TRUE(entradas.contains("LOA520823.doc"));
+        } else {
+            EXPECT_EQ(LeArquivo(Zip()), anterior);
+        }
+    }
+}
+
+TEST_F(Execucao2023Test, StopsWithTheirMessagesBeforeAnyFile) {
+    // entity 5 has no court code, 6 no type, 7 both; none has budget rows, so the entry checks pass
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'INSTITUTO', 6, NULL)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'FUNDO', 7, 5)");
+    struct TCaso {
+        const char *nome, *tipo, *ug, *sql;
+        QString mensagem;
+    };
+    const TCaso casos[] = {
+        {"inconsistência de outra entidade", "LOA", "1",
+         "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA) VALUES (9, 1, 9, 5, 'N')",
+         "Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"},
+        {"entidade sem código", "MENSAL", "1, 5", nullptr,
+         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para "
+         "as seguintes entidades: \r\n\r\n5"},
+        {"primeira de duas entidades sem tipo", "FOLHA", "6, 7", nullptr,
+         "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"município", "LOA", "1", "UPDATE CADCLI SET COD_MUNIC = ''",
+         "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"sequencial contábil", "MENSAL", "1",
+         "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
+         "'2023-03-10', NULL)",
+         "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão \"Acerto Seq.Contábil\" e "
+         "efetue!!!"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // each case on the database as the fixture left it
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE = 2");
+        Exec("UPDATE CADCLI SET COD_MUNIC = '5208'");
+        if (c.sql)
+            Exec(QLatin1String(c.sql));
+        dialogos->Clear();
+        auto g = Novo2023();
+        EXPECT_FALSE(g->Gera_arquivos(QLatin1String(c.tipo), QLatin1String(c.ug), Pasta(), "03 - MARÇO", true,
+                                      false, std::nullopt));
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text, c.mensagem);
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(Execucao2023Test, AnEmptyPlanningListWritesOnlyTheThreePlaceholders) {
+    auto g = Novo2023();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
+    QStringList arquivos = QDir(Pasta()).entryList(QDir::Files);
+    arquivos.sort();
+    EXPECT_EQ(arquivos, QStringList({"LDO520823.doc", "LOA520823.doc", "PPA520823.doc"}));
+    for (const QString &a : arquivos)
+        EXPECT_TRUE(Saida(a).isEmpty());
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The 2023 planning files where their rules differ from 2024's: AMP without the "00" before its
+// sequence, ORGAO with the manager or the entity register's CPF, LPP accepting an amending law in force
+// from 1 January as the plan law, the LDO fiscal targets under the 2023 codes, and the source code of
+// REC and DSP written without leading zeros in its second part. Expected records are worked out field by
+// field from the layouts; the same data also goes through the 2024 generator where that shows the rule.
+#include "generation/year2023/Fixture2023.h"
+
+namespace {
+
+class Loa2023Test : public Teste2023Base {
+protected:
+    // "10"/"20" and "11"/"21" records of a law as the layout builds them.
+    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
+                                    const QString &pub, const QString &dtPubl, int seq) {
+        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
+                Reg({tipo + "1", pub, S(pub == "00" ? "" : "DO", 300), dtPubl, N(seq + 1, 6)})};
+    }
+};
+
+TEST_F(Loa2023Test, AmpRecordEndsWithTheLastValueThenTheSequence) {
+    const QString valores = Reg({"000000000003,00", "000000000000,00", "000000000000,00", "000000000000,00",
+                                 "000000001500,50", "000000000000,00", "000000000000,00", "000000000099,99"});
+    const QString acao = Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200),
+                              S("CIDADAOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01", valores});
+    // No action: the trailer alone, 600 blanks under 2023, 602 under 2024.
+    auto vazio = Novo2023();
+    ASSERT_TRUE(Loa(*vazio, {"AMP"}));
+    EXPECT_EQ(Saida("AMP2023.txt"), QByteArray("99") + QByteArray(600, ' ') + "000001\r\n");
+    auto vazio24 = Novo2024();
+    ASSERT_TRUE(Loa(*vazio24, {"AMP"}));
+    EXPECT_EQ(Saida("AMP2023.txt"), QByteArray("99") + QByteArray(602, ' ') + "000001\r\n");
+
+    Acao();
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"AMP"}));
+    EXPECT_EQ(Saida("AMP2023.txt"), Arquivo({acao + "000001", Trailer(600, 2)}));
+    EXPECT_EQ((acao + "000001").size(), 608);
+    auto g24 = Novo2024();
+    ASSERT_TRUE(Loa(*g24, {"AMP"}));
+    EXPECT_EQ(Saida("AMP2023.txt"), Arquivo({acao + "00" + "000001", Trailer(602, 2)}));
+}
+
+TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary) {
+    const QString solPpa = QStringLiteral("L.0003|E|LPP2023.txt|1|A Lei do PPA não foi informada");
+    struct TCaso {
+        const char *nome;
+        std::function<void()> dados;
+        QStringList esperado2023, esperado2024;
+        bool semLei2024;
+    };
+    const QStringList plano = RegistrosLei("1", "001223", "10012023", "01", "11012023", 1);
+    const QStringList alteracao1 = RegistrosLei("1", "161122", "20102022", "01", "21102022", 1);
+    const QStringList alteracao2 = RegistrosLei("2", "161122", "20102022", "01", "21102022", 3);
+    const QStringList vazioLei = RegistrosLei("1", "000000", "00000000", "00", "00000000", 1);
+    const TCaso casos[] = {
+        // law 12 of 10/01/2023, as enacted: the same in both years
+        {"plan law", [this] { Lei("12", "NV", "PPA", QDate(2023, 1, 10), QDate(2023, 1, 11)); },
+         plano + QStringList{Trailer(310, 3)}, plano + QStringList{Trailer(310, 3)}, false},
+        // no plan law; an amendment in force from 01/01/2023 is the plan law in 2023 (and, by its
+        // effect date, the amendment of "20" in both years)
+        {"amendment of 1 January",
+         [this] {
+             Lei("1611", "AL", "ALT", QDate(2022, 10, 20), QDate(2022, 10, 21), QDate(2023, 1, 1));
+         },
+         alteracao1 + alteracao2 + QStringList{Trailer(310, 5)},
+         vazioLei + alteracao2 + QStringList{Trailer(310, 5)}, true},
+        // both, the amendment entered first: the plan law is still the one of "10"
+        {"both",
+         [this] {
+             Lei("1611", "AL", "ALT", QDate(2022, 10, 20), QDate(2022, 10, 21), QDate(2023, 1, 1));
+             Lei("12", "NV", "PPA", QDate(2023, 1, 10), QDate(2023, 1, 11));
+         },
+         plano + alteracao2 + QStringList{Trailer(310, 5)}, plano + alteracao2 + QStringList{Trailer(310, 5)},
+         false},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM PPA_CADASTRO");
+        c.dados();
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"LPP"}));
+        EXPECT_EQ(Saida("LPP2023.txt"), Arquivo(c.esperado2023));
+        EXPECT_TRUE(Log(*g).filter("LPP2023.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+        auto g24 = Novo2024();
+        ASSERT_TRUE(Loa(*g24, {"LPP"}));
+        EXPECT_EQ(Saida("LPP2023.txt"), Arquivo(c.esperado2024));
+        EXPECT_EQ(Log(*g24).filter("L.0003"), c.semLei2024 ? QStringList{solPpa} : QStringList{});
+    }
+}
+
+TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
+    // The city hall with its own CPF and no responsible person; the council with a manager of type 2
+    // in office (its own CPF ignored) and one whose mandate ended in 2022; the fund with neither.
+    Exec("UPDATE TABEMPRESA SET CPF_AUTORID = '111.111.111-11' WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 2, 'CAMARA "
+         "MUNICIPAL', 2, 2, '222.222.222-22')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO DE SAUDE', 3, 5)");
+    for (int e : {1, 2, 3})
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, %1, %2, %1)")
+                 .arg(900 + e)
+                 .arg(e));
+    Responsavel(7, QStringLiteral("2 - Contador"), "2021-01-01", "2024-12-31", {{"EMPRESA", 2}});
+    Responsavel(8, QStringLiteral("1 - Gestor"), "2019-01-01", "2022-12-31", {{"EMPRESA", 2}});
+    Responsavel(9, QStringLiteral("8 - Chefe de Governo"), "2019-01-01", "2022-12-31");
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"ORGAO"}));
+    QStringList semSequencia;
+    for (const QString &l : Registros("ORGAO.TXT", "10"))
+        semSequencia << l.chopped(6);
+    semSequencia.sort();
+    EXPECT_EQ(semSequencia, QStringList({Reg({"10", "01", "11111111111", "01"}),
+                                         Reg({"10", "02", "00000000007", "02"}),
+                                         Reg({"10", "03", Zeros(11), "05"})}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").last(), Trailer(15, 4));
+    const QStringList l0002 = Log(*g, true).filter("L.0002");
+    ASSERT_EQ(l0002.size(), 1) << Log(*g, true).join('\n').toStdString();
+    EXPECT_TRUE(l0002[0].startsWith("L.0002|E|ORGAO.TXT|"));
+    EXPECT_TRUE(l0002[0].endsWith(
+        "|CPF do Gestor não informado|Entre no \"Módulo Orçamento > 04 - Cadastros Auxiliares > 04.01 - "
+        "Cadastro de Entidades\" e informe"))
+        << l0002[0].toStdString();
+    EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(), QStringLiteral("CPF do Gestor Inválido"));
+
+    // 2024: the city hall reports its head of government (none in office): zeros and its own texts.
+    auto g24 = Novo2024();
+    ASSERT_TRUE(Loa(*g24, {"ORGAO"}));
+    QStringList de2024;
+    for (const QString &l : Registros("ORGAO.TXT", "10"))
+        de2024 << l.chopped(6);
+    EXPECT_TRUE(de2024.contains(Reg({"10", "01", Zeros(11), "01"})));
+    EXPECT_EQ(Log(*g24).filter("CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - PREFEITURA "
+                               "MUNICIPAL")
+                  .size(),
+              1);
+}
+
+TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
+    // every code of both years, each with its own value
+    for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
+                          "17, 10.00", "18, -500.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    struct TCaso {
+        std::function<std::unique_ptr<TDmArqsBase>()> gerador;
+        QString metas;
+    };
+    const TCaso casos[] = {
+        {[this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); },
+         Reg({"000000120000,00", "000000090000,00", "-00000000300,00", "-00000000500,00", "000000000010,00"})},
+        {[this] { return std::unique_ptr<TDmArqsBase>(Novo2024()); },
+         Reg({"000000120000,00", "000000000003,00", "000000000009,00", "-00000000300,00", "000000000014,00"})},
+    };
+    for (const TCaso &c : casos) {
+        auto g = c.gerador();
+        ASSERT_TRUE(Loa(*g, {"LDO"}));
+        EXPECT_EQ(Registros("LDO2023.txt", "20"), QStringList{Reg({"20", c.metas, Brancos(235), "000003"})});
+    }
+}
+
+TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
+    struct TCaso {
+        const char *grupo, *codigo, *em2023, *em2024;
+    };
+    const TCaso casos[] = {{"1", "5", "015", "105"},
+                           {"1", "0005", "015", "105"},
+                           {"1", "869", "100", "100"},
+                           {"2", "5", "025", "205"},
+                           {"1", "12", "112", "112"}};
+    Receitas();
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
+        Exec("DELETE FROM RECORC");
+        Exec("DELETE FROM DESORC");
+        Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
+        for (bool de2023 : {true, false}) {
+            SCOPED_TRACE(de2023 ? "2023" : "2024");
+            std::unique_ptr<TDmArqsBase> g;
+            if (de2023)
+                g = Novo2023();
+            else
+                g = Novo2024();
+            ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
+            const QString fonte = QLatin1String(de2023 ? c.em2023 : c.em2024);
+            EXPECT_EQ(Registros("REC2023.txt", "11"),
+                      QStringList{Reg({"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97),
+                                       "000002"})});
+            EXPECT_EQ(Registros("DSP2023.txt", "11"),
+                      QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
+                                       "000000000500,00", "000000000000,00", "000002"})});
+        }
+    }
+}
+
+} // namespace
