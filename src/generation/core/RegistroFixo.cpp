@@ -388,7 +388,9 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
         status = QStringLiteral("COM ADVERTÊNCIA!");
         icone = icComAdvertencia;
     }
-    if (tamanhoFiller != 0 && QtdLinha == 1)
+    // A file of its trailer alone has no data, unless its check found errors or warnings: those win,
+    // so the icon and the status never disagree.
+    if (tamanhoFiller != 0 && QtdLinha == 1 && status.isEmpty())
         icone = icNenhumaInformacao;
     if (Progresso())
         Progresso()->ConcluirArquivo(QString::number(linhas), DateToStr(Hoje()),

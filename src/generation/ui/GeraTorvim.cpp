@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -240,9 +241,23 @@ void TFrmGeraTorvim::showEvent(QShowEvent *e) {
 }
 
 void TFrmGeraTorvim::closeEvent(QCloseEvent *e) {
-    // A running generation ends first (cancel it); the screen frees itself when closed.
+    // A running generation ends first: the user is asked whether to cancel it; on yes the run stops
+    // and the screen closes once the run has unwound (it frees itself when closed).
     if (m_executando) {
         e->ignore();
+        if (m_fecharAoTerminar)
+            return;
+        if (MensagemConfirma(QStringLiteral("Deseja cancelar a geração?"), TMsgDlgType::mtConfirmation, mbYesNo,
+                             mbNo) != mrYes)
+            return;
+        if (!m_executando) { // the run ended while the question was open
+            QTimer::singleShot(0, this, [this] { close(); });
+            return;
+        }
+        m_fecharAoTerminar = true;
+        m_cancelado = true;
+        if (_DmGeracao)
+            _DmGeracao->Cancelar();
         return;
     }
     QWidget::closeEvent(e);
@@ -325,6 +340,10 @@ void TFrmGeraTorvim::ComboTipoChange() {
     // Picking the same type again keeps the month (and the chosen files).
     if (mesmoTipo)
         return;
+    // The previous type's run is not this type's: its files, bars and count go.
+    LimparArquivos();
+    ProgParcial->setValue(0);
+    LabContaErros->setText(QStringLiteral("..."));
     ComboMes->setCurrentIndex(-1);
     HabilitaMes();
     if (Exercicio() > 2020)
@@ -475,6 +494,10 @@ void TFrmGeraTorvim::BtnOkClick() {
     m_executando = true;
     m_cancelado = false;
     m_concluido = false;
+    m_fecharAoTerminar = false;
+    // Nothing of an earlier run stays on the screen while this one starts.
+    LimparArquivos();
+    ProgParcial->setValue(0);
     // Restores the controls however the run ends.
     struct TRestaura {
         TFrmGeraTorvim *f;
@@ -485,6 +508,12 @@ void TFrmGeraTorvim::BtnOkClick() {
                                   : f->m_concluido ? QStringLiteral("Geração concluída")
                                                    : QStringLiteral("Geração interrompida"));
             f->LabRegAtu->setText(QStringLiteral("Registro Atual"));
+            if (f->m_concluido) {
+                f->ProgTotal->setValue(f->ProgTotal->maximum());
+                f->ProgParcial->setValue(f->ProgParcial->maximum());
+            } else {
+                f->MarcaNaoGravados();
+            }
             if (f->lstArqs->topLevelItemCount() > 0)
                 f->lstArqs->scrollToItem(f->lstArqs->topLevelItem(0));
             for (QWidget *w : {static_cast<QWidget *>(f->ComboTipo), static_cast<QWidget *>(f->comboEntidade),
@@ -496,6 +525,10 @@ void TFrmGeraTorvim::BtnOkClick() {
             if (f->_DmGeracao && f->_DmGeracao->GetDataSourceLog() &&
                 f->_DmGeracao->GetDataSourceLog()->Active())
                 f->_DmGeracao->GetDataSourceLog()->First();
+            if (f->m_fecharAoTerminar) {
+                TFrmGeraTorvim *tela = f;
+                QTimer::singleShot(0, tela, [tela] { tela->close(); });
+            }
         }
     } restaura{this};
     try {
@@ -625,6 +658,23 @@ void TFrmGeraTorvim::AtualizarErros(const QString &texto) {
 
 void TFrmGeraTorvim::MostrarLogErros() {
     RzPageControl1->setCurrentIndex(1);
+}
+
+void TFrmGeraTorvim::MarcaNaoGravados() {
+    // A stopped run: the row of the file being written (dropped; a previous complete copy may stay)
+    // and any row whose file is not in the folder say the file was not written. Rows of errors keep
+    // their count.
+    for (int i = 0; i < lstArqs->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = lstArqs->topLevelItem(i);
+        const int icone = IconeDaLinha(it);
+        if (icone == icDadosIncorretos)
+            continue;
+        if (icone != icSendoPreenchido && QFileInfo::exists(PathTxt + it->text(0)))
+            continue;
+        it->setText(4, QStringLiteral("NÃO GERADO"));
+        it->setIcon(0, IconeEstado(icDadosIncorretos));
+        it->setData(0, kPapelIcone, int(icDadosIncorretos));
+    }
 }
 
 int TFrmGeraTorvim::IconeDaLinha(const QTreeWidgetItem *item) {

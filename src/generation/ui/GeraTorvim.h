@@ -101,6 +101,7 @@ private:
     void ConfiguraGradeLog(TDataSetTableModel *m);
     void MostraFalha(const QString &mensagem);
     void AtualizaMemos();
+    void MarcaNaoGravados();
     int Exercicio() const;
     QStringList ArquivosDoTipo() const;
 
@@ -111,6 +112,7 @@ private:
     bool m_executando = false;
     bool m_cancelado = false; // "Cancelar" was pressed during the run
     bool m_concluido = false; // the run reached its end
+    bool m_fecharAoTerminar = false; // closing was asked and accepted during the run
     int m_tipoAnterior = -1;
     QElapsedTimer m_relogioEventos;
     static constexpr qint64 kIntervaloEventosMs = 100;

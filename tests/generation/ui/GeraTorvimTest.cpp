@@ -234,7 +234,9 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently) {
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
     EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
     EXPECT_EQ(LeArquivo(Pasta() + "EMP01.txt").size(), 0);
-    EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(f->lstArqs->topLevelItem(0)), int(icSendoPreenchido));
+    // the row of the dropped file no longer says it is being filled
+    EXPECT_EQ(TFrmGeraTorvim::IconeDaLinha(f->lstArqs->topLevelItem(0)), int(icDadosIncorretos));
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->text(4), "NÃO GERADO");
     EXPECT_TRUE(f->BtnOk->isEnabled());
 }
 
@@ -430,7 +432,8 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
             vistos << v;
         if (v > 0 && !tentouFechar) {
             tentouFechar = true;
-            fechouNoMeio = f->close(); // the screen stays while it writes
+            dialogos->QueueAnswer(mrNo);
+            fechouNoMeio = f->close(); // asked whether to cancel; "Não": the screen stays and writes on
         }
         if (v >= linhas / 4 && !desdeOCancelamento.isValid()) {
             desdeOCancelamento.start();
@@ -448,11 +451,118 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     EXPECT_FALSE(fechouNoMeio);
     EXPECT_GT(vistos.last(), 0);
     EXPECT_LT(vistos.last(), linhas);
-    EXPECT_EQ(Textos(), QStringList({"Operação Cancelada pelo Usuário!!!"}));
+    EXPECT_EQ(Textos(), QStringList({"Deseja cancelar a geração?", "Operação Cancelada pelo Usuário!!!"}));
     EXPECT_EQ(f->LabArqATU->text(), "Geração cancelada pelo usuário");
     EXPECT_TRUE(f->BtnOk->isEnabled());
     // The folder holds the last complete run, byte for byte, and nothing else.
     EXPECT_EQ(Conteudo(Pasta()), anterior);
+}
+
+// What the screen shows at each turn of a run, one case per turn: a run that reaches its end, one
+// stopped in its second file, a switch of type after a run, and closing the screen mid-run answered
+// "Não" and "Sim". Three monthly files: EMP with a record, EXT whose only record is refused for a
+// value too wide for its field (errors, no data), CTB with its trailer alone (no data).
+TEST_F(GeraTorvimTest, TheScreenStateFollowsTheRunTypeSwitchStopEndErrorsAndNoData) {
+    enum class TAcao { Nada, CancelaNoSegundo, TrocaDeTipoDepois, FechaNoSegundoNao, FechaNoSegundoSim };
+    struct TLinha {
+        QString arquivo;
+        int icone;
+        QString status;
+    };
+    struct TCaso {
+        const char *nome;
+        TAcao acao;
+        QList<TLinha> linhas;
+        bool barrasNoFim;
+        QString contaErros;
+        int perguntas; // "Deseja cancelar a geração?"
+        bool telaFechada;
+    };
+    const QList<TLinha> completas = {{"EMP03.txt", icComSucesso, ""},
+                                     {"EXT03.txt", icDadosIncorretos, "1 ERROS!"},
+                                     {"CTB03.txt", icNenhumaInformacao, ""}};
+    const QList<TLinha> paradas = {{"EMP03.txt", icComSucesso, ""},
+                                   {"EXT03.txt", icDadosIncorretos, "NÃO GERADO"}};
+    const TCaso casos[] = {
+        {"end", TAcao::Nada, completas, true, "1 Erro Encontrado.", 0, false},
+        // the cancel is acted on when the file closes: EXT's refused record is counted before that
+        {"stop", TAcao::CancelaNoSegundo, paradas, false, "1 Erro Encontrado.", 0, false},
+        {"type switch", TAcao::TrocaDeTipoDepois, {}, false, "...", 0, false},
+        {"close, no", TAcao::FechaNoSegundoNao, completas, true, "1 Erro Encontrado.", 1, false},
+        {"close, yes", TAcao::FechaNoSegundoSim, paradas, false, "1 Erro Encontrado.", 1, true},
+    };
+    escritoresExtras = [this](TDmArqsBase &g) {
+        TDmArqsBase *p = &g;
+        RegistraEscritorTeste(g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+        g.RegistraEscritor("MENSAL", "EXT", [p](const QString &mes) {
+            p->AbreArquivo("EXT" + mes + ".txt");
+            // a seven-digit source in a six-digit field: the record is refused and logged
+            p->FormataCampo("N", "1501501", 6, "fonte");
+            p->FechaArquivo(12);
+        });
+        g.RegistraEscritor("MENSAL", "CTB", [p](const QString &mes) {
+            p->AbreArquivo("CTB" + mes + ".txt");
+            p->FechaArquivo(12);
+        });
+    };
+    for (const TCaso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dialogos->Clear();
+        QDir(Pasta()).removeRecursively();
+        QDir().mkpath(Pasta());
+        QPointer<TFrmGeraTorvim> f = Abre();
+        EscolheMensalMarco(f, Pasta());
+        ASSERT_EQ(f->CheckTXT->count(), 3);
+        QObject::connect(f->lstArqs->model(), &QAbstractItemModel::rowsInserted, f, [&] {
+            if (f->lstArqs->topLevelItemCount() != 2)
+                return;
+            switch (caso.acao) {
+            case TAcao::CancelaNoSegundo:
+                f->BtnCancel->click();
+                break;
+            case TAcao::FechaNoSegundoNao:
+                dialogos->QueueAnswer(mrNo);
+                EXPECT_FALSE(f->close());
+                break;
+            case TAcao::FechaNoSegundoSim:
+                dialogos->QueueAnswer(mrYes);
+                EXPECT_FALSE(f->close()) << "the screen closes once the run has stopped";
+                break;
+            default:
+                break;
+            }
+        });
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        if (caso.acao == TAcao::TrocaDeTipoDepois) {
+            ASSERT_EQ(f->lstArqs->topLevelItemCount(), 3);
+            f->ComboTipo->setCurrentIndex(0);
+            f->ComboTipoChange();
+        }
+        QList<TLinha> vistas;
+        for (int i = 0; i < f->lstArqs->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = f->lstArqs->topLevelItem(i);
+            vistas << TLinha{it->text(0), TFrmGeraTorvim::IconeDaLinha(it), it->text(4)};
+        }
+        const bool barrasNoFim = f->ProgParcial->value() == f->ProgParcial->maximum() &&
+                                 f->ProgTotal->value() == f->ProgTotal->maximum();
+        const QString contaErros = f->LabContaErros->text();
+        QTest::qWait(20); // a close the run put off happens now
+        EXPECT_EQ(f.isNull(), caso.telaFechada);
+        ASSERT_EQ(vistas.size(), caso.linhas.size());
+        for (int i = 0; i < vistas.size(); ++i) {
+            EXPECT_EQ(vistas[i].arquivo, caso.linhas[i].arquivo) << i;
+            EXPECT_EQ(vistas[i].icone, caso.linhas[i].icone) << vistas[i].arquivo.toStdString();
+            EXPECT_EQ(vistas[i].status, caso.linhas[i].status) << vistas[i].arquivo.toStdString();
+        }
+        EXPECT_EQ(barrasNoFim, caso.barrasNoFim);
+        EXPECT_EQ(contaErros, caso.contaErros);
+        EXPECT_EQ(Textos().count("Deseja cancelar a geração?"), caso.perguntas)
+            << Textos().join(" | ").toStdString();
+        if (caso.acao == TAcao::FechaNoSegundoSim) {
+            EXPECT_FALSE(Textos().contains("Operação Cancelada pelo Usuário!!!")) << "closing says no more";
+        }
+        delete f.data();
+    }
 }
 
 TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) {
