@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -425,21 +426,37 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
         RESTRequest.Method = Metodo;
         RESTRequest.AddHeader(QStringLiteral("Authorization"), Token());
         RESTRequest.AddBody(JSON, QStringLiteral("application/json"));
-        RESTRequest.Execute();
+        m_podeTerChegado = true;
+        try {
+            RESTRequest.Execute();
+        } catch (const ETransporteColare &e) {
+            m_podeTerChegado = e.PodeTerChegado();
+            throw;
+        }
         const int status = RESTResponse.StatusCode;
-        if (status >= 300)
-            return std::nullopt; // the reader has reported it
+        if (status >= 300) {
+            m_podeTerChegado = false; // the court answered and refused it
+            return std::nullopt;      // the reader has reported it
+        }
         TJson resposta = RESTResponse.JSONValue();
         if (status != 200 || !TColareJson::ExisteCaminho(resposta, caminhoId) ||
             TColareJson::TextoCaminho(resposta, caminhoId).trimmed().isEmpty())
             throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave \"%2\" do envio.")
                                 .arg(status)
                                 .arg(caminhoId));
+        m_podeTerChegado = false;
         return resposta;
     } catch (const std::exception &e) {
+        const QString talvez =
+            m_podeTerChegado && Metodo == TRESTRequestMethod::rmPOST
+                ? kLineBreak + QStringLiteral("O Colare pode já ter recebido este registro: na próxima "
+                                              "transmissão ele será conferido com o Colare antes de ser "
+                                              "enviado de novo.")
+                : QString();
         throw EZuvError(QStringLiteral("Erro geral ao enviar Json%1%2/%3.")
                             .arg(Textos().SeparadorJson, getSiglaPrestacao(), getSiglaLayout()) +
-                        kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e));
+                        kLineBreak + QStringLiteral("O seguinte erro ocorreu: ") + kLineBreak + Mensagem(e) +
+                        talvez);
     }
 }
 
@@ -460,14 +477,30 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
         RESTRequest.Method = TRESTRequestMethod::rmPOST;
         RESTRequest.AddHeader(QStringLiteral("Authorization"), Token());
         RESTRequest.AddFile(QStringLiteral("arquivo"), NomeArquivo, QStringLiteral("multipart/form-data"));
-        RESTRequest.Execute();
-        if (RESTResponse.StatusCode >= 300)
-            return;
-        const TJson r = RESTResponse.JSONValue();
-        Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
-        if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
-            throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
-                                .arg(RESTResponse.StatusCode));
+        bool chegou = true;
+        try {
+            try {
+                RESTRequest.Execute();
+            } catch (const ETransporteColare &e) {
+                chegou = e.PodeTerChegado();
+                throw;
+            }
+            if (RESTResponse.StatusCode >= 300)
+                return;
+            const TJson r = RESTResponse.JSONValue();
+            Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
+            if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
+                throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
+                                    .arg(RESTResponse.StatusCode));
+        } catch (const std::exception &e) {
+            if (!chegou)
+                throw;
+            // No id came back: the row keeps none and the file goes again on the next run, so the
+            // court may end up with an extra copy of it, which no record refers to.
+            throw EZuvError(Mensagem(e) + kLineBreak +
+                            QStringLiteral("O Colare pode já ter recebido o arquivo; ele será enviado de novo na "
+                                           "próxima transmissão."));
+        }
     } catch (const std::exception &e) {
         Id.clear();
         throw EZuvError(QStringLiteral("Erro geral na transmissão do PDF: ") + kLineBreak + NomeArquivo +
@@ -721,6 +754,142 @@ void TDMLayoutColare::GravarLogDB(const QString &acao, const QString &tabela, co
          {QStringLiteral("LOG"), log}});
 }
 
+// ---------------------------------------------------------------- sends of unknown outcome
+
+QString TDMLayoutColare::ChaveEnvioIncerto(const QString &chave) const {
+    return (getSiglaPrestacao() + QLatin1Char('/') + getSiglaLayout() + QLatin1Char(':') + chave).left(100);
+}
+
+std::optional<TDMLayoutColare::TEnvioIncerto> TDMLayoutColare::LerEnvioIncerto(const QString &tabela,
+                                                                            const QString &chave) {
+    auto q = Abrir(QStringLiteral("SELECT PK_LOG_DB, LOG FROM LOG_DB WHERE DB = :DB AND USUARIO = 'COLARE' "
+                                  "AND ACAO = :ACAO AND TABELA = :TABELA AND CHAVE = :CHAVE "
+                                  "ORDER BY PK_LOG_DB DESC"),
+                   {{QStringLiteral("ACAO"), kAcaoEnvioIncerto},
+                    {QStringLiteral("TABELA"), tabela},
+                    {QStringLiteral("CHAVE"), ChaveEnvioIncerto(chave)}});
+    if (q->IsEmpty())
+        return std::nullopt;
+    TEnvioIncerto e;
+    e.Pk = q->FieldByName(QStringLiteral("PK_LOG_DB")).AsLargeInt();
+    for (const QString &linha : q->FieldByName(QStringLiteral("LOG")).AsString().split(kLineBreak)) {
+        // "Mês" as the database's character set gives it back
+        static const QRegularExpression mes(QStringLiteral("^M\\S{1,3}s Envio: (.*)$"));
+        if (const auto m = mes.match(linha); m.hasMatch())
+            e.Mes = m.captured(1).trimmed();
+        else if (linha.startsWith(QLatin1String("Ano Envio: ")))
+            e.Ano = linha.mid(11).trimmed();
+        else if (linha.startsWith(QLatin1String("Json: ")))
+            e.Corpo = linha.mid(6);
+    }
+    return e;
+}
+
+qint64 TDMLayoutColare::GravarEnvioIncerto(const QString &tabela, const QString &chave, const QString &Mes,
+                                           const QString &Ano, const QString &json) {
+    const QString &br = kLineBreak;
+    QString corpo = json;
+    corpo.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString log = QStringLiteral("Envio sem resposta do Colare (o Colare pode já ter recebido o registro)") +
+                        br + Textos().LinhaLayoutLog + br + QStringLiteral("Mês Envio: ") + Mes + br +
+                        QStringLiteral("Ano Envio: ") + Ano + br + QStringLiteral("Data Envio: ") +
+                        Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + br + QStringLiteral("Json: ") +
+                        corpo;
+    const qint64 novo = m_conexao->ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
+    m_conexao->ExecSQL(QStringLiteral("INSERT INTO LOG_DB (PK_LOG_DB, DB, USUARIO, ACAO, TABELA, CHAVE, LOG) "
+                                      "VALUES (:PK, :DB, 'COLARE', :ACAO, :TABELA, :CHAVE, :LOG)"),
+                       {{QStringLiteral("PK"), novo},
+                        {QStringLiteral("DB"), m_db},
+                        {QStringLiteral("ACAO"), kAcaoEnvioIncerto},
+                        {QStringLiteral("TABELA"), tabela},
+                        {QStringLiteral("CHAVE"), ChaveEnvioIncerto(chave)},
+                        {QStringLiteral("LOG"), log}});
+    return novo;
+}
+
+void TDMLayoutColare::ApagarEnvioIncerto(qint64 pk) {
+    m_conexao->ExecSQL(
+        QStringLiteral("DELETE FROM LOG_DB WHERE DB = :DB AND PK_LOG_DB = :PK AND ACAO = :ACAO"),
+        {{QStringLiteral("DB"), m_db}, {QStringLiteral("PK"), pk}, {QStringLiteral("ACAO"), kAcaoEnvioIncerto}});
+}
+
+std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &envio) {
+    const QString spc = getSiglaPrestacao(), slp = getSiglaLayout();
+    auto falha = [](const QString &motivo) {
+        return EZuvError(QStringLiteral("Uma transmissão anterior deste registro ficou sem resposta e o Colare "
+                                        "pode já ter recebido o registro, mas não foi possível conferir (%1). "
+                                        "O registro não foi enviado de novo, para não ficar duplicado no "
+                                        "Colare: transmita-o mais tarde.")
+                             .arg(motivo));
+    };
+    TDMColarePrincipal *s = m_contexto.Sessao ? m_contexto.Sessao : DMColarePrincipal;
+    if (!s)
+        throw falha(QStringLiteral("a sessão do Colare não está aberta"));
+    TJson enviado;
+    try {
+        enviado = TColareJson::Ler(envio.Corpo);
+    } catch (const EColareJson &) {
+        throw falha(QStringLiteral("o corpo enviado não foi guardado inteiro"));
+    }
+    // The court's list of sends not yet homologated holds a send just made.
+    const QString municipio = m_contexto.CodigoMunicipio ? m_contexto.CodigoMunicipio()
+                              : DMSessao                 ? DMSessao->Cliente().CIDADE_IBGE()
+                                                         : QString();
+    TRESTClient cliente;
+    TRESTRequest pedido;
+    TRESTResponse resposta;
+    TColareUtils::ConfigurarRequest(cliente, pedido, resposta);
+    cliente.CABundle = s->Rotas().CABundle();
+    cliente.CertificadoCliente = s->CertificadoCliente();
+    cliente.LimiteResposta = s->Rotas().Configuracao().LimiteResposta();
+    cliente.PermiteHttp = true; // the settings may name the web service as plain http
+    cliente.BaseURL = s->Rotas().GetBaseURLEnviosNaoHomologados(municipio);
+    QStringList ids;
+    try {
+        pedido.Execute();
+        if (resposta.StatusCode != 200)
+            throw EZuvError(QStringLiteral("a lista de envios respondeu com o código HTTP %1").arg(resposta.StatusCode));
+        const TJson lista = resposta.JSONValue();
+        auto ler = [&](const TJson &e) {
+            if (!e.is_object())
+                return;
+            auto campo = [&](const char *nome) { return e.contains(nome) ? TColareJson::Texto(e[nome]).trimmed() : QString(); };
+            const bool mesmoPeriodo = campo("mesReferencia").toInt() == envio.Mes.toInt() &&
+                                      campo("anoReferencia").toInt() == envio.Ano.toInt();
+            static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+            if (campo("siglaPrestacaoDeContas") == spc && campo("siglaLayout") == slp && mesmoPeriodo &&
+                digitos.match(campo("id")).hasMatch())
+                ids << campo("id");
+        };
+        if (lista.is_array())
+            for (const TJson &e : lista)
+                ler(e);
+        else
+            ler(lista);
+    } catch (const std::exception &e) {
+        throw falha(Mensagem(e));
+    }
+    // The body the court keeps for each of them, against the one that went out.
+    const nlohmann::json nosso = nlohmann::json::parse(enviado.dump());
+    for (const QString &id : ids) {
+        std::shared_ptr<IWebRequestResponse> r;
+        try {
+            r = TColareTransmissor(s).ConsultarJSONEnviado(spc, slp, envio.Mes, envio.Ano, id);
+        } catch (const EColareHTTPProtocolo &) {
+            continue; // not one the court shows
+        } catch (const std::exception &e) {
+            throw falha(Mensagem(e));
+        }
+        try {
+            if (nlohmann::json::parse(TColareJson::Ler(r->Content()).dump()) == nosso)
+                return id;
+        } catch (const std::exception &) {
+            // a body that does not read is not ours
+        }
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------- runs
 
 void TDMLayoutColare::IniciarExecucao() {
@@ -776,16 +945,43 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
         FJSONEnviado.clear();
         QString id;
         const QString anterior = q.FieldByName(CampoIdColare()).AsString().trimmed();
+        qint64 incerto = 0; // the LOG_DB row of a first send not yet settled
         try {
             const QString json = ano < 2020 ? MontaJSON2019(q, tipo, Motivo) : MontaJSON2020(q, tipo, Motivo);
             if (!json.trimmed().isEmpty() && FErros == 0) {
                 FJSONEnviado = json;
-                const QString url =
-                    BaseURLEnvio() + (reenvio ? TColareRotas::GetRecursoRecepcaoAlterar(
-                                                    getSiglaPrestacao(), getSiglaLayout(), Mes, Ano, anterior)
-                                              : TColareRotas::GetRecursoRecepcaoEnviar(
-                                                    getSiglaPrestacao(), getSiglaLayout(), Mes, Ano));
-                EnviarJSON(url, reenvio ? TRESTRequestMethod::rmPUT : TRESTRequestMethod::rmPOST, json, id);
+                if (!reenvio) {
+                    // An earlier try went out without an answer: the court is asked before a second POST.
+                    const QString tabela = TabelaQUVA(q), chave = ChaveRegistro(q);
+                    if (const auto anteriorIncerto = LerEnvioIncerto(tabela, chave)) {
+                        if (const auto achado = ProcurarNoColare(*anteriorIncerto)) {
+                            id = *achado;
+                            incerto = anteriorIncerto->Pk;
+                        } else {
+                            ApagarEnvioIncerto(anteriorIncerto->Pk);
+                        }
+                    }
+                    if (id.isEmpty())
+                        incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
+                }
+                if (id.isEmpty()) {
+                    const QString url =
+                        BaseURLEnvio() + (reenvio ? TColareRotas::GetRecursoRecepcaoAlterar(
+                                                        getSiglaPrestacao(), getSiglaLayout(), Mes, Ano, anterior)
+                                                  : TColareRotas::GetRecursoRecepcaoEnviar(
+                                                        getSiglaPrestacao(), getSiglaLayout(), Mes, Ano));
+                    m_podeTerChegado = false;
+                    try {
+                        EnviarJSON(url, reenvio ? TRESTRequestMethod::rmPUT : TRESTRequestMethod::rmPOST, json,
+                                   id);
+                    } catch (...) {
+                        if (incerto && !m_podeTerChegado)
+                            ApagarEnvioIncerto(std::exchange(incerto, 0));
+                        throw;
+                    }
+                    if (incerto && id.trimmed().isEmpty() && !m_podeTerChegado)
+                        ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
+                }
             }
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + Mensagem(e), t.Solucao);
@@ -795,6 +991,8 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
         const QString chave = ChaveRegistro(q);
         try {
             SalvarIdColare(chave, id);
+            if (incerto)
+                ApagarEnvioIncerto(incerto); // settled: the row holds the court's id
         } catch (const std::exception &e) {
             // The court holds the record already: its id must not be lost, or the next run sends again.
             AdicionarErro(

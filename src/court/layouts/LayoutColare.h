@@ -73,6 +73,8 @@ struct TContextoLayoutColare {
     std::shared_ptr<IJanelaErrosColare> JanelaErros;
     std::shared_ptr<IHomologadorColare> Homologador;
     std::function<QDateTime()> Agora;
+    // The municipality's IBGE code for the court's list of sends (empty: the client record's).
+    std::function<QString()> CodigoMunicipio;
 };
 
 // The texts of one member, as the court's users know them (typos included).
@@ -122,6 +124,7 @@ class TDMLayoutColare : public TDMBaseZUVGO {
 public:
     static inline const QString kLineBreak = QStringLiteral("\r\n");
     static inline const QString kQuebraLinha = QStringLiteral("\r");
+    static inline const QString kAcaoEnvioIncerto = QStringLiteral("ENVIO INCERTO");
 
     explicit TDMLayoutColare(QObject *parent = nullptr, TContextoLayoutColare contexto = {});
     ~TDMLayoutColare() override;
@@ -299,6 +302,21 @@ protected:
     std::unique_ptr<TDMRetificacao> FDMRetificacao;
 
 private:
+    // A first send whose outcome is unknown: the body went out and no court id came back. Kept as a
+    // LOG_DB row (ACAO kAcaoEnvioIncerto) until the court's answer settles it.
+    struct TEnvioIncerto {
+        qint64 Pk = 0;
+        QString Mes, Ano, Corpo;
+    };
+    std::optional<TEnvioIncerto> LerEnvioIncerto(const QString &tabela, const QString &chave);
+    qint64 GravarEnvioIncerto(const QString &tabela, const QString &chave, const QString &Mes, const QString &Ano,
+                              const QString &json);
+    void ApagarEnvioIncerto(qint64 pk);
+    // The court id of the send of that body, when the court holds it; raises when the court cannot
+    // be asked.
+    std::optional<QString> ProcurarNoColare(const TEnvioIncerto &envio);
+    QString ChaveEnvioIncerto(const QString &chave) const;
+
     void Listar(TFDQuery &q, const QString &sql, const QString &Mes, const QString &Ano);
     void FiltrarMarcados(TFDQuery &q, const QString &campo);
     void Enviar(TFDQuery &q, const QString &Mes, const QString &Ano, const std::optional<QString> &Tipo,
@@ -308,6 +326,8 @@ private:
     void ConfigurarQuery(TFDQuery &q);
 
     TContextoLayoutColare m_contexto;
+    // The last body sent may have reached the court (no reply read, or one that could not be read).
+    bool m_podeTerChegado = false;
     TFDConnection *m_conexao = nullptr;
     int m_db = -1;
     std::unique_ptr<QTemporaryDir> m_pasta;

@@ -63,6 +63,8 @@ QStringList TDMHomologarColare::BuscarEnviosNaoHomologados(const QString &SiglaP
             throw EZuvError(QStringLiteral("A sessão do Colare não está aberta."));
         TColareUtils::ConfigurarRequest(RESTClient, RESTRequest, RESTResponse);
         RESTClient.HandleRedirects = true;
+        // The settings may name the web service as plain http on purpose.
+        RESTClient.PermiteHttp = true;
         RESTClient.RaiseExceptionOn500 = false;
         RESTClient.BaseURL =
             s->Rotas().GetBaseURLEnviosNaoHomologados(CodigoMunicipio ? CodigoMunicipio() : QString());

@@ -131,8 +131,11 @@ TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndThe
                                     kBr + "O seguinte erro ocorreu:"));
     EXPECT_TRUE(erros[0].Detalhe.contains("O Colare já guarda este registro com o ID X-77"));
     EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
-    EXPECT_TRUE(
-        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS'").toString().endsWith("Chave Colare: X-77"));
+    EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS' AND ACAO = 'INCLUIU'")
+                    .toString()
+                    .endsWith("Chave Colare: X-77"));
+    // The send stays unsettled, so the next try finds the id at the court instead of sending again.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CONTRATOS' AND ACAO = 'ENVIO INCERTO'").toInt(), 1);
 }
 
 TEST_F(DMContratoInicialTest, A412ReplyGetsTheSolutionLinesOfItsPointers) {

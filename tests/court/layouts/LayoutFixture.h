@@ -55,6 +55,7 @@ protected:
         contexto.JanelaErros = janela;
         contexto.Homologador = homologador;
         contexto.Agora = [] { return QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)); };
+        contexto.CodigoMunicipio = [] { return QStringLiteral("1100205"); };
     }
     void TearDown() override {
         conn.reset();

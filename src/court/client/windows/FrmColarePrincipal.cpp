@@ -1,4 +1,5 @@
 #include "court/client/windows/FrmColarePrincipal.h"
+#include "court/client/windows/EsperaTransporte.h"
 #include "court/anexos/windows/MenuAnexos.h"
 #include "court/chaves/windows/FrmColareImportaChaves.h"
 #include "court/client/sendframework/ColareConverteLog.h"
@@ -90,6 +91,8 @@ TContextoAnexos TFrmColarePrincipal::ContextoAnexos() {
 
 TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes opcoes)
     : TFrmBaseZUVGO(parent), m_opcoes(std::move(opcoes)) {
+    // Transfers started from the court windows run off this thread.
+    TEsperaTransporteJanela::Instalar();
     setObjectName(QStringLiteral("FrmColarePrincipal"));
     setWindowTitle(QStringLiteral("Transmissor Colare"));
     setAttribute(Qt::WA_DeleteOnClose, true);

@@ -1,0 +1,142 @@
+// A first send whose reply is lost: it stays "outcome unknown" in LOG_DB, and the next try asks the
+// court before posting again, so the court never gets the record twice.
+#include "LayoutFixture.h"
+
+namespace {
+
+const std::string kLista = "/api/rest/colareService/1100205/enviosNaoHomologados";
+
+class EnvioIncertoTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        dm = Dispensa();
+    }
+    void TearDown() override {
+        dm.reset();
+        LayoutTest::TearDown();
+    }
+    void Transmitir() {
+        erros.clear();
+        dm->ListarRegistrosEnvio("03", "2021");
+        Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10});
+        dm->TransmitirJSON("03", "2021");
+    }
+    int Incertos() {
+        return Valor("SELECT COUNT(*) FROM LOG_DB WHERE DB = 1 AND ACAO = 'ENVIO INCERTO' AND TABELA = "
+                     "'CADLIC' AND CHAVE STARTING WITH 'LIC/DISPENSA_INEXIG:'")
+            .toInt();
+    }
+    // The court's list of sends not yet homologated, with one send of waiver 10's period.
+    void ColareTem(const std::string &id) {
+        colare->Programar("GET", kLista,
+                          TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG",)"
+                                                     R"("id":)" + id + R"(,"mesReferencia":"03","anoReferencia":"2021",)"
+                                                     R"("recibo":"REC-)" + id + R"("}])"));
+    }
+    // The first try: the court reads the POST and the connection drops before the reply.
+    std::string PrimeiraTentativaSemResposta() {
+        TRespostaColare cai = TRespostaColare::Envio("7", "REC-7");
+        cai.Derrubar = true;
+        colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", cai);
+        Transmitir();
+        const auto posts = Pedidos("POST");
+        EXPECT_EQ(posts.size(), 1u);
+        return posts.empty() ? std::string() : posts.front().Corpo;
+    }
+
+    std::unique_ptr<TDMDispensa> dm;
+};
+
+TEST_F(EnvioIncertoTest, ALostReplyLeavesTheRecordOutcomeUnknownAndTheNextTryFindsItAtTheCourt) {
+    const std::string corpo = PrimeiraTentativaSemResposta();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("O Colare pode já ter recebido este registro")))
+        << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Campo(10, "CODTCE"), QString());
+    EXPECT_EQ(Incertos(), 1);
+
+    // The court holds it as send 7, with the same body in another key order.
+    colare->Limpar();
+    ColareTem("7");
+    TJson guardado = TColareJson::Ler(QByteArray::fromStdString(corpo));
+    std::vector<std::pair<std::string, TJson>> itens;
+    for (const auto &item : guardado.items())
+        itens.emplace_back(item.key(), item.value());
+    ASSERT_GT(itens.size(), 1u);
+    TJson invertido = TJson::object();
+    for (auto it = itens.rbegin(); it != itens.rend(); ++it)
+        invertido[it->first] = it->second;
+    colare->Programar("GET", "/recepcao/LIC/DISPENSA_INEXIG/03/2021/7",
+                      TRespostaColare::Json(200, invertido.dump()));
+    Transmitir();
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Campo(10, "CODTCE"), "7");
+    EXPECT_EQ(Incertos(), 0);
+    EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'INCLUIU' AND TABELA = 'CADLIC'")
+                    .toString()
+                    .endsWith(QStringLiteral("Chave Colare: 7")));
+}
+
+TEST_F(EnvioIncertoTest, TheSecondTryPostsOnlyWhenTheCourtSurelyHasNotTheRecord) {
+    struct TCaso {
+        const char *Nome;
+        std::function<void(TColareSimulado &)> Colare;
+        size_t Posts;
+        QString CodTce;
+        int Incertos;
+        const char *Erro; // a text of the error row; null: none
+    } casos[] = {
+        {"o Colare não tem o envio",
+         [](TColareSimulado &c) {
+             c.Programar("GET", kLista, TRespostaColare::Json(200, "[]"));
+         },
+         1, "1", 0, nullptr},
+        {"o Colare tem outro envio do período",
+         [](TColareSimulado &c) {
+             c.Programar("GET", kLista,
+                         TRespostaColare::Json(200, R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG",)"
+                                                    R"("id":"8","mesReferencia":"3","anoReferencia":"2021","recibo":"R8"})"));
+             c.Programar("GET", "/recepcao/LIC/DISPENSA_INEXIG/03/2021/8", TRespostaColare::Json(200, R"({"outro":1})"));
+         },
+         1, "1", 0, nullptr},
+        {"o Colare não pode ser consultado",
+         [](TColareSimulado &c) { c.Programar("GET", kLista, TRespostaColare::Texto(503, "fora do ar")); },
+         0, QString(), 1, "não foi possível conferir"},
+        {"o envio de novo também fica sem resposta",
+         [](TColareSimulado &c) {
+             c.Programar("GET", kLista, TRespostaColare::Json(200, "[]"));
+             TRespostaColare cai = TRespostaColare::Envio("9", "REC-9");
+             cai.Derrubar = true;
+             c.Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", cai);
+         },
+         1, QString(), 1, "O Colare pode já ter recebido este registro"},
+        {"o Colare recusa o envio de novo",
+         [](TColareSimulado &c) {
+             c.Programar("GET", kLista, TRespostaColare::Json(200, "[]"));
+             c.Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("inválido"));
+         },
+         1, QString(), 0, nullptr},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Nome);
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE DB = 1 AND NUMLIC = 10");
+        conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+        colare->Limpar();
+        PrimeiraTentativaSemResposta();
+        ASSERT_EQ(Incertos(), 1);
+        colare->Limpar();
+        c.Colare(*colare);
+        Transmitir();
+        EXPECT_EQ(Pedidos("POST").size(), c.Posts);
+        EXPECT_EQ(Campo(10, "CODTCE"), c.CodTce);
+        EXPECT_EQ(Incertos(), c.Incertos);
+        if (c.Erro) {
+            ASSERT_FALSE(erros.empty());
+            EXPECT_TRUE(erros[0].Detalhe.contains(QString::fromUtf8(c.Erro))) << erros[0].Detalhe.toStdString();
+        }
+    }
+}
+
+} // namespace
