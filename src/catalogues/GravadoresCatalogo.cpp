@@ -61,22 +61,31 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
         p.insert(QStringLiteral("C"),
                  tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
         if (!codigo2.isEmpty()) {
-            // a text with % is a pattern over the upper-cased description
-            sql += codigo2.contains(QLatin1Char('%')) ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
-                                                      : QStringLiteral(" AND %1 = :C2");
-            sql = sql.arg(descricoes.value(tabela));
-            p.insert(QStringLiteral("C2"), codigo2);
+            // "~pattern": the upper-cased description matches it (LIKE); any other text: equal to it
+            const bool padrao = codigo2.startsWith(QLatin1Char('~'));
+            sql += (padrao ? QStringLiteral(" AND UPPER(%1) LIKE :C2") : QStringLiteral(" AND %1 = :C2"))
+                       .arg(descricoes.value(tabela));
+            p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
         }
     }
     return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;
 }
 
-long long TGravadoresCatalogo::Contar(const QString &tabela) const {
+long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &coluna,
+                                      const QString &valor) const {
+    // the names come from the lists, which allow only catalogue tables and columns
     if (!TRoteiroCatalogo::Tabelas().contains(tabela))
         throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+    if (coluna.isEmpty())
+        return m_conexao
+            .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
+                           ParamsDB())
+            .toLongLong();
+    QVariantMap p = ParamsDB();
+    p.insert(QStringLiteral("V"), valor);
     return m_conexao
-        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
-                       ParamsDB())
+        .ExecSQLScalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :V").arg(tabela, coluna) + Filtro("AND"), p)
         .toLongLong();
 }
 
