@@ -147,7 +147,8 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
                                                              : TInstrucaoRoteiro::RealinhaContas;
         } else if (cmd == QLatin1String("expurga")) {
             if (p.isEmpty() || p.size() > 2 || !Tabelas().contains(p[0].Texto) ||
-                (p.size() == 2 && p[1].Texto != QLatin1String("padrao")))
+                (p.size() == 2 && p[1].Texto != QLatin1String("padrao") &&
+                 !p[1].Texto.startsWith(QLatin1String("inicio="))))
                 Falhar(nome, n + 1, QStringLiteral("expurgo inválido"));
             i.Tipo = TInstrucaoRoteiro::Expurga;
         } else if (cmd == QLatin1String("recodifica")) {
@@ -283,7 +284,10 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
             g.SetEstrito(true);
             break;
         case TInstrucaoRoteiro::Expurga:
-            manutencao.Expurgar(i.Campos[0].Texto, i.Campos.size() > 1);
+            manutencao.Expurgar(i.Campos[0].Texto, i.Campos.value(1).Texto == QLatin1String("padrao"),
+                                i.Campos.value(1).Texto.startsWith(QLatin1String("inicio="))
+                                    ? i.Campos.value(1).Texto.mid(7)
+                                    : QString());
             break;
         case TInstrucaoRoteiro::Recodifica:
             manutencao.Recodificar(i.Campos[0].Texto, i.Campos[1].Texto.toInt(),

@@ -20,7 +20,8 @@
 //   senao                      the instructions up to `fim` run when the condition did not hold
 //   anteriores                 one FONRO row per each of the five previous exercises
 //   atomico                    the whole list is all or nothing: a refused row undoes it
-//   expurga T [padrao]         deletes the rows of T (default link codes only) whose code no table
+//   expurga T [padrao|inicio=X]   deletes the rows of T (default link codes only, or codes beginning
+//                              with X) whose code no table
 //                              uses; link groups: those left without link codes
 //   recodifica T N [tipo]      rewrites each code of T as its integer value with at least N digits
 //                              (FONGRUPO: an empty FONTIPO becomes `tipo`)

@@ -117,7 +117,7 @@ QStringList TManutencaoCatalogo::TabelasQueUsam(const QString &catalogo, const Q
     return r;
 }
 
-int TManutencaoCatalogo::Expurgar(const QString &catalogo, bool soPadrao) {
+int TManutencaoCatalogo::Expurgar(const QString &catalogo, bool soPadrao, const QString &inicio) {
     TFDConnection &c = m_g.Conexao();
     const bool vinculo = catalogo == QLatin1String("VINCODIGO");
     const bool grupoVinculo = catalogo == QLatin1String("VINGRUPO");
@@ -139,6 +139,8 @@ int TManutencaoCatalogo::Expurgar(const QString &catalogo, bool soPadrao) {
         });
     int apagados = 0;
     for (const auto &l : linhas) {
+        if (!inicio.isEmpty() && !l.second.startsWith(inicio))
+            continue;
         const QStringList usos = TabelasQueUsam(catalogo, l.second);
         if (!usos.isEmpty()) {
             m_g.Reportar(catalogo, QString(l.second).replace(QLatin1Char('|'), QLatin1Char('.')),

@@ -21,8 +21,9 @@ public:
     static QList<TUsoCatalogo> Usos(const QString &catalogo);
 
     // Deletes the catalogue's rows (only the default link codes, PADRAO = 'S', when soPadrao) whose
-    // code nothing uses; link groups: those left without link codes. Returns the rows deleted.
-    int Expurgar(const QString &catalogo, bool soPadrao = false);
+    // code nothing uses (only codes beginning with `inicio`, when given); link groups: those left
+    // without link codes. Returns the rows deleted.
+    int Expurgar(const QString &catalogo, bool soPadrao = false, const QString &inicio = {});
     // Rewrites each code as its integer value with at least `digitos` digits (1: no leading zeros);
     // FONGRUPO with tipoVazio given also fills an empty FONTIPO. A code that is not a number raises.
     int Recodificar(const QString &catalogo, int digitos, const QString &tipoVazio = {});

@@ -19,6 +19,10 @@ struct TCasoEstado {
     std::vector<TLinhaCitada> Citadas;
 };
 
+void PrintTo(const TCasoEstado &c, std::ostream *os) {
+    *os << c.UF << ' ' << c.Ano;
+}
+
 const char *const kTabelas[6] = {"FONINDUSO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "FONCODIGO", "FONRO"};
 
 const TCasoEstado kCasos[] = {
@@ -242,6 +246,77 @@ const TCasoEstado kCasos[] = {
        "1988."},
       {"FONGRUPO", "722",
        "Transferências do Fundo de Equalização Federativa (FEF) - LC nº 212/2025 - Propag"}}},
+    // the blocks that also delete and re-code, on databases that hold nothing else
+    {"PI",
+     "2014",
+     {0, 22, 26, 26, 0, 0},
+     {{"FONGRUPO", "001", "TESOURO"}, {"VINCODIGO", "110.000", "GERAL - Convênios/entidades/fundos"}}},
+    {"PI", "2018", {0, 34, 22, 22, 0, 0}, {{"FONGRUPO", "240", "Royalties do Petróleo destinados à Saúde "}}},
+    {"PI",
+     "2019",
+     {2, 44, 28, 28, 0, 0},
+     {{"FONINDUSO", "2", "Recursos de Exercícios Anteriores Não Comprometidos (Livres)"}}},
+    {"MG",
+     "2019",
+     {5, 16, 38, 38, 2, 0},
+     {{"VINGRUPO", "060", "TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."},
+      {"VINGRUPO", "053", "SUS - BLOCO INVESTIMENTO"}}},
+    {"MG",
+     "2020",
+     {5, 16, 40, 40, 2, 0},
+     {{"FONGRUPO", "00", "RECURSOS ORDINÁRIOS"}, {"FONCODIGO", "02", "RECURSOS DO EXERCÍCIO ANTERIOR"}}},
+    {"MG", "2021", {5, 16, 47, 47, 2, 0}, {{"VINGRUPO", "068", "TRANSF. ESPECIAL DO ESTADO - BRUMADINHO"}}},
+    {"MG",
+     "2022",
+     {5, 16, 75, 75, 2, 0},
+     {{"VINGRUPO", "000", "RECURSOS NÃO VINCULADOS DE IMPOSTOS"},
+      {"VINGRUPO", "087", "TRANSF ESTADOS - ROYALTIES PETRÓL. E GÁS"}}},
+    {"MA", "2018", {0, 5, 0, 0, 25, 27}, {{"FONGRUPO", "9", "Recursos condicionados"}}},
+    {"MA",
+     "2019",
+     {0, 5, 0, 0, 29, 24},
+     {{"FONCODIGO", "31",
+       "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais "},
+      {"FONRO", "99", "Outras aplicações"}}},
+    {"MA",
+     "2020",
+     {0, 2, 0, 0, 30, 67},
+     {{"FONRO", "135000099", "Outras Aplicações"},
+      {"FONCODIGO", "34", "Transferências Fundo a Fundo de Recursos do SUS"}}},
+    {"MT", "2015", {6, 3, 0, 0, 29, 43}, {{"FONCODIGO", "94", "Remuneração de Depósitos Bancários"}}},
+    {"MT", "2018", {8, 3, 0, 0, 33, 43}, {{"FONINDUSO", "9", "Outras Contrapartidas"}}},
+    {"MT", "2019", {8, 2, 0, 0, 42, 43}, {{"FONRO", "21000", "Atenção Especializada"}}},
+    {"MT",
+     "2020",
+     {8, 2, 0, 0, 46, 49},
+     {{"FONRO", "112000", "Benefícios previdenciários - Poder Legislativo"}}},
+    {"RO",
+     "2022",
+     {7, 3, 0, 0, 79, 26},
+     {{"FONCODIGO", "573", "Royalties do Petróleo e Gás Natural Vinculados à Educação"}}},
+    {"RO",
+     "2023",
+     {7, 3, 0, 0, 86, 28},
+     {{"FONCODIGO", "753", "\u00a0Recursos Provenientes de Taxas, Contribuições e Preços Públicos"}}},
+    {"RO",
+     "2024",
+     {5, 3, 0, 0, 88, 34},
+     {{"FONINDUSO", "15", "Receita de impostos e de transferência de impostos - SAÚDE"}}},
+    {"RO",
+     "2026",
+     {5, 3, 0, 0, 95, 48},
+     {{"FONRO", "1071",
+       "Identificação do percentual aplicado na criação de matrículas em tempo integral (ETI) na educação "
+       "básica"}}},
+    {"RS", "2023", {0, 3, 0, 0, 86, 28}, {{"FONCODIGO", "0899", "Outros Recursos Vinculados"}}},
+    {"RS",
+     "2024",
+     {0, 3, 0, 0, 89, 36},
+     {{"FONCODIGO", "0502", "Recursos não vinculados da compensação de impostos"}}},
+    {"RS",
+     "2025",
+     {0, 0, 0, 0, 6, 0},
+     {{"FONCODIGO", "2762", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS"}}},
 };
 
 QString SqlCitada(const TLinhaCitada &c) {

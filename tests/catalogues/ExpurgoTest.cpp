@@ -173,6 +173,27 @@ TEST_F(ExpurgoTest, PurgeAndRecodingUpTo2022InMgAndBefore2019InMt) {
     }
 }
 
+TEST_F(ExpurgoTest, Rs2025DeletesOnlyUnusedSourcesBeginningWithZeroAndRoKeepsItsTwoDigitIndicatorsAsText) {
+    DuasEntidades("RS", "2025");
+    for (const char *c : {"0500", "0501", "1500"})
+        for (int db : {1, 2})
+            InserirLinha(*m_admin, "FONCODIGO", {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", c}});
+    UsoDesdis(1, {{"FONCODIGO", "0501"}});
+    EXPECT_EQ(Semear("RS", "2025", 1), 1);
+    EXPECT_EQ(Codigos("FONCODIGO", 1),
+              QStringList({"0501", "1500", "1546", "1722", "1762", "2546", "2722", "2762"}));
+    EXPECT_TRUE(Reportado("FONCODIGO", "0501", "DESDIS"));
+    EXPECT_EQ(Codigos("FONCODIGO", 2), QStringList({"0500", "0501", "1500"}));
+    EXPECT_EQ(Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '1546' AND DB = 1"),
+              QString::fromUtf8("TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI"));
+    EXPECT_EQ(Semear("RS", "2025", 1), 0);
+    EXPECT_EQ(Contar("FONCODIGO", 1), 8);
+
+    Cliente(3, "2024", "RO");
+    Semear("RO", "2024", 3);
+    EXPECT_EQ(Codigos("FONINDUSO", 3), QStringList({"0", "15", "25", "30", "70"}));
+}
+
 class RealinhamentoTest : public ExpurgoTest {
 protected:
     void Conta(const QString &conta, const QString &grupo) {
