@@ -50,9 +50,24 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
     QVariantMap p = ParamsDB();
     QString sql;
     if (tabela == QLatin1String("VINCODIGO")) {
-        sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C AND VINCODIGO = :C2");
-        p.insert(QStringLiteral("C2"), codigo2);
-        p.insert(QStringLiteral("C"), codigo);
+        // "G/C": that link code, codigo2 its name; else group G, with codigo2 its code when given
+        const int barra = codigo.indexOf(QLatin1Char('/'));
+        const QString grupo = barra < 0 ? codigo : codigo.left(barra);
+        sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C");
+        p.insert(QStringLiteral("C"), grupo);
+        if (barra >= 0) {
+            sql += QStringLiteral(" AND VINCODIGO = :C3");
+            p.insert(QStringLiteral("C3"), codigo.mid(barra + 1));
+            if (!codigo2.isEmpty()) {
+                const bool padrao = codigo2.startsWith(QLatin1Char('~'));
+                sql += padrao ? QStringLiteral(" AND UPPER(VINCODIGONOME) LIKE :C2")
+                              : QStringLiteral(" AND VINCODIGONOME = :C2");
+                p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
+            }
+        } else if (!codigo2.isEmpty()) {
+            sql += QStringLiteral(" AND VINCODIGO = :C2");
+            p.insert(QStringLiteral("C2"), codigo2);
+        }
     } else {
         if (!descricoes.contains(tabela))
             throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
@@ -72,7 +87,7 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
 }
 
 long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &coluna,
-                                      const QString &valor) const {
+                                      const QStringList &valores) const {
     // the names come from the lists, which allow only catalogue tables and columns
     if (!TRoteiroCatalogo::Tabelas().contains(tabela))
         throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
@@ -82,10 +97,16 @@ long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &colu
                            ParamsDB())
             .toLongLong();
     QVariantMap p = ParamsDB();
-    p.insert(QStringLiteral("V"), valor);
+    QStringList marcas;
+    for (int k = 0; k < valores.size(); ++k) {
+        marcas << QStringLiteral(":V%1").arg(k);
+        p.insert(QStringLiteral("V%1").arg(k), valores[k]);
+    }
     return m_conexao
-        .ExecSQLScalar(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :V").arg(tabela, coluna) + Filtro("AND"), p)
+        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3)")
+                               .arg(tabela, coluna, marcas.join(", ")) +
+                           Filtro("AND"),
+                       p)
         .toLongLong();
 }
 

@@ -38,10 +38,13 @@ public:
     // " AND DB = :DB " (with the given connector and alias, "A.") when an entity is set, else empty.
     QString Filtro(const QString &conector, const QString &alias = {}) const;
     QVariantMap ParamsDB() const;
-    // Whether the table holds a row with that code (within the entity). codigo2: VINCODIGO's code.
+    // Whether the table holds a row with that code (within the entity). VINCODIGO: codigo the group and
+    // codigo2 its code, or codigo "G/C" and codigo2 the code's name; other tables: codigo2 the row's
+    // description ("~PATTERN": its upper-cased description LIKE the pattern).
     bool Existe(const QString &tabela, const QString &codigo, const QString &codigo2 = {}) const;
-    // The rows of a catalogue (within the entity), or those whose `coluna` holds `valor`.
-    long long Contar(const QString &tabela, const QString &coluna = {}, const QString &valor = {}) const;
+    // The rows of a catalogue (within the entity), or those whose `coluna` holds one of `valores`.
+    long long Contar(const QString &tabela, const QString &coluna = {},
+                     const QStringList &valores = {}) const;
 
     TFDConnection &Conexao() const { return m_conexao; }
     int EntidadeNova() const { return m_entidade; }

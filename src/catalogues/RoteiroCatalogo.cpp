@@ -110,9 +110,7 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
             i.Tipo = TInstrucaoRoteiro::SeAusente;
             abrir();
         } else if (cmd == QLatin1String("se_algum_ausente")) {
-            bool valida = p.size() >= 2 && Tabelas().contains(p[0].Texto);
-            for (const TCampoRoteiro &c : p)
-                valida = valida && c.Texto != QLatin1String("VINCODIGO");
+            const bool valida = p.size() >= 2 && Tabelas().contains(p[0].Texto);
             if (!valida)
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeAlgumAusente;
@@ -123,7 +121,7 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
             i.Tipo = TInstrucaoRoteiro::SeVazia;
             abrir();
         } else if (cmd == QLatin1String("se_nenhum")) {
-            if (p.size() != 3 || !Tabelas().contains(p[0].Texto) || !colunas.contains(p[1].Texto))
+            if (p.size() < 3 || !Tabelas().contains(p[0].Texto) || !colunas.contains(p[1].Texto))
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeNenhum;
             abrir();
@@ -263,7 +261,12 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
             seNao(g.Contar(i.Campos[0].Texto) == 0);
             break;
         case TInstrucaoRoteiro::SeNenhum:
-            seNao(g.Contar(i.Campos[0].Texto, i.Campos[1].Texto, i.Campos[2].Texto) == 0);
+            seNao(g.Contar(i.Campos[0].Texto, i.Campos[1].Texto, [&] {
+                QStringList v;
+                for (int n = 2; n < i.Campos.size(); ++n)
+                    v << i.Campos[n].Texto;
+                return v;
+            }()) == 0);
             break;
         case TInstrucaoRoteiro::Senao:
             k = i.IndiceFim; // reached from the condition's own part

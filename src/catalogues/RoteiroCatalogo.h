@@ -9,14 +9,15 @@
 //                              court's publication gives and the list does not hold (written empty,
 //                              never over a stored one); desde/ate limit the row to those exercises
 //   se_ausente T C [C2]        the instructions up to the matching `fim` run only when table T holds
-//                              no row of code C (link codes: group C, code C2; other tables: C2 a
+//                              no row of code C (link codes: group C, code C2, or "G/C" and C2 its
+//                              name, or group C alone; other tables: C2 a
 //                              "text" the row's description must also equal; "~PATTERN": its
 //                              upper-cased description must match it, as SQL LIKE) within the entity
 //   se_algum_ausente T C ["texto"]... [T2 C...]   the same, when any one of the codes is missing (a
 //                              table name switches the table of the codes after it; a "text" after a
 //                              code is its description, as in se_ausente)
 //   se_vazia T                 the same, when table T holds no row at all (within the entity)
-//   se_nenhum T COLUNA V       the same, when no row of T has that value in that column
+//   se_nenhum T COLUNA V...    the same, when no row of T has one of those values in that column
 //   senao                      the instructions up to `fim` run when the condition did not hold
 //   anteriores                 one FONRO row per each of the five previous exercises
 //   atomico                    the whole list is all or nothing: a refused row undoes it

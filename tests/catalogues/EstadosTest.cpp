@@ -317,6 +317,24 @@ const TCasoEstado kCasos[] = {
      "2025",
      {0, 0, 0, 0, 6, 0},
      {{"FONCODIGO", "2762", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS"}}},
+    {"SP",
+     "2021",
+     {0, 17, 117, 133, 0, 0},
+     {{"FONGRUPO", "08", "EMENDAS PARLAMENTARES INDIVIDUAIS"},
+      {"VINCODIGO", "610.000", "RPPS-CONTRIBUIÇÕES"}}},
+    {"SP",
+     "2023",
+     {0, 17, 113, 137, 0, 0},
+     {{"FONGRUPO", "08", "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC."},
+      {"VINCODIGO", "260.701", "FUNDEB-Complementação da União-VAAF"},
+      {"VINCODIGO", "800.000", "TRANSF.UNIÃO DEC. EMENDA PARL.IND-Convênios/entidades/fundos"},
+      {"VINCODIGO", "302.000", "ATENÇÃO DE MÉDIA/ALTA COMPLEX.AMBUL/HOSP"}}},
+    {"SP",
+     "2025",
+     {0, 17, 116, 140, 0, 0},
+     {{"VINCODIGO", "800.000",
+       "TRANSF.UNIÃO DEC. EMENDA PARL.IND-FINALIDADE DEFINIDA-Convênios/entidades/fundos"},
+      {"VINGRUPO", "803", "TRANSF.ESTADO DECORRENTES EMENDA PARL.IND"}}},
 };
 
 QString SqlCitada(const TLinhaCitada &c) {
@@ -418,6 +436,28 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     InserirLinha(*m_admin, "FONRO", {{"DB", 5}, {"PK_FONRO", 0}, {"FONRO", 7}});
     EXPECT_EQ(Semear("PE", "2021", 5), 0);
     EXPECT_EQ(Contar("FONRO", 5), 1);
+}
+
+TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {
+    Cliente(1, "2023", "SP");
+    InserirLinha(*m_admin, "VINGRUPO",
+                 {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "100"}, {"VINGRUPONOME", "velho"}});
+    EXPECT_EQ(Semear("SP", "2023"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT NOME_ANT || '|' || VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '100'"),
+              "velho|GERAL TOTAL");
+    EXPECT_EQ(Contar("VINCODIGO", 1, "AND VINGRUPO = '260' AND VINCODIGO IN ('701', '702', '703')"), 3);
+    // 2025 runs step A again: the names kept are not overwritten by those of 2023
+    m_admin->ExecSQL("UPDATE CADCLI SET MEXER = '2025'");
+    EXPECT_EQ(Semear("SP", "2025"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '100'"), "velho");
+    EXPECT_EQ(Texto("SELECT NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '113'"), "");
+
+    Cliente(2, "2023", "SP");
+    InserirLinha(*m_admin, "VINCODIGO",
+                 {{"DB", 2}, {"PK_VINCODIGO", 0}, {"VINGRUPO", "999"}, {"VINCODIGO", "7002"}});
+    EXPECT_EQ(Semear("SP", "2023", 2), 0);
+    EXPECT_EQ(Contar("VINCODIGO", 2, "AND VINGRUPO = '260' AND VINCODIGO IN ('7001', '7002', '7003')"), 3);
+    EXPECT_EQ(Contar("VINCODIGO", 2, "AND VINGRUPO = '260' AND VINCODIGO IN ('701', '702', '703')"), 0);
 }
 
 TEST_F(EstadosTest, TheNoticeOfAListIsShownOnceWhenItIsWritten) {
