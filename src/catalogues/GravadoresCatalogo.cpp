@@ -50,9 +50,24 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
     QVariantMap p = ParamsDB();
     QString sql;
     if (tabela == QLatin1String("VINCODIGO")) {
-        sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C AND VINCODIGO = :C2");
-        p.insert(QStringLiteral("C2"), codigo2);
-        p.insert(QStringLiteral("C"), codigo);
+        // "G/C": that link code, codigo2 its name; else group G, with codigo2 its code when given
+        const int barra = codigo.indexOf(QLatin1Char('/'));
+        const QString grupo = barra < 0 ? codigo : codigo.left(barra);
+        sql = QStringLiteral("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO = :C");
+        p.insert(QStringLiteral("C"), grupo);
+        if (barra >= 0) {
+            sql += QStringLiteral(" AND VINCODIGO = :C3");
+            p.insert(QStringLiteral("C3"), codigo.mid(barra + 1));
+            if (!codigo2.isEmpty()) {
+                const bool padrao = codigo2.startsWith(QLatin1Char('~'));
+                sql += padrao ? QStringLiteral(" AND UPPER(VINCODIGONOME) LIKE :C2")
+                              : QStringLiteral(" AND VINCODIGONOME = :C2");
+                p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
+            }
+        } else if (!codigo2.isEmpty()) {
+            sql += QStringLiteral(" AND VINCODIGO = :C2");
+            p.insert(QStringLiteral("C2"), codigo2);
+        }
     } else {
         if (!descricoes.contains(tabela))
             throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
@@ -61,22 +76,37 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
         p.insert(QStringLiteral("C"),
                  tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
         if (!codigo2.isEmpty()) {
-            // a text with % is a pattern over the upper-cased description
-            sql += codigo2.contains(QLatin1Char('%')) ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
-                                                      : QStringLiteral(" AND %1 = :C2");
-            sql = sql.arg(descricoes.value(tabela));
-            p.insert(QStringLiteral("C2"), codigo2);
+            // "~pattern": the upper-cased description matches it (LIKE); any other text: equal to it
+            const bool padrao = codigo2.startsWith(QLatin1Char('~'));
+            sql += (padrao ? QStringLiteral(" AND UPPER(%1) LIKE :C2") : QStringLiteral(" AND %1 = :C2"))
+                       .arg(descricoes.value(tabela));
+            p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
         }
     }
     return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;
 }
 
-long long TGravadoresCatalogo::Contar(const QString &tabela) const {
+long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &coluna,
+                                      const QStringList &valores) const {
+    // the names come from the lists, which allow only catalogue tables and columns
     if (!TRoteiroCatalogo::Tabelas().contains(tabela))
         throw EZuvError(QStringLiteral("Tabela de catálogo desconhecida: ") + tabela);
+    if (coluna.isEmpty())
+        return m_conexao
+            .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
+                           ParamsDB())
+            .toLongLong();
+    QVariantMap p = ParamsDB();
+    QStringList marcas;
+    for (int k = 0; k < valores.size(); ++k) {
+        marcas << QStringLiteral(":V%1").arg(k);
+        p.insert(QStringLiteral("V%1").arg(k), valores[k]);
+    }
     return m_conexao
-        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
-                       ParamsDB())
+        .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3)")
+                               .arg(tabela, coluna, marcas.join(", ")) +
+                           Filtro("AND"),
+                       p)
         .toLongLong();
 }
 

@@ -38,13 +38,22 @@ public:
     // " AND DB = :DB " (with the given connector and alias, "A.") when an entity is set, else empty.
     QString Filtro(const QString &conector, const QString &alias = {}) const;
     QVariantMap ParamsDB() const;
-    // Whether the table holds a row with that code (within the entity). codigo2: VINCODIGO's code.
+    // Whether the table holds a row with that code (within the entity). VINCODIGO: codigo the group and
+    // codigo2 its code, or codigo "G/C" and codigo2 the code's name; other tables: codigo2 the row's
+    // description ("~PATTERN": its upper-cased description LIKE the pattern).
     bool Existe(const QString &tabela, const QString &codigo, const QString &codigo2 = {}) const;
-    // The rows of a catalogue (within the entity).
-    long long Contar(const QString &tabela) const;
+    // The rows of a catalogue (within the entity), or those whose `coluna` holds one of `valores`.
+    long long Contar(const QString &tabela, const QString &coluna = {},
+                     const QStringList &valores = {}) const;
 
     TFDConnection &Conexao() const { return m_conexao; }
     int EntidadeNova() const { return m_entidade; }
+    // Reports a code kept or skipped, through the failure sink (also in strict mode).
+    void Reportar(const QString &tabela, const QString &codigo, const QString &mensagem) const {
+        if (m_falha)
+            m_falha(tabela, codigo, mensagem);
+    }
+    bool Estrito() const { return m_estrito; }
     // Strict: a refused row is not reported and skipped but raised, so the caller's transaction
     // is undone whole (the treasury editions are saved all or nothing).
     void SetEstrito(bool on) { m_estrito = on; }

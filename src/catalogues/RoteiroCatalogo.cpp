@@ -1,5 +1,6 @@
 #include "catalogues/RoteiroCatalogo.h"
 
+#include "catalogues/UsoCatalogos.h"
 #include "foundation/core/Dialogs.h"
 #include "platform/Errors.h"
 
@@ -62,8 +63,15 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
     TRoteiroCatalogo r;
     r.m_nome = nome;
     const QStringList linhas = texto.split(QLatin1Char('\n'));
-    int profundidade = 0;
+    QList<int> abertas; // conditions not closed yet
     bool temTabela = false;
+    static const QStringList colunas{
+        QStringLiteral("PADRAO"),       QStringLiteral("VINGRUPO"),      QStringLiteral("VINCODIGO"),
+        QStringLiteral("FONTIPO"),      QStringLiteral("FONGRUPO"),      QStringLiteral("FONCODIGO"),
+        QStringLiteral("FONRO"),        QStringLiteral("FONINDUSO"),     QStringLiteral("DESCRICAO"),
+        QStringLiteral("FONGRUPODESC"), QStringLiteral("FONCODIGODESC"), QStringLiteral("VINGRUPONOME"),
+        QStringLiteral("VINCODIGONOME")};
+    auto abrir = [&] { abertas.append(int(r.m_instrucoes.size())); };
     for (int n = 0; n < linhas.size(); ++n) {
         QString l = linhas[n];
         if (l.endsWith(QLatin1Char('\r')))
@@ -100,24 +108,53 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
             if (p.size() < 2 || p.size() > 3 || !Tabelas().contains(p[0].Texto))
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeAusente;
-            ++profundidade;
+            abrir();
         } else if (cmd == QLatin1String("se_algum_ausente")) {
-            bool valida = p.size() >= 2 && Tabelas().contains(p[0].Texto);
-            for (const TCampoRoteiro &c : p)
-                valida = valida && c.Texto != QLatin1String("VINCODIGO");
+            const bool valida = p.size() >= 2 && Tabelas().contains(p[0].Texto);
             if (!valida)
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeAlgumAusente;
-            ++profundidade;
+            abrir();
         } else if (cmd == QLatin1String("se_vazia")) {
             if (p.size() != 1 || !Tabelas().contains(p[0].Texto))
                 Falhar(nome, n + 1, QStringLiteral("condição inválida"));
             i.Tipo = TInstrucaoRoteiro::SeVazia;
-            ++profundidade;
+            abrir();
+        } else if (cmd == QLatin1String("se_nenhum")) {
+            if (p.size() < 3 || !Tabelas().contains(p[0].Texto) || !colunas.contains(p[1].Texto))
+                Falhar(nome, n + 1, QStringLiteral("condição inválida"));
+            i.Tipo = TInstrucaoRoteiro::SeNenhum;
+            abrir();
+        } else if (cmd == QLatin1String("senao")) {
+            if (abertas.isEmpty() || r.m_instrucoes[abertas.last()].IndiceSenao >= 0)
+                Falhar(nome, n + 1, QStringLiteral("senao sem condição"));
+            r.m_instrucoes[abertas.last()].IndiceSenao = int(r.m_instrucoes.size());
+            i.Tipo = TInstrucaoRoteiro::Senao;
         } else if (cmd == QLatin1String("fim")) {
-            if (--profundidade < 0)
+            if (abertas.isEmpty())
                 Falhar(nome, n + 1, QStringLiteral("fim sem condição"));
+            TInstrucaoRoteiro &cond = r.m_instrucoes[abertas.takeLast()];
+            cond.IndiceFim = int(r.m_instrucoes.size());
+            if (cond.IndiceSenao >= 0)
+                r.m_instrucoes[cond.IndiceSenao].IndiceFim = cond.IndiceFim;
             i.Tipo = TInstrucaoRoteiro::Fim;
+        } else if (cmd == QLatin1String("atomico") || cmd == QLatin1String("nome_anterior") ||
+                   cmd == QLatin1String("realinha_contas")) {
+            i.Tipo = cmd == QLatin1String("atomico")         ? TInstrucaoRoteiro::Atomico
+                     : cmd == QLatin1String("nome_anterior") ? TInstrucaoRoteiro::NomeAnterior
+                                                             : TInstrucaoRoteiro::RealinhaContas;
+        } else if (cmd == QLatin1String("expurga")) {
+            if (p.isEmpty() || p.size() > 2 || !Tabelas().contains(p[0].Texto) ||
+                (p.size() == 2 && p[1].Texto != QLatin1String("padrao") &&
+                 !p[1].Texto.startsWith(QLatin1String("inicio="))))
+                Falhar(nome, n + 1, QStringLiteral("expurgo inválido"));
+            i.Tipo = TInstrucaoRoteiro::Expurga;
+        } else if (cmd == QLatin1String("recodifica")) {
+            bool ok = false;
+            if (p.size() < 2 || p.size() > 3 || !Tabelas().contains(p[0].Texto) ||
+                (p[1].Texto.toInt(&ok), !ok))
+                Falhar(nome, n + 1, QStringLiteral("recodificação inválida"));
+            i.Tipo = TInstrucaoRoteiro::Recodifica;
         } else if (cmd == QLatin1String("anteriores")) {
             i.Tipo = TInstrucaoRoteiro::Anteriores;
         } else if (cmd == QLatin1String("aviso")) {
@@ -130,7 +167,7 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
         i.Campos = p;
         r.m_instrucoes.push_back(std::move(i));
     }
-    if (profundidade != 0)
+    if (!abertas.isEmpty())
         Falhar(nome, linhas.size(), QStringLiteral("condição sem fim"));
     return r;
 }
@@ -180,16 +217,15 @@ void TRoteiroCatalogo::ParaCadaLinha(
 
 void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
     QString tabela;
-    int pular = 0; // depth of the skipped conditions
-    for (const TInstrucaoRoteiro &i : m_instrucoes) {
-        if (pular > 0) {
-            if (i.Tipo == TInstrucaoRoteiro::SeAusente || i.Tipo == TInstrucaoRoteiro::SeAlgumAusente ||
-                i.Tipo == TInstrucaoRoteiro::SeVazia)
-                ++pular;
-            else if (i.Tipo == TInstrucaoRoteiro::Fim)
-                --pular;
-            continue;
-        }
+    TManutencaoCatalogo manutencao(g);
+    const int total = int(m_instrucoes.size());
+    for (int k = 0; k < total; ++k) {
+        const TInstrucaoRoteiro &i = m_instrucoes[size_t(k)];
+        // a condition that does not hold goes on after its `senao` (or its `fim`)
+        auto seNao = [&](bool vale) {
+            if (!vale)
+                k = i.IndiceSenao >= 0 ? i.IndiceSenao : i.IndiceFim;
+        };
         switch (i.Tipo) {
         case TInstrucaoRoteiro::Tabela:
             tabela = i.Campos[0].Texto;
@@ -200,44 +236,71 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
             GravarLinha(g, tabela, i);
             break;
         case TInstrucaoRoteiro::SeAusente:
-            if (g.Existe(i.Campos[0].Texto, i.Campos[1].Texto,
-                         i.Campos.size() > 2 ? i.Campos[2].Texto : QString()))
-                pular = 1;
+            seNao(!g.Existe(i.Campos[0].Texto, i.Campos[1].Texto,
+                            i.Campos.size() > 2 ? i.Campos[2].Texto : QString()));
             break;
         case TInstrucaoRoteiro::SeAlgumAusente: {
             // "T C C ... [T C ...]": a table name switches the table of the codes that follow
             QString t = i.Campos[0].Texto;
             bool todos = true;
-            for (int k = 1; k < i.Campos.size() && todos; ++k) {
-                const TCampoRoteiro &c = i.Campos[k];
+            for (int n = 1; n < i.Campos.size() && todos; ++n) {
+                const TCampoRoteiro &c = i.Campos[n];
                 if (!c.Citado && Tabelas().contains(c.Texto)) {
                     t = c.Texto;
                     continue;
                 }
                 QString descricao;
-                if (k + 1 < i.Campos.size() && i.Campos[k + 1].Citado)
-                    descricao = i.Campos[++k].Texto;
+                if (n + 1 < i.Campos.size() && i.Campos[n + 1].Citado)
+                    descricao = i.Campos[++n].Texto;
                 todos = g.Existe(t, c.Texto, descricao);
             }
-            if (todos)
-                pular = 1;
+            seNao(!todos);
             break;
         }
         case TInstrucaoRoteiro::SeVazia:
-            if (g.Contar(i.Campos[0].Texto) > 0)
-                pular = 1;
+            seNao(g.Contar(i.Campos[0].Texto) == 0);
+            break;
+        case TInstrucaoRoteiro::SeNenhum:
+            seNao(g.Contar(i.Campos[0].Texto, i.Campos[1].Texto, [&] {
+                QStringList v;
+                for (int n = 2; n < i.Campos.size(); ++n)
+                    v << i.Campos[n].Texto;
+                return v;
+            }()) == 0);
+            break;
+        case TInstrucaoRoteiro::Senao:
+            k = i.IndiceFim; // reached from the condition's own part
             break;
         case TInstrucaoRoteiro::Fim:
             break;
         case TInstrucaoRoteiro::Anteriores:
-            for (int k = 1; k <= 5; ++k) {
-                const QString ano = QString::number(exercicio - k);
+            for (int n = 1; n <= 5; ++n) {
+                const QString ano = QString::number(exercicio - n);
                 g.GravaFonRo(ano, QStringLiteral("Recursos de ") + ano +
                                       QStringLiteral(" Não Comprometidos (Livres)"));
             }
             break;
         case TInstrucaoRoteiro::Aviso:
             ExibeMensagem(i.Campos[0].Texto, TMsgDlgType::mtInformation, mbOK);
+            break;
+        case TInstrucaoRoteiro::Atomico:
+            g.SetEstrito(true);
+            break;
+        case TInstrucaoRoteiro::Expurga:
+            manutencao.Expurgar(i.Campos[0].Texto, i.Campos.value(1).Texto == QLatin1String("padrao"),
+                                i.Campos.value(1).Texto.startsWith(QLatin1String("inicio="))
+                                    ? i.Campos.value(1).Texto.mid(7)
+                                    : QString());
+            break;
+        case TInstrucaoRoteiro::Recodifica:
+            manutencao.Recodificar(i.Campos[0].Texto, i.Campos[1].Texto.toInt(),
+                                   i.Campos.size() > 2 ? i.Campos[2].Texto : QString());
+            break;
+        case TInstrucaoRoteiro::NomeAnterior:
+            manutencao.GuardarNomesAnteriores();
+            break;
+        case TInstrucaoRoteiro::RealinhaContas:
+            manutencao.RealinharContas();
             break;
         }
     }

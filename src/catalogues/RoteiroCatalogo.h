@@ -9,14 +9,25 @@
 //                              court's publication gives and the list does not hold (written empty,
 //                              never over a stored one); desde/ate limit the row to those exercises
 //   se_ausente T C [C2]        the instructions up to the matching `fim` run only when table T holds
-//                              no row of code C (link codes: group C, code C2; other tables: C2 a
-//                              "text" the row's description must also equal, or match when it holds %,
-//                              upper-cased) within the entity
+//                              no row of code C (link codes: group C, code C2, or "G/C" and C2 its
+//                              name, or group C alone; other tables: C2 a
+//                              "text" the row's description must also equal; "~PATTERN": its
+//                              upper-cased description must match it, as SQL LIKE) within the entity
 //   se_algum_ausente T C ["texto"]... [T2 C...]   the same, when any one of the codes is missing (a
 //                              table name switches the table of the codes after it; a "text" after a
 //                              code is its description, as in se_ausente)
 //   se_vazia T                 the same, when table T holds no row at all (within the entity)
+//   se_nenhum T COLUNA V...    the same, when no row of T has one of those values in that column
+//   senao                      the instructions up to `fim` run when the condition did not hold
 //   anteriores                 one FONRO row per each of the five previous exercises
+//   atomico                    the whole list is all or nothing: a refused row undoes it
+//   expurga T [padrao|inicio=X]   deletes the rows of T (default link codes only, or codes beginning
+//                              with X) whose code no table
+//                              uses; link groups: those left without link codes
+//   recodifica T N [tipo]      rewrites each code of T as its integer value with at least N digits
+//                              (FONGRUPO: an empty FONTIPO becomes `tipo`)
+//   nome_anterior              keeps the link names in NOME_ANT where none is kept
+//   realinha_contas            gives each bank account the one source of its detail rows
 //   aviso "texto"              an information notice to the user
 //   fim
 // The columns of a row are the writer's arguments in order (see TGravadoresCatalogo); missing
@@ -37,12 +48,30 @@ struct TCampoRoteiro {
 };
 
 struct TInstrucaoRoteiro {
-    enum TTipo { Tabela, Linha, SeAusente, SeAlgumAusente, SeVazia, Fim, Anteriores, Aviso };
+    enum TTipo {
+        Tabela,
+        Linha,
+        SeAusente,
+        SeAlgumAusente,
+        SeVazia,
+        SeNenhum,
+        Senao,
+        Fim,
+        Anteriores,
+        Aviso,
+        Atomico,
+        Expurga,
+        Recodifica,
+        NomeAnterior,
+        RealinhaContas
+    };
     TTipo Tipo = Linha;
     QList<TCampoRoteiro> Campos;
     int Desde = 0;
     int Ate = 0; // 0: no limit
     int NumeroLinha = 0;
+    int IndiceSenao = -1; // conditions: the index of their `senao`, if any
+    int IndiceFim = -1;   // conditions and `senao`: the index of their `fim`
 };
 
 class TRoteiroCatalogo {

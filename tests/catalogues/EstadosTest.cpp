@@ -19,6 +19,10 @@ struct TCasoEstado {
     std::vector<TLinhaCitada> Citadas;
 };
 
+void PrintTo(const TCasoEstado &c, std::ostream *os) {
+    *os << c.UF << ' ' << c.Ano;
+}
+
 const char *const kTabelas[6] = {"FONINDUSO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "FONCODIGO", "FONRO"};
 
 const TCasoEstado kCasos[] = {
@@ -242,6 +246,162 @@ const TCasoEstado kCasos[] = {
        "1988."},
       {"FONGRUPO", "722",
        "Transferências do Fundo de Equalização Federativa (FEF) - LC nº 212/2025 - Propag"}}},
+    // the blocks that also delete and re-code, on databases that hold nothing else
+    {"PI",
+     "2014",
+     {0, 22, 26, 26, 0, 0},
+     {{"FONGRUPO", "001", "TESOURO"}, {"VINCODIGO", "110.000", "GERAL - Convênios/entidades/fundos"}}},
+    {"PI", "2018", {0, 34, 22, 22, 0, 0}, {{"FONGRUPO", "240", "Royalties do Petróleo destinados à Saúde "}}},
+    {"PI",
+     "2019",
+     {2, 44, 28, 28, 0, 0},
+     {{"FONINDUSO", "2", "Recursos de Exercícios Anteriores Não Comprometidos (Livres)"}}},
+    {"MG",
+     "2019",
+     {5, 16, 38, 38, 2, 0},
+     {{"VINGRUPO", "060", "TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."},
+      {"VINGRUPO", "053", "SUS - BLOCO INVESTIMENTO"}}},
+    {"MG",
+     "2020",
+     {5, 16, 40, 40, 2, 0},
+     {{"FONGRUPO", "00", "RECURSOS ORDINÁRIOS"}, {"FONCODIGO", "02", "RECURSOS DO EXERCÍCIO ANTERIOR"}}},
+    {"MG", "2021", {5, 16, 47, 47, 2, 0}, {{"VINGRUPO", "068", "TRANSF. ESPECIAL DO ESTADO - BRUMADINHO"}}},
+    {"MG",
+     "2022",
+     {5, 16, 75, 75, 2, 0},
+     {{"VINGRUPO", "000", "RECURSOS NÃO VINCULADOS DE IMPOSTOS"},
+      {"VINGRUPO", "087", "TRANSF ESTADOS - ROYALTIES PETRÓL. E GÁS"}}},
+    {"MA", "2018", {0, 5, 0, 0, 25, 27}, {{"FONGRUPO", "9", "Recursos condicionados"}}},
+    {"MA",
+     "2019",
+     {0, 5, 0, 0, 29, 24},
+     {{"FONCODIGO", "31",
+       "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais "},
+      {"FONRO", "99", "Outras aplicações"}}},
+    {"MA",
+     "2020",
+     {0, 2, 0, 0, 30, 67},
+     {{"FONRO", "135000099", "Outras Aplicações"},
+      {"FONCODIGO", "34", "Transferências Fundo a Fundo de Recursos do SUS"}}},
+    {"MT", "2015", {6, 3, 0, 0, 29, 43}, {{"FONCODIGO", "94", "Remuneração de Depósitos Bancários"}}},
+    {"MT", "2018", {8, 3, 0, 0, 33, 43}, {{"FONINDUSO", "9", "Outras Contrapartidas"}}},
+    {"MT", "2019", {8, 2, 0, 0, 42, 43}, {{"FONRO", "21000", "Atenção Especializada"}}},
+    {"MT",
+     "2020",
+     {8, 2, 0, 0, 46, 49},
+     {{"FONRO", "112000", "Benefícios previdenciários - Poder Legislativo"}}},
+    {"RO",
+     "2022",
+     {7, 3, 0, 0, 79, 26},
+     {{"FONCODIGO", "573", "Royalties do Petróleo e Gás Natural Vinculados à Educação"}}},
+    {"RO",
+     "2023",
+     {7, 3, 0, 0, 86, 28},
+     {{"FONCODIGO", "753", "\u00a0Recursos Provenientes de Taxas, Contribuições e Preços Públicos"}}},
+    {"RO",
+     "2024",
+     {5, 3, 0, 0, 88, 34},
+     {{"FONINDUSO", "15", "Receita de impostos e de transferência de impostos - SAÚDE"}}},
+    {"RO",
+     "2026",
+     {5, 3, 0, 0, 95, 48},
+     {{"FONRO", "1071",
+       "Identificação do percentual aplicado na criação de matrículas em tempo integral (ETI) na educação "
+       "básica"}}},
+    {"RS", "2023", {0, 3, 0, 0, 86, 28}, {{"FONCODIGO", "0899", "Outros Recursos Vinculados"}}},
+    {"RS",
+     "2024",
+     {0, 3, 0, 0, 89, 36},
+     {{"FONCODIGO", "0502", "Recursos não vinculados da compensação de impostos"}}},
+    {"RS",
+     "2025",
+     {0, 0, 0, 0, 6, 0},
+     {{"FONCODIGO", "2762", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS"}}},
+    {"SP",
+     "2021",
+     {0, 17, 117, 133, 0, 0},
+     {{"FONGRUPO", "08", "EMENDAS PARLAMENTARES INDIVIDUAIS"},
+      {"VINCODIGO", "610.000", "RPPS-CONTRIBUIÇÕES"}}},
+    {"SP",
+     "2023",
+     {0, 17, 113, 137, 0, 0},
+     {{"FONGRUPO", "08", "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC."},
+      {"VINCODIGO", "260.701", "FUNDEB-Complementação da União-VAAF"},
+      {"VINCODIGO", "800.000", "TRANSF.UNIÃO DEC. EMENDA PARL.IND-Convênios/entidades/fundos"},
+      {"VINCODIGO", "302.000", "ATENÇÃO DE MÉDIA/ALTA COMPLEX.AMBUL/HOSP"}}},
+    {"SP",
+     "2025",
+     {0, 17, 116, 140, 0, 0},
+     {{"VINCODIGO", "800.000",
+       "TRANSF.UNIÃO DEC. EMENDA PARL.IND-FINALIDADE DEFINIDA-Convênios/entidades/fundos"},
+      {"VINGRUPO", "803", "TRANSF.ESTADO DECORRENTES EMENDA PARL.IND"}}},
+    {"PI",
+     "2020",
+     {2, 51, 28, 28, 0, 12},
+     {{"FONRO", "9130",
+       "Recurso oriundos das transferênciasdescorrentes da alínea \"b\" do inciso I do art. 5º da Lei "
+       "Complementar nº173/2020"},
+      {"FONGRUPO", "117", "Transferências do FUNDEB – Complementação da União"}}},
+    {"PI",
+     "2021",
+     {2, 54, 31, 31, 0, 13},
+     {{"FONGRUPO", "129", "Transferências do FUNDEB - Complementação da União – VAAT"},
+      {"VINGRUPO", "118", "Transferências do FUNDEB 70% – Complementação da União – VAAT"}}},
+    {"PI",
+     "2022",
+     {3, 81, 9, 9, 0, 9},
+     {{"FONRO", "1111",
+       "Benefícios Previdenciários - Poder Executivo - Fundo em Capitalização (Plano Previdenciário)."},
+      {"VINGRUPO", "999", "Não se aplica"}}},
+    {"PI",
+     "2023",
+     {3, 86, 9, 9, 0, 13},
+     {{"FONGRUPO", "898", "Recursos a Classificar (NÃO PASSÍVEL DE EXECUÇÃO ORÇAMENTÁRIA)"}}},
+    {"PI",
+     "2024",
+     {3, 88, 9, 9, 0, 13},
+     {{"FONGRUPO", "720",
+       "Transferências da União Referentes às participações na exploração de Petróleo e Gás Natural "
+       "destinadas ao FEP - Lei 9.478/1997"}}},
+    {"PI",
+     "2025",
+     {3, 95, 9, 9, 0, 24},
+     {{"FONRO", "7005", "Juros de Mora do Precatório do FUNDEF ou do FUNDEB (2007- 2020)"}}},
+    {"PI",
+     "2026",
+     {3, 97, 11, 11, 0, 25},
+     {{"VINGRUPO", "232", "FUNDEB - Profissionais da Educação Básica + ETI"},
+      {"FONGRUPO", "863",
+       "Recursos a Distribuir - Comitê Gestor IBS (NÃO PASSÍVEL DE EXECUÇÃO ORÇAMENTÁRIA)"}}},
+    {"MS",
+     "2019",
+     {0, 2, 46, 46, 56, 0},
+     {{"VINGRUPO", "036", "Remuneração de Depósitos Bancários - FUNDEB 60%"},
+      {"FONCODIGO", "94", "Outras Receitas Não - Primárias"}}},
+    {"MS",
+     "2020",
+     {0, 2, 67, 67, 61, 0},
+     {{"VINGRUPO", "339",
+       "Recursos para aplicação em ações emergenciais destinadas ao setor cultural (Lei nº 14.017/2020)"},
+      {"VINGRUPO", "515", "DRM - Desvinculação das Receitas dos Municípios (Recursos ordinários)"},
+      {"FONCODIGO", "88", "Outras Transferências de recursos do Estado"}}},
+    {"MS",
+     "2021",
+     {0, 2, 65, 65, 58, 0},
+     {{"FONCODIGO", "18", "Transferências do FUNDEB - Impostos 70%"},
+      {"VINGRUPO", "036", "Remuneração de Depósit Banc - FUNDEB 70%"}}},
+    {"MS", "2022", {0, 2, 65, 65, 61, 0}, {{"FONCODIGO", "59", "Transf.Gov.Federal dest.venc.AGS e ACE"}}},
+    {"MS",
+     "2023",
+     {2, 86, 0, 0, 17, 0},
+     {{"FONCODIGO", "7350",
+       "Transferência da União referente à Cessão Onerosa – PréSal – Lei nº 13.885/2019"}}},
+    {"MS", "2024", {2, 88, 0, 0, 16, 0}, {{"FONCODIGO", "0000", "Sem código de acompanhamento"}}},
+    {"MS",
+     "2025",
+     {2, 95, 0, 0, 44, 0},
+     {{"FONCODIGO", "2211", "Benefícios previdenciários - Militares SPSM"}}},
+    {"MS", "2026", {2, 98, 0, 0, 57, 0}, {{"FONGRUPO", "863", "Recursos a distribuir – Comitê Gestor IBS"}}},
 };
 
 QString SqlCitada(const TLinhaCitada &c) {
@@ -343,6 +503,28 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     InserirLinha(*m_admin, "FONRO", {{"DB", 5}, {"PK_FONRO", 0}, {"FONRO", 7}});
     EXPECT_EQ(Semear("PE", "2021", 5), 0);
     EXPECT_EQ(Contar("FONRO", 5), 1);
+}
+
+TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {
+    Cliente(1, "2023", "SP");
+    InserirLinha(*m_admin, "VINGRUPO",
+                 {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "100"}, {"VINGRUPONOME", "velho"}});
+    EXPECT_EQ(Semear("SP", "2023"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT NOME_ANT || '|' || VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '100'"),
+              "velho|GERAL TOTAL");
+    EXPECT_EQ(Contar("VINCODIGO", 1, "AND VINGRUPO = '260' AND VINCODIGO IN ('701', '702', '703')"), 3);
+    // 2025 runs step A again: the names kept are not overwritten by those of 2023
+    m_admin->ExecSQL("UPDATE CADCLI SET MEXER = '2025'");
+    EXPECT_EQ(Semear("SP", "2025"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Texto("SELECT NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '100'"), "velho");
+    EXPECT_EQ(Texto("SELECT NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '113'"), "");
+
+    Cliente(2, "2023", "SP");
+    InserirLinha(*m_admin, "VINCODIGO",
+                 {{"DB", 2}, {"PK_VINCODIGO", 0}, {"VINGRUPO", "999"}, {"VINCODIGO", "7002"}});
+    EXPECT_EQ(Semear("SP", "2023", 2), 0);
+    EXPECT_EQ(Contar("VINCODIGO", 2, "AND VINGRUPO = '260' AND VINCODIGO IN ('7001', '7002', '7003')"), 3);
+    EXPECT_EQ(Contar("VINCODIGO", 2, "AND VINGRUPO = '260' AND VINCODIGO IN ('701', '702', '703')"), 0);
 }
 
 TEST_F(EstadosTest, TheNoticeOfAListIsShownOnceWhenItIsWritten) {

@@ -1,0 +1,260 @@
+// The blocks that delete, re-code or realign: only codes nothing uses are deleted or rewritten,
+// within the validator's entity; the codes kept are reported; a block is all or nothing.
+#include "CatalogosFixture.h"
+
+namespace {
+
+class ExpurgoTest : public TCatalogosFixture {
+protected:
+    // Two entities of the state and exercise; each holds the same catalogue rows.
+    void DuasEntidades(const QString &uf, const QString &ano) {
+        Cliente(1, ano, uf);
+        Cliente(2, ano, uf);
+    }
+    void Grupo(int db, const QString &codigo, const QVariant &tipo = QVariant()) {
+        InserirLinha(*m_admin, "FONGRUPO",
+                     {{"DB", db},
+                      {"PK_FONGRUPO", 0},
+                      {"FONGRUPO", codigo},
+                      {"FONGRUPODESC", "antigo"},
+                      {"FONTIPO", tipo}});
+    }
+    void Vinculo(int db, const QString &grupo, const QString &codigo, const QString &padrao = "S") {
+        InserirLinha(*m_admin, "VINGRUPO", {{"DB", db}, {"PK_VINGRUPO", 0}, {"VINGRUPO", grupo}});
+        InserirLinha(*m_admin, "VINCODIGO",
+                     {{"DB", db},
+                      {"PK_VINCODIGO", 0},
+                      {"VINGRUPO", grupo},
+                      {"VINCODIGO", codigo},
+                      {"PADRAO", padrao}});
+    }
+    void UsoDesdis(int db, const QVariantMap &colunas) {
+        QVariantMap v{{"DB", db}, {"PK_DESDIS", ++m_pk}, {"FICHA", m_pk}};
+        v.insert(colunas);
+        InserirLinha(*m_admin, "DESDIS", v);
+    }
+    void UsoDespes(int db, const QVariantMap &colunas) {
+        QVariantMap v{{"DB", db}, {"PK_DESPES", ++m_pk}, {"PKEMP", m_pk}};
+        v.insert(colunas);
+        InserirLinha(*m_admin, "DESPES", v);
+    }
+    void UsoCondia(int db, const QVariantMap &colunas) {
+        QVariantMap v{{"DB", db}, {"PK_CONDIA_TCE", ++m_pk}};
+        v.insert(colunas);
+        InserirLinha(*m_admin, "CONDIA_TCE", v);
+    }
+    QStringList Codigos(const QString &tabela, int db) {
+        return Texto(QStringLiteral("SELECT LIST(%1, ' ') FROM (SELECT %1 FROM %1 WHERE DB = :DB ORDER BY 1)")
+                         .arg(tabela),
+                     {{"DB", db}})
+            .split(' ', Qt::SkipEmptyParts);
+    }
+    bool Reportado(const QString &tabela, const QString &codigo, const QString &usadoEm) const {
+        for (const TFalhaCatalogo &f : m_ultimasFalhas)
+            if (f.Tabela == tabela && f.Codigo == codigo && f.Mensagem.contains(usadoEm))
+                return true;
+        return false;
+    }
+    int m_pk = 100;
+};
+
+TEST_F(ExpurgoTest, Pi2018DeletesOnlyUnusedCodesOfItsEntityKeepsAndReportsTheUsedOnesAndShowsItsNoticeOnce) {
+    DuasEntidades("PI", "2018");
+    for (int db : {1, 2}) {
+        Grupo(db, "5");   // nothing uses it
+        Grupo(db, "7");   // only DESDIS uses it: the narrower check of old would have deleted it
+        Grupo(db, "002"); // the daily balances use it
+        Vinculo(db, "880", "000");
+        Vinculo(db, "881", "000");
+    }
+    UsoDesdis(1, {{"FONGRUPO", "7"}});
+    UsoCondia(1, {{"FONGRUPO", "002"}});
+    UsoDespes(1, {{"VINGRUPO", "881"}, {"VINCODIGO", "000"}});
+
+    EXPECT_GT(Semear("PI", "2018", 1), 0);
+    QStringList grupos = Codigos("FONGRUPO", 1);
+    EXPECT_FALSE(grupos.contains("5"));
+    EXPECT_FALSE(grupos.contains("005"));
+    EXPECT_TRUE(grupos.contains("7")); // kept as it is: a rewritten code would orphan its users
+    EXPECT_TRUE(grupos.contains("002"));
+    EXPECT_EQ(grupos.size(), 34 + 2);
+    for (const QString &g : grupos)
+        EXPECT_TRUE(g.size() == 3 || g == "7") << g.toStdString();
+    EXPECT_TRUE(Reportado("FONGRUPO", "7", "DESDIS"));
+    EXPECT_TRUE(Reportado("FONGRUPO", "002", "CONDIA_TCE"));
+    EXPECT_TRUE(Reportado("VINCODIGO", "881.000", "DESPES"));
+    EXPECT_FALSE(Codigos("VINGRUPO", 1).contains("880"));
+    EXPECT_TRUE(Codigos("VINGRUPO", 1).contains("881"));
+    EXPECT_EQ(Contar("VINGRUPO", 1), 22 + 1);
+    // the other entity is untouched
+    EXPECT_EQ(Codigos("FONGRUPO", 2), QStringList({"002", "5", "7"}));
+    EXPECT_EQ(Contar("VINCODIGO", 2), 2);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(m_dialogos->Last().Text,
+              QString::fromUtf8("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM "
+                                "ATUALIZADOS PARA A TABELA DO SAGRES 2018!"));
+
+    const QString antes = Texto("SELECT LIST(PK_FONGRUPO || FONGRUPO) FROM FONGRUPO");
+    EXPECT_EQ(Semear("PI", "2018", 1), 0);
+    EXPECT_EQ(Texto("SELECT LIST(PK_FONGRUPO || FONGRUPO) FROM FONGRUPO"), antes);
+    EXPECT_EQ(Contar("VINGRUPO", 1), 23);
+    EXPECT_EQ(m_dialogos->Count(), 1);
+}
+
+TEST_F(ExpurgoTest, Pi2019WritesItsListOnEveryRunWithoutDuplicatingACode) {
+    Cliente(1, "2019", "PI");
+    Grupo(1, "001");
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(Semear("PI", "2019"), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONINDUSO"), 2);
+        EXPECT_EQ(Contar("FONGRUPO"), 44);
+        EXPECT_EQ(Contar("VINGRUPO"), 28);
+        EXPECT_EQ(Contar("VINCODIGO"), 28);
+        EXPECT_EQ(m_dialogos->Count(), vez + 1);
+    }
+    EXPECT_EQ(Texto("SELECT FONGRUPODESC || '|' FROM FONGRUPO WHERE FONGRUPO = '001'"),
+              "Recursos Ordinários|");
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME || '|' FROM VINGRUPO WHERE VINGRUPO = '315'"),
+              "Saúde - Amortização e Custeio de Operações de Crédito |");
+}
+
+TEST_F(ExpurgoTest, ARefusedRowLeavesTheDatabaseAsBeforeTheBlockAndIsReported) {
+    Cliente(1, "2018", "PI");
+    Grupo(1, "5");
+    Recusar("FONGRUPO", "NEW.FONGRUPO = '990'");
+    EXPECT_EQ(Semear("PI", "2018"), 1);
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"5"}));
+    EXPECT_EQ(Contar("VINGRUPO"), 0);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Ocorreram problemas na atualização da tabela de FONTE DE "
+                                                   "RECURSO de acordo com o SAGRES 2018! \r\rERRO:"))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(m_ultimosErros.contains("Codigo recusado pelo teste")) << m_ultimosErros.toStdString();
+}
+
+TEST_F(ExpurgoTest, PurgeAndRecodingUpTo2022InMgAndBefore2019InMt) {
+    struct TCaso {
+        const char *uf, *ano;
+        const char *digitos; // the code the unused group "6" would have become
+        int gruposLista;
+    };
+    const TCaso casos[] = {{"MG", "2020", "06", 16}, {"MT", "2018", "006", 3}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.uf);
+        m_admin->ExecSQL("DELETE FROM FONGRUPO");
+        m_admin->ExecSQL("DELETE FROM FONINDUSO");
+        m_admin->ExecSQL("DELETE FROM DESDIS");
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        m_ultimasFalhas.clear();
+        DuasEntidades(c.uf, c.ano);
+        for (int db : {1, 2}) {
+            Grupo(db, "5");
+            Grupo(db, "6");
+            InserirLinha(*m_admin, "FONINDUSO", {{"DB", db}, {"PK_FONINDUSO", 0}, {"FONINDUSO", "8"}});
+        }
+        UsoDesdis(1, {{"FONGRUPO", "5"}});
+        Semear(c.uf, c.ano, 1);
+        const QStringList grupos = Codigos("FONGRUPO", 1);
+        EXPECT_TRUE(grupos.contains("5"));
+        EXPECT_FALSE(grupos.contains("6"));
+        EXPECT_FALSE(grupos.contains(c.digitos));
+        EXPECT_EQ(grupos.size(), c.gruposLista + 1);
+        EXPECT_TRUE(Reportado("FONGRUPO", "5", "DESDIS"));
+        EXPECT_FALSE(Codigos("FONINDUSO", 1).contains("8"));
+        EXPECT_EQ(Codigos("FONGRUPO", 2), QStringList({"5", "6"}));
+        EXPECT_EQ(Codigos("FONINDUSO", 2), QStringList({"8"}));
+        // the block's own guard keeps a second run from deleting or adding anything
+        const QString antes = Texto("SELECT LIST(PK_FONGRUPO || FONGRUPO) FROM FONGRUPO");
+        Semear(c.uf, c.ano, 1);
+        EXPECT_EQ(Texto("SELECT LIST(PK_FONGRUPO || FONGRUPO) FROM FONGRUPO"), antes);
+    }
+}
+
+TEST_F(ExpurgoTest, Rs2025DeletesOnlyUnusedSourcesBeginningWithZeroAndRoKeepsItsTwoDigitIndicatorsAsText) {
+    DuasEntidades("RS", "2025");
+    for (const char *c : {"0500", "0501", "1500"})
+        for (int db : {1, 2})
+            InserirLinha(*m_admin, "FONCODIGO", {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", c}});
+    UsoDesdis(1, {{"FONCODIGO", "0501"}});
+    EXPECT_EQ(Semear("RS", "2025", 1), 1);
+    EXPECT_EQ(Codigos("FONCODIGO", 1),
+              QStringList({"0501", "1500", "1546", "1722", "1762", "2546", "2722", "2762"}));
+    EXPECT_TRUE(Reportado("FONCODIGO", "0501", "DESDIS"));
+    EXPECT_EQ(Codigos("FONCODIGO", 2), QStringList({"0500", "0501", "1500"}));
+    EXPECT_EQ(Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '1546' AND DB = 1"),
+              QString::fromUtf8("TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI"));
+    EXPECT_EQ(Semear("RS", "2025", 1), 0);
+    EXPECT_EQ(Contar("FONCODIGO", 1), 8);
+
+    Cliente(3, "2024", "RO");
+    Semear("RO", "2024", 3);
+    EXPECT_EQ(Codigos("FONINDUSO", 3), QStringList({"0", "15", "25", "30", "70"}));
+}
+
+class RealinhamentoTest : public ExpurgoTest {
+protected:
+    void Conta(const QString &conta, const QString &grupo) {
+        InserirLinha(*m_admin, "DESCON",
+                     {{"DB", 1},
+                      {"PK_DESCON", ++m_pk},
+                      {"CONTA", conta},
+                      {"FONGRUPO", grupo},
+                      {"FONCODIGO", "99"},
+                      {"FONRO", 99}});
+    }
+    void Detalhe(const QString &conta, const QString &grupo, const QString &codigo, int fonro) {
+        InserirLinha(*m_admin, "DESCON_DETALHE",
+                     {{"DB", 1},
+                      {"PK_DESCON_DETALHE", ++m_pk},
+                      {"CONTA", conta},
+                      {"FONGRUPO", grupo},
+                      {"FONCODIGO", codigo},
+                      {"FONRO", fonro}});
+    }
+    QString Fonte(const QString &conta) {
+        return Texto("SELECT FONGRUPO || '/' || FONCODIGO || '/' || FONRO FROM DESCON WHERE CONTA = :C",
+                     {{"C", conta}});
+    }
+};
+
+TEST_F(RealinhamentoTest, Ma2018RealignsAccountsWhoseDetailsAgreeAndReportsTheOthers) {
+    Cliente(1, "2018", "MA");
+    Conta("A", "9");
+    Detalhe("A", "1", "00", 0);
+    Detalhe("A", "1", "00", 0);
+    Conta("B", "9");
+    Detalhe("B", "1", "00", 0);
+    Detalhe("B", "2", "01", 1);
+    Conta("C", "9"); // no detail rows: nothing to take its source from
+    Grupo(1, "03", "");
+    EXPECT_GT(Semear("MA", "2018"), 0);
+    EXPECT_EQ(Fonte("A"), "1/00/0");
+    EXPECT_EQ(Fonte("B"), "9/99/99");
+    EXPECT_EQ(Fonte("C"), "9/99/99");
+    EXPECT_TRUE(Reportado("DESCON", "B", "fontes diferentes"));
+    // the unused group "03" went with the purge; the list's five groups were written
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"1", "2", "3", "6", "9"}));
+    EXPECT_EQ(Contar("FONCODIGO"), 25);
+    EXPECT_EQ(Contar("FONRO"), 27);
+}
+
+TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) {
+    Cliente(1, "2018", "MA");
+    Conta("A", "9");
+    Detalhe("A", "1", "00", 0);
+    Grupo(1, "03", "");
+    m_admin->ExecDirect("CREATE EXCEPTION E_FONRO_TESTE 'FONRO recusado pelo teste'");
+    m_admin->ExecDirect("CREATE TRIGGER T_FONRO_TESTE FOR DESCON ACTIVE BEFORE UPDATE POSITION 10 AS BEGIN "
+                        "IF (NEW.FONRO IS DISTINCT FROM OLD.FONRO) THEN EXCEPTION E_FONRO_TESTE; END");
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_FONRO_TESTE TO BHOWJXT7");
+    EXPECT_EQ(Semear("MA", "2018"), 1);
+    EXPECT_EQ(Fonte("A"), "9/99/99");
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"03"}));
+    EXPECT_EQ(Contar("FONCODIGO"), 0);
+    EXPECT_TRUE(m_ultimosErros.contains("FONRO recusado pelo teste")) << m_ultimosErros.toStdString();
+}
+
+} // namespace
