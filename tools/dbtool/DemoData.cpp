@@ -631,6 +631,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
     FillContabilFrota(c, ano);
+    FillContabilAnteriores(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
@@ -741,7 +742,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025}) {
+    for (int ano : {2026, 2025, 2024}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
