@@ -7,7 +7,8 @@
 // statements of the fetch (all of them, timed, in consultas.txt with --out), and the time of packing the
 // last round's files again as the run packs them, with the ratio left without it. The city is made in --dados
 // when that folder has none yet, and reused from it on later runs. It asserts nothing.
-//   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] [--mes MM]
+// With --ano the city and the generator are those of that exercise (the demo's databases of each year).
+//   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
 #include "../comum/Medidas.h"
 #include "foundation/core/RecordingDialogService.h"
@@ -44,6 +45,7 @@ struct TOpcoes {
     qint64 Lancamentos = 1000000;
     qint64 Empenhos = 100000;
     int Mes = 3;
+    int Ano = 2026;
     int Rodadas = 3;
     QString Saida, Dados;
     bool IgnorarMovContabil = false;
@@ -51,7 +53,8 @@ struct TOpcoes {
 
 [[noreturn]] void Uso(const char *erro) {
     std::fprintf(stderr,
-                 "%s\nuso: bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--lancamentos N] [--empenhos N] "
+                 "%s\nuso: bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] "
+                 "[--empenhos N] "
                  "[--mes MM] [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]\n",
                  erro);
     std::exit(2);
@@ -81,6 +84,10 @@ TOpcoes LeOpcoes(const QStringList &args) {
                 o.Tipo = t;
             else
                 Uso("tipo desconhecido");
+        } else if (a == u"--ano") {
+            o.Ano = int(numero(0));
+            if (o.Ano < 2024 || o.Ano > 2026)
+                Uso("exercício sem banco de demonstração (2024 a 2026)");
         } else if (a == u"--lancamentos") {
             o.Lancamentos = numero(0);
         } else if (a == u"--empenhos") {
@@ -199,18 +206,23 @@ qint64 Conta(TFDConnection &c, const QString &sql) {
 TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     BuildDemoDatabases(TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)), pasta);
     TFDConnection c;
-    c.Params().Database = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    c.Params().Database = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano));
     c.Open();
+    // the template month: March of the exercise
+    const QString marco = QStringLiteral("DATE '%1-03-01' AND DATE '%1-03-31'").arg(o.Ano);
     const qint64 modelosEmp = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
     // The journal of March carries the court sequence, as after the sequence correction.
     c.ExecDirect("CREATE SEQUENCE BENCH_SEQ_SAGRES");
-    c.ExecDirect("ALTER SEQUENCE BENCH_SEQ_SAGRES RESTART WITH 1000");
-    c.ExecSQL(
-        QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = NEXT VALUE FOR BENCH_SEQ_SAGRES "
-                       "WHERE SEQ_SAGRES IS NULL AND DATAE BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'"));
+    // after the numbers the demo journal may carry already
+    c.ExecDirect(
+        QStringLiteral("ALTER SEQUENCE BENCH_SEQ_SAGRES RESTART WITH %1")
+            .arg(std::max<qint64>(1000, Conta(c, QStringLiteral("SELECT COALESCE(MAX(SEQ_SAGRES), 0) "
+                                                                "+ 1 FROM CONDIA_TCE")))));
+    c.ExecSQL(QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = NEXT VALUE FOR BENCH_SEQ_SAGRES "
+                             "WHERE SEQ_SAGRES IS NULL AND DATAE BETWEEN ") +
+              marco);
     const qint64 modelosDiario =
-        Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN DATE '2026-03-01' AND "
-                                "DATE '2026-03-31'"));
+        Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN ") + marco);
     const qint64 copiasEmp = modelosEmp ? (o.Empenhos + modelosEmp - 1) / modelosEmp - 1 : 0;
     const qint64 copiasDiario = modelosDiario ? (o.Lancamentos + modelosDiario - 1) / modelosDiario - 1 : 0;
     for (const auto &t : kTabelasEmpenho)
@@ -241,7 +253,7 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     }
     // The month's journal: each copy with its own key and court sequence; other references kept.
     c.ExecSQL(SqlClone(QStringLiteral("CONDIA_TCE"), Colunas(c, QStringLiteral("CONDIA_TCE")),
-                       QStringLiteral("DATAE BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'"),
+                       QStringLiteral("DATAE BETWEEN ") + marco,
                        [](const TColuna &col) {
                            if (col.Nome == u"SEQ_SAGRES")
                                return QStringLiteral("NEXT VALUE FOR BENCH_SEQ_SAGRES");
@@ -258,9 +270,9 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
         for (const QString &tabela : tabelas)
             for (const TColuna &col : Colunas(c, tabela))
                 if (col.Data)
-                    c.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = DATEADD(%3 MONTH TO %2) WHERE %2 BETWEEN "
-                                             "DATE '2026-03-01' AND DATE '2026-03-31'")
-                                  .arg(tabela, col.Nome, QString::number(desloca)));
+                    c.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = DATEADD(%3 MONTH TO %2) WHERE %2 BETWEEN ")
+                                  .arg(tabela, col.Nome, QString::number(desloca)) +
+                              marco);
     }
     c.ExecDirect("DROP TABLE BENCH_N");
     // The indexes come from db/ and were made on the small city: their statistics are brought up to date
@@ -332,7 +344,7 @@ TLado Geracao(const QString &banco, const TOpcoes &o, const QString &ug, const Q
     t.start();
     TLado lado;
     {
-        auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, nullptr, ctx);
+        auto g = TDmGeracaoFactory::GetInstanciaDmGeracao(o.Ano, nullptr, ctx);
         ok = g->Gera_arquivos(o.Tipo, ug, saida, TextoMes(o), true, o.IgnorarMovContabil, std::nullopt);
         erros = g->GetQuantidadeErros();
         if (resumoErros) {
@@ -438,7 +450,7 @@ int main(int argc, char **argv) {
     QString pastaDados = o.Dados;
     QElapsedTimer t;
     t.start();
-    const QString arquivoBanco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
+    const QString arquivoBanco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano);
     if (pastaDados.isEmpty() || !QFile::exists(QDir(pastaDados).filePath(arquivoBanco))) {
         // --dados without a city yet: it is created there and kept for the next runs
         if (pastaDados.isEmpty())
@@ -451,7 +463,7 @@ int main(int argc, char **argv) {
     }
     const QString banco = QDir(pastaDados).filePath(arquivoBanco);
     if (!QFile::exists(banco))
-        Uso("a pasta de dados não tem o banco contábil de 2026");
+        Uso("a pasta de dados não tem o banco contábil do exercício");
     QString ug;
     {
         TFDConnection c;
@@ -469,8 +481,8 @@ int main(int argc, char **argv) {
     QDir().mkpath(saida);
     saida = QDir(saida).absolutePath() + u'/';
 
-    std::printf("tipo %s, entidade %s, %d rodadas (geração e busca simples alternadas)\n", qPrintable(o.Tipo),
-                qPrintable(ug), o.Rodadas);
+    std::printf("tipo %s, exercício %d, entidade %s, %d rodadas (geração e busca simples alternadas)\n",
+                qPrintable(o.Tipo), o.Ano, qPrintable(ug), o.Rodadas);
     std::vector<TConsulta> consultas;
     std::vector<double> tg, tb, razoes;
     long picoG = 0, picoB = 0;

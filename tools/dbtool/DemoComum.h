@@ -176,6 +176,10 @@ void FillContabilContasBancarias(TFDConnection &c, int ano);
 void FillContabilLancamentos(TFDConnection &c, int ano);
 // The city hall's fleet, its fuel stock and requisitions and the fuel commitments of March (CVC, ECL).
 void FillContabilFrota(TFDConnection &c, int ano);
+// What the exercises before 2026 read besides: the plan in its tables before 2026, the 2024 codes of the
+// guidelines' targets, machines of the fleet, an advance under contract, a third cancellation of
+// carried-over commitments on one day, the numbered journal.
+void FillContabilAnteriores(TFDConnection &c, int ano);
 
 // The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
 // consolidated debts, stored in the exercise's database.

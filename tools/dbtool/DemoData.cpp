@@ -634,6 +634,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilFrota(c, ano);
     if (ano == 2023)
         FillPlanejamentoAnterior(c, ano);
+    FillContabilAnteriores(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
@@ -709,7 +710,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025, 2023}) {
+    for (int ano : {2026, 2025, 2024, 2023}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {

@@ -148,22 +148,17 @@ void FillContabilAnexosII(TFDConnection &c, int ano, TDemoRandom &r) {
              {"NOME", QString::fromUtf8(nome)}});
     Insert(c, "TABSUBFUNCAO", {{"SUBFUNCAO", "122"}, {"NOME", QStringLiteral("Administração Geral")}});
     Insert(c, "TABSUBFUNCAO", {{"SUBFUNCAO", "361"}, {"NOME", QStringLiteral("Ensino Fundamental")}});
-    Insert(c, "TABPROGRAMA",
-           {{"PK_TABPROGRAMA", NewPk(c)},
-            {"PROGRAMA", "0001"},
-            {"NOME", QStringLiteral("Gestão Administrativa")}});
-    Insert(c, "TABPROJATIV",
-           {{"PK_TABPROJATIV", NewPk(c)},
-            {"PROJATIV", "2001"},
-            {"NOME", QStringLiteral("Manutenção do Gabinete")}});
-    Insert(c, "TABPROJATIV",
-           {{"PK_TABPROJATIV", NewPk(c)},
-            {"PROJATIV", "2002"},
-            {"NOME", QStringLiteral("Folha de Pagamento do Gabinete")}});
-    Insert(c, "TABPROJATIV",
-           {{"PK_TABPROJATIV", NewPk(c)},
-            {"PROJATIV", "1001"},
-            {"NOME", QStringLiteral("Construção da Praça Central")}});
+    // a program or project of the plan keeps its one row: the registers meet them by their codes
+    for (const auto &[tabela, coluna, codigo, nome] :
+         {std::tuple{"TABPROGRAMA", "PROGRAMA", "0001", "Gestão Administrativa"},
+          std::tuple{"TABPROJATIV", "PROJATIV", "2001", "Manutenção do Gabinete"},
+          std::tuple{"TABPROJATIV", "PROJATIV", "2002", "Folha de Pagamento do Gabinete"},
+          std::tuple{"TABPROJATIV", "PROJATIV", "1001", "Construção da Praça Central"}})
+        c.ExecSQL(
+            QStringLiteral("INSERT INTO %1 (DB, PK_%1, %2, NOME) SELECT :DB, :PK, :CODIGO, :NOME FROM "
+                           "RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE DB = :DB AND %2 = :CODIGO)")
+                .arg(QLatin1String(tabela), QLatin1String(coluna)),
+            {{"DB", kDb}, {"PK", NewPk(c)}, {"CODIGO", codigo}, {"NOME", QString::fromUtf8(nome)}});
     for (const auto &[cat, nome] :
          {std::pair{"3", "Despesas Correntes"}, std::pair{"4", "Despesas de Capital"}})
         Insert(c, "TABCATEGORIA", {{"CATEGORIA", cat}, {"NOME", QString::fromUtf8(nome)}});

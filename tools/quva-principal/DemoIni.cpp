@@ -14,9 +14,18 @@ TArquivosDemo EscreverArquivosDemo(const QString &pasta) {
     r.FornecedorIni = dir.filePath(QStringLiteral("fornecedor.ini"));
 
     // The demo databases are files of the embedded engine: no server, all in one folder.
+    // The exercise opened: 2026, or the one ZUVGO_DEMO_ANO names when the folder holds its database.
+    const QString ano = qEnvironmentVariable("ZUVGO_DEMO_ANO").trimmed();
+    bool numero = ano.isEmpty();
+    const int exercicio = ano.isEmpty() ? 2026 : ano.toInt(&numero);
+    if (!ano.isEmpty() &&
+        (!numero || !QFileInfo::exists(dir.filePath(QStringLiteral("QUVA%1.FDB").arg(exercicio)))))
+        throw EZuvError(QStringLiteral("A demonstração em %1 não tem o banco do exercício \"%2\" "
+                                       "(ZUVGO_DEMO_ANO): informe 2024, 2025 ou 2026.")
+                            .arg(QDir::toNativeSeparators(dir.absolutePath()), ano));
     TIniFile quva(r.QuvaIni);
     const QString q = QStringLiteral("QUVA");
-    quva.WriteString(q, QStringLiteral("Ano"), QStringLiteral("2026"));
+    quva.WriteString(q, QStringLiteral("Ano"), QString::number(exercicio));
     quva.WriteString(q, QStringLiteral("Servidor"), QString());
     quva.WriteString(q, QStringLiteral("Dados"), dir.absolutePath());
     quva.WriteString(q, QStringLiteral("DadosAnterior"), dir.absolutePath());

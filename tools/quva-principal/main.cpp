@@ -2,9 +2,9 @@
 //   quva-principal [--login <login>] [--demo <folder>] [--zuvgo <path>] [--captura <png>] [args...]
 // Opens the login-handoff channel under the main program's window-class name, answers the module's
 // request for the given login (default "demo"), and starts the module as the suite does, ending with
-// its exit code. --demo writes a quva.ini for that folder's databases (exercise 2026) and a supplier
-// identity file for the demo, points the module at them, and serves the demo's court on loopback
-// while the module runs (the quva.ini's [COLARE] settings name it).
+// its exit code. --demo writes a quva.ini for that folder's databases (exercise 2026, or the one of
+// ZUVGO_DEMO_ANO) and a supplier identity file for the demo, points the module at them, and serves the
+// demo's court on loopback while the module runs (the quva.ini's [COLARE] settings name it).
 #include "tools/quva-principal/DemoColare.h"
 #include "tools/quva-principal/DemoIni.h"
 #include "tools/quva-principal/ModuloPrincipalSimulado.h"

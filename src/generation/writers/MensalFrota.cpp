@@ -208,9 +208,9 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo,
         }
         return s + QStringLiteral(" ELSE '%1' END").arg(QLatin1String(senao));
     };
-    return caso(
-        [](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); },
-        [](const TLinhaTipoVeiculo &l) { return QLatin1String(l.tipo) + QLatin1String(l.subtipo); }, "0301");
+    return caso([](const TLinhaTipoVeiculo &l) { return QString::fromUtf8(l.padrao); },
+                [](const TLinhaTipoVeiculo &l) { return QLatin1String(l.tipo) + QLatin1String(l.subtipo); },
+                "0301");
 }
 
 QString SqlTipoCombustivel(const QString &produto) {

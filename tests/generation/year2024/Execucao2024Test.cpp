@@ -55,13 +55,15 @@ TEST_F(Execucao2024Test, ARunWithErrorsAsksAboutPackingOnlyWhenPackingWasAsked) 
         dialogos->Clear();
         dialogos->QueueAnswer(c.resposta);
         auto g = Novo2024();
-        EXPECT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, QStringList({"IDE - ARQUIVO"})));
+        EXPECT_TRUE(
+            g->Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, QStringList({"IDE - ARQUIVO"})));
         EXPECT_EQ(g->GetQuantidadeErros(), 1);
         EXPECT_TRUE(QFileInfo::exists(Pasta() + "IDE.TXT"));
         if (c.pergunta) {
             ASSERT_EQ(dialogos->Count(), 1);
             const auto caixa = dialogos->Last();
-            EXPECT_EQ(caixa.Text, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+            EXPECT_EQ(caixa.Text,
+                      "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
             EXPECT_EQ(caixa.Kind, TMsgDlgType::mtError);
             EXPECT_EQ(caixa.Buttons, mbYesNo);
             EXPECT_EQ(caixa.DefaultButton, mbYes);
@@ -91,20 +93,22 @@ protected:
              "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
         ContaBancaria(10, "10", 2024, {{"AGENCIA_XML", "12"}});
         // a settlement with an invoice and its annulment in March, which has none
-        Insere("DESPES", {{"DB", 1},
-                          {"PK_DESPES", 124},
-                          {"PKEMP", 124},
-                          {"FICHA", 1},
-                          {"NEMPG", 124},
-                          {"DATAE", QDate(2024, 3, 1)},
-                          {"TPEM", "OR"},
-                          {"CODIF", 1}},
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 124},
+                {"PKEMP", 124},
+                {"FICHA", 1},
+                {"NEMPG", 124},
+                {"DATAE", QDate(2024, 3, 1)},
+                {"TPEM", "OR"},
+                {"CODIF", 1}},
                {}, {{"VADEM", "1000"}});
         Insere("VIEWLIQ",
-               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"DATAE", QDate(2024, 3, 10)}}, {},
-               {{"VADEM", "1000"}});
-        Insere("NOTA", {{"DB", 1}, {"PK_NOTA", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"TIPO_PB", "1"}, {"NOTA", "77"}}, {},
-               {{"VALOR", "1000"}});
+               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"DATAE", QDate(2024, 3, 10)}},
+               {}, {{"VADEM", "1000"}});
+        Insere("NOTA",
+               {{"DB", 1}, {"PK_NOTA", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"TIPO_PB", "1"}, {"NOTA", "77"}},
+               {}, {{"VALOR", "1000"}});
         Insere("VIEWLIQ",
                {{"DB", 1},
                 {"PK_VIEWLIQ", 2},

@@ -1,7 +1,7 @@
 // The 2024 monthly bank and accounting-entry files: CTB reads every register account whatever the date
 // it was opened and its court columns as stored, keeps the empty movements beside the balance carried
-// over among the sources and reports every account without source rows; LNC writes a transfer's source group as stored. TRB, TFR, CVC and
-// ECL are the 2025 writers under the 2024 file names.
+// over among the sources and reports every account without source rows; LNC writes a transfer's source group
+// as stored. TRB, TFR, CVC and ECL are the 2025 writers under the 2024 file names.
 #include "generation/year2024/Fixture2024.h"
 
 #include "foundation/data/ClientDataSet.h"
