@@ -6,6 +6,20 @@
 
 namespace {
 
+TEST(Perfil2023, IsThe2024ProfileUnderItsYearWithTheSessionContextsLeftAlone) {
+    const TPerfilGeracao p = TDmArqs_2023::Perfil2023();
+    const TPerfilGeracao q = TDmArqs_2024::Perfil2024();
+    EXPECT_EQ(p.Exercicio, 2023);
+    EXPECT_FALSE(p.ContextoNasCorrecoes);
+    EXPECT_TRUE(q.ContextoNasCorrecoes);
+    for (const QString &tipo : {QStringLiteral("LOA"), QStringLiteral("MENSAL"), QStringLiteral("FOLHA"),
+                                QStringLiteral("BALANÇO")})
+        EXPECT_EQ(p.OrdemSemLista(tipo), q.OrdemSemLista(tipo)) << tipo.toStdString();
+    EXPECT_EQ(p.PerguntaCompactarSoComPedido, q.PerguntaCompactarSoComPedido);
+    EXPECT_EQ(p.AcoesPlanoAnteriores, q.AcoesPlanoAnteriores);
+    EXPECT_EQ(p.FolhaRelidaPorArquivo, q.FolhaRelidaPorArquivo);
+}
+
 class Execucao2023Test : public Teste2023Base {
 protected:
     QString Zip() const { return Pasta() + QStringLiteral("ZUVGO_LOA_1_00.zip"); }
