@@ -84,7 +84,8 @@ TEST_F(Execucao2023Test, StopsWithTheirMessagesBeforeAnyFile) {
          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA) VALUES (9, 1, 9, 5, 'N')",
          "Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"},
         {"entidade sem código", "MENSAL", "1, 5", nullptr,
-         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para "
+         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe "
+         "para "
          "as seguintes entidades: \r\n\r\n5"},
         {"primeira de duas entidades sem tipo", "FOLHA", "6, 7", nullptr,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
