@@ -32,7 +32,8 @@ void LeisDoPlano(TFDConnection &c, int ano, int ano1) {
                         {"DTPUBL", l.dtPubl},
                         {"TIPO_LANC", QLatin1String(l.tipoLanc)},
                         {"MODULO", QLatin1String(l.modulo)},
-                        {"DTINIALT", l.dtIniAlt.isValid() ? QVariant(l.dtIniAlt) : QVariant(QMetaType(QMetaType::QDate))}};
+                        {"DTINIALT", l.dtIniAlt.isValid() ? QVariant(l.dtIniAlt)
+                                                          : QVariant(QMetaType(QMetaType::QDate))}};
         if (QLatin1String(l.modulo) == QLatin1String("PPA")) {
             row.insert(QStringLiteral("ANOINI"), ano1);
             row.insert(QStringLiteral("ANOFIM"), ano1 + 3);
@@ -50,11 +51,13 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
 
     // The annexes' catalogue rows repeat codes of the plan: the plan's own row (the first) stays.
     Exec(c,
-         "DELETE FROM TABPROGRAMA P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROGRAMA Q WHERE Q.DB = P.DB "
+         "DELETE FROM TABPROGRAMA P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROGRAMA Q WHERE Q.DB = "
+         "P.DB "
          "AND Q.PROGRAMA = P.PROGRAMA AND Q.PK_TABPROGRAMA < P.PK_TABPROGRAMA)",
          {{"DB", kDb}});
     Exec(c,
-         "DELETE FROM TABPROJATIV P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROJATIV Q WHERE Q.DB = P.DB "
+         "DELETE FROM TABPROJATIV P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROJATIV Q WHERE Q.DB = "
+         "P.DB "
          "AND Q.PROJATIV = P.PROJATIV AND Q.PK_TABPROJATIV < P.PK_TABPROJATIV)",
          {{"DB", kDb}});
 
@@ -156,10 +159,11 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
 
     // The city hall's manager, accountant and head of government served until the previous exercise:
     // in this one the entity reports its own manager CPF.
-    Exec(c,
-         "UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND EMPRESA = :E "
-         "AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '8')",
-         {{"I", QDate(ano - 4, 1, 1)}, {"F", QDate(ano - 1, 12, 31)}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+    Exec(
+        c,
+        "UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND EMPRESA = :E "
+        "AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '8')",
+        {{"I", QDate(ano - 4, 1, 1)}, {"F", QDate(ano - 1, 12, 31)}, {"DB", kDb}, {"E", kEntidadePrincipal}});
 }
 
 int BaseFolhaExercicio(int ano) {

@@ -62,12 +62,11 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
                 : QStringLiteral("CASE WHEN R.EMPRESA IS NULL THEN E.CPF_AUTORID ELSE R.CPF END");
         AbreConsultaParams(
             g,
-            QStringLiteral(
-                "SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, %1 AS CPF_AUTORID "
-                "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
-                "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
-                "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) "
-                "OR EXISTS (SELECT 1 FROM %3 A WHERE A.EMPRESA = E.EMPRESA%4)")
+            QStringLiteral("SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, %1 AS CPF_AUTORID "
+                           "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
+                           "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
+                           "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) "
+                           "OR EXISTS (SELECT 1 FROM %3 A WHERE A.EMPRESA = E.EMPRESA%4)")
                 .arg(cpf, vigente.arg(QStringLiteral("R")),
                      o.PlanoAnterior ? QStringLiteral("PPA_ACOES") : QStringLiteral("PLA_PPAACOES"),
                      // the actions of the plan law, not of its amendments

@@ -91,19 +91,22 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
             // Only the details that lack a court column are completed: one whose court columns were all
             // given keeps them, type included. They are chosen before the first step fills any.
             QList<QVariant> faltando;
-            c.ForEachRow(QStringLiteral("SELECT T.PK_DESCON_DETALHE FROM DESCON_DETALHE T WHERE "
-                                        "T.PK_DESCON_DETALHE IN (") +
-                             detalhes +
-                             QStringLiteral(") AND (T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
-                                            "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
-                                            "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
-                                            "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
-                         p, [](const QList<TDbColumn> &) {},
-                         [&](QVector<QVariant> &r) { faltando << r[0]; });
+            c.ForEachRow(
+                QStringLiteral("SELECT T.PK_DESCON_DETALHE FROM DESCON_DETALHE T WHERE "
+                               "T.PK_DESCON_DETALHE IN (") +
+                    detalhes +
+                    QStringLiteral(") AND (T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
+                                   "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
+                                   "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
+                                   "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
+                p, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { faltando << r[0]; });
+            // every detail of a closed account is closed with it (a detail's own closing date wins)
+            c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") +
+                          conta.arg(QStringLiteral("DATA_ENCERRA")) +
+                          QStringLiteral(" WHERE T.PK_DESCON_DETALHE IN (") + detalhes +
+                          QStringLiteral(") AND T.DATA_ENCERRA IS NULL"),
+                      p);
             const QStringList passos = {
-                // a detail's own closing date wins over its account's
-                doDetalhe.arg(QStringLiteral("T.DATA_ENCERRA = ") + conta.arg(QStringLiteral("DATA_ENCERRA")),
-                              QStringLiteral("AND T.DATA_ENCERRA IS NULL")),
                 doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +
                                   SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE")),
                               QString()),
@@ -139,7 +142,9 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                     nomes << u':' + n;
                 }
                 for (const QString &sql : passos)
-                    c.ExecSQL(QString(sql).replace(QStringLiteral("{CHAVES}"), nomes.join(QStringLiteral(", "))), pl);
+                    c.ExecSQL(
+                        QString(sql).replace(QStringLiteral("{CHAVES}"), nomes.join(QStringLiteral(", "))),
+                        pl);
             }
         }
         transacao.Commit();

@@ -106,6 +106,18 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
     EXPECT_EQ(depois, antes);
 }
 
+TEST_F(ReparoContasTest, ADetailWhoseCourtColumnsWereAllGivenKeepsThem) {
+    // cash by its chart code (type 03, placeholders of nines), but every court column given by hand;
+    // its account's closing date still reaches it
+    Detalhe(5, 10, "10", 5, "4321", {{"BALCO_TCE", "111110101"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(5), "01|1|0012|4321|1|1|2|2026-12-31");
+    // the details lacking a column are completed as ever
+    EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
+}
+
 TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
     // a unit of the same code kept under another entity column, with another court code
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "

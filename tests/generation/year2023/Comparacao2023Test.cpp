@@ -34,7 +34,8 @@ const std::vector<TDiferenca> &Diferencas() {
         // the plan law: the amending law in force from 1 January, against none
         {"LPP2023.txt", "LPP candidate law (planning plan laws)",
          [](const QString &a, const QString &b) {
-             return (a.startsWith("10") || a.startsWith("11")) && a.left(2) == b.left(2) && a.right(6) == b.right(6);
+             return (a.startsWith("10") || a.startsWith("11")) && a.left(2) == b.left(2) &&
+                    a.right(6) == b.right(6);
          }},
         // the fiscal targets of other LDO_META codes
         {"LDO2023.txt", "LDO \"20\" values (planning budget-law files)",
@@ -60,9 +61,11 @@ protected:
         Acao();
         for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
                               "17, 10.00", "18, -500.00"})
-            Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+            Exec(
+                QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
         Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VDEZEMBRO) VALUES (1, '1112.50.01', 100.00, 1.00)");
-        Exec("INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE) VALUES (1, '1633', '2023', '2022-12-18', 20)");
+        Exec(
+            "INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE) VALUES (1, '1633', '2023', '2022-12-18', 20)");
         Receitas();
         Orcamento("1", "5", 1);
         Orcamento("1", "869", 2);
@@ -125,8 +128,8 @@ TEST_F(Comparacao2023Test, EveryDifferenceFrom2024IsARuleOfTheYear) {
 }
 
 TEST_F(Comparacao2023Test, ThePayrollFileIsThe2024OneByteForByte) {
-    const QByteArray esperado = Arquivo({Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "319011", "01",
-                                              "009001", "05032023", "0000185432,17", "000001"}),
+    const QByteArray esperado = Arquivo({Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "319011",
+                                              "01", "009001", "05032023", "0000185432,17", "000001"}),
                                          Trailer(52, 2)});
     for (bool de2023 : {true, false}) {
         std::unique_ptr<TDmArqs_2026> g;

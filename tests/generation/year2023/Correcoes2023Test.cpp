@@ -46,18 +46,20 @@ protected:
     }
     QStringList Chamadas() {
         QStringList out;
-        conn->ForEachRow(QStringLiteral("SELECT NOME, VALOR FROM SET_CONTEXTO_LOG ORDER BY PK_SET_CONTEXTO_LOG"),
-                         {}, [](const QList<TDbColumn> &) {},
-                         [&](QVector<QVariant> &r) { out << r[0].toString() + u'=' + r[1].toString(); });
+        conn->ForEachRow(
+            QStringLiteral("SELECT NOME, VALOR FROM SET_CONTEXTO_LOG ORDER BY PK_SET_CONTEXTO_LOG"), {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) { out << r[0].toString() + u'=' + r[1].toString(); });
         return out;
     }
     // type|bank|agency|account|digit|body|unit of a detail
     QString Colunas(int pk) {
         return conn
-            ->ExecSQLScalar(QStringLiteral("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || "
-                                           "'|' || CONTA_TCE || '|' || DVCONTA_TCE || '|' || ORGAO_TCE || '|' "
-                                           "|| UNIDADE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :P"),
-                            {{"P", pk}})
+            ->ExecSQLScalar(
+                QStringLiteral("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || "
+                               "'|' || CONTA_TCE || '|' || DVCONTA_TCE || '|' || ORGAO_TCE || '|' "
+                               "|| UNIDADE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :P"),
+                {{"P", pk}})
             .toString();
     }
     // key|entity column|value|text of each invoice of the annulment
@@ -78,7 +80,8 @@ protected:
 };
 
 TEST_F(Correcoes2023Test, WriteBacksLeaveTheSessionContextsAloneIn2023AndSetThemIn2024) {
-    const QString texto = QStringLiteral("Nota da Liq. inserida pelo gerador TORVIM, não informado por MARIA");
+    const QString texto =
+        QStringLiteral("Nota da Liq. inserida pelo gerador TORVIM, não informado por MARIA");
     const QStringList pares = {"SESSION_LOG=N", "TRAVADIARIO=S", "SESSION_LOG=X", "TRAVADIARIO=Y"};
     struct TCaso {
         const char *ano;

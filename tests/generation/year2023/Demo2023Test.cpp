@@ -48,8 +48,8 @@ TLeiaute Publicacao() {
 }
 
 std::map<QString, TArquivoLeiaute> Leiautes() {
-    TLeiaute amp = {{'N', 2},   {'N', 4},   {'N', 2},   {'N', 2},  {'N', 2}, {'N', 3}, {'N', 1},
-                    {'N', 3},   {'N', 1},   {'S', 200}, {'S', 100}, {'S', 100}, {'S', 60}, {'N', 2}};
+    TLeiaute amp = {{'N', 2}, {'N', 4}, {'N', 2},   {'N', 2},   {'N', 2},   {'N', 3},  {'N', 1},
+                    {'N', 3}, {'N', 1}, {'S', 200}, {'S', 100}, {'S', 100}, {'S', 60}, {'N', 2}};
     for (int k = 0; k < 8; ++k)
         amp.push_back({'V', 15});
     amp.push_back({'N', 6});
@@ -65,7 +65,8 @@ std::map<QString, TArquivoLeiaute> Leiautes() {
     for (int k = 0; k < 6; ++k)
         bimestres.push_back({'V', 15});
     bimestres.insert(bimestres.end(), {{'B', 220}, {'N', 6}});
-    const TLeiaute chaveDsp = {{'N', 2}, {'N', 4}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 3}, {'N', 4}, {'N', 6}};
+    const TLeiaute chaveDsp = {{'N', 2}, {'N', 4}, {'N', 2}, {'N', 2},
+                               {'N', 2}, {'N', 3}, {'N', 4}, {'N', 6}};
     TLeiaute dsp10 = chaveDsp, dsp11 = chaveDsp;
     dsp10.insert(dsp10.end(), {{'V', 15}, {'B', 18}, {'N', 6}});
     dsp11.insert(dsp11.end(), {{'N', 3}, {'V', 15}, {'V', 15}, {'N', 6}});
@@ -75,8 +76,24 @@ std::map<QString, TArquivoLeiaute> Leiautes() {
         {"UOC2023.txt", {56, {{"10", {{'N', 2}, {'N', 2}, {'N', 2}, {'S', 50}, {'N', 2}, {'N', 6}}}}}},
         {"ISI2023.txt",
          {526,
-          {{"10", {{'N', 2}, {'N', 14}, {'N', 1}, {'S', 100}, {'S', 50}, {'S', 20}, {'S', 20}, {'S', 2}, {'S', 8},
-                   {'S', 10}, {'S', 80}, {'S', 11}, {'S', 50}, {'S', 100}, {'S', 50}, {'S', 10}, {'N', 6}}}}}},
+          {{"10",
+            {{'N', 2},
+             {'N', 14},
+             {'N', 1},
+             {'S', 100},
+             {'S', 50},
+             {'S', 20},
+             {'S', 20},
+             {'S', 2},
+             {'S', 8},
+             {'S', 10},
+             {'S', 80},
+             {'S', 11},
+             {'S', 50},
+             {'S', 100},
+             {'S', 50},
+             {'S', 10},
+             {'N', 6}}}}}},
         {"LPP2023.txt", {310, {{"10", Lei()}, {"11", Publicacao()}, {"20", Lei()}, {"21", Publicacao()}}}},
         {"PRO2023.txt", {598, {{"10", pro}}}},
         {"AMP2023.txt", {600, {{"10", amp}}}},
@@ -92,8 +109,21 @@ std::map<QString, TArquivoLeiaute> Leiautes() {
         {"DSP2023.txt", {56, {{"10", dsp10}, {"11", dsp11}}}},
         {"EFP0323.txt",
          {52,
-          {{"10", {{'N', 2}, {'N', 4}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 3}, {'N', 1}, {'N', 3}, {'N', 6}, {'N', 2},
-                   {'N', 6}, {'D', 8}, {'V', 13}, {'N', 6}}}}}},
+          {{"10",
+            {{'N', 2},
+             {'N', 4},
+             {'N', 2},
+             {'N', 2},
+             {'N', 2},
+             {'N', 3},
+             {'N', 1},
+             {'N', 3},
+             {'N', 6},
+             {'N', 2},
+             {'N', 6},
+             {'D', 8},
+             {'V', 13},
+             {'N', 6}}}}}},
     };
 }
 
@@ -173,7 +203,8 @@ TEST(Demo2023, PlanningAndPayrollRunsFromTheScreenWriteEveryFileToItsLayout) {
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2023));
     conn.Open();
-    ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(), "2023");
+    ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
+              "2023");
     const QString codMun = conn.ExecSQLScalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI ORDER BY DB").toString();
     TRecordingDialogService::TScope caixas;
 
@@ -263,8 +294,8 @@ TEST(Demo2023, PlanningAndPayrollRunsFromTheScreenWriteEveryFileToItsLayout) {
     EXPECT_EQ(lpp[2].left(16), "2016112220102022");
     const QStringList ldo = LinhasCrLf(pasta + "LDO2023.txt");
     EXPECT_EQ(ldo.filter(QRegularExpression(QStringLiteral("^20"))).value(0).left(77),
-              QStringLiteral("20") + "000048500000,00" + "000048120000,00" + "000000410000,00" + "-00000180000,00" +
-                  "000002750000,00");
+              QStringLiteral("20") + "000048500000,00" + "000048120000,00" + "000000410000,00" +
+                  "-00000180000,00" + "000002750000,00");
     QStringList fontesRec, fontesDsp;
     for (const QString &l : LinhasCrLf(pasta + "REC2023.txt"))
         if (l.startsWith("11"))

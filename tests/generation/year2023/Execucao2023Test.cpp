@@ -6,6 +6,20 @@
 
 namespace {
 
+TEST(Perfil2023, IsThe2024ProfileUnderItsYearWithTheSessionContextsLeftAlone) {
+    const TPerfilGeracao p = TDmArqs_2023::Perfil2023();
+    const TPerfilGeracao q = TDmArqs_2024::Perfil2024();
+    EXPECT_EQ(p.Exercicio, 2023);
+    EXPECT_FALSE(p.ContextoNasCorrecoes);
+    EXPECT_TRUE(q.ContextoNasCorrecoes);
+    for (const QString &tipo : {QStringLiteral("LOA"), QStringLiteral("MENSAL"), QStringLiteral("FOLHA"),
+                                QStringLiteral("BALANÇO")})
+        EXPECT_EQ(p.OrdemSemLista(tipo), q.OrdemSemLista(tipo)) << tipo.toStdString();
+    EXPECT_EQ(p.PerguntaCompactarSoComPedido, q.PerguntaCompactarSoComPedido);
+    EXPECT_EQ(p.AcoesPlanoAnteriores, q.AcoesPlanoAnteriores);
+    EXPECT_EQ(p.FolhaRelidaPorArquivo, q.FolhaRelidaPorArquivo);
+}
+
 class Execucao2023Test : public Teste2023Base {
 protected:
     QString Zip() const { return Pasta() + QStringLiteral("ZUVGO_LOA_1_00.zip"); }
@@ -70,7 +84,8 @@ TEST_F(Execucao2023Test, StopsWithTheirMessagesBeforeAnyFile) {
          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA) VALUES (9, 1, 9, 5, 'N')",
          "Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"},
         {"entidade sem código", "MENSAL", "1, 5", nullptr,
-         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe para "
+         "Código do ZUV para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe "
+         "para "
          "as seguintes entidades: \r\n\r\n5"},
         {"primeira de duas entidades sem tipo", "FOLHA", "6, 7", nullptr,
          "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},

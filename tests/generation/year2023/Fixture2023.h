@@ -24,8 +24,7 @@ protected:
         QStringList lista;
         for (const QString &a : arquivos)
             lista << a + QStringLiteral(" - ARQUIVO");
-        return g.Gera_arquivos("LOA", "1", Pasta(), "",
-                               false, false,
+        return g.Gera_arquivos("LOA", "1", Pasta(), "", false, false,
                                arquivos.isEmpty() ? g.ArquivosDisponiveis(QStringLiteral("LOA")) : lista);
     }
     // An action of program 0007 in unit 01001 (court codes 1 and 1): function 04, subfunction 122,
@@ -62,33 +61,35 @@ protected:
     // A revenue row of 1000.00 on 11125001 and a dotation of 500.00 on 0007 / 04.122 / 2015 / 3.3.90.30
     // in unit 01001, both under the source group and code given (sheet `ficha`).
     void Orcamento(const QString &grupo, const QString &codigo, int ficha = 1) {
-        Insere("RECORC", {{"DB", 1},
-                          {"FICHA", ficha},
-                          {"CODRE", "11125001"},
-                          {"EMPRESA", 1},
-                          {"PODERREC", "01"},
-                          {"ORGAOREC", "001"},
-                          {"UNIDADEREC", "01"},
-                          {"FONGRUPO", grupo},
-                          {"FONCODIGO", codigo}},
+        Insere("RECORC",
+               {{"DB", 1},
+                {"FICHA", ficha},
+                {"CODRE", "11125001"},
+                {"EMPRESA", 1},
+                {"PODERREC", "01"},
+                {"ORGAOREC", "001"},
+                {"UNIDADEREC", "01"},
+                {"FONGRUPO", grupo},
+                {"FONCODIGO", codigo}},
                {}, {{"TOTOR", "1000.00"}});
-        Insere("DESORC", {{"DB", 1},
-                          {"PK_DESORC", ficha},
-                          {"FICHA", ficha},
-                          {"EMPRESA", 1},
-                          {"PODER", "01"},
-                          {"ORGAO", "001"},
-                          {"UNIDADE", "01"},
-                          {"PROGRAMA", "0007"},
-                          {"FUNCAO", "04"},
-                          {"SUBFUNCAO", "122"},
-                          {"PROJATIV", "2015"},
-                          {"CATEGORIA", "3"},
-                          {"GRUPO", "3"},
-                          {"MODALIDADE", "90"},
-                          {"ELEMENTO", "30"},
-                          {"FONGRUPO", grupo},
-                          {"FONCODIGO", codigo}},
+        Insere("DESORC",
+               {{"DB", 1},
+                {"PK_DESORC", ficha},
+                {"FICHA", ficha},
+                {"EMPRESA", 1},
+                {"PODER", "01"},
+                {"ORGAO", "001"},
+                {"UNIDADE", "01"},
+                {"PROGRAMA", "0007"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", "2015"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"FONGRUPO", grupo},
+                {"FONCODIGO", codigo}},
                {}, {{"DOTAC", "500.00"}});
     }
     // The lines of a file that begin with the record type.

@@ -59,9 +59,7 @@ TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary)
         // no plan law; an amendment in force from 01/01/2023 is the plan law in 2023 (and, by its
         // effect date, the amendment of "20" in both years)
         {"amendment of 1 January",
-         [this] {
-             Lei("1611", "AL", "ALT", QDate(2022, 10, 20), QDate(2022, 10, 21), QDate(2023, 1, 1));
-         },
+         [this] { Lei("1611", "AL", "ALT", QDate(2022, 10, 20), QDate(2022, 10, 21), QDate(2023, 1, 1)); },
          alteracao1 + alteracao2 + QStringList{Trailer(310, 5)},
          vazioLei + alteracao2 + QStringList{Trailer(310, 5)}, true},
         // both, the amendment entered first: the plan law is still the one of "10"
@@ -108,9 +106,9 @@ TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
     for (const QString &l : Registros("ORGAO.TXT", "10"))
         semSequencia << l.chopped(6);
     semSequencia.sort();
-    EXPECT_EQ(semSequencia, QStringList({Reg({"10", "01", "11111111111", "01"}),
-                                         Reg({"10", "02", "00000000007", "02"}),
-                                         Reg({"10", "03", Zeros(11), "05"})}));
+    EXPECT_EQ(semSequencia,
+              QStringList({Reg({"10", "01", "11111111111", "01"}), Reg({"10", "02", "00000000007", "02"}),
+                           Reg({"10", "03", Zeros(11), "05"})}));
     EXPECT_EQ(Linhas("ORGAO.TXT").last(), Trailer(15, 4));
     const QStringList l0002 = Log(*g, true).filter("L.0002");
     ASSERT_EQ(l0002.size(), 1) << Log(*g, true).join('\n').toStdString();
@@ -128,8 +126,9 @@ TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
     for (const QString &l : Registros("ORGAO.TXT", "10"))
         de2024 << l.chopped(6);
     EXPECT_TRUE(de2024.contains(Reg({"10", "01", Zeros(11), "01"})));
-    EXPECT_EQ(Log(*g24).filter("CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - PREFEITURA "
-                               "MUNICIPAL")
+    EXPECT_EQ(Log(*g24)
+                  .filter("CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - PREFEITURA "
+                          "MUNICIPAL")
                   .size(),
               1);
 }
@@ -145,9 +144,11 @@ TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     };
     const TCaso casos[] = {
         {[this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); },
-         Reg({"000000120000,00", "000000090000,00", "-00000000300,00", "-00000000500,00", "000000000010,00"})},
+         Reg({"000000120000,00", "000000090000,00", "-00000000300,00", "-00000000500,00",
+              "000000000010,00"})},
         {[this] { return std::unique_ptr<TDmArqsBase>(Novo2024()); },
-         Reg({"000000120000,00", "000000000003,00", "000000000009,00", "-00000000300,00", "000000000014,00"})},
+         Reg({"000000120000,00", "000000000003,00", "000000000009,00", "-00000000300,00",
+              "000000000014,00"})},
     };
     for (const TCaso &c : casos) {
         auto g = c.gerador();
@@ -181,8 +182,8 @@ TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
             ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
             const QString fonte = QLatin1String(de2023 ? c.em2023 : c.em2024);
             EXPECT_EQ(Registros("REC2023.txt", "11"),
-                      QStringList{Reg({"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97),
-                                       "000002"})});
+                      QStringList{Reg(
+                          {"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97), "000002"})});
             EXPECT_EQ(Registros("DSP2023.txt", "11"),
                       QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
                                        "000000000500,00", "000000000000,00", "000002"})});
