@@ -519,11 +519,22 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
     if (qstrcmp(controle->metaObject()->className(), FFrmPrincipalColare->metaObject()->className()) != 0)
         return;
     m_fechamentoBloqueado = bloqueado;
+    if (bool(windowFlags() & Qt::WindowCloseButtonHint) == !bloqueado)
+        return;
     const bool visivel = isVisible();
+    const Qt::WindowStates estado = windowState();
     setWindowFlag(Qt::WindowSystemMenuHint, !bloqueado);
     setWindowFlag(Qt::WindowCloseButtonHint, !bloqueado);
-    if (visivel)
-        show(); // changing the flags hides a window
+    if (!visivel)
+        return;
+    // Changing the flags hides a window; shown again, the window manager puts it on top of the
+    // court window that caused the change: that window comes back to the front with the focus.
+    setWindowState(estado);
+    show();
+    if (FFrmPrincipalColare && FFrmPrincipalColare->isVisible()) {
+        FFrmPrincipalColare->raise();
+        FFrmPrincipalColare->activateWindow();
+    }
 }
 
 void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {
