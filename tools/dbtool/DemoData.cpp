@@ -631,6 +631,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
     FillContabilFrota(c, ano);
+    CompletarEntidadePrincipal(c, ano);
+    FillContabilEntidadeComErros(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {
