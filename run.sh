@@ -12,7 +12,7 @@ PACKAGES=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libb
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
   libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
-  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core)
+  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core openbox)
 
 setup() {
   local missing=()
@@ -57,6 +57,34 @@ build() {
   cmake --build "$BUILD" -j "$JOBS"
 }
 
+# The demo needs only the module, the stand-in main program and the database tool. A second start with
+# nothing changed skips the package check (the package list and the package database as at the last
+# check) and CMake's configuration (ninja itself configures again when a CMake file changed).
+build_demo() {
+  mkdir -p "$BUILD"
+  local marca_pacotes="$BUILD/.run_sh_pacotes" assinatura
+  assinatura="${PACKAGES[*]}"
+  if [ ! -f "$marca_pacotes" ] || [ "$(cat "$marca_pacotes")" != "$assinatura" ] ||
+    [ /var/lib/dpkg/status -nt "$marca_pacotes" ]; then
+    setup
+    printf '%s' "$assinatura" >"$marca_pacotes"
+  fi
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  local marca_cmake="$BUILD/.run_sh_cmake" opcoes
+  opcoes="RelWithDebInfo ${launcher[*]}"
+  if [ ! -f "$BUILD/build.ninja" ] || [ ! -f "$marca_cmake" ] || [ "$(cat "$marca_cmake")" != "$opcoes" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    printf '%s' "$opcoes" >"$marca_cmake"
+  fi
+  local alvos=(zuvgo quva-principal zuv_dbtool) passos
+  passos=$(ninja -C "$BUILD" -n "${alvos[@]}" 2>/dev/null | grep -c '^\[' || true)
+  if [ "${passos:-0}" -gt 0 ]; then
+    echo "Compilando a demonstração (${alvos[*]}): $passos passos do ninja."
+  fi
+  cmake --build "$BUILD" -j "$JOBS" --target "${alvos[@]}"
+}
+
 cmd="${1:-}"; shift || true
 case "$cmd" in
   setup) setup ;;
@@ -73,7 +101,7 @@ case "$cmd" in
     exit $rc
     ;;
   demo)
-    build
+    build_demo
     DEMO="${ZUVGO_DEMO_DIR:-$ROOT/demo}"
     # a demo of a tool too old to mark its folder: its databases are of an older schema
     if [ -d "$DEMO" ] && [ ! -f "$DEMO/.zuv_dbtool" ] && ls "$DEMO"/*.FDB >/dev/null 2>&1; then

@@ -38,6 +38,10 @@
 #endif
 
 int main(int argc, char **argv) {
+    // Qt's own dialogs (the file dialog's dates) write times in the system's locale, read once from
+    // the environment: the program's is Brazilian. Numbers keep the C library's default.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "pt_BR.UTF-8");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-GO"));
 

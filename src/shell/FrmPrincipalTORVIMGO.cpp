@@ -15,7 +15,10 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QLocale>
+
+#include <cstdio>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -224,10 +227,22 @@ void TFrmPrincipalTORVIMGO::Fatal(const QString &mensagem, bool mostrar) {
         m_opcoes.Encerrar(m_codigoSaida);
 }
 
+namespace {
+// The start-up's steps timed on the error output when ZUVGO_TEMPOS_INICIO is set (the start-up benchmark).
+void MarcaInicio(QElapsedTimer &relogio, const char *passo) {
+    static const bool tempos = !qEnvironmentVariableIsEmpty("ZUVGO_TEMPOS_INICIO");
+    if (tempos)
+        fprintf(stderr, "inicio %s %lld ms\n", passo, relogio.restart());
+}
+} // namespace
+
 void TFrmPrincipalTORVIMGO::FormCreate() {
     FFrmPrincipalColare = nullptr;
+    QElapsedTimer relogio;
+    relogio.start();
     try {
         m_opcoes.Servicos->CriarSessao();
+        MarcaInicio(relogio, "CriarSessao");
     } catch (const EAbort &) {
         Fatal(QString(), false);
         return;
@@ -249,11 +264,13 @@ void TFrmPrincipalTORVIMGO::FormCreate() {
 
     try {
         m_opcoes.Servicos->CarregarConexoes();
+        MarcaInicio(relogio, "CarregarConexoes");
     } catch (const EZuvError &e) {
         Fatal(e.Message());
         return;
     }
     VerificarUsuario();
+    MarcaInicio(relogio, "VerificarUsuario");
 }
 
 QString TFrmPrincipalTORVIMGO::LoginDesenvolvimento(const QString &arquivoIni) {
@@ -282,6 +299,8 @@ QString TFrmPrincipalTORVIMGO::LoginModuloPrincipal() {
 }
 
 void TFrmPrincipalTORVIMGO::VerificarUsuario() {
+    QElapsedTimer relogio;
+    relogio.start();
     try {
         QString login;
 #ifdef ZUVGO_DEV_LOGIN
@@ -292,6 +311,7 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario() {
 #endif
             login = LoginModuloPrincipal();
 
+        MarcaInicio(relogio, "login do programa principal");
         login = login.trimmed();
         if (login.isEmpty())
             throw EZuvError(kMsgSemLogin);
@@ -302,6 +322,7 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario() {
         TDadosUsuarioCarregado u;
         try {
             u = m_opcoes.Servicos->CarregarUsuario(login);
+            MarcaInicio(relogio, "CarregarUsuario");
         } catch (const EAbort &) {
             throw;
         } catch (const std::exception &e) {
@@ -519,11 +540,22 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
     if (qstrcmp(controle->metaObject()->className(), FFrmPrincipalColare->metaObject()->className()) != 0)
         return;
     m_fechamentoBloqueado = bloqueado;
+    if (bool(windowFlags() & Qt::WindowCloseButtonHint) == !bloqueado)
+        return;
     const bool visivel = isVisible();
+    const Qt::WindowStates estado = windowState();
     setWindowFlag(Qt::WindowSystemMenuHint, !bloqueado);
     setWindowFlag(Qt::WindowCloseButtonHint, !bloqueado);
-    if (visivel)
-        show(); // changing the flags hides a window
+    if (!visivel)
+        return;
+    // Changing the flags hides a window; shown again, the window manager puts it on top of the
+    // court window that caused the change: that window comes back to the front with the focus.
+    setWindowState(estado);
+    show();
+    if (FFrmPrincipalColare && FFrmPrincipalColare->isVisible()) {
+        FFrmPrincipalColare->raise();
+        FFrmPrincipalColare->activateWindow();
+    }
 }
 
 void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {

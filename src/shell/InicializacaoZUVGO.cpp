@@ -15,9 +15,12 @@
 #endif
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 
 std::shared_ptr<IDialogService> TOpcoesInicio::NovoServicoDialogosJanela() {
     return std::make_shared<TMessageBoxDialogService>();
@@ -86,7 +89,19 @@ bool TInicializacaoZUVGO::Iniciar() {
     TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 
     RegistrarModulosBase();
-    m_modulos.CriarTodos([this](const QString &) { return !m_encerrado; });
+    // ZUVGO_TEMPOS_INICIO set: the time each step of the start-up took goes to the error output
+    // (the start-up benchmark reads it).
+    const bool tempos = !qEnvironmentVariableIsEmpty("ZUVGO_TEMPOS_INICIO");
+    QElapsedTimer relogio;
+    relogio.start();
+    auto marca = [&](const QString &passo) {
+        if (tempos)
+            fprintf(stderr, "inicio %s %lld ms\n", qPrintable(passo), relogio.restart());
+    };
+    m_modulos.CriarTodos([&](const QString &nome) {
+        marca(nome);
+        return !m_encerrado;
+    });
     if (m_encerrado)
         return false;
 
@@ -97,6 +112,7 @@ bool TInicializacaoZUVGO::Iniciar() {
     op.Handoff = m_opcoes.Handoff;
     op.LeitorUidPar = m_opcoes.LeitorUidPar;
     m_principal = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
+    marca(QStringLiteral("TFrmPrincipalTORVIMGO"));
     if (m_encerrado)
         return false;
     // Maximized; without a window manager (a virtual display) the state alone would leave the
@@ -104,6 +120,7 @@ bool TInicializacaoZUVGO::Iniciar() {
     if (const QScreen *tela = m_principal->screen())
         m_principal->setGeometry(tela->availableGeometry());
     m_principal->showMaximized();
+    marca(QStringLiteral("janela"));
     return !m_encerrado;
 }
 

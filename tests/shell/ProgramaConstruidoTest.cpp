@@ -7,8 +7,64 @@
 #include "foundation/db/FDConnection.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
 
 namespace {
+
+// A virtual display with an ordinary window manager (Xvfb and openbox), as a user's desktop: where
+// both are installed the program runs on it, so stacking and focus are the window manager's.
+struct TTelaVirtual {
+    QProcess servidor, gerente;
+    QString display;
+
+    bool Iniciar() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty())
+            return false;
+        for (int n = 200 + int(getpid() % 500), fim = n + 20; n < fim; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            display = QStringLiteral(":%1").arg(n);
+            servidor.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                  QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                  QStringLiteral("tcp")});
+            if (!servidor.waitForStarted(5000))
+                return false;
+            for (int i = 0; i < 100 && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+                QThread::msleep(50);
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                servidor.kill();
+                servidor.waitForFinished();
+                continue;
+            }
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            gerente.setProcessEnvironment(env);
+            gerente.start(openbox, {});
+            if (!gerente.waitForStarted(5000))
+                return false;
+            QThread::msleep(500); // the manager takes the screen before the program maps its windows
+            return true;
+        }
+        return false;
+    }
+    ~TTelaVirtual() {
+        for (QProcess *p : {&gerente, &servidor})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(3000)) {
+                    p->kill();
+                    p->waitForFinished();
+                }
+            }
+    }
+};
 
 // The lines of the script's report that begin with `inicio`.
 QStringList Linhas(const QStringList &relato, const QString &inicio) {
@@ -27,8 +83,15 @@ protected:
         if (!d.Compilados())
             GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
     }
-    void Executar(const QString &cenario) {
+    void Executar(const QString &cenario, const QProcessEnvironment &mais = {}) {
         d.CriaDemo();
+        comGerente = tela.Iniciar();
+        if (comGerente) {
+            d.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            d.env.insert(QStringLiteral("DISPLAY"), tela.display);
+        }
+        for (const QString &k : mais.keys())
+            d.env.insert(k, mais.value(k));
         const QString relatorio = d.dir.filePath(QStringLiteral("roteiro.txt"));
         d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ZUVGO_ROTEIRO_DIR));
         d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
@@ -45,6 +108,8 @@ protected:
     }
 
     TDemoProcesso d;
+    TTelaVirtual tela;
+    bool comGerente = false;
     QProcess p;
     QStringList relato;
     QString erros;
@@ -74,12 +139,19 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
     }
 
     // The folder picker of the generation screen in Portuguese.
-    const QStringList pasta = Linhas(relato, "pasta ");
+    const QStringList pasta = Linhas(relato, "pasta titulo=");
     ASSERT_EQ(pasta.size(), 1) << visto;
     EXPECT_TRUE(pasta[0].startsWith("pasta titulo=Selecionar Diretório botoes=")) << visto;
     EXPECT_TRUE(pasta[0].contains("botoes=Escolher|Cancelar ")) << visto;
     EXPECT_TRUE(pasta[0].contains("Procurar em:")) << visto;
     EXPECT_FALSE(pasta[0].contains("Choose") || pasta[0].contains("Cancel|") || pasta[0].contains("Look in"))
+        << visto;
+    // Its detail view: a folder's kind and date in Portuguese (day/month/year, no English month).
+    const QStringList detalhe = Linhas(relato, "pasta tipo=");
+    ASSERT_EQ(detalhe.size(), 1) << visto;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^pasta tipo=Pasta data=\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$"))
+                    .match(detalhe[0])
+                    .hasMatch())
         << visto;
 
     // "Sair" first closes the screen, then asks; "Não" keeps the main window, "Sim" ends.
@@ -97,8 +169,11 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
 TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("colare")));
     EXPECT_TRUE(Linhas(relato, "caixa ").isEmpty()) << visto;
+    // The court window comes to the front and takes the focus: the main window does not cover it.
+    EXPECT_EQ(Linhas(relato, "colare ativa="), QStringList({"colare ativa=FrmColarePrincipal frente=1"}))
+        << (comGerente ? "with a window manager\n" : "offscreen\n") << visto;
     EXPECT_EQ(
-        Linhas(relato, "colare "),
+        Linhas(relato, "colare usuario"),
         QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
                      "MUNICIPAL DE VILA SERENA"}))
         << visto;
@@ -129,6 +204,27 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
     EXPECT_TRUE(
         ini.contains(QStringLiteral("CABundle=") + QDir(d.demo).filePath(QStringLiteral("colare/ca.pem"))))
         << ini.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Closing the generation screen while it writes the files: the question, and "Sim" stops the run and
+// closes the screen; nothing of the stopped run is packed.
+TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancelsAndCloses) {
+    QTemporaryDir saida;
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("fechar-geracao"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "fechar "), QStringList({"fechar durante a geracao"})) << visto;
+    EXPECT_EQ(Linhas(relato, "pergunta geracao"),
+              QStringList({"pergunta geracao titulo=Confirmação texto=Deseja cancelar a geração? botoes=Sim|Não"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "geracao fechada"), QStringList({"geracao fechada"})) << visto;
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty()) << visto;
 }
 
 } // namespace

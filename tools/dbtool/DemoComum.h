@@ -15,6 +15,7 @@ namespace demo {
 
 inline constexpr int kDb = 1;                // the demo client's entity column
 inline constexpr int kEntidadePrincipal = 1; // the city hall
+inline constexpr int kEntidadeComErros = 7;  // "Entidade de Demonstração com Erros"
 inline constexpr std::uint32_t kSeed = 20260101u;
 
 // Draws from mt19937 directly (its output is fixed by the standard, unlike the distributions), so the
@@ -180,6 +181,11 @@ void FillContabilFrota(TFDConnection &c, int ano);
 // guidelines' targets, machines of the fleet, an advance under contract, a third cancellation of
 // carried-over commitments on one day, the numbered journal.
 void FillContabilAnteriores(TFDConnection &c, int ano);
+
+// Completes what the main entity's registers still lack for the court's files (run after every part).
+void CompletarEntidadePrincipal(TFDConnection &c, int ano);
+// The entity made to have the errors a monthly generation reports (run last).
+void FillContabilEntidadeComErros(TFDConnection &c, int ano);
 
 // The registers' fixed-assets document "APC<ano>.XML" (three credits of the city hall) and its two
 // consolidated debts, stored in the exercise's database.

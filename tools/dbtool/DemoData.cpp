@@ -635,6 +635,8 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
+    CompletarEntidadePrincipal(c, ano);
+    FillContabilEntidadeComErros(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

@@ -134,7 +134,7 @@ void FillLivrosRegistros(TFDConnection &c, int ano) {
 } // namespace
 
 // Demo data of the registers: retention accounts for the configuration screen, and journal entries of
-// January to March whose March is not yet numbered, so the sequence correction has work.
+// January to March; the council's March is not yet numbered, so the sequence correction has work.
 void FillContabilRegistros(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + 39);
     for (const TExtraDemo &x : kExtras)
@@ -161,7 +161,8 @@ void FillContabilRegistros(TFDConnection &c, int ano) {
                 const QDate data(ano, mes, r.Between(1, 28));
                 const QString evento = QString::fromLatin1(r.Of(kEventos));
                 const QString chave = QStringLiteral("%1-%2").arg(evento).arg(r.Digits(5));
-                const bool numerado = mes < 3;
+                // the main entity's journal is numbered; the council's March is left to the correction
+                const bool numerado = mes < 3 || e.empresa == kEntidadePrincipal;
                 if (numerado)
                     ++seq;
                 // A debit and a credit line per entry.

@@ -49,8 +49,12 @@ TEST_F(FrmConsultaTest, ConsultaFiltraPintaEImprime) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Consulta Dados Enviados"));
     EXPECT_EQ(w->cbxEmpresa->currentData().toString(), "12");
     EXPECT_EQ(w->edmano->value(), 2026);
+    EXPECT_EQ(w->edtAno->value(), 2026) << "the lists start at the exercise in use";
     auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
     ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 0) << "the fixture's biddings are of 2025";
+    w->edtAno->setValue(2025);
+    w->btnBuscar->click();
     // 2025's phase-1 biddings of the main entity, sent and not sent.
     EXPECT_EQ(Coluna(m, "PROCLIC"), (QStringList{"000001/25", "000002/25", "000007/25"}));
     const int st = m->ColumnOf("ENVIOU_TCE");

@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGenericPlugin>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <unistd.h>
@@ -114,8 +117,11 @@ public:
             "ZUVGO_ROTEIRO_BOTOES",
             QStringLiteral("BtnDivida,btn_apc,SpeedButton2,SpeedButton1,btnEntidades,BtnAcao"));
         m_botoes = botoes.split(u',', Qt::SkipEmptyParts);
-        if (qEnvironmentVariable("ZUVGO_ROTEIRO_CENARIO") == QLatin1String("colare"))
+        const QString cenario = qEnvironmentVariable("ZUVGO_ROTEIRO_CENARIO");
+        if (cenario == QLatin1String("colare"))
             MontaColare();
+        else if (cenario == QLatin1String("fechar-geracao"))
+            MontaFecharGeracao();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -293,6 +299,10 @@ private:
                  if (m_pausa.elapsed() < 2000)
                      return false;
                  m_pausa.invalidate();
+                 QWidget *ativa = QApplication::activeWindow();
+                 Registra(QStringLiteral("colare ativa=%1 frente=%2")
+                              .arg(ativa ? ativa->objectName() : QStringLiteral("nenhuma"))
+                              .arg(int(ativa == colare)));
                  Registra(
                      QStringLiteral("colare usuario=%1 representacao=%2")
                          .arg(colare->findChild<QLabel *>(QStringLiteral("lblNomeUsuarioColare"))->text(),
@@ -398,6 +408,61 @@ private:
         m_passos += PassosSair();
     }
 
+    // The generation screen: a monthly run of March of the main entity started, the screen closed while
+    // it runs; the question is answered "Sim": the run stops and the screen closes.
+    void MontaFecharGeracao() {
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
+             5000},
+            {QStringLiteral("mensal de março, Confirmar"),
+             [] {
+                 QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                 if (!tela || !tela->isVisible())
+                     return false;
+                 auto *tipo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                 auto *mes = tela->findChild<QComboBox *>(QStringLiteral("ComboMes"));
+                 auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                 auto *pasta = tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho"));
+                 auto *ok = tela->findChild<QPushButton *>(QStringLiteral("BtnOk"));
+                 if (!tipo || !mes || !entidade || !pasta || !ok)
+                     return false;
+                 tipo->setCurrentIndex(1);
+                 emit tipo->activated(1);
+                 mes->setCurrentIndex(2);
+                 entidade->setCurrentIndex(entidade->findText(QStringLiteral("0001-"), Qt::MatchStartsWith));
+                 pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                 Clica(ok);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("fechar durante a geração"),
+             [this] {
+                 QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                 auto *lista = tela ? tela->findChild<QTreeWidget *>(QStringLiteral("lstArqs")) : nullptr;
+                 if (!lista || lista->topLevelItemCount() == 0)
+                     return false;
+                 auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                 QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close",
+                                           Qt::QueuedConnection);
+                 Registra(QStringLiteral("fechar durante a geracao"));
+                 return true;
+             },
+             30000},
+            {QStringLiteral("Sim"),
+             [this] { return Responde(QStringLiteral("pergunta geracao"), QStringLiteral("Sim")); }, 10000},
+            {QStringLiteral("tela fechada"),
+             [this] {
+                 if (Janela(QStringLiteral("FrmGeraTorvim")))
+                     return false;
+                 Registra(QStringLiteral("geracao fechada"));
+                 return true;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
     void Monta() {
         m_passos = {
             PassoPrincipal(),
@@ -429,8 +494,21 @@ private:
                  for (QLabel *l : d->findChildren<QLabel *>())
                      if (!l->text().isEmpty())
                          rotulos << SemAtalho(l->text());
+                 // a folder's row of the detail view, once the model has read the folder
+                 auto *modelo = d->findChild<QFileSystemModel *>();
+                 const QModelIndex raiz = modelo ? modelo->index(d->directory().absolutePath()) : QModelIndex();
+                 QModelIndex pastaFilha;
+                 for (int r = 0; modelo && r < modelo->rowCount(raiz) && !pastaFilha.isValid(); ++r)
+                     if (modelo->isDir(modelo->index(r, 0, raiz)))
+                         pastaFilha = modelo->index(r, 0, raiz);
+                 if (!pastaFilha.isValid() && m_inicio.elapsed() < 5000)
+                     return false;
                  Registra(QStringLiteral("pasta titulo=%1 botoes=%2 rotulos=%3")
                               .arg(d->windowTitle(), Botoes(botoes), rotulos.join(u'|')));
+                 if (pastaFilha.isValid())
+                     Registra(QStringLiteral("pasta tipo=%1 data=%2")
+                                  .arg(pastaFilha.siblingAtColumn(2).data().toString(),
+                                       pastaFilha.siblingAtColumn(3).data().toString()));
                  QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
                  return true;
              },

@@ -230,7 +230,7 @@ void TFrmConsulta::Montar() {
                     {QStringLiteral("Licitação - Fase 1"), QStringLiteral("Licitação - Fase 2"),
                      QStringLiteral("Adesão de Registro de preços   "),
                      QStringLiteral("Dispensa / Inexigibilidade"), QStringLiteral("Registro de Licitação"),
-                     QStringLiteral("Contrato Inicial"), QStringLiteral("Contrato Adtivo"),
+                     QStringLiteral("Contrato Inicial"), QStringLiteral("Contrato Aditivo"),
                      QStringLiteral("Contrato Rescisão"), QStringLiteral("Situação do Procedimento")},
                     3, grpTipos, 0);
     rgpTipos->setObjectName(QStringLiteral("rgpTipos"));
@@ -379,6 +379,8 @@ void TFrmConsulta::FormShow() {
         const int ano = mexer.toInt(&ok);
         if (!ok)
             throw EZuvError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(mexer));
+        // both years start at the exercise in use: a record sent a moment ago is of that exercise
+        edtAno->setValue(ano);
         edmano->setValue(ano);
         edmmes->setValue(QDate::currentDate().month());
         btnBuscarClick();

@@ -1,0 +1,126 @@
+// The demo municipality as a new user meets it: every generation of its main entity (the plan and
+// budget, each month's balance, March's payroll and the annual balance) runs with no error row and
+// packs its archive; the entity made to have errors reports them.
+#include "generation/support/GeracaoFixture.h"
+#include "generation/year2026/DmArqs_2026.h"
+
+#include "foundation/db/DatabaseBuilder.h"
+#include "tools/dbtool/DemoData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                            "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                            "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+
+class DemoSemErros : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_bases = new QTemporaryDir;
+        BuildDemoDatabases(TDatabaseBuilder(), s_bases->path());
+    }
+    static void TearDownTestSuite() {
+        delete s_bases;
+        s_bases = nullptr;
+    }
+    void SetUp() override {
+        // a copy per test: a run may repair codes in the database it reads
+        for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
+                                  TSuiteDatabase::TabDef}) {
+            const QString nome = TDatabaseBuilder::FileName(db, 2026);
+            QFile::copy(QDir(s_bases->path()).filePath(nome), QDir(bases.path()).filePath(nome));
+        }
+        conn = Abre(TSuiteDatabase::Contabil);
+        tasmor = Abre(TSuiteDatabase::Tasmor);
+        principal = conn->ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
+    }
+    std::unique_ptr<TFDConnection> Abre(TSuiteDatabase db) {
+        auto c = std::make_unique<TFDConnection>();
+        c->Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(db, 2026));
+        c->Open();
+        return c;
+    }
+
+    struct TResultado {
+        bool concluiu = false;
+        QStringList erros; // "file: code - problem", one per log row
+        QStringList caixas;
+        QString pasta;
+    };
+    TResultado Gera(const QString &tipo, int entidade, const QString &mes) {
+        TResultado r;
+        TRecordingDialogService::TScope dialogos;
+        TProgressoGravado progresso;
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.ConexaoTasmor = [this] { return tasmor.get(); };
+        ctx.Progresso = &progresso;
+        TDmArqs_2026 g(ctx);
+        r.pasta = saida.path() + u'/' + tipo + u'_' + mes.left(2) + u'/';
+        QDir().mkpath(r.pasta);
+        r.concluiu = g.Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, std::nullopt);
+        for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+            r.erros << QStringLiteral("%1: %2 - %3")
+                           .arg(g.CdsLog->FieldByName("Arquivo").AsString(),
+                                g.CdsLog->FieldByName("erro").AsString(),
+                                g.CdsLog->FieldByName("problema").AsString());
+        for (const auto &c : dialogos->Registros())
+            r.caixas << c.Text;
+        return r;
+    }
+    QString Zip(const QString &tipo, int entidade, const QString &mes) const {
+        return QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(tipo).arg(entidade).arg(mes);
+    }
+
+    static QTemporaryDir *s_bases;
+    QTemporaryDir bases, saida;
+    std::unique_ptr<TFDConnection> conn, tasmor;
+    int principal = 0;
+};
+QTemporaryDir *DemoSemErros::s_bases = nullptr;
+
+TEST_F(DemoSemErros, EveryGenerationOfTheMainEntityRunsCleanAndPacksItsArchive) {
+    struct TCaso {
+        QString tipo, mes, sufixoZip;
+    };
+    // the archive's name ends with the month: "00" for the plan and budget, none for the balance
+    QList<TCaso> casos{{"LOA", "", "00"}};
+    for (int m = 0; m < 12; ++m)
+        casos << TCaso{"MENSAL", kMeses[m], kMeses[m].left(2)};
+    casos << TCaso{"FOLHA", kMeses[2], "03"} << TCaso{"BALANÇO", "", ""};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE((c.tipo + u' ' + c.mes).toStdString());
+        const TResultado r = Gera(c.tipo, principal, c.mes);
+        EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
+        EXPECT_TRUE(r.erros.isEmpty()) << r.erros.size() << " error rows:\n"
+                                       << r.erros.join(u'\n').toStdString();
+        EXPECT_EQ(r.caixas, QStringList({"Arquivos gerados com Sucesso!!!"}));
+        EXPECT_TRUE(QFileInfo::exists(r.pasta + Zip(c.tipo, principal, c.sufixoZip)))
+            << QDir(r.pasta).entryList().join(" ").toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The demo's entity made to have errors: its monthly run of March reports the two it was made with,
+// each under its file, and the user is told the files were written with errors.
+TEST_F(DemoSemErros, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun) {
+    const QVariant nome =
+        conn->ExecSQLScalar("SELECT NOME FROM TABEMPRESA WHERE DB = 1 AND EMPRESA = 7");
+    ASSERT_EQ(nome.toString().trimmed(), QStringLiteral("Entidade de Demonstração com Erros"));
+    const TResultado r = Gera("MENSAL", 7, kMeses[2]);
+    const QString modalidade = "EMP0326.txt: M.EMP.0001 - Campo \"Modalidade de Licitação\" não pode ser vazio";
+    const QString unidade = "EXT0326.txt: M.EXT.0001 - Campo \"Código da Unidade\" não pode ser vazio";
+    EXPECT_EQ(r.erros.count(modalidade), 1) << r.erros.join(u'\n').toStdString();
+    EXPECT_EQ(r.erros.count(unidade), 1) << r.erros.join(u'\n').toStdString();
+    ASSERT_FALSE(r.caixas.isEmpty());
+    EXPECT_TRUE(r.caixas.first().startsWith("Arquivos gerados com Erro!!!")) << r.caixas.join(" | ").toStdString();
+}
+
+} // namespace
