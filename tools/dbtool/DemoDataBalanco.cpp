@@ -3,6 +3,8 @@
 // with the closing entries, fixed assets of both groups and a work of the exercise.
 #include "DemoComum.h"
 
+#include <algorithm>
+
 namespace demo {
 
 namespace {
@@ -241,7 +243,8 @@ void FillPatrimonio(TFDConnection &c, int ano, TDemoRandom &r) {
         {5011, 1, "123110501", "Arquivo deslizante baixado em exercício anterior", "C", nullptr, 2019}};
     int empenho = 700;
     for (const auto &b : bens) {
-        const int anoAq = b.anoAquisicao ? b.anoAquisicao : ano;
+        // (an older exercise's demo has no acquisitions of later years)
+        const int anoAq = b.anoAquisicao ? std::min(b.anoAquisicao, ano) : ano;
         const QDate aquisicao(anoAq, r.Between(1, 12), r.Between(1, 28));
         const Currency valor = Amount(r, 1500, b.conta[3] == '2' ? 900000 : 250000);
         Insert(c, "PT_CADPAT",
@@ -308,6 +311,55 @@ void FillPatrimonio(TFDConnection &c, int ano, TDemoRandom &r) {
             {"BAIRRO", QStringLiteral("Centro")},
             {"VALOR", Cur(Currency::FromInt(640000))},
             {"CODBEM", 5008}});
+}
+
+// The 2023 balance also reports the assets of account 123210198 apart from the other real estate, and
+// the assets that moved between the movable and the real-estate accounts by the values of each account:
+// one asset of each, both of the city hall, moved in the exercise.
+void FillPatrimonioReclassificado(TFDConnection &c, int ano, TDemoRandom &r) {
+    const struct {
+        int codigo;
+        const char *conta, *destino, *descricao;
+    } bens[] = {{5012, "123110501", "123210101", "Módulo habitacional pré-moldado incorporado ao imóvel"},
+                {5013, "123110505", "123210198", "Ônibus escolar adaptado como sala de leitura"}};
+    for (const auto &b : bens) {
+        const QDate aquisicao(ano - 2, r.Between(1, 12), r.Between(1, 28));
+        const QDate mudanca(ano, r.Between(3, 9), r.Between(1, 28));
+        const Currency valor = Amount(r, 20000, 150000);
+        Insert(c, "PT_CADPAT",
+               {{"CODIGO_PAT", b.codigo},
+                {"EMPRESA_PAT", kEntidadePrincipal},
+                {"CODIGO_CPL_PAT", QLatin1String(b.conta)},
+                {"CODIGO_SET_PAT", kEntidadePrincipal},
+                {"DATAE_PAT", aquisicao},
+                {"DT_CONTABIL", aquisicao},
+                {"VALAQU_PAT", Cur(valor)},
+                {"VALATU_PAT", Cur(valor)},
+                {"ORIG_PAT", QStringLiteral("C")},
+                {"DISCR_PAT", QString::fromUtf8(b.descricao)}});
+        const struct {
+            const char *tipo, *conta;
+            Currency valor;
+            QDate data;
+        } movimentos[] = {{"A", b.conta, valor, aquisicao},
+                          {"C", b.conta, -valor, mudanca},
+                          {"C", b.destino, valor, mudanca}};
+        for (const auto &m : movimentos)
+            Insert(c, "PT_MOVBEM",
+                   {{"CODIGO_PAT_MOV", b.codigo},
+                    {"CODIGO_CPL_MOV", QLatin1String(m.conta)},
+                    {"TIPO_MOV", QLatin1String(m.tipo)},
+                    {"INCORPORA_MOV", Nulo()},
+                    {"VALOR_MOV", Cur(m.valor)},
+                    {"VALOR_VENDA_MOV", Cur(Currency())},
+                    {"DATA_MOV", m.data},
+                    {"DT_CONTABIL", m.data}});
+        Insert(c, "PT_CADPAT_EMPEN",
+               {{"CODIGO_PAT_PTE", b.codigo},
+                {"PKEMP_PTE", b.codigo},
+                {"NEMPG_PTE", b.codigo % 1000},
+                {"ANOEMP_PTE", QString::number(aquisicao.year())}});
+    }
 }
 
 // What the liability files read: the city hall's retention accounts (its extra-budget sheets 9001 to
@@ -391,6 +443,10 @@ void FillContabilBalanco(TFDConnection &c, int ano) {
     FillContasBancarias(c, ano, r);
     FillRealizavel(c, ano, r);
     FillPatrimonio(c, ano, r);
+    if (ano == 2023) {
+        TDemoRandom rr(kSeed + 2023u * 11u + 5u);
+        FillPatrimonioReclassificado(c, ano, rr);
+    }
     FillPassivos(c, ano);
 }
 

@@ -77,9 +77,12 @@ inline Currency Valor(TClientDataSet *ds, const char *nome) {
 // integers and the code 869 as 0, so that every spelling of one source ("5", "05", "869", "00") falls
 // into one group and one record.
 QString SqlFonte(const QString &grupo, const QString &codigo);
-// How APB finds its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit (PT_CADPATS) or
-// whose sub-unit's patrimonial unit (PT_CADPATD) has no row.
+// How APB finds and classifies its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit
+// (PT_CADPATS) or whose sub-unit's patrimonial unit (PT_CADPATD) has no row; `TipoBem03Em123210198`
+// gives the asset type "03" to the lines on an account starting "123210198" (of the asset and of the
+// per-account query), which are otherwise real estate ("02").
 struct TOpcoesBalancoAPB {
     bool SoComUnidadePatrimonial = false;
+    bool TipoBem03Em123210198 = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);

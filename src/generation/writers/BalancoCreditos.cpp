@@ -18,26 +18,60 @@ QString NomeDocumentoAPC(const TDmArqsBase &g) {
     return QStringLiteral("APC") + g.Exerc + QStringLiteral(".XML");
 }
 
-// A document of the register's name left in the output folder replaces the stored one only when the
-// user says so; it is then kept beside as "_IMPORTADO_" + name, so it is taken in once.
+// The register's fields that the APC file and the balance sheet read.
+const char *const kCamposDocumentoAPC[] = {"codorgao",    "unidade",    "exercicio",    "tplancto",
+                                           "vsaldoant",   "vinscricao", "vrecebimento", "vcancelamento",
+                                           "vemcampacao", "vsaldo",     "especificacao"};
+
+// Why `dados` is not a document of the register ("" when it is one): not a data packet, or a packet
+// without one of the fields read.
+QString DefeitoDocumentoAPC(const QByteArray &dados) {
+    TClientDataSet prova;
+    try {
+        prova.LoadFromXml(dados);
+    } catch (const std::exception &e) {
+        return QString::fromStdString(e.what());
+    }
+    QStringList faltam;
+    for (const char *campo : kCamposDocumentoAPC)
+        if (!prova.FindField(QLatin1String(campo)))
+            faltam << QLatin1String(campo);
+    return faltam.isEmpty() ? QString()
+                            : QStringLiteral("Campos ausentes: %1.").arg(faltam.join(QStringLiteral(", ")));
+}
+
+// A document of the register's name left in the output folder replaces the stored one only when it is
+// the register's data packet and the user says so; it is then kept beside as "_IMPORTADO_" + name, so it
+// is taken in once. A file that is not such a packet is left as it is and reported.
 void ImportaDocumentoDaPasta(TDmArqsBase &g, const QString &nome) {
     const QFileInfo fi(QDir(g.PathTXT).filePath(nome));
     if (g.PathTXT.trimmed().isEmpty() || !fi.isFile())
         return;
     const QString caminho = QDir::toNativeSeparators(fi.absoluteFilePath());
+    QFile f(fi.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Não foi possível ler o arquivo %1.").arg(caminho));
+    const QByteArray dados = f.readAll();
+    f.close();
+    const QString defeito = DefeitoDocumentoAPC(dados);
+    if (!defeito.isEmpty()) {
+        g.GravaLog(
+            QStringLiteral("B.APC.IMPORTA"), QStringLiteral("Arquivo do Ativo Permanente APC inválido"),
+            QStringLiteral("E"), g.Arq,
+            QStringLiteral("O arquivo \"%1\" encontrado na pasta de geração não contém os dados do "
+                           "Ativo Permanente APC e não foi importado.\r\n%2")
+                .arg(caminho, defeito),
+            QStringLiteral("Gere novamente o arquivo no menu Ativo Permanente APC ou retire-o da pasta "
+                           "de geração."),
+            0);
+        return;
+    }
     if (TDialogsFactory::Confirm(
             QStringLiteral("O arquivo \"%1\" foi encontrado na pasta de geração.\rDeseja importá-lo, "
                            "substituindo os dados do Ativo Permanente APC guardados no banco de dados?")
                 .arg(caminho),
             1) != 6)
         return;
-    QFile f(fi.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Não foi possível ler o arquivo %1.").arg(caminho));
-    const QByteArray dados = f.readAll();
-    f.close();
-    TClientDataSet prova; // a broken packet is refused before it replaces anything
-    prova.LoadFromXml(dados);
     TFDConnection &c = *g.Contexto().Conexao;
     const QString doc = TDM::NomeDocumento(nome);
     {
@@ -59,6 +93,12 @@ void ImportaDocumentoDaPasta(TDmArqsBase &g, const QString &nome) {
     }
     // inside the run's transaction the file is renamed only once the document is really stored
     c.WhenCommitted([caminho = fi.absoluteFilePath()] { TDM::MarcarImportado(caminho); });
+    g.GravaLog(QStringLiteral("B.APC.IMPORTA"), QStringLiteral("Ativo Permanente APC importado"),
+               QStringLiteral("A"), g.Arq,
+               QStringLiteral("Os dados do Ativo Permanente APC foram substituídos pelos do arquivo \"%1\", "
+                              "que passa a se chamar \"_IMPORTADO_%2\".")
+                   .arg(caminho, nome),
+               QString(), 0);
 }
 
 } // namespace

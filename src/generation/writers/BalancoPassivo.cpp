@@ -118,8 +118,10 @@ QString SqlPFR(const QString &ents) {
 }
 
 // A carried-in commitment's value of the year (payments, cancellations, closing balances), by the
-// commitment's seven keys.
-QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao) {
+// commitment's seven keys, over the run's entities only: entities that share a court code would
+// otherwise add their own commitments of the same keys to an entity's record.
+QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
+                      const QString &ents) {
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
@@ -127,8 +129,8 @@ QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString
                "FROM DESPES DP JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "JOIN TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
-               "WHERE DP.ANO_RESTO IS NOT NULL AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
-        .arg(valor, juncao, condicao);
+               "WHERE DP.ANO_RESTO IS NOT NULL AND DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+        .arg(valor, juncao, condicao, ents);
 }
 
 QString ChavePFR(const QStringList &valores) {
@@ -175,9 +177,12 @@ void GeraBalancoPFR(TDmArqsBase &g) {
         const TLimpaFiltro limpa(d);
         for (const auto &x : detalhes) {
             QVariantMap pd;
+            for (auto it = p.cbegin(); it != p.cend(); ++it)
+                if (it.key().startsWith(QLatin1String("ENT")))
+                    pd.insert(it.key(), it.value());
             if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
                 pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
-            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao), pd);
+            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents), pd);
             QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
             for (d->First(); !d->Eof(); d->Next())
                 h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),

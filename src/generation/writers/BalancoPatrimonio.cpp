@@ -97,18 +97,23 @@ const char *const kValoresBem[] = {"VLAQUISICAO_SALDOANT", "VLINCAQUISICAO", "VL
 // The asset rows: one per asset P and account K.CONTA of its movements (the source `contas`), with the
 // columns the record writes. `porConta` gives the per-account kinds of asset and values.
 QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opcoes) {
+    // (a branch of its own ahead of the others: the account also starts "1232")
+    const QString tipo03 = opcoes.TipoBem03Em123210198
+                               ? QStringLiteral("WHEN K.CONTA STARTING WITH '123210198' THEN '03' ")
+                               : QString();
     const QString tipoBem =
-        porConta
-            ? QStringLiteral(
-                  "CASE WHEN K.CONTA STARTING WITH '123810201' THEN '03' "
-                  "WHEN K.CONTA STARTING WITH '1231' OR K.CONTA STARTING WITH '1238101' OR K.CONTA STARTING "
-                  "WITH '1238103' OR K.CONTA STARTING WITH '1238105' OR K.CONTA STARTING WITH '1239101' "
-                  "THEN '01' "
-                  "WHEN K.CONTA STARTING WITH '1232' OR K.CONTA STARTING WITH '1238102' OR K.CONTA STARTING "
-                  "WITH '1238104' OR K.CONTA STARTING WITH '1238106' OR K.CONTA STARTING WITH '1239102' "
-                  "THEN '02' END")
-            : QStringLiteral("CASE WHEN K.CONTA STARTING WITH '1231' THEN '01' "
-                             "WHEN K.CONTA STARTING WITH '1232' THEN '02' END");
+        QStringLiteral("CASE ") + tipo03 +
+        (porConta
+             ? QStringLiteral(
+                   "WHEN K.CONTA STARTING WITH '123810201' THEN '03' "
+                   "WHEN K.CONTA STARTING WITH '1231' OR K.CONTA STARTING WITH '1238101' OR K.CONTA STARTING "
+                   "WITH '1238103' OR K.CONTA STARTING WITH '1238105' OR K.CONTA STARTING WITH '1239101' "
+                   "THEN '01' "
+                   "WHEN K.CONTA STARTING WITH '1232' OR K.CONTA STARTING WITH '1238102' OR K.CONTA STARTING "
+                   "WITH '1238104' OR K.CONTA STARTING WITH '1238106' OR K.CONTA STARTING WITH '1239102' "
+                   "THEN '02' END")
+             : QStringLiteral("WHEN K.CONTA STARTING WITH '1231' THEN '01' "
+                              "WHEN K.CONTA STARTING WITH '1232' THEN '02' END"));
     const QString semBaixaAnterior = QStringLiteral(
         "NOT EXISTS (SELECT 1 FROM PT_MOVBEM W WHERE W.CODIGO_PAT_MOV = P.CODIGO_PAT AND W.DB = P.DB "
         "AND UPPER(W.TIPO_MOV) = 'B' AND EXTRACT(YEAR FROM W.DT_CONTABIL) < :ANO)");

@@ -1,6 +1,8 @@
 #include "generation/year2023/DmArqs_2023.h"
 
 #include "generation/writers/LoaComum.h"
+#include "generation/year2023/Balanco2023.h"
+#include "generation/year2023/Mensal2023.h"
 #include "generation/year2024/Escritores2024.h"
 
 namespace {
@@ -37,4 +39,6 @@ TDmArqs_2023::TDmArqs_2023(const TContextoGeracao &contexto, QObject *owner)
 TDmArqs_2023::TDmArqs_2023(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
     : TDmArqs_2024(perfil, contexto, owner) {
     RegistraEscritoresLoa(*this, OpcoesLoa2023());
+    RegistraEscritores2023Mensal(*this);
+    RegistraEscritores2023Balanco(*this);
 }

@@ -5,7 +5,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
-#include "generation/ui/GeraTorvim.h"
+#include "generation/support/TelaBalancoDemo.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QCheckBox>
@@ -39,43 +39,10 @@ TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheEighteenFilesWit
     for (const bool consolidado : {false, true}) {
         SCOPED_TRACE(consolidado ? "consolidated" : "one entity");
         QTemporaryDir saida;
-        TRecordingDialogService::TScope caixas;
-        TConfigGeraTorvim config;
-        config.Conexao = &conn;
-        config.PastaIni = ini.path();
-        auto tela = std::make_unique<TFrmGeraTorvim>(config);
-        tela->setAttribute(Qt::WA_DeleteOnClose, false);
-        tela->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
-        tela->ComboTipo->setFocus();
-        for (int i = 0; i < 4; ++i) // the last type, wherever the box starts
-            QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
-        ASSERT_EQ(tela->ComboTipo->currentText(), QStringLiteral("BALANÇO"));
-        ASSERT_FALSE(tela->ComboMes->isEnabled());
-        QStringList codigos;
-        for (int i = 0; i < tela->CheckTXT->count(); ++i)
-            codigos << tela->CheckTXT->item(i)->text().section(u' ', 0, 0);
-        ASSERT_EQ(codigos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
-                                        "APC", "PFR", "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"}))
-            << "the balance files offered, in the run's order";
-        for (int i = 0; i < tela->CheckTXT->count(); ++i)
-            ASSERT_EQ(tela->CheckTXT->item(i)->checkState(), Qt::Checked);
-        const int item =
-            consolidado ? tela->comboEntidade->findText(QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)"))
-                        : tela->comboEntidade->findText(
-                              QString::number(principal).rightJustified(4, u'0') + u'-', Qt::MatchStartsWith);
-        ASSERT_GE(item, 0);
-        tela->comboEntidade->setCurrentIndex(item);
-        tela->EdCaminho->clear();
-        QTest::keyClicks(tela->EdCaminho, saida.path());
-        QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
-
-        QStringList textos;
-        for (const auto &r : caixas->Registros())
-            textos << r.Text;
-        ASSERT_GE(caixas->Count(), 1);
-        EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
-            << textos.join(" | ").toStdString();
+        TBalancoPelaTela tela;
+        GeraBalancoPelaTela(conn, ini.path(), principal, consolidado, saida.path(), tela);
+        if (HasFatalFailure())
+            return;
 
         const QString pasta = saida.path() + u'/';
         const std::pair<QString, int> larguras[] = {
@@ -104,18 +71,10 @@ TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheEighteenFilesWit
             }
         }
         // The archive holds every file at its root.
-        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
-        ASSERT_EQ(zips.size(), 1) << QDir(pasta).entryList().join(" ").toStdString();
-        if (!consolidado)
-            EXPECT_EQ(zips[0], QStringLiteral("ZUVGO_BALANÇO_%1_.zip").arg(principal));
-        QStringList esperados;
+        QStringList nomes;
         for (const auto &[nome, largura] : larguras)
-            esperados << nome;
-        QStringList noZip = EntradasZip(pasta + zips[0]).keys();
-        esperados.sort();
-        noZip.sort();
-        EXPECT_EQ(noZip, esperados);
-        tela.reset();
+            nomes << nome;
+        ConfereZipBalanco(pasta, consolidado ? QString() : QString::number(principal), nomes);
     }
 }
 

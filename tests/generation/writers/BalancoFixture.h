@@ -3,6 +3,9 @@
 // balance run of chosen files.
 #include "generation/writers/MensalFixture.h"
 
+#include "foundation/core/RecordingDialogService.h"
+#include "foundation/data/ClientDataSet.h"
+
 class BalancoTestBase : public MensalTestBase {
 protected:
     void SetUp() override {
@@ -30,8 +33,83 @@ protected:
         for (int i = 0; i < l.size(); ++i)
             EXPECT_EQ(l[i].size(), largura) << nome.toStdString() << " line " << i + 1;
     }
+
+    // Texts of the boxes shown, the run's closing message left out.
+    static QStringList Caixas(const TRecordingDialogService &s) {
+        QStringList t;
+        for (const auto &r : s.Registros())
+            if (!r.Text.startsWith(QStringLiteral("Arquivos gerados com")))
+                t << r.Text;
+        return t;
+    }
+
+    int m_pk = 100; // keys of the rows the tests add
+    void Conta(const char *balco, const char *titco, const char *isf = nullptr) {
+        Exec(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, "
+                            "'%1', '%2', %3)")
+                 .arg(QLatin1String(balco), QLatin1String(titco),
+                      isf ? QStringLiteral("'%1'").arg(QLatin1String(isf)) : QStringLiteral("NULL")));
+    }
+    void Lanc(int ug, const char *balco, int ie, const char *data, const char *debit, const char *credi) {
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
+                            "VALUES (1, %1, %2, %3, '%4', '%5', %6, %7)")
+                 .arg(++m_pk)
+                 .arg(ug)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi)));
+    }
+    // A permanent-credits document of the APC register for `exercicio`, one row per item (unit 1,
+    // inscriptions 50, receipts 30), with the register's fields.
+    struct TItemAPC {
+        const char *orgao, *tipo, *saldoAnt, *saldo, *texto;
+    };
+    static QByteArray DocumentoAPC(int exercicio, std::initializer_list<TItemAPC> itens) {
+        TClientDataSet cds;
+        cds.AddFieldDef("sequencial", TFieldType::ftInteger);
+        cds.AddFieldDef("empresa", TFieldType::ftInteger);
+        cds.AddFieldDef("codorgao", TFieldType::ftString, 2);
+        cds.AddFieldDef("unidade", TFieldType::ftString, 2);
+        cds.AddFieldDef("exercicio", TFieldType::ftInteger);
+        cds.AddFieldDef("tplancto", TFieldType::ftString, 50);
+        for (const char *c :
+             {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"})
+            cds.AddFieldDef(QLatin1String(c), TFieldType::ftCurrency);
+        cds.AddFieldDef("especificacao", TFieldType::ftString, 200);
+        cds.CreateDataSet();
+        int seq = 0;
+        for (const TItemAPC &i : itens) {
+            cds.Append();
+            cds.FieldByName("sequencial").SetAsInteger(++seq);
+            cds.FieldByName("empresa").SetAsInteger(1);
+            cds.FieldByName("codorgao").SetAsString(i.orgao);
+            cds.FieldByName("unidade").SetAsString("1");
+            cds.FieldByName("exercicio").SetAsInteger(exercicio);
+            cds.FieldByName("tplancto").SetAsString(i.tipo);
+            cds.FieldByName("vsaldoant").SetAsString(i.saldoAnt);
+            cds.FieldByName("vinscricao").SetAsString("50");
+            cds.FieldByName("vrecebimento").SetAsString("30");
+            cds.FieldByName("vsaldo").SetAsString(i.saldo);
+            cds.FieldByName("especificacao").SetAsString(i.texto);
+            cds.Post();
+        }
+        cds.MergeChangeLog();
+        return cds.SaveToXml();
+    }
+    void GuardaAPC(const char *nome, const QByteArray &xml) {
+        Exec(QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
+                            "VALUES (1, %1, '%2', :A, CURRENT_TIMESTAMP)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(nome)),
+             {{"A", xml}});
+    }
 };
 
 inline QString V(const char *valor) {
     return QString::fromLatin1(valor).rightJustified(13, u'0');
+}
+inline QString V15(const char *valor) {
+    return QString::fromLatin1(valor).rightJustified(15, u'0');
+}
+inline QString V16(const char *valor) {
+    return QString::fromLatin1(valor).rightJustified(16, u'0');
 }

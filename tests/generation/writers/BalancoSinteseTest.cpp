@@ -11,32 +11,8 @@
 
 namespace {
 
-QString V15(const char *v) {
-    return QString::fromLatin1(v).rightJustified(15, u'0');
-}
-QString V16(const char *v) {
-    return QString::fromLatin1(v).rightJustified(16, u'0');
-}
-
 class BalancoSinteseTest : public BalancoTestBase {
 protected:
-    int m_pk = 100;
-    void Conta(const char *balco, const char *titco, const char *isf = nullptr) {
-        Exec(QStringLiteral(
-                 "INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '%1', "
-                 "'%2', %3)")
-                 .arg(QLatin1String(balco), QLatin1String(titco),
-                      isf ? QStringLiteral("'%1'").arg(QLatin1String(isf)) : QStringLiteral("NULL")));
-    }
-    void Lanc(int ug, const char *balco, int ie, const char *data, const char *debit, const char *credi) {
-        Exec(QStringLiteral(
-                 "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES "
-                 "(1, %1, %2, %3, '%4', '%5', %6, %7)")
-                 .arg(++m_pk)
-                 .arg(ug)
-                 .arg(ie)
-                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi)));
-    }
     void Divida(int cod, const char *tipo, const char *saldoAnt, const char *contrato, const char *amort,
                 const char *lei = "1", const char *dtlei = "2020-01-01", const char *descricao = "DIVIDA") {
         Exec(QStringLiteral(
@@ -47,52 +23,6 @@ protected:
                  .arg(cod)
                  .arg(QLatin1String(descricao), QLatin1String(tipo), QLatin1String(lei), QLatin1String(dtlei),
                       QLatin1String(saldoAnt), QLatin1String(contrato), QLatin1String(amort)));
-    }
-    struct TItemAPC {
-        const char *orgao, *tipo, *saldoAnt, *saldo, *texto;
-    };
-    static QByteArray DocumentoAPC(std::initializer_list<TItemAPC> itens) {
-        TClientDataSet cds;
-        cds.AddFieldDef("codorgao", TFieldType::ftString, 2);
-        cds.AddFieldDef("unidade", TFieldType::ftString, 2);
-        cds.AddFieldDef("exercicio", TFieldType::ftInteger);
-        cds.AddFieldDef("tplancto", TFieldType::ftString, 50);
-        for (const char *c :
-             {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"})
-            cds.AddFieldDef(QLatin1String(c), TFieldType::ftCurrency);
-        cds.AddFieldDef("especificacao", TFieldType::ftString, 200);
-        cds.CreateDataSet();
-        for (const TItemAPC &i : itens) {
-            cds.Append();
-            cds.FieldByName("codorgao").SetAsString(i.orgao);
-            cds.FieldByName("unidade").SetAsString("1");
-            cds.FieldByName("exercicio").SetAsInteger(2025);
-            cds.FieldByName("tplancto").SetAsString(i.tipo);
-            cds.FieldByName("vsaldoant").SetAsString(i.saldoAnt);
-            cds.FieldByName("vinscricao").SetAsString("50");
-            cds.FieldByName("vrecebimento").SetAsString("30");
-            cds.FieldByName("vsaldo").SetAsString(i.saldo);
-            cds.FieldByName("especificacao").SetAsString(i.texto);
-            cds.Post();
-        }
-        cds.MergeChangeLog();
-        return cds.SaveToXml();
-    }
-    void GuardaAPC(const char *nome, const QByteArray &xml) {
-        Exec(QStringLiteral(
-                 "INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
-                 "(1, %1, '%2', :A, CURRENT_TIMESTAMP)")
-                 .arg(++m_pk)
-                 .arg(QLatin1String(nome)),
-             {{"A", xml}});
-    }
-    // Texts of the boxes shown, the run's closing message left out.
-    static QStringList Caixas(const TRecordingDialogService &s) {
-        QStringList t;
-        for (const auto &r : s.Registros())
-            if (!r.Text.startsWith(QStringLiteral("Arquivos gerados com")))
-                t << r.Text;
-        return t;
     }
     QVariant Escalar(const char *sql) { return conn->ExecSQLScalar(QLatin1String(sql)); }
 };
@@ -169,7 +99,7 @@ TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJou
     Divida(1, "01", "100.00", "50.00", "30.00");
     Divida(2, "03", "10.00", "0", "0");
     Divida(3, "04", "20.00", "0", "0");
-    GuardaAPC("APC2026.XML", DocumentoAPC({{"1", "03", "5", "7", "ACOES"}}));
+    GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "03", "5", "7", "ACOES"}}));
     Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
     const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
 
@@ -242,7 +172,7 @@ TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) 
 }
 
 TEST_F(BalancoSinteseTest, ApcWritesTheStoredDocumentOfTheExercise) {
-    GuardaAPC("APC2026.XML", DocumentoAPC({{"7", "01", "100", "120", "IPTU"}}));
+    GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"7", "01", "100", "120", "IPTU"}}));
     TRecordingDialogService::TScope caixas;
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
@@ -255,7 +185,7 @@ TEST_F(BalancoSinteseTest, ApcWritesTheStoredDocumentOfTheExercise) {
 }
 
 TEST_F(BalancoSinteseTest, ApcWithoutTheDocumentOfTheExerciseGivesTheNoticeAndTheTrailer) {
-    GuardaAPC("APC2025.XML", DocumentoAPC({{"7", "01", "100", "120", "IPTU"}}));
+    GuardaAPC("APC2025.XML", DocumentoAPC(2025, {{"7", "01", "100", "120", "IPTU"}}));
     TRecordingDialogService::TScope caixas;
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
@@ -267,8 +197,8 @@ TEST_F(BalancoSinteseTest, ApcWithoutTheDocumentOfTheExerciseGivesTheNoticeAndTh
 }
 
 TEST_F(BalancoSinteseTest, ApcFileInTheOutputFolderIsImportedOnlyWhenConfirmed) {
-    GuardaAPC("APC2026.XML", DocumentoAPC({{"1", "01", "100", "120", "GUARDADO"}}));
-    const QByteArray novo = DocumentoAPC({{"2", "02", "10", "10", "DA PASTA"}});
+    GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "01", "100", "120", "GUARDADO"}}));
+    const QByteArray novo = DocumentoAPC(2025, {{"2", "02", "10", "10", "DA PASTA"}});
     auto poe = [&] {
         QFile f(Pasta() + "APC2026.XML");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

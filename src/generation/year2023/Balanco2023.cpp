@@ -1,0 +1,15 @@
+// The 2023 balance writers that differ from 2024. The eighteen files keep the 2024 names, records and
+// rules; APB alone classifies the lines on an account starting "123210198" as asset type "03".
+#include "generation/year2023/Balanco2023.h"
+#include "generation/writers/BalancoComum.h"
+#include "generation/year2023/DmArqs_2023.h"
+
+void RegistraEscritores2023Balanco(TDmArqs_2023 &g) {
+    TDmArqs_2023 *p = &g;
+    g.RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB opcoes;
+        opcoes.SoComUnidadePatrimonial = true;
+        opcoes.TipoBem03Em123210198 = true;
+        GeraBalancoAPB(*p, opcoes);
+    });
+}

@@ -1,0 +1,240 @@
+// The 2023 balance files where the older writers went wrong: BAC and PFR of one entity carry that
+// entity alone, BLP leaves the journal and its lock alone, a failed DES has no trailer, DES keeps
+// actions that differ in nature apart and writes group 1 code 5 as "105", and an APC document in the
+// output folder that is not the register's data packet stays where it is.
+#include "generation/year2023/Balanco2023Fixture.h"
+
+#include "foundation/core/RecordingDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Balanco2023CorrecoesTest : public Balanco2023TestBase {};
+
+TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesThatEntityAlone) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2023-01-01", "250.00", "0");
+    Lanc(1, "111110100", 5, "2023-05-01", "100.00", "0");
+    Lanc(1, "111110100", 33, "2023-12-31", "0", "40.00");
+    Lanc(2, "111110100", 0, "2023-01-01", "999.00", "0");
+    Lanc(2, "111110100", 5, "2023-05-01", "0", "500.00");
+    const QString z = V15("0,00");
+    const struct {
+        const char *entidades, *inicial, *debitos, *creditos, *final;
+    } casos[] = {{"1", "250,00", "100,00", "0,00", "310,00"},
+                 {"1, 2", "1249,00", "100,00", "500,00", "809,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"BAC"}, QLatin1String(c.entidades)));
+        EXPECT_EQ(Saida("BAC2023.txt"), Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100),
+                                                      V15(c.inicial), "D", V15(c.debitos), V15(c.creditos), z,
+                                                      z, z, V15("40,00"), V15(c.final), "D", "000001"}),
+                                                 Trailer(253, 2)}));
+    }
+}
+
+TEST_F(Balanco2023CorrecoesTest, PfrOfOneEntityTakesThePaymentsOfItsOwnCarriedOverCommitment) {
+    // The council shares the city hall's court code; each has carried-over commitment 77 of 2022 with
+    // the same classification, creditor and unit.
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
+    Credor();
+    RestoAPagar(20, 1, "500.00", "200.00");
+    RestoAPagar(21, 2, "100.00", "50.00");
+    const QString z = V("0,00");
+    const struct {
+        const char *entidades, *valor, *pago, *saldo;
+    } casos[] = {{"1", "500,00", "200,00", "300,00"}, {"1, 2", "600,00", "250,00", "350,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"PFR"}, QLatin1String(c.entidades)));
+        // allocation: program 0002, unit 01, function 04122, action 2001, element 32902100
+        EXPECT_EQ(Saida("PFR2023.txt"), Arquivo({Reg({"10",
+                                                      "01",
+                                                      Zeros(21),
+                                                      "000201041222001"
+                                                      "32902100",
+                                                      "000077",
+                                                      "01052022",
+                                                      S("FORNECEDOR A", 50),
+                                                      "02",
+                                                      V(c.valor),
+                                                      z,
+                                                      V(c.valor),
+                                                      z,
+                                                      z,
+                                                      z,
+                                                      V(c.pago),
+                                                      z,
+                                                      z,
+                                                      z,
+                                                      z,
+                                                      z,
+                                                      z,
+                                                      "02",
+                                                      z,
+                                                      V(c.saldo),
+                                                      "000001"}),
+                                                 Trailer(309, 2)}));
+    }
+}
+
+TEST_F(Balanco2023CorrecoesTest, BlpCountsTheOpeningPairsWithoutWritingTheJournalOrItsLock) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("218810101", "CONSIGNACOES");
+    Conta("631710000", "RP INSCRITOS");
+    Conta("631100000", "RP A LIQUIDAR");
+    Conta("237110100", "RESULTADO DO EXERCICIO");
+    Conta("237110200", "RESULTADOS ACUMULADOS");
+    Lanc(1, "111110100", 0, "2023-01-01", "1000.00", "0");
+    Lanc(1, "111110100", 5, "2023-06-01", "0", "400.00");
+    Lanc(2, "111110100", 0, "2023-01-01", "200.00", "0");
+    Lanc(1, "218810101", 5, "2023-06-01", "0", "150.00");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2023-11-30' WHERE EMPRESA = 1");
+    const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
+    // Neither entity has an opening entry on the control accounts: their pairs give the zero row of
+    // the unpaid commitments.
+    const QByteArray esperado =
+        Arquivo({Reg({"10", "01", "01", V16("1200,00"), V16("800,00"), "000001"}),
+                 Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000002"}),
+                 Reg({"10", "02", "03", V16("0,00"), V16("150,00"), "000003"}), Trailer(36, 4)});
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"REP", "BLP"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("BLP2023.txt"), esperado);
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
+        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(),
+                  QDate(2023, 11, 30));
+        EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+    }
+
+    // The same file with the pairs really in the journal, for each entity.
+    for (int ug : {1, 2})
+        for (const char *c : {"237110100", "237110200", "631710000", "631100000"}) {
+            Lanc(ug, c, 0, "2023-01-01", "0.01", "0");
+            Lanc(ug, c, 0, "2023-01-01", "0", "0.01");
+        }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2023.txt"), esperado);
+
+    // A journal that cannot be read: no file, an error row, the lock as it was.
+    Exec("ALTER TABLE CONDIA_TCE DROP ISF");
+    QFile::remove(Pasta() + "BLP2023.txt");
+    auto falha = Novo2023();
+    EXPECT_THROW(GeraBalanco(*falha, {"BLP"}, QStringLiteral("1, 2")), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2023.txt"));
+    const QStringList log = Log(*falha);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2023.txt|")) << log[0].toStdString();
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2023, 11, 30));
+}
+
+class Balanco2023DesTest : public Balanco2023TestBase {
+protected:
+    void SetUp() override {
+        Balanco2023TestBase::SetUp();
+        DuasAcoes();
+    }
+};
+
+TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1Code5Is105) {
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    QStringList linhas;
+    int seq = 0;
+    const struct {
+        const char *natureza, *nome, *dotacao, *empenhado;
+    } acoes[] = {{"1", "OBRA", "100,00", "40,00"}, {"2", "MANUTENCAO", "200,00", "70,00"}};
+    for (const auto &a : acoes) {
+        const QString acao = Reg({"0001", "01", "01", "04", "122", a.natureza, "001"});
+        const QString z = V("0,00");
+        const QString orcamento = Reg({V(a.dotacao), z, z, z, z, z, z, z, z, z, V(a.dotacao)});
+        const QString execucao = Reg({V(a.empenhado), z, z, z, z, z});
+        linhas << Reg({"10", acao, S(a.nome, 200), orcamento, Brancos(39), N(++seq, 6)})
+               << Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), N(++seq, 6)})
+               << Reg({"12", acao, "339030", "105", orcamento, execucao, Brancos(152), N(++seq, 6)})
+               << Reg({"13", acao, "339030", "105", "100", execucao, Brancos(292), N(++seq, 6)});
+    }
+    linhas << Trailer(399, ++seq);
+    EXPECT_EQ(Saida("DES2023.txt"), Arquivo(linhas));
+}
+
+TEST_F(Balanco2023DesTest, AFailedDesHasNoTrailerTheErrorIconAndAnErrorRow) {
+    // The payments' amount is gone: the element query fails after the action query ran.
+    Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");
+    auto g = Novo2023();
+    EXPECT_THROW(GeraBalanco(*g, {"ISI", "DES", "ROP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "DES2023.txt"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ISI2023.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ROP2023.txt"));
+    EXPECT_TRUE(progresso.Chamadas.contains("ConcluirArquivo(||1 ERROS!|0)"))
+        << progresso.Chamadas.join(" ").toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.DES|E|DES2023.txt|")) << log[0].toStdString();
+}
+
+class Balanco2023ApcTest : public Balanco2023TestBase {
+protected:
+    void PoeNaPasta(const QByteArray &conteudo) {
+        QFile f(Pasta() + "APC2023.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+};
+
+TEST_F(Balanco2023ApcTest, AFileInTheFolderThatIsNotTheRegistersPacketStaysAndIsReported) {
+    // Not a data packet; a packet without the register's amounts.
+    TClientDataSet outro;
+    outro.AddFieldDef("codorgao", TFieldType::ftString, 2);
+    outro.CreateDataSet();
+    outro.Append();
+    outro.FieldByName("codorgao").SetAsString("1");
+    outro.Post();
+    outro.MergeChangeLog();
+    const QByteArray conteudos[] = {QByteArray("<planilha>nada</planilha>"), outro.SaveToXml()};
+    for (const QByteArray &conteudo : conteudos) {
+        PoeNaPasta(conteudo);
+        TRecordingDialogService::TScope caixas;
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+        EXPECT_EQ(Saida("APC2023.txt"), Arquivo({Trailer(288, 1)}));
+        EXPECT_EQ(Caixas(*caixas),
+                  QStringList({"Sem dados para geração do arquivo de Balanço APC.\r\rInforme os dados "
+                               "manualmente no menu do lado esquerdo, Ativo Permanente APC "}))
+            << "no question about importing it";
+        EXPECT_EQ(LeArquivo(Pasta() + "APC2023.XML"), conteudo);
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2023.XML"));
+        const QStringList log = Log(*g);
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_TRUE(log[0].startsWith("B.APC.IMPORTA|E|APC2023.txt|0|O arquivo \"")) << log[0].toStdString();
+        EXPECT_TRUE(log[0].contains("não foi importado")) << log[0].toStdString();
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES").toInt(), 0);
+    }
+}
+
+TEST_F(Balanco2023ApcTest, AConfirmedImportIsLoggedAndWritten) {
+    PoeNaPasta(DocumentoAPC(2023, {{"1", "01", "100", "120", "IPTU"}}));
+    TRecordingDialogService::TScope caixas;
+    caixas->QueueAnswer(mrYes);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2023.txt"),
+              Arquivo({Reg({"10", "01", "01", "2023", S("IPTU", 200), "01", V("100,00"), V("50,00"),
+                            V("30,00"), V("0,00"), V("0,00"), V("120,00"), "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "APC2023.XML"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2023.XML"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.APC.IMPORTA|A|APC2023.txt|0|")) << log[0].toStdString();
+    EXPECT_EQ(g->GetQuantidadeErros(), 0) << "an import is no error";
+}
+
+} // namespace
