@@ -1,5 +1,6 @@
 #include "DemoData.h"
 #include "DemoComum.h"
+#include "DemoDataAnterior.h"
 #include "DemoPasta.h"
 
 #include "foundation/db/FDConnection.h"
@@ -202,6 +203,8 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
         "VINGRUPO, VINCODIGO) SELECT DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
         "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, DOTAC, FONINDUSO, FONGRUPO, "
         "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
+    if (ano == 2023)
+        FillPlanejamentoAnterior(c, ano);
 }
 
 void FillContabil(TFDConnection &c, int ano) {
@@ -655,43 +658,8 @@ void FillTasmor(TFDConnection &c, int ano) {
          {{"E", 1}, {"B", "N"}});
     exec("INSERT INTO TASMORGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (:E, :B)",
          {{"E", 2}, {"B", "S"}});
-    for (int empresa : {1, 2}) {
-        for (int m = 1; m <= 12; ++m) {
-            exec("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)",
-                 {{"E", empresa},
-                  {"C", m},
-                  {"M", m},
-                  {"A", ano},
-                  {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
-            if (m > 3)
-                continue;
-            const QString sufixo = QStringLiteral("%1%2%3").arg(ano).arg(m, 2, 10, QChar('0')).arg(empresa);
-            exec("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (:E, :R, :I, :C)",
-                 {{"E", empresa}, {"R", m}, {"I", "FP" + sufixo}, {"C", "REC-FP-" + sufixo}});
-            exec("INSERT INTO TASMORGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, "
-                 "MES, ANO, "
-                 "ID_TCEGO, RECIBO_TCEGO) VALUES (:X, :E, :R, :M, :A, :I, :C)",
-                 {{"X", empresa * 100 + m},
-                  {"E", empresa},
-                  {"R", m},
-                  {"M", m},
-                  {"A", ano},
-                  {"I", "EO" + sufixo},
-                  {"C", "REC-EO-" + sufixo}});
-        }
-    }
-    // control rows of the commitments company 1 issued (March, and one of February)
-    for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
-        exec("INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
-             {{"I", id}, {"E", 1}, {"R", referencia}});
-    // commitments issued by hand, with their payment orders: the council's and the pension fund's
-    for (const auto &[id, numero, execucao] : {std::tuple{1, 9004, 103}, std::tuple{2, 9005, 203}}) {
-        exec("INSERT INTO TASMORGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (:I, "
-             ":N, :X)",
-             {{"I", id}, {"N", numero}, {"X", execucao}});
-        exec("INSERT INTO TASMORGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (:I, :D)",
-             {{"I", id}, {"D", QDate(ano, 3, 31)}});
-    }
+    // references, sends and control ids of the exercise
+    FillTasmorExercicio(c, ano);
 }
 
 // Creates one database, fills it in one transaction; a failed fill leaves no file behind.
@@ -741,7 +709,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025}) {
+    for (int ano : {2026, 2025, 2023}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
@@ -756,6 +724,9 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
     }
     build(TSuiteDatabase::PCASP, 2026, FillPcasp);
     build(TSuiteDatabase::TabDef, 2026, [](TFDConnection &) {});
-    build(TSuiteDatabase::Tasmor, 2026, [](TFDConnection &c) { FillTasmor(c, 2026); });
+    build(TSuiteDatabase::Tasmor, 2026, [](TFDConnection &c) {
+        FillTasmor(c, 2026);
+        FillTasmorExercicio(c, 2023);
+    });
     return files;
 }

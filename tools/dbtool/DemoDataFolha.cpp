@@ -1,4 +1,5 @@
 #include "DemoComum.h"
+#include "DemoDataAnterior.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,8 +8,8 @@ namespace demo {
 
 // The payroll commitments of March (and the few that the payroll file leaves out), on personnel
 // allocations of three entities. The commitments the payroll system issued itself carry its control
-// id (FOLHA_CTRL_ID, see the payroll database's demo); the pension fund's and the council's are
-// issued by hand.
+// id (FOLHA_CTRL_ID, see the payroll database's demo; offset per exercise, BaseFolhaExercicio); the
+// pension fund's and the council's are issued by hand.
 void FillContabilFolha(TFDConnection &c, int ano) {
     struct TDotacao {
         int ficha, empresa;
@@ -97,7 +98,9 @@ void FillContabilFolha(TFDConnection &c, int ano) {
             {"DESDOBRO", d.desdobro},
             {"CATEC", QStringLiteral("3.1.90.%1.%2").arg(d.elemento, d.desdobro)},
             {"REFFOLHA", QStringLiteral("%1/%2").arg(e.data.month(), 2, 10, QChar('0')).arg(ano)},
-            {"FOLHA_CTRL_ID", e.controleFolha},
+            {"FOLHA_CTRL_ID", e.controleFolha.isNull()
+                                  ? e.controleFolha
+                                  : QVariant(e.controleFolha.toInt() + BaseFolhaExercicio(ano))},
             {"PRODU",
              QStringLiteral("Folha de pagamento de %1/%2").arg(e.data.month(), 2, 10, QChar('0')).arg(ano)}};
         if (e.anulado)

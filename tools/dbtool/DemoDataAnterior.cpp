@@ -1,0 +1,199 @@
+#include "DemoDataAnterior.h"
+#include "DemoComum.h"
+
+#include <tuple>
+
+namespace demo {
+
+namespace {
+
+void Exec(TFDConnection &c, const char *sql, const QVariantMap &p = {}) {
+    c.ExecSQL(QString::fromLatin1(sql), p);
+}
+
+// The laws of the plan register: the plan as enacted, an older amendment, the amendment in force from
+// the first day of the exercise, and the guidelines law.
+void LeisDoPlano(TFDConnection &c, int ano, int ano1) {
+    struct TLei {
+        const char *lei, *tipoLanc, *modulo;
+        QDate dtLei, dtPubl, dtIniAlt;
+    };
+    const TLei leis[] = {
+        {"1520", "NV", "PPA", QDate(ano1 - 1, 12, 15), QDate(ano1 - 1, 12, 16), QDate()},
+        {"1544", "AL", "ALT", QDate(ano - 1, 5, 10), QDate(ano - 1, 5, 11), QDate(ano - 1, 6, 1)},
+        {"1611", "AL", "ALT", QDate(ano - 1, 10, 20), QDate(ano - 1, 10, 21), QDate(ano, 1, 1)},
+        {"1598", "NV", "LDO", QDate(ano - 1, 7, 30), QDate(ano - 1, 7, 31), QDate()},
+    };
+    for (const TLei &l : leis) {
+        QVariantMap row{{"LEI", QLatin1String(l.lei)},
+                        {"DTLEI", l.dtLei},
+                        {"TIPOPUB", "1"},
+                        {"VEICPUBL", "DO"},
+                        {"DTPUBL", l.dtPubl},
+                        {"TIPO_LANC", QLatin1String(l.tipoLanc)},
+                        {"MODULO", QLatin1String(l.modulo)},
+                        {"DTINIALT", l.dtIniAlt.isValid() ? QVariant(l.dtIniAlt) : QVariant(QMetaType(QMetaType::QDate))}};
+        if (QLatin1String(l.modulo) == QLatin1String("PPA")) {
+            row.insert(QStringLiteral("ANOINI"), ano1);
+            row.insert(QStringLiteral("ANOFIM"), ano1 + 3);
+        }
+        Insert(c, "PPA_CADASTRO", row);
+    }
+}
+
+} // namespace
+
+void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
+    TDemoRandom r(kSeed + 40u + std::uint32_t(ano));
+    const int ano1 = ano - ((ano - 2022) % 4);
+    LeisDoPlano(c, ano, ano1);
+
+    // The actions of the plan as enacted: those the main fill wrote, by power, organ and unit.
+    Exec(c,
+         "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "
+         "FONGRUPO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+         "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) "
+         "SELECT A.DB, ROW_NUMBER() OVER (ORDER BY A.PK_PLA_PPAACOES), A.EMPRESA, U.PODER, U.ORGAO, "
+         "U.UNIDADE, U.PK_TABUNIDADE, 'NV', '1', P.PROGRAMA, A.FUNCAO, A.SUBFUNCAO, T.PROJATIV, A.ESFERA, "
+         "A.META1_FINAL, A.META2_FINAL, A.META3_FINAL, A.META4_FINAL, A.ANO1_FINAL, A.ANO2_FINAL, "
+         "A.ANO3_FINAL, A.ANO4_FINAL FROM PLA_PPAACOES A "
+         "JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
+         "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = A.FK_TABPROGRAMA "
+         "JOIN TABPROJATIV T ON T.PK_TABPROJATIV = A.FK_TABPROJATIV WHERE A.DB = :DB",
+         {{"DB", kDb}});
+    // Each program's target (its indicator) and each action's unit of measure.
+    Exec(c,
+         "INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) SELECT P.DB, CAST(P.PROGRAMA AS INTEGER), "
+         "P.PROGRAMA FROM TABPROGRAMA P WHERE P.DB = :DB",
+         {{"DB", kDb}});
+    Exec(c,
+         "INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) "
+         "SELECT G.DB, CAST(P.PROGRAMA AS INTEGER), 1, C.DESCRICAO FROM PLA_PPAPROG G "
+         "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+         "JOIN PLA_PPAINDICADOR I ON I.FK_PLA_PPAPROG = G.PK_PLA_PPAPROG "
+         "JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR "
+         "WHERE G.DB = :DB",
+         {{"DB", kDb}});
+    Exec(c, "UPDATE TABPROJATIV SET CODCADUNIMEDIDA = '1' WHERE DB = :DB", {{"DB", kDb}});
+
+    // The guidelines' targets carry no law link before 2026; both the codes of this exercise and those
+    // of the next are kept, each with its own value, so that a code taken for another shows.
+    Exec(c, "DELETE FROM LDO_META WHERE DB = :DB", {{"DB", kDb}});
+    const std::pair<int, const char *> metas[] = {{1, "48500000.00"}, {3, "47900000.00"}, {8, "48120000.00"},
+                                                  {9, "350000.00"},   {14, "3200000.00"}, {15, "410000.00"},
+                                                  {17, "2750000.00"}, {18, "-180000.00"}};
+    for (const auto &[cod, valor] : metas)
+        Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+
+    // The revenue schedule of every budget revenue code (not the deductions).
+    QStringList codigos;
+    c.ForEachRow(
+        QStringLiteral("SELECT DISTINCT CODRE FROM RECORC WHERE DB = :DB AND CODRE NOT STARTING WITH '9' "
+                       "ORDER BY CODRE"),
+        {{"DB", kDb}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &row) { codigos << row[0].toString(); });
+    const char *const meses[] = {"VJANEIRO", "VFEVEREIRO", "VMARCO",    "VABRIL",   "VMAIO",     "VJUNHO",
+                                 "VJULHO",   "VAGOSTO",    "VSETEMBRO", "VOUTUBRO", "VNOVEMBRO", "VDEZEMBRO"};
+    for (const QString &codre : codigos) {
+        QVariantMap row{{"CODRE", codre}};
+        for (const char *m : meses)
+            row.insert(QLatin1String(m), Money(r, 20000, 400000));
+        Insert(c, "PREREC", row);
+    }
+
+    // Budget rows under the sources 5 and 869 of group 1: a revenue line of the city hall and an
+    // expense line of its first unit, each split over both.
+    const int ficha = c.ExecSQLScalar(QStringLiteral("SELECT MAX(FICHA) FROM RECORC WHERE DB = :DB"),
+                                      {{QStringLiteral("DB"), kDb}})
+                          .toInt();
+    int k = 0;
+    for (const char *fonte : {"5", "869"}) {
+        ++k;
+        Insert(c, "RECORC",
+               {{"FICHA", ficha + k},
+                {"CODRE", "1.1.1.2.50.0.1"},
+                {"EMPRESA", kEntidadePrincipal},
+                {"PODERREC", "02"},
+                {"ORGAOREC", "002"},
+                {"UNIDADEREC", "01"},
+                {"TOTOR", Money(r, 100000, 900000)},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", QLatin1String(fonte)},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"}});
+        Insert(c, "DESORC",
+               {{"PK_DESORC", NewPk(c)},
+                {"FICHA", 990 + k},
+                {"EMPRESA", kEntidadePrincipal},
+                {"PODER", "02"},
+                {"ORGAO", "002"},
+                {"UNIDADE", "01"},
+                {"PROGRAMA", "0001"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", "2001"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "00"},
+                {"DOTAC", Money(r, 50000, 300000)},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", QLatin1String(fonte)},
+                {"VINGRUPO", "100"},
+                {"VINCODIGO", "000000"}});
+    }
+
+    // The city hall's manager, accountant and head of government served until the previous exercise:
+    // in this one the entity reports its own manager CPF.
+    Exec(c,
+         "UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND EMPRESA = :E "
+         "AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '8')",
+         {{"I", QDate(ano - 4, 1, 1)}, {"F", QDate(ano - 1, 12, 31)}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+}
+
+int BaseFolhaExercicio(int ano) {
+    return ano >= 2026 ? 0 : (2026 - ano) * 100;
+}
+
+void FillTasmorExercicio(TFDConnection &c, int ano) {
+    const int base = BaseFolhaExercicio(ano);
+    for (int empresa : {1, 2}) {
+        for (int m = 1; m <= 12; ++m) {
+            Exec(c, "INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (:E, :C, :M, :A, :D)",
+                 {{"E", empresa},
+                  {"C", base + m},
+                  {"M", m},
+                  {"A", ano},
+                  {"D", QDate(ano, m, 1).addMonths(1).addDays(-1)}});
+            if (m > 3)
+                continue;
+            const QString sufixo = QStringLiteral("%1%2%3").arg(ano).arg(m, 2, 10, QChar('0')).arg(empresa);
+            Exec(c, "INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (:E, :R, :I, :C)",
+                 {{"E", empresa}, {"R", base + m}, {"I", "FP" + sufixo}, {"C", "REC-FP-" + sufixo}});
+            Exec(c,
+                 "INSERT INTO TASMORGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, "
+                 "MES, ANO, ID_TCEGO, RECIBO_TCEGO) VALUES (:X, :E, :R, :M, :A, :I, :C)",
+                 {{"X", base * 100 + empresa * 100 + m},
+                  {"E", empresa},
+                  {"R", base + m},
+                  {"M", m},
+                  {"A", ano},
+                  {"I", "EO" + sufixo},
+                  {"C", "REC-EO-" + sufixo}});
+        }
+    }
+    for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
+        Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
+             {{"I", base + id}, {"E", 1}, {"R", base + referencia}});
+    for (const auto &[id, numero, execucao] : {std::tuple{1, 9004, 103}, std::tuple{2, 9005, 203}}) {
+        Exec(c,
+             "INSERT INTO TASMORGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (:I, "
+             ":N, :X)",
+             {{"I", base + id}, {"N", numero}, {"X", base * 100 + execucao}});
+        Exec(c, "INSERT INTO TASMORGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (:I, :D)",
+             {{"I", base + id}, {"D", QDate(ano, 3, 31)}});
+    }
+}
+
+} // namespace demo

@@ -1,0 +1,22 @@
+#pragma once
+// The demo's exercises before 2026: the plan in its older tables, and the payroll system's references
+// of such an exercise.
+#include "foundation/db/FDConnection.h"
+
+namespace demo {
+
+// The plan of `ano` as the tables before 2026 keep it (PPA_CADASTRO laws, PPA_ACOES actions, program
+// targets, guidelines targets without a law link, the revenue schedule), taken from the plan the main
+// fill wrote; an amending law in force from 1 January of `ano`; the city hall with its own manager CPF
+// and no responsible person of type 1, 2 or 8 in `ano`; budget rows under the sources 5 and 869.
+void FillPlanejamentoAnterior(TFDConnection &c, int ano);
+
+// Offset of the payroll system's control ids, references and executions of an exercise, so that
+// several exercises live side by side in the one payroll database.
+int BaseFolhaExercicio(int ano);
+
+// The payroll database's references of `ano` (companies as in the 2026 demo), sent up to March, with
+// the control ids of the commitments the payroll system issued itself and the hand-issued ones.
+void FillTasmorExercicio(TFDConnection &c, int ano);
+
+} // namespace demo
