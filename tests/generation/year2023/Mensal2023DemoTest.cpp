@@ -191,6 +191,26 @@ TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAnd
     ConfereLarguras(pasta, QStringLiteral("03"));
     // the chart goes in January only, whoever took office in March
     EXPECT_EQ(Bytes(pasta + "PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
+    // of the agreements' groups, 501 moved in January (its opening) and 502 in February without amount:
+    // only 502 first moves in March
+    const QList<QByteArray> dfr = Bytes(pasta + "DFR0323.txt").split('\n');
+    ASSERT_EQ(dfr.size(), 3) << "a record, the trailer and the empty rest after the last CR LF";
+    EXPECT_EQ(dfr[0].mid(4, 3), "502");
+    // the bank entries: each account's columns from its detail's court ledger account
+    const std::pair<const char *, const char *> bancos[] = {{"114410102", "7777777000114410102705"},
+                                                            {"114419901", "1040345000114419901302"},
+                                                            {"111110101", "9999999999999999999903"}};
+    const QList<QByteArray> lnc = Bytes(pasta + "LNC0323.txt").split('\n');
+    for (const auto &[balco, detalhe] : bancos) {
+        int achados = 0;
+        for (const QByteArray &l : lnc)
+            if (l.startsWith("11") && l.mid(17, 9) == balco && l.mid(65, 2) == "14") {
+                ++achados;
+                EXPECT_EQ(l.mid(67, 150).right(22), QByteArray(detalhe)) << balco;
+                EXPECT_EQ(l.mid(67, 150).left(124), QByteArray(124, '0')) << balco;
+            }
+        EXPECT_EQ(achados, 1) << balco;
+    }
     const QString zip = pasta + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal);
     ASSERT_TRUE(QFileInfo::exists(zip)) << QDir(pasta).entryList().join(" ").toStdString();
     QProcess unzip;
