@@ -229,9 +229,8 @@ TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAnd
         EXPECT_TRUE(permitidas.contains(t)) << t.toStdString();
     // the payments' stamps: the annulments of the file numbered, every other column as it was
     const int anulacoes = int(Bytes(pasta + "AOP0323.txt").count("\r\n")) - 1;
-    if (anulacoes > 0) {
-        EXPECT_TRUE(alteradas.contains("SUBORD"));
-    }
+    ASSERT_GT(anulacoes, 0) << "the demo annuls payments in March";
+    EXPECT_TRUE(alteradas.contains("SUBORD"));
     auto semCarimbo = [](QStringList linhas) {
         for (QString &l : linhas)
             l.remove(QRegularExpression(QStringLiteral("\\|?ORDPGTCE=[^|]*")));
