@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
+#include "DemoDataMensal2023.h"
 #include "DemoPasta.h"
 
 #include "foundation/db/FDConnection.h"
@@ -631,6 +632,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilBalanco(c, ano);
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
+    if (ano == 2023)
+        FillContabilMensal2023(c, ano);
     FillContabilFrota(c, ano);
     if (ano == 2023)
         FillPlanejamentoAnterior(c, ano);

@@ -69,9 +69,21 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
 struct TOpcoesDFR {
     // A group moving again while the court has not confirmed it (ENVIADO_TCE not 'S') is reported again.
     bool ReenviaNaoConfirmado = true;
+    // The groups first used by a commitment of the month are reported too.
+    bool ComEmpenhos = true;
+    // An earlier bank movement of the group counts only on an account of the same entity ...
+    bool AnteriorSoDaEntidade = false;
+    // ... and only when its debit plus credit is not zero.
+    bool AnteriorSoComValor = false;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
+// Where a year's DIC differs from 2026's (the defaults).
+struct TOpcoesDIC {
+    // the movement kinds (TIPO_LAN) summed as the month's update
+    QList<int> TiposAtualizacao = {2, 5, 8, 11, 12};
+};
+void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o);
 // Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type
 // (null counts as none of the listed values).
 QString TipoLancamentoDivida(const QVariant &origem, const QVariant &natureza, const QVariant &grupo,
@@ -94,6 +106,31 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);
 bool ContasBancariasProntas(TDmArqsBase &g, int filler);
 // Court account type ("01".."05") of a detail's chart-of-accounts code, as a SQL CASE over `balco`.
 QString SqlTipoContaTCE(const QString &balco);
+// The prefixes of that CASE that an exercise may read longer: the linked-deposit accounts typed "02" and
+// the investment accounts typed "02" (the defaults are the repair's own).
+struct TOpcoesTipoContaTCE {
+    QString PrefixoVinculada = QStringLiteral("11441990");
+    QString PrefixoAplicacao = QStringLiteral("111115");
+};
+// The same with the prefixes of `o`; " AS <apelido> " ends it when `apelido` is not blank.
+QString SqlTipoContaTCE(const QString &balco, const TOpcoesTipoContaTCE &o,
+                        const QString &apelido = QString());
+// The prefixes that the journal's bank columns read (114419901 and 1111150).
+TOpcoesTipoContaTCE TipoContaTCEPrefixosLongos();
+// The court's bank, agency, account number and check digit of a bank account (DESCON alias `conta`) as
+// SQL CASEs over the court ledger account of its detail (DESCON_DETALHE alias `detalhe`): fixed codes
+// for cash (1111101...) and the two lists of accounts without a real bank account, the court detail
+// (else the ledger account) as the number of every other account of the 114 group, the register column
+// otherwise, wrapped as COALESCE(column, `padrao`) when `padrao` is not blank; " AS <apelido> " ends the
+// expression when `apelido` is not blank.
+QString SqlBancoTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                    const QString &padrao);
+QString SqlAgenciaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao);
+QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                    const QString &padrao);
+QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao);
 // Court subtype and subtype split of an extra-budgetary sheet (alias `extra`) for a transfer to the
 // entity of the TABEMPRESA alias `empresa` whose number is in `campoEntidade`; " AS <apelido> " ends
 // the expression when `apelido` is not blank.
@@ -198,6 +235,9 @@ struct TOpcoesCTB {
     bool IgnoraMovimentoVazioDoSaldo = true;
     bool InconsistenciaSoComValores = true;
     bool ContasAparadas = true;
+    // A transfer between two details of one court account and source stays out of the sources' figures
+    // only while both details are open at the month's last day (else whatever their closing dates).
+    bool InternaSoEntreAbertos = true;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

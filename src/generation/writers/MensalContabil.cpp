@@ -93,21 +93,27 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         // The chart goes to the court with the first month of a manager's term (in January only, unless
-        // the year sends it in any month).
+        // the year sends it in any month), or, where the year asks no manager, every January.
+        const QString gestor =
+            o.SoComGestorNoMes
+                ? QStringLiteral("JOIN RESPONSAVEIS R ON R.EMPRESA = D.EMPRESA AND R.DB = D.DB ")
+                : QString();
+        const QString doGestor =
+            o.SoComGestorNoMes
+                ? QStringLiteral("AND EXTRACT(MONTH FROM R.DATA_INICIO) = :MES AND EXTRACT(YEAR FROM "
+                                 "R.DATA_INICIO) = :ANO AND R.TIPO_RESP IN (%1) ")
+                      .arg(o.SoOrdenadorDespesa
+                               ? QStringLiteral("'1 - Gestor/Ordenador Despesa'")
+                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'"))
+                : QString();
         AbreConsultaParams(
             g,
             QStringLiteral(
                 "SELECT DISTINCT U.CODTCE AS TIPOUNIDADE, '0' AS ENVIOPLANOCONTAS FROM TABUNIDADE U "
-                "JOIN DESDIS D ON D.CODLO = U.CODLO AND D.DB = U.DB "
-                "JOIN RESPONSAVEIS R ON R.EMPRESA = D.EMPRESA AND R.DB = D.DB "
-                "WHERE D.EMPRESA IN (%1) AND D.EXTRA = 'N' AND "
-                "EXTRACT(MONTH FROM R.DATA_INICIO) = :MES AND EXTRACT(YEAR FROM R.DATA_INICIO) = :ANO "
-                "%3AND R.TIPO_RESP IN (%2) "
+                "JOIN DESDIS D ON D.CODLO = U.CODLO AND D.DB = U.DB %2"
+                "WHERE D.EMPRESA IN (%1) AND D.EXTRA = 'N' %3%4"
                 "ORDER BY 1")
-                .arg(ents, o.SoOrdenadorDespesa
-                               ? QStringLiteral("'1 - Gestor/Ordenador Despesa'")
-                               : QStringLiteral("'1 - Gestor/Ordenador Despesa', '2 - Gestor'"),
-                     o.EmQualquerMes ? QString() : QStringLiteral("AND :MES = 1 ")),
+                .arg(ents, gestor, doGestor, o.EmQualquerMes ? QString() : QStringLiteral("AND :MES = 1 ")),
             p);
         TFDQuery *q = g.CdsSql;
         if (q->IsEmpty())
@@ -170,16 +176,34 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
 
 namespace {
 
-// Row (RecNo) where each control number starts in a dataset whose rows come grouped by it.
-QHash<qint64, int> InicioPorControle(TClientDataSet *d) {
-    QHash<qint64, int> inicio;
-    const TField f = d->FieldByName(QStringLiteral("NUMCONTROLE"));
+// What ties a record "11" to its record "10": the entry's control number, date and class (an entry
+// whose lines differ in date or class has one "10" for each, each over its own lines).
+QString ChaveLancamento(TClientDataSet *d, const char *dataLancamento, const char *classe) {
+    const TField n = d->FieldByName(QStringLiteral("NUMCONTROLE"));
+    if (n.IsNull())
+        return QString();
+    const TField data = d->FieldByName(QLatin1String(dataLancamento));
+    const TField c = d->FieldByName(QLatin1String(classe));
+    return QString::number(n.AsLargeInt()) + u'|' +
+           (data.IsNull() ? QString() : data.AsDateTime().date().toString(Qt::ISODate)) + u'|' +
+           (c.IsNull() ? QString() : QString::number(c.AsInteger()));
+}
+
+// Row (RecNo) where each entry starts in a dataset whose rows come grouped by it.
+QHash<QString, int> InicioPorLancamento(TClientDataSet *d) {
+    QHash<QString, int> inicio;
     int linha = 1;
-    for (d->First(); !d->Eof(); d->Next(), ++linha)
-        if (!f.IsNull() && !inicio.contains(f.AsLargeInt()))
-            inicio.insert(f.AsLargeInt(), linha);
+    for (d->First(); !d->Eof(); d->Next(), ++linha) {
+        const QString k = ChaveLancamento(d, "DATALANC", "CLASSE");
+        if (!k.isEmpty() && !inicio.contains(k))
+            inicio.insert(k, linha);
+    }
     return inicio;
 }
+
+// The class of a journal line as record "10" writes it (null for a negative IE).
+const QString kClasseLNC = QStringLiteral(
+    "CASE WHEN A.IE IN (0, 1) THEN 1 WHEN A.IE > 1 AND A.IE < 30 THEN 2 WHEN A.IE >= 30 THEN 3 END");
 
 struct TPrefixoConta {
     const char *prefixo;
@@ -405,6 +429,10 @@ QString SqlTipoContaLNC(const QString &balco) {
 }
 
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento) {
+    return MontaSqlContasLNC(tipoEvento, TOpcoesLNC());
+}
+
+TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) {
     QList<TColuna> colunas;
     QString juntas;
     const QString t = tipoEvento;
@@ -436,13 +464,25 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento) {
                            {"SUBSTRING(A.CONTRATO FROM 1 FOR 4)", "CONTRATO"},
                            {"A.ANO_CONTRATO", "ANO_CONTRATO"}});
     else if (t == u"14") {
-        colunas = Colunas({kOrgao,
-                           kUnidade,
-                           {"CONDET.BANCO_TCE", "BANCO"},
-                           {"CONDET.AGENCIA_TCE", "AGENCIA"},
-                           {"CONDET.CONTA_TCE", "CONTA_XML"},
-                           {"CONDET.DVCONTA_TCE", "DVCONTA_XML"},
-                           {"CONDET.TIPOCONTA_TCE", "CONTA_TIPO"}});
+        const QString con = QStringLiteral("CON"), det = QStringLiteral("CONDET");
+        colunas = o.BancoPelosFragmentos
+                      ? QList<TColuna>{kOrgao,
+                                       kUnidade,
+                                       {SqlBancoTCE(con, det, QString(), QString()).trimmed(), "BANCO"},
+                                       {SqlAgenciaTCE(con, det, QString(), "'0'").trimmed(), "AGENCIA"},
+                                       {SqlContaTCE(con, det, QString(), "'0'").trimmed(), "CONTA_XML"},
+                                       {SqlDvContaTCE(con, det, QString(), "'-1'").trimmed(), "DVCONTA_XML"},
+                                       {SqlTipoContaTCE(QStringLiteral("CONDET.BALCO_TCE"),
+                                                        TipoContaTCEPrefixosLongos())
+                                            .trimmed(),
+                                        "CONTA_TIPO"}}
+                      : Colunas({kOrgao,
+                                 kUnidade,
+                                 {"CONDET.BANCO_TCE", "BANCO"},
+                                 {"CONDET.AGENCIA_TCE", "AGENCIA"},
+                                 {"CONDET.CONTA_TCE", "CONTA_XML"},
+                                 {"CONDET.DVCONTA_TCE", "DVCONTA_XML"},
+                                 {"CONDET.TIPOCONTA_TCE", "CONTA_TIPO"}});
         juntas =
             QStringLiteral("LEFT JOIN DESCON_DETALHE CONDET ON CONDET.CONTA = A.CONTA AND CONDET.CONTAD = "
                            "A.CONTAD AND CONDET.DB = A.DB "
@@ -505,7 +545,8 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
     if (it == Referencias().end())
         return QString(150, u' ');
     const TReferencia &ref = it->second;
-    for (const QString &c : ref.obrigatorios)
+    const bool confere = o.ConfereBancosETransferencias || (tipoEvento != u"14" && tipoEvento != u"15");
+    for (const QString &c : confere ? ref.obrigatorios : QStringList())
         if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
             const QString numero = CodigoErroLNC(tipoEvento).right(2);
             g.GravaLog(
@@ -549,56 +590,68 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
         const QString condicao =
             QStringLiteral("WHERE A.UG IN (%1) AND EXTRACT(MONTH FROM A.DATAE) = :MES").arg(ents) + filtroIE;
+        // the text of one line of the entry (the first stored), where the year sends it
+        const QString historicoDaLinha =
+            o.HistoricoDaLinha
+                ? QStringLiteral(", (SELECT FIRST 1 Z.DISCRI FROM CONDIA_TCE Z WHERE Z.SEQ_SAGRES = "
+                                 "A.SEQ_SAGRES AND Z.UG = A.UG AND Z.DB = A.DB ORDER BY Z.PK_CONDIA_TCE) AS "
+                                 "HISTORICO ")
+                : QStringLiteral(" ");
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT DISTINCT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, "
-                           "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, "
-                           "CASE WHEN A.IE IN (0, 1) THEN 1 WHEN A.IE > 1 AND A.IE < 30 THEN 2 "
-                           "WHEN A.IE >= 30 THEN 3 END AS TIPOLANCAMENTO ")
-                    .arg(tipoUnidade) +
+                           "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO%3")
+                    .arg(tipoUnidade, kClasseLNC, historicoDaLinha) +
                 doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
             p);
-        // The (entry, event type) pairs on accounts of the court chart, each once, in the order of the
-        // entry's events.
+        // The (entry, date, class, event type) sets on accounts of the court chart, each once, in the
+        // order of the entry's events.
         const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
         TFDQuery *pares = g.CdsSql2;
         AbreDetalhe(pares,
                     QStringLiteral("SELECT A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
-                                   "TIPOARQUIVOTORVIM, MIN(A.EVENTO) AS EVENTO, MIN(A.GRUPO) AS GRUPO ") +
+                                   "TIPOARQUIVOTORVIM, MIN(A.EVENTO) AS EVENTO, MIN(A.GRUPO) AS GRUPO, "
+                                   "A.DATAE AS DATALANC, %1 AS CLASSE ")
+                            .arg(kClasseLNC) +
                         doMes + doPlano + condicao +
-                        QStringLiteral("GROUP BY A.SEQ_SAGRES, COALESCE(A.EVTCE, '00') ORDER BY 1, 3, 4, 2"),
+                        QStringLiteral("GROUP BY A.SEQ_SAGRES, A.DATAE, %1, COALESCE(A.EVTCE, '00') "
+                                       "ORDER BY 1, 5, 6, 3, 4, 2")
+                            .arg(kClasseLNC),
                     p);
-        const QHash<qint64, int> paresDe = InicioPorControle(pares);
-        // The account sums of every pair of an event type come from one statement, ordered by entry and
-        // side (credits first); each entry's rows there are those its own pair's statement would give.
+        const QHash<QString, int> paresDe = InicioPorLancamento(pares);
+        // The account sums of every set of an event type come from one statement, ordered by entry and
+        // side (credits first); each entry's rows there are those its own set's statement would give.
         struct TSomas {
             std::unique_ptr<TFDQuery> q;
-            QHash<qint64, int> inicio;
+            QHash<QString, int> inicio;
         };
         std::map<QString, TSomas> somas;
         for (pares->First(); !pares->Eof(); pares->Next()) {
             const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
             if (somas.count(tipo))
                 continue;
-            const TSqlContasLNC s = MontaSqlContasLNC(tipo);
+            const TSqlContasLNC s = MontaSqlContasLNC(tipo, o);
             QVariantMap pt = p;
             pt.insert(QStringLiteral("EVT"), tipo);
             auto lado = [&](const char *natureza, const char *coluna) {
                 return QStringLiteral(
                            "SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, "
                            "'00') AS TIPOARQUIVOTORVIM, COALESCE(A.HISTOTCE, '00') AS CHAVE, '%2' AS "
-                           "NATUREZA, %3SUM(A.%4) AS VALOR ")
-                           .arg(tipoUnidade, QLatin1String(natureza), s.Colunas, QLatin1String(coluna)) +
+                           "NATUREZA, %3SUM(A.%4) AS VALOR, A.DATAE AS DATALANC, %5 AS CLASSE ")
+                           .arg(tipoUnidade, QLatin1String(natureza), s.Colunas, QLatin1String(coluna),
+                                kClasseLNC) +
                        doMes + doPlano + s.Juntas + condicao +
                        QStringLiteral("AND COALESCE(A.EVTCE, '00') = :EVT GROUP BY %1, A.SEQ_SAGRES, "
-                                      "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00') HAVING "
-                                      "CAST(SUM(A.%3) AS NUMERIC(14, 2)) > 0 ")
-                           .arg(tipoUnidade, s.Agrupamento, QLatin1String(coluna));
+                                      "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00'), A.DATAE, %4 "
+                                      "HAVING CAST(SUM(A.%3) AS NUMERIC(14, 2)) > 0 ")
+                           .arg(tipoUnidade, s.Agrupamento, QLatin1String(coluna), kClasseLNC);
             };
-            // after entry and side: the account, its indicator, then every other column
+            // after entry, date, class and side: the account, its indicator, then every other column
             const int balco = 5 + s.Quantidade - 1;
-            QStringList ordem{QStringLiteral("2"),        QStringLiteral("5"), QString::number(balco),
-                              QString::number(balco + 1), QStringLiteral("4"), QStringLiteral("1")};
+            const int valor = 5 + s.Quantidade + 1;
+            QStringList ordem{QStringLiteral("2"), QString::number(valor + 1), QString::number(valor + 2),
+                              QStringLiteral("5"), QString::number(balco),     QString::number(balco + 1),
+                              QStringLiteral("4"), QStringLiteral("1")};
             for (int k = 6; k < balco; ++k)
                 ordem << QString::number(k);
             auto q = std::make_unique<TFDQuery>(g.Conexao());
@@ -606,14 +659,15 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         lado("D", "DEBIT") + QStringLiteral("UNION ALL ") + lado("C", "CREDI") +
                             QStringLiteral("ORDER BY ") + ordem.join(QStringLiteral(", ")),
                         pt);
-            const QHash<qint64, int> inicio = InicioPorControle(q.get());
+            const QHash<QString, int> inicio = InicioPorLancamento(q.get());
             somas.emplace(tipo, TSomas{std::move(q), inicio});
         }
-        const QString historico = QStringLiteral("Lançamento Contábil");
+        const QString constante = QStringLiteral("Lançamento Contábil");
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString tipoUnid = Campo(q, "TIPOUNIDADE");
             const QString data = Campo(q, "DATAE");
+            const QString historico = o.HistoricoDaLinha ? Campo(q, "HISTORICO") : constante;
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", tipoUnid, 2, "TipoUnidade"),
                                 g.FormataCampo("N", Campo(q, "NUMCONTROLE"), 13, "NumControle"),
                                 g.FormataCampo("N", Campo(q, "MESREFERENCIA"), 2, "MesReferencia"),
@@ -621,22 +675,20 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                                 g.FormataCampo("N", Campo(q, "TIPOLANCAMENTO"), 1, "TipoLancamento"),
                                 g.FormataCampo("DSBARRA", data, 8, "DataTransacao"),
                                 g.FormataCampo("S", historico, 1000, "Historico"), CampoSequencia(g)}));
-            const TField controle = q->FieldByName(QStringLiteral("NUMCONTROLE"));
-            if (controle.IsNull() || !paresDe.contains(controle.AsLargeInt()))
+            const QString chave = ChaveLancamento(q, "DATAE", "TIPOLANCAMENTO");
+            if (chave.isEmpty() || !paresDe.contains(chave))
                 continue;
-            const qint64 n = controle.AsLargeInt();
-            const QString numControle = QString::number(n);
-            const TField parControle = pares->FieldByName(QStringLiteral("NUMCONTROLE"));
-            for (pares->SetRecNo(paresDe.value(n)); !pares->Eof() && parControle.AsLargeInt() == n;
-                 pares->Next()) {
+            const QString numControle =
+                QString::number(q->FieldByName(QStringLiteral("NUMCONTROLE")).AsLargeInt());
+            for (pares->SetRecNo(paresDe.value(chave));
+                 !pares->Eof() && ChaveLancamento(pares, "DATALANC", "CLASSE") == chave; pares->Next()) {
                 const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
                 const TSomas &soma = somas.at(tipo);
                 TFDQuery *d = soma.q.get();
-                if (!soma.inicio.contains(n))
+                if (!soma.inicio.contains(chave))
                     continue;
-                const TField somaControle = d->FieldByName(QStringLiteral("NUMCONTROLE"));
-                for (d->SetRecNo(soma.inicio.value(n)); !d->Eof() && somaControle.AsLargeInt() == n;
-                     d->Next()) {
+                for (d->SetRecNo(soma.inicio.value(chave));
+                     !d->Eof() && ChaveLancamento(d, "DATALANC", "CLASSE") == chave; d->Next()) {
                     const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),

@@ -17,6 +17,8 @@ struct TOpcoesPCT {
     bool SoOrdenadorDespesa = false;
     // The chart goes in every month in which such a manager took office (in 2026 in January only).
     bool EmQualquerMes = false;
+    // Only a month in which such a manager took office sends it; without it, January always does.
+    bool SoComGestorNoMes = true;
 };
 void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o);
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes);
@@ -45,6 +47,19 @@ QString NaturezaContaPCT(const QString &balco, const QString &tipo, const QStrin
 // Court account type of a ledger code ("01".."05") by its prefix, and the same rule as a SQL CASE.
 QString TipoContaLNC(const QString &balco);
 QString SqlTipoContaLNC(const QString &balco);
+// Where a year's LNC differs from 2026's (the defaults).
+struct TOpcoesLNC {
+    // The source of a transfer (type "15") keeps its group as stored (a null group adds nothing) unless
+    // its code is the text "869"; in 2026 the group is always read as a whole number.
+    bool GrupoDaFonteComoTexto = false;
+    // The entry's history is the text of one of its lines (else the constant "Lançamento Contábil").
+    bool HistoricoDaLinha = false;
+    // The bank columns of type "14" are computed from the detail's court ledger account and the
+    // account register (else the repaired court columns of the detail are read).
+    bool BancoPelosFragmentos = false;
+    // The bank accounts and transfers (types "14" and "15") are checked for empty fields too.
+    bool ConfereBancosETransferencias = true;
+};
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how
 // many columns it adds.
@@ -53,18 +68,13 @@ struct TSqlContasLNC {
     int Quantidade = 0;
 };
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
+TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o);
 // Log code of an incomplete detail of the event type (the transfers share the bank accounts' 14).
 QString CodigoErroLNC(const QString &tipoEvento);
 // The detail reference of the current account-sum row of `d` for its event type (150 blanks for a type
 // without one); a row lacking one of the type's fields adds one error row naming `numControle`.
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
                              const QString &numControle);
-// Where a year's LNC differs from 2026's (the defaults).
-struct TOpcoesLNC {
-    // The source of a transfer (type "15") keeps its group as stored (a null group adds nothing) unless
-    // its code is the text "869"; in 2026 the group is always read as a whole number.
-    bool GrupoDaFonteComoTexto = false;
-};
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o);
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
                              const QString &numControle, const TOpcoesLNC &o);

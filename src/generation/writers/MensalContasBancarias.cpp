@@ -38,11 +38,83 @@ QString DetalhesDasEntidades(const QString &ents) {
 } // namespace
 
 QString SqlTipoContaTCE(const QString &balco) {
-    return QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '03' "
-                          "WHEN %1 STARTING WITH '11441990' THEN '02' "
-                          "WHEN %1 IN (%2) THEN '04' WHEN %1 IN (%3) THEN '05' "
-                          "WHEN %1 STARTING WITH '111115' THEN '02' ELSE '01' END")
-        .arg(balco, ListaSql(kContasTipo04), ListaSql(kContasTipo05));
+    return SqlTipoContaTCE(balco, TOpcoesTipoContaTCE()).trimmed();
+}
+
+namespace {
+
+QString ComApelido(const QString &expr, const QString &apelido) {
+    return expr +
+           (apelido.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" AS ") + apelido + u' ');
+}
+
+// A prefix as a SQL literal: digits only (the prefixes are ours, never outside input).
+QString Prefixo(const QString &p) {
+    return SomenteNumeros(p);
+}
+
+// The register column of the account, wrapped with the default when one is given.
+QString ColunaConta(const QString &conta, const char *coluna, const QString &padrao) {
+    const QString c = conta + u'.' + QLatin1String(coluna);
+    return padrao.trimmed().isEmpty() ? c : QStringLiteral("COALESCE(%1, %2)").arg(c, padrao);
+}
+
+// Cash, the accounts of list 04 and those of list 05 get fixed codes; any other account its register
+// column.
+QString SqlFixoTCE(const QString &conta, const QString &detalhe, const char *coluna, const char *caixa,
+                   const char *lista04, const char *lista05, const QString &apelido, const QString &padrao) {
+    const QString b = detalhe + QStringLiteral(".BALCO_TCE");
+    return ComApelido(
+        QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '%2' WHEN %1 IN (%3) THEN '%4' "
+                       "WHEN %1 IN (%5) THEN '%6' ELSE %7 END")
+            .arg(b, QLatin1String(caixa), ListaSql(kContasTipo04), QLatin1String(lista04),
+                 ListaSql(kContasTipo05), QLatin1String(lista05), ColunaConta(conta, coluna, padrao)),
+        apelido);
+}
+
+} // namespace
+
+QString SqlTipoContaTCE(const QString &balco, const TOpcoesTipoContaTCE &o, const QString &apelido) {
+    return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '03' "
+                                     "WHEN %1 STARTING WITH '%4' THEN '02' "
+                                     "WHEN %1 IN (%2) THEN '04' WHEN %1 IN (%3) THEN '05' "
+                                     "WHEN %1 STARTING WITH '%5' THEN '02' ELSE '01' END")
+                          .arg(balco, ListaSql(kContasTipo04), ListaSql(kContasTipo05),
+                               Prefixo(o.PrefixoVinculada), Prefixo(o.PrefixoAplicacao)),
+                      apelido);
+}
+
+TOpcoesTipoContaTCE TipoContaTCEPrefixosLongos() {
+    TOpcoesTipoContaTCE o;
+    o.PrefixoVinculada = QStringLiteral("114419901");
+    o.PrefixoAplicacao = QStringLiteral("1111150");
+    return o;
+}
+
+QString SqlBancoTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                    const QString &padrao) {
+    return SqlFixoTCE(conta, detalhe, "BANCO", "999", "888", "777", apelido, padrao);
+}
+
+QString SqlAgenciaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao) {
+    return SqlFixoTCE(conta, detalhe, "AGENCIA_XML", "9999", "8888", "7777", apelido, padrao);
+}
+
+QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao) {
+    return SqlFixoTCE(conta, detalhe, "DV_CONTA_XML", "9", "8", "7", apelido, padrao);
+}
+
+QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                    const QString &padrao) {
+    // every other account of the 114 group (the two lists included) is numbered by its court detail
+    const QString b = detalhe + QStringLiteral(".BALCO_TCE");
+    return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '999999999999' "
+                                     "WHEN %1 = '114419901' OR %1 STARTING WITH '114' THEN "
+                                     "COALESCE(NULLIF(%2.DETALHE_TCE, ''), %1) ELSE %3 END")
+                          .arg(b, detalhe, ColunaConta(conta, "CONTA_XML", padrao)),
+                      apelido);
 }
 
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
@@ -374,7 +446,7 @@ QString SqlInterna(bool abertas) {
 // Per open detail of the run's entities with a movement up to the month: its court account (and
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
-    const QString interna = SqlInterna(porFonte);
+    const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
     const QString conta = u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')';
     const QString inicial =
         janeiro ? QStringLiteral("MAX(COALESCE(D.SALDOINICIAL, 0))")

@@ -20,8 +20,18 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         const QString naoEnviado = o.ReenviaNaoConfirmado
                                        ? QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'")
                                        : QStringLiteral("1 = 0");
-        AbreConsultaParams(
-            g,
+        // an earlier movement that counts: of the year's choice of accounts and amounts
+        QString anterior;
+        if (o.AnteriorSoDaEntidade)
+            anterior +=
+                QStringLiteral("JOIN DESCON D2 ON D2.PK_DESCON = DD2.FK_DESCON AND D2.DB = DD2.DB AND "
+                               "D2.EMPRESA = D.EMPRESA ");
+        anterior +=
+            QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 "
+                           "AND O2.DTLAN >= :INIANO AND O2.DTLAN < :INI");
+        if (o.AnteriorSoComValor)
+            anterior += QStringLiteral(" AND CAST(O2.DEBIT + O2.CREDI AS NUMERIC(14, 2)) <> 0");
+        QString sql =
             QStringLiteral(
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO FROM DESCON_DETALHE DD "
@@ -32,21 +42,23 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
                 "WHERE D.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND O.DTLAN BETWEEN :INI AND :FIM AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
-                "DD2.PK_DESCON_DETALHE = O2.FK_DESCON_DETALHE AND DD2.DB = O2.DB WHERE O2.DB = DD.DB AND "
-                "DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 AND O2.DTLAN >= :INIANO AND "
-                "O2.DTLAN < :INI) OR %2) "
-                "UNION "
-                "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
-                "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
-                "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
-                "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
-                "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE BETWEEN :INI AND :FIM AND "
-                "(NOT EXISTS (SELECT 1 FROM DESPES DP2 JOIN DESDIS DD2 ON DD2.PK_DESDIS = DP2.FK_DESDIS "
-                "AND DD2.DB = DP2.DB WHERE DP2.DB = DD.DB AND DD2.FK_VINCODIGO = DD.FK_VINCODIGO AND "
-                "DD2.VINGRUPO >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
-                .arg(ents, naoEnviado),
-            p);
+                "DD2.PK_DESCON_DETALHE = O2.FK_DESCON_DETALHE AND DD2.DB = O2.DB %3) OR %2)")
+                .arg(ents, naoEnviado, anterior);
+        if (o.ComEmpenhos)
+            sql +=
+                QStringLiteral(
+                    " UNION "
+                    "SELECT DISTINCT E.CODAUDESP, VG.VINGRUPO, VG.VINGRUPONOME FROM DESDIS DD "
+                    "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
+                    "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                    "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
+                    "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
+                    "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE BETWEEN :INI AND :FIM AND "
+                    "(NOT EXISTS (SELECT 1 FROM DESPES DP2 JOIN DESDIS DD2 ON DD2.PK_DESDIS = DP2.FK_DESDIS "
+                    "AND DD2.DB = DP2.DB WHERE DP2.DB = DD.DB AND DD2.FK_VINCODIGO = DD.FK_VINCODIGO AND "
+                    "DD2.VINGRUPO >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
+                    .arg(ents, naoEnviado);
+        AbreConsultaParams(g, sql, p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
             g.GravaLinha(
@@ -119,6 +131,13 @@ QHash<int, Currency> SaldosDivida(TDmArqsBase &g, const QDate &data) {
 } // namespace
 
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalDIC(g, mes, TOpcoesDIC());
+}
+
+void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
+    QStringList tiposAtualizacao;
+    for (int t : o.TiposAtualizacao)
+        tiposAtualizacao << QString::number(t);
     const QString nome = NomeArquivoMensal(g, QStringLiteral("DIC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -139,7 +158,7 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes) {
                 "SUM(IIF(M.TIPO_LAN IN (4, 7, 10, 17, 18, 19), M.VALOR, 0)) AS VLAMORTIZACAO, "
                 "SUM(IIF(M.TIPO_LAN IN (3, 6, 9, 14, 16), M.VALOR, 0)) AS VLCANCELAMENTO, "
                 "SUM(IIF(M.TIPO_LAN = 13, M.VALOR, 0)) AS VLENCAMPACAO, "
-                "SUM(IIF(M.TIPO_LAN IN (2, 5, 8, 11, 12), M.VALOR, 0)) AS VLATUALIZACAO "
+                "SUM(IIF(M.TIPO_LAN IN (%2), M.VALOR, 0)) AS VLATUALIZACAO "
                 "FROM DIVIDA DIV "
                 "JOIN TABEMPRESA ENT ON ENT.EMPRESA = DIV.EMPRESA AND ENT.DB = DIV.DB "
                 "LEFT JOIN TABUNIDADE UNO ON UNO.PODER = DIV.PODER AND UNO.ORGAO = DIV.ORGAO AND "
@@ -152,7 +171,7 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes) {
                 "GROUP BY DIV.PKDIV, DIV.NDIV, ENT.CODAUDESP, UNO.CODAUDESP, DIV.ORIGEM, DIV.NATUREZA, "
                 "DIV.GRUPO, DIV.TIPO, DIV.LEI, DIV.LEI_DATA, DIV.DATA_INSCR, FORN.NOME, FORN.ESTRANGEIRO, "
                 "FORN.CODTIP, FORN.INSMF")
-                .arg(ents),
+                .arg(ents, tiposAtualizacao.isEmpty() ? QStringLiteral("NULL") : tiposAtualizacao.join(", ")),
             p);
         TFDQuery *q = g.CdsSql;
         auto valor = [&](const Currency &v, const char *campo) {

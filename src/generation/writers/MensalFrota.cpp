@@ -274,7 +274,8 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 "%3 AS QTDEINICIAL, %4 AS QTDEFINAL, "
                 "(SELECT MAX(IV.VIROUKM) FROM ICADREQ IV JOIN REQUI RV ON RV.ID_REQUI = IV.ID_REQUI AND "
                 "RV.DB = IV.DB WHERE IV.DB = V.DB AND IV.PLACA = V.PLACA AND "
-                "EXTRACT(MONTH FROM RV.DTPAG) = EXTRACT(MONTH FROM R.DTPAG)) AS VIROUKM, "
+                "EXTRACT(MONTH FROM RV.DTPAG) = EXTRACT(MONTH FROM R.DTPAG) AND EXTRACT(YEAR FROM RV.DTPAG) "
+                "= :ANO AND IV.EMPRESA IN (%6)) AS VIROUKM, "
                 "'0' AS ATESTADOCONTROLE "
                 "FROM VEICULO V "
                 "LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = V.CODIGO_BEM_PAR AND P.DB = V.DB "
@@ -288,7 +289,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 .arg(SqlUnidadeDoCentro(centroDoItem + QStringLiteral("C.EMPRESA = I.EMPRESA")),
                      SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), opcoes),
                      SqlLeitura(ents, QStringLiteral("<"), QStringLiteral("V.KMINICIAL")),
-                     SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL")), noMes),
+                     SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL")), noMes, ents),
             p);
         // the consumption of each vehicle, summed by kind, origin and the item's cost centre
         AbreDetalhe(

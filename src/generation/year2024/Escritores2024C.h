@@ -1,6 +1,5 @@
 #pragma once
-// The options of the 2024 monthly bank, fleet and accounting-entry writers (where they differ from
-// 2025's).
+// The options of the 2024 monthly writers that differ from 2025's, for the years built on 2024.
 #include "generation/writers/MensalComum.h"
 #include "generation/writers/MensalContabil.h"
 
@@ -12,3 +11,7 @@ TOpcoesCTB OpcoesCTB2024();
 TOpcoesCVC OpcoesCVC2024();
 // LNC: a transfer's source group as stored.
 TOpcoesLNC OpcoesLNC2024();
+// PCT: only a manager and expense authoriser taking office sends the chart, in any month.
+TOpcoesPCT OpcoesPCT2024();
+// DFR: a group is reported in the first month in which it moves, whatever the court confirmed.
+TOpcoesDFR OpcoesDFR2024();

@@ -186,7 +186,7 @@ TEST_F(MensalContabilTest, LncWritesEachEntryWithItsAccountSumsCreditsFirstAndTh
     const QString ref13 = QStringLiteral("0102") + QStringLiteral("0123").rightJustified(20, u'0') + "20261";
     const QString ref01 = QStringLiteral("0103000112101");
     const QString entrada4712[] = {
-        // the event without type comes first (its type sorts first), its reference is all zeros
+        // the event without type (on the 10th), its reference all zeros; the revenue (on the 11th)
         Lnc11("01", 4712, "621310100", "0", "D", "0000000000007,00", "00", QString(), 0),
         Lnc11("01", 4712, "411000000", "0", "C", "0000000000007,00", "01", ref01, 0),
     };
@@ -195,9 +195,10 @@ TEST_F(MensalContabilTest, LncWritesEachEntryWithItsAccountSumsCreditsFirstAndTh
               Arquivo({Lnc10("01", 4711, "03", "05032026", "1", 1),
                        Lnc11("01", 4711, "218810101", "2", "C", "0000000000100,50", "13", ref13, 2),
                        Lnc11("01", 4711, "111110100", "1", "D", "0000000000100,50", "13", ref13, 3),
+                       // each date's header carries the sums of that date's lines only
                        Lnc10("01", 4712, "03", "10032026", "2", 4), comSeq(entrada4712[0], 5),
-                       comSeq(entrada4712[1], 6), Lnc10("01", 4712, "03", "11032026", "2", 7),
-                       comSeq(entrada4712[0], 8), comSeq(entrada4712[1], 9), Trailer(1034, 10)}));
+                       Lnc10("01", 4712, "03", "11032026", "2", 6), comSeq(entrada4712[1], 7),
+                       Trailer(1034, 8)}));
     for (const QString &l : Linhas("LNC0326.txt"))
         EXPECT_EQ(l.size(), 1042);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();

@@ -219,6 +219,22 @@ TEST_F(MensalFrotaTest, CvcOdometerFallsBackToTheVehiclesReadingsAndReportsWhatD
                                solucao.arg(QStringLiteral("Final"))}));
 }
 
+TEST_F(MensalFrotaTest, CvcOdometerTurnIsThatOfTheRunsEntitiesInTheMonthOfTheExercise) {
+    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
+    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+    Item(1, "ABC1D23", "G01", "15000", "40");
+    // the same plate's odometer turned in March of the year before, and in this March for another entity
+    Requisicao(2, QDate(2025, 3, 10), nullptr, "S");
+    Item(2, "ABC1D23", "G01", "900", "5", 10, "S");
+    Requisicao(3, QDate(2026, 3, 12), nullptr, "S");
+    Item(3, "ABC1D23", "G01", "15100", "5", 10, "S", 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    const QString l = Linhas("CVC0326.txt").value(0);
+    ASSERT_EQ(l.size(), 262);
+    EXPECT_EQ(l.mid(248, 7), "0000000") << "no turn, no reading before it";
+}
+
 TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
     EmpenhosDoMes();
     auto g = NovoMensal();

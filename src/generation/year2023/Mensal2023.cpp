@@ -1,0 +1,66 @@
+// The 2023 monthly writers that differ from 2024: DFR reports the groups first moved by the entity's
+// own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
+// commitments; DIC leaves the movements of kind 5 out of the update; PCT sends the chart every January
+// whoever took office; CTB leaves a transfer within one court account and source out of the sources'
+// figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
+// the bank columns from the court ledger account, checks no bank or transfer detail and reads a
+// transfer's source group as a number. Every other monthly writer is 2024's.
+#include "generation/year2023/Mensal2023.h"
+
+#include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/Escritores2024C.h"
+
+namespace {
+
+TOpcoesDFR OpcoesDFR2023() {
+    TOpcoesDFR o = OpcoesDFR2024();
+    o.ComEmpenhos = false;
+    o.AnteriorSoDaEntidade = true;
+    o.AnteriorSoComValor = true;
+    return o;
+}
+
+TOpcoesDIC OpcoesDIC2023() {
+    TOpcoesDIC o;
+    o.TiposAtualizacao = {2, 8, 11, 12};
+    return o;
+}
+
+TOpcoesPCT OpcoesPCT2023() {
+    TOpcoesPCT o = OpcoesPCT2024();
+    o.EmQualquerMes = false;
+    o.SoComGestorNoMes = false;
+    return o;
+}
+
+TOpcoesCTB OpcoesCTB2023() {
+    TOpcoesCTB o = OpcoesCTB2024();
+    o.InternaSoEntreAbertos = false;
+    return o;
+}
+
+TOpcoesLNC OpcoesLNC2023() {
+    TOpcoesLNC o = OpcoesLNC2024();
+    o.GrupoDaFonteComoTexto = false;
+    o.HistoricoDaLinha = true;
+    o.BancoPelosFragmentos = true;
+    o.ConfereBancosETransferencias = false;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
+    TDmArqs_2023 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DIC"),
+                       [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("PCT"),
+                       [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LNC"),
+                       [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
+}

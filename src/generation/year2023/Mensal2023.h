@@ -1,0 +1,7 @@
+#pragma once
+// Registration of the 2023 monthly writers that differ from 2024; each replaces the 2024 writer of its
+// code.
+class TDmArqs_2023;
+
+// DFR, DIC, PCT, CTB and LNC under the rules of 2023.
+void RegistraEscritores2023Mensal(TDmArqs_2023 &g);

@@ -1,0 +1,253 @@
+// The 2023 monthly files that differ from 2024, byte for byte on small fixtures: the chart of accounts
+// goes every January whoever took office, DIC leaves the movements of kind 5 out of the update, DFR
+// reports the groups first moved by the entity's own accounts (a movement without amount does not
+// count) and nothing of the commitments, and CTB leaves a transfer within one court account and source
+// out of the sources also when one of its details is closed. Also the bank-column builders of the
+// journal file, evaluated by the database engine.
+#include "generation/year2023/Fixture2023.h"
+
+#include "generation/writers/DfrFixture.h"
+#include "generation/writers/MensalComum.h"
+
+namespace {
+
+class Mensal2023Test : public TDfrFixture<Teste2023Base> {};
+
+// ---------------------------------------------------------------- bank-column builders
+
+TEST_F(Mensal2023Test, BankColumnsFromTheCourtLedgerAccountOfTheDetail) {
+    const struct {
+        const char *balco, *detalhe;
+        QVariant agencia, conta, dv;
+        const char *banco, *agenciaComPadrao, *agenciaSemPadrao, *numero, *digito, *tipo, *tipoReparo;
+    } casos[] = {
+        // cash: fixed codes whatever the register says
+        {"111110102", nullptr, "0012", "12345", "1", "999", "9999", "9999", "999999999999", "9", "03", "03"},
+        // list 05: the court detail as the number, else the ledger account itself
+        {"114410102", "", "0012", "12345", "1", "777", "7777", "7777", "114410102", "7", "05", "05"},
+        {"114410102", "4321", "0012", "12345", "1", "777", "7777", "7777", "4321", "7", "05", "05"},
+        // list 04
+        {"114110200", nullptr, "0012", "12345", "1", "888", "8888", "8888", "114110200", "8", "04", "04"},
+        // linked deposits: the register's bank, the detail's number
+        {"114419901", "99", "0012", "12345", "1", "001", "0012", "0012", "99", "1", "02", "02"},
+        // the journal tests the longer prefixes (114419901, 1111150), the repair the shorter ones
+        {"114419902", nullptr, "0012", "12345", "1", "001", "0012", "0012", "114419902", "1", "01", "02"},
+        {"111115200", nullptr, QVariant(), "12345", "1", "001", "0", nullptr, "12345", "1", "01", "02"},
+        {"111115001", nullptr, "0012", "12345", "1", "001", "0012", "0012", "12345", "1", "02", "02"},
+        // an ordinary account: the register columns, the defaults where they are empty
+        {"111120100", nullptr, "0012", QVariant(), QVariant(), "001", "0012", "0012", "0", "-1", "01", "01"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere(QStringLiteral("DESCON"), {{"DB", 1},
+                                          {"PK_DESCON", pk},
+                                          {"CONTA", QString::number(pk)},
+                                          {"EMPRESA", 1},
+                                          {"BANCO", "001"},
+                                          {"AGENCIA_XML", c.agencia},
+                                          {"CONTA_XML", c.conta},
+                                          {"DV_CONTA_XML", c.dv}});
+        Insere(QStringLiteral("DESCON_DETALHE"),
+               {{"DB", 1},
+                {"PK_DESCON_DETALHE", pk},
+                {"FK_DESCON", pk},
+                {"BALCO_TCE", c.balco},
+                {"DETALHE_TCE", c.detalhe ? QVariant(c.detalhe) : QVariant()}});
+    }
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1, %2, %3, %4, %5, %6, %7 FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = "
+            "D.FK_DESCON AND C.DB = D.DB WHERE D.DB = 1 ORDER BY D.PK_DESCON_DETALHE")
+            .arg(SqlBancoTCE("C", "D", "BANCO", ""), SqlAgenciaTCE("C", "D", "AGP", "'0'"),
+                 SqlAgenciaTCE("C", "D", "AG", ""), SqlContaTCE("C", "D", "CONTA", "'0'"),
+                 SqlDvContaTCE("C", "D", "DV", "'-1'"),
+                 SqlTipoContaTCE("D.BALCO_TCE", TipoContaTCEPrefixosLongos(), "TIPO"),
+                 SqlTipoContaTCE("D.BALCO_TCE"));
+    int linha = 0;
+    conn->ForEachRow(
+        sql, {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            ASSERT_LT(linha, int(std::size(casos)));
+            const auto &c = casos[linha++];
+            auto texto = [](const QVariant &v) {
+                return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed();
+            };
+            auto esperado = [](const char *s) {
+                return s ? QString::fromLatin1(s) : QStringLiteral("<null>");
+            };
+            const std::string caso = c.balco;
+            EXPECT_EQ(texto(r[0]), esperado(c.banco)) << caso;
+            EXPECT_EQ(texto(r[1]), esperado(c.agenciaComPadrao)) << caso;
+            EXPECT_EQ(texto(r[2]), esperado(c.agenciaSemPadrao)) << caso;
+            EXPECT_EQ(texto(r[3]), esperado(c.numero)) << caso;
+            EXPECT_EQ(texto(r[4]), esperado(c.digito)) << caso;
+            EXPECT_EQ(texto(r[5]), esperado(c.tipo)) << caso;
+            EXPECT_EQ(texto(r[6]), esperado(c.tipoReparo)) << caso;
+        });
+    EXPECT_EQ(linha, int(std::size(casos)));
+}
+
+TEST(FragmentosTCE2023, AColumnAliasEndsTheExpressionAndWithoutOneABlankDoes) {
+    for (const QString &s : {SqlBancoTCE("C", "D", "BANCO", ""), SqlAgenciaTCE("C", "D", "BANCO", "'0'"),
+                             SqlContaTCE("C", "D", "BANCO", ""), SqlDvContaTCE("C", "D", "BANCO", "'-1'"),
+                             SqlTipoContaTCE("D.BALCO_TCE", TipoContaTCEPrefixosLongos(), "BANCO")})
+        EXPECT_TRUE(s.endsWith(QStringLiteral(" END AS BANCO "))) << s.toStdString();
+    for (const QString &s : {SqlBancoTCE("C", "D", " ", ""), SqlContaTCE("C", "D", "", "'0'"),
+                             SqlTipoContaTCE("D.BALCO_TCE", TipoContaTCEPrefixosLongos(), "")})
+        EXPECT_TRUE(s.endsWith(QStringLiteral(" END "))) << s.toStdString();
+    // the default wraps the register column, and only when given
+    EXPECT_TRUE(SqlAgenciaTCE("CON", "CONDET", "", "'0'").contains("COALESCE(CON.AGENCIA_XML, '0')"));
+    EXPECT_TRUE(SqlAgenciaTCE("CON", "CONDET", "", "").contains("ELSE CON.AGENCIA_XML END"));
+}
+
+// ---------------------------------------------------------------- PCT
+
+class Pct2023Test : public Teste2023Base {
+protected:
+    void SetUp() override {
+        Teste2023Base::SetUp();
+        Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE PK_TABUNIDADE = 1");
+        Exec("UPDATE DESDIS SET CODLO = '01001' WHERE PK_DESDIS = 1");
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", "100000000"},
+                              {"TITCO", "ATIVO"},
+                              {"TIPO", "S"},
+                              {"D_C", "C"},
+                              {"N1", "100000000"}});
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", "111110100"},
+                              {"TITCO", QStringLiteral("Caixa e\r\nEquivalentes em Moeda Única")},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", "X"},
+                              {"N1", "100000000"},
+                              {"N2", "110000000"},
+                              {"N3", "111000000"},
+                              {"N4", "111100000"},
+                              {"N5", "111110000"},
+                              {"N6", "111110100"}});
+        // the manager and expense authoriser took office on 15 March
+        Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2023-03-15", "2024-12-31");
+    }
+};
+
+TEST_F(Pct2023Test, JanuarySendsTheWholeChartThoughNoManagerTookOfficeThen) {
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado{Reg({"10", "01", "0", Brancos(174), "000001"})};
+    const int digitos[] = {1, 1, 1, 1, 1, 2, 2};
+    int seq = 2;
+    for (int k = 1; k <= 7; ++k)
+        esperado << Reg({"11", "01", N(k, 2), N(digitos[k - 1], 2), Brancos(171), N(seq++, 6)});
+    esperado << Reg({"12", "01", "1" + Zeros(29), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S",
+                     "100000000", "0", N(seq++, 6)});
+    // the account that is financial and permanent, once as each
+    for (const char *ind : {"1", "2"})
+        esperado << Reg({"12", "01", "111110100" + Zeros(21), ind, "111110000" + Zeros(21), "06",
+                         S("Caixa e Equivalentes em Moeda Unica", 100), "D", "A", "111110100", ind,
+                         N(seq++, 6)});
+    esperado << Trailer(177, seq);
+    EXPECT_EQ(Saida("PCT0123.txt"), Arquivo(esperado));
+}
+
+TEST_F(Pct2023Test, MarchIsATrailerAloneThoughTheManagerTookOfficeInMarch) {
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}));
+    EXPECT_EQ(Saida("PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
+    // 2024 sends the chart in the month the manager took office
+    ASSERT_TRUE(Gera(*Novo2024(), {"PCT"}));
+    EXPECT_EQ(Linhas("PCT0323.txt").size(), 1 + 7 + 3 + 1);
+}
+
+// ---------------------------------------------------------------- DIC
+
+TEST_F(Mensal2023Test, DicLeavesAnUpdateOfKindFiveOutOfTheMonthsUpdate) {
+    Insere("DESFOR", {{"DB", 1},
+                      {"PK_DESFOR", 1},
+                      {"CODIF", 1},
+                      {"NOME", "BANCO ESTADUAL S/A"},
+                      {"INSMF", "12.345.678/0001-90"},
+                      {"CODTIP", "02"}});
+    Divida(1, {{"CODIF", 1}, {"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 5, QDate(2023, 3, 10), "100");
+    MovimentoDivida(1, 2, QDate(2023, 3, 11), "30");
+    ASSERT_TRUE(Gera(*Novo2023(), {"DIC"}));
+    // the balance moves by both (1000 + 100 + 30); the update is the kind-2 movement alone
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DIC0323.txt"),
+              Arquivo({Reg({"10", "01", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", "0000001000,00", zero, zero, zero, zero, "0000000030,00",
+                            "0000001130,00", "000001"}),
+                       Trailer(208, 2)}));
+    ASSERT_TRUE(Gera(*Novo2024(), {"DIC"}));
+    EXPECT_EQ(Linhas("DIC0323.txt").value(0).mid(184, 13), "0000000130,00");
+}
+
+// ---------------------------------------------------------------- DFR
+
+TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    GrupoDetalhe(4, "504", "CONVENIO D", nullptr);
+    int reg = 0;
+    // a movement of group `pk` on account `conta`, with its amounts
+    auto movimento = [&](int pk, const char *grupo, const QDate &data, int conta, const char *debito,
+                         const char *credito) {
+        ++reg;
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", reg},
+                                  {"FK_DESCON", conta},
+                                  {"VINGRUPO", grupo},
+                                  {"FK_VINCODIGO", pk * 10}});
+        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", reg}, {"DTLAN", data}}, {},
+               {{"DEBIT", debito}, {"CREDI", credito}});
+    };
+    for (int pk = 1; pk <= 3; ++pk)
+        movimento(pk, QByteArray::number(500 + pk).constData(), QDate(2023, 3, 10), 1, "5", "0");
+    // 501 moved in February without amount; 502 in January on the other entity's account; 503 in
+    // January on its own account with an amount
+    movimento(1, "501", QDate(2023, 2, 10), 1, "10", "-10");
+    movimento(2, "502", QDate(2023, 1, 10), 2, "10", "0");
+    movimento(3, "503", QDate(2023, 1, 10), 1, "0", "10");
+    // 504 is first used by a commitment of March
+    Empenho(1, 4, "504", QDate(2023, 3, 12));
+    ASSERT_TRUE(Gera(*Novo2023(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
+    ASSERT_TRUE(Gera(*Novo2024(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("504", "CONVENIO D", 1), Trailer(205, 2)}));
+}
+
+// ---------------------------------------------------------------- CTB
+
+TEST_F(Mensal2023Test, CtbLeavesATransferWithinOneSourceOutAlsoWhenADetailIsClosed) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    // same court account and source, closed before the month's end
+    DetalheContaBancaria(102, 10, "10", 2, "12345", {{"DATA_ENCERRA", QDate(2023, 3, 20)}});
+    Transferencia(1, QDate(2023, 3, 5), "80",
+                  {{"FK_FK_TRANSFERENCIA_CONTADORIG", 101}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 102}});
+    MovimentoBanco(1, 101, QDate(2023, 1, 1), "500", "0");
+    MovimentoBanco(2, 101, QDate(2023, 3, 5), "0", "80", 1);
+    MovimentoBanco(3, 102, QDate(2023, 3, 5), "80", "0", 1);
+    ASSERT_TRUE(Gera(*Novo2023(), {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0323.txt");
+    ASSERT_GE(l.size(), 3);
+    // the account and its source alike leave the transfer out: the records "11" add up to the "10"
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000000500,00", zero, zero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000500,00", zero, zero, "00000000000500,00", "000002"}));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    ASSERT_TRUE(Gera(*Novo2024(), {"CTB"}));
+    EXPECT_EQ(Linhas("CTB0323.txt").value(1), Reg({"11", conta, "100000", "0000000500,00", zero,
+                                                   "0000000080,00", "00000000000420,00", "000002"}));
+}
+
+} // namespace
