@@ -4,12 +4,15 @@
 #include "RegistrosFixture.h"
 #include "registers/core/DmAPC.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class ApcTest : public RegistrosBase {
 protected:
-    // The previous exercise's document: three items with balances 10, 20 and 30.
-    void DocumentoAnterior() {
+    // The previous exercise's document: three items with balances 10, 20 and 30, stored in its database
+    // (or only returned, to be left as a disk file).
+    QByteArray DocumentoAnterior(bool guardar = true) {
         auto anterior = m_env.NovoDM();
         anterior->SetCaminhoIni(m_env.CaminhoIni());
         TdmAPC modelo(*anterior);
@@ -31,10 +34,13 @@ protected:
             cds.Post();
         }
         cds.MergeChangeLog();
+        if (!guardar)
+            return cds.SaveToXml();
         auto c = m_env.Conectar(TSuiteDatabase::Contabil, 2025);
         c->ExecSQL("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
                    "(1, 1, 'APC2025.XML', :A, CURRENT_TIMESTAMP)",
                    {{"A", cds.SaveToXml()}});
+        return cds.SaveToXml();
     }
     QByteArray Guardado() {
         auto c = m_env.Conectar();
@@ -95,6 +101,30 @@ TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnc
     m_dialogos->Clear();
     EXPECT_FALSE(apc.ConfereEntidade("999"));
     EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
+}
+
+TEST_P(ApcTest, APreviousYearFileInTheFolderIsStoredInThePreviousDatabaseAndCarriedFrom) {
+    const QString pasta = m_dm->ConfDb()->PastaDadosAnterior();
+    const QString arquivo = pasta.isEmpty() ? QStringLiteral("APC2025.XML") : QDir(pasta).filePath("APC2025.XML");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(DocumentoAnterior(false));
+    }
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    EXPECT_EQ(cds->RecordCount(), 3) << "the carry-over read the imported document";
+    const QString doc = QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2025.XML'");
+    EXPECT_EQ(Escalar(doc, 2025).toInt(), 1) << "the previous exercise's document is a row of its own database";
+    EXPECT_EQ(Escalar(doc, 2026).toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(arquivo).absoluteDir().filePath("_IMPORTADO_APC2025.XML")));
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    EXPECT_EQ(lido.RecordCount(), 3) << "the exercise's register was carried from it";
+    QFile::remove(QFileInfo(arquivo).absoluteDir().filePath("_IMPORTADO_APC2025.XML"));
 }
 
 TEST_P(ApcTest, DeletingTheOnlyRowRemovesTheDocumentAndTheNextOpeningCarriesOverAgain) {

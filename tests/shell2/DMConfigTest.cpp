@@ -309,6 +309,44 @@ TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError) {
               "80.00");
 }
 
+TEST_F(DMConfigRestosTest, TheCarryOverSwitchesTheCommitmentChecksOffForItsOwnSessionOnly) {
+    // the commitment trigger with a check of its own, skipped where the session asked so
+    Exec(*m_atual, "CREATE EXCEPTION E_TESTE_NEGATIVO 'empenho negativo'");
+    Exec(*m_atual, "CREATE OR ALTER TRIGGER TB_DESPES FOR DESPES ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS "
+                   "BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'TB_DESPES') IS NOT DISTINCT FROM 'N') THEN EXIT; "
+                   "IF (NEW.VADEM < 0) THEN EXCEPTION E_TESTE_NEGATIVO; END");
+    auto outra = m_dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci, 2026);
+    outra->Open();
+    const char *negativo = "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM) VALUES (1, 9, 900, 10, -1)";
+    bool sondado = false;
+    int inativo = -1;
+    QString recusa;
+    // another desk looks while the carried rows are being written
+    m_atual->SetQueryObserver([&](const QString &sql, const QVariantMap &) {
+        if (sondado || !sql.contains("RDB$RELATION_FIELDS"))
+            return;
+        sondado = true;
+        inativo = outra->ExecSQLScalar("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+                                       "WHERE RDB$TRIGGER_NAME = 'TB_DESPES'")
+                      .toInt();
+        try {
+            outra->ExecSQL(QString::fromLatin1(negativo));
+        } catch (const EZuvError &e) {
+            recusa = e.Message();
+        }
+    });
+    m_cfg->Atualiza_DESPES_RP();
+    m_atual->SetQueryObserver({});
+    ASSERT_TRUE(sondado);
+    EXPECT_EQ(inativo, 0) << "the trigger was switched off for every desk";
+    EXPECT_TRUE(recusa.contains("empenho negativo")) << "another desk's insert went unchecked";
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
+    // the carry-over's own session has its checks back
+    EXPECT_THROW(m_atual->ExecSQL(QString::fromLatin1(negativo)), EZuvError);
+    EXPECT_TRUE(Scalar("SELECT RDB$GET_CONTEXT('USER_SESSION', 'TB_DESPES') FROM RDB$DATABASE").isNull());
+}
+
 TEST_F(DMConfigTest, CpfAndCnpjAreFormattedFromTheirDigits) {
     Exec(*m_atual, "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF, CNPJ_EMPRESA_TERC) VALUES (1, 1, 1, "
                    "'1234567890a', '12345678000199')");

@@ -382,33 +382,36 @@ TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) {
     return baseAnterior ? ConexaoAnt : Conexao;
 }
 
-void TDM::GravarDocumento(const QString &nome, const QByteArray &dados) {
+void TDM::GravarDocumento(const QString &nome, const QByteArray &dados, bool baseAnterior) {
     if (nome.isEmpty())
         throw EZuvError(QStringLiteral("O nome do documento não foi informado."));
     if (!NomeDocumentoCabe(nome))
         throw EZuvError(QStringLiteral("O nome do documento tem mais de %1 caracteres: \"%2...\".")
                             .arg(kTamanhoNomeDocumento)
                             .arg(nome.left(kTamanhoNomeDocumento)));
-    TTransacaoEscopo tx(Conexao);
+    TFDConnection &c = ConexaoDocumentos(baseAnterior);
+    TTransacaoEscopo tx(c);
     const QVariantMap p{{QStringLiteral("NOME"), nome}, {QStringLiteral("ARQUIVO"), dados}};
-    const long long n = Conexao.ExecSQL(
+    const long long n = c.ExecSQL(
         QStringLiteral("UPDATE XMLFORFILES SET ARQUIVO = :ARQUIVO, DATAHORA = CURRENT_TIMESTAMP "
                        "WHERE NOMEARQUIVO = :NOME"),
         p);
     if (n == 0) {
-        const QVariant pk = Conexao.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK"));
-        Conexao.ExecSQL(
-            QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
-                           "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
-            {{QStringLiteral("DB"), CadCli().DB()},
-             {QStringLiteral("PK"), pk},
-             {QStringLiteral("NOME"), nome},
-             {QStringLiteral("ARQUIVO"), dados}});
+        // the entity of the database the row goes into
+        const QVariant db = baseAnterior ? c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 DB FROM CADCLI"))
+                                         : QVariant(CadCli().DB());
+        const QVariant pk = c.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK"));
+        c.ExecSQL(QStringLiteral("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) "
+                                 "VALUES (:DB, :PK, :NOME, :ARQUIVO, CURRENT_TIMESTAMP)"),
+                  {{QStringLiteral("DB"), db},
+                   {QStringLiteral("PK"), pk},
+                   {QStringLiteral("NOME"), nome},
+                   {QStringLiteral("ARQUIVO"), dados}});
     }
     tx.Commit();
 }
 
-void TDM::ImportarArquivoDisco(const QString &arquivo) {
+void TDM::ImportarArquivoDisco(const QString &arquivo, bool baseAnterior) {
     const QFileInfo fi(arquivo);
     if (arquivo.trimmed().isEmpty() || !fi.isFile())
         return;
@@ -417,9 +420,9 @@ void TDM::ImportarArquivoDisco(const QString &arquivo) {
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo %1.").arg(fi.absoluteFilePath()));
     const QByteArray dados = f.readAll();
     f.close();
-    GravarDocumento(NomeDocumento(fi.fileName()), dados);
+    GravarDocumento(NomeDocumento(fi.fileName()), dados, baseAnterior);
     // inside a caller's transaction the file is renamed only once the document is really stored
-    Conexao.WhenCommitted([caminho = fi.absoluteFilePath()] { MarcarImportado(caminho); });
+    ConexaoDocumentos(baseAnterior).WhenCommitted([caminho = fi.absoluteFilePath()] { MarcarImportado(caminho); });
 }
 
 void TDM::MarcarImportado(const QString &arquivo) {
@@ -436,7 +439,7 @@ void TDM::MarcarImportado(const QString &arquivo) {
 }
 
 bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
-    ImportarArquivoDisco(arquivo);
+    ImportarArquivoDisco(arquivo, baseAnterior);
     if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
         return false;
     const QVariant n =
@@ -447,7 +450,7 @@ bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
 }
 
 void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior) {
-    ImportarArquivoDisco(arquivo);
+    ImportarArquivoDisco(arquivo, baseAnterior);
     if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
         return;
     bool achou = false;

@@ -119,8 +119,10 @@ public:
     static void SetFinalizarAplicacao(std::function<void()> fn);
 
 private:
-    void ImportarArquivoDisco(const QString &arquivo);
-    void GravarDocumento(const QString &nome, const QByteArray &dados);
+    // The disk file is stored into the database it is then looked for in: the current exercise's, or
+    // with `baseAnterior` the previous one's.
+    void ImportarArquivoDisco(const QString &arquivo, bool baseAnterior);
+    void GravarDocumento(const QString &nome, const QByteArray &dados, bool baseAnterior = false);
     TFDConnection &ConexaoDocumentos(bool baseAnterior);
     friend class TTravaEntidadeLiberada;
     static QList<int> Entidades(const QString &empresa);

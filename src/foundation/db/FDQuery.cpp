@@ -187,6 +187,15 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
     if (db >= 0 && cols.contains(QStringLiteral("DB")) && !wheres.contains(db))
         wheres << db; // the entity's rows only
 
+    // A field another desk changed since the row was read is a conflict, not overwritten: an UPDATE
+    // matches the read values of the fields it changes, a DELETE those of the whole row. Binary blobs
+    // are left out: this engine has no digest to match them by, and sending each file back as a
+    // condition would double every write.
+    auto compared = [&](int i) {
+        TField f = ds.Fields(i);
+        return cols.contains(f.FieldName().toUpper()) && (f.ProviderFlags() & pfInWhere) &&
+               f.DataType() != TFieldType::ftBlob;
+    };
     QString sql;
     if (r.Status == TUpdateStatus::usModified) {
         QStringList sets;
@@ -199,24 +208,34 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
                 continue;
             sets << name + QStringLiteral(" = ?");
             args << r.NewValues.value(i);
-            // A field another desk changed since the row was read is a conflict, not overwritten
-            // (blobs cannot be compared; times are bound to the second, stored to the millisecond).
-            const TFieldType t = f.DataType();
-            if (!wheres.contains(i) && (f.ProviderFlags() & pfInWhere) && t != TFieldType::ftBlob &&
-                t != TFieldType::ftMemo && t != TFieldType::ftTimeStamp && t != TFieldType::ftTime)
+            if (!wheres.contains(i) && compared(i))
                 wheres << i;
         }
         if (sets.isEmpty())
             return;
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, sets.join(QStringLiteral(", ")));
     } else {
-        sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(table);
+        for (int i = 0; i < n; ++i)
+            if (!wheres.contains(i) && compared(i))
+                wheres << i;
+        sql = QStringLiteral("DELETE FROM %1 WHERE ");
+        sql = sql.arg(table);
     }
     QStringList parts, keyText;
     for (int i : wheres) {
         const QVariant &v = r.OldValues.value(i);
+        const TFieldType t = ds.Fields(i).DataType();
         if (v.isNull()) {
             parts << fieldName(i) + QStringLiteral(" IS NULL");
+        } else if (t == TFieldType::ftTimeStamp || t == TFieldType::ftTime) {
+            // read to the millisecond, stored finer and bound coarser by the client libraries: the
+            // engine's own text of the value, cut to the millisecond, is compared
+            const bool ts = t == TFieldType::ftTimeStamp;
+            parts << QStringLiteral("SUBSTRING(CAST(%1 AS VARCHAR(30)) FROM 1 FOR %2) = ?")
+                         .arg(fieldName(i))
+                         .arg(ts ? 23 : 12);
+            args << (ts ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                        : v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
         } else {
             parts << fieldName(i) + QStringLiteral(" = ?");
             args << v;

@@ -19,6 +19,37 @@
 
 namespace {
 
+// The driver converts every value bound to a scaled numeric parameter through a double (2.675 would
+// reach the column as 2.67, large amounts lose digits): an amount is bound as its exact decimal text
+// instead, the parameter read as text that the engine turns into an exact NUMERIC (the range of an
+// amount).
+QString AmountsAsText(const QString &sql, const QVector<QVariant> &params) {
+    bool any = false;
+    for (const QVariant &v : params)
+        any = any || v.userType() == qMetaTypeId<Currency>();
+    if (!any)
+        return sql;
+    QString out;
+    int index = 0;
+    ScanSql(sql, [&](TSqlRun kind, qsizetype from, qsizetype to) {
+        if (kind != TSqlRun::Code) {
+            out += QStringView(sql).mid(from, to - from);
+            return;
+        }
+        for (qsizetype i = from; i < to; ++i) {
+            const QChar ch = sql.at(i);
+            if (ch != u'?') {
+                out += ch;
+                continue;
+            }
+            const bool amount = index < params.size() && params[index].userType() == qMetaTypeId<Currency>();
+            ++index;
+            out += amount ? QStringLiteral("CAST(CAST(? AS VARCHAR(32)) AS NUMERIC(18, 4))") : QStringLiteral("?");
+        }
+    });
+    return out;
+}
+
 QAtomicInt g_counter;
 
 EDbError toDbError(const QSqlError &e, const QString &sql) {
@@ -288,12 +319,12 @@ public:
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!q.prepare(sql))
+        if (!q.prepare(AmountsAsText(sql, params)))
             throw toDbError(q.lastError(), sql);
         for (int i = 0; i < params.size(); ++i) {
             const QVariant &v = params[i];
             if (v.userType() == qMetaTypeId<Currency>())
-                q.bindValue(i, v.value<Currency>().ToDouble());
+                q.bindValue(i, v.value<Currency>().ToString());
             else
                 q.bindValue(i, v);
         }

@@ -132,7 +132,17 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
         return;
     }
     if (t == qMetaTypeId<Currency>()) {
-        b.strings.push_back(v.value<Currency>().ToString().toStdString());
+        // Exact text; to a scaled numeric of fewer decimals it goes rounded to them, halves away from
+        // zero (the client library refuses more decimals than the parameter's scale).
+        Currency c = v.value<Currency>();
+        QString texto = c.ToString();
+        const int tipo = pv ? (pv->sqltype & ~1) : 0;
+        if (pv && (tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64) && -pv->sqlscale < 4) {
+            const int casas = qMax(0, -int(pv->sqlscale));
+            texto = c.Round(casas).ToString();
+            texto.chop(casas == 0 ? 5 : 4 - casas); // "2.6800" -> "2.68", "3.0000" -> "3"
+        }
+        b.strings.push_back(texto.toStdString());
         st.exchange(soci::use(b.strings.back(), ind));
         return;
     }

@@ -58,7 +58,10 @@ public:
     void FechaConsultas();
     void CriaArquivoDoc(const QString &nomeBase);
     static QString IifStr(bool Quest, const QString &Var1, const QString &Var2);
+    // `Valor` rounded to `Decimal` places, halves away from zero, on its decimal value (2.675 gives
+    // 2,68 although the nearest double lies below), in the shortest general notation ("12,5", "3").
     static QString Arredonda_ret_String(double Valor, int Decimal);
+    static QString Arredonda_ret_String(const Currency &Valor, int Decimal);
 
     // ---- log and error report
     void GravaLog(const QString &codigo, const QString &descricao, const QString &tipo,
@@ -125,6 +128,8 @@ private:
     void DocumentosLOA();
     void Finaliza();
     bool Compacta(QString &erro);
+    // The end message of a run that wrote no file (nothing chosen, or no writer for the choice).
+    static QString NenhumArquivoGerado();
     void RecriaGerando();
     void RecriaLog();
     void AbortaSeCancelado();

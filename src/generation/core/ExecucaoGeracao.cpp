@@ -293,10 +293,20 @@ void TDmArqsBase::DocumentosLOA() {
 }
 
 bool TDmArqsBase::Compacta(QString &erro) {
+    // An archive of no file would replace the last good one with nothing.
+    if (ListaArq.isEmpty()) {
+        erro = NenhumArquivoGerado();
+        return false;
+    }
     NomeZip =
         QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
     TAguardeGeracao aguarde(QStringLiteral("Aguarde...\rCompactando arquivos"));
     return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro);
+}
+
+QString TDmArqsBase::NenhumArquivoGerado() {
+    return QStringLiteral("Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado para "
+                          "este tipo de geração.\r\nO arquivo compactado anterior foi mantido.");
 }
 
 void TDmArqsBase::Finaliza() {
@@ -315,11 +325,15 @@ void TDmArqsBase::Finaliza() {
             ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         return;
     }
+    if (ListaArq.isEmpty()) {
+        ::ExibeMensagem(NenhumArquivoGerado(), TMsgDlgType::mtWarning, mbOK);
+        return;
+    }
     // The archive is made first, so the message tells what really happened.
     if (zipar && !Compacta(erro)) {
-        ::ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!\r\n") + erro +
+        ::ExibeMensagem(QStringLiteral("Falha ao compactar os arquivos gerados!!!\r\n") + erro +
                             QStringLiteral("\r\nO arquivo compactado anterior foi mantido."),
-                        TMsgDlgType::mtWarning, mbOK);
+                        TMsgDlgType::mtError, mbOK);
         return;
     }
     ::ExibeMensagem(QStringLiteral("Arquivos gerados com Sucesso!!!"), TMsgDlgType::mtInformation, mbOK);

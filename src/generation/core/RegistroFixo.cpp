@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -420,7 +422,48 @@ QString TDmArqsBase::IifStr(bool Quest, const QString &Var1, const QString &Var2
     return Quest ? Var1 : Var2;
 }
 
+namespace {
+// The decimal text of `v` (the shortest that reads back as the same double) rounded to `casas`
+// places, halves away from zero: the digits the user typed are rounded, not the binary value.
+std::string DecimalArredondado(double v, int casas) {
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+    std::string t(buf, res.ptr);
+    const auto ponto = t.find('.');
+    std::string inteiro = ponto == std::string::npos ? t : t.substr(0, ponto);
+    std::string fracao = ponto == std::string::npos ? std::string() : t.substr(ponto + 1);
+    if (int(fracao.size()) > casas) {
+        const bool sobe = fracao[size_t(casas)] >= '5';
+        fracao.resize(size_t(casas));
+        if (sobe) {
+            std::string digitos = inteiro + fracao;
+            int i = int(digitos.size()) - 1;
+            for (; i >= 0; --i) {
+                if (digitos[size_t(i)] == '9') {
+                    digitos[size_t(i)] = '0';
+                } else {
+                    ++digitos[size_t(i)];
+                    break;
+                }
+            }
+            if (i < 0)
+                digitos.insert(digitos.begin(), '1');
+            inteiro = digitos.substr(0, digitos.size() - fracao.size());
+            fracao = digitos.substr(digitos.size() - fracao.size());
+        }
+    }
+    return (v < 0 ? "-" : "") + inteiro + (fracao.empty() ? std::string() : "." + fracao);
+}
+} // namespace
+
 QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal) {
-    // fixed notation with Decimal places read back: the module's own rounding routine
-    return FloatToStr(Arredonda(Valor, qMax(0, Decimal)));
+    if (!std::isfinite(Valor) || std::fabs(Valor) >= 1e18)
+        return FloatToStr(Arredonda(Valor, qMax(0, Decimal)));
+    const double r = std::stod(DecimalArredondado(Valor, qMax(0, Decimal)));
+    return FloatToStr(r == 0 ? 0.0 : r); // -0,001 gives 0, not -0
+}
+
+QString TDmArqsBase::Arredonda_ret_String(const Currency &Valor, int Decimal) {
+    // an amount is already its decimal value: rounded exactly, no binary step
+    return CurrToStr(Valor.Round(qBound(0, Decimal, 4)));
 }

@@ -6,11 +6,15 @@
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/Errors.h"
 
+#include <QPointer>
+
 namespace {
 
+// The caller's last reference frees the generator; an owner only parents it meanwhile (and when the
+// owner goes first, the generator went with it and is not freed twice).
 template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owner) {
     if (owner)
-        return std::shared_ptr<IDmGeracao>(gerador, [](IDmGeracao *) {});
+        return std::shared_ptr<IDmGeracao>(gerador, [vivo = QPointer<T>(gerador)](IDmGeracao *) { delete vivo.data(); });
     return std::shared_ptr<IDmGeracao>(gerador);
 }
 

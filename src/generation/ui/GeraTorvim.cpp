@@ -45,6 +45,8 @@ const QStringList kMeses = {
     QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
     QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
 const QString kConsolidado = QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)");
+// The key of the consolidated row of the entity list; every other row holds its entity code.
+constexpr int kChaveConsolidado = -1;
 const QString kSecao = QStringLiteral("ZUVGO");
 constexpr int kPapelIcone = Qt::UserRole + 1;
 
@@ -301,8 +303,8 @@ void TFrmGeraTorvim::FormShow() {
             {{QStringLiteral("ANO"), ano}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 const QString codigo = QString::number(r[0].toInt());
-                comboEntidade->addItem(codigo.rightJustified(4, u'0') + u'-' +
-                                       r[1].toString().trimmed().toUpper());
+                comboEntidade->addItem(codigo.rightJustified(4, u'0') + u'-' + r[1].toString().trimmed().toUpper(),
+                                       r[0].toInt());
                 codigos << codigo;
             });
     }
@@ -332,9 +334,9 @@ void TFrmGeraTorvim::ComboTipoChange() {
     const bool mesmoTipo = tipo == m_tipoAnterior;
     m_tipoAnterior = tipo;
     const bool balanco = tipo == 3;
-    const int pos = comboEntidade->findText(kConsolidado);
+    const int pos = comboEntidade->findData(kChaveConsolidado);
     if (balanco && pos < 0)
-        comboEntidade->addItem(kConsolidado);
+        comboEntidade->addItem(kConsolidado, kChaveConsolidado);
     else if (!balanco && pos >= 0)
         comboEntidade->removeItem(pos);
     // Picking the same type again keeps the month (and the chosen files).
@@ -461,9 +463,9 @@ void TFrmGeraTorvim::BtnOkClick() {
         comboEntidade->setFocus();
         return;
     }
-    const QString item = comboEntidade->currentText();
-    Entidade =
-        item.contains(QStringLiteral("CONSOLIDADO")) ? Consolidado : QString::number(item.left(4).toInt());
+    // by the row's key: a code of five digits or a name with "CONSOLIDADO" in it picks its own entity
+    const int chave = comboEntidade->currentData().toInt();
+    Entidade = chave == kChaveConsolidado ? Consolidado : QString::number(chave);
     const QString pasta = EdCaminho->text().trimmed();
     if (pasta.isEmpty()) {
         Mensagem(QStringLiteral("Informe o caminho de Geração dos Arquivos!!!"));
@@ -539,11 +541,15 @@ void TFrmGeraTorvim::BtnOkClick() {
         ctx.EmDepuracao = m_cfg.EmDepuracao;
         ctx.NomeFornecedor = m_cfg.NomeFornecedor;
         const int ano = Exercicio();
-        _DmGeracao = m_cfg.CriaGerador ? m_cfg.CriaGerador(ano, this, ctx)
-                                       : TDmGeracaoFactory::GetInstanciaDmGeracao(ano, this, ctx);
-        if (!_DmGeracao)
+        std::shared_ptr<IDmGeracao> novo = m_cfg.CriaGerador
+                                               ? m_cfg.CriaGerador(ano, this, ctx)
+                                               : TDmGeracaoFactory::GetInstanciaDmGeracao(ano, this, ctx);
+        if (!novo)
             throw EZuvError(QStringLiteral("Não há gerador de arquivos para o exercício %1.").arg(ano));
+        // the previous run's generator is freed once the log shows the new one's
+        std::shared_ptr<IDmGeracao> anterior = std::exchange(_DmGeracao, novo);
         LigaLog();
+        anterior.reset();
         m_concluido =
             _DmGeracao->Gera_arquivos(TipoArq, Entidade, PathTxt, ComboMes->currentText(), CKZIP->isChecked(),
                                       chkIgnorarMovContabil->isChecked(), lista);

@@ -105,7 +105,7 @@ QString CampoSequencia(TDmArqsBase &g) {
 }
 
 QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho) {
-    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2),
+    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsCurrency(), 2),
                           tamanho, QLatin1String(campo));
 }
 

@@ -5,6 +5,7 @@
 #include "generation/writers/MensalComum.h"
 
 #include "foundation/core/DM.h"
+#include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 
 #include <optional>
@@ -33,6 +34,15 @@ QString DetalhesDasEntidades(const QString &ents) {
     return QStringLiteral("SELECT D.PK_DESCON_DETALHE FROM DESCON_DETALHE D JOIN DESCON C ON "
                           "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1)")
         .arg(ents);
+}
+
+// The engine's answer to a column or table the statement names and the database lacks.
+bool BaseSemEstrutura(const std::exception &e) {
+    const auto *db = dynamic_cast<const EDbError *>(&e);
+    if (!db || db->IsConnectionLost())
+        return false;
+    return db->Message().contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
+           db->Message().contains(QLatin1String("Table unknown"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -222,7 +232,9 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
         transacao.Commit();
         return true;
     } catch (const std::exception &e) {
-        if (!transacao.Desfazivel())
+        // Only a database without the columns or tables of the repair is out of date; any other
+        // failure (a lost connection included) is the run's error, told as it is.
+        if (!transacao.Desfazivel() || !BaseSemEstrutura(e))
             throw;
         try {
             transacao.Rollback();
@@ -540,8 +552,16 @@ bool Vazio(const QString &s) {
     return s.trimmed().isEmpty();
 }
 
-double Arredondado(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
-    return g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2).toDouble();
+Currency Arredondado(TClientDataSet *d, const char *campo) {
+    return d->FieldByName(QLatin1String(campo)).AsCurrency().Round(2);
+}
+
+// A summed amount of the database (NUMERIC), exactly.
+Currency Moeda(const QVariant &v) {
+    QVariant c;
+    if (TDataValue::IsNull(v) || !TDataValue::Convert(v, TFieldType::ftCurrency, c))
+        return Currency();
+    return c.value<Currency>();
 }
 
 } // namespace
@@ -639,13 +659,13 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             });
 
         // opening balances of January, per court account and per court account and source
-        QHash<QString, double> inicialConta, inicialFonte;
+        QHash<QString, Currency> inicialConta, inicialFonte;
         if (janeiro)
             g.Conexao()->ForEachRow(
                 QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) + QStringLiteral(", ") +
                     kFonteCtb +
                     QStringLiteral(
-                        ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS DOUBLE PRECISION) FROM DESCON_DETALHE D "
+                        ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
                         "JOIN DESCON C ON "
                         "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
                         "3, 4, 5, 6, 7, 8, 9, 10")
@@ -655,7 +675,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                     QStringList k;
                     for (int i = 0; i < 7; ++i)
                         k << r[i].toString();
-                    const double v = r[10].toDouble();
+                    const Currency v = Moeda(r[10]);
                     inicialConta[k.join(u'|')] += v;
                     k << r[7].toString() << r[8].toString() << r[9].toString();
                     inicialFonte[k.join(u'|')] += v;
@@ -669,7 +689,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                     k << d->FieldByName(QLatin1String(n)).AsString();
             return k.join(u'|');
         };
-        auto valor = [&](double v, int tamanho, const char *campo) {
+        auto valor = [&](const Currency &v, int tamanho, const char *campo) {
             return g.FormataCampo("V", g.Arredonda_ret_String(v, 2), tamanho, QLatin1String(campo));
         };
         const QString solucaoSaldo = QStringLiteral(
@@ -681,20 +701,20 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            double inicial = q->FieldByName("SALDOINICIAL").AsFloat();
+            Currency inicial = q->FieldByName("SALDOINICIAL").AsCurrency();
             if (janeiro && inicialConta.contains(chave(q, false)))
                 inicial = inicialConta.value(chave(q, false));
-            const double entrada = q->FieldByName("VLRENTRADA").AsFloat();
-            const double saida = q->FieldByName("VLRSAIDA").AsFloat();
-            const double final_ = q->FieldByName("VLRSALDOFINAL").AsFloat();
+            const Currency entrada = q->FieldByName("VLRENTRADA").AsCurrency();
+            const Currency saida = q->FieldByName("VLRSAIDA").AsCurrency();
+            const Currency final_ = q->FieldByName("VLRSALDOFINAL").AsCurrency();
             const QString contaDv = Campo(q, "CONTA") + u'-' + Campo(q, "DVCONTA");
-            if (inicial < 0)
+            if (inicial < Currency())
                 loga("M.CTB.0005", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
                      QStringLiteral(
                          "Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária ") +
                          contaDv,
                      solucaoSaldo);
-            if (final_ < 0)
+            if (final_ < Currency())
                 loga("M.CTB.0006", QStringLiteral("Campo \"Saldo Final\" Inválido"),
                      QStringLiteral(
                          "Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária ") +
@@ -716,8 +736,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             FiltraDetalhe(fontes, q,
                           {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
             if (fontes->Eof()) {
-                if (!opcoes.InconsistenciaSoComValores || inicial != 0 || entrada != 0 || saida != 0 ||
-                    final_ != 0)
+                if (!opcoes.InconsistenciaSoComValores || !inicial.IsZero() || !entrada.IsZero() || !saida.IsZero() ||
+                    !final_.IsZero())
                     loga("M.CTB.00XX",
                          QStringLiteral("Campos TCE dos detalhamento das contas inconsistentes"),
                          QStringLiteral(
@@ -733,10 +753,10 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             for (; !fontes->Eof(); fontes->Next()) {
                 const QString fonteLog = QStringLiteral(" fonte: ") + Campo(fontes, "FONGRUPO") + u'.' +
                                          Campo(fontes, "FONCODIGO") + u'.' + Campo(fontes, "VINGRUPO");
-                double fInicial = fontes->FieldByName("SALDOINICIAL").AsFloat();
+                Currency fInicial = fontes->FieldByName("SALDOINICIAL").AsCurrency();
                 if (janeiro) {
                     fInicial = inicialFonte.value(chave(fontes, true), fInicial);
-                    if (g.Arredonda_ret_String(fInicial, 2).toDouble() != 0 &&
+                    if (!fInicial.Round(2).IsZero() &&
                         Campo(fontes, "FONGRUPO") != u"2")
                         loga("M.CTB.0007",
                              QStringLiteral("Campo \"Fonte de Recurso x Saldo Inicial\" Inválido"),
@@ -746,12 +766,12 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                  contaDv + fonteLog,
                              solucao);
                 }
-                if (g.Arredonda_ret_String(fInicial, 2).toDouble() < 0)
+                if (fInicial.Round(2) < Currency())
                     loga("M.CTB.0008", QStringLiteral("Campo \"Saldo Inicial\" Inválido"),
                          QStringLiteral("Saldo Inicial não pode ser negativo - Conta Bancária ") + contaDv +
                              fonteLog,
                          solucao);
-                if (Arredondado(g, fontes, "VLRSALDOFINAL") < 0)
+                if (Arredondado(fontes, "VLRSALDOFINAL") < Currency())
                     loga("M.CTB.0009", QStringLiteral("Campo \"Saldo Final\" Inválido"),
                          QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + contaDv +
                              fonteLog,

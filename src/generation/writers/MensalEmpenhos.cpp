@@ -272,7 +272,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 {g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
                  g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
                  g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
-                 g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsFloat(), 2), 13,
+                 g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsCurrency(), 2), 13,
                                 "VlBruto"),
                  g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
                  g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
@@ -298,7 +298,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 g.GravaLinha(Junta(
                     {g.FormataCampo("N", "11", 2), Classificacao(g, fontes),
                      g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
-                     g.FormataCampo("V", g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsFloat(), 2),
+                     g.FormataCampo("V", g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsCurrency(), 2),
                                     13, "VlrEmp"),
                      g.FormataCampo("S", QString(), 921), Sequencia(g)}));
             }
@@ -334,7 +334,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "codobra"),
                      g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoobra"),
                      g.FormataCampo("V",
-                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsFloat(), 2), 13,
+                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsCurrency(), 2), 13,
                                     "vlrempenho"),
                      g.FormataCampo("S", QString(), 917), Sequencia(g)}));
             // h. contract links
@@ -392,7 +392,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
                      g.FormataCampo(
                          "V",
-                         g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsFloat(), 2),
+                         g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(), 2),
                          13, "vlrAssociadoContrato"),
                      g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
                      g.FormataCampo("S", QString(), 885), Sequencia(g)}));

@@ -136,7 +136,7 @@ QString Sequencia(TDmArqsBase &g) {
 }
 
 QString Valor(TDmArqsBase &g, TClientDataSet *d, const char *campo) {
-    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsFloat(), 2), 13,
+    return g.FormataCampo("V", g.Arredonda_ret_String(d->FieldByName(QLatin1String(campo)).AsCurrency(), 2), 13,
                           campo);
 }
 

@@ -79,7 +79,9 @@ const QString kSqlUniMedida = QStringLiteral("SELECT CODIGO, SIGLA, DESCRICAO, E
 // Element of a commitment: characters 8 and 9 of CATEC_ANT, or of CATEC when that is empty.
 const QString kCatec = QStringLiteral("COALESCE(NULLIF(TRIM(%1.CATEC_ANT), ''), %1.CATEC)");
 
-// Sets the key and written columns after every open: keys identify the row, `fora` are never written.
+// Sets the key and written columns after every open: keys identify the row, `fora` are never written;
+// every other field is written and compared with its read value, so another desk's change is a
+// conflict and not overwritten.
 void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora) {
     if (chaves.isEmpty() && fora.isEmpty())
         return;
@@ -91,41 +93,39 @@ void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringLi
         else if (fora.contains(nome, Qt::CaseInsensitive))
             f.SetProviderFlags(0);
         else if (!chaves.isEmpty())
-            f.SetProviderFlags(pfInUpdate);
+            f.SetProviderFlags(pfInUpdate | pfInWhere);
     }
 }
 
-// Keeps the commitment trigger switched off for a scope and restores the state it had before,
-// however the scope is left.
+// Switches the commitment trigger's checks off for this connection's session only (the trigger reads
+// the session context), and puts the setting back however the scope is left. The database's triggers
+// are never altered: other desks keep their checks, and a process that dies takes the setting with
+// its session.
 class TTriggerDesligado {
 public:
     TTriggerDesligado(TFDConnection &c, const QString &nome) : m_c(c), m_nome(nome) {
-        const QVariant inativo = c.ExecSQLScalar(
-            QStringLiteral(
-                "SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :N"),
-            {{QStringLiteral("N"), nome}});
-        m_estavaAtivo = inativo.isValid() && !inativo.isNull() && inativo.toInt() == 0;
-        if (m_estavaAtivo)
-            c.ExecDirect(QStringLiteral("alter trigger %1 inactive ").arg(nome));
+        m_antes = c.ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', :N) FROM RDB$DATABASE"),
+                                  {{QStringLiteral("N"), nome}});
+        Definir(QStringLiteral("N"));
     }
     ~TTriggerDesligado() {
-        if (!m_estavaAtivo)
-            return;
         try {
-            if (m_c.InTransaction())
-                m_c.Rollback();
-            m_c.ExecDirect(QStringLiteral("alter trigger %1 active ").arg(m_nome));
+            Definir(m_antes.isNull() ? QVariant(QMetaType::fromType<QString>()) : m_antes);
         } catch (...) {
-            // Nothing more can be done here; the next maintenance run tries again.
+            // the session is gone, and its context with it
         }
     }
     TTriggerDesligado(const TTriggerDesligado &) = delete;
     TTriggerDesligado &operator=(const TTriggerDesligado &) = delete;
 
 private:
+    void Definir(const QVariant &valor) {
+        m_c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(:N, :V)"),
+                    {{QStringLiteral("N"), m_nome}, {QStringLiteral("V"), valor}});
+    }
     TFDConnection &m_c;
     QString m_nome;
-    bool m_estavaAtivo = false;
+    QVariant m_antes;
 };
 
 // The entity of the client record, for the DB column of new rows.

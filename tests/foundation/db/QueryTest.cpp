@@ -136,6 +136,34 @@ SET TERM ; ^
     EXPECT_EQ(s1.constData(), s2.constData());
 }
 
+TEST_P(QueryTest, BindsAmountsExactlyAndTheEngineRoundsHalvesAwayFromZero) {
+    auto amount = [](const char *t) { return QVariant::fromValue(*Currency::Parse(QString::fromLatin1(t))); };
+    // the largest amount of a NUMERIC(18,4) is found by an equal comparison: no binary step on the way
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q WHERE PRECO = :P",
+                                  {{"P", amount("99999999999999.9999")}})
+                  .toInt(),
+              1);
+    struct {
+        const char *valor, *preco, *valorLido, *precoLido;
+    } const casos[] = {
+        {"2.675", "0.0001", "2.68", "0.0001"},
+        {"-2.675", "-99999999999999.9999", "-2.68", "-99999999999999.9999"},
+        {"1.005", "12345678901234.5678", "1.01", "12345678901234.5678"},
+    };
+    int pk = 100;
+    for (const auto &c : casos) {
+        conn->ExecSQL("INSERT INTO TESTE_Q (PK_TESTE_Q, DB, NOME, VALOR, PRECO) VALUES (:PK, 1, :N, :V, :P)",
+                      {{"PK", pk}, {"N", QString::number(pk)}, {"V", amount(c.valor)}, {"P", amount(c.preco)}});
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT CAST(VALOR AS VARCHAR(30)) || ' ' || CAST(PRECO AS VARCHAR(30)) "
+                                      "FROM TESTE_Q WHERE PK_TESTE_Q = :PK",
+                                      {{"PK", pk}})
+                      .toString(),
+                  QStringLiteral("%1 %2").arg(c.valorLido, c.precoLido))
+            << c.valor;
+        ++pk;
+    }
+}
+
 TEST_P(QueryTest, BindsNamedParametersWithoutPastingThem) {
     TFDQuery q(conn.get());
     q.SetSQL("SELECT NOME FROM TESTE_Q WHERE DB = :DB AND NOME = :NOME");

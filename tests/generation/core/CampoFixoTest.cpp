@@ -127,6 +127,32 @@ TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(3.0, 2), "3");
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(2.499, 2), "2,5");
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(-1.239, 2), "-1,24");
+    // halves go away from zero on the decimal value, whether it comes as a double or as an amount
+    struct {
+        const char *texto;
+        int casas;
+        const char *esperado;
+    } const metades[] = {
+        {"2.675", 2, "2,68"},  {"1.005", 2, "1,01"},   {"0.285", 2, "0,29"}, {"-2.675", 2, "-2,68"},
+        {"2.665", 2, "2,67"},  {"2.6749", 2, "2,67"},  {"0.5", 0, "1"},      {"-0.5", 0, "-1"},
+        {"9.995", 2, "10"},    {"-0.004", 2, "0"},     {"1234.5", 2, "1234,5"},
+    };
+    for (const auto &m : metades) {
+        const QString t = QString::fromLatin1(m.texto);
+        EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(t.toDouble(), m.casas), QString::fromUtf8(m.esperado))
+            << m.texto << " as a double";
+        EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(*Currency::Parse(t), m.casas), QString::fromUtf8(m.esperado))
+            << m.texto << " as an amount";
+    }
+    // ten thousand rows of 0.10 add up to exactly 1000.00, and so reach their field
+    Currency soma;
+    for (int i = 0; i < 10000; ++i)
+        soma += *Currency::Parse("0.10");
+    EXPECT_EQ(soma, Currency::FromInt(1000));
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    EXPECT_EQ(g.FormataCampo("V", TDmArqsBase::Arredonda_ret_String(soma, 2), 13), "0000001000,00");
+    EXPECT_EQ(g.FormataCampo("V", TDmArqsBase::Arredonda_ret_String(*Currency::Parse("-2.675"), 2), 13),
+              "-000000002,68");
     EXPECT_EQ(TDmArqsBase::IifStr(true, "a", "b"), "a");
     EXPECT_EQ(TDmArqsBase::IifStr(false, "a", "b"), "b");
 }

@@ -108,12 +108,36 @@ TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere) {
     g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt);
     ASSERT_EQ(dialogos->Count(), 1);
     const auto m = dialogos->Last();
-    EXPECT_EQ(m.Kind, TMsgDlgType::mtWarning);
-    EXPECT_TRUE(m.Text.startsWith("Arquivos gerados com Sucesso!!!\r\nNão foi possível gerar o "
+    EXPECT_EQ(m.Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m.Text.startsWith("Falha ao compactar os arquivos gerados!!!\r\nNão foi possível gerar o "
                                   "arquivo compactado"))
         << m.Text.toStdString();
+    EXPECT_TRUE(m.Text.endsWith("O arquivo compactado anterior foi mantido.")) << m.Text.toStdString();
+    EXPECT_FALSE(m.Text.contains("Sucesso")) << m.Text.toStdString();
     EXPECT_TRUE(QFileInfo(Pasta() + "ZUVGO_LOA_1_00.zip").isDir());
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(CompactaTest, ARunThatWritesNoFileLeavesTheEarlierArchiveByteForByte) {
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+    const QString zip = Pasta() + "ZUVGO_MENSAL_1_03.zip";
+    const QByteArray antes = LeArquivo(zip);
+    ASSERT_GT(antes.size(), 22) << "the real run's archive holds its file";
+    const QString nenhum = "Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado para este "
+                           "tipo de geração.\r\nO arquivo compactado anterior foi mantido.";
+    // nothing ticked; only codes without a writer
+    for (const QStringList &lista : {QStringList{}, QStringList{"ANL - ANULAÇÕES", "sem código"}}) {
+        dialogos->Clear();
+        auto outro = NovoGerador();
+        RegistraEscritorTeste(*outro, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+        EXPECT_TRUE(outro->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, false, lista));
+        EXPECT_EQ(LeArquivo(zip), antes) << lista.join(',').toStdString();
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(dialogos->Last().Text, nenhum);
+    }
 }
 
 TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile) {

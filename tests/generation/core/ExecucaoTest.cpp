@@ -193,11 +193,12 @@ TEST_F(ExecucaoTest, WithoutListTheFixedOrderRunsTheRegisteredWritersOnly) {
     EXPECT_THROW(g->RegistraEscritor("MENSAL", "XYZ", [](const QString &) {}), EZuvError);
 }
 
-TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSucceeds) {
+TEST_F(ExecucaoTest, AMonthlyRunWithAnEmptyListWritesNothingAndSaysSo) {
     auto g = GeradorCompleto();
-    EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList{}));
-    EXPECT_TRUE(PastaVazia());
-    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, false, QStringList{}));
+    EXPECT_TRUE(PastaVazia()) << "not even an empty archive";
+    EXPECT_EQ(Textos(), QStringList({"Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado "
+                                     "para este tipo de geração.\r\nO arquivo compactado anterior foi mantido."}));
 }
 
 TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
@@ -205,9 +206,13 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
     g->Contexto().EmDepuracao = true;
     QStringList chamados;
     bool aguardeAberta = true;
+    TDmArqsBase *gerador = g.get();
     for (const char *c : {"IDE", "PFR", "BAC"})
-        g->RegistraEscritor("BALANÇO", c, [&chamados, &aguardeAberta, c](const QString &) {
+        g->RegistraEscritor("BALANÇO", c, [&chamados, &aguardeAberta, c, gerador](const QString &) {
             chamados << c;
+            // a file written, so that the run makes its archive
+            gerador->AbreArquivo(QString::fromLatin1(c) + QStringLiteral(".txt"));
+            gerador->FechaArquivo(0);
             aguardeAberta =
                 aguardeAberta && TfrmAguardeVista::Atual() && TfrmAguardeVista::Atual()->isVisible();
         });

@@ -240,6 +240,56 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently) {
     EXPECT_TRUE(f->BtnOk->isEnabled());
 }
 
+TEST_F(GeraTorvimTest, TheChosenEntityIsTakenByItsKeyNotByItsText) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 10000, 'AUTARQUIA GRANDE', 10, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSOLIDADO NORTE', 12, 2)");
+    auto *f = Abre();
+    struct {
+        const char *texto;
+        int tipo; // 1 monthly, 3 balance
+        const char *entidade;
+    } const casos[] = {
+        {"10000-AUTARQUIA GRANDE", 1, "10000"},
+        {"0012-CONSOLIDADO NORTE", 1, "12"},
+        {"0012-CONSOLIDADO NORTE", 3, "12"},
+        // every entity, in the list's order (by the stored name: "Camara" after "CONSOLIDADO")
+        {"CONSOLIDADO (TODAS AS ENTIDADES)", 3, "10000, 12, 7, 1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        f->ComboTipo->setCurrentIndex(c.tipo);
+        f->ComboTipoChange();
+        f->ComboMes->setCurrentIndex(2);
+        const int i = f->comboEntidade->findText(QString::fromUtf8(c.texto));
+        ASSERT_GE(i, 0);
+        f->comboEntidade->setCurrentIndex(i);
+        f->EdCaminho->setText(Pasta());
+        f->CKZIP->setChecked(false);
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        EXPECT_EQ(f->Entidade, QString::fromUtf8(c.entidade));
+    }
+}
+
+TEST_F(GeraTorvimTest, TwentyRunsLeaveOneGeneratorBehind) {
+    TConfigGeraTorvim c = Config();
+    c.CriaGerador = nullptr; // the real factory
+    auto *f = new TFrmGeraTorvim(c);
+    tela = f;
+    f->show();
+    f->ComboTipo->setCurrentIndex(0); // PPA - LDO - LOA
+    f->ComboTipoChange();
+    for (int i = 1; i < f->CheckTXT->count(); ++i) // the identification file only
+        f->CheckTXT->item(i)->setCheckState(Qt::Unchecked);
+    f->comboEntidade->setCurrentIndex(1);
+    f->EdCaminho->setText(Pasta());
+    f->CKZIP->setChecked(false);
+    for (int run = 0; run < 20; ++run)
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    ASSERT_NE(f->Gerador(), nullptr) << "the last run's generator stays for its log";
+    EXPECT_EQ(f->findChildren<TDmArqsBase *>().size(), 1);
+    EXPECT_EQ(f->findChildren<TDmArqsBase *>().value(0), dynamic_cast<TDmArqsBase *>(f->Gerador()));
+}
+
 TEST_F(GeraTorvimTest, PrintingBeforeAnyRunIsRefusedPolitely) {
     auto *f = Abre();
     QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
@@ -572,8 +622,15 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     ASSERT_NE(g, nullptr);
     EXPECT_NE(dynamic_cast<TDmArqs_2026 *>(g.get()), nullptr);
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
-    g.reset(); // the owner, not the reference, frees it
-    EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 1);
+    EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 1) << "the owner parents it";
+    g.reset(); // the last reference frees it
+    EXPECT_EQ(dono.findChildren<TDmArqs_2026 *>().size(), 0);
+    {
+        // an owner that goes first takes the generator along, and the reference frees nothing twice
+        auto outroDono = std::make_unique<QObject>();
+        auto sobra = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, outroDono.get(), ctx);
+        outroDono.reset();
+    }
     EXPECT_EQ(dono.findChildren<TDmArqs_2025 *>().size(), 0);
     auto g25 = TDmGeracaoFactory::GetInstanciaDmGeracao(2025, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2025 *>(g25.get()), nullptr);

@@ -3,6 +3,8 @@
 #include "generation/writers/MensalComum.h"
 #include "generation/writers/MensalFixture.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class ContasBancariasTest : public MensalTestBase {
@@ -159,25 +161,45 @@ TEST_F(ReparoContasTest, SessionContextsAreGivenBackAsTheyWere) {
         1);
 }
 
-TEST_F(ReparoContasTest, AFailingStepKeepsNothingAndEveryFileIsItsTrailerWithAnErrorRow) {
-    // two units share the account's unit code: the unit step cannot choose
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+TEST_F(ReparoContasTest, ADatabaseWithoutARepairColumnWritesEachFileAsItsTrailerWithAnErrorRow) {
+    Exec("ALTER TABLE DESCON_DETALHE DROP UNIDADE_TCE");
     auto g = NovoMensal();
     GeraMensal(*g, {"REC", "CTB"});
     EXPECT_EQ(Saida("REC0326.txt"), QByteArray("99") + QByteArray(152, ' ') + "000001\r\n");
     EXPECT_EQ(Saida("CTB0326.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
     EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")), 2)
         << Textos().join("\n").toStdString();
+    // the repair is whole or not at all
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");
-    EXPECT_EQ(Colunas(1), "|104|55|1||||");
-    EXPECT_EQ(Colunas(4), "|||||||");
     const QStringList log = Log(*g);
     EXPECT_EQ(log.filter(QStringLiteral("M.REC.TCE|E|REC0326.txt|1|")).size(), 1)
         << log.join("\n").toStdString();
     EXPECT_EQ(log.filter(QStringLiteral("M.CTB.TCE|E|CTB0326.txt|1|")).size(), 1)
         << log.join("\n").toStdString();
     EXPECT_GE(g->GetQuantidadeErros(), 2);
+}
+
+TEST_F(ReparoContasTest, AnyOtherFailureOfTheRepairIsTheRunsErrorAndNoFileIsPresented) {
+    // two units share the account's unit code: the unit step cannot choose
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+    auto g = NovoMensal();
+    QString erro;
+    try {
+        GeraMensal(*g, {"REC", "CTB"});
+    } catch (const EZuvError &e) {
+        erro = e.Message();
+    }
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")))
+        << Textos().join("\n").toStdString();
+    // the run ends with its own error, naming the file and the engine's reason
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao gerar o arquivo \"REC0326.txt\""))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("multiple rows in singleton select"))) << erro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "REC0326.txt")) << "a file not written is not presented";
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "CTB0326.txt"));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");
+    EXPECT_EQ(Colunas(1), "|104|55|1||||");
+    EXPECT_EQ(Colunas(4), "|||||||");
 }
 
 TEST(TipoContaTCE, TheRulesInTheirOrder) {
