@@ -158,8 +158,9 @@ TEST_F(TransporteLimitesTest, PlainHttpWhereHttpsIsDueFailsAtOnce) {
     const QString m = Falha([&] {
         Pedido(colare->HostHttp(), "/api/rest/colareService/1/enviosNaoHomologados", CaminhoCA())->Execute();
     });
-    EXPECT_LT(relogio.elapsed(), 20000);
-    EXPECT_TRUE(m.contains(QStringLiteral("HTTPS"))) << m.toStdString();
+    EXPECT_LT(relogio.elapsed(), 10000);
+    EXPECT_EQ(m, QStringLiteral("O servidor \"127.0.0.1\" respondeu sem conexão segura: o endereço precisa ser "
+                                "HTTPS e o servidor não atende HTTPS nele."));
 
     // The web service the settings name as plain http still answers.
     TRESTClient cliente;
