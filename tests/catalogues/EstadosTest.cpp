@@ -402,6 +402,24 @@ const TCasoEstado kCasos[] = {
      {2, 95, 0, 0, 44, 0},
      {{"FONCODIGO", "2211", "Benefícios previdenciários - Militares SPSM"}}},
     {"MS", "2026", {2, 98, 0, 0, 57, 0}, {{"FONGRUPO", "863", "Recursos a distribuir – Comitê Gestor IBS"}}},
+    {"MG",
+     "2023",
+     {2, 79, 1, 1, 62, 26},
+     {{"FONGRUPO", "704",
+       "Transferências da União Referentes a Compensações Financeiras pela Exploração de Recursos Naturais"},
+      {"VINCODIGO", "999.999", "A definir"},
+      {"FONCODIGO", "000", "Não se Aplica"}}},
+    {"MG",
+     "2024",
+     {2, 81, 1, 1, 62, 26},
+     {{"FONGRUPO", "503", "Apoio financeiro da União em decorrência de estado de calamidade pública"}}},
+    {"MG",
+     "2025",
+     {2, 89, 1, 1, 62, 29},
+     {{"FONRO", "5001",
+       "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de "
+       "1988"},
+      {"FONGRUPO", "880", "Recursos Próprios dos Consórcios"}}},
 };
 
 QString SqlCitada(const TLinhaCitada &c) {
