@@ -77,12 +77,13 @@ build_demo() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
     printf '%s' "$opcoes" >"$marca_cmake"
   fi
-  local alvos=(zuvgo quva-principal zuv_dbtool) passos
-  passos=$(ninja -C "$BUILD" -n "${alvos[@]}" 2>/dev/null | grep -c '^\[' || true)
-  if [ "${passos:-0}" -gt 0 ]; then
-    echo "Compilando a demonstração (${alvos[*]}): $passos passos do ninja."
-  fi
-  cmake --build "$BUILD" -j "$JOBS" --target "${alvos[@]}"
+  local alvos=(zuvgo quva-principal zuv_dbtool) saida passos
+  saida=$(mktemp)
+  cmake --build "$BUILD" -j "$JOBS" --target "${alvos[@]}" | tee "$saida"
+  # ninja's own count of the steps this build took (its last "[n/N]")
+  passos=$(grep -oE '^\[[0-9]+/[0-9]+\]' "$saida" | tail -1 | sed -E 's#^\[[0-9]+/([0-9]+)\]#\1#' || true)
+  rm -f "$saida"
+  echo "Demonstração (${alvos[*]}): ${passos:-0} passos do ninja."
 }
 
 cmd="${1:-}"; shift || true

@@ -19,6 +19,9 @@ void FillContabilEntidadeComErros(TFDConnection &c, int ano) {
             {"BAIRRO", QStringLiteral("Centro")},
             {"DATA_INICIO", QDate(ano, 1, 1)},
             {"INCORPORADO", "N"}});
+    // the demo's own users see it, as they see every entity
+    for (const char *login : {"demo", "programador", "@representante"})
+        Insert(c, "SENHA_EMPRESA", {{"LOGIN", QLatin1String(login)}, {"EMPRESA", empresa}});
     const QString codlo = QStringLiteral("0201401");
     const qint64 pkUnidade = NewPk(c);
     Insert(c, "TABUNIDADE",

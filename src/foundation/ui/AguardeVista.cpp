@@ -1,5 +1,8 @@
 #include "foundation/ui/AguardeVista.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -67,6 +70,16 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *parent)
     lay->addWidget(Img);
     lay->addWidget(lblCaption, 1);
     resize(320, 90);
+    qApp->installEventFilter(this);
+}
+
+bool TfrmAguardeVista::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::Show && o != this && o->isWidgetType() && isVisible()) {
+        auto *w = static_cast<QWidget *>(o);
+        if (w->isWindow() && (w->isModal() || qobject_cast<QDialog *>(w)))
+            hide();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 TfrmAguardeVista::~TfrmAguardeVista() = default;

@@ -48,4 +48,9 @@ public:
     static TfrmAguardeVista *Atual();
     // Frees the global instance (nothing when there is none).
     static void Liberar();
+
+protected:
+    // A dialog of the program shown meanwhile (a report's preview, a file dialog, a box) means the
+    // work waited for is over or waits for the user: the window steps aside instead of covering it.
+    bool eventFilter(QObject *o, QEvent *e) override;
 };

@@ -118,6 +118,8 @@ void TReportPreviewDialog::OnExportPdf() {
         return;
     try {
         ExportPdfTo(name);
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Arquivo PDF salvo em \"%1\".").arg(QDir::toNativeSeparators(name)));
     } catch (const EZuvError &e) {
         QMessageBox::critical(this, windowTitle(), e.Message());
     }
