@@ -37,8 +37,12 @@ for name in "${NO_WIDGET_LIBS[@]}"; do
   fi
 done
 
+if [ "$checked" -eq 0 ]; then
+  echo "Nenhum binário de teste de lógica encontrado em $BUILD/tests: compile antes de conferir." >&2
+  exit 1
+fi
 if [ "${#offenders[@]}" -gt 0 ]; then
-  echo "Bibliotecas de lógica ligadas às janelas (Qt Widgets):" >&2
+  echo "Binários e bibliotecas de lógica que ligam as janelas (Qt Widgets):" >&2
   printf '  %s\n' "${offenders[@]}" >&2
   exit 1
 fi
