@@ -96,6 +96,8 @@ case "$cmd" in
     duracao_build=$((SECONDS - inicio))
     export QT_QPA_PLATFORM=offscreen
     rc=0
+    # the logic libraries and their tests link no window library
+    "$ROOT/.ci/check-logic-links.sh" "$BUILD" || rc=1
     (cd "$BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 600 "$@") || rc=$?
     duracao_testes=$((SECONDS - inicio - duracao_build))
     echo "Duração: compilação ${duracao_build} s, testes ${duracao_testes} s (${JOBS} tarefas em paralelo)"

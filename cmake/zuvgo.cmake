@@ -20,10 +20,11 @@ function(zuv_library name)
   endif()
 endfunction()
 
-# zuv_test(NAME DIR <dir> LIBS <libs...> [CORE]): one test binary per test folder; CORE for logic
-# tests, which then run without the window libraries.
+# zuv_test(NAME DIR <dir> LIBS <libs...> [CORE|GUI]): one test binary per test folder; CORE for logic
+# tests, which then run without the window libraries; GUI for logic tests that draw (a GUI application,
+# no window library).
 function(zuv_test name)
-  cmake_parse_arguments(A "CORE" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "CORE;GUI" "DIR" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/${A_DIR}/*.h)
   if(NOT srcs)
     return()
@@ -31,6 +32,8 @@ function(zuv_test name)
   add_executable(${name} ${srcs})
   if(A_CORE)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport_core GTest::gtest GTest::gmock)
+  elseif(A_GUI)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport_gui GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport GTest::gtest GTest::gmock)
   endif()

@@ -4,6 +4,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/LogDB.h"
 #include "foundation/ui/Dialogs.h"
+#include "platform/report/windows/ReportPreview.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
 #include "shell/translations/TextosPortugues.h"
@@ -85,6 +86,8 @@ bool TInicializacaoZUVGO::Iniciar() {
         Encerrar(1);
     });
     TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
+    // Reports on the screen and the printer go through the report's windows.
+    InstallReportWindows();
     // The main data module builds the registry-data validator on its first read.
     TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 

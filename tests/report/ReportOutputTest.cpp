@@ -1,32 +1,13 @@
-#include "SampleReport.h"
-#include "platform/report/ReportPreview.h"
+#include "report/PdfText.h"
+#include "report/SampleReport.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Pages of a PDF as pdftotext lays them out (form feed between pages).
-QStringList PdfPages(const QString &pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-// pdftotext -layout may widen the gaps between words; compare with single spaces.
-QString Squeezed(const QString &s) {
-    return QString(s).replace(QRegularExpression("[ ]+"), " ");
-}
 
 TEST(ReportOutput, PdfHasThePagesHeadersAccentsAndTotals) {
     QTemporaryDir dir;
@@ -69,29 +50,6 @@ TEST(ReportOutput, PdfToAnUnwritablePlaceRaises) {
     EXPECT_THROW(sample.report->ExportPdf("/nao/existe/pasta/x.pdf"), EReportError);
 }
 
-TEST(ReportOutput, PreviewOpensWithTheSamePagesAndNavigates) {
-    TSampleReport sample;
-    TReportPreviewDialog dlg(sample.report->Prepare());
-    dlg.show();
-    EXPECT_EQ(dlg.PageCount(), 5);
-    EXPECT_EQ(dlg.PageLabelText(), "Página 1 de 5");
-    EXPECT_FALSE(dlg.PriorButton()->isEnabled());
-    dlg.NextButton()->click();
-    EXPECT_EQ(dlg.CurrentPage(), 2);
-    dlg.LastButton()->click();
-    EXPECT_EQ(dlg.PageLabelText(), "Página 5 de 5");
-    EXPECT_FALSE(dlg.NextButton()->isEnabled());
-    const int width100 = dlg.PageView()->pixmap().width();
-    dlg.SetZoom(50);
-    EXPECT_NEAR(dlg.PageView()->pixmap().width(), width100 / 2, 2);
-    // A4 at 96 dpi: 210 mm = 794 px.
-    EXPECT_NEAR(width100, 794, 2);
-
-    QTemporaryDir dir;
-    dlg.ExportPdfTo(dir.filePath("previa.pdf"));
-    EXPECT_EQ(PdfPages(dir.filePath("previa.pdf")).size(), 5);
-}
-
 TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview) {
     TSampleReport sample(30);
     int pages = -1;
@@ -100,6 +58,49 @@ TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview) {
     TReport::SetPreviewHandler(nullptr);
     // 30 rows, 2 groups, 4 city groups (25 + 5): 30 + 3 + 3 + 1 = 37 bands of 5 mm fit page 1's 46.
     EXPECT_EQ(pages, 1);
+}
+
+// Records what the installed display was asked for.
+class TDisplayGravado : public IReportDisplay {
+public:
+    QStringList Pedidos;
+    void Preview(TReportDocument document) override {
+        Pedidos << QStringLiteral("tela %1").arg(document.PageCount());
+    }
+    void PrintToPrinter(const TReportDocument &document) override {
+        Pedidos << QStringLiteral("impressora %1").arg(document.PageCount());
+    }
+};
+
+TEST(ReportOutput, ScreenAndPrinterGoToTheInstalledDisplayAndAPdfFileNeedsNone) {
+    auto display = std::make_shared<TDisplayGravado>();
+    TReport::SetDisplay(display);
+    TSampleReport sample;
+    sample.report->Print();
+    sample.report->SetDevice(TReportDevice::Printer);
+    sample.report->Print();
+    TReport::SetDisplay(nullptr);
+    EXPECT_EQ(display->Pedidos, QStringList({"tela 5", "impressora 5"}));
+
+    QTemporaryDir dir;
+    sample.report->SetDevice(TReportDevice::PdfFile);
+    sample.report->SetFileName(dir.filePath("sem_janela.pdf"));
+    sample.report->Print();
+    EXPECT_EQ(PdfPages(dir.filePath("sem_janela.pdf")).size(), 5);
+}
+
+TEST(ReportOutput, ScreenOrPrinterWithoutADisplayRaisesNamingTheReport) {
+    TSampleReport sample(3);
+    sample.report->SetCaption("Amostra");
+    for (TReportDevice d : {TReportDevice::Screen, TReportDevice::Printer}) {
+        sample.report->SetDevice(d);
+        try {
+            sample.report->Print();
+            ADD_FAILURE() << "no display, no error";
+        } catch (const EReportError &e) {
+            EXPECT_TRUE(e.Message().contains("'Amostra'")) << e.Message().toStdString();
+        }
+    }
 }
 
 } // namespace

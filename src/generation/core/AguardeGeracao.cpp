@@ -1,15 +1,28 @@
 #include "generation/core/AguardeGeracao.h"
 
-#include "foundation/ui/AguardeVista.h"
+namespace {
 
-TAguardeGeracao::TAguardeGeracao(const QString &texto) {
-    TfrmAguardeVista *w = TfrmAguardeVista::Instance();
-    w->SetMensagem(texto);
-    w->show();
-    // The run keeps the event loop busy: paint the text now.
-    w->repaint();
+std::shared_ptr<IJanelaAguardeGeracao> &JanelaInstalada() {
+    static std::shared_ptr<IJanelaAguardeGeracao> janela;
+    return janela;
+}
+
+} // namespace
+
+TAguardeGeracao::TAguardeGeracao(const QString &texto) : m_janela(JanelaInstalada()) {
+    if (m_janela)
+        m_janela->Mostrar(texto);
 }
 
 TAguardeGeracao::~TAguardeGeracao() {
-    TfrmAguardeVista::Liberar();
+    if (m_janela)
+        m_janela->Fechar();
+}
+
+void TAguardeGeracao::SetJanela(std::shared_ptr<IJanelaAguardeGeracao> janela) {
+    JanelaInstalada() = std::move(janela);
+}
+
+std::shared_ptr<IJanelaAguardeGeracao> TAguardeGeracao::Janela() {
+    return JanelaInstalada();
 }

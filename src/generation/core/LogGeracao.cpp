@@ -117,5 +117,5 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
 void TDmArqsBase::PrintRelatorioErros(const QString &Entidade, const QString &Mes) {
     auto rep = MontaRelatorioErros(Entidade, Mes);
     rep->SetDevice(TReportDevice::Screen);
-    rep->Print(nullptr);
+    rep->Print();
 }

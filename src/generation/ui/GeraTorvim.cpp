@@ -5,6 +5,7 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "generation/core/PerfilGeracao.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/ui/JanelaAguardeGeracao.h"
 #include "platform/IniFile.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ TFrmGeraTorvim::TFrmGeraTorvim(const TConfigGeraTorvim &config, QWidget *parent)
     setObjectName(QStringLiteral("FrmGeraTorvim"));
     setWindowTitle(QStringLiteral("Geração de Arquivos"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The runs started here wait under the program's wait window.
+    TJanelaAguardeGeracao::Instalar();
     Monta();
 }
 

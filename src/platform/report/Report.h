@@ -24,9 +24,8 @@
 class TReport;
 class TReportDocument;
 class TReportEngine;
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
-class QWidget;
 
 enum class TBandKind {
     Title,
@@ -426,6 +425,8 @@ struct TReportPageSetup {
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
     double MarginLeft = 10, MarginTop = 10, MarginRight = 10, MarginBottom = 10; // mm
     QSizeF PageSizeMm() const;                                                   // oriented
+    // The device's page: the layout draws the margins itself, so the device page has none.
+    QPageLayout DeviceLayout() const;
 };
 
 enum class TReportDevice { Screen, Printer, PdfFile };
@@ -493,12 +494,16 @@ public:
     QString Caption() const { return m_caption.isEmpty() ? m_name : m_caption; }
     void SetCaption(const QString &c) { m_caption = c; }
     void ExportPdf(const QString &fileName) const;
-    void PrintTo(QPrinter &printer) const;
-    // Prints to the chosen device; on screen, a modal preview (returns when it is closed).
-    void Print(QWidget *parent = nullptr) const;
+    // Prints to the chosen device: a PDF file here; the screen (a modal preview, returning when it is
+    // closed) and the printer through the display the window layer installed (SetDisplay).
+    void Print() const;
 
-    // Tests and batch runs: instead of opening the modal preview, hand the document to this handler.
+    // Tests and batch runs: instead of the screen's preview, hand the document to this handler.
     static void SetPreviewHandler(std::function<void(const TReportDocument &)> handler);
+    // The window layer's preview and printer, installed at start-up; without one a report for the
+    // screen or the printer raises EReportError.
+    static void SetDisplay(std::shared_ptr<class IReportDisplay> display);
+    static std::shared_ptr<IReportDisplay> Display();
     // Font family used by new text elements ("DejaVu Sans": it has every Portuguese glyph).
     static QString DefaultFontFamily();
     static void SetDefaultFontFamily(const QString &family);
@@ -553,5 +558,16 @@ public:
     void RenderPage(QPainter &painter, int page, double pxPerMmX, double pxPerMmY) const;
     QImage PageImage(int page, double zoom) const; // zoom 1.0 = 96 dpi
     void ExportPdf(const QString &fileName) const; // raises EReportError when the file cannot be written
-    void Print(QPrinter &printer) const;
+    // Paints every page on a paged device (a PDF writer, a printer) already begun by `painter`.
+    void RenderPages(QPagedPaintDevice &device, QPainter &painter) const;
+};
+
+// Showing and printing a laid-out document needs windows: the window layer implements this.
+class IReportDisplay {
+public:
+    virtual ~IReportDisplay() = default;
+    // The modal preview; returns when it is closed.
+    virtual void Preview(TReportDocument document) = 0;
+    // Straight to the default printer.
+    virtual void PrintToPrinter(const TReportDocument &document) = 0;
 };

@@ -1,11 +1,9 @@
-// Painting a laid-out document on a device: the PDF writer, a printer, or a page image for the preview.
+// Painting a laid-out document on a device: the PDF writer, a paged device, or a page image for the preview.
 #include "platform/report/Report.h"
-#include "platform/report/ReportPreview.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace {
 
@@ -14,24 +12,28 @@ std::function<void(const TReportDocument &)> &PreviewHandler() {
     return handler;
 }
 
-QPageLayout LayoutOf(const TReportPageSetup &s) {
-    // Margins are drawn by the layout itself: the device page has none.
-    return QPageLayout(QPageSize(s.PageSize), s.Orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-void RenderPages(const TReportDocument &doc, QPagedPaintDevice &device, QPainter &painter) {
-    const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
-    const QSizeF mm = doc.PageSetup.PageSizeMm();
-    const double sx = full.width() / mm.width();
-    const double sy = full.height() / mm.height();
-    for (int i = 0; i < doc.PageCount(); ++i) {
-        if (i > 0)
-            device.newPage();
-        doc.RenderPage(painter, i, sx, sy);
-    }
+std::shared_ptr<IReportDisplay> &DisplayInstalled() {
+    static std::shared_ptr<IReportDisplay> display;
+    return display;
 }
 
 } // namespace
+
+QPageLayout TReportPageSetup::DeviceLayout() const {
+    return QPageLayout(QPageSize(PageSize), Orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void TReportDocument::RenderPages(QPagedPaintDevice &device, QPainter &painter) const {
+    const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const QSizeF mm = PageSetup.PageSizeMm();
+    const double sx = full.width() / mm.width();
+    const double sy = full.height() / mm.height();
+    for (int i = 0; i < PageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        RenderPage(painter, i, sx, sy);
+    }
+}
 
 std::vector<TReportBandRecord> TReportDocument::Bands() const {
     std::vector<TReportBandRecord> out;
@@ -115,58 +117,47 @@ void TReportDocument::ExportPdf(const QString &fileName) const {
     QPdfWriter writer(fileName);
     writer.setTitle(Title);
     writer.setCreator(QStringLiteral("ZUV-GO"));
-    writer.setPageLayout(LayoutOf(PageSetup));
+    writer.setPageLayout(PageSetup.DeviceLayout());
     QPainter painter;
     if (!painter.begin(&writer))
         throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'.").arg(fileName));
-    RenderPages(*this, writer, painter);
+    RenderPages(writer, painter);
     painter.end();
     if (!QFileInfo::exists(fileName))
         throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'.").arg(fileName));
-}
-
-void TReportDocument::Print(QPrinter &printer) const {
-    printer.setFullPage(true);
-    printer.setPageLayout(LayoutOf(PageSetup));
-    printer.setDocName(Title);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw EReportError(QStringLiteral("Não foi possível iniciar a impressão de '%1'.").arg(Title));
-    RenderPages(*this, printer, painter);
-    painter.end();
 }
 
 void TReport::ExportPdf(const QString &fileName) const {
     Prepare().ExportPdf(fileName);
 }
 
-void TReport::PrintTo(QPrinter &printer) const {
-    Prepare().Print(printer);
-}
-
-void TReport::Print(QWidget *parent) const {
-    switch (m_device) {
-    case TReportDevice::PdfFile:
+void TReport::Print() const {
+    if (m_device == TReportDevice::PdfFile) {
         ExportPdf(m_fileName);
         return;
-    case TReportDevice::Printer: {
-        QPrinter printer(QPrinter::HighResolution);
-        PrintTo(printer);
+    }
+    if (m_device == TReportDevice::Screen && PreviewHandler()) {
+        PreviewHandler()(Prepare());
         return;
     }
-    case TReportDevice::Screen:
-        break;
-    }
-    TReportDocument doc = Prepare();
-    if (PreviewHandler()) {
-        PreviewHandler()(doc);
-        return;
-    }
-    TReportPreviewDialog dlg(std::move(doc), parent);
-    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
+    const std::shared_ptr<IReportDisplay> display = DisplayInstalled();
+    if (!display)
+        throw EReportError(QStringLiteral("Não há como mostrar ou imprimir o relatório '%1' neste programa.")
+                               .arg(Caption()));
+    if (m_device == TReportDevice::Printer)
+        display->PrintToPrinter(Prepare());
+    else
+        display->Preview(Prepare());
 }
 
 void TReport::SetPreviewHandler(std::function<void(const TReportDocument &)> handler) {
     PreviewHandler() = std::move(handler);
+}
+
+void TReport::SetDisplay(std::shared_ptr<IReportDisplay> display) {
+    DisplayInstalled() = std::move(display);
+}
+
+std::shared_ptr<IReportDisplay> TReport::Display() {
+    return DisplayInstalled();
 }

@@ -2,7 +2,6 @@
 // archive.
 #include "generation/support/GeracaoFixture.h"
 
-#include "foundation/ui/AguardeVista.h"
 #include "generation/core/CompactaArquivos.h"
 
 #include <QDir>
@@ -38,9 +37,9 @@ TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated) {
     const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
     ASSERT_TRUE(QFileInfo::exists(zip));
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
-    // The wait window breaks the caption at its lone carriage return.
-    EXPECT_EQ(aguardes.Textos, QStringList({"Aguarde...\nCompactando arquivos"}));
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    // The run hands the caption over with its lone carriage return; the window breaks the line there.
+    EXPECT_EQ(aguardes.Textos, QStringList({"Aguarde...\rCompactando arquivos"}));
+    EXPECT_FALSE(aguardes.Aberta());
 
     int rc = -1;
     Executa("unzip", {"-t", zip}, &rc);

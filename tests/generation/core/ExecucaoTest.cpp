@@ -1,7 +1,6 @@
 // The run's entry checks, corrections and stops, each before any file is written; dispatch and placeholders.
 #include "generation/support/GeracaoFixture.h"
 
-#include "foundation/ui/AguardeVista.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -208,13 +207,12 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
     bool aguardeAberta = true;
     TDmArqsBase *gerador = g.get();
     for (const char *c : {"IDE", "PFR", "BAC"})
-        g->RegistraEscritor("BALANÇO", c, [&chamados, &aguardeAberta, c, gerador](const QString &) {
+        g->RegistraEscritor("BALANÇO", c, [this, &chamados, &aguardeAberta, c, gerador](const QString &) {
             chamados << c;
             // a file written, so that the run makes its archive
             gerador->AbreArquivo(QString::fromLatin1(c) + QStringLiteral(".txt"));
             gerador->FechaArquivo(0);
-            aguardeAberta =
-                aguardeAberta && TfrmAguardeVista::Atual() && TfrmAguardeVista::Atual()->isVisible();
+            aguardeAberta = aguardeAberta && aguardes.Aberta();
         });
     dialogos->QueueAnswer(mrNo);
     g->Gera_arquivos("BALANÇO", "1, 2, 3", Pasta(), "", true, false, std::nullopt);
@@ -227,9 +225,9 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
     EXPECT_EQ(pergunta.DefaultButton, mbNo);
     ASSERT_FALSE(aguardes.Textos.isEmpty());
     EXPECT_EQ(aguardes.Textos.first(),
-              "Aguarde...\nEstamos gerando os arquivos e isso pode demorar um pouco.");
+              "Aguarde...\rEstamos gerando os arquivos e isso pode demorar um pouco.");
     EXPECT_TRUE(aguardeAberta) << "the wait window stays up while the balance writers run";
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_FALSE(aguardes.Aberta());
     EXPECT_EQ(g->NomeZip, "ZUVGO_BALANÇO_1, 2, 3_.zip");
     EXPECT_EQ(g->TodasEntidades, "1, 2, 3");
 }
@@ -239,7 +237,7 @@ TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow) {
     g->RegistraEscritor("BALANÇO", "IDE", [](const QString &) { throw EZuvError("falhou"); });
     EXPECT_THROW(g->Gera_arquivos("BALANÇO", "1", Pasta(), "", true, false, std::nullopt), EZuvError);
     EXPECT_EQ(aguardes.Textos.size(), 1);
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_FALSE(aguardes.Aberta());
     EXPECT_EQ(dialogos->Count(), 0);
 }
 

@@ -2,25 +2,16 @@
 
 #include <zip.h>
 
-#include "foundation/ui/AguardeVista.h"
-
-#include <QApplication>
-#include <QEvent>
 #include <QFile>
 
-TAguardesVistos::TAguardesVistos() {
-    qApp->installEventFilter(this);
+TAguardesVistos::TAguardesVistos()
+    : m_janela(std::make_shared<TJanela>()), m_anterior(TAguardeGeracao::Janela()) {
+    m_janela->Textos = &Textos;
+    TAguardeGeracao::SetJanela(m_janela);
 }
 
 TAguardesVistos::~TAguardesVistos() {
-    qApp->removeEventFilter(this);
-}
-
-bool TAguardesVistos::eventFilter(QObject *o, QEvent *e) {
-    if (e->type() == QEvent::Show)
-        if (auto *w = qobject_cast<TfrmAguardeVista *>(o))
-            Textos << w->Mensagem();
-    return false;
+    TAguardeGeracao::SetJanela(m_anterior);
 }
 
 QStringList GeracaoTest::Textos() const {

@@ -4,6 +4,7 @@
 // the program's dialog service replaced by a recording one, the wait windows shown, a recording
 // progress listener and a generator with test writers.
 #include "foundation/core/RecordingDialogService.h"
+#include "generation/core/AguardeGeracao.h"
 #include "generation/core/DmArqsBase.h"
 #include "support/TestDatabases.h"
 
@@ -31,15 +32,26 @@ QByteArray LeArquivo(const QString &caminho);
 // Entry name -> uncompressed size of an archive; empty when it cannot be opened.
 QMap<QString, qint64> EntradasZip(const QString &caminho);
 
-// Texts of the wait windows (TfrmAguardeVista) shown while this object lives, read as each window appears.
-class TAguardesVistos : public QObject {
+// Texts of the wait windows shown while this object lives (a recording wait window is installed).
+class TAguardesVistos {
 public:
     TAguardesVistos();
-    ~TAguardesVistos() override;
+    ~TAguardesVistos();
     QStringList Textos;
+    bool Aberta() const { return m_janela->Aberta; }
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
+private:
+    struct TJanela : IJanelaAguardeGeracao {
+        QStringList *Textos = nullptr;
+        bool Aberta = false;
+        void Mostrar(const QString &texto) override {
+            *Textos << texto;
+            Aberta = true;
+        }
+        void Fechar() override { Aberta = false; }
+    };
+    std::shared_ptr<TJanela> m_janela;
+    std::shared_ptr<IJanelaAguardeGeracao> m_anterior;
 };
 
 class TProgressoGravado : public IProgressoGeracao {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // The consultation lists, by the window's kind items they serve.
 enum class TListaConsulta { Licitacoes, Licitacoes2, Dispensa, Contrato, Pedido, Aditivo, Rescisao };
 

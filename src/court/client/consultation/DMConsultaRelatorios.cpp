@@ -230,7 +230,7 @@ std::unique_ptr<TReport> TDMConsulta::Relatorio(TListaConsulta lista) {
 void TDMConsulta::Imprimir(TListaConsulta lista, QWidget *parent) {
     TFDQuery &q = Lista(lista);
     const TClientDataSet::TBookmark marca = q.GetBookmark();
-    Relatorio(lista)->Print(parent);
+    Relatorio(lista)->Print();
     if (q.BookmarkValid(marca))
         q.GotoBookmark(marca);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The report preview: one page at a time with navigation, zoom, printing and PDF export.
+// The report's windows: the preview (one page at a time with navigation, zoom, printing and PDF
+// export) and printing on a printer.
 #include "platform/report/Report.h"
 
 #include <QDialog>
 
 class QComboBox;
+class QPrinter;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -45,3 +47,8 @@ private:
     QLabel *m_pageLabel, *m_view;
     QScrollArea *m_scroll;
 };
+
+// Paints the document on a printer already set up (its pages, the document's page layout).
+void PrintDocument(const TReportDocument &document, QPrinter &printer);
+// Makes the preview and the default printer the display of every report (TReport::SetDisplay).
+void InstallReportWindows();

@@ -1,6 +1,6 @@
 // The fixed-assets, debt, movement and complement windows on the offscreen platform: browse and
 // edit modes, the confirmation checks' focus, cancelling and the windows registered by button.
-#include "RegistrosFixture.h"
+#include "registers/RegistrosFixture.h"
 #include "registers/ui/FrmRegistros.h"
 #include "registers/ui/JanelasRegistros.h"
 

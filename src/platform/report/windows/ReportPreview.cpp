@@ -1,11 +1,13 @@
-#include "platform/report/ReportPreview.h"
+#include "platform/report/windows/ReportPreview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -101,7 +103,7 @@ void TReportPreviewDialog::OnPrint() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     try {
-        m_doc.Print(printer);
+        PrintDocument(m_doc, printer);
     } catch (const EZuvError &e) {
         QMessageBox::critical(this, windowTitle(), e.Message());
     }
@@ -123,4 +125,36 @@ void TReportPreviewDialog::OnExportPdf() {
     } catch (const EZuvError &e) {
         QMessageBox::critical(this, windowTitle(), e.Message());
     }
+}
+
+void PrintDocument(const TReportDocument &document, QPrinter &printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(document.PageSetup.DeviceLayout());
+    printer.setDocName(document.Title);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EReportError(QStringLiteral("Não foi possível iniciar a impressão de '%1'.").arg(document.Title));
+    document.RenderPages(printer, painter);
+    painter.end();
+}
+
+namespace {
+
+class TReportWindowDisplay final : public IReportDisplay {
+public:
+    void Preview(TReportDocument document) override {
+        TReportPreviewDialog dlg(std::move(document), QApplication::activeWindow());
+        dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+        dlg.exec();
+    }
+    void PrintToPrinter(const TReportDocument &document) override {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintDocument(document, printer);
+    }
+};
+
+} // namespace
+
+void InstallReportWindows() {
+    TReport::SetDisplay(std::make_shared<TReportWindowDisplay>());
 }

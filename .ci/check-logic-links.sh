@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Logic without widgets: fails when a test binary of a logic library loads Qt Widgets, or when the
+# generation core's or the writers' library refers to a widget; lists the offenders.
+# Usage: .ci/check-logic-links.sh [build folder]
+set -uo pipefail
+BUILD="${1:-$(dirname "${BASH_SOURCE[0]}")/../build}"
+
+# Test binaries of the logic libraries (a folder without tests builds no binary: skipped).
+LOGIC_TESTS=(
+  test_platform test_report
+  test_foundation_data test_foundation_db test_foundation_utils test_foundation_core
+  test_model test_validation test_chart_of_accounts
+  test_generation_core test_generation_writers
+  test_generation_2026 test_generation_2025 test_generation_2024 test_generation_2023
+  test_registers
+)
+# Libraries whose symbols must not name a widget.
+NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a)
+
+offenders=()
+checked=0
+for t in "${LOGIC_TESTS[@]}"; do
+  bin="$BUILD/tests/$t"
+  [ -x "$bin" ] || bin=$(find "$BUILD/tests" -type f -name "$t" -perm -u+x 2>/dev/null | head -n1)
+  [ -n "$bin" ] && [ -x "$bin" ] || continue
+  checked=$((checked + 1))
+  if ldd "$bin" | grep -q 'libQt6Widgets'; then
+    offenders+=("$t (ldd: libQt6Widgets)")
+  fi
+done
+for name in "${NO_WIDGET_LIBS[@]}"; do
+  lib=$(find "$BUILD/src" -type f -name "$name" 2>/dev/null | head -n1)
+  [ -n "$lib" ] || continue
+  checked=$((checked + 1))
+  if nm -C "$lib" 2>/dev/null | grep -q 'QWidget'; then
+    offenders+=("$name (nm: QWidget)")
+  fi
+done
+
+if [ "$checked" -eq 0 ]; then
+  echo "Nenhum binário de teste de lógica encontrado em $BUILD/tests: compile antes de conferir." >&2
+  exit 1
+fi
+if [ "${#offenders[@]}" -gt 0 ]; then
+  echo "Binários e bibliotecas de lógica que ligam as janelas (Qt Widgets):" >&2
+  printf '  %s\n' "${offenders[@]}" >&2
+  exit 1
+fi
+echo "Lógica sem janelas: ${checked} binários e bibliotecas conferidos, nenhum liga Qt Widgets."
