@@ -83,6 +83,10 @@ void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas
         grid->setColumnHidden(c, false);
         m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(k.titulo), Qt::DisplayRole);
         grid->setItemDelegateForColumn(c, new TDelegateColuna(k.editavel, k.codigoTce, grid));
+        // a column is never narrower than its title
+        const int titulo = grid->horizontalHeader()->sectionSizeHint(c);
+        if (grid->columnWidth(c) < titulo)
+            grid->setColumnWidth(c, titulo);
     }
 }
 
@@ -586,9 +590,16 @@ void TFrmConfig::FormShow() {
         m_ctl->FormShow();
         LigarGrades();
         RzPageControl1->setTabVisible(TConfigControlador::PaginaColare, m_ctl->PaginaColareVisivel());
+        // A page the user may not change says why, on its greyed tab.
         for (int i : {TConfigControlador::PaginaGeral, TConfigControlador::PaginaDeducao,
-                      TConfigControlador::PaginaContaTCE})
+                      TConfigControlador::PaginaContaTCE}) {
             RzPageControl1->setTabEnabled(i, m_ctl->PaginasRestritasHabilitadas());
+            RzPageControl1->setTabToolTip(
+                i, m_ctl->PaginasRestritasHabilitadas()
+                       ? QString()
+                       : QStringLiteral("Somente o representante junto ao Tribunal (usuário iniciado por "
+                                        "\"@\") pode alterar esta página."));
+        }
         SplitterRepasse->handle(1)->setVisible(m_ctl->DivisorRepasseVisivel());
         for (QComboBox *c : {cbEntResp, cbEntExtra, cbEntResto, cbEntLiq, cbEntConta, cbEntColare}) {
             const QSignalBlocker bloqueio(c);

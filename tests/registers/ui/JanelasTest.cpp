@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +56,18 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
         EXPECT_EQ(f.RzPageControl1->tabText(i), esperadas[i]) << i;
         EXPECT_TRUE(f.RzPageControl1->isTabVisible(i)) << i;
         EXPECT_EQ(f.RzPageControl1->isTabEnabled(i), i != 0 && i != 1 && i != 7) << i;
+        // a greyed page says why
+        EXPECT_EQ(f.RzPageControl1->tabToolTip(i).contains(QStringLiteral("Somente o representante")),
+                  i == 0 || i == 1 || i == 7)
+            << i;
     }
+    // The entities' grid: no title is clipped ("Unidade Padrão").
+    auto *cab = f.DBGrid1->horizontalHeader();
+    for (int c = 0; c < cab->count(); ++c)
+        if (!f.DBGrid1->isColumnHidden(c)) {
+            const QString titulo = f.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(cab->sectionSize(c), cab->sectionSizeHint(c)) << titulo.toStdString();
+        }
     EXPECT_EQ(f.RzPageControl2->tabText(0), QStringLiteral("Cadastro"));
     EXPECT_EQ(f.RzPageControl2->currentIndex(), 1);
     // Browse mode: the record form is disabled, the entity combos and the memo are not.
