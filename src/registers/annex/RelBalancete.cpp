@@ -85,8 +85,8 @@ void TdmRel_Balancete_GO::Incluir_Receita(const QDate &Data1, const QDate &Data2
         TFDQuery q;
         Abrir(q,
               QStringLiteral("SELECT SUBSTRING(%1 FROM 1 FOR 2) AS CODIGO, %2 AS NOME, "
-                             "SUM(CAST(R.ANTERIOR AS DOUBLE PRECISION)) AS ANTERIOR, "
-                             "SUM(CAST(R.ATUAL AS DOUBLE PRECISION)) AS ATUAL "
+                             "SUM(CAST(R.ANTERIOR AS NUMERIC(18, 4))) AS ANTERIOR, "
+                             "SUM(CAST(R.ATUAL AS NUMERIC(18, 4))) AS ATUAL "
                              "FROM RECEITA_NIVEL(:DATA1, :DATA2) R "
                              "JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = R.DB "
                              "WHERE D.EMPRESA = :EMPRESA AND %3")
@@ -369,8 +369,8 @@ void TdmRel_Balancete_GO::Incluir_Saldo_Conta(const QString &Titulo, const QStri
     // A side left empty counts as zero, so one missing half never drops the whole entry.
     const QString movimento =
         QStringLiteral(
-            "SELECT SUM(CAST(COALESCE(O.CREDI, 0) AS DOUBLE PRECISION) - "
-            "CAST(COALESCE(O.DEBIT, 0) AS DOUBLE PRECISION)) FROM ORDCAI O "
+            "SELECT SUM(CAST(COALESCE(O.CREDI, 0) AS NUMERIC(18, 4)) - "
+            "CAST(COALESCE(O.DEBIT, 0) AS NUMERIC(18, 4))) FROM ORDCAI O "
             "JOIN DESCON_DETALHE DD ON DD.CONTA = O.CONTA AND DD.CONTAD = O.CONTAD AND DD.DB = O.DB "
             "JOIN DESCON D ON D.CONTA = O.CONTA AND D.DB = O.DB "
             "WHERE DD.BALCO_QUVA LIKE :PREFIXO AND O.DTLAN %1 :DATA AND D.EMPRESA = :EMPRESA") +

@@ -27,8 +27,8 @@ QString ComMeses(const std::function<QString(int)> &previsao, const std::functio
     for (int m = 1; m <= 12; ++m) {
         const QString s = TdmRel_Cronograma_GO::SufixosMes().at(m - 1);
         colunas
-            << QStringLiteral("CAST(COALESCE((%1), 0) AS DOUBLE PRECISION) AS ORC_%2").arg(previsao(m), s)
-            << QStringLiteral("CAST(%1 AS DOUBLE PRECISION) AS REA_%2").arg(Realizado(m, realizado(m)), s);
+            << QStringLiteral("CAST(COALESCE((%1), 0) AS NUMERIC(18, 4)) AS ORC_%2").arg(previsao(m), s)
+            << QStringLiteral("CAST(%1 AS NUMERIC(18, 4)) AS REA_%2").arg(Realizado(m, realizado(m)), s);
     }
     return QStringLiteral("SELECT T.TP, T.NOMEGRUPO, T.NOMESUBGRUPO, ") + colunas.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM (") + origem + QStringLiteral(") T ORDER BY T.TP");

@@ -176,6 +176,49 @@ TEST_F(ConverteLogTest, AWaitingTerminalGoesOnWhenTheOtherEndsOrWhenTheUserGives
     EXPECT_EQ(Marcador(), "C");
 }
 
+TEST_F(ConverteLogTest, AClaimLeftByATerminalThatIsGoneIsTakenOverWithALogRow) {
+    struct {
+        const char *nome;
+        const char *desde;
+    } const casos[] = {
+        {"older than the limit", "DATEADD(-1 HOUR TO CURRENT_TIMESTAMP)"},
+        {"of an older version, without its time: timed from when first seen", "NULL"},
+        {"fresh: taken over once the wait reaches the limit", "CURRENT_TIMESTAMP"},
+    };
+    int assumidas = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->ExecSQL("DELETE FROM COLARE_ARQUIVOSENVIADOS");
+        conn->ExecSQL("DELETE FROM COLARE_DADOSENVIADOS");
+        // the attachment 999999 is no more: its program died mid-conversion
+        conn->ExecSQL(QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = 'C', TCEMS_CONVERSAO_POR = "
+                                     "'MARIA (conexão 999999)', TCEMS_CONVERSAO_CONEXAO = 999999, "
+                                     "TCEMS_CONVERSAO_EM = %1 WHERE DB = 1")
+                          .arg(QString::fromLatin1(c.desde)));
+        auto conv = Conversor();
+        conv->TempoLimiteEsperaMs = 300;
+        EXPECT_TRUE(conv->Converter());
+        EXPECT_EQ(Marcador(), "E");
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ASSUMIU' AND LOG CONTAINING 'MARIA'").toInt(),
+                  ++assumidas);
+        conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = NULL WHERE DB = 1");
+    }
+    // a claim as old whose terminal is still attached is waited for, not taken
+    auto conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    const QVariant viva = conn2->ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    conn->ExecSQL("DELETE FROM COLARE_ARQUIVOSENVIADOS");
+    conn->ExecSQL("DELETE FROM COLARE_DADOSENVIADOS");
+    conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'C', TCEMS_CONVERSAO_CONEXAO = :C, "
+                  "TCEMS_CONVERSAO_EM = DATEADD(-1 HOUR TO CURRENT_TIMESTAMP) WHERE DB = 1",
+                  {{"C", viva}});
+    auto conv = Conversor();
+    conv->TempoLimiteEsperaMs = 60;
+    EXPECT_THROW(conv->Converter(), EZuvError);
+    EXPECT_EQ(Marcador(), "C");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ASSUMIU'").toInt(), assumidas);
+}
+
 TEST_F(ConverteLogTest, OtherExercisesAndUsedSendLogsNeverConvert) {
     conn->ExecSQL("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 1");
     auto conv = Conversor();

@@ -72,13 +72,47 @@ bool TColareConverteLog::ConversaoEmAndamento() {
 }
 
 bool TColareConverteLog::ReservarConversao() {
-    m_marcadorAnterior = m_conexao->ExecSQLScalar(
-        QStringLiteral("SELECT TCEMS_LICITACAO FROM CADCLI WHERE DB = :DB"), {{"DB", m_db}});
-    // One statement decides: of two terminals only one changes the row.
+    TTransacaoEscopo transacao(*m_conexao);
+    // a claim without its time (left by an older version) is timed from when it is first seen
+    m_conexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP WHERE DB = :DB "
+                                      "AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' AND TCEMS_CONVERSAO_EM IS NULL"),
+                       {{"DB", m_db}});
+    QString anteriorPor, anteriorEm;
+    m_conexao->ForEachRow(
+        QStringLiteral("SELECT TCEMS_LICITACAO, TCEMS_CONVERSAO_POR, CAST(TCEMS_CONVERSAO_EM AS VARCHAR(30)) "
+                       "FROM CADCLI WHERE DB = :DB"),
+        {{"DB", m_db}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            m_marcadorAnterior = r.value(0);
+            anteriorPor = r.value(1).toString().trimmed();
+            anteriorEm = r.value(2).toString().left(19);
+        });
+    // One statement decides: of two terminals only one changes the row. The claim records who and
+    // when, so that one left by a terminal that is gone can be told from one still being worked on.
     const long long n = m_conexao->ExecSQL(
-        QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = 'C' WHERE DB = :DB AND "
-                       "(TCEMS_LICITACAO IS NULL OR UPPER(TRIM(TCEMS_LICITACAO)) NOT IN ('C', 'E'))"),
-        {{"DB", m_db}});
+        QStringLiteral(
+            "UPDATE CADCLI SET TCEMS_LICITACAO = 'C', "
+            "TCEMS_CONVERSAO_POR = LEFT(CURRENT_USER || ' (conexão ' || CURRENT_CONNECTION || ')', 60), "
+            "TCEMS_CONVERSAO_CONEXAO = CURRENT_CONNECTION, TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP "
+            "WHERE DB = :DB AND (TCEMS_LICITACAO IS NULL OR UPPER(TRIM(TCEMS_LICITACAO)) NOT IN ('C', 'E') "
+            "OR (UPPER(TRIM(TCEMS_LICITACAO)) = 'C' "
+            "AND TCEMS_CONVERSAO_EM < DATEADD(:LIMITE MILLISECOND TO CURRENT_TIMESTAMP) "
+            "AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A "
+            "WHERE A.MON$ATTACHMENT_ID = CADCLI.TCEMS_CONVERSAO_CONEXAO)))"),
+        {{"DB", m_db}, {"LIMITE", -qint64(TempoLimiteEsperaMs)}});
+    if (n > 0 && m_marcadorAnterior.toString().trimmed().toUpper() == QLatin1String("C")) {
+        m_conexao->ExecSQL(
+            QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) VALUES (LEFT(CURRENT_USER, 30), "
+                           "'ASSUMIU', 'CADCLI', :LOG)"),
+            {{"LOG", QStringLiteral("Assumiu a conversão do registro de envios iniciada por %1 em %2, "
+                                    "interrompida havia mais de %3 minuto(s).")
+                         .arg(anteriorPor.isEmpty() ? QStringLiteral("terminal desconhecido") : anteriorPor,
+                              anteriorEm.isEmpty() ? QStringLiteral("data desconhecida") : anteriorEm)
+                         .arg(qMax(1, TempoLimiteEsperaMs / 60000))}});
+        // a claim taken over goes back free, not to the dead terminal, when this conversion fails
+        m_marcadorAnterior = QVariant();
+    }
+    transacao.Commit();
     return n > 0;
 }
 
@@ -109,6 +143,20 @@ bool TColareConverteLog::Converter() {
     FProgressoHandler->AtivarConfirmar(false);
 
     if (precisa && ReservarConversao()) {
+        ConverterReservado();
+        return true;
+    }
+    if (!ConversaoEmAndamento())
+        return true;
+    if (janela.PararAnimacao)
+        janela.PararAnimacao();
+    if (janela.PermitirDesistir)
+        janela.PermitirDesistir([this] { Desistir(); });
+    return Aguardar();
+}
+
+void TColareConverteLog::ConverterReservado() {
+    {
         FCronometro.restart();
         FProgressoHandler->SetInfo(QStringLiteral("Convertendo dados para nova estrutura"));
         FProgressoHandler->SetLog(QStringLiteral("Processo de conversão para nova estrutura iniciado..."));
@@ -140,15 +188,7 @@ bool TColareConverteLog::Converter() {
                                       .arg(ms / 60000 % 60)
                                       .arg(ms / 1000 % 60)
                                       .arg(ms % 1000));
-        return true;
     }
-    if (!ConversaoEmAndamento())
-        return true;
-    if (janela.PararAnimacao)
-        janela.PararAnimacao();
-    if (janela.PermitirDesistir)
-        janela.PermitirDesistir([this] { Desistir(); });
-    return Aguardar();
 }
 
 bool TColareConverteLog::Aguardar() {
@@ -202,6 +242,11 @@ bool TColareConverteLog::Aguardar() {
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QStringLiteral("Processo de conversão finalizado. Acessando o sistema."));
+        return true;
+    }
+    // the other terminal's claim outlived the limit: when that terminal is gone, this one takes over
+    if (esgotado && !m_desistiu && PrecisaConverter() && ReservarConversao()) {
+        ConverterReservado();
         return true;
     }
     if (esgotado && !m_desistiu)

@@ -57,8 +57,12 @@ public:
 
 private:
     QString Marcador();
-    // Claims the marker 'C' when it is neither 'C' nor 'E'; false when another terminal holds it.
+    // Claims the marker 'C' when it is neither 'C' nor 'E', or when the claim held is older than the
+    // wait limit and its terminal's attachment is gone (a program that died mid-conversion): that
+    // claim is taken over and a log row tells whose it was. False when another terminal holds it.
     bool ReservarConversao();
+    // Converts under the claim just made; on failure the claim is given back.
+    void ConverterReservado();
     void ConverterTudo();
     void ConverterLicitacoes(int fase);
     bool Aguardar();
