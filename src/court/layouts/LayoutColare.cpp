@@ -813,7 +813,7 @@ void TDMLayoutColare::ApagarEnvioIncerto(qint64 pk) {
         {{QStringLiteral("DB"), m_db}, {QStringLiteral("PK"), pk}, {QStringLiteral("ACAO"), kAcaoEnvioIncerto}});
 }
 
-std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &envio) {
+std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &envio) {
     const QString spc = getSiglaPrestacao(), slp = getSiglaLayout();
     auto falha = [](const QString &motivo) {
         return EZuvError(QStringLiteral("Uma transmissão anterior deste registro ficou sem resposta e o Colare "
@@ -844,7 +844,7 @@ std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &en
     cliente.LimiteResposta = s->Rotas().Configuracao().LimiteResposta();
     cliente.PermiteHttp = true; // the settings may name the web service as plain http
     cliente.BaseURL = s->Rotas().GetBaseURLEnviosNaoHomologados(municipio);
-    QStringList ids;
+    QList<TEnvioAchado> ids;
     try {
         pedido.Execute();
         if (resposta.StatusCode != 200)
@@ -859,7 +859,7 @@ std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &en
             static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
             if (campo("siglaPrestacaoDeContas") == spc && campo("siglaLayout") == slp && mesmoPeriodo &&
                 digitos.match(campo("id")).hasMatch())
-                ids << campo("id");
+                ids.append({campo("id"), campo("recibo")});
         };
         if (lista.is_array())
             for (const TJson &e : lista)
@@ -871,10 +871,10 @@ std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &en
     }
     // The body the court keeps for each of them, against the one that went out.
     const nlohmann::json nosso = nlohmann::json::parse(enviado.dump());
-    for (const QString &id : ids) {
+    for (const TEnvioAchado &achado : ids) {
         std::shared_ptr<IWebRequestResponse> r;
         try {
-            r = TColareTransmissor(s).ConsultarJSONEnviado(spc, slp, envio.Mes, envio.Ano, id);
+            r = TColareTransmissor(s).ConsultarJSONEnviado(spc, slp, envio.Mes, envio.Ano, achado.Id);
         } catch (const EColareHTTPProtocolo &) {
             continue; // not one the court shows
         } catch (const std::exception &e) {
@@ -882,7 +882,7 @@ std::optional<QString> TDMLayoutColare::ProcurarNoColare(const TEnvioIncerto &en
         }
         try {
             if (nlohmann::json::parse(TColareJson::Ler(r->Content()).dump()) == nosso)
-                return id;
+                return achado;
         } catch (const std::exception &) {
             // a body that does not read is not ours
         }
@@ -955,7 +955,7 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
                     const QString tabela = TabelaQUVA(q), chave = ChaveRegistro(q);
                     if (const auto anteriorIncerto = LerEnvioIncerto(tabela, chave)) {
                         if (const auto achado = ProcurarNoColare(*anteriorIncerto)) {
-                            id = *achado;
+                            id = achado->Id;
                             incerto = anteriorIncerto->Pk;
                         } else {
                             ApagarEnvioIncerto(anteriorIncerto->Pk);
@@ -1048,17 +1048,42 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                           t.Solucao);
             continue;
         }
+        qint64 incerto = 0; // the request's LOG_DB row while its outcome is unknown
+        TDMLayoutColare &retif = *FDMRetificacao;
         try {
             const QString json = FDMRetificacao->MontaJSON2019(idEnvio, TipoRetificacao, MotivoRetificacao);
             if (!json.trimmed().isEmpty() && FErros == 0) {
                 FJSONEnviado = json;
-                const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
-                                                         FDMRetificacao->getSiglaPrestacao(),
-                                                         FDMRetificacao->getSiglaLayout(), Mes, Ano);
-                if (auto r = FDMRetificacao->EnviarJSON(url, TRESTRequestMethod::rmPOST, json)) {
-                    id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
-                    if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
-                        recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
+                // As a first send: an earlier request without an answer is looked for at the court.
+                const QString tabelaR = TabelaQUVA(q), chaveR = ChaveRegistro(q);
+                if (const auto anteriorIncerto = retif.LerEnvioIncerto(tabelaR, chaveR)) {
+                    if (const auto achado = retif.ProcurarNoColare(*anteriorIncerto)) {
+                        id = achado->Id;
+                        recibo = achado->Recibo;
+                        incerto = anteriorIncerto->Pk;
+                    } else {
+                        retif.ApagarEnvioIncerto(anteriorIncerto->Pk);
+                    }
+                }
+                if (id.isEmpty()) {
+                    incerto = retif.GravarEnvioIncerto(tabelaR, chaveR, Mes, Ano, json);
+                    const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
+                                                             FDMRetificacao->getSiglaPrestacao(),
+                                                             FDMRetificacao->getSiglaLayout(), Mes, Ano);
+                    retif.m_podeTerChegado = false;
+                    try {
+                        if (auto r = FDMRetificacao->EnviarJSON(url, TRESTRequestMethod::rmPOST, json)) {
+                            id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
+                            if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
+                                recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
+                        }
+                    } catch (...) {
+                        if (!retif.m_podeTerChegado)
+                            retif.ApagarEnvioIncerto(std::exchange(incerto, 0));
+                        throw;
+                    }
+                    if (id.trimmed().isEmpty() && !retif.m_podeTerChegado)
+                        retif.ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
                 }
             }
         } catch (const std::exception &e) {
@@ -1073,6 +1098,8 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
             FDMRetificacao->SalvarRetificacao(
                 q.FieldByName(QStringLiteral("EMPRESA")).AsString(), getSiglaPrestacao(), getSiglaLayout(),
                 idEnvio, dataEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id, recibo, tabela, chave);
+            if (incerto)
+                retif.ApagarEnvioIncerto(incerto); // settled: the request is stored with the court's id
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgRetifSalvar,
                           DetalheRegistro(t.DetalheRetifSalvar, RotuloRegistro(q), e), t.Solucao);

@@ -312,9 +312,12 @@ private:
     qint64 GravarEnvioIncerto(const QString &tabela, const QString &chave, const QString &Mes, const QString &Ano,
                               const QString &json);
     void ApagarEnvioIncerto(qint64 pk);
-    // The court id of the send of that body, when the court holds it; raises when the court cannot
-    // be asked.
-    std::optional<QString> ProcurarNoColare(const TEnvioIncerto &envio);
+    // The court id and receipt of the send of that body, when the court holds it; raises when the
+    // court cannot be asked.
+    struct TEnvioAchado {
+        QString Id, Recibo;
+    };
+    std::optional<TEnvioAchado> ProcurarNoColare(const TEnvioIncerto &envio);
     QString ChaveEnvioIncerto(const QString &chave) const;
 
     void Listar(TFDQuery &q, const QString &sql, const QString &Mes, const QString &Ano);

@@ -426,7 +426,9 @@ TEST_F(DMDispensaTest, ARectificationReplyWithoutAnIdStoresNothing) {
     EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Solicitação de Retificação.");
     EXPECT_TRUE(erros[0].Detalhe.contains("Erro geral ao enviar JsonLIC/RETIFICAHOMOLOG."));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES").toInt(), 0);
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO <> 'ENVIO INCERTO'").toInt(), 0);
+    // The court took the request without an id that could be read: its outcome stays unknown.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ENVIO INCERTO'").toInt(), 1);
     EXPECT_EQ(dialogos->Last().Text, kFimErro);
 }
 

@@ -139,4 +139,36 @@ TEST_F(EnvioIncertoTest, TheSecondTryPostsOnlyWhenTheCourtSurelyHasNotTheRecord)
     }
 }
 
+TEST_F(EnvioIncertoTest, ARectificationRequestWithoutAnswerIsLookedForAtTheCourtToo) {
+    TRespostaColare cai = TRespostaColare::Envio("7001", "RR-1");
+    cai.Derrubar = true;
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", cai);
+    auto pedir = [&] {
+        erros.clear();
+        dm->ListarRegistrosReenvio("03", "2021");
+        Marcar(dm->qryVisualizaReenvio, "ENVIAR", {14});
+        dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "motivo");
+    };
+    pedir();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_RETIFICACOES").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ENVIO INCERTO' AND CHAVE STARTING WITH "
+                    "'LIC/RETIFICAHOMOLOG:'")
+                  .toInt(),
+              1);
+
+    colare->Limpar();
+    colare->Programar("GET", kLista,
+                      TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
+                                                 R"("id":"7001","mesReferencia":"03","anoReferencia":"2021","recibo":"RR-1"}])"));
+    colare->Programar("GET", "/recepcao/LIC/RETIFICAHOMOLOG/03/2021/7001", TRespostaColare::Json(200, posts[0].Corpo));
+    pedir();
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Valor("SELECT ID_COLARE_RETIF FROM COLARE_RETIFICACOES").toString(), "7001");
+    EXPECT_EQ(Valor("SELECT RECIBO_ENVIO_RETIF FROM COLARE_RETIFICACOES").toString(), "RR-1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ENVIO INCERTO'").toInt(), 0);
+}
+
 } // namespace
