@@ -79,16 +79,17 @@ TEST(CnpjRule, KnownNumbers) {
     EXPECT_FALSE(CnpjValido(QStringLiteral("11.222.333/0001-82")));
 }
 
-TEST_F(DemoDataTest, BuildsTheFourDatabasesWithThreeExercises) {
+TEST_F(DemoDataTest, BuildsTheFourDatabasesWithFourExercises) {
     QStringList names;
     for (const QString &f : s_files)
         names << QFileInfo(f).fileName();
-    EXPECT_EQ(names, (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "QUVA2024.FDB", "TCE_PCASP.FDB",
+    EXPECT_EQ(names, (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "QUVA2024.FDB", "QUVA2023.FDB",
+                                  "TCE_PCASP.FDB",
                                   "TABDEF.FDB", "Tasmor.FDB"}));
 }
 
 TEST_F(DemoDataTest, ClientRecordOfEachExercise) {
-    for (int ano : {2026, 2025, 2024}) {
+    for (int ano : {2026, 2025, 2024, 2023}) {
         auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
         int rows = 0;
         c->ForEachRow(

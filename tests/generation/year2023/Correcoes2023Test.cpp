@@ -113,7 +113,7 @@ TEST_F(Correcoes2023Test, WriteBacksLeaveTheSessionContextsAloneIn2023AndSetThem
     }
 }
 
-TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndItsRowCarriesTheDatabasesReason) {
+TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason) {
     // two units of the account's unit code: the unit step cannot choose; a trigger refuses the copies
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
@@ -121,17 +121,25 @@ TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndItsRowCarriesTheDatabas
     conn->ExecDirect("CREATE TRIGGER NOTA_RECUSA FOR NOTA ACTIVE BEFORE INSERT POSITION 10 AS BEGIN "
                      "IF (NEW.VALOR < 0 AND NEW.VALOR > -500) THEN EXCEPTION E_COPIA_RECUSADA; END");
     auto g = Novo2023();
-    GeraMensal(*g, {"CTB", "ALQ"});
-    EXPECT_EQ(Saida("CTB0323.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
-    EXPECT_EQ(Colunas(1), "");
+    // a refused copy of a settlement's documents is a row of the log; the file goes on
+    GeraMensal(*g, {"ALQ"});
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE NUMSUB = 8").toInt(), 0);
     const QStringList log = Log(*g);
-    const QStringList tce = log.filter("M.CTB.TCE|E|CTB0323.txt|1|");
-    ASSERT_EQ(tce.size(), 1) << log.join('\n').toStdString();
-    EXPECT_TRUE(tce[0].contains("Erro: ") && tce[0].contains("singleton")) << tce[0].toStdString();
     const QStringList alq = log.filter("M.ALQ.0001|E|ALQ0323.txt|1|Anulação da liquidação 124/8: ");
     ASSERT_EQ(alq.size(), 1) << log.join('\n').toStdString();
     EXPECT_TRUE(alq[0].contains("copia recusada")) << alq[0].toStdString();
+    // a bank-account repair that the database refuses (not a missing column) ends the run with its reason,
+    // undone whole, and its file is not presented
+    auto g2 = Novo2023();
+    QString erro;
+    try {
+        GeraMensal(*g2, {"CTB"});
+    } catch (const EZuvError &e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.contains("singleton")) << erro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "CTB0323.txt"));
+    EXPECT_EQ(Colunas(1), "");
     EXPECT_TRUE(Chamadas().isEmpty());
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
 }

@@ -156,7 +156,20 @@ TEST_F(Contexto2024Test, EachWriteOfTheRunSetsTheContextInPairsAndGivesItBack) {
         dialogos->Clear();
         Exec("DELETE FROM SET_CONTEXTO_LOG");
         auto g = Novo2024();
-        ASSERT_TRUE(GeraMensal(*g, c.arquivos));
+        // a repair the database refuses ends the run with the database's reason (only a missing column
+        // or table is an outdated database); a refused copy is a row of the log and the run goes on
+        const bool reparoRecusado = c.recusa && QString::fromLatin1(c.nome).startsWith("repair");
+        bool terminou = false;
+        QString erro;
+        try {
+            terminou = GeraMensal(*g, c.arquivos);
+        } catch (const EZuvError &e) {
+            erro = e.Message();
+        }
+        if (reparoRecusado)
+            EXPECT_TRUE(erro.contains(QStringLiteral("gravação recusada"))) << erro.toStdString();
+        else
+            ASSERT_TRUE(terminou) << erro.toStdString();
         QStringList esperado;
         for (int k = 0; k < c.pares; ++k)
             esperado << par;
@@ -166,8 +179,8 @@ TEST_F(Contexto2024Test, EachWriteOfTheRunSetsTheContextInPairsAndGivesItBack) {
         EXPECT_EQ(conn->ExecSQLScalar(QString::fromLatin1(c.feito)).toString(), esperadoFeito[i]);
         if (c.recusa) {
             conn->ExecDirect("DROP TRIGGER RECUSA");
-            if (QString::fromLatin1(c.nome).startsWith("repair")) {
-                EXPECT_EQ(Textos(), QStringList({"Base desatualizada! Atualizar o TABDEF!"}));
+            if (reparoRecusado) {
+                EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
             }
         }
         ++i;
