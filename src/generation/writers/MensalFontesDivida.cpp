@@ -175,7 +175,7 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
             p);
         TFDQuery *q = g.CdsSql;
         auto valor = [&](const Currency &v, const char *campo) {
-            return g.FormataCampo("V", g.Arredonda_ret_String(v.ToDouble(), 2), 13, QLatin1String(campo));
+            return g.FormataCampo("V", g.Arredonda_ret_String(v, 2), 13, QLatin1String(campo));
         };
         auto soma = [&](const char *campo) { return q->FieldByName(QLatin1String(campo)).AsCurrency(); };
         for (q->First(); !q->Eof(); q->Next()) {
