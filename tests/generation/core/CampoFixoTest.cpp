@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"S", "ab\r\ncd", 6, "abcd  ", false}, TCaso{"S", "ab\ncd", 6, "ab cd ", false},
         TCaso{"S", "ab\r\rcd", 6, "abcd  ", false}, TCaso{"S", "a\rb", 3, "ab ", false},
         TCaso{"S", "  ab  \n\n  cd", 8, "ab   cd ", false}, TCaso{"S", "\t ab \r\n", 4, "ab  ", false},
+        TCaso{"S", "ab \n cd", 8, "ab  cd  ", false}, TCaso{"S", "a\r\r\nb", 3, "ab ", false},
+        TCaso{"S", "a\n\r\nb", 4, "a b ", false}, TCaso{"S", "a \t\n\n\tb", 5, "a \tb ", false},
+        TCaso{"S", "abc\ndef", 5, "abc d", false}, TCaso{"S", "AÇÃO\r\nSOCIAL", 6, "AÇÃOSO", false},
         TCaso{"S", "abcdefgh", 4, "abcd", false}, TCaso{"S", "", 3, "   ", false},
         TCaso{"S", "AÇÃO", 5, "AÇÃO ", false},
         // "N": digits only (signs and separators dropped), zero-filled on the left.
