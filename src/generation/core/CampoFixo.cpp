@@ -140,32 +140,8 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     aparaTudo();
     const qsizetype n = j - i;
     if (k == TTipoRapido::Texto) {
-        qsizetype p = PrimeiraQuebra(v, i, j);
-        if (p < j) {
-            // Line breaks, cleaned as LimpaTextoCampo does: every CR goes, so does an LF right after a
-            // CR, and any other LF (with the blanks before it) becomes one space. The trimmed value
-            // starts and ends with neither, so the cleaned text needs no second trim.
-            saida.resize(std::max<qsizetype>(tamanho, n));
-            char16_t *o = reinterpret_cast<char16_t *>(saida.data());
-            std::copy(v + i, v + p, o);
-            qsizetype q = p - i;
-            for (; p < j; ++p) {
-                const char16_t c = v[p];
-                if (c == u'\r' || (c == u'\n' && v[p - 1] == u'\r'))
-                    continue;
-                if (c == u'\n') {
-                    while (q > 0 && o[q - 1] <= 32)
-                        --q;
-                    o[q++] = u' ';
-                } else {
-                    o[q++] = c;
-                }
-            }
-            if (q < tamanho)
-                Preenche(o + q, tamanho - q, u' ');
-            saida.resize(tamanho);
-            return true;
-        }
+        if (PrimeiraQuebra(v, i, j) < j)
+            return false;
         const qsizetype m = std::min<qsizetype>(n, tamanho);
         saida.resize(tamanho);
         char16_t *o = reinterpret_cast<char16_t *>(saida.data());
@@ -250,6 +226,42 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
         std::copy(v + i, v + i + 10, o);
     }
     Preenche(o + largura, tamanho - largura, u' ');
+    return true;
+}
+
+bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida) {
+    if (tamanho < 0)
+        return false;
+    const char16_t *v = reinterpret_cast<const char16_t *>(valor.constData());
+    qsizetype i = 0, j = valor.size();
+    while (i < j && v[i] <= 32)
+        ++i;
+    while (j > i && v[j - 1] <= 32)
+        --j;
+    const qsizetype n = j - i;
+    // Cleaned as LimpaTextoCampo does: every CR goes, so does an LF right after a CR, and any other LF
+    // (with the blanks before it) becomes one space. The trimmed value starts and ends with neither, so
+    // the cleaned text needs no second trim; it is never longer than the value.
+    saida.resize(std::max<qsizetype>(tamanho, n));
+    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+    qsizetype p = PrimeiraQuebra(v, i, j);
+    std::copy(v + i, v + p, o);
+    qsizetype q = p - i;
+    for (; p < j; ++p) {
+        const char16_t c = v[p];
+        if (c == u'\r' || (c == u'\n' && v[p - 1] == u'\r'))
+            continue;
+        if (c == u'\n') {
+            while (q > 0 && o[q - 1] <= 32)
+                --q;
+            o[q++] = u' ';
+        } else {
+            o[q++] = c;
+        }
+    }
+    if (q < tamanho)
+        Preenche(o + q, tamanho - q, u' ');
+    saida.resize(tamanho);
     return true;
 }
 

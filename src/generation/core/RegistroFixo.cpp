@@ -237,7 +237,9 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
     // it go, so a record costs no allocation per field.
     if (m_perfil.Formatador == TVarianteFormatador::Corrigido) {
         QString &texto = CampoLivre();
-        if (FormataCampoRapido(tipo, valor, tamanho, texto)) {
+        if (FormataCampoRapido(tipo, valor, tamanho, texto) ||
+            (tipo == u"S" && m_perfil.Formatador == TVarianteFormatador::Corrigido &&
+             FormataTextoComQuebras(valor, tamanho, texto))) {
             ++m_campoNaLinha;
             m_posicaoNaLinha += int(texto.size());
             return texto;

@@ -29,6 +29,14 @@ TEST_P(FormataCampoCorrigido, GivesTheFieldAtItsWidth) {
     EXPECT_EQ(r.Excedeu, c.excede);
 }
 
+// The generator's own formatting (which writes the common cases, texts with line breaks too, into a
+// block of its own) gives every field the same text.
+TEST_P(FormataCampoCorrigido, TheGeneratorGivesTheSameText) {
+    const TCaso c = GetParam();
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    EXPECT_EQ(g.FormataCampo(QString::fromUtf8(c.tipo), c.valor, c.tamanho), c.esperado);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tipos, FormataCampoCorrigido,
     ::testing::Values(
