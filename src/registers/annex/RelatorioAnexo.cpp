@@ -104,10 +104,10 @@ QVariant TDMRelatorioAnexoGO::Escalar(const QString &sql, const QVariantMap &par
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
-double TDMRelatorioAnexoGO::EscalarFloat(const QString &sql, const QVariantMap &params) {
+Currency TDMRelatorioAnexoGO::EscalarMoeda(const QString &sql, const QVariantMap &params) {
     TFDQuery q;
     Abrir(q, sql, params);
-    return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
+    return q.IsEmpty() ? Currency() : q.Fields(0).AsCurrency();
 }
 
 QString TDMRelatorioAnexoGO::TextoMes(const QString &FiltroMes) {

@@ -49,8 +49,8 @@ protected:
     // Opens `q` on the SQL with bound parameters.
     void Abrir(TFDQuery &q, const QString &sql, const QVariantMap &params);
     QVariant Escalar(const QString &sql, const QVariantMap &params);
-    // The first column of the first row as a floating number (null and no row: 0).
-    double EscalarFloat(const QString &sql, const QVariantMap &params);
+    // The first column of the first row as an exact amount (null and no row: 0).
+    Currency EscalarMoeda(const QString &sql, const QVariantMap &params);
 
     // Steps 2 and 3 of every request: signatures of the entity, "Entidade:" and "Mês:" texts.
     void PrepararCabecalho(const QString &Entidade, const QString &FiltroMes);
