@@ -5,6 +5,7 @@
 
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/NomeArquivoGerado.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -235,16 +236,6 @@ TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancels
 
 namespace {
 
-// The file a run writes for a code of its list, by the run's naming: the two identification files by
-// their code, the monthly and payroll ones with March and the year, the others with the exercise.
-QString NomeDoArquivo(const QString &codigo, const QString &tipo, int ano) {
-    if (codigo == u"IDE" || codigo == u"ORGAO")
-        return codigo + (tipo == u"BALANÇO" ? QStringLiteral(".txt") : QStringLiteral(".TXT"));
-    if (tipo == u"MENSAL" || tipo == u"FOLHA")
-        return codigo + QStringLiteral("03") + QString::number(ano).right(2) + QStringLiteral(".txt");
-    return codigo + QString::number(ano) + QStringLiteral(".txt");
-}
-
 QStringList EntradasDoZip(const QString &zip) {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
@@ -299,13 +290,13 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
             ASSERT_FALSE(codigos.isEmpty()) << visto;
             QStringList escritos;
             for (const QString &codigo : codigos) {
-                const QString nome = NomeDoArquivo(codigo, tipo, ano);
+                const QString nome = NomeArquivoGerado(codigo, tipo, ano);
                 EXPECT_TRUE(QFileInfo::exists(pasta + nome)) << nome.toStdString();
                 escritos << nome;
             }
             if (tipo == u"LOA") {
                 for (const char *codigo : {"PRO", "AMP"}) {
-                    QFile f(pasta + NomeDoArquivo(QLatin1String(codigo), tipo, ano));
+                    QFile f(pasta + NomeArquivoGerado(QLatin1String(codigo), tipo, ano));
                     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
                     EXPECT_GE(f.readAll().count('\n'), 2) << codigo << ": records besides the trailer";
                 }
