@@ -4,6 +4,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/LogDB.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/Pesquisa.h"
 #include "platform/report/windows/ReportPreview.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
@@ -88,6 +89,8 @@ bool TInicializacaoZUVGO::Iniciar() {
     TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
     // Reports on the screen and the printer go through the report's windows.
     InstallReportWindows();
+    // The searches the data modules open are the search windows.
+    InstalarJanelasPesquisa();
     // The main data module builds the registry-data validator on its first read.
     TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 
