@@ -17,6 +17,7 @@
 #endif
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
@@ -127,6 +128,9 @@ bool TInicializacaoZUVGO::Iniciar() {
         m_principal->setGeometry(tela->availableGeometry());
     m_principal->showMaximized();
     marca(QStringLiteral("janela"));
+    // The instant the main window is up, for the benchmark to measure from the module's launch.
+    if (tempos)
+        fprintf(stderr, "inicio janela_principal_em %lld\n", QDateTime::currentMSecsSinceEpoch());
     return !m_encerrado;
 }
 
