@@ -54,6 +54,12 @@ struct TOpcoesREC {
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
+// EXT: `FontesSomadas` sums the receipts of one entry, account and source into one "12", as the account
+// records sum them (else each receipt is a "12" of its own).
+struct TOpcoesEXT {
+    bool FontesSomadas = false;
+};
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
