@@ -3,9 +3,10 @@
 // rows carry finds no account) and its unit check by the entry alone; AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year; EMP and OPS are written whatever the table
-// definitions (VERSAO) hold; EXT sums the receipts of an entry, account and source; RSP numbers the cancellations of each carried-over commitment on their
-// own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX, CON and AOP, and the balance IDE,
-// ORGAO and ISI, are 2023's as they stand.
+// definitions (VERSAO) hold; EXT sums the entries of one order or receipt, account and source into one
+// source record; RSP numbers the cancellations of each carried-over commitment on their own. IDE,
+// ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX, CON and AOP, and the balance IDE, ORGAO and ISI,
+// are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -41,7 +42,7 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     return o;
 }
 
-// one "12" per entry, account and source, its receipts summed
+// one "12" per entry, account and source, its amounts summed
 TOpcoesEXT OpcoesEXT2022() {
     TOpcoesEXT o;
     o.FontesSomadas = true;
