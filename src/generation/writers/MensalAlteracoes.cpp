@@ -132,6 +132,7 @@ private:
         QString lei;
         QDate dtLei;
         Currency perc;
+        bool remanejamento = false; // marked LEI_REMANEJAMENTO 'S'
     };
     QList<TLeiAutorizada> m_autorcam;
     struct TLeiPpa {
@@ -193,10 +194,12 @@ private:
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
         m_totalOrcamento = Moeda(total);
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, AUTPERC FROM AUTORCAM ORDER BY LEI, DTLEI"), {},
-            [](const QList<TDbColumn> &) {},
+            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, UPPER(COALESCE(LEI_REMANEJAMENTO, '')) FROM AUTORCAM "
+                           "ORDER BY LEI, DTLEI"),
+            {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2])};
+                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2]),
+                                             r[3].toString().trimmed() == u"S"};
             });
         g.Conexao()->ForEachRow(
             QStringLiteral(
@@ -378,9 +381,12 @@ private:
                 !it->first || it->second)
                 continue;
             std::set<QDate> datas; // the law's dates on its decrees, in the exercise
-            for (const TAlteracao &a : m_alts)
-                if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
-                    datas.insert(a.dtLei);
+            if (m_opcoes.SuplementarPelaAutorizacao)
+                datas.insert(aut.dtLei);
+            else
+                for (const TAlteracao &a : m_alts)
+                    if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
+                        datas.insert(a.dtLei);
             for (const QDate &d : datas)
                 if (leis90.insert({aut.lei, d}).second)
                     GravaLei("90", "SUP", aut.lei, Ano2(d), d, [&] {
@@ -413,10 +419,28 @@ private:
 
         // "92": reallocations, every month that has them.
         std::set<std::pair<QString, QDate>> leis92;
+        const bool remanejamentoNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+            return x.ie == 9 && x.mes == m_mm;
+        });
+        auto adicional = [&](const TLeiAutorizada &aut) {
+            for (const auto &[lei, data] : m_opcoes.RemanejamentoAdicionais)
+                if (aut.lei == lei && aut.dtLei == data)
+                    return true;
+            return false;
+        };
         for (const TLeiAutorizada &aut : m_autorcam) {
-            const bool temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                return !aut.lei.isEmpty() && daLei(x, aut.lei) && x.ie == 9 && x.mes == m_mm;
-            });
+            bool temNoMes;
+            if (m_opcoes.RemanejamentoPelaMarca) {
+                // a reallocation law, in a month of reallocations, not reported before for its own ones
+                const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                    return daLei(x, aut.lei) && x.ie == 9 && x.mes < m_mm;
+                });
+                temNoMes = (aut.remanejamento || adicional(aut)) && remanejamentoNoMes && !antes;
+            } else {
+                temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                    return !aut.lei.isEmpty() && daLei(x, aut.lei) && x.ie == 9 && x.mes == m_mm;
+                });
+            }
             if (temNoMes && leis92.insert({aut.lei, aut.dtLei}).second)
                 GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei, [&] {
                     return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),

@@ -127,7 +127,7 @@ void RegistraEscritores2026Mensal(TDmArqsEscritores &g) {
     TDmArqsEscritores *p = &g;
     const QString mensal = TiposGeracao::Mensal;
     const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
-        {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"ISI", GeraMensalISI}, {"UOC", GeraMensalUOC},
+        {"IDE", GeraMensalIDE}, {"ORGAO", GeraMensalORGAO}, {"UOC", GeraMensalUOC},
         {"AOC", GeraMensalAOC}, {"COB", GeraMensalCOB},     {"ANL", GeraMensalANL}, {"EOC", GeraMensalEOC},
         {"LQD", GeraMensalLQD}, {"ALQ", GeraMensalALQ},     {"RSP", GeraMensalRSP}, {"CON", GeraMensalCON},
         {"OPS", GeraMensalOPS}, {"AOP", GeraMensalAOP},     {"REC", GeraMensalREC}, {"ARE", GeraMensalARE},
@@ -152,6 +152,10 @@ void RegistraEscritores2026Mensal(TDmArqsEscritores &g) {
     }
     g.RegistraEscritor(mensal, QStringLiteral("EMP"),
                        [p](const QString &mes) { GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p)); });
+    // the program's version as the generator gives it, as the balance ISI has it
+    g.RegistraEscritor(mensal, QStringLiteral("ISI"), [p](const QString &mes) {
+        GeraMensalISI(*p, mes, p->VersaoPrograma ? p->VersaoPrograma() : QString());
+    });
 }
 
 TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g) {

@@ -21,6 +21,8 @@ struct TOpcoesMensalORGAO {
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
+// The same with the program's version `versao` ("1.0.12.345") in its version field, as its digits.
+void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
@@ -39,8 +41,25 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes);
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes);
 void GeraMensalCON(TDmArqsBase &g, const QString &mes);
 void GeraMensalREC(TDmArqsBase &g, const QString &mes);
+// What REC reads or says otherwise in an exercise; the defaults are those of 2026.
+struct TOpcoesREC {
+    // A deduction's revenue code (record "10") is its whole court code COD_TCE; the bank-account rows
+    // keep carrying its first 12 characters, so a longer code finds no account and gets no "11"
+    // (else the "10" takes the same 12 characters and finds its accounts).
+    bool DeducaoPeloCodigoInteiro = false;
+    // The unit check names the revenue entry alone ("... para o lançamento de Receita <NLANC>"), else
+    // the line and the entry ("... para Ficha / Lançamento de Receita <FICHA> / <NLANC>").
+    bool UnidadePeloLancamento = false;
+};
+void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
+// EXT: `FontesSomadas` sums the receipts of one entry, account and source into one "12", as the account
+// records sum them (else each receipt is a "12" of its own).
+struct TOpcoesEXT {
+    bool FontesSomadas = false;
+};
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
@@ -248,6 +267,9 @@ struct TOpcoesEmpenhos {
     bool ModalidadeAdiantamento = true;
     bool AdiantamentoNosContratos = false;
     bool FundamentosLeiNova = true;
+    // EMP asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;
+    // an exercise whose commitments read no later column writes it whatever VERSAO holds.
+    bool ExigeVersaoTabelas = true;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -262,6 +284,16 @@ TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
 // adds and a possible source inclusion; without it the decree's movement 'R' counts as no movement.
 struct TOpcoesAOC {
     bool RemanejamentoR = true;
+    // "92": the reallocation laws are the authorising laws marked LEI_REMANEJAMENTO 'S' (any case) and
+    // those of `RemanejamentoAdicionais` (number and date); each is reported in every month that has a
+    // kind-9 alteration under any decree, unless a decree of the law itself had one in an earlier month.
+    // Else: every authorising law whose own decrees have a kind-9 alteration in the month.
+    bool RemanejamentoPelaMarca = false;
+    // the additional reallocation laws of `RemanejamentoPelaMarca`, also when not marked
+    QList<std::pair<QString, QDate>> RemanejamentoAdicionais = {{QStringLiteral("172"), QDate(2020, 4, 15)}};
+    // "90": one record per authorising row of the law, with that row's date (AUTORCAM.DTLEI) whatever
+    // its year; else one per date the law carries on its decrees within the exercise.
+    bool SuplementarPelaAutorizacao = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
@@ -278,6 +310,9 @@ struct TOpcoesPagamentos {
     bool UnidadeOpcionalNosFiltros = true;
     bool MesmoChequeNosDocumentos = true;
     bool ExtrasDoMesmoTipo = false;
+    // OPS asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;
+    // an exercise whose payments read no later column writes it whatever VERSAO holds.
+    bool ExigeVersaoTabelas = true;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -75,9 +75,12 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
     const QString nome = NomeArquivoMensal(g, QStringLiteral("EMP"), mes);
     ExecutaEscritor(g, nome, [&] {
         // The file needs the table definitions of script 18648 on: without them no file at all.
-        AbreDetalhe(g.CdsSql, QStringLiteral("SELECT NROSCRIPT FROM VERSAO WHERE NROSCRIPT > 18647"));
-        const bool versaoOk = !g.CdsSql->IsEmpty();
-        g.CdsSql->Close();
+        bool versaoOk = true;
+        if (opcoes.ExigeVersaoTabelas) {
+            AbreDetalhe(g.CdsSql, QStringLiteral("SELECT NROSCRIPT FROM VERSAO WHERE NROSCRIPT > 18647"));
+            versaoOk = !g.CdsSql->IsEmpty();
+            g.CdsSql->Close();
+        }
         if (!versaoOk) {
             ::ExibeMensagem(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"),
                             TMsgDlgType::mtInformation, mbOK);

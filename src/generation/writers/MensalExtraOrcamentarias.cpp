@@ -56,7 +56,7 @@ struct TRamoExt {
     bool agrupaFonte;
 };
 
-QString SqlExt(const QString &ents, TNivel nivel) {
+QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
     const QString receitas =
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
                        "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
@@ -123,7 +123,7 @@ QString SqlExt(const QString &ents, TNivel nivel) {
                 chaves = 18;
             }
         }
-        const bool agrupa = nivel != TNivel::Fonte || r.agrupaFonte;
+        const bool agrupa = nivel != TNivel::Fonte || r.agrupaFonte || opcoes.FontesSomadas;
         QString sql =
             QStringLiteral("SELECT ") + cols + QStringLiteral(", ") +
             (agrupa ? QStringLiteral("SUM(%1)") : QStringLiteral("%1")).arg(r.valor) +
@@ -169,6 +169,10 @@ const QStringList kChaveContaExt = {
 } // namespace
 
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes) {
+    GeraMensalEXT(g, mes, TOpcoesEXT());
+}
+
+void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("EXT"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -194,13 +198,13 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes) {
                                r[0].toString(),
                            g.Seq);
             });
-        AbreConsultaParams(g, SqlExt(ents, TNivel::Movimento), p);
+        AbreConsultaParams(g, SqlExt(ents, TNivel::Movimento, opcoes), p);
         TFDQuery *contas = g.CdsSql2;
         const TLimpaFiltro l2(contas);
-        AbreDetalhe(contas, SqlExt(ents, TNivel::Conta), p);
+        AbreDetalhe(contas, SqlExt(ents, TNivel::Conta, opcoes), p);
         TFDQuery *fontes = g.CdsSql3;
         const TLimpaFiltro l3(fontes);
-        AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte), p);
+        AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte, opcoes), p);
 
         const struct {
             const char *campo, *codigo, *descricao, *problema;

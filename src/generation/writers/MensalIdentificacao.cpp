@@ -109,6 +109,10 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
 }
 
 void GeraMensalISI(TDmArqsBase &g, const QString &mes) {
+    GeraMensalISI(g, mes, VersaoExecutavel());
+}
+
+void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ISI"), mes);
     ExecutaEscritor(g, nome, [&] {
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
@@ -144,7 +148,7 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes) {
                             g.FormataCampo("S", f.ContatoNome, 50),
                             g.FormataCampo("S", f.ContatoEmail, 100),
                             g.FormataCampo("S", f.NomeSistema, 50),
-                            g.FormataCampo("S", SomenteNumeros(VersaoExecutavel()), 10, "versao"),
+                            g.FormataCampo("S", SomenteNumeros(versao), 10, "versao"),
                             g.FormataCampo("N", "1", 1),
                             g.FormataCampo("S", link, 100),
                             g.FormataCampo("N", "1", 1),

@@ -35,7 +35,10 @@ QList<TRamoLiquidacao> Ramos() {
                         "B.CATEGORIA || B.GRUPO || B.MODALIDADE || B.ELEMENTO || B.DESDOBRO AS "
                         "ELEMENTODESPESA"),
          QStringLiteral("C.FONGRUPO, C.FONCODIGO, B.VINGRUPO"),
-         QStringLiteral("JOIN TABUNIDADE E ON E.CODLO = C.CODLO "), QStringLiteral("C.EXTRA = 'N'"),
+         QStringLiteral("JOIN TABUNIDADE E ON E.CODLO = C.CODLO "),
+         // a budget allocation that carries commitments over is the other branch's (never both)
+         QStringLiteral("C.EXTRA = 'N' AND NOT (COALESCE(C.BALCO, '') LIKE '3211%' AND "
+                        "EXTRACT(YEAR FROM A.DATAE) = :ANO)"),
          QStringLiteral("B.CATEC")},
         {QStringLiteral("2"),
          Sub(cf, 8, 4) +

@@ -760,7 +760,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
     const QString nome = NomeArquivoMensal(g, QStringLiteral("OPS"), mes);
     ExecutaEscritor(g, nome, [&] {
         // payments are read with columns of a later table definition
-        if (g.Conexao()
+        if (opcoes.ExigeVersaoTabelas &&
+            g.Conexao()
                 ->ExecSQLScalar(
                     QStringLiteral("SELECT FIRST 1 NROSCRIPT FROM VERSAO WHERE NROSCRIPT > 18647"))
                 .isNull()) {

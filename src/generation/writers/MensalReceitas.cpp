@@ -135,6 +135,10 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
 } // namespace
 
 void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalREC(g, mes, TOpcoesREC());
+}
+
+void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("REC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -154,12 +158,17 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
                 .arg(ents),
             p, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
+                const QString problema =
+                    opcoes.UnidadePeloLancamento
+                        ? QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para o "
+                                         "lançamento de Receita ") +
+                              r[1].toString()
+                        : QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para Ficha / "
+                                         "Lançamento de Receita ") +
+                              r[0].toString() + QStringLiteral(" / ") + r[1].toString();
                 g.GravaLog(
                     QStringLiteral("M.REC.0001"), QStringLiteral("Unidade Orçamentária da Receita Inválida"),
-                    QStringLiteral("E"), g.Arq,
-                    QStringLiteral("Unidade da Receita diferente da Unidade da Conta Bancária para Ficha / "
-                                   "Lançamento de Receita ") +
-                        r[0].toString() + QStringLiteral(" / ") + r[1].toString(),
+                    QStringLiteral("E"), g.Arq, problema,
                     QStringLiteral(
                         "Entre no Vazadu Zorodi > Menu Receita > 1 - Lancamento e efetue o acerto"),
                     g.Seq);
@@ -198,11 +207,14 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
                                                "R.DB = B.DB AND R.VAREC < 0 AND EXTRACT(YEAR FROM R.DTLAN) = "
                                                ":ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
                                                ":MES), 0) * -1");
+        // the deduction's court code: whole, or as the bank-account rows carry it
+        const QString rubricaDeducao = opcoes.DeducaoPeloCodigoInteiro
+                                           ? QStringLiteral("A.COD_TCE")
+                                           : QStringLiteral("SUBSTRING(A.COD_TCE FROM 1 FOR 12)");
         const QString deducoes =
+            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubricaDeducao +
             QStringLiteral(
-                "SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, SUBSTRING(A.COD_TCE FROM 1 FOR "
-                "12) AS "
-                "RUBRICA, A.NOMRE_TCE AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
+                " AS RUBRICA, A.NOMRE_TCE AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
                 "SUM(L.VALOR) "
                 "FROM RECALP L WHERE L.FICHA = B.FICHA AND L.FICHA_DEDUZ = A.FICHA AND L.DB = B.DB AND "
                 "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "

@@ -1,7 +1,78 @@
-// The 2022 monthly writers of the first group that differ from 2023. None yet: every one of them is
-// 2023's.
+// The 2022 monthly writers of the first group (identification to payment-order annulments) that differ
+// from 2023: REC names a deduction by its whole court code (one longer than the 12 characters its bank
+// rows carry finds no account) and its unit check by the entry alone; AOC reports as reallocation laws
+// those marked so and the additional ones whenever the month has reallocations, and a supplementary law
+// with the date of its authorisation whatever its year; EMP and OPS are written whatever the table
+// definitions (VERSAO) hold; EXT sums the entries of one order or receipt, account and source into one
+// source record; RSP numbers the cancellations of each carried-over commitment on their own. IDE,
+// ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX, CON and AOP, and the balance IDE, ORGAO and ISI,
+// are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
+#include "generation/writers/MensalComum.h"
 #include "generation/year2022/DmArqs_2022.h"
+#include "generation/year2024/Escritores2024.h"
 
-void RegistraEscritores2022Mensal(TDmArqs_2022 &) {}
+namespace {
+
+TOpcoesREC OpcoesREC2022() {
+    TOpcoesREC o;
+    o.DeducaoPeloCodigoInteiro = true;
+    o.UnidadePeloLancamento = true;
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2022() {
+    TOpcoesAOC o;
+    o.RemanejamentoR = false;
+    o.RemanejamentoPelaMarca = true;
+    o.SuplementarPelaAutorizacao = true;
+    return o;
+}
+
+TOpcoesEmpenhos OpcoesEmpenhos2022() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2024();
+    o.ExigeVersaoTabelas = false;
+    return o;
+}
+
+TOpcoesPagamentos OpcoesPagamentos2022() {
+    TOpcoesPagamentos o = OpcoesPagamentos2024();
+    o.ExigeVersaoTabelas = false;
+    return o;
+}
+
+// one "12" per entry, account and source, its amounts summed
+TOpcoesEXT OpcoesEXT2022() {
+    TOpcoesEXT o;
+    o.FontesSomadas = true;
+    return o;
+}
+
+TOpcoesRSP OpcoesRSP2022() {
+    TOpcoesRSP o;
+    o.NumeracaoContinua = false;
+    o.UnidadePelosUltimosDigitos = true;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
+    TDmArqs_2022 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2022()); });
+
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2022()); });
+}

@@ -9,8 +9,6 @@
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/writers/BalancoComum.h"
 
-namespace {
-
 TOpcoesEmpenhos OpcoesEmpenhos2024() {
     TOpcoesEmpenhos o;
     o.ModalidadeAdiantamento = false;
@@ -27,8 +25,6 @@ TOpcoesPagamentos OpcoesPagamentos2024() {
     o.ExtrasDoMesmoTipo = true;
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2024(TDmArqs_2024 &g) {
     TDmArqs_2024 *p = &g;

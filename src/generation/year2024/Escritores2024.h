@@ -2,6 +2,8 @@
 // Registration of the 2024 writers that differ from 2025; each replaces the 2025 writer of its code.
 class TDmArqs_2024;
 struct TOpcoesLoa;
+struct TOpcoesEmpenhos;
+struct TOpcoesPagamentos;
 
 // Balance (type "BALANÇO") writers and the monthly files from IDE to CON of 2024.
 void RegistraEscritores2024(TDmArqs_2024 &g);
@@ -13,3 +15,11 @@ void RegistraEscritores2024C(TDmArqs_2024 &g);
 // The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
 // and the revenue schedule taken from the revenue forecast.
 TOpcoesLoa OpcoesLoa2024();
+
+// The commitments of 2024 (EMP, ANL): advances without a modality of their own, linked to their
+// contracts, the legal-basis texts of the older procurement law alone.
+TOpcoesEmpenhos OpcoesEmpenhos2024();
+// The payments of 2024 (OPS, AOP): a carried-over commitment's unit by its old code alone, the details
+// always filtered on the unit, an extra-budget annulment's lines of its own commitment type, an
+// annulled document tied to every paid line of its instalment on the same account.
+TOpcoesPagamentos OpcoesPagamentos2024();

@@ -1,6 +1,7 @@
 // The monthly budget-alterations file AOC on small fixtures: records byte for byte, the numbering in
 // the day, the laws and decrees with their companion files, and the overflow of long codes.
 #include "generation/writers/MensalFixture.h"
+#include "generation/writers/MensalComum.h"
 
 #include <QFileInfo>
 
@@ -156,6 +157,83 @@ TEST_F(MensalAocTest, TheNumberInTheDayRunsAcrossLinesAndLongCodesAreReported) {
     };
     EXPECT_EQ(Log(*g), QStringList({excesso(8, "fonte", 39, 3, "1500", "150"),
                                     excesso(12, "lei", 3, 6, "1234526", "123452")}));
+}
+
+// The older exercises' reallocation laws: the laws marked LEI_REMANEJAMENTO (any case) and the
+// additional ones, each in every month with a kind-9 alteration under any decree, until a decree of the
+// law itself had one in an earlier month.
+class MensalAocRemanejamentoTest : public MensalAocTest {
+protected:
+    void SetUp() override {
+        MensalAocTest::SetUp();
+        Linha(10, "2001", "1000", "OR");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, LEI_REMANEJAMENTO) VALUES "
+             "(1, 1, '20', '2026-01-05', 's')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, LEI_REMANEJAMENTO) VALUES "
+             "(1, 2, '21', '2026-01-06', 'S')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 3, '172', '2020-04-15')");
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 4, '33', '2026-01-20')");
+        // law 21 had its own reallocation in February; March's is under law 33, not marked
+        Decreto(1, "5", "2026-02-03", "21", "2026-01-06");
+        Decreto(2, "8", "2026-03-09", "33", "2026-01-20");
+        Alteracao(1, 10, "2026-02-03", "10", 9, 1);
+        Alteracao(2, 10, "2026-03-09", "70", 9, 2);
+    }
+    QStringList Leis(const TOpcoesAOC &o) {
+        auto g = NovoMensal();
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
+                            [p = g.get(), o](const QString &mes) { GeraMensalAOC(*p, mes, o); });
+        EXPECT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList leis;
+        for (const QString &l : Linhas("AOC0326.txt"))
+            if (l.startsWith(u'9'))
+                leis << l.left(16);
+        return leis;
+    }
+};
+
+TEST_F(MensalAocRemanejamentoTest, MarkedAndAdditionalLawsInAMonthOfReallocations) {
+    TOpcoesAOC o;
+    o.RemanejamentoR = false;
+    o.RemanejamentoPelaMarca = true;
+    // 20 (marked in lower case), 172 of 15/04/2020 (additional), not 21 (February) nor 33 (unmarked)
+    const QString fim = QStringLiteral("99") + Brancos(14);
+    EXPECT_EQ(Leis(o), QStringList({"92" "017220" "15042020", "92" "002026" "05012026", fim}));
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+    EXPECT_TRUE(Existe("REA002026.DOC"));
+    EXPECT_FALSE(Existe("REA002126.DOC"));
+    EXPECT_FALSE(Existe("REA003326.DOC"));
+    // the additional laws are a setting: without them 172 is an ordinary law
+    o.RemanejamentoAdicionais.clear();
+    EXPECT_EQ(Leis(o), QStringList({"92" "002026" "05012026", fim}));
+    // today's rule: the law whose own decree reallocated in the month
+    o = TOpcoesAOC();
+    o.RemanejamentoR = false;
+    EXPECT_EQ(Leis(o), QStringList({"92" "003326" "20012026", fim}));
+}
+
+TEST_F(MensalAocTest, ASupplementaryLawDatedBeforeTheExerciseTakesItsAuthorisationsDate) {
+    // law 45 of 2022, an earlier exercise: today's rule reports only laws of the exercise
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "45", "2022-06-30");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 1, '45', '2022-06-30')");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto padrao = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*padrao, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt").value(3).left(8), "94000726");
+    EXPECT_FALSE(Existe("SUP004522.DOC"));
+    TOpcoesAOC o;
+    o.SuplementarPelaAutorizacao = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalAOC(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_EQ(l.size(), 6) << l.join("\n").toStdString();
+    EXPECT_EQ(l[3], Reg({"90", "004522", "30062022", "0000000000,00", Brancos(51), "000004"}));
+    EXPECT_EQ(l[4].left(8), "94000726");
+    EXPECT_TRUE(Existe("SUP004522.DOC"));
+    EXPECT_TRUE(Saida("SUP004522.DOC").isEmpty());
 }
 
 } // namespace

@@ -656,6 +656,61 @@ TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     EXPECT_TRUE(l[3].startsWith("12")) << l[3].toStdString();
 }
 
+TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreOneSourceRecordWhenSummed) {
+    // order 960 (number 70) pays two commitments of the transfer to the consortium from account 10
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 55},
+                      {"FICHA", 55},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 5},
+                      {"BALCO", "323710000"}});
+    for (const auto &[pkemp, valor] : {std::pair{501, "8"}, std::pair{502, "5"}}) {
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pkemp},
+                          {"PKEMP", pkemp},
+                          {"FICHA", 55},
+                          {"NEMPG", pkemp},
+                          {"DATAE", QDate(2026, 3, 9)},
+                          {"TPEM", "OR"},
+                          {"TRANSFENTIDADE", 1}},
+               {}, {{"VADEM", QLatin1String(valor)}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pkemp},
+                {"ORDPG", 960},
+                {"ORDPGSEQ", 70},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2026, 3, 9)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    auto fontes = [&](const TOpcoesEXT &o) {
+        auto g = NovoMensal();
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EXT"),
+                            [p = g.get(), o](const QString &mes) { GeraMensalEXT(*p, mes, o); });
+        EXPECT_TRUE(GeraMensal(*g, {"EXT"}));
+        QStringList l;
+        for (const QString &r : Linhas("EXT0326.txt"))
+            l << r.left(2) + u'|' +
+                     (r.startsWith(u"12") ? r.mid(51, 13) : r.startsWith(u"11") ? r.mid(45, 13) : r.mid(71, 13));
+        return l;
+    };
+    // today's rule: each receipt its own "12", in no particular order
+    QStringList cada = fontes(TOpcoesEXT());
+    ASSERT_EQ(cada.size(), 5) << cada.join("\n").toStdString();
+    QStringList doze = cada.mid(2, 2);
+    doze.sort();
+    EXPECT_EQ(doze, QStringList({"12|0000000005,00", "12|0000000008,00"}));
+    TOpcoesEXT o;
+    o.FontesSomadas = true;
+    EXPECT_EQ(fontes(o), QStringList({"10|0000000013,00", "11|0000000013,00", "12|0000000013,00",
+                                      "99|" + Brancos(13)}));
+}
+
 TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
     Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
     auto g = NovoMensal();

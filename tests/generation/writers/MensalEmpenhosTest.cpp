@@ -1,6 +1,7 @@
 // The monthly commitment files EMP, ANL, EOC and the works file COB on small fixtures: records byte for
 // byte, the variants of the commitment record, the log rows, the version check and the numbering.
 #include "generation/writers/MensalFixture.h"
+#include "generation/writers/MensalComum.h"
 
 #include "support/VerificacoesCadastroFalso.h"
 
@@ -178,6 +179,20 @@ TEST_F(MensalEmpenhosTest, WithoutTheTableDefinitionsTheFileIsLeftOutAndTheRunGo
     EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "ANL0326.txt"}));
     EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
     EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+TEST_F(MensalEmpenhosTest, AnExerciseWithoutTheVersionCheckWritesTheFileWhateverVersaoHolds) {
+    Exec("DELETE FROM VERSAO");
+    TOpcoesEmpenhos o;
+    o.ExigeVersaoTabelas = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p = g.get(), o](const QString &mes) {
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), o);
+    });
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // a month without commitments: the trailer alone
+    EXPECT_EQ(Saida("EMP0326.txt"), QByteArray("99") + QByteArray(971, ' ') + "000001\r\n");
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
 }
 
 TEST_F(MensalEmpenhosTest, AnnulmentsAreNumberedByDayCommitmentAndUnit) {

@@ -182,6 +182,38 @@ TEST_F(MensalLiquidacoesTest, CarriedOverCommitmentsTakeTheirEarlierClassificati
     EXPECT_EQ(l[2].left(2 + 74 + 12), Reg({"12", chave, "05", "0000009001"}));
 }
 
+TEST_F(MensalLiquidacoesTest, ACarriedOverCommitmentOnABudgetAllocationIsWrittenOnceAsCarriedOver) {
+    // sheet 31: a budget allocation (EXTRA 'N') on the ledger of carried-over commitments
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 31, 31, 1, 'N', '01001', '321110000', '0001', '04', '122', '2001')");
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 51},
+            {"PKEMP", 51},
+            {"FICHA", 31},
+            {"NEMPG", 9},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(1, 51, 1, QDate(2026, 3, 3), "200");
+    Liquidacao(2, 51, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    // each once, under its earlier classification (program 0005, 10.301, action 2010)
+    for (const char *arquivo : {"LQD0326.txt", "ALQ0326.txt"}) {
+        QStringList dezes;
+        for (const QString &l : Linhas(QLatin1String(arquivo)))
+            if (l.startsWith(QStringLiteral("10")))
+                dezes << l.mid(2, 17);
+        EXPECT_EQ(dezes, QStringList{"00050101103012010"}) << arquivo;
+    }
+}
+
 // Annulments of settlements (ALQ): the copy of the annulled settlement's documents onto an annulment
 // without any, in one transaction, and the file written from what the database then holds.
 class MensalAnulacoesLiquidacaoTest : public MensalLiquidacoesTest {

@@ -2,6 +2,7 @@
 // byte for byte, the detail records of each order, the table-definition check, and AOP's write-back of
 // the annulment numbers into SUBORD in one transaction.
 #include "generation/writers/MensalFixture.h"
+#include "generation/writers/MensalComum.h"
 
 namespace {
 
@@ -275,6 +276,18 @@ TEST_F(MensalPagamentosTest, WithoutTheTableDefinitionsOpsIsNotWrittenAndTheRunG
             lista << chamada;
     EXPECT_EQ(lista, QStringList{"IniciarArquivo(CON0326.txt)"});
     EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
+}
+
+TEST_F(MensalPagamentosTest, AnExerciseWithoutTheVersionCheckWritesOpsWhateverVersaoHolds) {
+    Exec("DELETE FROM VERSAO");
+    TOpcoesPagamentos o;
+    o.ExigeVersaoTabelas = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("OPS"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalOPS(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Saida("OPS0126.txt"), Arquivo({Trailer(435, 1)}));
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
 }
 
 TEST_F(MensalPagamentosTest, MonthsWithoutPaymentsOrAnnulmentsHaveOnlyTheTrailer) {

@@ -5,6 +5,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/ConteudoBanco.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "registers/core/AcertoSequencial.h"
@@ -32,34 +33,6 @@ QByteArray Bytes(const QString &caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Every row of every table of the accounting database, as text, by table.
-std::map<QString, QStringList> Conteudo(TFDConnection &c) {
-    QStringList tabelas;
-    c.ForEachRow(
-        QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, "
-                       "0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"),
-        {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { tabelas << r[0].toString(); });
-    std::map<QString, QStringList> out;
-    for (const QString &t : tabelas) {
-        QStringList &linhas = out[t];
-        QStringList nomes;
-        c.ForEachRow(
-            QStringLiteral("SELECT * FROM ") + t, {},
-            [&](const QList<TDbColumn> &cols) {
-                for (const TDbColumn &col : cols)
-                    nomes << col.Name;
-            },
-            [&](QVector<QVariant> &r) {
-                QStringList campos;
-                for (int i = 0; i < r.size(); ++i)
-                    campos << nomes.value(i) + u'=' +
-                                  (r[i].isNull() ? QStringLiteral("<null>") : r[i].toString());
-                linhas << campos.join(u'|');
-            });
-        linhas.sort();
-    }
-    return out;
-}
 
 // The tables whose rows differ, with the columns that changed in rows of the same key position.
 QStringList TabelasAlteradas(const std::map<QString, QStringList> &antes,
@@ -179,7 +152,7 @@ QTemporaryDir *Mensal2023DemoTest::s_modelo = nullptr;
 
 TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAndOnlyTheWriteBacks) {
     AcertaSequencial(QStringLiteral("03"), QStringLiteral("03 - MARÇO"));
-    const auto antes = Conteudo(conn);
+    const auto antes = ConteudoBanco(conn);
     const QString pasta = saida.path() + u'/';
     GeraPelaTela(3, pasta);
     QStringList textos;
@@ -220,7 +193,7 @@ TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAnd
     // The database: the annulled payments' numbers, the documents copied onto annulled settlements, the
     // bank accounts' court columns and the revenue deductions' court codes that the run repairs, and the
     // session settings noted by the database's context procedure; nothing else.
-    const auto depois = Conteudo(conn);
+    const auto depois = ConteudoBanco(conn);
     const QStringList alteradas = TabelasAlteradas(antes, depois);
     const QStringList permitidas{"SUBORD",          "NOTA",   "VIEWLIQ_DOCFISCAL",
                                  "DESCON_DETALHE",  "DESCON", "RECORC_DEDUCOES",

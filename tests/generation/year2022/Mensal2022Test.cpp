@@ -1,0 +1,342 @@
+// The 2022 monthly files of the first group on small fixtures, byte for byte from the 2022 rules, most
+// beside what the same rows give under the rules of 2023: the table-definition check of EMP and OPS,
+// the laws and decrees of AOC with their companion files, a deduction's long court code in REC, the
+// cancellation numbers of RSP, the system version of ISI, the empty EMP and the numbering of ANL.
+#include "generation/year2022/Fixture2022.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class Mensal2022Test : public Teste2022Base {
+protected:
+    bool Existe(const QString &nome) const { return QFileInfo::exists(Pasta() + nome); }
+    // A budget line of the city hall's unit 01 (program 0001, 04.122, action 2001, element 339039,
+    // source 1 + 00).
+    void Linha(int ficha, const QString &dotac, const QString &credito) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                 "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                 "'2001', '3', '3', '90', '39', '1', '00', '100', %2, :CRED)")
+                 .arg(ficha)
+                 .arg(dotac),
+             {{"CRED", credito}});
+    }
+    void Decreto(int decreto, const QString &numero, const QDate &data, const QString &lei, const QDate &dtLei) {
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", decreto},
+                              {"DECRETONUM", numero},
+                              {"DTLAN", data},
+                              {"LEI", lei},
+                              {"DTLEI", dtLei},
+                              {"TIPOMOV", "S"}});
+    }
+    void Alteracao(int nlanc, int ficha, const QDate &data, const QString &valor, int ie, int decreto) {
+        Insere("DESALD",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", ie}, {"DECRETO", decreto}},
+               {}, {{"VALOR", valor}});
+    }
+    void Autorizacao(int pk, const QString &lei, const QDate &dtLei, const QVariantMap &extra = {}) {
+        Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", pk}, {"LEI", lei}, {"DTLEI", dtLei}}, extra);
+    }
+    // A carried-over commitment `nempg` of 2021 on sheet 30 (nature 3.3.90.30.01) and its cancellation
+    // of `data`.
+    void RestoCancelado(int pkemp, int nempg, const QDate &data) {
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pkemp},
+                          {"PKEMP", pkemp},
+                          {"FICHA", 30},
+                          {"NEMPG", nempg},
+                          {"DATAE", QDate(2021, 5, 20)},
+                          {"TPEM", "OR"},
+                          {"CODIF", 1},
+                          {"CODLO_ANT", "01001"},
+                          {"CFPRO_ANT", "04.122.0001.2001"},
+                          {"CATEC_ANT", "3.3.90.30.01"},
+                          {"VAORIGINAL", 100}},
+               {}, {{"VADEM", "100"}});
+        CancelamentoResto(pkemp + 1, pkemp, data, "-10");
+    }
+    void Restos() {
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+             "'12345678000190', '02')");
+    }
+};
+
+const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+
+TEST_F(Mensal2022Test, WithoutTableDefinitionsEmpAndOpsAreWrittenIn2022Only) {
+    Exec("DELETE FROM VERSAO");
+    auto g2023 = Novo2023Em2022();
+    ASSERT_TRUE(GeraMensal(*g2023, {"EMP", "OPS"}));
+    EXPECT_FALSE(Existe("EMP0322.txt"));
+    EXPECT_FALSE(Existe("OPS0322.txt"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS"}));
+    // a month without commitments or payments: each file its trailer alone
+    EXPECT_EQ(Saida("EMP0322.txt"), QByteArray("99") + QByteArray(971, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("OPS0322.txt"), QByteArray("99") + QByteArray(435, ' ') + "000001\r\n");
+}
+
+TEST_F(Mensal2022Test, AocLaw45Of2022AndDecree7WithTheirCompanionFiles) {
+    Linha(10, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2022, 2, 10));
+    Autorizacao(1, "45", QDate(2022, 2, 10), {{"AUTPERC", 10}});
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0322.txt"),
+              Arquivo({
+                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032022", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032022", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  // law 45 zero-filled to four, 22 of its year; 10% of the budget's 5000
+                  Reg({"90", "004522", "10022022", "0000000500,00", Brancos(51), "000004"}),
+                  // decree 7 + 22; its positive alterations; an ordinary credit
+                  Reg({"94", "000722", "05032022", "0000000200,00", "1", Brancos(50), "000005"}),
+                  Trailer(78, 6),
+              }));
+    for (const char *doc : {"SUP004522.DOC", "DEC000722.DOC"}) {
+        EXPECT_TRUE(Existe(QLatin1String(doc))) << doc;
+        EXPECT_TRUE(Saida(QLatin1String(doc)).isEmpty()) << doc;
+    }
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(Mensal2022Test, AocStoredLawNumberWithASlashMakesNoFileOutsideTheFolder) {
+    Linha(10, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "12/45", QDate(2022, 2, 10));
+    Autorizacao(1, "12/45", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // the digits alone name the law in its record and its file, inside the output folder
+    EXPECT_EQ(Linhas("AOC0322.txt").value(3).left(16), "90124522" "10022022");
+    EXPECT_TRUE(Existe("SUP124522.DOC"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "SUP0012"));
+    QStringList docs = QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(docs, QStringList({"DEC000722.DOC", "SUP124522.DOC"}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(log[0].startsWith("NUM.AOC|A|AOC0322.txt|4|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("\"12/45\"")) << log[0].toStdString();
+}
+
+TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
+    Linha(10, "1000", "OR");
+    Autorizacao(1, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "s"}});
+    Autorizacao(2, "172", QDate(2020, 4, 15));
+    Autorizacao(3, "33", QDate(2022, 1, 20));
+    // the month's reallocation is under a decree of law 33, not marked
+    Decreto(2, "8", QDate(2022, 3, 9), "33", QDate(2022, 1, 20));
+    Alteracao(2, 10, QDate(2022, 3, 9), "70", 9, 2);
+    auto leis = [&](TDmArqsBase &g) {
+        EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true,
+                                    QStringList{"AOC - ARQUIVO"}));
+        QStringList l;
+        for (const QString &r : Linhas("AOC0322.txt"))
+            if (r.startsWith(QStringLiteral("92")))
+                l << r.left(16);
+        return l;
+    };
+    auto g2023 = Novo2023Em2022();
+    EXPECT_EQ(leis(*g2023), QStringList({"92003322" "20012022"}));
+    auto g = Novo2022();
+    EXPECT_EQ(leis(*g), QStringList({"92017220" "15042020", "92002022" "05012022"}));
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+    EXPECT_TRUE(Existe("REA002022.DOC"));
+}
+
+TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRecords) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    // deduction 50 with a court code of 13 characters, deduction 51 with one of 12
+    for (const auto &[ficha, codigo] : {std::pair{50, "9511125001011"}, std::pair{51, "951112500102"}})
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", ficha},
+                {"CODRE", "11125001"},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", QLatin1String(codigo)},
+                {"NOMRE_TCE", QStringLiteral("DEDUCAO %1").arg(ficha)}},
+               {}, {{"VALOR", "40"}});
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    int nlanc = 20;
+    for (int ficha : {50, 51})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc++},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", ficha}},
+               {}, {{"VAREC", "-8"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "951112500" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("REC0322.txt"),
+              Arquivo({
+                  // the long code: its record "10" alone (the accounts carry its first 12 characters)
+                  Reg({"10", "01", "02", "951112500", S("DEDUCAO 50", 100), "-000000040,00", "0000000008,00",
+                       "0000000008,00", "000001"}),
+                  Reg({"10", "01", "02", "951112500", S("DEDUCAO 51", 100), "-000000040,00", "0000000008,00",
+                       "0000000008,00", "000002"}),
+                  Reg({"11", conta, "0000000008,00", Brancos(104), "000003"}),
+                  Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000004"}),
+                  Trailer(152, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
+    Restos();
+    RestoCancelado(10, 77, QDate(2022, 3, 10));
+    RestoCancelado(20, 78, QDate(2022, 3, 10));
+    auto numeros = [&](TDmArqsBase &g) {
+        EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true,
+                                    QStringList{"RSP - ARQUIVO"}));
+        QStringList l;
+        for (const QString &r : Linhas("RSP0322.txt"))
+            if (r.startsWith(QStringLiteral("11")))
+                l << r.mid(48, 6) + u'/' + r.mid(112, 8) + u'/' + r.mid(120, 3);
+        return l;
+    };
+    auto g = Novo2022();
+    EXPECT_EQ(numeros(*g), QStringList({"000077/10032022/001", "000078/10032022/001"}));
+    auto g2023 = Novo2023Em2022();
+    EXPECT_EQ(numeros(*g2023), QStringList({"000077/10032022/001", "000078/10032022/002"}));
+}
+
+TEST_F(Mensal2022Test, IsiCarriesTheProgramVersionAsItsDigits) {
+    auto g = Novo2022();
+    g->VersaoPrograma = [] { return QStringLiteral("1.0.12.345"); };
+    Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia.example' WHERE EMPRESA = 1");
+    ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+    const QStringList l = Linhas("ISI0322.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].size(), 638);
+    EXPECT_EQ(l[0].mid(518, 10), "1012345   ");
+    EXPECT_EQ(l[0].mid(528, 1), "1");
+    EXPECT_EQ(l[1], Trailer(630, 2));
+}
+
+// Commitments of sheet 20 (program 0001, 04.122, action 2001) to creditor 1, nature 3.3.90.<elemento>.
+class Empenhos2022Test : public Mensal2022Test {
+protected:
+    void SetUp() override {
+        Mensal2022Test::SetUp();
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
+             "'122', '2001', '1', '00', '100')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+             "'12.345.678/0001-90', '02')");
+        // one mandate from November of the year before to June
+        Responsavel(1, "1 - Gestor", "2021-11-01", "2022-06-30", {{"RESP_EMP", "S"}, {"RESP_LIQ", "S"}});
+    }
+    void Empenho(int pkemp, const QString &grupo, const QString &elemento, const QString &desdobro,
+                 const QString &tpem, const QString &valor, const QVariantMap &extra = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 20},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 10)},
+                {"TPEM", tpem},
+                {"CATEGORIA", "3"},
+                {"GRUPO", grupo},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", elemento},
+                {"DESDOBRO", desdobro},
+                {"CATEC", QStringLiteral("3.%1.90.%2.%3").arg(grupo, elemento, desdobro)},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"PRODU", QStringLiteral("MATERIAL %1").arg(pkemp)}},
+               extra, {{"VADEM", valor}});
+    }
+    static QString Classif(const QString &elemento8, int nempg) {
+        return Reg({"0001", "01", "01", "04", "122", "2001", elemento8, N(nempg, 6)});
+    }
+};
+
+TEST_F(Empenhos2022Test, AContractLinkedCommitmentHasTheFixedProcurementFields) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Empenho(1, "3", "30", "01", "OR", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    // fields 10 to 18: "00", "00", 213 and 282 blanks, "00000000", "0000", 20 blanks, "000", "99"
+    EXPECT_EQ(l[0].mid(0, 33 + 2 + 2 + 213 + 282 + 8 + 4 + 20 + 3 + 2),
+              Reg({"10", Classif("33903001", 1), "00", "00", Brancos(213), Brancos(282), Zeros(8), Zeros(4),
+                   Brancos(20), "000", "99"}));
+    // the manager of the mandate from November signs it
+    EXPECT_EQ(l[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
+    EXPECT_EQ(l[1].left(2), "11");
+    EXPECT_EQ(l[2], Reg({"13", Classif("33903001", 1), "01", N(15, 20), "2022", "1", "0000001500,50",
+                         N(777, 15), Brancos(885), "000003"}));
+    EXPECT_EQ(l[3], Trailer(971, 4));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 979);
+}
+
+TEST_F(Empenhos2022Test, AnnulmentsOfOneCommitmentAreNumberedByTheirDate) {
+    Empenho(1, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(11, "3", "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 15)}});
+    Empenho(12, "3", "39", "36", "AN", "-50", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 15)}});
+    Empenho(13, "3", "39", "36", "AN", "-25", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 20)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList numeros;
+    for (const QString &r : Linhas("ANL0322.txt")) {
+        EXPECT_EQ(r.size(), 349);
+        if (r.startsWith(QStringLiteral("10")))
+            numeros << r.mid(33, 8) + u'/' + r.mid(41, 3);
+    }
+    EXPECT_EQ(numeros, QStringList({"15032022/001", "15032022/002", "20032022/001"}));
+}
+
+TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
+    Empenho(123, "1", "11", "01", "OR", "10000");
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"DATAE", QDate(2022, 3, 10)},
+            {"PRODU", "FOLHA MARCO"}},
+           {}, {{"VADEM", "2500.75"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0322.txt");
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    const QString chave = Reg({"0001", "01", "01", "04", "122", "2001", "31901101", Zeros(21), "000123",
+                               "10032022", "000004", "10032022"});
+    // kind 05, commitment 000123 and settlement 004, series "A", its date, 44 zeros of access key
+    EXPECT_EQ(l[2].left(2 + 74 + 2 + 10 + 8 + 8 + 44),
+              Reg({"12", chave, "05", "0000123004", S("A", 8), "10032022", Zeros(44)}));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 357);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+} // namespace
