@@ -85,7 +85,14 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
 // `div` (a ZUVGO_DIC alias), by `opcoes`.
 QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes);
-void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
+// How BLP builds its table and reports its check.
+struct TOpcoesBalancoBLP {
+    TOpcoesDividaFundada Divida;
+    // The guidance of B.BLP.00001 ends with the note on the control accounts (the "63" balances taken
+    // from the "237" accounts).
+    bool NotaContasControle = false;
+};
+void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 
 // Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
@@ -93,6 +100,9 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 QString TextoTipoLancamentoBLP(const QString &tipo);
 QString TextoTipoContaBLP(const QString &tipo, const QString &conta);
 QString TextoRegrasTipoContaBLP();
+// The same followed by an empty line and the two lines of the note on the control accounts, the last
+// without line break.
+QString TextoRegrasTipoContaBLP(bool notaContasControle);
 
 // Loads the stored APC register document of the run's exercise ("APC" + year + ".XML") into `cds`;
 // false when there is none. A file of that name in the output folder is imported first, when the user

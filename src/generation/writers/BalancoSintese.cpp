@@ -239,13 +239,21 @@ QString TextoRegrasTipoContaBLP() {
     return s;
 }
 
-void GeraBalancoBLP(TDmArqsBase &g) {
-    GeraBalancoBLP(g, TOpcoesDividaFundada{});
+QString TextoRegrasTipoContaBLP(bool notaContasControle) {
+    if (!notaContasControle)
+        return TextoRegrasTipoContaBLP();
+    return TextoRegrasTipoContaBLP() +
+           QStringLiteral("\r\n(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" \r\n"
+                          "     É descontado da conta \"237110200\" o saldo da conta \"631100000\" ");
 }
 
-void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
+void GeraBalancoBLP(TDmArqsBase &g) {
+    GeraBalancoBLP(g, TOpcoesBalancoBLP{});
+}
+
+void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g, opcoes);
+        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
@@ -256,7 +264,7 @@ void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                                TextoTipoContaBLP(chave.first, chave.second),
                            QStringLiteral("Entre no módulo \"Diário\" e corrija os lançamentos em "
                                           "questão.\rInformativo sobre os filtros:\r") +
-                               TextoRegrasTipoContaBLP(),
+                               TextoRegrasTipoContaBLP(opcoes.NotaContasControle),
                            g.Seq);
             g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
                                 g.FormataCampo("N", chave.first, 2, "TipoLancamento"),

@@ -348,7 +348,11 @@ TEST_F(BalancoOpcoesDividaTest, TheBalanceSheetsInternalDebtFollowsTheSameValues
     for (const bool movimentos : {false, true}) {
         SCOPED_TRACE(movimentos ? "movements" : "stored");
         const QByteArray blp =
-            Gera("BLP", movimentos, [](TDmArqsBase &d, const TOpcoesDividaFundada &o) { GeraBalancoBLP(d, o); });
+            Gera("BLP", movimentos, [](TDmArqsBase &d, const TOpcoesDividaFundada &o) {
+                TOpcoesBalancoBLP b;
+                b.Divida = o;
+                GeraBalancoBLP(d, b);
+            });
         // the debt's pair ("02", "06"): 1000 before, the current balance after
         const QString esperado = Reg({"10", "02", "06", V16("1000,00"), V16(movimentos ? "1038,00" : "201,00")});
         bool achou = false;
@@ -371,6 +375,19 @@ TEST_F(BalancoOpcoesDividaTest, RepTakesTheDebtOfTheBalanceSheetWithTheSameOptio
         EXPECT_EQ(l.mid(26, 18), "02" + V16("1000,00"));
         EXPECT_EQ(l.mid(44, 18), "02" + V16(movimentos ? "1038,00" : "201,00"));
     }
+}
+
+TEST(BalancoOpcoesBlp, TheGuidanceWithTheNoteOnTheControlAccounts) {
+    const QString nota = TextoRegrasTipoContaBLP(true);
+    EXPECT_TRUE(nota.startsWith(TextoRegrasTipoContaBLP()));
+    EXPECT_EQ(TextoRegrasTipoContaBLP(false), TextoRegrasTipoContaBLP());
+    // 22 lines: the 19 of the rules, an empty one, the two of the note (the last without line break)
+    const QStringList linhas = nota.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 22);
+    EXPECT_EQ(linhas[18], "Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>");
+    EXPECT_EQ(linhas[19], "");
+    EXPECT_EQ(linhas[20], "(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" ");
+    EXPECT_EQ(linhas[21], "     É descontado da conta \"237110200\" o saldo da conta \"631100000\" ");
 }
 
 } // namespace
