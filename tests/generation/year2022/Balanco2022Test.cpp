@@ -1,10 +1,11 @@
 // The 2022 balance files on small fixtures, byte for byte from the 2022 rules: REC's source as stored
 // and its deductions, AFD's accounts and dates, APB, the two PFR writers, BLP's opening pairs kept in
-// memory, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under the 2023 rules beside it.
+// memory, APC's import of the register's packet, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under the 2023 rules beside it.
 #include "generation/year2022/Balanco2022Fixture.h"
 
 #include "foundation/db/FDConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -250,6 +251,52 @@ TEST_F(Balanco2022Test, AFailingBlpLeavesTheJournalAndTheLockAndReportsTheFile) 
     const QStringList log = Log(*g);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2022.txt|1|")) << log[0].toStdString();
+}
+
+// ---- APC
+
+TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
+    {
+        QFile f(Pasta() + "APC2022.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(DocumentoAPC(2022, {{"1", "01", "100", "120", "DA PASTA"}}));
+    }
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TRecordingDialogService::TScope caixas;
+        caixas->QueueAnswer(mrYes);
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"APC"}));
+        // asked the first time only: the file was renamed
+        const QStringList perguntas = Caixas(*caixas);
+        ASSERT_EQ(perguntas.size(), vez == 1 ? 1 : 0) << perguntas.join(" | ").toStdString();
+        if (vez == 1)
+            EXPECT_TRUE(perguntas[0].contains("APC2022.XML"));
+        EXPECT_EQ(Linhas("APC2022.txt").value(0).mid(10, 8), "DA PASTA");
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + "APC2022.XML"));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));
+        ConfereLarguras("APC2022.txt", 296);
+    }
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2022.XML'").toInt(), 1);
+}
+
+TEST_F(Balanco2022Test, ApcLeavesAFileThatIsNotThePacketAndWritesItsTrailer) {
+    {
+        QFile f(Pasta() + "APC2022.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<nao sou um pacote>");
+    }
+    TRecordingDialogService::TScope caixas;
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2022.txt"), Arquivo({Trailer(288, 1)}));
+    EXPECT_EQ(Caixas(*caixas), QStringList({"Sem dados para geração do arquivo de Balanço APC.\r\rInforme os "
+                                            "dados manualmente no menu do lado esquerdo, Ativo Permanente APC "}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "APC2022.XML"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.APC.IMPORTA|E|APC2022.txt|0|")) << log[0].toStdString();
 }
 
 // ---- REP, BAC, DDA
