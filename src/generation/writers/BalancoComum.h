@@ -70,6 +70,9 @@ struct TOpcoesBalancoPFR {
     // unprocessed parts, whatever its sheet says; otherwise the sheet's kind picks the column (the
     // processed part of a processed sheet, the whole amount payable of an unprocessed one).
     bool SaldosFinaisPorParcela = false;
+    // A commitment whose creditor is not in the register is written with a blank name; otherwise it is
+    // left out.
+    bool CredorOpcional = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 

@@ -103,7 +103,8 @@ QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &
         .arg(unidade, cfpro, catec);
 }
 
-QString SqlPFR(const QString &ents) {
+QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
+    const QString credor = opcoes.CredorOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     const QString carregados = SelectPFR(
         "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
         QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
@@ -114,10 +115,10 @@ QString SqlPFR(const QString &ents) {
                        "AND A.ANO_RESTO IS NOT NULL JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                        "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
-                       "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                       "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
-            .arg(ents));
+            .arg(ents, credor));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -130,10 +131,10 @@ QString SqlPFR(const QString &ents) {
                       "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                       "JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                       "JOIN TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
-                      "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                      "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
-                      .arg(ents));
+                      .arg(ents, credor));
     return carregados + QStringLiteral(" UNION ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
 }
 
@@ -177,7 +178,7 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
         const int ano = g.Exerc.toInt();
         p.insert(QStringLiteral("DINI"), QDate(ano, 1, 1));
         p.insert(QStringLiteral("DFIM"), QDate(ano, 12, 31));
-        AbreConsultaParams(g, SqlPFR(ents), p);
+        AbreConsultaParams(g, SqlPFR(ents, opcoes), p);
 
         const QString pagos = QStringLiteral("JOIN VIEWVAPAG V ON V.PKEMP = DP.PKEMP AND V.DB = DP.DB");
         const QString apagar =

@@ -1,6 +1,7 @@
 // The balance writers' options of the older exercises, each on the same data with the option off (the
 // 2026 rule) and on: REC's source as stored, AFD's court account computed from the ledger, AFR's opening kinds of the sources, PFR's trailer-only run
-// when the accounting movement is ignored, its two-character unit and its end balances by part, APB's
+// when the accounting movement is ignored, its two-character unit, its end balances by part and its
+// commitments without a registered creditor, APB's
 // assets of a patrimonial unit without budget unit, and the debt register's movements in PPD, BLP and
 // REP.
 #include "generation/writers/BalancoComum.h"
@@ -292,6 +293,21 @@ TEST_F(BalancoOpcoesPfrTest, EndBalancesByPartFollowTheCommitmentNotItsSheet) {
         EXPECT_EQ(linha.mid(127, 13), z);
         EXPECT_EQ(linha.mid(140, 13), V("500,00"));
         EXPECT_EQ(linha.mid(192, 13), V("200,00"));
+    }
+}
+
+TEST_F(BalancoOpcoesPfrTest, ACommitmentWithoutCreditorInTheRegisterIsWrittenWithABlankNameWhenAsked) {
+    Exec("UPDATE DESPES SET FK_DESFOR = 99 WHERE PK_DESPES = 20");
+    for (const bool opcional : {false, true}) {
+        SCOPED_TRACE(opcional ? "optional" : "required");
+        TOpcoesBalancoPFR o;
+        o.CredorOpcional = opcional;
+        auto g = Pfr(o);
+        ASSERT_TRUE(GeraPfr(*g, false));
+        const QStringList l = Linhas("PFR2026.txt");
+        ASSERT_EQ(l.size(), opcional ? 2 : 1);
+        if (opcional)
+            EXPECT_EQ(l[0].mid(48, 64), "000077" "01052025" + Brancos(50));
     }
 }
 
