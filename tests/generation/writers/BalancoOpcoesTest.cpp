@@ -1,9 +1,9 @@
 // The balance writers' options of the older exercises, each on the same data with the option off (the
-// 2026 rule) and on: REC's source as stored, AFD's court account computed from the ledger, AFR's opening kinds of the sources, PFR's trailer-only run
-// when the accounting movement is ignored, its two-character unit, its end balances by part and its
-// commitments without a registered creditor, APB's
-// assets of a patrimonial unit without budget unit, and the debt register's movements in PPD, BLP and
-// REP.
+// 2026 rule) and on: REC's source as stored, AFD's court account computed from the ledger, AFR's
+// opening kinds of the sources, APB's assets of a patrimonial unit without budget unit, PFR's
+// trailer-only run when the accounting movement is ignored, its two-character unit, its end balances by
+// part and its commitments without a registered creditor, the debt register's movements in PPD, BLP
+// and REP, and BLP's guidance with the note on the control accounts.
 #include "generation/writers/BalancoComum.h"
 #include "generation/writers/BalancoFixture.h"
 
