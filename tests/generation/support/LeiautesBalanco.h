@@ -215,10 +215,10 @@ inline QStringList Defeitos(const QString &nome, const TArquivoLeiauteBalanco &l
 
 // The demo balance of the exercise `ano` driven from the generation screen for the city hall and for
 // the consolidation of all entities: every one of the eighteen files by its layout, records in each
-// but DDA, and the archive; `confere` is given each run's folder (ending in "/") for the test's own
-// checks.
-inline void ConfereBalancoDemoPelaTela(int ano,
-                                       const std::function<void(const QString &pasta, bool consolidado)> &confere) {
+// but DDA, and the archive; `confere` is given each run's folder (ending in "/") and the demo database
+// for the test's own checks.
+inline void ConfereBalancoDemoPelaTela(
+    int ano, const std::function<void(const QString &pasta, bool consolidado, TFDConnection &conn)> &confere) {
     QTemporaryDir bases, ini;
     ASSERT_TRUE(bases.isValid() && ini.isValid());
     BuildDemoDatabases(TDatabaseBuilder(), bases.path());
@@ -251,7 +251,7 @@ inline void ConfereBalancoDemoPelaTela(int ano,
             nomes << nome;
         }
         EXPECT_EQ(defeitos, QStringList());
-        confere(pasta, consolidado);
+        confere(pasta, consolidado, conn);
         ConfereZipBalanco(pasta, consolidado ? QString() : QString::number(principal), nomes);
     }
 }

@@ -63,7 +63,7 @@ TEST(Balanco2023Demo, TheLayoutCheckRejectsEachBrokenRule) {
 }
 
 TEST(Balanco2023Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
-    ConfereBalancoDemoPelaTela(2023, [](const QString &pasta, bool) {
+    ConfereBalancoDemoPelaTela(2023, [](const QString &pasta, bool, TFDConnection &) {
         // The demo's assets of account 123210198 are type 03.
         int tipo03 = 0;
         for (const QString &l : FromAnsi(LeArquivo(pasta + "APB2023.txt")).split(QStringLiteral("\r\n")))
