@@ -83,8 +83,9 @@ void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r) {
                                {2, "03", "Parcelamento de contribuições previdenciárias", 1301}};
     for (const TDivida &d : dividas) {
         const Currency ant = Amount(r, 200000, 900000), amort = Amount(r, 10000, 50000);
+        const QVariant pk = NewPk(c);
         Insert(c, "ZUVGO_DIC",
-               {{"PK_ZUVGO_DIC", NewPk(c)},
+               {{"PK_ZUVGO_DIC", pk},
                 {"CODDIC", d.coddic},
                 {"DESCRICAO", QString::fromUtf8(d.descricao)},
                 {"EMPRESA", kEntidadePrincipal},
@@ -101,6 +102,17 @@ void FillApcDividasDemo(TFDConnection &c, int ano, TDemoRandom &r) {
                 {"VLENCAMPACAO", Cur(Currency())},
                 {"VLATUALIZACAO", Cur(Currency())},
                 {"VLSALDOATUAL", Cur(ant - amort)}});
+        // The year's amortisation as the register's movements too (June and December halves), as the
+        // exercises that read them expect.
+        const Currency junho = (amort / 2).Round(2);
+        for (const auto &[mes, valor] : {std::pair{6, junho}, std::pair{12, amort - junho}})
+            Insert(c, "ZUVGO_DIC_DETALHE",
+                   {{"PK_ZUVGO_DIC_DETALHE", NewPk(c)},
+                    {"CODDIC", d.coddic},
+                    {"FK_ZUVGO_DIC", pk},
+                    {"MESREF", QStringLiteral("%1").arg(mes, 2, 10, QChar('0'))},
+                    {"TPDETALHE", "01"},
+                    {"VLRDETALHE", Cur(valor)}});
     }
 }
 

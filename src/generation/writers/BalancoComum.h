@@ -34,14 +34,78 @@ struct TOpcoesBalancoAFD {
     // Only movements with a launch date count (the month of DTLAN at most 12): an undated movement
     // then enters no value, not even the closing balance.
     bool SoMovimentosDatados = false;
+    // The court account of a bank account computed from its register and its detail's court ledger
+    // account (the fixed codes of cash and of the two lists of accounts without a real bank account,
+    // SqlBancoTCE and its siblings), the organ being the entity's court code; otherwise the court
+    // columns stored on the detail.
+    bool BancoPelosFragmentos = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
+
+// How REC writes the source of funds of its records "11" and "12".
+struct TOpcoesBalancoREC {
+    // The group followed by the code as the rows spell it, in three digits: group 1 with code "0" is
+    // "010", with code "00" is "100" (otherwise "100" for both). Rows of one source spelt both ways still
+    // give one record, spelt with the longer code.
+    bool FonteComoGravada = false;
+};
+void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
+
+// How AFR sums the previous balance of its per-source records "11".
+struct TOpcoesBalancoAFR {
+    // The records "11" take the same opening kinds as their record "10" (IE 0, 1 and 2), so that the
+    // sources of an account add up to it; otherwise they leave out the kind 2.
+    bool AberturaDasFontesComoConta = false;
+};
+void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
+
+// How PFR writes the carried-over and inscribed payables.
+struct TOpcoesBalancoPFR {
+    // The run's "ignore the accounting movement" choice leaves the file with its trailer alone.
+    bool SoTrailerAoIgnorarMovContabil = false;
+    // The unit's court code in the budget line is padded or cut to two characters ("5" is "05", "123"
+    // is "12"); otherwise it has at least two digits and a three-digit code is kept whole.
+    bool UnidadeEmDoisCaracteres = false;
+    // A carried-over commitment's balances at the end of the exercise are its processed and its
+    // unprocessed parts, whatever its sheet says; otherwise the sheet's kind picks the column (the
+    // processed part of a processed sheet, the whole amount payable of an unprocessed one).
+    bool SaldosFinaisPorParcela = false;
+    // A commitment whose creditor is not in the register is written with a blank name; otherwise it is
+    // left out.
+    bool CredorOpcional = false;
+};
+void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
+
+// Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's
+// amortisation, cancellation, take-over and correction of a debt.
+struct TOpcoesDividaFundada {
+    // From the register's movements (ZUVGO_DIC_DETALHE: TPDETALHE "01" amortisation, "02" cancellation,
+    // "03" take-over, "04" correction), the current balance computed from them; otherwise from the
+    // amounts stored on the debt.
+    bool ValoresDosMovimentos = false;
+};
+void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
+// The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
+// `div` (a ZUVGO_DIC alias), by `opcoes`.
+QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes);
+// How BLP builds its table and reports its check.
+struct TOpcoesBalancoBLP {
+    TOpcoesDividaFundada Divida;
+    // The guidance of B.BLP.00001 ends with the note on the control accounts (the "63" balances taken
+    // from the "237" accounts).
+    bool NotaContasControle = false;
+};
+void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
+void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 
 // Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
 // guidance on which accounts fall into which group (19 lines, CR LF).
 QString TextoTipoLancamentoBLP(const QString &tipo);
 QString TextoTipoContaBLP(const QString &tipo, const QString &conta);
 QString TextoRegrasTipoContaBLP();
+// The same followed by an empty line and the two lines of the note on the control accounts, the last
+// without line break.
+QString TextoRegrasTipoContaBLP(bool notaContasControle);
 
 // Loads the stored APC register document of the run's exercise ("APC" + year + ".XML") into `cds`;
 // false when there is none. A file of that name in the output folder is imported first, when the user
@@ -81,8 +145,11 @@ QString SqlFonte(const QString &grupo, const QString &codigo);
 // (PT_CADPATS) or whose sub-unit's patrimonial unit (PT_CADPATD) has no row; `TipoBem03Em123210198`
 // gives the asset type "03" to the lines on an account starting "123210198" (of the asset and of the
 // per-account query), which are otherwise real estate ("02").
+// `SoComUnidadeOrcamentaria` (with `SoComUnidadePatrimonial`) also leaves out an asset whose patrimonial
+// unit names no budget unit (TABUNIDADE by its power, organ and unit), as B.APB.00001 reports.
 struct TOpcoesBalancoAPB {
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
+    bool SoComUnidadeOrcamentaria = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);

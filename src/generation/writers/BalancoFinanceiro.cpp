@@ -30,20 +30,30 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
     const QString saldo = soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString());
     const QString chaves = QStringLiteral("CODORGAO, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
+    const QString d = QStringLiteral("D"), t = QStringLiteral("T");
+    const QString conta =
+        opcoes.BancoPelosFragmentos
+            ? QStringLiteral("COALESCE(E.CODAUDESP, 0) AS CODORGAO, %1, %2, %3, %4, %5")
+                  .arg(SqlBancoTCE(d, t, QStringLiteral("BANCO"), QString()),
+                       SqlAgenciaTCE(d, t, QStringLiteral("AGENCIA"), QStringLiteral("'0'")),
+                       SqlContaTCE(d, t, QStringLiteral("CONTA"), QStringLiteral("'0'")),
+                       SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"), QStringLiteral("'-1'")),
+                       SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), TipoContaTCEPrefixosLongos(),
+                                       QStringLiteral("TIPOCONTA")))
+            : QStringLiteral("T.ORGAO_TCE AS CODORGAO, T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, "
+                             "T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS DVCONTA, T.TIPOCONTA_TCE AS TIPOCONTA");
     return QStringLiteral(
-               "WITH RECURSIVE DET AS (SELECT T.ORGAO_TCE AS CODORGAO, T.UNIDADE_TCE AS CODUNIDADE, "
-               "T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS "
-               "DVCONTA, "
-               "T.TIPOCONTA_TCE AS TIPOCONTA, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
+               "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
                "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
                "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)) "
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
                "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY %6")
         .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
-             ents, chaves);
+             ents, chaves, conta);
 }
 
 // ---- AFR
@@ -51,10 +61,11 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
 // Entries of the chosen entities' court journal on realizable financial accounts ("113", financial by
 // the entry or else by its account), grouped by what the records write: organ, unit, kind of entity and
 // account title (with the source of funds for the detail records).
-QString SqlRealizavel(const QString &ents, bool fonte) {
+QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &opcoes) {
     const QString chaves = QStringLiteral("CODORGAO, CODUNIDADE, TIPO, ESPECIFICACAO") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
-    const QString abertura = fonte ? QStringLiteral("0, 1") : QStringLiteral("0, 1, 2");
+    const QString abertura =
+        fonte && !opcoes.AberturaDasFontesComoConta ? QStringLiteral("0, 1") : QStringLiteral("0, 1, 2");
     const QString outros = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (SELECT E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
@@ -124,13 +135,17 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
 }
 
 void GeraBalancoAFR(TDmArqsBase &g) {
+    GeraBalancoAFR(g, TOpcoesBalancoAFR{});
+}
+
+void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("AFR")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-        AbreConsultaParams(g, SqlRealizavel(ents, false), p);
+        AbreConsultaParams(g, SqlRealizavel(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
         const TLimpaFiltro limpa(fontes);
-        AbreDetalhe(fontes, SqlRealizavel(ents, true), p);
+        AbreDetalhe(fontes, SqlRealizavel(ents, true, opcoes), p);
         auto conta = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
                           g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "CodOrgao"),

@@ -5,7 +5,28 @@
 
 #include <QHash>
 
+QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes) {
+    if (!opcoes.ValoresDosMovimentos)
+        return QStringLiteral("%1.VLAMORTIZACAO, %1.VLCANCELAMENTO, %1.VLENCAMPACAO, %1.VLATUALIZACAO, "
+                              "%1.VLSALDOATUAL")
+            .arg(div);
+    auto mov = [&](const char *tipo) {
+        return QStringLiteral("CAST(COALESCE((SELECT SUM(M.VLRDETALHE) FROM ZUVGO_DIC_DETALHE M WHERE "
+                              "M.FK_ZUVGO_DIC = %1.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = '%2'), 0) AS "
+                              "NUMERIC(15,2))")
+            .arg(div, QLatin1String(tipo));
+    };
+    return QStringLiteral("%2 AS VLAMORTIZACAO, %3 AS VLCANCELAMENTO, %4 AS VLENCAMPACAO, %5 AS VLATUALIZACAO, "
+                          "COALESCE(%1.VLSALDOANT, 0) + COALESCE(%1.VLCONTRATO, 0) - %2 - %3 + %4 + %5 AS "
+                          "VLSALDOATUAL")
+        .arg(div, mov("01"), mov("02"), mov("03"), mov("04"));
+}
+
 void GeraBalancoPPD(TDmArqsBase &g) {
+    GeraBalancoPPD(g, TOpcoesDividaFundada{});
+}
+
+void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PPD")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -14,11 +35,10 @@ void GeraBalancoPPD(TDmArqsBase &g) {
             QStringLiteral(
                 "SELECT UNG.CODAUDESP AS CODORGAO, UNG.COD_UNID AS CODUNIDADE, "
                 "(SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB) AS EXERCICIO, DIV.DESCRICAO, "
-                "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, DIV.VLCONTRATO, "
-                "DIV.VLAMORTIZACAO, DIV.VLCANCELAMENTO, DIV.VLENCAMPACAO, DIV.VLATUALIZACAO, "
-                "DIV.VLSALDOATUAL FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
+                "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, DIV.VLCONTRATO, %2 "
+                "FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
                 "WHERE DIV.EMPRESA IN (%1) ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
-                .arg(ents),
+                .arg(ents, SqlValoresDivida(QStringLiteral("DIV"), opcoes)),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
@@ -83,7 +103,8 @@ QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &
         .arg(unidade, cfpro, catec);
 }
 
-QString SqlPFR(const QString &ents) {
+QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
+    const QString credor = opcoes.CredorOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     const QString carregados = SelectPFR(
         "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
         QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
@@ -94,10 +115,10 @@ QString SqlPFR(const QString &ents) {
                        "AND A.ANO_RESTO IS NOT NULL JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                        "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
-                       "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                       "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
-            .arg(ents));
+            .arg(ents, credor));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -110,10 +131,10 @@ QString SqlPFR(const QString &ents) {
                       "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                       "JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                       "JOIN TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
-                      "JOIN DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                      "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
-                      .arg(ents));
+                      .arg(ents, credor));
     return carregados + QStringLiteral(" UNION ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
 }
 
@@ -143,13 +164,21 @@ QString ChavePFR(const QStringList &valores) {
 } // namespace
 
 void GeraBalancoPFR(TDmArqsBase &g) {
+    GeraBalancoPFR(g, TOpcoesBalancoPFR{});
+}
+
+void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFR")), [&] {
+        if (opcoes.SoTrailerAoIgnorarMovContabil && g.ignorarMovContabil) {
+            g.FechaArquivo(309);
+            return;
+        }
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
         const int ano = g.Exerc.toInt();
         p.insert(QStringLiteral("DINI"), QDate(ano, 1, 1));
         p.insert(QStringLiteral("DFIM"), QDate(ano, 12, 31));
-        AbreConsultaParams(g, SqlPFR(ents), p);
+        AbreConsultaParams(g, SqlPFR(ents, opcoes), p);
 
         const QString pagos = QStringLiteral("JOIN VIEWVAPAG V ON V.PKEMP = DP.PKEMP AND V.DB = DP.DB");
         const QString apagar =
@@ -168,9 +197,11 @@ void GeraBalancoPFR(TDmArqsBase &g) {
             {"VLBAIXACANCELNAOPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), QString(),
              anulados + QStringLiteral(" AND DD.RPROC = 'N'")},
             {"VLSALDOATUALPROCESSADO", QStringLiteral("COALESCE(SUM(P.PROCESSADO), 0)"), apagar,
-             QStringLiteral("DD.RPROC = 'S'")},
-            {"VLSALDOATUALNAOPROCESSADO", QStringLiteral("COALESCE(SUM(P.APAGAR), 0)"), apagar,
-             QStringLiteral("DD.RPROC = 'N'")},
+             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'S'")},
+            {"VLSALDOATUALNAOPROCESSADO",
+             opcoes.SaldosFinaisPorParcela ? QStringLiteral("COALESCE(SUM(P.NPROCESSADO), 0)")
+                                           : QStringLiteral("COALESCE(SUM(P.APAGAR), 0)"),
+             apagar, opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'N'")},
         };
         QHash<QString, QHash<QString, Currency>> doAno; // field -> commitment key -> value
         TFDQuery *d = g.CdsSql2;
@@ -207,9 +238,13 @@ void GeraBalancoPFR(TDmArqsBase &g) {
                                    "preenchido.\rVerifique: \rEmpenho: %1\rData: %2\rCredor: %3")
                         .arg(Campo(q, "NROEMPENHO"), Campo(q, "DTEMPENHO"), Campo(q, "NOMECREDOR").trimmed()),
                     QStringLiteral("Informe o código do TCE da unidade orçamentária do empenho."), g.Seq);
-            const QString classificacao = cfpro.mid(5, 4) +
-                                          QString::number(ok ? unidade : 0).rightJustified(2, u'0') +
-                                          cfpro.left(5) + cfpro.mid(9, 4) + Campo(q, "CATEC").trimmed();
+            const QString unidadeLinha =
+                !ok ? QStringLiteral("00")
+                : opcoes.UnidadeEmDoisCaracteres
+                    ? unidadeTexto.rightJustified(2, u'0', true)
+                    : QString::number(unidade).rightJustified(2, u'0');
+            const QString classificacao =
+                cfpro.mid(5, 4) + unidadeLinha + cfpro.left(5) + cfpro.mid(9, 4) + Campo(q, "CATEC").trimmed();
             QHash<QString, Currency> valores;
             for (const char *c : kValoresPFR)
                 valores.insert(QLatin1String(c), Valor(q, c));

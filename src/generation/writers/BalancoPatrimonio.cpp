@@ -163,7 +163,13 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                  opcoes.SoComUnidadePatrimonial
                      ? QStringLiteral(
                            "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
-                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ")
+                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ") +
+                           (opcoes.SoComUnidadeOrcamentaria
+                                ? QStringLiteral("JOIN (SELECT DISTINCT U.DB, U.PODER, U.ORGAO, U.UNIDADE FROM "
+                                                 "TABUNIDADE U) UNIORC ON UNIORC.DB = P.DB AND UNIORC.PODER = "
+                                                 "UNIPAT.PODER_DES AND UNIORC.ORGAO = UNIPAT.ORGAO_DES AND "
+                                                 "UNIORC.UNIDADE = UNIPAT.UNIDADE_DES ")
+                                : QString())
                      : QString());
     if (!porConta)
         return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
@@ -209,7 +215,8 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
             valoresPorConta.insert(ChaveBem(porConta), v);
         }
 
-        // Patrimonial units without budget unit: their assets are still written.
+        // Patrimonial units without budget unit: their assets are still written, unless the options
+        // leave them out.
         const auto unidades = TFSQueryFactory::Query(g.Conexao());
         unidades->SetSQL(
             QStringLiteral(

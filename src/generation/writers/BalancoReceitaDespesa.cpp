@@ -22,6 +22,7 @@ QString SqlReceitas(const QString &ents) {
         QStringLiteral(
             "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
             "CAST(A.NOMRE_TCE AS VARCHAR(250)) AS ESPECIFICACAO, %1, B.VINGRUPO, "
+            "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
             "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
             "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
             "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
@@ -31,7 +32,8 @@ QString SqlReceitas(const QString &ents) {
                  receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents);
     const QString receitas =
         QStringLiteral("SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
-                       "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, A.TOTOR, A.TOTOR + %2, %3 "
+                       "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
+                       "A.TOTOR, A.TOTOR + %2, %3 "
                        "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                        "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
                        "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
@@ -47,10 +49,25 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
                                 : QString();
+    // The longest spelling of the source's code among the rows of the group (for the source as stored).
+    const QString tamanho = chaves.contains(QLatin1String("FONCODIGO"))
+                                ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ")
+                                : QString();
     return SqlReceitas(ents) +
-           QStringLiteral("SELECT %1, %2CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO FROM DED "
+           QStringLiteral("SELECT %1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO FROM DED "
                           "GROUP BY %1 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %1")
-               .arg(chaves, valores);
+               .arg(chaves, valores, tamanho);
+}
+
+// Source of a REC row: the group followed by the code as stored, the code in the longest spelling of
+// its rows (at most two digits), with `comoGravada`; otherwise the balance files' three digits.
+QString FonteREC(TClientDataSet *d, bool comoGravada) {
+    const QVariant grupo = d->FieldByName("FONGRUPO").Value(), codigo = d->FieldByName("FONCODIGO").Value();
+    if (!comoGravada || grupo.isNull() || codigo.isNull())
+        return FonteBalanco(grupo, codigo);
+    const int tamanho = qBound(1, d->FieldByName("TAMCODIGO").AsInteger(), 2);
+    return QString::number(grupo.toLongLong()) +
+           QString::number(codigo.toLongLong()).rightJustified(tamanho, u'0');
 }
 
 // Court revenue item of the records: its digits, the first nine.
@@ -169,6 +186,10 @@ QString SqlDetalhes(const QString &ents) {
 } // namespace
 
 void GeraBalancoREC(TDmArqsBase &g) {
+    GeraBalancoREC(g, TOpcoesBalancoREC{});
+}
+
+void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REC")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
@@ -195,8 +216,7 @@ void GeraBalancoREC(TDmArqsBase &g) {
                                 g.FormataCampo("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado"),
                                 CampoSequencia(g)}));
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "RUBRICA"}); !fontes->Eof(); fontes->Next()) {
-                const QString fonte = FonteBalanco(fontes->FieldByName("FONGRUPO").Value(),
-                                                   fontes->FieldByName("FONCODIGO").Value());
+                const QString fonte = FonteREC(fontes, opcoes.FonteComoGravada);
                 g.GravaLinha(Junta({inicio("11", fontes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
                                     g.FormataCampo("V", Campo(fontes, "VLPREVISTO"), 13, "VlPrevisto"),
                                     g.FormataCampo("V", Campo(fontes, "VLATUALIZADO"), 13, "VlAtualizado"),

@@ -118,7 +118,7 @@ void ContasControleBLP(TDmArqsBase &g, const QString &ents, const QVariantMap &p
     }
 }
 
-TCdsBLP MontaCdsBLP(TDmArqsBase &g) {
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida) {
     TCdsBLP cds;
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
@@ -132,12 +132,14 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g) {
     AbreConsultaParams(
         g,
         QStringLiteral(
+            "WITH RECURSIVE DIV AS (SELECT D.TPLANCAMENTO, D.VLSALDOANT, D.VLCONTRATO, %2 FROM ZUVGO_DIC D "
+            "WHERE D.EMPRESA IN (%1)) "
             "SELECT CASE TPLANCAMENTO WHEN '01' THEN '06' WHEN '02' THEN '07' ELSE '08' END AS TC, "
             "CAST(SUM(COALESCE(VLSALDOANT, 0)) AS NUMERIC(15,2)) AS ANTERIOR, "
             "CAST(SUM(COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
             "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + COALESCE(VLATUALIZACAO, 0)) "
-            "AS NUMERIC(15,2)) AS ATUAL FROM ZUVGO_DIC WHERE EMPRESA IN (%1) GROUP BY TPLANCAMENTO")
-            .arg(ents),
+            "AS NUMERIC(15,2)) AS ATUAL FROM DIV GROUP BY TPLANCAMENTO")
+            .arg(ents, SqlValoresDivida(QStringLiteral("D"), divida)),
         p);
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, QStringLiteral("02"), Campo(q, "TC"), Valor(q, "ANTERIOR"), Valor(q, "ATUAL"));
@@ -237,9 +239,21 @@ QString TextoRegrasTipoContaBLP() {
     return s;
 }
 
+QString TextoRegrasTipoContaBLP(bool notaContasControle) {
+    if (!notaContasControle)
+        return TextoRegrasTipoContaBLP();
+    return TextoRegrasTipoContaBLP() +
+           QStringLiteral("\r\n(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" \r\n"
+                          "     É descontado da conta \"237110200\" o saldo da conta \"631100000\" ");
+}
+
 void GeraBalancoBLP(TDmArqsBase &g) {
+    GeraBalancoBLP(g, TOpcoesBalancoBLP{});
+}
+
+void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g);
+        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
@@ -250,7 +264,7 @@ void GeraBalancoBLP(TDmArqsBase &g) {
                                TextoTipoContaBLP(chave.first, chave.second),
                            QStringLiteral("Entre no módulo \"Diário\" e corrija os lançamentos em "
                                           "questão.\rInformativo sobre os filtros:\r") +
-                               TextoRegrasTipoContaBLP(),
+                               TextoRegrasTipoContaBLP(opcoes.NotaContasControle),
                            g.Seq);
             g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
                                 g.FormataCampo("N", chave.first, 2, "TipoLancamento"),
@@ -263,6 +277,10 @@ void GeraBalancoBLP(TDmArqsBase &g) {
 }
 
 void GeraBalancoREP(TDmArqsBase &g) {
+    GeraBalancoREP(g, TOpcoesDividaFundada{});
+}
+
+void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REP")), [&] {
         AbreConsultaParams(g,
                            QStringLiteral("SELECT CODAUDESP AS CODORGAO, TIPORESULTADOPATRIMONIAL_TCE AS "
@@ -276,7 +294,7 @@ void GeraBalancoREP(TDmArqsBase &g) {
         const QString tipo = tem ? Campo(q, "TPRESPATEXER") : QString();
         const Currency valor = tem ? Valor(q, "VLRESPATEXER") : Currency();
         Currency ativoIni, ativoFim, passivoIni, passivoFim;
-        for (const auto &[chave, s] : MontaCdsBLP(g)) {
+        for (const auto &[chave, s] : MontaCdsBLP(g, opcoes)) {
             if (chave.first == u"01") {
                 ativoIni += s.SaldoAnterior.Round(2);
                 ativoFim += s.SaldoAtual.Round(2);

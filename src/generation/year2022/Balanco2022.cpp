@@ -1,6 +1,79 @@
-// The 2022 balance writers that differ from 2023. None yet: every one of them is 2023's.
+// The 2022 balance writers that differ from 2023. The eighteen files keep the 2023 names, records and
+// rules but for:
+// - REC: the source of funds as the rows spell it (group 1 with code "0" is "010");
+// - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
+//   accounts without a real bank account get the court's fixed codes), the organ the entity's;
+// - AFR: the sources' opening balance with the same entry kinds as their account's (0, 1 and 2), so
+//   that the records "11" add up to their "10";
+// - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so);
+// - PFR: with a file list, the run's "ignore the accounting movement" choice leaves the trailer alone;
+//   without a list, the choice is not read, the unit's court code of the budget line is padded or cut
+//   to two characters, the end balances are the commitment's processed and unprocessed parts and a
+//   commitment whose creditor is missing from the register is written with a blank name;
+// - PPD, BLP and REP: a debt's amortisation, cancellation, take-over and correction are the register's
+//   movements of the year; BLP's guidance on its check ends with the note on the control accounts.
 #include "generation/year2022/Balanco2022.h"
 
+#include "generation/writers/BalancoComum.h"
 #include "generation/year2022/DmArqs_2022.h"
 
-void RegistraEscritores2022Balanco(TDmArqs_2022 &) {}
+namespace {
+
+TOpcoesDividaFundada DividaPelosMovimentos() {
+    TOpcoesDividaFundada o;
+    o.ValoresDosMovimentos = true;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
+    TDmArqs_2022 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o;
+        o.SoMovimentosDatados = true;
+        o.BancoPelosFragmentos = true;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
+        TOpcoesBalancoAFR o;
+        o.AberturaDasFontesComoConta = true;
+        GeraBalancoAFR(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB o;
+        o.SoComUnidadePatrimonial = true;
+        o.TipoBem03Em123210198 = true;
+        o.SoComUnidadeOrcamentaria = true;
+        GeraBalancoAPB(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), [p](const QString &) {
+        TOpcoesBalancoPFR o;
+        o.SoTrailerAoIgnorarMovContabil = true;
+        GeraBalancoPFR(*p, o);
+    });
+    // GeraBalancoPFRSemLista: the writer of the runs without a file list.
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), [p](const QString &) {
+        TOpcoesBalancoPFR o;
+        o.UnidadeEmDoisCaracteres = true;
+        o.SaldosFinaisPorParcela = true;
+        o.CredorOpcional = true;
+        GeraBalancoPFR(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"),
+                       [p](const QString &) { GeraBalancoPPD(*p, DividaPelosMovimentos()); });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
+        TOpcoesBalancoBLP o;
+        o.Divida = DividaPelosMovimentos();
+        o.NotaContasControle = true;
+        GeraBalancoBLP(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REP"),
+                       [p](const QString &) { GeraBalancoREP(*p, DividaPelosMovimentos()); });
+}

@@ -3,4 +3,6 @@
 // code.
 class TDmArqs_2022;
 
+// REC, AFD, AFR, APB, PFR (with a file list and, apart, without one), PPD, BLP and REP: the shared
+// writers with the 2022 options.
 void RegistraEscritores2022Balanco(TDmArqs_2022 &g);

@@ -79,28 +79,7 @@ protected:
             "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, "
             "VLSALDOATUAL) VALUES (1, 1, 1, 'EMPRESTIMO BB', 1, '01', 123, '2020-05-10', 1000.00, 0, 100.00, "
             "0, 0, 0, 900.00)");
-        // The journal of both: cash, receivables, retentions of an extra sheet, compensated accounts,
-        // closing entries.
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
-        Conta("111110100", "CAIXA", "F");
-        Conta("113110101", "CREDITOS A RECEBER", "F");
-        Conta("218810101", "CONSIGNACOES", "F");
-        Conta("711100000", "GARANTIAS");
-        Conta("712100000", "OBRIGACOES");
-        Conta("631710000", "RP INSCRITOS");
-        Conta("631100000", "RP A LIQUIDAR");
-        for (int e : {1, 2}) {
-            Lanc(e, "111110100", 0, "2023-01-01", "1000.00", "0");
-            Lanc(e, "111110100", 5, "2023-06-01", "0", "300.00");
-            Lanc(e, "111110100", 33, "2023-12-31", "0", "50.00");
-            Lanc(e, "113110101", 4, "2023-04-01", "80.00", "0");
-            Lanc(e, "711100000", 0, "2023-01-01", "100.00", "0");
-            Lanc(e, "712100000", 5, "2023-03-01", "0", "60.00");
-            Lanc(e, "631710000", 34, "2023-12-31", "0", "10.00");
-        }
-        Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
-             "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 9001, 1, 5, '2023-03-01', '218810101', 0, 300.00, 5, "
-             "'1', '5', '100')");
+        DiarioDasDuasEntidades(2023);
     }
 
     struct TSaida {

@@ -66,6 +66,34 @@ protected:
     }
     QVariant Escalar(const char *sql) { return conn->ExecSQLScalar(QLatin1String(sql)); }
 
+    // The journal of both entities in the exercise `ano`: cash, receivables, retentions of an extra
+    // sheet, compensated accounts, closing entries.
+    void DiarioDasDuasEntidades(int ano) {
+        const QByteArray a = QByteArray::number(ano);
+        auto dia = [&a](const char *mmdd) { return a + '-' + mmdd; };
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+        Conta("111110100", "CAIXA", "F");
+        Conta("113110101", "CREDITOS A RECEBER", "F");
+        Conta("218810101", "CONSIGNACOES", "F");
+        Conta("711100000", "GARANTIAS");
+        Conta("712100000", "OBRIGACOES");
+        Conta("631710000", "RP INSCRITOS");
+        Conta("631100000", "RP A LIQUIDAR");
+        for (int e : {1, 2}) {
+            Lanc(e, "111110100", 0, dia("01-01").constData(), "1000.00", "0");
+            Lanc(e, "111110100", 5, dia("06-01").constData(), "0", "300.00");
+            Lanc(e, "111110100", 33, dia("12-31").constData(), "0", "50.00");
+            Lanc(e, "113110101", 4, dia("04-01").constData(), "80.00", "0");
+            Lanc(e, "711100000", 0, dia("01-01").constData(), "100.00", "0");
+            Lanc(e, "712100000", 5, dia("03-01").constData(), "0", "60.00");
+            Lanc(e, "631710000", 34, dia("12-31").constData(), "0", "10.00");
+        }
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 9001, 1, 5, '%1-03-01', "
+                            "'218810101', 0, 300.00, 5, '1', '5', '100')")
+                 .arg(ano));
+    }
+
     // Carried-over commitment 77 of 2022 of `empresa` on its own unprocessed sheet `pk` (capital
     // expense 3.2.90.21, program 0002 of function 04.122, action 2001, unit 01001, creditor 1), `pago`
     // settled and paid in June 2023.

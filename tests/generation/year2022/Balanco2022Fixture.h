@@ -1,0 +1,51 @@
+#pragma once
+// Shared pieces of the 2022 balance file tests: the 2023 balance fixture's database (the city hall and
+// the council, their patrimonial units) with the client record and the closing entry of the exercise
+// 2022, the 2022 generator and the 2023 generator on the same database (both with the clock at
+// 10 February 2023), and a balance run with or without a file list.
+#include "generation/year2022/DmArqs_2022.h"
+#include "generation/year2023/Balanco2023Fixture.h"
+
+#include <optional>
+
+class Balanco2022TestBase : public Balanco2023TestBase {
+protected:
+    void SetUp() override {
+        Balanco2023TestBase::SetUp();
+        Exec("UPDATE CADCLI SET MEXER = '2022'");
+        Exec("UPDATE CONDIA_TCE SET DATAE = '2022-12-31'");
+    }
+    TContextoGeracao Contexto2022() {
+        TContextoGeracao ctx = Contexto();
+        ctx.Hoje = [] { return QDate(2023, 2, 10); };
+        return ctx;
+    }
+    std::unique_ptr<TDmArqs_2022> Novo2022() { return std::make_unique<TDmArqs_2022>(Contexto2022()); }
+    // The 2023 rules on the 2022 database: the same rows, the files named for 2022.
+    std::unique_ptr<TDmArqs_2023> Novo2023Em2022() { return std::make_unique<TDmArqs_2023>(Contexto2022()); }
+
+    // A balance run of `g` into `pasta` (the fixture's folder when empty): with the files of `arquivos`
+    // as the user's list, or without a list when `arquivos` is empty.
+    bool Roda(TDmArqs_2026 &g, const QStringList &arquivos, const QString &entidades = QStringLiteral("1"),
+              bool ignorarMovContabil = false, const QString &pasta = QString()) {
+        std::optional<QStringList> lista;
+        if (!arquivos.isEmpty()) {
+            lista.emplace();
+            for (const QString &a : arquivos)
+                lista->append(a + QStringLiteral(" - ARQUIVO"));
+        }
+        return g.Gera_arquivos(QStringLiteral("BALANÇO"), entidades, pasta.isEmpty() ? Pasta() : pasta,
+                               QString(), false, ignorarMovContabil, lista);
+    }
+
+    // Carried-over commitment 77 of 2021 of `empresa` on its own unprocessed sheet `pk` (capital expense
+    // 3.2.90.21, program 0002 of function 04.122, action 2001, unit 01001, creditor 1), `pago` settled
+    // and paid in June 2022.
+    void RestoAPagar2022(int pk, int empresa, const char *valor, const char *pago) {
+        RestoAPagar(pk, empresa, valor, pago);
+        Exec(QStringLiteral("UPDATE DESPES SET DATAE = '2021-05-01', ANO_RESTO = '2021' WHERE PK_DESPES = %1")
+                 .arg(pk));
+        Exec(QStringLiteral("UPDATE VIEWLIQ SET DATAE = '2022-06-01' WHERE PK_VIEWLIQ = %1").arg(pk));
+        Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '2022-06-10' WHERE PK_DESSUB = %1").arg(pk));
+    }
+};

@@ -1,0 +1,348 @@
+// The 2022 balance files on small fixtures, byte for byte from the 2022 rules: REC's source as stored
+// and its deductions, AFD's accounts and dates, APB, the two PFR writers, BLP's opening pairs kept in
+// memory, APC's import of the register's packet, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under the 2023 rules beside it.
+#include "generation/year2022/Balanco2022Fixture.h"
+
+#include "foundation/db/FDConnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Balanco2022Test : public Balanco2022TestBase {};
+
+// ---- REC
+
+class Balanco2022RecTest : public Balanco2022Test {
+protected:
+    void SetUp() override {
+        Balanco2022Test::SetUp();
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+             "'11125001')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+        // The deduction of the FPM: forecast 100,00 as stored, 80,00 deducted (stored negative).
+        Receita(20, "9511", "00", "0.00", nullptr);
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+             "'17180121', '9511', 100.00, '917180121', 'DEDUCAO FUNDEB')");
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 90, 20, 10, "
+             "'2022-02-10', -80.00)");
+    }
+    // A revenue allocation of IPTU (or `codre`) with source group 1 and code `codigo` as stored, and
+    // `arrecadado` collected in March of the exercise.
+    void Receita(int ficha, const char *codre, const char *codigo, const char *previsto, const char *arrecadado) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto), QLatin1String(codigo)));
+        if (arrecadado)
+            Exec(QStringLiteral(
+                     "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2022-03-10', %2)")
+                     .arg(ficha)
+                     .arg(QLatin1String(arrecadado)));
+    }
+    // The IPTU with its source `fonte` (prev/collected), then the deduction, then the trailer.
+    static QByteArray Esperado(const char *fonte, const char *prev, const char *arr) {
+        const QString menos100 = QStringLiteral("-000000100,00");
+        return Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V(prev), V(prev), V(arr), "000001"}),
+                        Reg({"11", "01", "011125001", fonte, V(prev), V(prev), V(arr), Brancos(97), "000002"}),
+                        Reg({"12", "01", "011125001", fonte, "100", V(arr), Brancos(120), "000003"}),
+                        Reg({"10", "01", "917180121", S("DEDUCAO FUNDEB", 100), menos100, menos100, V("80,00"),
+                             "000004"}),
+                        Reg({"11", "01", "917180121", "100", menos100, menos100, V("80,00"), Brancos(97),
+                             "000005"}),
+                        Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000006"}),
+                        Trailer(150, 7)});
+    }
+};
+
+TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
+    const struct {
+        std::initializer_list<const char *> codigos;
+        const char *fonte2022, *fonte2023, *previsto, *arrecadado;
+    } casos[] = {{{"0"}, "010", "100", "1000,00", "300,00"},
+                 {{"00"}, "100", "100", "1000,00", "300,00"},
+                 // both spellings in one file: one record, in the longer spelling
+                 {{"0", "00"}, "100", "100", "2000,00", "600,00"}};
+    for (const auto &c : casos) {
+        Exec("DELETE FROM RECEIT WHERE FICHA IN (10, 11)");
+        Exec("DELETE FROM RECDIS WHERE FICHA IN (10, 11)");
+        int ficha = 10;
+        QString nome;
+        for (const char *codigo : c.codigos) {
+            Receita(ficha++, "11125001", codigo, "1000.00", "300.00");
+            nome += QLatin1String(codigo) + u' ';
+        }
+        SCOPED_TRACE(nome.toStdString());
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        EXPECT_EQ(Saida("REC2022.txt"), Esperado(c.fonte2022, c.previsto, c.arrecadado));
+        ConfereLarguras("REC2022.txt", 158);
+        auto g2023 = Novo2023Em2022();
+        ASSERT_TRUE(Roda(*g2023, {"REC"}));
+        EXPECT_EQ(Saida("REC2022.txt"), Esperado(c.fonte2023, c.previsto, c.arrecadado));
+    }
+}
+
+// ---- AFD
+
+TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {
+    const char *encerramentos[] = {"2022-01-01", "2022-06-30"};
+    for (int pk : {1, 2}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, "
+                            "DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '001', '0012', '1234%1', '1', "
+                            "'%2')")
+                 .arg(pk)
+                 .arg(QLatin1String(encerramentos[pk - 1])));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111115001', '1', '5', '100', 100.00)")
+                 .arg(pk));
+    }
+    // 1 January: closing balance only; March: in and out
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 2, '2022-01-01', "
+         "40.00, 0)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 2, '2022-03-05', "
+         "200.00, 50.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 3, 1, '2022-03-05', "
+         "900.00, 0)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // the court account from the register: an ordinary bank account (1111150...) is type 02
+    const QString conta = Reg({"01", "001", "000012", "000000012342", "1", "02"});
+    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("190,00")});
+    EXPECT_EQ(Saida("AFD2022.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+    ConfereLarguras("AFD2022.txt", 112);
+}
+
+// ---- APB
+
+TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QByteArray esperado = "99" + QByteArray(346, ' ') + "0000000001\r\n";
+    EXPECT_EQ(esperado.size(), 358 + 2);
+    EXPECT_EQ(Saida("APB2022.txt"), esperado);
+}
+
+TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
+    Bem(905, 1, "123110101", "2022-03-15", "1000.00", "MESA");
+    Mov(905, "123110101", "R", "-150.00", "2022-05-01");
+    Mov(905, "123810101", "R", "-200.00", "2022-06-01");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", "01", "05", "00", S("MESA", 200), S("905", 10), "00000001",
+                            z, "000905", "2022", V("1000,00"), z, z, z, z, V("350,00"), V("650,00"),
+                            "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// ---- PFR
+
+TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFR"}, QStringLiteral("1"), true));
+    EXPECT_EQ(Saida("PFR2022.txt"), "99" + QByteArray(309, ' ') + "000001\r\n");
+    // without a list the same choice is not read
+    auto g2 = Novo2022();
+    ASSERT_TRUE(Roda(*g2, {}, QStringLiteral("1"), true));
+    EXPECT_EQ(Linhas("PFR2022.txt").size(), 2);
+    ConfereLarguras("PFR2022.txt", 317);
+}
+
+TEST_F(Balanco2022Test, PfrWithoutListCutsTheUnitCodeToTwoCharactersAndWithAListKeepsIt) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE CODLO = '01001'");
+    auto semLista = Novo2022();
+    ASSERT_TRUE(Roda(*semLista, {}));
+    // record type, organ, 21 zeros, then program 0002, the unit, function 04, subfunction 122, action 2001
+    const QString l = Linhas("PFR2022.txt").value(0);
+    EXPECT_EQ(l.mid(25, 23), "000212041222001" "32902100");
+    EXPECT_EQ(l.size(), 317);
+    auto comLista = Novo2022();
+    ASSERT_TRUE(Roda(*comLista, {"PFR"}));
+    EXPECT_EQ(Linhas("PFR2022.txt").value(0).mid(25, 7), "0002123");
+}
+
+TEST_F(Balanco2022Test, PfrWithoutListGivesTheEndBalancesByPart) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    // 100 more settled in July and never paid: 100 processed, 200 not processed at the year's end
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', 100.00)");
+    const struct {
+        bool lista;
+        const char *processado, *naoProcessado;
+    } casos[] = {{false, "100,00", "200,00"}, {true, "0,00", "300,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista ? "list" : "no list");
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, c.lista ? QStringList{"PFR"} : QStringList{}));
+        const QString l = Linhas("PFR2022.txt").value(0);
+        EXPECT_EQ(l.mid(285, 26), V(c.processado) + V(c.naoProcessado));
+    }
+}
+
+// ---- BLP
+
+TEST_F(Balanco2022Test, BlpCountsTheOpeningPairsInMemoryAndLeavesTheJournalAndTheLocks) {
+    for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})
+        Conta(conta, "CONTROLE");
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2022-01-01", "1000.00", "0");
+    Lanc(2, "111110100", 5, "2022-03-01", "0", "1500.00"); // the council's cash goes negative
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2022-05-31' WHERE EMPRESA = 1");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 2");
+    const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
+    auto confereDiario = [&] {
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
+        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2022, 5, 31));
+        EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+    };
+    // cash 1.000,00 - 1.500,00 and the control accounts' zero pair
+    const QByteArray esperado = Arquivo({Reg({"10", "01", "01", V16("1000,00"), "-000000000500,00", "000001"}),
+                                         Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000002"}),
+                                         Trailer(36, 3)});
+    QStringList log;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("BLP2022.txt"), esperado);
+        confereDiario();
+        log = Log(*g, true);
+    }
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|BLP2022.txt|1|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("Tipo do lançamento: 01 - Ativo, Tipo de Conta: 01 - Disponível"))
+        << log[0].toStdString();
+    // the guidance of 2022 ends with the note on the control accounts
+    EXPECT_TRUE(log[0].endsWith("o saldo da conta \"631100000\" ")) << log[0].toStdString();
+
+    // The same file as with the one-cent pairs in the journal for the main entity.
+    for (const char *conta : {"237110100", "237110200", "631710000", "631100000"}) {
+        Lanc(1, conta, 0, "2022-01-01", "0.01", "0");
+        Lanc(1, conta, 0, "2022-01-01", "0", "0.01");
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2022.txt"), esperado);
+}
+
+TEST_F(Balanco2022Test, AFailingBlpLeavesTheJournalAndTheLockAndReportsTheFile) {
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2022-05-31' WHERE EMPRESA = 1");
+    Conta("631710000", "CONTROLE");
+    const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
+    // the debt's movements cannot be read
+    Exec("ALTER TABLE ZUVGO_DIC_DETALHE DROP VLRDETALHE");
+    auto g = Novo2022();
+    EXPECT_THROW(Roda(*g, {"BLP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2022.txt"));
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2022, 5, 31));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2022.txt|1|")) << log[0].toStdString();
+}
+
+// ---- APC
+
+TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
+    {
+        QFile f(Pasta() + "APC2022.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(DocumentoAPC(2022, {{"1", "01", "100", "120", "DA PASTA"}}));
+    }
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TRecordingDialogService::TScope caixas;
+        caixas->QueueAnswer(mrYes);
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"APC"}));
+        // asked the first time only: the file was renamed
+        const QStringList perguntas = Caixas(*caixas);
+        ASSERT_EQ(perguntas.size(), vez == 1 ? 1 : 0) << perguntas.join(" | ").toStdString();
+        if (vez == 1)
+            EXPECT_TRUE(perguntas[0].contains("APC2022.XML"));
+        EXPECT_EQ(Linhas("APC2022.txt").value(0).mid(10, 8), "DA PASTA");
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + "APC2022.XML"));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));
+        ConfereLarguras("APC2022.txt", 296);
+    }
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2022.XML'").toInt(), 1);
+}
+
+TEST_F(Balanco2022Test, ApcLeavesAFileThatIsNotThePacketAndWritesItsTrailer) {
+    {
+        QFile f(Pasta() + "APC2022.XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<nao sou um pacote>");
+    }
+    TRecordingDialogService::TScope caixas;
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2022.txt"), Arquivo({Trailer(288, 1)}));
+    EXPECT_EQ(Caixas(*caixas), QStringList({"Sem dados para geração do arquivo de Balanço APC.\r\rInforme os "
+                                            "dados manualmente no menu do lado esquerdo, Ativo Permanente APC "}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "APC2022.XML"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.APC.IMPORTA|E|APC2022.txt|0|")) << log[0].toStdString();
+}
+
+// ---- REP, BAC, DDA
+
+TEST_F(Balanco2022Test, RepGivesTheNetPositionsBeforeAndAfterWithTheirSigns) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
+         "WHERE EMPRESA = 1");
+    Conta("111110100", "CAIXA", "F");
+    Conta("218810101", "CONSIGNACOES", "F");
+    // assets 1.000,00 before and 800,00 after; liabilities 1.200,00 before and 500,00 after
+    Lanc(1, "111110100", 0, "2022-01-01", "1000.00", "0");
+    Lanc(1, "111110100", 5, "2022-06-01", "0", "200.00");
+    Lanc(1, "218810101", 0, "2022-01-01", "0", "1200.00");
+    Lanc(1, "218810101", 5, "2022-06-01", "700.00", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2022.txt"), Arquivo({Reg({"10", "01", "2022", "01", V16("120,50"), "02", V16("200,00"),
+                                                  "01", V16("300,00"), "000001"}),
+                                             Trailer(60, 2)}));
+}
+
+TEST_F(Balanco2022Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("113110101", "CREDITOS", "F");
+    Lanc(1, "111110100", 0, "2022-01-01", "0", "250.00");
+    Lanc(2, "111110100", 0, "2022-01-01", "999.00", "0"); // the council's
+    Lanc(1, "113110101", 5, "2022-03-01", "10.00", "10.00");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Saida("BAC2022.txt"),
+              Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
+                            V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                       Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
+                            "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
+                       Trailer(253, 3)}));
+    ConfereLarguras("BAC2022.txt", 261);
+}
+
+TEST_F(Balanco2022Test, DdaIsTheTrailerAlone) {
+    Lanc(1, "111110100", 5, "2022-03-01", "10.00", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DDA"}));
+    const QByteArray esperado = "99" + QByteArray(504, ' ') + "000001\r\n";
+    EXPECT_EQ(esperado.size(), 512 + 2);
+    EXPECT_EQ(Saida("DDA2022.txt"), esperado);
+}
+
+} // namespace
