@@ -190,12 +190,18 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
             {"FONCODIGO", kFonteCodigo},
             {"VINGRUPO", "100"},
             {"VINCODIGO", "000000"}});
-    Insert(c, "RECORC_DEDUCOES",
-           {{"FICHA", fichaFpm},
-            {"CODRE", "1.7.1.8.01.2.1"},
-            {"CODRE_REF", "95171151"},
-            {"VALOR", Cur(deducao)},
-            {"MODULO", "O"}});
+    QVariantMap deducaoFpm{{"FICHA", fichaFpm},
+                           {"CODRE", "1.7.1.8.01.2.1"},
+                           {"CODRE_REF", "95171151"},
+                           {"VALOR", Cur(deducao)},
+                           {"MODULO", "O"}};
+    // Until 2022 the run does not complete the deduction's court code and name: they are kept as the
+    // completion of the later exercises writes them.
+    if (ano <= 2022) {
+        deducaoFpm.insert(QStringLiteral("COD_TCE"), QStringLiteral("91718.01.2.1"));
+        deducaoFpm.insert(QStringLiteral("NOMRE_TCE"), QStringLiteral("Dedução para o FUNDEB - FPM"));
+    }
+    Insert(c, "RECORC_DEDUCOES", deducaoFpm);
     c.ExecSQL(QStringLiteral(
         "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, "
         "SUBFUNCAO, "
@@ -635,7 +641,7 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2023)
         FillContabilMensal2023(c, ano);
     FillContabilFrota(c, ano);
-    if (ano == 2023)
+    if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
     CompletarEntidadePrincipal(c, ano);
@@ -715,7 +721,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025, 2024, 2023}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
@@ -733,6 +739,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
     build(TSuiteDatabase::Tasmor, 2026, [](TFDConnection &c) {
         FillTasmor(c, 2026);
         FillTasmorExercicio(c, 2023);
+        FillTasmorExercicio(c, 2022);
     });
     return files;
 }

@@ -94,7 +94,8 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
     Exec(c, "DELETE FROM LDO_META WHERE DB = :DB", {{"DB", kDb}});
     const std::pair<int, const char *> metas[] = {{1, "48500000.00"}, {3, "47900000.00"}, {8, "48120000.00"},
                                                   {9, "350000.00"},   {14, "3200000.00"}, {15, "410000.00"},
-                                                  {17, "2750000.00"}, {18, "-180000.00"}};
+                                                  {16, "395000.00"},  {17, "2750000.00"}, {18, "-180000.00"},
+                                                  {19, "-165000.00"}, {21, "2680000.00"}};
     for (const auto &[cod, valor] : metas)
         Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
 
@@ -200,11 +201,14 @@ void FillTasmorExercicio(TFDConnection &c, int ano) {
     for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + id}, {"E", 1}, {"R", base + referencia}});
-    for (const auto &[id, numero, execucao] : {std::tuple{1, 9004, 103}, std::tuple{2, 9005, 203}}) {
+    // The hand-issued commitments are paid on 31 March; until 2022 they belong to the February payroll,
+    // so a March run finds them only by the month of their first payment.
+    const int mesFolha = ano <= 2022 ? 2 : 3;
+    for (const auto &[id, numero, empresa] : {std::tuple{1, 9004, 1}, std::tuple{2, 9005, 2}}) {
         Exec(c,
              "INSERT INTO TASMORGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (:I, "
              ":N, :X)",
-             {{"I", base + id}, {"N", numero}, {"X", base * 100 + execucao}});
+             {{"I", base + id}, {"N", numero}, {"X", base * 100 + empresa * 100 + mesFolha}});
         Exec(c, "INSERT INTO TASMORGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (:I, :D)",
              {{"I", base + id}, {"D", QDate(ano, 3, 31)}});
     }

@@ -18,7 +18,8 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano);
 int BaseFolhaExercicio(int ano);
 
 // The payroll database's references of `ano` (companies as in the 2026 demo), sent up to March, with
-// the control ids of the commitments the payroll system issued itself and the hand-issued ones.
+// the control ids of the commitments the payroll system issued itself and the hand-issued ones (of the
+// March payroll, until 2022 of the February one, all paid in March).
 void FillTasmorExercicio(TFDConnection &c, int ano);
 
 } // namespace demo

@@ -21,7 +21,7 @@ TArquivosDemo EscreverArquivosDemo(const QString &pasta) {
     if (!ano.isEmpty() &&
         (!numero || !QFileInfo::exists(dir.filePath(QStringLiteral("QUVA%1.FDB").arg(exercicio)))))
         throw EZuvError(QStringLiteral("A demonstração em %1 não tem o banco do exercício \"%2\" "
-                                       "(ZUVGO_DEMO_ANO): informe 2024, 2025 ou 2026.")
+                                       "(ZUVGO_DEMO_ANO): informe um exercício de 2022 a 2026.")
                             .arg(QDir::toNativeSeparators(dir.absolutePath()), ano));
     TIniFile quva(r.QuvaIni);
     const QString q = QStringLiteral("QUVA");

@@ -230,11 +230,23 @@ QString LimpaTextoCampo(const QString &valor) {
     return out;
 }
 
+QString SemRetornosCampo(const QString &valor) {
+    if (!valor.contains(u'\r'))
+        return valor;
+    QString s = valor;
+    s.remove(QStringLiteral("\r\n"));
+    s.remove(QStringLiteral("\r\r"));
+    s.remove(u'\r');
+    return s;
+}
+
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
                                  TVarianteFormatador variante) {
-    const bool corrigido = variante == TVarianteFormatador::Corrigido;
+    // Corrigido and SemAparar keep every field at its width (the "keeps width" rules below).
+    const bool corrigido = MantemLargura(variante);
+    const bool semAparar = variante == TVarianteFormatador::SemAparar;
     TCampoFormatado r;
-    if (corrigido && FormataCampoRapido(tipo, valor, tamanho, r.Texto)) {
+    if (CaminhoRapidoServe(variante, valor) && FormataCampoRapido(tipo, valor, tamanho, r.Texto)) {
         r.SemCorte = r.Texto;
         return r;
     }
@@ -248,13 +260,18 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
             r.Texto = s;
         }
     };
+    // The value as the kinds of text read it: cleaned of line breaks and trimmed, or under SemAparar
+    // only cleaned of its carriage returns.
+    auto texto = [&] { return semAparar ? SemRetornosCampo(valor) : LimpaTextoCampo(valor); };
 
     if (tipo == u"S") {
-        r.Texto = LimpaTextoCampo(valor).leftJustified(tamanho, u' ', true);
+        r.Texto = texto().leftJustified(tamanho, u' ', true);
         r.SemCorte = r.Texto;
         return r;
     }
-    const QString aparado = TrimCampo(valor);
+    // What numbers and amounts are read from: the trimmed value, or under SemAparar the whole value
+    // without its carriage returns.
+    const QString aparado = semAparar ? SemRetornosCampo(valor) : TrimCampo(valor);
     if (tipo == u"N") {
         const QString d = SomenteNumeros(aparado).rightJustified(tamanho, u'0');
         r.SemCorte = d;
@@ -291,34 +308,37 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         }
         return r;
     }
+    // Dates are read from the trimmed value under every variant.
+    const QString data = semAparar ? TrimCampo(aparado) : aparado;
     if (tipo == u"D") {
-        if (aparado.isEmpty()) {
+        if (data.isEmpty()) {
             r.Texto = corrigido ? QString(tamanho, u' ') : QString();
             r.SemCorte = r.Texto;
             return r;
         }
-        QString s = DateToStr(LeData(aparado));
+        QString s = DateToStr(LeData(data));
         ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
         return r;
     }
     if (tipo.compare(QLatin1String("DSBARRA"), Qt::CaseInsensitive) == 0) {
-        const QString s = aparado.isEmpty() ? QStringLiteral("00000000")
-                                            : LeData(aparado).toString(QStringLiteral("ddMMyyyy"));
+        const QString s =
+            data.isEmpty() ? QStringLiteral("00000000") : LeData(data).toString(QStringLiteral("ddMMyyyy"));
         ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
         return r;
     }
     if (tipo == u"CPFSemPontos") {
         // a line break inside the value would split the record
-        QString s = LimpaTextoCampo(valor);
+        QString s = texto();
         s.remove(u'.');
         s.remove(u'-');
         s.remove(u'/');
         s.remove(u',');
-        ajusta(s.rightJustified(tamanho, u'0'));
+        // SemAparar fills the number without the blanks around it
+        ajusta((semAparar ? TrimCampo(s) : s).rightJustified(tamanho, u'0'));
         return r;
     }
     // Any other kind: the cleaned text cut to the width.
-    const QString limpo = LimpaTextoCampo(valor).left(tamanho);
+    const QString limpo = texto().left(tamanho);
     r.Texto = corrigido ? limpo.leftJustified(tamanho, u' ') : limpo;
     r.SemCorte = r.Texto;
     return r;

@@ -14,8 +14,28 @@ enum class TVarianteFormatador {
     // past the width, a blank "D" gives no characters, unknown kinds are not padded.
     Original,
     // As Original, but an "N" value longer than its width is left whole (the older years' formatter).
-    NumeroInteiro
+    NumeroInteiro,
+    // The formatter of 2022 and the exercises before it: the value is not trimmed; only its carriage
+    // returns are removed (CR LF, CR CR, then CR), a lone LF stays. "S" keeps the value's leading
+    // blanks, "N" and "ND" take the digits of the whole value, "V" reads an empty value as zero and any
+    // other through the program's number format (a value of blanks is not a number), "CPFSemPontos" is
+    // filled on the text without its surrounding blanks. Dates, unknown kinds and widths as Corrigido:
+    // every field keeps its width and a longer number, code or amount is cut and reported.
+    SemAparar
 };
+
+// The variants that keep every field at its width and report a value that did not fit.
+inline bool MantemLargura(TVarianteFormatador v) {
+    return v == TVarianteFormatador::Corrigido || v == TVarianteFormatador::SemAparar;
+}
+// The value takes the common cases' routine under the variant: always under Corrigido; under SemAparar
+// when trimming it would change nothing (the common cases trim).
+inline bool CaminhoRapidoServe(TVarianteFormatador v, const QString &valor) {
+    if (v == TVarianteFormatador::Corrigido)
+        return true;
+    return v == TVarianteFormatador::SemAparar &&
+           (valor.isEmpty() || (valor.front().unicode() > 32 && valor.back().unicode() > 32));
+}
 
 struct TCampoFormatado {
     QString Texto; // what goes into the record
@@ -29,6 +49,8 @@ QString TrimCampo(const QString &s);
 // The trimmed value with CR LF, CR CR and CR removed, trimmed again, and each run of LF (with the
 // blanks before it) turned into one space.
 QString LimpaTextoCampo(const QString &valor);
+// The value with CR LF, CR CR and CR removed, nothing trimmed, a lone LF kept.
+QString SemRetornosCampo(const QString &valor);
 
 // The common cases of the Corrigido variant written straight into `saida`, whose block is reused when it is
 // not shared: a text without line breaks, digits, an amount of at most two decimals, a "dd/mm/yyyy" date,

@@ -49,6 +49,18 @@ bool TDmArqsBase::Cancelar() {
 }
 
 void TDmArqsBase::RegistraEscritor(const QString &tipo, const QString &codigo, TEscritor escritor) {
+    ConfereCodigo(tipo, codigo);
+    m_escritores[tipo][codigo] = std::move(escritor);
+    // the new writer serves both kinds of run until a writer without list is registered again
+    m_escritoresSemLista[tipo].remove(codigo);
+}
+
+void TDmArqsBase::RegistraEscritorSemLista(const QString &tipo, const QString &codigo, TEscritor escritor) {
+    ConfereCodigo(tipo, codigo);
+    m_escritoresSemLista[tipo][codigo] = std::move(escritor);
+}
+
+void TDmArqsBase::ConfereCodigo(const QString &tipo, const QString &codigo) const {
     bool conhecido = false;
     for (const TArquivoLeiaute &a : m_perfil.Arquivos(tipo))
         conhecido = conhecido || a.Codigo == codigo;
@@ -56,7 +68,6 @@ void TDmArqsBase::RegistraEscritor(const QString &tipo, const QString &codigo, T
         throw EZuvError(QStringLiteral("O arquivo \"%1\" não pertence à geração \"%2\" do exercício %3.")
                             .arg(codigo, tipo)
                             .arg(m_perfil.Exercicio));
-    m_escritores[tipo][codigo] = std::move(escritor);
 }
 
 bool TDmArqsBase::TemEscritor(const QString &tipo, const QString &codigo) const {

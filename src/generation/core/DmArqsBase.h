@@ -45,6 +45,9 @@ public:
     using TEscritor = std::function<void(const QString &mes)>;
     // The code must be one of the profile's files of that type; a later call replaces the writer.
     void RegistraEscritor(const QString &tipo, const QString &codigo, TEscritor escritor);
+    // The writer of a code for the run without a file list, where it differs from the one a list calls
+    // (the balance PFR); without it the run without a list calls the code's writer.
+    void RegistraEscritorSemLista(const QString &tipo, const QString &codigo, TEscritor escritor);
     bool TemEscritor(const QString &tipo, const QString &codigo) const;
 
     // ---- record core
@@ -73,12 +76,18 @@ public:
     void CarregaIntegracaoFolha();
     QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
                           const QString &coluna, const QString &exercicio, const QString &mes);
+    // The lookup of the profiles that match a manual commitment by its month alone
+    // (FolhaSoNoModoDaEntidade).
+    QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
+                          const QString &coluna, const QString &mes);
     // Closes the payroll datasets, so the next file reads the payroll database afresh (EMP, OPS); a
     // profile that reads them once per run keeps them open.
     void FechaConsultasFolha();
 
     // ---- corrections and checks of every run
     void AtualizaDeducoesFundeb();
+    // I.0004: one row when any revenue deduction lacks its court code.
+    void VerificaDeducoesFundeb();
 
     // The run's entity codes as a list of bound parameters ":<prefixo>0, :<prefixo>1, ..." (added to
     // `params`), for an IN (...) of a writer's query; "NULL" when the run has none.
@@ -113,11 +122,17 @@ public:
     QHash<QString, QString> listaEntidade_EmpenhoFolhaManual, listaEntidadeQUVA_Tasmor;
 
 protected:
-    // Entry checks a year adds to I.0001-I.0003 (they log rows of kind "I"; any row stops the run).
-    virtual void VerificacoesAdicionais() {}
+    // Entry checks a year adds to I.0001-I.0003 (they log rows of kind "I"; any row stops the run):
+    // I.0004 when the profile asks for it. A year that adds its own calls this one first.
+    virtual void VerificacoesAdicionais();
     IProgressoGeracao *Progresso() const { return m_ctx.Progresso; }
 
 private:
+    // The manual-mode lookup by company, commitment number and month (FolhaSoNoModoDaEntidade).
+    QString BuscaFolhaManualDoMes(const QString &empresa, const QString &nroEmpenho, const QString &coluna,
+                                  const QString &mes);
+    // Raises when the code is not one of the profile's files of the type.
+    void ConfereCodigo(const QString &tipo, const QString &codigo) const;
     void Executa(const QString &Tipo, const QString &UG, const QString &Caminho, const QString &Mes,
                  const std::optional<QStringList> &listarq);
     void VerificacoesEntrada();
@@ -145,11 +160,12 @@ private:
 
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;
-    QHash<QString, QHash<QString, TEscritor>> m_escritores; // type -> code -> writer
-    std::unique_ptr<QFile> m_arquivo;                       // the temporary copy being written
-    QString m_caminhoParcial;                               // its temporary name
-    QString m_caminhoFinal;                                 // where it goes when it closes
-    qint64 m_quebras = 0;                                   // LF bytes written to the current file
+    QHash<QString, QHash<QString, TEscritor>> m_escritores;         // type -> code -> writer
+    QHash<QString, QHash<QString, TEscritor>> m_escritoresSemLista; // the same, runs without a list
+    std::unique_ptr<QFile> m_arquivo;                               // the temporary copy being written
+    QString m_caminhoParcial;                                       // its temporary name
+    QString m_caminhoFinal;                                         // where it goes when it closes
+    qint64 m_quebras = 0;                                           // LF bytes written to the current file
     bool m_terminaEmQuebra = true;
     qint64 m_bytes = 0;
     int m_campoNaLinha = 0;          // fields formatted since the last line was written

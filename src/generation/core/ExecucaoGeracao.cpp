@@ -102,7 +102,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
 
     // 4-6. Entry checks over every entity of the database, then the revenue-deduction correction.
     VerificacoesEntrada();
-    AtualizaDeducoesFundeb();
+    if (m_perfil.CorrigeDeducoesFundeb)
+        AtualizaDeducoesFundeb();
     if (CdsLog->RecordCount() > 0) {
         ::ExibeMensagem(
             QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"),
@@ -273,6 +274,7 @@ void TDmArqsBase::ChamaEscritoresDaLista(const QString &tipo, const QString &mes
         return;
     }
     const QStringList ordem = m_perfil.OrdemSemLista(tipo);
+    const auto semLista = m_escritoresSemLista.value(tipo);
     int total = 0;
     for (const QString &codigo : ordem)
         total += escritores.contains(codigo) ? 1 : 0;
@@ -280,8 +282,10 @@ void TDmArqsBase::ChamaEscritoresDaLista(const QString &tipo, const QString &mes
         Progresso()->DefinirTotalArquivos(total);
     for (const QString &codigo : ordem) {
         auto it = escritores.constFind(codigo);
-        if (it != escritores.constEnd() && !omitidos.contains(codigo))
-            (*it)(mes);
+        if (it == escritores.constEnd() || omitidos.contains(codigo))
+            continue;
+        auto proprio = semLista.constFind(codigo);
+        (proprio != semLista.constEnd() ? *proprio : *it)(mes);
     }
 }
 
@@ -393,6 +397,20 @@ void TDmArqsBase::VerificacoesEntrada() {
                      u'-' + Texto(r[1]));
         });
     VerificacoesAdicionais();
+}
+
+void TDmArqsBase::VerificacoesAdicionais() {
+    if (m_perfil.VerificaDeducoesFundeb)
+        VerificaDeducoesFundeb();
+}
+
+void TDmArqsBase::VerificaDeducoesFundeb() {
+    const QVariant semCodigo = m_ctx.Conexao->ExecSQLScalar(QStringLiteral(
+        "SELECT FIRST 1 1 FROM RECORC_DEDUCOES R WHERE R.COD_TCE IS NULL OR TRIM(R.COD_TCE) = ''"));
+    if (!semCodigo.isNull())
+        GravaLog(QStringLiteral("I.0004"), QStringLiteral("Deduções do Fundeb"), QStringLiteral("I"),
+                 QString(), QStringLiteral("Existem Códigos de Receita do Fundeb a Correlacionar"),
+                 kSolucaoConfig, 0);
 }
 
 void TDmArqsBase::AtualizaDeducoesFundeb() {

@@ -9,6 +9,9 @@ const QStringList kColunasFolha = {
 
 const QString kIndiceManual = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;ANO;MES");
 const QString kIndiceManualPagamento = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;ANO;MESPG");
+// The manual commitments by month alone (FolhaSoNoModoDaEntidade).
+const QString kIndiceManualMes = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;MES");
+const QString kIndiceManualMesPagamento = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;MESPG");
 
 // Control ids are looked up in batches of bound parameters: no limit on how many a database holds.
 constexpr int kLoteIds = 500;
@@ -34,8 +37,10 @@ const QString kSqlManual = QStringLiteral(
     "LEFT JOIN TasmorGO_EXECUCAOORCAMENTARIA EXC ON EXC.ID_EXECUCAOORCAMENTARIA = SE.ID_EXECUCAOORCAMENTARIA "
     "JOIN REFERENCIA R ON R.EMPRESA = EXC.EMPRESA AND R.CODIGO = EXC.REFERENCIA "
     "JOIN BASES B ON B.EMPRESA = R.EMPRESA AND B.REFERENCIA = R.CODIGO "
-    "LEFT JOIN EMPRESA E ON E.CODIGO = EXC.EMPRESA "
-    "WHERE B.ID_TCEGO IS NOT NULL");
+    "LEFT JOIN EMPRESA E ON E.CODIGO = EXC.EMPRESA ");
+// Every manual commitment with a payroll id (the lookup that matches by month alone keeps every row and
+// passes over those whose asked column is empty).
+const QString kSoComFolha = QStringLiteral("WHERE B.ID_TCEGO IS NOT NULL");
 
 QString MensagemDe(const std::exception &e) {
     if (auto *z = dynamic_cast<const EZuvError *>(&e))
@@ -97,8 +102,9 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
         if (!kColunasFolha.contains(coluna))
             throw EZuvError(
                 QStringLiteral("Coluna de integração da folha desconhecida: \"%1\".").arg(coluna));
+        const bool soNoModo = m_perfil.FolhaSoNoModoDaEntidade;
         QString empresa = listaEntidadeQUVA_Tasmor.value(entidade);
-        if (empresa.trimmed().isEmpty())
+        if (empresa.trimmed().isEmpty() && !soNoModo)
             empresa = entidade;
         QString flag = listaEntidade_EmpenhoFolhaManual.value(entidade);
         if (flag.trimmed().isEmpty())
@@ -154,10 +160,13 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
             }
         }
 
-        if (resultado.isEmpty()) {
+        if (soNoModo) {
+            if (flag != u"N")
+                resultado = BuscaFolhaManualDoMes(empresa, nroEmpenho, coluna, mes);
+        } else if (resultado.isEmpty()) {
             if (!cdsTasmor_EmpManual->Active()) {
                 cdsTasmor_EmpManual->Close();
-                cdsTasmor_EmpManual->SetSQL(kSqlManual);
+                cdsTasmor_EmpManual->SetSQL(kSqlManual + kSoComFolha);
                 cdsTasmor_EmpManual->Open();
                 cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManual);
             }
@@ -188,6 +197,39 @@ QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEm
                      "contate o suporte."),
                  Seq);
     }
+    return resultado;
+}
+
+QString TDmArqsBase::BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho,
+                                   const QString &folhaCtrlId, const QString &coluna, const QString &mes) {
+    return BuscaIdsFolha(entidade, nroEmpenho, folhaCtrlId, coluna, QString(), mes);
+}
+
+QString TDmArqsBase::BuscaFolhaManualDoMes(const QString &empresa, const QString &nroEmpenho,
+                                           const QString &coluna, const QString &mes) {
+    if (!cdsTasmor_EmpManual->Active()) {
+        cdsTasmor_EmpManual->Close();
+        cdsTasmor_EmpManual->SetFilterPredicate({});
+        cdsTasmor_EmpManual->SetFiltered(false);
+        cdsTasmor_EmpManual->SetSQL(kSqlManual);
+        cdsTasmor_EmpManual->Open();
+        cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManualMes);
+    }
+    // only the rows that hold the asked id
+    cdsTasmor_EmpManual->SetFilterPredicate(
+        [coluna](TClientDataSet &d) { return !d.FieldByName(coluna).IsNull(); });
+    cdsTasmor_EmpManual->SetFiltered(true);
+    // a payroll company left blank stands for no commitment of the payroll system
+    if (empresa.trimmed().isEmpty())
+        return QString();
+    // by the month of the payroll's reference, else by the month of the commitment's first payment
+    if (cdsTasmor_EmpManual->Locate(kIndiceManualMes, {empresa, ValorId(nroEmpenho), ValorId(mes)}))
+        return cdsTasmor_EmpManual->FieldByName(coluna).AsString();
+    QString resultado;
+    cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManualMesPagamento);
+    if (cdsTasmor_EmpManual->Locate(kIndiceManualMesPagamento, {empresa, ValorId(nroEmpenho), mes.trimmed()}))
+        resultado = cdsTasmor_EmpManual->FieldByName(coluna).AsString();
+    cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManualMes);
     return resultado;
 }
 

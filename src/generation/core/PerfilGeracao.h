@@ -49,6 +49,17 @@ struct TPerfilGeracao {
     // The payroll lookups are read again for every file that uses them (its writer closes them);
     // else once per run.
     bool FolhaRelidaPorArquivo = true;
+    // Every start of a run completes the court code and name of the revenue deductions
+    // (AtualizaDeducoesFundeb); without it the deductions are left as they are.
+    bool CorrigeDeducoesFundeb = true;
+    // The entry check I.0004: one log row when any revenue deduction has no court code (null or
+    // blank), which stops the run as the other entry checks do.
+    bool VerificaDeducoesFundeb = false;
+    // The payroll lookup keeps to the entity's own mode (automatic or manual, no second try in manual
+    // mode after automatic found nothing), matches a manual commitment by number and month without the
+    // year, only rows whose asked column is filled, and searches nothing for an entity whose payroll
+    // company is blank (without it the entity's own number stands for its company).
+    bool FolhaSoNoModoDaEntidade = false;
 
     // The monthly files that a run without file list writes elsewhere than the check list shows them:
     // each code goes right after the other one (the decree file DMR comes after the fuel stock ECL,

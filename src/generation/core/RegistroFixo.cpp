@@ -233,7 +233,7 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
                                   const QString &campo) {
     // The common field is written into a text block of the core that the caller shares until it lets
     // it go, so a record costs no allocation per field.
-    if (m_perfil.Formatador == TVarianteFormatador::Corrigido) {
+    if (CaminhoRapidoServe(m_perfil.Formatador, valor)) {
         QString &texto = CampoLivre();
         if (FormataCampoRapido(tipo, valor, tamanho, texto)) {
             ++m_campoNaLinha;
@@ -245,7 +245,7 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
     m_posicaoNaLinha += int(r.Texto.size());
-    if (r.Excedeu && m_perfil.Formatador == TVarianteFormatador::Corrigido) {
+    if (r.Excedeu && MantemLargura(m_perfil.Formatador)) {
         const QString nome = campo.isEmpty()
                                  ? QStringLiteral("nº %1 (posição %2)").arg(m_campoNaLinha).arg(posicao)
                                  : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);

@@ -58,6 +58,9 @@ struct TOpcoesLoa {
     // LPP (plan register before 2026): an amending law in force from the first day of the exercise
     // (DTINIALT = 1 January) is a candidate for the plan law too; the plan law itself comes first.
     bool LeiDoPlanoPelaVigencia = false;
+    // LPP (plan register before 2026): one "20"/"21" pair for every amending law in force at the start
+    // of the exercise, oldest law first; without it only the latest.
+    bool TodasAsLeisDeAlteracao = false;
     // REC and DSP: how the source code's second part is written (869 always gives "00").
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
 };

@@ -93,16 +93,21 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
         }
         GravaLei(g, QStringLiteral("10"), QStringLiteral("11"));
 
-        // The latest amending law in force at the start of the exercise.
+        // The latest amending law in force at the start of the exercise, or every one of them (a law
+        // registered twice alike counts once).
+        const bool todas = o.PlanoAnterior && o.TodasAsLeisDeAlteracao;
         AbreConsultaParams(
             g,
-            colunas + (o.PlanoAnterior ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
-                                                        "A.DTINIALT <= :INICIO ORDER BY A.DTLEI DESC")
-                                       : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
-                                                        "ORDER BY A.DTLEI DESC")),
+            (todas ? QStringLiteral("SELECT DISTINCT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUBL "
+                                    "FROM PPA_CADASTRO A ")
+                   : colunas) +
+                (o.PlanoAnterior ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
+                                                  "A.DTINIALT <= :INICIO ORDER BY A.DTLEI ") +
+                                       (todas ? QStringLiteral("ASC, A.LEI") : QStringLiteral("DESC"))
+                                 : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
+                                                  "ORDER BY A.DTLEI DESC")),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
-        if (!q->IsEmpty()) {
-            q->First();
+        for (q->First(); !q->Eof(); q->Next()) {
             const QString solAlt = QStringLiteral("Entre no \"Módulo PPA e clique no menu Alterações > 01 - "
                                                   "\"Alterações\" clique no botão \"Cad.Lei\" e informe");
             if (Campo(q, "LEI").isEmpty())
@@ -124,6 +129,8 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 LogaLei(g, "L.0015", "Lei de Alteração do PPA inválida",
                         "O número da Lei de Alteração do PPA deve possuir apenas 4 digitos", solAlt);
             GravaLei(g, QStringLiteral("20"), QStringLiteral("21"));
+            if (!todas)
+                break;
         }
         g.FechaArquivo(310);
     });

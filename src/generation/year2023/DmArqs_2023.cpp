@@ -5,8 +5,6 @@
 #include "generation/year2023/Mensal2023.h"
 #include "generation/year2024/Escritores2024.h"
 
-namespace {
-
 // The planning files of 2023 are those of 2024 but for: AMP without the "00" before its sequence;
 // ORGAO with every entity's manager, else the entity register's CPF; an amending law in force from
 // 1 January as a candidate for the plan law; the LDO_META codes of the fiscal targets; REC and DSP
@@ -20,8 +18,6 @@ TOpcoesLoa OpcoesLoa2023() {
     o.FormaFonteOrcamento = TFormaCodigoFonte::SemZeros;
     return o;
 }
-
-} // namespace
 
 TPerfilGeracao TDmArqs_2023::Perfil2023() {
     TPerfilGeracao p = Perfil2024();

@@ -3,6 +3,10 @@
 // queries or rules differ in 2023 are registered over the 2024 ones.
 #include "generation/year2024/DmArqs_2024.h"
 
+struct TOpcoesLoa;
+// The planning options of 2023 (the base of the older exercises' own).
+TOpcoesLoa OpcoesLoa2023();
+
 class TDmArqs_2023 : public TDmArqs_2024 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2025/DmArqs_2025.h"
@@ -645,14 +646,18 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     auto g23 = TDmGeracaoFactory::GetInstanciaDmGeracao(2023, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2023 *>(g23.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2023 *>(g23.get())->Perfil().Exercicio, 2023);
-    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2022));
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2022));
+    auto g22 = TDmGeracaoFactory::GetInstanciaDmGeracao(2022, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2022 *>(g22.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2022 *>(g22.get())->Perfil().Exercicio, 2022);
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2021));
     try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2022, nullptr, ctx);
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(
             e.Message(),
-            "O gerador de arquivos do exercício 2022 ainda não está disponível nesta versão do sistema.");
+            "O gerador de arquivos do exercício 2021 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;

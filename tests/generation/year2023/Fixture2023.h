@@ -94,6 +94,16 @@ protected:
                 {"FONCODIGO", codigo}},
                {}, {{"DOTAC", "500.00"}});
     }
+    // The "11" records of REC and DSP of exercise `ano` for the budget of Orcamento (after Receitas),
+    // with the source code `fonte`.
+    void ConfereFontesOrcamento(const QString &ano, const QString &fonte) const {
+        EXPECT_EQ(Registros("REC" + ano + ".txt", "11"),
+                  QStringList{
+                      Reg({"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97), "000002"})});
+        EXPECT_EQ(Registros("DSP" + ano + ".txt", "11"),
+                  QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
+                                   "000000000500,00", "000000000000,00", "000002"})});
+    }
     // The lines of a file that begin with the record type.
     QStringList Registros(const QString &arquivo, const QString &tipo) const {
         QStringList out;

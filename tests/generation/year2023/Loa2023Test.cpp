@@ -180,13 +180,7 @@ TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
             else
                 g = Novo2024();
             ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
-            const QString fonte = QLatin1String(de2023 ? c.em2023 : c.em2024);
-            EXPECT_EQ(Registros("REC2023.txt", "11"),
-                      QStringList{Reg(
-                          {"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97), "000002"})});
-            EXPECT_EQ(Registros("DSP2023.txt", "11"),
-                      QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
-                                       "000000000500,00", "000000000000,00", "000002"})});
+            ConfereFontesOrcamento("2023", QLatin1String(de2023 ? c.em2023 : c.em2024));
         }
     }
 }

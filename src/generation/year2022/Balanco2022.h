@@ -1,0 +1,6 @@
+#pragma once
+// Registration of the 2022 balance writers that differ from 2023; each replaces the 2023 writer of its
+// code.
+class TDmArqs_2022;
+
+void RegistraEscritores2022Balanco(TDmArqs_2022 &g);

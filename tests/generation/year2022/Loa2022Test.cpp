@@ -1,0 +1,111 @@
+// The 2022 planning files where their rules differ from 2023's: LPP with one "20"/"21" pair for every
+// amending law in force on 1 January, the LDO fiscal targets under the 2022 codes, and the source code of
+// REC and DSP written with its second part in at least two digits. Expected records are worked out field
+// by field from the layouts; the same data also goes through the 2023 generator where that shows the rule.
+#include "generation/year2022/Fixture2022.h"
+
+namespace {
+
+class Loa2022Test : public Teste2022Base {
+protected:
+    // "x0" and "x1" records of a law as the layout builds them (published in "DO" under type 1).
+    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
+                                    const QString &dtPubl, int seq) {
+        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
+                Reg({tipo + "1", "01", S("DO", 300), dtPubl, N(seq + 1, 6)})};
+    }
+};
+
+TEST_F(Loa2022Test, LppWritesEveryAmendingLawInForceOnTheFirstOfJanuary) {
+    Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
+    // entered newest first: the file still lists them by the date of the law
+    Lei("7", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2022, 1, 1));
+    Lei("3", "AL", "ALT", QDate(2020, 5, 4), QDate(2020, 5, 5), QDate(2021, 1, 1));
+    // in force only from 2023: not an amendment of 2022
+    Lei("15", "AL", "ALT", QDate(2022, 9, 1), QDate(2022, 9, 2), QDate(2023, 1, 1));
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    const QStringList esperado = RegistrosLei("1", "120021", "10122021", "11122021", 1) +
+                                 RegistrosLei("2", "000320", "04052020", "05052020", 3) +
+                                 RegistrosLei("2", "000721", "07062021", "08062021", 5) +
+                                 QStringList{Trailer(310, 7)};
+    EXPECT_EQ(Saida("LPP2022.txt"), Arquivo(esperado));
+    for (const QString &l : Linhas("LPP2022.txt"))
+        EXPECT_EQ(l.size(), 318) << l.toStdString();
+    EXPECT_TRUE(Log(*g).filter("LPP2022.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+
+    // 2023 writes only the latest of them
+    auto g23 = Novo2023Em2022();
+    ASSERT_TRUE(Loa(*g23, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"),
+              Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) +
+                      RegistrosLei("2", "000721", "07062021", "08062021", 3) + QStringList{Trailer(310, 5)}));
+}
+
+TEST_F(Loa2022Test, LppWithoutAmendmentsHasThePlanLawAlone) {
+    Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"),
+              Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) + QStringList{Trailer(310, 3)}));
+}
+
+TEST_F(Loa2022Test, LdoTargetsComeFromThe2022Codes) {
+    // every code of both years, each with its own value
+    for (const char *m : {"1, 120000.00", "8, 90000.00", "9, 9999.99", "15, -300.00", "16, -300.50",
+                          "17, 10.00", "18, -500.00", "19, 1900.00", "21, 2100.21"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    struct TCaso {
+        bool de2022;
+        QString metas;
+    };
+    const TCaso casos[] = {
+        {true, Reg({"000000120000,00", "000000009999,99", "-00000000300,50", "000000001900,00",
+                    "000000002100,21"})},
+        {false, Reg({"000000120000,00", "000000090000,00", "-00000000300,00", "-00000000500,00",
+                     "000000000010,00"})},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqsBase> g;
+        if (c.de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(Loa(*g, {"LDO"}));
+        const QStringList r20 = Registros("LDO2022.txt", "20");
+        ASSERT_EQ(r20.size(), 1);
+        EXPECT_EQ(r20[0].chopped(6), Reg({"20", c.metas, Brancos(235)}));
+        EXPECT_EQ(r20[0].size(), 318);
+    }
+}
+
+TEST_F(Loa2022Test, RecAndDspWriteTheSourceCodeWithAtLeastTwoDigits) {
+    struct TCaso {
+        const char *grupo, *codigo, *em2022, *em2023;
+    };
+    const TCaso casos[] = {{"1", "5", "105", "015"},
+                           {"1", "0005", "105", "015"},
+                           {"2", "5", "205", "025"},
+                           {"1", "12", "112", "112"},
+                           {"1", "869", "100", "100"}};
+    Receitas();
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
+        Exec("DELETE FROM RECORC");
+        Exec("DELETE FROM DESORC");
+        Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
+        for (bool de2022 : {true, false}) {
+            SCOPED_TRACE(de2022 ? "2022" : "2023");
+            std::unique_ptr<TDmArqsBase> g;
+            if (de2022)
+                g = Novo2022();
+            else
+                g = Novo2023Em2022();
+            ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
+            ConfereFontesOrcamento("2022", QLatin1String(de2022 ? c.em2022 : c.em2023));
+        }
+    }
+}
+
+} // namespace
