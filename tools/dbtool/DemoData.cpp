@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
+#include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
 #include "DemoPasta.h"
 
@@ -640,6 +641,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilLancamentos(c, ano);
     if (ano == 2023)
         FillContabilMensal2023(c, ano);
+    if (ano == 2022)
+        FillContabilMensal2022(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);

@@ -148,6 +148,26 @@ TEST_F(Mensal2022DemoTest, MarchWritesEveryFileToItsLayoutAndTheArchiveWithoutAB
     // the bank accounts, their transfers, the vehicles and the journal have records
     for (const char *arquivo : {"CTB0322.txt", "TRB0322.txt", "TFR0322.txt", "CVC0322.txt", "LNC0322.txt"})
         EXPECT_FALSE(Registros(QLatin1String(arquivo), "1").isEmpty()) << arquivo;
+    // the 2022 repair: the investment of list 04 numbered by its court detail, the bank account on
+    // 111115001 typed 02 with its register's codes, no agency filled up with zeros
+    auto colunas = [&](const char *conta) {
+        return conn
+            .ExecSQLScalar(QStringLiteral("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || '|' || "
+                                          "CONTA_TCE || '|' || DVCONTA_TCE FROM DESCON_DETALHE WHERE CONTA = "
+                                          ":C AND CONTAD = 1"),
+                           {{"C", QLatin1String(conta)}})
+            .toString();
+    };
+    EXPECT_EQ(colunas("7007"), "04|888|8888|0077|8");
+    EXPECT_EQ(colunas("7008"), "02|237|0456|99999|5");
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT AGENCIA_XML FROM DESCON WHERE CONTA = '7001'").toString(), "12");
+    QStringList contas;
+    for (const QString &r : Registros(QStringLiteral("CTB0322.txt"), "10"))
+        contas << r.mid(6, 22);
+    EXPECT_TRUE(contas.contains(QStringLiteral("888") + "8888" + "000000000077" + "8" + "04"))
+        << contas.join(" ").toStdString();
+    EXPECT_TRUE(contas.contains(QStringLiteral("237") + "0456" + "000000099999" + "5" + "02"))
+        << contas.join(" ").toStdString();
     // the chart goes in January only
     EXPECT_EQ(mensal_demo::Bytes(pasta() + "PCT0322.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
     const QString zip = pasta() + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal);

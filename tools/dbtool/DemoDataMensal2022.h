@@ -1,0 +1,13 @@
+#pragma once
+// The rows of the 2022 demo that show that exercise's monthly rules.
+#include "foundation/db/FDConnection.h"
+
+namespace demo {
+
+// After the bank accounts and the journal: the rows of the 2023 demo's monthly rules (a closed detail
+// after a transfer into it, the investment and linked-deposit accounts with their bank entries, a debt
+// updated by a movement of kind 5), and two accounts the 2022 repair types on its own: an investment of
+// list 04 numbered by its court detail (114110200) and a bank account on 111115001.
+void FillContabilMensal2022(TFDConnection &c, int ano);
+
+} // namespace demo
