@@ -74,9 +74,11 @@ public:
 
     // ---- payroll system
     void CarregaIntegracaoFolha();
+    // The court id `coluna` of a payroll commitment ("" when none); the exercise plays no part under
+    // FolhaSoNoModoDaEntidade.
     QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
                           const QString &coluna, const QString &exercicio, const QString &mes);
-    // The lookup of the profiles that match a manual commitment by its month alone
+    // The same without the exercise, for the profiles that match a manual commitment by its month alone
     // (FolhaSoNoModoDaEntidade).
     QString BuscaIdsFolha(const QString &entidade, const QString &nroEmpenho, const QString &folhaCtrlId,
                           const QString &coluna, const QString &mes);

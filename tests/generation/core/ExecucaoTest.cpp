@@ -232,6 +232,24 @@ TEST_F(ExecucaoTest, ABalanceUnderADebuggerCanLeavePFROut) {
     EXPECT_EQ(g->TodasEntidades, "1, 2, 3");
 }
 
+// A run without list calls the code's writer for that case when one is registered; a later writer of
+// the code serves both cases again (an exercise that has one PFR writer for both).
+TEST_F(ExecucaoTest, AWriterWithoutListServesOnlyTheRunWithoutListUntilTheCodeIsRegisteredAgain) {
+    auto g = NovoGerador();
+    QStringList chamados;
+    auto escritor = [&chamados](const char *nome) {
+        return [&chamados, nome](const QString &) { chamados << QLatin1String(nome); };
+    };
+    g->RegistraEscritor("BALANÇO", "PFR", escritor("com lista"));
+    g->RegistraEscritorSemLista("BALANÇO", "PFR", escritor("sem lista"));
+    EXPECT_THROW(g->RegistraEscritorSemLista("BALANÇO", "XYZ", escritor("x")), EZuvError);
+    g->Gera_arquivos("BALANÇO", "1", Pasta(), "", false, false, std::nullopt);
+    g->Gera_arquivos("BALANÇO", "1", Pasta(), "", false, false, QStringList({"PFR - ARQUIVO"}));
+    g->RegistraEscritor("BALANÇO", "PFR", escritor("novo"));
+    g->Gera_arquivos("BALANÇO", "1", Pasta(), "", false, false, std::nullopt);
+    EXPECT_EQ(chamados, QStringList({"sem lista", "com lista", "novo"}));
+}
+
 TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow) {
     auto g = NovoGerador();
     g->RegistraEscritor("BALANÇO", "IDE", [](const QString &) { throw EZuvError("falhou"); });
