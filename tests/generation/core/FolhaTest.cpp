@@ -7,10 +7,7 @@ class FolhaTest : public GeracaoTest {
 protected:
     void SetUp() override {
         GeracaoTest::SetUp();
-        tasmor = dbs.Connect(TSuiteDatabase::Tasmor);
-        tasmor->Open();
-        PreparaTasmor(*tasmor);
-        usaTasmor = true;
+        AbreTasmor();
         auto t = [&](const char *sql) { tasmor->ExecSQL(sql); };
         // Company 1 serves entity 1 (automatic); company 2 serves entities 2 and 3 by hand.
         t("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (1, '1')");

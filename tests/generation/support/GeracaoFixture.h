@@ -88,6 +88,14 @@ protected:
     // Planning writer of a test file: one record per row of `sql` (columns EMPRESA, NOME), width 979.
     void RegistraEscritorTeste(TDmArqsBase &g, const QString &tipo, const QString &codigo,
                                const QString &sql);
+    // The payroll database of the test, with its tables, handed to the generators it makes.
+    TFDConnection &AbreTasmor() {
+        tasmor = dbs.Connect(TSuiteDatabase::Tasmor);
+        tasmor->Open();
+        PreparaTasmor(*tasmor);
+        usaTasmor = true;
+        return *tasmor;
+    }
     QString Pasta() const { return m_saida.path() + u'/'; }
     void Exec(const QString &sql, const QVariantMap &p = {}) { conn->ExecSQL(sql, p); }
     // Texts of the boxes shown so far, in order.

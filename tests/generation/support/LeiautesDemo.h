@@ -4,12 +4,15 @@
 // file EFP) that the tests check every written file against, field by field (kinds and widths), with the
 // reading of a file in CR LF lines.
 #include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "platform/Ansi.h"
+#include "tools/dbtool/DemoData.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +27,16 @@
 #include <vector>
 
 namespace leiautes_demo {
+
+// The demo databases built into `bases` and the accounting database of exercise `ano` opened on
+// `conn`, its client record of that exercise.
+inline void AbreDemo(const QString &bases, int ano, TFDConnection &conn) {
+    BuildDemoDatabases(TDatabaseBuilder(), bases);
+    conn.Params().Database = QDir(bases).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
+    conn.Open();
+    ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
+              QString::number(ano));
+}
 
 // The generation screen as the program opens it over `conn` (INI file in `ini`), shown.
 inline std::unique_ptr<TFrmGeraTorvim> AbreTela(TFDConnection &conn, const QString &ini) {

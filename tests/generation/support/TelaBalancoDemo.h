@@ -5,6 +5,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
+#include "generation/support/LeiautesDemo.h"
 #include "generation/ui/GeraTorvim.h"
 
 #include <QDir>
@@ -26,13 +27,7 @@ struct TBalancoPelaTela {
 inline void GeraBalancoPelaTela(TFDConnection &conn, const QString &ini, int principal, bool consolidado,
                                 const QString &pasta, TBalancoPelaTela &r) {
     TRecordingDialogService::TScope caixas;
-    TConfigGeraTorvim config;
-    config.Conexao = &conn;
-    config.PastaIni = ini;
-    auto tela = std::make_unique<TFrmGeraTorvim>(config);
-    tela->setAttribute(Qt::WA_DeleteOnClose, false);
-    tela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+    auto tela = leiautes_demo::AbreTela(conn, ini);
     tela->ComboTipo->setFocus();
     for (int i = 0; i < 4; ++i) // the last type, wherever the box starts
         QTest::keyClick(tela->ComboTipo, Qt::Key_Down);

@@ -81,31 +81,15 @@ TEST_F(Loa2022Test, LdoTargetsComeFromThe2022Codes) {
 }
 
 TEST_F(Loa2022Test, RecAndDspWriteTheSourceCodeWithAtLeastTwoDigits) {
-    struct TCaso {
-        const char *grupo, *codigo, *em2022, *em2023;
-    };
-    const TCaso casos[] = {{"1", "5", "105", "015"},
-                           {"1", "0005", "105", "015"},
-                           {"2", "5", "205", "025"},
-                           {"1", "12", "112", "112"},
-                           {"1", "869", "100", "100"}};
-    Receitas();
-    for (const TCaso &c : casos) {
-        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
-        Exec("DELETE FROM RECORC");
-        Exec("DELETE FROM DESORC");
-        Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
-        for (bool de2022 : {true, false}) {
-            SCOPED_TRACE(de2022 ? "2022" : "2023");
-            std::unique_ptr<TDmArqsBase> g;
-            if (de2022)
-                g = Novo2022();
-            else
-                g = Novo2023Em2022();
-            ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
-            ConfereFontesOrcamento("2022", QLatin1String(de2022 ? c.em2022 : c.em2023));
-        }
-    }
+    ConfereFontesOrcamento(
+        "2022",
+        {{"1", "5", "105", "015"},
+         {"1", "0005", "105", "015"},
+         {"2", "5", "205", "025"},
+         {"1", "12", "112", "112"},
+         {"1", "869", "100", "100"}},
+        [this] { return std::unique_ptr<TDmArqsBase>(Novo2022()); },
+        [this] { return std::unique_ptr<TDmArqsBase>(Novo2023Em2022()); });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "generation/writers/MensalFixture.h"
 #include "generation/year2023/DmArqs_2023.h"
 
+#include <functional>
+
 class Teste2023Base : public MensalTestBase {
 protected:
     void SetUp() override {
@@ -94,15 +96,35 @@ protected:
                 {"FONCODIGO", codigo}},
                {}, {{"DOTAC", "500.00"}});
     }
-    // The "11" records of REC and DSP of exercise `ano` for the budget of Orcamento (after Receitas),
-    // with the source code `fonte`.
-    void ConfereFontesOrcamento(const QString &ano, const QString &fonte) const {
-        EXPECT_EQ(Registros("REC" + ano + ".txt", "11"),
-                  QStringList{
-                      Reg({"11", "01", "01", "111250010", fonte, "000000001000,00", Brancos(97), "000002"})});
-        EXPECT_EQ(Registros("DSP" + ano + ".txt", "11"),
-                  QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
-                                   "000000000500,00", "000000000000,00", "000002"})});
+    // A source of the budget of Orcamento and the code REC and DSP write for it under the rules of the
+    // exercise and under those of the year it is compared with.
+    struct TCasoFonte {
+        const char *grupo, *codigo, *doAno, *doOutro;
+    };
+    using TNovoGeradorLoa = std::function<std::unique_ptr<TDmArqsBase>()>;
+    // For each case, the budget under its source through both generators: the "11" records of REC and
+    // DSP of exercise `ano` (the files' names) with the source code each gives.
+    void ConfereFontesOrcamento(const QString &ano, std::initializer_list<TCasoFonte> casos,
+                                const TNovoGeradorLoa &doAno, const TNovoGeradorLoa &doOutro) {
+        Receitas();
+        for (const TCasoFonte &c : casos) {
+            SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
+            Exec("DELETE FROM RECORC");
+            Exec("DELETE FROM DESORC");
+            Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
+            for (bool doProprio : {true, false}) {
+                SCOPED_TRACE(doProprio ? "the year's rules" : "the other year's rules");
+                auto g = doProprio ? doAno() : doOutro();
+                ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
+                const QString fonte = QLatin1String(doProprio ? c.doAno : c.doOutro);
+                EXPECT_EQ(Registros("REC" + ano + ".txt", "11"),
+                          QStringList{Reg({"11", "01", "01", "111250010", fonte, "000000001000,00",
+                                           Brancos(97), "000002"})});
+                EXPECT_EQ(Registros("DSP" + ano + ".txt", "11"),
+                          QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte,
+                                           "000000000500,00", "000000000000,00", "000002"})});
+            }
+        }
     }
     // The lines of a file that begin with the record type.
     QStringList Registros(const QString &arquivo, const QString &tipo) const {

@@ -158,31 +158,15 @@ TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
 }
 
 TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
-    struct TCaso {
-        const char *grupo, *codigo, *em2023, *em2024;
-    };
-    const TCaso casos[] = {{"1", "5", "015", "105"},
-                           {"1", "0005", "015", "105"},
-                           {"1", "869", "100", "100"},
-                           {"2", "5", "025", "205"},
-                           {"1", "12", "112", "112"}};
-    Receitas();
-    for (const TCaso &c : casos) {
-        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
-        Exec("DELETE FROM RECORC");
-        Exec("DELETE FROM DESORC");
-        Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
-        for (bool de2023 : {true, false}) {
-            SCOPED_TRACE(de2023 ? "2023" : "2024");
-            std::unique_ptr<TDmArqsBase> g;
-            if (de2023)
-                g = Novo2023();
-            else
-                g = Novo2024();
-            ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
-            ConfereFontesOrcamento("2023", QLatin1String(de2023 ? c.em2023 : c.em2024));
-        }
-    }
+    ConfereFontesOrcamento(
+        "2023",
+        {{"1", "5", "015", "105"},
+         {"1", "0005", "015", "105"},
+         {"1", "869", "100", "100"},
+         {"2", "5", "025", "205"},
+         {"1", "12", "112", "112"}},
+        [this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); },
+        [this] { return std::unique_ptr<TDmArqsBase>(Novo2024()); });
 }
 
 } // namespace

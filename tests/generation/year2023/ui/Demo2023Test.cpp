@@ -33,13 +33,10 @@ using namespace leiautes_demo;
 TEST(Demo2023, PlanningAndPayrollRunsFromTheScreenWriteEveryFileToItsLayout) {
     QTemporaryDir bases, saida, ini;
     ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
     TFDConnection conn;
-    conn.Params().Database =
-        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2023));
-    conn.Open();
-    ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
-              "2023");
+    AbreDemo(bases.path(), 2023, conn);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QString codMun = conn.ExecSQLScalar("SELECT FIRST 1 COD_MUNIC FROM CADCLI ORDER BY DB").toString();
     TRecordingDialogService::TScope caixas;
 
