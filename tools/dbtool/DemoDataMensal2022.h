@@ -4,8 +4,12 @@
 
 namespace demo {
 
-// After the monthly rows: the reallocation law 1651 marked as such, and the supplementary law 45 of
-// 2022 with a decree of 25 March that supplements a line.
+// After the bank accounts and the journal: the rows of the 2023 demo's monthly rules (a closed detail
+// after a transfer into it, the investment and linked-deposit accounts with their bank entries, a debt
+// updated by a movement of kind 5), two accounts the 2022 repair types on its own (an investment of
+// list 04 numbered by its court detail, 114110200, and a bank account on 111115001), the reallocation
+// law 1651 marked as such, and the supplementary law 45 of 2022 with a decree of 25 March that
+// supplements a line.
 void FillContabilMensal2022(TFDConnection &c, int ano);
 
 } // namespace demo

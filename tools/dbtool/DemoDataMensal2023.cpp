@@ -19,6 +19,42 @@ qint64 Detalhe(TFDConnection &c, const char *conta, int contad) {
 
 } // namespace
 
+qint64 ContaComDetalhe(TFDConnection &c, int ano, const TContaDemo &k, const char *detalhe, const char *saldo) {
+    const QVariant pkUnidade = c.ExecSQLScalar(
+        QStringLiteral("SELECT FK_TABUNIDADE FROM DESCON WHERE CONTA = '7001' AND DB = :DB"), {{"DB", kDb}});
+    const QVariant codlo = c.ExecSQLScalar(
+        QStringLiteral("SELECT CODLOCC FROM DESCON WHERE CONTA = '7001' AND DB = :DB"), {{"DB", kDb}});
+    const qint64 pk = NewPk(c);
+    Insert(c, "DESCON",
+           {{"PK_DESCON", pk},
+            {"CONTA", QLatin1String(k.conta)},
+            {"EMPRESA", kEntidadePrincipal},
+            {"CODLOCC", codlo},
+            {"FK_TABUNIDADE", pkUnidade},
+            {"BANCO", QLatin1String(k.banco)},
+            {"AGENCIA", QLatin1String(k.agencia)},
+            {"AGENCIA_XML", QLatin1String(k.agencia)},
+            {"CONTA_XML", QLatin1String(k.numero)},
+            {"DV_CONTA_XML", QLatin1String(k.dv)},
+            {"BALCO", QLatin1String(k.balco)},
+            {"DTLAN", QDate(ano, 1, 1)}});
+    const qint64 det = NewPk(c);
+    Insert(c, "DESCON_DETALHE",
+           {{"PK_DESCON_DETALHE", det},
+            {"FK_DESCON", pk},
+            {"CONTA", QLatin1String(k.conta)},
+            {"CONTAD", 1},
+            {"CONTADNUM", 1},
+            {"DESCRICAO", QStringLiteral("Conta %1 fonte 1").arg(QLatin1String(k.conta))},
+            {"BALCO_TCE", QLatin1String(k.balco)},
+            {"DETALHE_TCE", QLatin1String(detalhe)},
+            {"SALDOINICIAL", Reais(saldo)},
+            {"FONGRUPO", "1"},
+            {"FONCODIGO", "500"},
+            {"VINGRUPO", "00"}});
+    return det;
+}
+
 void FillContabilMensal2023(TFDConnection &c, int ano) {
     const int emp = kEntidadePrincipal;
     // the debt taken in March is updated in the same month by a movement of kind 5
@@ -111,47 +147,14 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
     movimento(fechado, "7001", 3, QDate(ano, 3, 6), "200.00", "0.00", pkTransf);
 
     // an investment of list 05 without court detail and a linked deposit, each moved in March
-    const qint64 pkUnidade =
-        c.ExecSQLScalar(QStringLiteral("SELECT FK_TABUNIDADE FROM DESCON WHERE CONTA = '7001' "
-                                       "AND DB = :DB"),
-                        {{"DB", kDb}})
-            .toLongLong();
-    const QVariant codlo = c.ExecSQLScalar(
-        QStringLiteral("SELECT CODLOCC FROM DESCON WHERE CONTA = '7001' AND DB = :DB"), {{"DB", kDb}});
     const struct {
-        const char *conta, *banco, *agencia, *numero, *dv, *balco, *titulo;
+        TContaDemo conta;
+        const char *titulo;
     } contas[] = {
-        {"7005", "001", "0012", "66666", "2", "114410102", "Aplicação Financeira - Fundo de Renda Fixa"},
-        {"7006", "104", "0345", "77777", "3", "114419901", "Depósitos Vinculados - Convênios"}};
-    for (const auto &k : contas) {
-        const qint64 pk = NewPk(c);
-        Insert(c, "DESCON",
-               {{"PK_DESCON", pk},
-                {"CONTA", QLatin1String(k.conta)},
-                {"EMPRESA", emp},
-                {"CODLOCC", codlo},
-                {"FK_TABUNIDADE", pkUnidade},
-                {"BANCO", QLatin1String(k.banco)},
-                {"AGENCIA", QLatin1String(k.agencia)},
-                {"AGENCIA_XML", QLatin1String(k.agencia)},
-                {"CONTA_XML", QLatin1String(k.numero)},
-                {"DV_CONTA_XML", QLatin1String(k.dv)},
-                {"BALCO", QLatin1String(k.balco)},
-                {"DTLAN", QDate(ano, 1, 1)}});
-        const qint64 det = NewPk(c);
-        Insert(c, "DESCON_DETALHE",
-               {{"PK_DESCON_DETALHE", det},
-                {"FK_DESCON", pk},
-                {"CONTA", QLatin1String(k.conta)},
-                {"CONTAD", 1},
-                {"CONTADNUM", 1},
-                {"DESCRICAO", QStringLiteral("Conta %1 fonte 1").arg(QLatin1String(k.conta))},
-                {"BALCO_TCE", QLatin1String(k.balco)},
-                {"DETALHE_TCE", ""},
-                {"SALDOINICIAL", Reais("5000.00")},
-                {"FONGRUPO", "1"},
-                {"FONCODIGO", "500"},
-                {"VINGRUPO", "00"}});
+        {{"7005", "001", "0012", "66666", "2", "114410102"}, "Aplicação Financeira - Fundo de Renda Fixa"},
+        {{"7006", "104", "0345", "77777", "3", "114419901"}, "Depósitos Vinculados - Convênios"}};
+    for (const auto &[k, titulo] : contas) {
+        const qint64 det = ContaComDetalhe(c, ano, k, "", "5000.00");
         movimento(det, k.conta, 1, QDate(ano, 1, 1), "5000.00", "0.00");
         movimento(det, k.conta, 1, QDate(ano, 3, 14), "750.00", "0.00");
         if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO = :B AND DB = :DB"),
@@ -159,7 +162,7 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
                 .toInt() == 0)
             Insert(c, "CONPLA_TCE",
                    {{"BALCO", QLatin1String(k.balco)},
-                    {"TITCO", QString::fromUtf8(k.titulo)},
+                    {"TITCO", QString::fromUtf8(titulo)},
                     {"TIPO", "A"},
                     {"D_C", "D"},
                     {"IDENTIFICADOR_SUP_FINAN", "F"}});

@@ -11,4 +11,12 @@ namespace demo {
 // account.
 void FillContabilMensal2023(TFDConnection &c, int ano);
 
+// A bank account of the city hall registered on 1 January in the unit of account 7001, with its one
+// detail of source 1/500/00 on the court ledger account `balco` (court detail `detalhe`) and opening
+// balance `saldo`; returns the detail's key.
+struct TContaDemo {
+    const char *conta, *banco, *agencia, *numero, *dv, *balco;
+};
+qint64 ContaComDetalhe(TFDConnection &c, int ano, const TContaDemo &k, const char *detalhe, const char *saldo);
+
 } // namespace demo

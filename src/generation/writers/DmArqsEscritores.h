@@ -7,6 +7,24 @@
 
 #include <functional>
 
+// How the repair of the court columns of the bank-account details works in a year (the defaults are
+// 2026's).
+struct TRegrasReparoContas {
+    // The revenue and extra-budgetary files (REC, ARE, EXT, AEX) run it too, not only the bank files
+    // CTB, TRB and TFR.
+    bool NosArquivosDeReceita = true;
+    // The agencies of the register and of the details are first filled with zeros to four digits.
+    bool CompletaAgencias = true;
+    // Only a detail without a type gets one; else every detail being completed gets its type again.
+    bool TipoSoDosSemTipo = false;
+    // The prefixes of the type rule read as linked deposits and as investments (type "02").
+    QString PrefixoVinculada = QStringLiteral("11441990");
+    QString PrefixoAplicacao = QStringLiteral("111115");
+    // The details without a real bank account (types "04" and "05") get as account number their court
+    // detail (trimmed), else their court ledger account; else their account number is left alone.
+    bool NumeroDasAplicacoes = false;
+};
+
 class TDmArqsEscritores : public TDmArqsBase {
     Q_OBJECT
 public:
@@ -19,6 +37,8 @@ public:
     std::function<std::shared_ptr<IVerificacoesCadastro>()> Verificacoes;
     // The program's version that the balance ISI record carries (the build's own; tests put theirs).
     std::function<QString()> VersaoPrograma;
+    // The year's rules of the bank-account repair (set by the year's registrations).
+    TRegrasReparoContas ReparoContas;
 
 protected:
     // The year's profile; the shared writers are registered here, the year's class then replaces

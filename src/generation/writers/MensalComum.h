@@ -64,10 +64,30 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTFR(TDmArqsBase &g, const QString &mes);
+// Where a year's TRB and TFR differ from 2026's (the defaults).
+struct TOpcoesTransferencias {
+    // The sources are written with their group, code and binding group as stored; else the group read
+    // as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
+};
+void GeraMensalTRB(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o);
+void GeraMensalTFR(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o);
 // Fleet files: the vehicles that used fuel or lubricant in the month with their consumption, and the
 // fuel and lubricant stock; both end with the month's fuel commitments.
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes);
 void GeraMensalECL(TDmArqsBase &g, const QString &mes);
+// Where a year's ECL differs from 2026's (the defaults).
+struct TOpcoesECL {
+    // The stock is rebuilt month by month from January out of the purchasing module's stock balance
+    // (BALANCETE_COMPRAS), each month's figures in whole numbers: the month's opening stock is the
+    // previous month's computed closing stock, and December's closing stock is made equal to the
+    // balance's year-end stock. The product kinds are those the balance knows over the whole year.
+    // Else the month's figures come from the analytic balance (BALANCETE_COMPRAS_ANALITICO).
+    bool EstoqueMesAMes = false;
+    // The invalid cost centre rows name the centre (entity, code, description) in their solution.
+    bool CentroNaSolucao = true;
+};
+void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o);
 // Court type and subtype of a vehicle ("0301" when no row of the type table matches) as a SQL CASE over
 // the asset account's title and the vehicle type's description (SQL expressions).
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo);
@@ -122,7 +142,12 @@ void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &m
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);
 // A bank-related writer's first step, right after opening its file: the repair; when it fails, an
 // error row for the file and the file closed with its trailer alone (filler `filler`); false then.
-bool ContasBancariasProntas(TDmArqsBase &g, int filler);
+// The bank files themselves (CTB, TRB, TFR) say so with `arquivoDeContas`: a year whose repair runs
+// only before them (TRegrasReparoContas::NosArquivosDeReceita off) leaves the other callers alone.
+bool ContasBancariasProntas(TDmArqsBase &g, int filler, bool arquivoDeContas = false);
+// The repair rules of the generator `g` (those of 2026 for a generator without the shared writers).
+struct TRegrasReparoContas;
+const TRegrasReparoContas &RegrasReparoContas(const TDmArqsBase &g);
 // Court account type ("01".."05") of a detail's chart-of-accounts code, as a SQL CASE over `balco`.
 QString SqlTipoContaTCE(const QString &balco);
 // The prefixes of that CASE that an exercise may read longer: the linked-deposit accounts typed "02" and
@@ -241,6 +266,8 @@ struct TOpcoesCVC {
     // rows of the table (by their pattern) tried just before another row (by its pattern) instead of in
     // their own place
     QHash<QString, QString> TestadaAntesDe;
+    // How the odometer-overflow rows spell the mileage ("Estouro de Quilometragem").
+    QString NomeQuilometragem = QStringLiteral("Quilometragem");
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);
@@ -257,6 +284,16 @@ struct TOpcoesCTB {
     // A transfer between two details of one court account and source stays out of the sources' figures
     // only while both details are open at the month's last day (else whatever their closing dates).
     bool InternaSoEntreAbertos = true;
+    // January's opening balance of an account (and of an account and source) is the registered opening
+    // balance of every detail of that court account in the run's entities; else the opening balances of
+    // the open details with movement whose figures the account sums.
+    bool InicialDoCadastroPorConta = true;
+    // The source code of records "11" and "91" is the detail's group, code and binding group as stored;
+    // else the group read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
+    // An account without source rows is logged as "erro no ctb - reg 11" with the account named;
+    // else as the inconsistent court columns of its details (M.CTB.00XX).
+    bool SemFontesComoReg11 = false;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

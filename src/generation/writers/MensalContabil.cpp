@@ -321,6 +321,8 @@ struct TReferencia {
 
 // the source of funds of a transfer's destination account
 const char *const kFonte = "#FONTE";
+// the sequence after the date of the references of types "05" and "11"
+const char *const kSequenciaAposData = "001";
 
 const std::map<QString, TReferencia> &Referencias() {
     static const std::map<QString, TReferencia> r = [] {
@@ -354,14 +356,16 @@ const std::map<QString, TReferencia> &Referencias() {
         m["03"] = {kPartesOrcamento, kObrigOrcamento};
         const QList<TParte> empenho = kPartesOrcamento + QList<TParte>{{"N", "CDCATEC", 8}, {"N", "NDOC", 6}};
         m["04"] = {empenho, kObrigEmpenho};
-        m["05"] = {empenho + QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, "001"}}, kObrigEmpenho};
+        m["05"] = {empenho + QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, kSequenciaAposData}},
+                   kObrigEmpenho};
         m["06"] = {kPartesLiquidacao, kObrigLiquidacao};
         m["07"] = {kPartesLiquidacao + QList<TParte>{{"N", "NUMLIQA", 6}, {"DSBARRA", "DATAE", 8}},
                    kObrigLiquidacao + QStringList{"NUMLIQA"}};
         m["08"] = {kPartesExtra, kObrigExtra};
         m["09"] = {kPartesExtra + QList<TParte>{{"DSBARRA", "DATAE", 8}}, kObrigExtra};
         m["10"] = {kPartesPagamento, kObrigPagamento};
-        m["11"] = {kPartesPagamento + QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, "001"}},
+        m["11"] = {kPartesPagamento +
+                       QList<TParte>{{"DSBARRA", "DATAE", 8}, {"S", nullptr, 3, kSequenciaAposData}},
                    kObrigPagamento};
         m["12"] = {{{"N", "CODORGAO", 2},
                     {"N", nullptr, 21, "0"},
@@ -524,6 +528,9 @@ QString CodigoErroLNC(const QString &tipoEvento) {
 }
 
 QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o) {
+    if (o.FonteComoGravada)
+        return d->FieldByName("FONGRUPO").AsString().trimmed() + d->FieldByName("FONCODIGO").AsString().trimmed() +
+               d->FieldByName("VINGRUPO").AsString().trimmed();
     if (!o.GrupoDaFonteComoTexto)
         return FonteDaLinha(d);
     const QString codigo = d->FieldByName("FONCODIGO").AsString().trimmed();
@@ -557,6 +564,8 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
         }
     QString s;
     for (const TParte &p : ref.partes) {
+        if (p.literal == kSequenciaAposData && !o.SequenciaAposData)
+            continue;
         QString valor;
         if (!p.campo)
             valor = QLatin1String(p.literal);
@@ -637,21 +646,25 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                 return QStringLiteral(
                            "SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, "
                            "'00') AS TIPOARQUIVOTORVIM, COALESCE(A.HISTOTCE, '00') AS CHAVE, '%2' AS "
-                           "NATUREZA, %3SUM(A.%4) AS VALOR, A.DATAE AS DATALANC, %5 AS CLASSE ")
+                           "NATUREZA, %3SUM(A.%4) AS VALOR, A.DATAE AS DATALANC, %5 AS CLASSE%6 ")
                            .arg(tipoUnidade, QLatin1String(natureza), s.Colunas, QLatin1String(coluna),
-                                kClasseLNC) +
+                                kClasseLNC, o.SomasPorGrupo ? QStringLiteral(", A.GRUPO") : QString()) +
                        doMes + doPlano + s.Juntas + condicao +
                        QStringLiteral("AND COALESCE(A.EVTCE, '00') = :EVT GROUP BY %1, A.SEQ_SAGRES, "
-                                      "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00'), A.DATAE, %4 "
+                                      "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00'), A.DATAE, %4%5 "
                                       "HAVING CAST(SUM(A.%3) AS NUMERIC(14, 2)) > 0 ")
-                           .arg(tipoUnidade, s.Agrupamento, QLatin1String(coluna), kClasseLNC);
+                           .arg(tipoUnidade, s.Agrupamento, QLatin1String(coluna), kClasseLNC,
+                                o.SomasPorGrupo ? QStringLiteral(", A.GRUPO") : QString());
             };
             // after entry, date, class and side: the account, its indicator, then every other column
             const int balco = 5 + s.Quantidade - 1;
             const int valor = 5 + s.Quantidade + 1;
-            QStringList ordem{QStringLiteral("2"), QString::number(valor + 1), QString::number(valor + 2),
-                              QStringLiteral("5"), QString::number(balco),     QString::number(balco + 1),
-                              QStringLiteral("4"), QStringLiteral("1")};
+            QStringList ordem{QStringLiteral("2"), QString::number(valor + 1), QString::number(valor + 2)};
+            // the lines' group before the side, where the sums are kept apart by it
+            if (o.SomasPorGrupo)
+                ordem << QString::number(valor + 3);
+            ordem << QStringLiteral("5") << QString::number(balco) << QString::number(balco + 1)
+                  << QStringLiteral("4") << QStringLiteral("1");
             for (int k = 6; k < balco; ++k)
                 ordem << QString::number(k);
             auto q = std::make_unique<TFDQuery>(g.Conexao());

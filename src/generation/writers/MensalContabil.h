@@ -59,6 +59,14 @@ struct TOpcoesLNC {
     bool BancoPelosFragmentos = false;
     // The bank accounts and transfers (types "14" and "15") are checked for empty fields too.
     bool ConfereBancosETransferencias = true;
+    // The source of a transfer (type "15") is its group, code and binding group as stored, the code 869
+    // included (before the other rules above).
+    bool FonteComoGravada = false;
+    // The references of types "05" and "11" end with "001" after their date.
+    bool SequenciaAposData = true;
+    // The account sums are kept apart by the lines' group (GRUPO) too, and come in the order of the
+    // groups within each entry and side.
+    bool SomasPorGrupo = false;
 };
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how

@@ -5,6 +5,7 @@
 #include "generation/writers/MensalComum.h"
 
 #include "foundation/core/DM.h"
+#include "generation/writers/DmArqsEscritores.h"
 #include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 
@@ -139,14 +140,23 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                                          "C.DB = T.DB)");
     const QString outroTipo =
         QStringLiteral("AND T.TIPOCONTA_TCE NOT IN ('03', '04', '05') AND T.%1 IS NULL");
-    auto fixos = [&](const char *tipo, const char *banco, const char *agencia, const char *numero,
+    const TRegrasReparoContas &regras = RegrasReparoContas(g);
+    // the account number of a detail without a real bank account, where the year gives it one
+    const QString numeroAplicacao =
+        regras.NumeroDasAplicacoes
+            ? QStringLiteral("COALESCE(NULLIF(TRIM(T.DETALHE_TCE), ''), T.BALCO_TCE)")
+            : QString();
+    auto fixos = [&](const char *tipo, const char *banco, const char *agencia, const QString &numero,
                      const char *dv) {
         QString s = QStringLiteral("T.BANCO_TCE = '%1', T.AGENCIA_TCE = '%2', T.DVCONTA_TCE = '%3'")
                         .arg(QLatin1String(banco), QLatin1String(agencia), QLatin1String(dv));
-        if (numero)
-            s += QStringLiteral(", T.CONTA_TCE = '%1'").arg(QLatin1String(numero));
+        if (!numero.isEmpty())
+            s += QStringLiteral(", T.CONTA_TCE = ") + numero;
         return doDetalhe.arg(s, QStringLiteral("AND T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
     };
+    TOpcoesTipoContaTCE prefixos;
+    prefixos.PrefixoVinculada = regras.PrefixoVinculada;
+    prefixos.PrefixoAplicacao = regras.PrefixoAplicacao;
     // The session contexts go around the write-back where the year's rules set them.
     std::optional<TContextoGravacao> contexto;
     if (g.Perfil().ContextoNasCorrecoes)
@@ -154,15 +164,19 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     // inside the run's transaction a savepoint undoes this part alone
     TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     try {
-        c.ExecSQL(QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE EMPRESA IN "
-                                 "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
-                      .arg(ents),
-                  p);
-        c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, '0') "
-                                 "WHERE T.PK_DESCON_DETALHE IN (") +
-                      detalhes +
-                      QStringLiteral(") AND T.AGENCIA_TCE IS NOT NULL AND CHAR_LENGTH(T.AGENCIA_TCE) < 4"),
-                  p);
+        if (regras.CompletaAgencias) {
+            c.ExecSQL(
+                QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE EMPRESA IN "
+                               "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
+                    .arg(ents),
+                p);
+            c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, "
+                                     "'0') WHERE T.PK_DESCON_DETALHE IN (") +
+                          detalhes +
+                          QStringLiteral(
+                              ") AND T.AGENCIA_TCE IS NOT NULL AND CHAR_LENGTH(T.AGENCIA_TCE) < 4"),
+                      p);
+        }
         const bool semConta =
             c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE "
                                            "T.CONTA_TCE IS NULL AND T.PK_DESCON_DETALHE IN (") +
@@ -190,11 +204,12 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                       p);
             const QStringList passos = {
                 doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +
-                                  SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE")),
-                              QString()),
-                fixos("03", "999", "9999", "999999999999", "9"),
-                fixos("04", "888", "8888", nullptr, "8"),
-                fixos("05", "777", "7777", nullptr, "7"),
+                                  SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), prefixos).trimmed(),
+                              regras.TipoSoDosSemTipo ? QStringLiteral("AND T.TIPOCONTA_TCE IS NULL")
+                                                      : QString()),
+                fixos("03", "999", "9999", QStringLiteral("'999999999999'"), "9"),
+                fixos("04", "888", "8888", numeroAplicacao, "8"),
+                fixos("05", "777", "7777", numeroAplicacao, "7"),
                 doDetalhe.arg(QStringLiteral("T.BANCO_TCE = ") + conta.arg(QStringLiteral("BANCO")),
                               outroTipo.arg(QStringLiteral("BANCO_TCE"))),
                 doDetalhe.arg(QStringLiteral("T.AGENCIA_TCE = ") + conta.arg(QStringLiteral("AGENCIA_XML")),
@@ -249,7 +264,15 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     }
 }
 
-bool ContasBancariasProntas(TDmArqsBase &g, int filler) {
+const TRegrasReparoContas &RegrasReparoContas(const TDmArqsBase &g) {
+    static const TRegrasReparoContas kPadrao;
+    const auto *e = dynamic_cast<const TDmArqsEscritores *>(&g);
+    return e ? e->ReparoContas : kPadrao;
+}
+
+bool ContasBancariasProntas(TDmArqsBase &g, int filler, bool arquivoDeContas) {
+    if (!arquivoDeContas && !RegrasReparoContas(g).NosArquivosDeReceita)
+        return true;
     QString erro;
     if (AtualizaContasBancariasTCE(g, &erro))
         return true;
@@ -284,17 +307,25 @@ QString Compara(const char *const (&colunas)[N], const QString &a, const QString
     return u'(' + l.join(difere ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + u')';
 }
 
-// Columns of a detail alias `d` named with `sufixo` (CODORGAOORIGEM ...), the source with 869 as "00".
-QString ColunasTransferencia(const QString &d, const QString &sufixo, bool comFonte) {
+// The source code columns of a detail alias `d` named with `sufixo` (FRGORIGEM ...): as stored, or
+// with 869 read as "00".
+QString ColunasFonteTransferencia(const QString &d, const QString &sufixo, bool comoGravada) {
+    return (comoGravada ? QStringLiteral("%1.FONGRUPO AS FRG%2, %1.FONCODIGO AS FRC%2, %1.VINGRUPO AS VG%2")
+                        : QStringLiteral("%1.FONGRUPO AS FRG%2, CASE WHEN %1.FONCODIGO = '869' THEN '00' ELSE "
+                                         "%1.FONCODIGO END AS FRC%2, %1.VINGRUPO AS VG%2"))
+        .arg(d, sufixo);
+}
+
+// Columns of a detail alias `d` named with `sufixo` (CODORGAOORIGEM ...) and, with `comFonte`, its
+// source.
+QString ColunasTransferencia(const QString &d, const QString &sufixo, bool comFonte,
+                             const TOpcoesTransferencias &o) {
     QStringList l;
     for (std::size_t i = 0; i < std::size(kColunasConta); ++i)
         l << QStringLiteral("%1.%2 AS %3%4")
                  .arg(d, QLatin1String(kColunasConta[i]), QLatin1String(kNomesConta[i]), sufixo);
     if (comFonte)
-        l << QStringLiteral(
-                 "%1.FONGRUPO AS FRG%2, CASE WHEN %1.FONCODIGO = '869' THEN '00' ELSE %1.FONCODIGO "
-                 "END AS FRC%2, %1.VINGRUPO AS VG%2")
-                 .arg(d, sufixo);
+        l << ColunasFonteTransferencia(d, sufixo, o.FonteComoGravada);
     return l.join(QStringLiteral(", "));
 }
 
@@ -320,21 +351,24 @@ QString ContaDe(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo, bool c
                       g.FormataCampo("N", c("TIPOCONTA"), 2, QStringLiteral("tipoconta") + sufixo)});
 }
 
-QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo) {
+QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo,
+                           const TOpcoesTransferencias &o) {
+    auto c = [&](const char *n) { return q->FieldByName(QLatin1String(n) + sufixo); };
     return g.FormataCampo("N",
-                          CodigoFonte(q->FieldByName(QStringLiteral("FRG") + sufixo).Value(),
-                                      q->FieldByName(QStringLiteral("FRC") + sufixo).Value(),
-                                      q->FieldByName(QStringLiteral("VG") + sufixo).Value()),
+                          o.FonteComoGravada
+                              ? c("FRG").AsString() + c("FRC").AsString() + c("VG").AsString()
+                              : CodigoFonte(c("FRG").Value(), c("FRC").Value(), c("VG").Value()),
                           6, QStringLiteral("fonte") + sufixo);
 }
 
 // TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
-void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria) {
+void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
+                        const TOpcoesTransferencias &opcoes) {
     const QString nome = NomeArquivoMensal(g, bancaria ? QStringLiteral("TRB") : QStringLiteral("TFR"), mes);
     const int filler = bancaria ? 69 : 51;
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, filler))
+        if (!ContasBancariasProntas(g, filler, true))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -350,14 +384,13 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria) {
                       : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
                             QStringLiteral(" AND ") +
                             Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
-        const QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true);
+        const QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
         const QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
         const QString destino =
-            bancaria
-                ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true)
-                : QStringLiteral("D.FONGRUPO AS FRGDESTINO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE "
-                                 "D.FONCODIGO END AS FRCDESTINO, D.VINGRUPO AS VGDESTINO, "
-                                 "LIST(T.NTRANSF, ',') AS NUMTRANSFS");
+            bancaria ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true, opcoes)
+                     : ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
+                                                 opcoes.FonteComoGravada) +
+                           QStringLiteral(", LIST(T.NTRANSF, ',') AS NUMTRANSFS");
         const int colunasDestino = bancaria ? 10 : 3;
         auto grupo = [](int n) {
             QStringList l;
@@ -382,18 +415,18 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria) {
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");
         for (q->First(); !q->Eof(); q->Next()) {
-            g.codFontRecursos = FonteTransferencia(g, q, o);
+            g.codFontRecursos = FonteTransferencia(g, q, o, opcoes);
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ContaDe(g, q, o), g.codFontRecursos,
                                 CampoValor(g, q, "VLRTRANSF"),
                                 g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
                 const QString inicio = Junta(
-                    {g.FormataCampo("N", "11", 2), ContaDe(g, dest, o), FonteTransferencia(g, dest, o)});
+                    {g.FormataCampo("N", "11", 2), ContaDe(g, dest, o), FonteTransferencia(g, dest, o, opcoes)});
                 if (bancaria)
                     g.GravaLinha(Junta({inicio, ContaDe(g, dest, QStringLiteral("DESTINO"), false),
                                         CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
                 else
-                    g.GravaLinha(Junta({inicio, FonteTransferencia(g, dest, QStringLiteral("DESTINO")),
+                    g.GravaLinha(Junta({inicio, FonteTransferencia(g, dest, QStringLiteral("DESTINO"), opcoes),
                                         CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
             }
         }
@@ -404,11 +437,19 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria) {
 } // namespace
 
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes) {
-    GeraTransferencias(g, mes, true);
+    GeraTransferencias(g, mes, true, TOpcoesTransferencias());
 }
 
 void GeraMensalTFR(TDmArqsBase &g, const QString &mes) {
-    GeraTransferencias(g, mes, false);
+    GeraTransferencias(g, mes, false, TOpcoesTransferencias());
+}
+
+void GeraMensalTRB(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o) {
+    GeraTransferencias(g, mes, true, o);
+}
+
+void GeraMensalTFR(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o) {
+    GeraTransferencias(g, mes, false, o);
 }
 
 // ---------------------------------------------------------------- account balances (CTB)
@@ -429,9 +470,12 @@ QString ContaTCE(const QString &d, bool apara) {
     return l.join(QStringLiteral(", "));
 }
 
-const QString kFonteCtb =
-    QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO "
-                   "END AS FONCODIGO, D.VINGRUPO");
+// The source of the detail D: as stored, or with the code 869 read as "00".
+QString FonteCtb(bool comoGravada) {
+    return comoGravada ? QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO")
+                       : QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO "
+                                        "END AS FONCODIGO, D.VINGRUPO");
+}
 
 // A movement that counts: neither a discount nor a revenue deduction.
 const QString kContada =
@@ -468,7 +512,7 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
     const QString doMes =
         QStringLiteral("EXTRACT(MONTH FROM M.DTLAN) = :MES AND M.DTLAN > :INIEX AND ") + conta;
     QString sql = QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) +
-                  (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) +
+                  (porFonte ? QStringLiteral(", ") + FonteCtb(opcoes.FonteComoGravada) : QString()) +
                   QStringLiteral(", D.PK_DESCON_DETALHE, ") + inicial +
                   QStringLiteral(
                       " AS SALDOINICIAL, SUM(CASE WHEN %1 AND M.CREDI > 0 THEN M.CREDI ELSE 0 END) + "
@@ -505,10 +549,6 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
 // Balances of cash ("03"), bank ("01") and investments ("02", "04", "05") per body and unit (and
 // source) of the run's entities: carried from the previous exercise and at the month's end.
 QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoes) {
-    const QString grupo = porFonte
-                              ? QStringLiteral("D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE "
-                                               "D.FONCODIGO END, D.VINGRUPO")
-                              : QString();
     auto soma = [](const QString &tipos, bool anterior) {
         return QStringLiteral(
                    "COALESCE(SUM(CASE WHEN D.TIPOCONTA_TCE IN (%1) AND M.DTLAN IS NOT NULL AND %2 THEN "
@@ -518,8 +558,8 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
     QString sql =
         QStringLiteral(
             "SELECT COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, COALESCE(D.ORGAO_TCE, '0') AS CODORGAO") +
-        (porFonte ? QStringLiteral(", ") + kFonteCtb : QString()) + QStringLiteral(", ") +
-        soma("'03'", true) + QStringLiteral(" AS SALDOEXERCANTCAIXA, ") + soma("'01'", true) +
+        (porFonte ? QStringLiteral(", ") + FonteCtb(opcoes.FonteComoGravada) : QString()) +
+        QStringLiteral(", ") + soma("'03'", true) + QStringLiteral(" AS SALDOEXERCANTCAIXA, ") + soma("'01'", true) +
         QStringLiteral(" AS SALDOEXERCANTBANCO, ") + soma("'02', '04', '05'", true) +
         QStringLiteral(" AS SALDOEXERCANTAPLICACAO, ") + soma("'03'", false) +
         QStringLiteral(" AS SALDOMESSEGCAIXA, ") + soma("'01'", false) +
@@ -574,7 +614,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CTB"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 88))
+        if (!ContasBancariasProntas(g, 88, true))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -660,10 +700,10 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
 
         // opening balances of January, per court account and per court account and source
         QHash<QString, Currency> inicialConta, inicialFonte;
-        if (janeiro)
+        if (janeiro && opcoes.InicialDoCadastroPorConta)
             g.Conexao()->ForEachRow(
                 QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) + QStringLiteral(", ") +
-                    kFonteCtb +
+                    FonteCtb(opcoes.FonteComoGravada) +
                     QStringLiteral(
                         ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
                         "JOIN DESCON C ON "
@@ -735,6 +775,17 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                 CampoSequencia(g)}));
             FiltraDetalhe(fontes, q,
                           {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+            if (fontes->Eof() && opcoes.SemFontesComoReg11) {
+                // the account keeps its record "10"; the run goes on
+                loga("M.CTB.REG11", QStringLiteral("erro no ctb - reg 11"),
+                     QStringLiteral("erro no ctb - reg 11: a Conta Bancária ") + contaDv +
+                         QStringLiteral(" (ORGAO: ") + Campo(q, "CODORGAO") + QStringLiteral(", UNIDADE: ") +
+                         Campo(q, "CODUNIDADE") + QStringLiteral(", BANCO: ") + Campo(q, "BANCO") +
+                         QStringLiteral(", AGENCIA: ") + Campo(q, "AGENCIA") + QStringLiteral(", TIPOCONTA: ") +
+                         Campo(q, "TIPOCONTA") + QStringLiteral(") não tem registro 11 das fontes de recurso"),
+                     QStringLiteral("Entre em contato com suporte para acerto"));
+                continue;
+            }
             if (fontes->Eof()) {
                 if (!opcoes.InconsistenciaSoComValores || !inicial.IsZero() || !entrada.IsZero() || !saida.IsZero() ||
                     !final_.IsZero())
@@ -804,7 +855,13 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             for (FiltraDetalhe(unidadesFonte, unidades, {"CODORGAO", "CODUNIDADE"}); !unidadesFonte->Eof();
                  unidadesFonte->Next())
                 g.GravaLinha(Junta({g.FormataCampo("N", "91", 2), codigos,
-                                    g.FormataCampo("N", FonteDaLinha(unidadesFonte), 6, "fonte"),
+                                    g.FormataCampo("N",
+                                                   opcoes.FonteComoGravada
+                                                       ? Campo(unidadesFonte, "FONGRUPO") +
+                                                             Campo(unidadesFonte, "FONCODIGO") +
+                                                             Campo(unidadesFonte, "VINGRUPO")
+                                                       : FonteDaLinha(unidadesFonte),
+                                                   6, "fonte"),
                                     seisSaldos(unidadesFonte), CampoSequencia(g)}));
         }
         g.FechaArquivo(88);

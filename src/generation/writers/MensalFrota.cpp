@@ -2,6 +2,7 @@
 // the month's fuel commitments) and ECL (the stock of each kind of fuel and lubricant).
 #include "generation/writers/MensalComum.h"
 
+#include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/core/DmArqsBase.h"
 
@@ -158,16 +159,17 @@ void GravaEmpenhosCombustivel(TDmArqsBase &g, bool elementoComDesdobro) {
 }
 
 // L.CVC.0014 / L.CVC.0015: a reading that does not fit the six digits of its field.
-void EstouroQuilometragem(TDmArqsBase &g, const char *codigo, const QString &campo, const QString &placa) {
+void EstouroQuilometragem(TDmArqsBase &g, const char *codigo, const QString &campo, const QString &placa,
+                          const QString &quilometragem) {
     g.GravaLog(
-        QLatin1String(codigo), QStringLiteral("Estouro de Quilometragem"), QStringLiteral("E"), g.Arq,
+        QLatin1String(codigo), QStringLiteral("Estouro de ") + quilometragem, QStringLiteral("E"), g.Arq,
         QStringLiteral("Campo \"%1\" excedeu o limite maximo de \"999.999 km\"").arg(campo),
         QStringLiteral("Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize "
                        "a placa: ") +
             placa +
             QStringLiteral(" e adeque o campo \"%1\" para menos de \"999.999 km\" depois vá para o menu "
-                           "Relatórios > Frota > Inconsistência de Quilometragem e localize a placa ")
-                .arg(campo) +
+                           "Relatórios > Frota > Inconsistência de %2 e localize a placa ")
+                .arg(campo, quilometragem) +
             placa + QStringLiteral(" e altere no campo KM da tabela todos os que estão acima do limite."),
         g.Seq);
 }
@@ -333,9 +335,9 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 LeiturasHodometro(q->FieldByName("QTDEINICIAL").AsFloat(),
                                   q->FieldByName("QTDEFINAL").AsFloat(), Campo(q, "VIROUKM"));
             if (km.InicialExcede)
-                EstouroQuilometragem(g, "L.CVC.0014", QStringLiteral("KM Inicial"), placa);
+                EstouroQuilometragem(g, "L.CVC.0014", QStringLiteral("KM Inicial"), placa, opcoes.NomeQuilometragem);
             if (km.FinalExcede)
-                EstouroQuilometragem(g, "L.CVC.0015", QStringLiteral("KM Final"), placa);
+                EstouroQuilometragem(g, "L.CVC.0015", QStringLiteral("KM Final"), placa, opcoes.NomeQuilometragem);
             const QString tipo = Campo(q, "TIPOVEICULO");
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2),
@@ -387,7 +389,80 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
     });
 }
 
+namespace {
+
+// A stock figure in whole units, rounded half away from zero.
+qint64 Unidades(const Currency &c) {
+    return c.Round(0).Raw() / Currency::Scale;
+}
+
+// The whole-unit figures of one kind of product in one month: opening, purchases, consumption, closing.
+struct TEstoqueMes {
+    qint64 Inicial = 0, Entradas = 0, Saidas = 0, Final = 0;
+};
+
+// The stock of every kind of product in each month from January to `mes`, out of the purchasing
+// module's balance of the entity :EMP, rebuilt month by month: a month before the last takes the
+// balance's own figures; the last month (February on) opens with the previous month's computed closing
+// stock; December's closing stock is made the balance's year-end stock, the difference going to the
+// purchases (the balance's stock higher) or to the consumption (lower). Keyed by "kind|subkind".
+QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtipo, int mes,
+                                           const QVariantMap &p) {
+    QHash<QString, TEstoqueMes> anterior, atual;
+    const int ano = g.Exerc.toInt();
+    for (int i = 1; i <= mes; ++i) {
+        QVariantMap pm = p;
+        pm.insert(QStringLiteral("D1"), QDate(ano, i, 1));
+        pm.insert(QStringLiteral("D2"), QDate(ano, i, 1).addMonths(1).addDays(-1));
+        atual.clear();
+        g.Conexao()->ForEachRow(
+            QStringLiteral(
+                "SELECT IIF(PP.TIPOPRO = 'C', '01', '02') AS TIPO, %1 AS SUBTIPO, SUM(B.SALDO_ANTERIOR), "
+                "SUM(B.ENTRADA), SUM(B.SAIDA), SUM(B.SALDO_ATUAL) "
+                "FROM BALANCETE_COMPRAS(:EMP, :D1, :D2, '___.___.___') B "
+                "JOIN TABEMPRESA TE ON TE.EMPRESA = :EMP "
+                "JOIN CADEST PP ON PP.CADPRO = B.PRODUTO AND PP.DB = TE.DB "
+                "WHERE PP.TIPOPRO IN ('C', 'L') GROUP BY 1, 2")
+                .arg(subtipo),
+            pm, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                auto unidades = [&](int k) {
+                    QVariant c;
+                    if (TDataValue::IsNull(r[k]) || !TDataValue::Convert(r[k], TFieldType::ftCurrency, c))
+                        return qint64(0);
+                    return Unidades(c.value<Currency>());
+                };
+                const QString chave = r[0].toString() + u'|' + r[1].toString();
+                TEstoqueMes e;
+                e.Inicial = unidades(2);
+                e.Entradas = unidades(3);
+                e.Saidas = unidades(4);
+                const qint64 saldoFinal = unidades(5);
+                if (i == mes && mes > 1)
+                    e.Inicial = anterior.value(chave).Final;
+                if (i == mes && mes == 12) {
+                    const qint64 diferenca = saldoFinal - (e.Inicial + e.Entradas - e.Saidas);
+                    if (diferenca > 0)
+                        e.Entradas += diferenca;
+                    else
+                        e.Saidas -= diferenca;
+                }
+                e.Final = e.Inicial + e.Entradas - e.Saidas;
+                atual.insert(chave, e);
+            });
+        // a kind the month's balance lacks opens the next month with nothing
+        anterior = atual;
+    }
+    return atual;
+}
+
+} // namespace
+
 void GeraMensalECL(TDmArqsBase &g, const QString &mes) {
+    GeraMensalECL(g, mes, TOpcoesECL{});
+}
+
+void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ECL"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -407,9 +482,11 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes) {
                            QStringLiteral("Unidade do Centro de Custo Inválida"), QStringLiteral("E"), g.Arq,
                            QStringLiteral("Poder/Orgão/Unidade no Centro de Custo do Compras é Inválido"),
                            QStringLiteral("Entre no Módulo Compras, Clique no menu 05. Cadastros > 05.05 "
-                                          "Cadastro de Centro de Custo e informe. ") +
-                               QStringLiteral(" Entidade: ") + r[0].toString() + QStringLiteral(" - Cód. ") +
-                               r[1].toString() + QStringLiteral(" - ") + r[2].toString(),
+                                          "Cadastro de Centro de Custo e informe.") +
+                               (o.CentroNaSolucao ? QStringLiteral("  Entidade: ") + r[0].toString() +
+                                                        QStringLiteral(" - Cód. ") + r[1].toString() +
+                                                        QStringLiteral(" - ") + r[2].toString()
+                                                  : QString()),
                            g.Seq);
             });
         // the stock is that of the list's first entity; its organ and the unit of the first cost
@@ -434,6 +511,25 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes) {
         const QString ant = QStringLiteral("(B.QTDE_ANT + B.TRANSFE_ANT - B.QTDS_ANT - B.TRANSFS_ANT)");
         const QString fim = QStringLiteral("(B.QTDE_ANT + B.TRANSFE_ANT + B.QTDE_PER + B.TRANSFE_PER - "
                                            "B.QTDS_ANT - B.TRANSFS_ANT - B.QTDS_PER - B.TRANSFS_PER)");
+        QHash<QString, TEstoqueMes> porMes;
+        if (o.EstoqueMesAMes) {
+            // the kinds of product the balance knows over the year; their figures month by month
+            p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
+            p.insert(QStringLiteral("FIMANO"), QDate(g.Exerc.toInt(), 12, 31));
+            AbreConsultaParams(
+                g,
+                QStringLiteral("SELECT IIF(PP.TIPOPRO = 'C', '01', '02') AS TIPOCOMBUSTIVELLUB, %1 AS "
+                               "SUBTIPOCOMBUSTIVELLUB, '' AS NEGATIVOS "
+                               "FROM BALANCETE_COMPRAS(:EMP, :INIANO, :FIMANO, '___.___.___') B "
+                               "JOIN TABEMPRESA TE ON TE.EMPRESA = :EMP "
+                               "JOIN CADEST PP ON PP.CADPRO = B.PRODUTO AND PP.DB = TE.DB "
+                               "WHERE PP.TIPOPRO IN ('C', 'L') GROUP BY 1, 2 ORDER BY 1, 2")
+                    .arg(SqlTipoCombustivel(QStringLiteral("PP"))),
+                p);
+            // without the unit of a vehicle cost centre the stock is not looked up: zeros
+            if (!TextoEmBranco(unidade.toString()))
+                porMes = EstoqueMesAMes(g, SqlTipoCombustivel(QStringLiteral("PP")), mes.toInt(), p);
+        } else
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -472,8 +568,14 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes) {
                        g.FormataCampo("N", Campo(q, "TIPOCOMBUSTIVELLUB"), 2, "TIPOCOMBUSTIVELLUB"),
                        g.FormataCampo("N", Campo(q, "SUBTIPOCOMBUSTIVELLUB"), 2, "SUBTIPOCOMBUSTIVELLUB")});
             QStringList negativas;
+            const TEstoqueMes e = porMes.value(Campo(q, "TIPOCOMBUSTIVELLUB") + u'|' +
+                                               Campo(q, "SUBTIPOCOMBUSTIVELLUB"));
+            const qint64 doMes[] = {e.Inicial, e.Entradas, 0, e.Saidas, 0, e.Final};
+            int k = 0;
             for (const char *campo : kQuantidades) {
-                const QString v = Inteiro(q->FieldByName(QLatin1String(campo)).AsFloat());
+                const QString v = o.EstoqueMesAMes
+                                      ? QString::number(doMes[k++])
+                                      : Inteiro(q->FieldByName(QLatin1String(campo)).AsFloat());
                 if (v.startsWith(u'-'))
                     negativas << QStringLiteral("%1 (%2)").arg(QLatin1String(campo), v);
                 // the layout has no sign: the digits are written
@@ -485,13 +587,17 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes) {
                     QStringLiteral("NEG.ECL"), QStringLiteral("Estoque negativo de combustível/lubrificante"),
                     QStringLiteral("E"), g.Arq,
                     QStringLiteral("Arquivo %1, linha %2, tipo %3, subtipo %4: quantidade negativa em %5, "
-                                   "gravada sem o sinal. Produtos: %6.")
-                        .arg(g.Arq)
-                        .arg(g.Seq)
-                        .arg(Campo(q, "TIPOCOMBUSTIVELLUB"), Campo(q, "SUBTIPOCOMBUSTIVELLUB"),
-                             negativas.join(QStringLiteral(", ")),
-                             produtos.isEmpty() ? QStringLiteral("(nenhum produto com estoque negativo)")
-                                                : produtos),
+                                   "gravada sem o sinal.")
+                            .arg(g.Arq)
+                            .arg(g.Seq)
+                            .arg(Campo(q, "TIPOCOMBUSTIVELLUB"), Campo(q, "SUBTIPOCOMBUSTIVELLUB"),
+                                 negativas.join(QStringLiteral(", "))) +
+                        // the month-by-month stock has the kind's figures only, not its products'
+                        (o.EstoqueMesAMes ? QString()
+                                          : QStringLiteral(" Produtos: %1.")
+                                                .arg(produtos.isEmpty()
+                                                         ? QStringLiteral("(nenhum produto com estoque negativo)")
+                                                         : produtos)),
                     QStringLiteral("Entre no Módulo Compras e corrija as entradas e saídas dos produtos no "
                                    "estoque, depois gere o arquivo novamente."),
                     g.Seq);

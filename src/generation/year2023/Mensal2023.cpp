@@ -33,6 +33,8 @@ TOpcoesPCT OpcoesPCT2023() {
     return o;
 }
 
+} // namespace
+
 TOpcoesCTB OpcoesCTB2023() {
     TOpcoesCTB o = OpcoesCTB2024();
     o.InternaSoEntreAbertos = false;
@@ -47,8 +49,6 @@ TOpcoesLNC OpcoesLNC2023() {
     o.ConfereBancosETransferencias = false;
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     TDmArqs_2023 *p = &g;

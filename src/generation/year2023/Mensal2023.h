@@ -2,6 +2,12 @@
 // Registration of the 2023 monthly writers that differ from 2024; each replaces the 2024 writer of its
 // code.
 class TDmArqs_2023;
+struct TOpcoesCTB;
+struct TOpcoesLNC;
 
 // DFR, DIC, PCT, CTB and LNC under the rules of 2023.
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g);
+
+// The options of the 2023 CTB and LNC, for the years built on 2023.
+TOpcoesCTB OpcoesCTB2023();
+TOpcoesLNC OpcoesLNC2023();

@@ -369,6 +369,38 @@ TEST_F(ReferenciaLNCTest, EachEventTypeJoinsItsDocumentsFieldsAndTheRecordKeepsT
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+TEST_F(ReferenciaLNCTest, UnderTheOlderRulesNoSequenceFollowsTheDateAndTheTransfersSourceIsAsStored) {
+    TOpcoesLNC o;
+    o.SequenciaAposData = false;
+    o.FonteComoGravada = true;
+    const QString orc = QStringLiteral("0001") + "01" + "02" + "04" + "122" + "2001";
+    auto g = NovoMensal();
+    auto d = Linha();
+    auto referencia = [&](const char *tipo) {
+        return g->FormataCampo("N", ReferenciaDetalheLNC(*g, QLatin1String(tipo), d.get(), "77", o), 150);
+    };
+    EXPECT_EQ(referencia("05"), (orc + "33903900" + "000015" + "05032026").rightJustified(150, u'0'));
+    EXPECT_EQ(referencia("11"), (orc + "33903900" + Zeros(21) + "000015" + "000044" + "05032026")
+                                    .rightJustified(150, u'0'));
+    // 1 / 05 / 100 joined as stored
+    d->Edit();
+    d->FieldByName("FONCODIGO").SetValue(QStringLiteral("05"));
+    d->FieldByName("FONGRUPO").SetValue(QStringLiteral("01"));
+    d->FieldByName("VINGRUPO").SetValue(QStringLiteral("10"));
+    d->Post();
+    EXPECT_EQ(referencia("15"), (QStringLiteral("01") + "11" + "001" + "0012" + "000000045678" + "9" + "01" +
+                                 "010510" + "12" + "104" + "0034" + "000000098765" + "03")
+                                    .rightJustified(150, u'0'));
+    EXPECT_EQ(g->codFontRecursos, "010510");
+    // the code 869 is kept: the newer rule would write the group as a number and "00"
+    d->Edit();
+    d->FieldByName("FONCODIGO").SetValue(QStringLiteral("869"));
+    d->FieldByName("VINGRUPO").SetValue(QStringLiteral("1"));
+    d->Post();
+    referencia("15");
+    EXPECT_EQ(g->codFontRecursos, "018691");
+}
+
 TEST_F(ReferenciaLNCTest, AMissingFieldOfTheTypeLogsItsCodeOnceAndTheTransfersShareFourteen) {
     const struct {
         const char *tipo, *campo, *codigo;
@@ -431,6 +463,30 @@ TEST_F(MensalContabilTest, AccountTypeOfALedgerCodeIsItsFirstMatchingPrefixInCod
         EXPECT_EQ(conn->ExecSQLScalar(sql, {{"B", QLatin1String(c.balco)}}).toString(), QLatin1String(c.tipo))
             << c.balco;
     }
+}
+
+TEST_F(MensalContabilTest, LncUnderTheOlderRulesKeepsTheSumsOfEachGroupOfLinesApart) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Conta("218810101", QStringLiteral("INSS"), "A", "C", "P");
+    // the same account in two groups of the entry: two sums, in the order of the groups
+    Lanca(4711, "2026-03-05", 0, "111110100", "60", "0", {{"GRUPO", "2"}});
+    Lanca(4711, "2026-03-05", 0, "111110100", "40", "0", {{"GRUPO", "1"}});
+    Lanca(4711, "2026-03-05", 0, "218810101", "0", "100", {{"GRUPO", "1"}});
+    TOpcoesLNC o;
+    o.SomasPorGrupo = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "LNC", [&](const QString &mes) { GeraMensalLNC(*g, mes, o); });
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 4711, "03", "05032026", "1", 1),
+                       Lnc11("01", 4711, "218810101", "2", "C", "0000000000100,00", "00", QString(), 2),
+                       Lnc11("01", 4711, "111110100", "1", "D", "0000000000040,00", "00", QString(), 3),
+                       Lnc11("01", 4711, "111110100", "1", "D", "0000000000060,00", "00", QString(), 4),
+                       Trailer(1034, 5)}));
+    // the newer rule sums the account's lines whatever their group
+    auto g2 = NovoMensal();
+    ASSERT_TRUE(Gera(*g2, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0326.txt").size(), 4);
 }
 
 } // namespace

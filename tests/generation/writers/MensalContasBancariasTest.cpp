@@ -202,6 +202,110 @@ TEST_F(ReparoContasTest, AnyOtherFailureOfTheRepairIsTheRunsErrorAndNoFileIsPres
     EXPECT_EQ(Colunas(4), "|||||||");
 }
 
+// The older rules of the repair: only before the bank files, no agency filled up, a type only for a
+// detail without one (read with the longer prefixes), and an account number for the details without a
+// real bank account.
+TRegrasReparoContas RegrasAntigas() {
+    TRegrasReparoContas r;
+    r.NosArquivosDeReceita = false;
+    r.CompletaAgencias = false;
+    r.TipoSoDosSemTipo = true;
+    r.PrefixoVinculada = QStringLiteral("114419901");
+    r.PrefixoAplicacao = QStringLiteral("1111150");
+    r.NumeroDasAplicacoes = true;
+    return r;
+}
+
+TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyTheBankFilesRepairAndOnlyWhatIsMissing) {
+    // a type given by hand is kept; 114419902 and 111115100 are not read by the longer prefixes
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 5},
+                              {"FK_DESCON", 10},
+                              {"CONTA", "10"},
+                              {"CONTAD", 5},
+                              {"BALCO_TCE", "111110101"},
+                              {"TIPOCONTA_TCE", "01"}});
+    for (const auto &[pk, balco] : {std::pair{6, "114419902"}, std::pair{7, "111115100"}})
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", pk},
+                                  {"FK_DESCON", 10},
+                                  {"CONTA", "10"},
+                                  {"CONTAD", pk},
+                                  {"BALCO_TCE", balco}});
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = ' 4455 ' WHERE PK_DESCON_DETALHE = 2");
+    {
+        auto r = NovoMensal();
+        r->ReparoContas = RegrasAntigas();
+        // the revenue file does not repair
+        ASSERT_TRUE(GeraMensal(*r, {"REC"}));
+        EXPECT_EQ(Colunas(1), "|104|55|1||||");
+        EXPECT_EQ(Colunas(4), "|||||||");
+    }
+    auto g = NovoMensal();
+    g->ReparoContas = RegrasAntigas();
+    ASSERT_TRUE(GeraMensal(*g, {"TFR"}));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");
+    EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
+    // the investment takes its court detail, trimmed, as account number
+    EXPECT_EQ(Colunas(2), "04|888|8888|4455|8|1|2|2026-12-31");
+    // no agency filled up
+    EXPECT_EQ(Colunas(3), "01|237|12|777|3|1|2|2026-06-30");
+    EXPECT_EQ(Colunas(4), "01|001|12|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(5), "01|001|12|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(6), "01|001|12|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(7), "01|001|12|777|3|1|2|2026-12-31");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(ReparoContasTest, UnderTheOlderRulesAnInvestmentWithoutCourtDetailIsNumberedByItsLedgerAccount) {
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '  ' WHERE PK_DESCON_DETALHE = 2");
+    auto g = NovoMensal();
+    g->ReparoContas = RegrasAntigas();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(Colunas(2), "04|888|8888|114410101|8|1|2|2026-12-31");
+}
+
+TEST_F(ReparoContasTest, UnderTheOlderRulesACompleteTableIsLeftAsItIs) {
+    // every detail has its account: nothing runs, the short agencies and a hand-set type stay
+    Exec("UPDATE DESCON_DETALHE SET CONTA_TCE = 'X' WHERE CONTA_TCE IS NULL");
+    Exec("UPDATE DESCON_DETALHE SET TIPOCONTA_TCE = '05' WHERE PK_DESCON_DETALHE = 1");
+    QStringList antes;
+    for (int pk : {1, 2, 3, 4, 9})
+        antes << Colunas(pk);
+    auto g = NovoMensal();
+    g->ReparoContas = RegrasAntigas();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB", "TRB", "TFR"}));
+    QStringList depois;
+    for (int pk : {1, 2, 3, 4, 9})
+        depois << Colunas(pk);
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");
+}
+
+TEST_F(ReparoContasTest, UnderTheOlderRulesAFailingStepUndoesTheEarlierOnesAndEachBankFileIsItsTrailer) {
+    // the step numbering the investments reads a column the database lacks: the closing dates, types
+    // and cash codes written before it are undone
+    Exec("ALTER TABLE DESCON_DETALHE DROP DETALHE_TCE");
+    auto g = NovoMensal();
+    g->ReparoContas = RegrasAntigas();
+    GeraMensal(*g, {"REC", "CTB", "TRB", "TFR"});
+    EXPECT_EQ(Colunas(1), "|104|55|1||||");
+    EXPECT_EQ(Colunas(2), "|||||||");
+    EXPECT_EQ(Colunas(4), "|||||||");
+    EXPECT_EQ(Saida("CTB0326.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("TRB0326.txt"), QByteArray("99") + QByteArray(69, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("TFR0326.txt"), QByteArray("99") + QByteArray(51, ' ') + "000001\r\n");
+    // the message once per bank file, none for the revenue file; each row names the engine's reason
+    EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")), 3);
+    const QStringList log = Log(*g);
+    for (const char *arquivo : {"CTB", "TRB", "TFR"}) {
+        const QStringList l = log.filter(QStringLiteral("M.%1.TCE|E|%1").arg(QLatin1String(arquivo)));
+        ASSERT_EQ(l.size(), 1) << log.join("\n").toStdString();
+        EXPECT_TRUE(l[0].contains(QStringLiteral("DETALHE_TCE"))) << l[0].toStdString();
+    }
+    EXPECT_TRUE(log.filter(QStringLiteral("M.REC")).isEmpty()) << log.join("\n").toStdString();
+}
+
 TEST(TipoContaTCE, TheRulesInTheirOrder) {
     const QString sql = SqlTipoContaTCE(QStringLiteral("B"));
     EXPECT_TRUE(
@@ -721,6 +825,108 @@ TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
               Arquivo({Reg({"10", classe, "0000000025,10", Brancos(30), "000001"}),
                        Reg({"11", classe, conta, "0000000025,10", Brancos(6), "000002"}),
                        Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
+}
+
+// ---------------------------------------------------------------- older rules of CTB, TRB and TFR
+
+// January's opening from the details with movement only, sources as stored, an account without
+// sources told as "erro no ctb - reg 11".
+TOpcoesCTB OpcoesCTBAntigas() {
+    TOpcoesCTB o;
+    o.SoContasAbertasAteOMes = false;
+    o.IgnoraMovimentoVazioDoSaldo = false;
+    o.InconsistenciaSoComValores = false;
+    o.ContasAparadas = false;
+    o.InternaSoEntreAbertos = false;
+    o.InicialDoCadastroPorConta = false;
+    o.FonteComoGravada = true;
+    o.SemFontesComoReg11 = true;
+    return o;
+}
+
+TEST_F(SaldosTest, UnderTheOlderRulesJanuaryOpensWithTheDetailsThatMovedAndSourcesAreAsStored) {
+    Conta(10, "10");
+    const QVariantMap fonte{{"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "10"}};
+    Detalhe(101, 10, "10", 1, "12345", fonte);
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 700 WHERE PK_DESCON_DETALHE = 101");
+    // a detail of the same court account and source that did not move: its opening balance stays out
+    Detalhe(102, 10, "10", 2, "12345", fonte);
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 300 WHERE PK_DESCON_DETALHE = 102");
+    Movimento(1, 101, QDate(2026, 1, 20), "10", "0");
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "CTB",
+                        [&](const QString &mes) { GeraMensalCTB(*g, mes, OpcoesCTBAntigas()); });
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Linhas("CTB0126.txt"),
+              QStringList({Reg({"10", conta, "0000000700,00", "0000000010,00", zero, "0000000010,00",
+                                Brancos(10), "000001"}),
+                           Reg({"11", conta, "010510", "0000000700,00", "0000000010,00", zero,
+                                "00000000000010,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000010,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "010510", zero, zero, zero, zero, "0000000010,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
+TEST_F(SaldosTest, UnderTheOlderRulesTheCode869IsWrittenAsStored) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "10", "0");
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "CTB",
+                        [&](const QString &mes) { GeraMensalCTB(*g, mes, OpcoesCTBAntigas()); });
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_EQ(l.size(), 5);
+    // "1869000" does not fit the six digits: its first six, and the core's row
+    EXPECT_EQ(l[1].mid(28, 6), "186900");
+    EXPECT_EQ(l[3].mid(6, 6), "186900");
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("TAM.CTB")).size(), 2) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(SaldosTest, UnderTheOlderRulesAnAccountWithoutSourcesIsAnErrorRowAndTheRunGoesOn) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345 ", {{"FONCODIGO", "00"}});
+    Movimento(1, 101, QDate(2026, 3, 10), "10", "0");
+    auto opcoes = OpcoesCTBAntigas();
+    opcoes.ContasAparadas = true; // the account's columns trimmed, its sources' not: no match
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "CTB",
+                        [&](const QString &mes) { GeraMensalCTB(*g, mes, opcoes); });
+    ASSERT_TRUE(GeraMensal(*g, {"CTB", "TRB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    EXPECT_TRUE(l.value(0).startsWith(QStringLiteral("10")));
+    EXPECT_TRUE(l.value(1).startsWith(QStringLiteral("90")));
+    EXPECT_EQ(Log(*g),
+              QStringList{"M.CTB.REG11|E|CTB0326.txt|2|erro no ctb - reg 11: a Conta Bancária 12345-1 "
+                          "(ORGAO: 1, UNIDADE: 2, BANCO: 1, AGENCIA: 0012, TIPOCONTA: 01) não tem registro 11 "
+                          "das fontes de recurso"});
+    EXPECT_TRUE(Textos().filter(QStringLiteral("erro no ctb")).isEmpty()) << "no dialog";
+    EXPECT_EQ(Linhas("TRB0326.txt"), QStringList{Trailer(69, 1)});
+}
+
+TEST_F(TransferenciasTest, UnderTheOlderRulesTheSourcesAreWrittenAsStored) {
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '05', VINGRUPO = '10' WHERE "
+         "PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '869' WHERE PK_DESCON_DETALHE = 102");
+    Transf(1, 101, 201, QDate(2026, 3, 2), "100");
+    Transf(2, 101, 102, QDate(2026, 3, 5), "70");
+    TOpcoesTransferencias o;
+    o.FonteComoGravada = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "TRB", [&](const QString &mes) { GeraMensalTRB(*g, mes, o); });
+    g->RegistraEscritor(TiposGeracao::Mensal, "TFR", [&](const QString &mes) { GeraMensalTFR(*g, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt").value(0),
+              Reg({"10", kOrigem, "010510", "0000000100,00", Brancos(24), "000001"}));
+    // the destination's 1 / 869 / 00 as stored (the newer rule writes "010000")
+    EXPECT_EQ(Linhas("TFR0326.txt"),
+              QStringList({Reg({"10", kOrigem, "010510", "0000000070,00", Brancos(6), "000001"}),
+                           Reg({"11", kOrigem, "010510", "186900", "0000000070,00", "000002"}),
+                           Trailer(51, 3)}));
 }
 
 } // namespace

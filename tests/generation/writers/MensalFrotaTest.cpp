@@ -310,6 +310,103 @@ TEST_F(MensalFrotaTest, EclWithoutStockHoldsTheTrailerAloneAfterItsCostCentreChe
                                     "Compras é Inválido"}));
 }
 
+// The stock rebuilt month by month from the purchasing module's balance, in whole units.
+TEST_F(MensalFrotaTest, EclMonthByMonthOpensWithThePreviousMonthsComputedStock) {
+    Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
+    Requisicao(11, QDate(2026, 2, 10), nullptr, "S");
+    Requisicao(12, QDate(2026, 3, 2), "S", nullptr);
+    Requisicao(13, QDate(2026, 3, 20), nullptr, "S");
+    Item(10, QVariant(), "G01", "", "1000");
+    Item(10, QVariant(), "D01", "", "500");
+    Item(11, "ABC1D23", "G01", "", "300.4");
+    Item(12, QVariant(), "G01", "", "200");
+    Item(13, "ABC1D23", "G01", "", "150.3");
+    Item(13, "ABC1D23", "D01", "", "600");
+    // bought in May only: a kind the year's balance knows, with nothing up to March
+    Requisicao(14, QDate(2026, 5, 2), "S", nullptr);
+    Item(14, QVariant(), "L01", "", "10");
+    TOpcoesECL o;
+    o.EstoqueMesAMes = true;
+    o.CentroNaSolucao = false;
+    Centro(30, nullptr, "XYZ9A99", "OFICINA"); // no unit
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "ECL", [&](const QString &mes) { GeraMensalECL(*g, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    auto ecl = [](const char *tipo, const char *subtipo, qint64 ini, qint64 ent, qint64 sai, qint64 fim,
+                  int seq) {
+        return Reg({"10", "01", "01", QLatin1String(tipo), QLatin1String(subtipo), N(ini, 10), N(ent, 10),
+                    Zeros(10), N(sai, 10), Zeros(10), N(fim, 10), N(seq, 6)});
+    };
+    // gasoline: February closes at 1000 - 300 = 700, March opens there, takes 200 in and 150 out
+    // (150.3) and closes at 750; diesel closes at 500 - 600, written without its sign
+    EXPECT_EQ(Linhas("ECL0326.txt"), QStringList({ecl("01", "02", 700, 200, 150, 750, 1),
+                                                  ecl("01", "04", 500, 0, 600, 100, 2),
+                                                  ecl("02", "01", 0, 0, 0, 0, 3), Trailer(68, 4)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.ECL.0001|E|ECL0326.txt|1|Poder/Orgão/Unidade no Centro de Custo do Compras é "
+                           "Inválido|Entre no Módulo Compras, Clique no menu 05. Cadastros > 05.05 Cadastro de "
+                           "Centro de Custo e informe.",
+                           "NEG.ECL|E|ECL0326.txt|2|Arquivo ECL0326.txt, linha 2, tipo 01, subtipo 04: "
+                           "quantidade negativa em QTDEFINAL (-100), gravada sem o sinal.|Entre no Módulo "
+                           "Compras e corrija as entradas e saídas dos produtos no estoque, depois gere o "
+                           "arquivo novamente."}));
+}
+
+TEST_F(MensalFrotaTest, EclMonthByMonthEndsDecemberAtTheBalancesYearEndStock) {
+    // November and December's fractions round away in each month's figures; December's closing stock is
+    // the balance's: 0.4 + 0.4 gives 1 more in (gasoline), 1.6 - 0.4 one more out (diesel)
+    Requisicao(1, QDate(2026, 11, 10), "S", nullptr);
+    Requisicao(2, QDate(2026, 12, 10), "S", nullptr);
+    Requisicao(3, QDate(2026, 12, 11), nullptr, "S");
+    Item(1, QVariant(), "G01", "", "0.4");
+    Item(2, QVariant(), "G01", "", "0.4");
+    Item(1, QVariant(), "D01", "", "1.6");
+    Item(3, QVariant(), "D01", "", "0.4");
+    TOpcoesECL o;
+    o.EstoqueMesAMes = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "ECL", [&](const QString &mes) { GeraMensalECL(*g, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("12 - DEZEMBRO")));
+    EXPECT_EQ(Linhas("ECL1226.txt"),
+              QStringList({Reg({"10", "01", "01", "01", "02", N(0, 10), N(1, 10), Zeros(10), N(0, 10),
+                                Zeros(10), N(1, 10), "000001"}),
+                           Reg({"10", "01", "01", "01", "04", N(2, 10), N(0, 10), Zeros(10), N(1, 10),
+                                Zeros(10), N(1, 10), "000002"}),
+                           Trailer(68, 3)}));
+}
+
+TEST_F(MensalFrotaTest, EclMonthByMonthWithoutAVehicleCostCentreHasZeroStock) {
+    Exec("UPDATE CENTROCUSTO SET PLACA = NULL");
+    Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
+    Item(10, QVariant(), "G01", "", "1000");
+    TOpcoesECL o;
+    o.EstoqueMesAMes = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "ECL", [&](const QString &mes) { GeraMensalECL(*g, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    EXPECT_EQ(Linhas("ECL0326.txt"),
+              QStringList({Reg({"10", "01", "00", "01", "02", Zeros(10), Zeros(10), Zeros(10), Zeros(10),
+                                Zeros(10), Zeros(10), "000001"}),
+                           Trailer(68, 2)}));
+}
+
+TEST_F(MensalFrotaTest, CvcOverflowRowsSpellTheMileageAsTheYearDoes) {
+    Veiculo(5, "KMX0001", QStringLiteral("TRATOR AGRÍCOLA"));
+    Exec("UPDATE VEICULO SET KMATUAL = 1234999 WHERE SEQUENCIA = 5");
+    Requisicao(1, QDate(2026, 3, 6), nullptr, "S");
+    Item(1, "KMX0001", "D01", "", "12");
+    TOpcoesCVC o;
+    o.NomeQuilometragem = QStringLiteral("Kilometragem");
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "CVC", [&](const QString &mes) { GeraMensalCVC(*g, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("L.CVC.0015|E|CVC0326.txt|1|")));
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Relatórios > Frota > Inconsistência de Kilometragem e")));
+    EXPECT_EQ(g->GetDataSourceLog()->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
 // ---- the tables, evaluated by the database engine as the writers' queries do
 
 class TabelasFrotaTest : public MensalTestBase {};

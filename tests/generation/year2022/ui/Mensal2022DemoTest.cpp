@@ -1,155 +1,207 @@
-// The monthly run of the 2022 demo municipality for March driven from the generation screen: the
-// journal numbered first, the monthly type, the month, the entity and the folder picked, the files from
-// identification to payment-order annulments ticked alone, "Confirmar" clicked. Each file with records
-// of its own and every line at its width and sequence, the law of the exercise and the reallocation law
-// with their records and companion files, and the database changed only where these files write back.
+// The monthly run of the 2022 demo municipality driven from the generation screen, for January and for
+// March, and the payroll run of March: the journal numbered first, every offered file checked,
+// "Confirmar" clicked. The forty monthly files at their widths and sequences, the archive whole, no box
+// shown but the run's end, and the files of the bank accounts, fleet, small monthly files, journal,
+// trailer-only files and payroll checked field by field against their 2022 layouts.
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
-#include "foundation/db/FDConnection.h"
-#include "generation/support/ConteudoBanco.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/LeiautesDemo.h"
-#include "generation/ui/GeraTorvim.h"
-#include "registers/core/AcertoSequencial.h"
+#include "generation/support/MensalDemoTela.h"
 #include "tools/dbtool/DemoData.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <map>
-#include <memory>
 
 namespace {
 
-QByteArray Bytes(const QString &caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+using leiautes_demo::TArquivoLeiauteDemo;
+using leiautes_demo::TLeiaute;
+
+// The layouts of this group's monthly files of month `mm` of 2022, record by record.
+std::map<QString, TArquivoLeiauteDemo> Leiautes(const QString &mm) {
+    const TLeiaute conta = {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 3}, {'N', 4}, {'N', 12}, {'S', 1}, {'N', 2}};
+    auto mais = [](TLeiaute l, const TLeiaute &resto) {
+        l.insert(l.end(), resto.begin(), resto.end());
+        return l;
+    };
+    const TLeiaute seisSaldos = {{'V', 13}, {'V', 13}, {'V', 13}, {'V', 13}, {'V', 13}, {'V', 13}};
+    const TLeiaute empenho20 = {{'N', 2}, {'N', 4}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 3}, {'N', 1}, {'N', 3}};
+    auto nome = [&](const char *codigo) { return QLatin1String(codigo) + mm + QStringLiteral("22.txt"); };
+    std::map<QString, TArquivoLeiauteDemo> l = {
+        {nome("CTB"),
+         {88,
+          {{"10", mais(conta, {{'V', 13}, {'V', 13}, {'V', 13}, {'V', 13}, {'B', 10}, {'N', 6}})},
+           {"11", mais(conta, {{'N', 6}, {'V', 13}, {'V', 13}, {'V', 13}, {'V', 17}, {'N', 6}})},
+           {"90", mais(mais({{'N', 2}, {'N', 2}, {'N', 2}}, seisSaldos), {{'B', 6}, {'N', 6}})},
+           {"91", mais(mais({{'N', 2}, {'N', 2}, {'N', 2}, {'N', 6}}, seisSaldos), {{'N', 6}})}}}},
+        {nome("TRB"),
+         {69,
+          {{"10", mais(conta, {{'N', 6}, {'V', 13}, {'B', 24}, {'N', 6}})},
+           {"11", mais(conta, {{'N', 6}, {'N', 2}, {'N', 3}, {'N', 4}, {'N', 12}, {'S', 1}, {'N', 2}, {'V', 13},
+                               {'N', 6}})}}}},
+        {nome("TFR"),
+         {51,
+          {{"10", mais(conta, {{'N', 6}, {'V', 13}, {'B', 6}, {'N', 6}})},
+           {"11", mais(conta, {{'N', 6}, {'N', 6}, {'V', 13}, {'N', 6}})}}}},
+        {nome("CVC"),
+         {254,
+          {{"10", {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 10}, {'S', 100}, {'N', 2}, {'N', 2}, {'S', 50}, {'N', 4},
+                   {'S', 8}, {'S', 30}, {'S', 20}, {'N', 2}, {'N', 2}, {'N', 6}, {'N', 6}, {'N', 1}, {'N', 6},
+                   {'N', 1}, {'N', 6}}},
+           {"11", {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 10}, {'N', 2}, {'N', 2}, {'N', 1}, {'N', 2}, {'N', 2},
+                   {'N', 5}, {'B', 226}, {'N', 6}}},
+           {"20", mais(empenho20, {{'N', 6}, {'N', 2}, {'N', 6}, {'D', 8}, {'B', 215}, {'N', 6}})}}}},
+        {nome("ECL"),
+         {68,
+          {{"10", {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 10}, {'N', 10}, {'N', 10}, {'N', 10},
+                   {'N', 10}, {'N', 10}, {'N', 6}}},
+           {"20", mais(empenho20, {{'N', 8}, {'N', 6}, {'D', 8}, {'B', 29}, {'N', 6}})}}}},
+        {nome("DFR"), {205, {{"10", {{'N', 2}, {'N', 2}, {'N', 3}, {'S', 200}, {'N', 6}}}}}},
+        {nome("DIC"),
+         {208,
+          {{"10", mais({{'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 8}, {'D', 8}, {'S', 80}, {'N', 1}, {'N', 14},
+                        {'V', 13}},
+                       mais(seisSaldos, {{'N', 6}}))}}}},
+        {nome("DCL"), {82, {{"10", mais({{'N', 2}, {'N', 2}, {'N', 2}}, mais(seisSaldos, {{'N', 6}}))}}}},
+        {nome("PAR"), {54, {{"10", {{'N', 2}, {'N', 2}, {'N', 4}, {'V', 16}, {'V', 16}, {'V', 16}, {'N', 6}}}}}},
+        {nome("AAL"), {279, {}}},
+        {nome("PCT"),
+         {177,
+          {{"10", {{'N', 2}, {'N', 2}, {'N', 1}, {'B', 174}, {'N', 6}}},
+           {"11", {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'B', 171}, {'N', 6}}},
+           {"12", {{'N', 2}, {'N', 2}, {'N', 30}, {'N', 1}, {'N', 30}, {'N', 2}, {'S', 100}, {'S', 1}, {'S', 1},
+                   {'N', 9}, {'N', 1}, {'N', 6}}}}}},
+        {nome("LNC"),
+         {1034,
+          {{"10", {{'N', 2}, {'N', 2}, {'N', 13}, {'N', 2}, {'D', 8}, {'N', 1}, {'D', 8}, {'S', 1000}, {'N', 6}}},
+           {"11", {{'N', 2}, {'N', 2}, {'N', 13}, {'N', 30}, {'N', 1}, {'S', 1}, {'V', 16}, {'N', 2}, {'N', 150},
+                   {'B', 819}, {'N', 6}}}}}},
+    };
+    const std::pair<const char *, int> soTrailer[] = {{"DMR", 27},  {"ABL", 1026}, {"RPL", 389},
+                                                      {"HBL", 921}, {"JGL", 321},  {"HML", 321},
+                                                      {"PRL", 330}, {"ARP", 670},  {"DSI", 1038}};
+    for (const auto &[codigo, filler] : soTrailer)
+        l[nome(codigo)] = {filler, {}};
+    return l;
 }
 
-// The files of this run and their widths.
-const std::pair<const char *, int> kLarguras[] = {
-    {"IDE", 28},  {"ORGAO", 413}, {"ISI", 638}, {"UOC", 390}, {"REC", 160}, {"ARE", 289}, {"AOC", 86},
-    {"COB", 324}, {"EMP", 979},   {"ANL", 349}, {"EOC", 77},  {"LQD", 357}, {"ALQ", 242}, {"EXT", 90},
-    {"AEX", 78},  {"RSP", 157},   {"CON", 939}, {"OPS", 443}, {"AOP", 391}};
-
-TEST(Mensal2022Demo, MarchFromIdentificationToPaymentAnnulmentsFromTheScreen) {
+class Mensal2022DemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_modelo = new QTemporaryDir;
+        BuildDemoDatabases(TDatabaseBuilder(), s_modelo->path());
+    }
+    static void TearDownTestSuite() {
+        delete s_modelo;
+        s_modelo = nullptr;
+    }
+    void SetUp() override {
+        const QDir origem(s_modelo->path());
+        for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
+            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
+        conn.Params().Database =
+            QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2022));
+        conn.Open();
+        principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
+        ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
+                  "2022");
+    }
+    // The month's run from the screen, then this group's files against their layouts; the boxes shown.
+    QStringList GeraEConfere(int posicao, const QString &mm, const QString &textoMes) {
+        mensal_demo::AcertaSequencial(conn, principal, mm, textoMes);
+        caixas->Clear();
+        mensal_demo::GeraPelaTela(conn, ini.path(), principal, posicao, pasta());
+        mensal_demo::ConfereLarguras(pasta(), mm, QStringLiteral("22"));
+        for (const auto &[arquivo, leiaute] : Leiautes(mm)) {
+            SCOPED_TRACE(arquivo.toStdString());
+            EXPECT_EQ(leiautes_demo::ConfereLeiaute(arquivo, leiautes_demo::LinhasCrLf(pasta() + arquivo), leiaute),
+                      QString());
+        }
+        QStringList textos;
+        for (const auto &r : caixas->Registros())
+            textos << r.Text;
+        return textos;
+    }
+    QString pasta() const { return saida.path() + u'/'; }
+    QStringList Registros(const QString &arquivo, const char *tipo) const {
+        return leiautes_demo::LinhasCrLf(pasta() + arquivo).filter(QRegularExpression(QStringLiteral("^") + tipo));
+    }
+    static QTemporaryDir *s_modelo;
     QTemporaryDir bases, saida, ini;
-    ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
     TFDConnection conn;
-    conn.Params().Database =
-        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2022));
-    conn.Open();
-    ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
-              "2022");
-    const int principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
     TRecordingDialogService::TScope caixas;
-    {
-        // the user numbers March's journal first
-        TPedidoAcerto pedido;
-        pedido.Mes = QStringLiteral("03");
-        pedido.Ug = QString::number(principal);
-        pedido.TextoEntidade = pedido.Ug;
-        pedido.TextoMes = QStringLiteral("03 - MARÇO");
-        pedido.Usuario = QStringLiteral("demo");
-        TAcertoSequencial acerto(conn, {}, QStringLiteral("QUVA"));
-        ASSERT_EQ(acerto.Executar(pedido), TResultadoAcerto::Concluido);
-    }
-    const auto antes = ConteudoBanco(conn);
-    const QString pasta = saida.path() + u'/';
-    {
-        auto tela = leiautes_demo::AbreTela(conn, ini.path());
-        tela->ComboTipo->setFocus();
-        QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
-        QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
-        ASSERT_EQ(tela->ComboTipo->currentText(), QStringLiteral("BALANCETE MENSAL"));
-        tela->ComboMes->setFocus();
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(tela->ComboMes, Qt::Key_Down);
-        ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
-        // only the codes of this run stay ticked
-        QStringList codigos;
-        for (const auto &[codigo, largura] : kLarguras)
-            codigos << QLatin1String(codigo);
-        int marcados = 0;
-        for (int i = 0; i < tela->CheckTXT->count(); ++i) {
-            QListWidgetItem *it = tela->CheckTXT->item(i);
-            const bool meu = codigos.contains(it->text().section(QStringLiteral(" - "), 0, 0));
-            it->setCheckState(meu ? Qt::Checked : Qt::Unchecked);
-            marcados += meu ? 1 : 0;
-        }
-        ASSERT_EQ(marcados, 19);
-        const int item = tela->comboEntidade->findText(
-            QString::number(principal).rightJustified(4, u'0') + u'-', Qt::MatchStartsWith);
-        ASSERT_GE(item, 0);
-        tela->comboEntidade->setCurrentIndex(item);
-        tela->EdCaminho->clear();
-        QTest::keyClicks(tela->EdCaminho, pasta);
-        QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
-    }
-    QStringList textos;
-    for (const auto &r : caixas->Registros())
-        textos << r.Text;
-    ASSERT_GE(caixas->Count(), 1);
-    EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
-        << textos.join(" | ").toStdString();
+    int principal = 0;
+};
 
-    for (const auto &[codigo, largura] : kLarguras) {
-        const QString c = QLatin1String(codigo);
-        const QString nome =
-            c == u"IDE" || c == u"ORGAO" ? c + QStringLiteral(".TXT") : c + QStringLiteral("0322.txt");
-        SCOPED_TRACE(nome.toStdString());
-        const QByteArray bytes = Bytes(pasta + nome);
-        ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
-        const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
-        for (int i = 0; i < linhas.size(); ++i) {
-            QByteArray linha = linhas[i];
-            if (i + 1 < linhas.size()) {
-                ASSERT_TRUE(linha.endsWith('\r')) << "line " << i + 1;
-                linha.chop(1);
-            }
-            ASSERT_EQ(linha.size(), largura) << "line " << i + 1 << ": " << linha.left(60).toStdString();
-            if (c != u"IDE")
-                EXPECT_EQ(linha.right(6), QByteArray::number(i + 1).rightJustified(6, '0')) << "line " << i + 1;
-        }
-        // records of its own before the trailer (CON is its trailer alone in 2022)
-        if (c == u"CON")
-            EXPECT_EQ(linhas.size(), 1);
-        else if (c != u"IDE")
-            EXPECT_GT(linhas.size(), 1) << "only the trailer";
-    }
-    // AOC: the supplementary law 45 of 2022 and the marked reallocation law with their empty companions
-    const QByteArray aoc = Bytes(pasta + "AOC0322.txt");
-    EXPECT_TRUE(aoc.contains("\r\n90004522")) << aoc.toStdString();
-    EXPECT_TRUE(aoc.contains("\r\n92165122")) << aoc.toStdString();
-    for (const char *doc : {"SUP004522.DOC", "REA165122.DOC"}) {
-        EXPECT_TRUE(QFileInfo::exists(pasta + QLatin1String(doc))) << doc;
-        EXPECT_TRUE(Bytes(pasta + QLatin1String(doc)).isEmpty()) << doc;
-    }
-    // The database: the annulled payments' numbers, the documents copied onto annulled settlements, the
-    // bank accounts' court columns the revenue files complete, and the session settings noted by the
-    // context procedure; nothing else.
-    const auto depois = ConteudoBanco(conn);
-    const QStringList permitidas{"SUBORD", "NOTA", "VIEWLIQ_DOCFISCAL", "DESCON_DETALHE", "DESCON",
-                                 "SET_CONTEXTO_LOG"};
-    for (const auto &[tabela, linhas] : depois)
-        if (antes.count(tabela) == 0 || antes.at(tabela) != linhas)
-            EXPECT_TRUE(permitidas.contains(tabela)) << tabela.toStdString();
-    auto semCarimbo = [](QStringList linhas) {
-        for (QString &l : linhas)
-            l.remove(QRegularExpression(QStringLiteral("\\|?ORDPGTCE=[^|]*")));
-        linhas.sort();
-        return linhas;
+QTemporaryDir *Mensal2022DemoTest::s_modelo = nullptr;
+
+TEST_F(Mensal2022DemoTest, MarchWritesEveryFileToItsLayoutAndTheArchiveWithoutABoxOnTheWay) {
+    const QStringList textos = GeraEConfere(3, QStringLiteral("03"), QStringLiteral("03 - MARÇO"));
+    // only the run's end speaks to the user
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().startsWith(QStringLiteral("Arquivos gerados com"))) << textos.join(" | ").toStdString();
+    for (const QString &t : textos.mid(0, textos.size() - 1))
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Deseja compactar"))) << t.toStdString();
+    // the bank accounts, their transfers, the vehicles and the journal have records
+    for (const char *arquivo : {"CTB0322.txt", "TRB0322.txt", "TFR0322.txt", "CVC0322.txt", "LNC0322.txt"})
+        EXPECT_FALSE(Registros(QLatin1String(arquivo), "1").isEmpty()) << arquivo;
+    // the 2022 repair: the investment of list 04 numbered by its court detail, the bank account on
+    // 111115001 typed 02 with its register's codes, no agency filled up with zeros
+    auto colunas = [&](const char *conta) {
+        return conn
+            .ExecSQLScalar(QStringLiteral("SELECT TIPOCONTA_TCE || '|' || BANCO_TCE || '|' || AGENCIA_TCE || '|' || "
+                                          "CONTA_TCE || '|' || DVCONTA_TCE FROM DESCON_DETALHE WHERE CONTA = "
+                                          ":C AND CONTAD = 1"),
+                           {{"C", QLatin1String(conta)}})
+            .toString();
     };
-    EXPECT_EQ(semCarimbo(antes.at("SUBORD")), semCarimbo(depois.at("SUBORD")));
-    EXPECT_NE(antes.at("SUBORD"), depois.at("SUBORD")) << "the demo annuls payments in March";
+    EXPECT_EQ(colunas("7007"), "04|888|8888|0077|8");
+    EXPECT_EQ(colunas("7008"), "02|237|0456|99999|5");
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT AGENCIA_XML FROM DESCON WHERE CONTA = '7001'").toString(), "12");
+    QStringList contas;
+    for (const QString &r : Registros(QStringLiteral("CTB0322.txt"), "10"))
+        contas << r.mid(6, 22);
+    EXPECT_TRUE(contas.contains(QStringLiteral("888") + "8888" + "000000000077" + "8" + "04"))
+        << contas.join(" ").toStdString();
+    EXPECT_TRUE(contas.contains(QStringLiteral("237") + "0456" + "000000099999" + "5" + "02"))
+        << contas.join(" ").toStdString();
+    // the chart goes in January only
+    EXPECT_EQ(mensal_demo::Bytes(pasta() + "PCT0322.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
+    const QString zip = pasta() + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal);
+    ASSERT_TRUE(QFileInfo::exists(zip)) << QDir(pasta()).entryList().join(" ").toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), zip});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+}
+
+TEST_F(Mensal2022DemoTest, JanuaryWritesEveryFileToItsLayoutWithTheWholeChart) {
+    GeraEConfere(1, QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
+    EXPECT_FALSE(Registros(QStringLiteral("PCT0122.txt"), "12").isEmpty()) << "the chart every January";
+}
+
+TEST_F(Mensal2022DemoTest, ThePayrollOfMarchIsItsLayout) {
+    auto tela = leiautes_demo::AbreTela(conn, ini.path());
+    tela->ComboTipo->setFocus();
+    QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+    QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+    QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
+    ASSERT_EQ(tela->ComboTipo->currentText(), QStringLiteral("FOLHA DE PAGAMENTO"));
+    tela->ComboMes->setFocus();
+    while (tela->ComboMes->currentText().left(2) != u"03" && tela->ComboMes->currentIndex() < 11)
+        QTest::keyClick(tela->ComboMes, Qt::Key_Down);
+    ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
+    leiautes_demo::ConfirmaNaTela(*tela, *caixas, saida.path());
+    const auto efp = leiautes_demo::LeiautesDemo(QStringLiteral("22")).at(QStringLiteral("EFP0322.txt"));
+    const QStringList linhas = leiautes_demo::LinhasCrLf(pasta() + "EFP0322.txt");
+    EXPECT_EQ(leiautes_demo::ConfereLeiaute(QStringLiteral("EFP0322.txt"), linhas, efp), QString());
+    EXPECT_GE(linhas.size(), 2) << "the demo's personnel commitments of March";
+    for (const QString &l : linhas)
+        EXPECT_EQ(l.size(), 60);
+    tela.reset();
 }
 
 } // namespace
