@@ -10,16 +10,17 @@ QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes)
         return QStringLiteral("%1.VLAMORTIZACAO, %1.VLCANCELAMENTO, %1.VLENCAMPACAO, %1.VLATUALIZACAO, "
                               "%1.VLSALDOATUAL")
             .arg(div);
-    auto mov = [&](const char *tipo) {
+    // the movements of one type (a literal of this code, in quotes)
+    auto mov = [&](const char *tipoEntreAspas) {
         return QStringLiteral("CAST(COALESCE((SELECT SUM(M.VLRDETALHE) FROM ZUVGO_DIC_DETALHE M WHERE "
-                              "M.FK_ZUVGO_DIC = %1.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = '%2'), 0) AS "
+                              "M.FK_ZUVGO_DIC = %1.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = %2), 0) AS "
                               "NUMERIC(15,2))")
-            .arg(div, QLatin1String(tipo));
+            .arg(div, QLatin1String(tipoEntreAspas));
     };
     return QStringLiteral("%2 AS VLAMORTIZACAO, %3 AS VLCANCELAMENTO, %4 AS VLENCAMPACAO, %5 AS VLATUALIZACAO, "
                           "COALESCE(%1.VLSALDOANT, 0) + COALESCE(%1.VLCONTRATO, 0) - %2 - %3 + %4 + %5 AS "
                           "VLSALDOATUAL")
-        .arg(div, mov("01"), mov("02"), mov("03"), mov("04"));
+        .arg(div, mov("'01'"), mov("'02'"), mov("'03'"), mov("'04'"));
 }
 
 void GeraBalancoPPD(TDmArqsBase &g) {

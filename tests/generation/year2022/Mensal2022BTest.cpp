@@ -46,7 +46,7 @@ protected:
 
 // ---------------------------------------------------------------- 2022 against 2023
 
-class Diferenca2022Test : public Mensal2022BTest {
+class Diferenca2022BTest : public Mensal2022BTest {
 protected:
     void SetUp() override {
         Mensal2022BTest::SetUp();
@@ -269,7 +269,7 @@ void ConfereDiferencas(const QStringList &fora, const QSet<int> &vistas, const Q
         EXPECT_TRUE(vistas.contains(i)) << "not met: " << lista[i].arquivo << " " << lista[i].regra;
 }
 
-TEST_F(Diferenca2022Test, JanuaryDiffersInTheOpeningBalanceTheSourcesTheFleetAndTheJournal) {
+TEST_F(Diferenca2022BTest, JanuaryDiffersInTheOpeningBalanceTheSourcesTheFleetAndTheJournal) {
     GeraAmbos(QStringLiteral("01 - JANEIRO"));
     const QList<TDiferencaEsperada> lista = {
         {"CTB0122.txt", "10", 28, 13, kAberturaJaneiro},
@@ -289,7 +289,7 @@ TEST_F(Diferenca2022Test, JanuaryDiffersInTheOpeningBalanceTheSourcesTheFleetAnd
     EXPECT_EQ(m_reparo2023, "02|001|0012|12345|1|1|2");
 }
 
-TEST_F(Diferenca2022Test, MarchDiffersInTheSourcesTheFleetTheStockAndTheJournal) {
+TEST_F(Diferenca2022BTest, MarchDiffersInTheSourcesTheFleetTheStockAndTheJournal) {
     GeraAmbos(QStringLiteral("03 - MARÇO"));
     const QList<TDiferencaEsperada> lista = {
         {"CTB0322.txt", "11", 28, 62, kFonteComoGravada},

@@ -140,13 +140,21 @@ TEST_F(Diferenca2022Test, MarchDiffersOnlyByTheRulesOf2022) {
     EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
     for (int i = 0; i < kDiferencas.size(); ++i)
         EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencas[i].regra;
-    // the log: the unit check of REC names the entry alone in 2022
+    // the log of these files (the run writes the others too, each compared by its own test): the unit
+    // check of REC names the entry alone in 2022
+    auto desteArquivo = [](const QString &r) {
+        const QString arquivo = r.section(u'|', 2, 2);
+        for (const QString &c : kCodigos)
+            if (arquivo == c + QStringLiteral(".TXT") || arquivo == c + QStringLiteral("0322.txt"))
+                return true;
+        return false;
+    };
     QStringList so2022, so2023;
     for (const QString &r : log2022)
-        if (!log2023.contains(r))
+        if (!log2023.contains(r) && desteArquivo(r))
             so2022 << r;
     for (const QString &r : log2023)
-        if (!log2022.contains(r))
+        if (!log2022.contains(r) && desteArquivo(r))
             so2023 << r;
     EXPECT_EQ(so2022, QStringList({"M.REC.0001|E|REC0322.txt|1|Unidade da Receita diferente da Unidade da "
                                    "Conta Bancária para o lançamento de Receita 1"}))
