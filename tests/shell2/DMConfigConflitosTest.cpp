@@ -100,6 +100,87 @@ TEST_P(DMConfigConflitosTest, DeletingARowAnotherDeskChangedIsRefused) {
     EXPECT_EQ(Lido("SELECT COUNT(*) FROM RESPONSAVEIS"), "0");
 }
 
+// The screen saves a row and then the same desk edits it again (and deletes a responsible person it
+// just edited): no false conflict on any of the screen's tables, the database's own handling of the
+// row included (the client record's audit trigger, the commitment trigger, amounts rounded to the
+// column's two decimals). A desk that read the row before those saves is still refused.
+TEST_P(DMConfigConflitosTest, ARowJustSavedByTheScreenIsEditedAgainWithoutAFalseConflict) {
+    m_a->ExecDirect("UPDATE TABEMPRESA SET VALORRESULTADOPATRIMONIAL_TCE = 10 WHERE EMPRESA = 1");
+    m_a->ExecDirect("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, DESCRICAO, SALDO_INICIAL) "
+                    "VALUES (1, 1, 1, 501, '211100', 'INSS RETIDO', 100)");
+    m_a->ExecDirect("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) "
+                    "VALUES (1, 7, '9111', '1111', 100)");
+    m_a->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 1, 1, 'S', '321100')");
+    m_a->ExecDirect("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, VAORIGINAL) "
+                    "VALUES (1, 1, 1, 1, 1, '2025-06-01', 500, 500)");
+    struct TCaso {
+        const char *nome;
+        TFDQuery &(*conjunto)(TDMConfig &);
+        const char *campo, *primeiro, *segundo, *lido;
+        const char *sqlLido;
+    };
+    const TCaso casos[] = {
+        {"TABEMPRESA", [](TDMConfig &c) -> TFDQuery & { return c.CdsUg; }, "CODAUDESP", "20", "30", "30",
+         "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"},
+        // three decimals typed: the column keeps two, and the next save still finds the row
+        {"TABEMPRESA (balanço)", [](TDMConfig &c) -> TFDQuery & { return c.cdsBalanco; },
+         "VALORRESULTADOPATRIMONIAL_TCE", "1234,565", "99,994", "99.99",
+         "SELECT CAST(VALORRESULTADOPATRIMONIAL_TCE AS VARCHAR(20)) FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {"CADCLI", [](TDMConfig &c) -> TFDQuery & { return c.CdsCliente; }, "CLNT1", "MUNICIPIO A",
+         "MUNICIPIO B", "MUNICIPIO B", "SELECT CLNT1 FROM CADCLI"},
+        {"EXTRA", [](TDMConfig &c) -> TFDQuery & { return c.CdsExtra; }, "SALDO_INICIAL", "10,005", "20,5",
+         "20.50", "SELECT CAST(SALDO_INICIAL AS VARCHAR(20)) FROM EXTRA WHERE PK_EXTRA = 1"},
+        {"RECORC_DEDUCOES", [](TDMConfig &c) -> TFDQuery & { return c.CdsDed; }, "VALOR", "5,555", "6",
+         "6.00", "SELECT CAST(VALOR AS VARCHAR(20)) FROM RECORC_DEDUCOES"},
+        {"DESPES", [](TDMConfig &c) -> TFDQuery & { return c.CdsResto; }, "VAORIGINAL", "450,125", "400",
+         "400.00", "SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 1"},
+    };
+    const auto gravar = [](TFDQuery &q, const char *campo, const char *valor) {
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(campo)).SetAsString(QString::fromLatin1(valor));
+        q.Post();
+        if (q.ChangeCount() > 0)
+            q.ApplyUpdates(-1);
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFDQuery &a = c.conjunto(*m_cfgA), &b = c.conjunto(*m_cfgB);
+        a.Open();
+        b.Open();
+        ASSERT_FALSE(a.IsEmpty());
+        m_dialogos->Clear();
+        EXPECT_NO_THROW(gravar(a, c.campo, c.primeiro));
+        EXPECT_NO_THROW(gravar(a, c.campo, c.segundo));
+        EXPECT_FALSE(Conflito()) << m_dialogos->Last().Text.toStdString();
+        EXPECT_EQ(a.ChangeCount(), 0);
+        EXPECT_EQ(Lido(c.sqlLido), QString::fromLatin1(c.lido));
+        // the other desk read the row before both saves
+        bool recusado = false;
+        try {
+            gravar(b, c.campo, "7");
+        } catch (const EChaveAtualizacao &) {
+            recusado = true;
+        }
+        EXPECT_TRUE(recusado || Conflito());
+        EXPECT_EQ(Lido(c.sqlLido), QString::fromLatin1(c.lido));
+        b.CancelUpdates();
+        a.Close();
+        b.Close();
+    }
+
+    // A responsible person edited and then deleted by the same desk.
+    TFDQuery &resp = m_cfgA->CdsResp;
+    resp.SetParam("EMPRESA", 1);
+    resp.Open();
+    resp.Edit();
+    resp.FieldByName("NOME").SetAsString("Ana Maria");
+    resp.Post();
+    ASSERT_EQ(resp.ApplyUpdates(-1), 0);
+    resp.Delete();
+    EXPECT_EQ(resp.ApplyUpdates(-1), 0);
+    EXPECT_EQ(Lido("SELECT COUNT(*) FROM RESPONSAVEIS"), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DMConfigConflitosTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 

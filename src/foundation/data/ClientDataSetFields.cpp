@@ -144,6 +144,12 @@ void TField::SetValue(const QVariant &v) {
     if (!TDataValue::Convert(v, DataType(), out))
         throw EDatabaseError(QStringLiteral("'%1' não é um valor %2 válido para o campo '%3'")
                                  .arg(TDataValue::ToText(v), kindWord(DataType()), FieldName()));
+    // An amount is kept as its column keeps it: more decimals than the column holds are rounded
+    // (half away from zero) as the database rounds them on writing, so what the dataset holds is
+    // what was stored, and the next write's compare finds the row again.
+    if (DataType() == TFieldType::ftCurrency && m_index < d.defs.size() && d.defs[m_index].Scale > 0 &&
+        d.defs[m_index].Scale < 4 && TDataValue::KindOf(out) == TDataValue::Kind::Money)
+        out = QVariant::fromValue(out.value<Currency>().Round(d.defs[m_index].Scale));
     if (m_index >= d.buf.size())
         d.buf.resize(d.defs.size());
     d.buf[m_index] = std::move(out);

@@ -3,6 +3,7 @@
 
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/ui/Dialogs.h"
+#include "platform/ValueText.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -35,6 +36,7 @@ void TDataSetTableModel::Recarregar() {
         m_nomes = nomes;
         m_titulos.clear();
         m_alinhamentos.clear();
+        m_formatos.clear();
         endResetModel();
         return;
     }
@@ -101,12 +103,28 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: {
+    case Qt::EditRole:
+    case Qt::ToolTipRole: {
         const int rowId = m_ds->ViewRowId(index.row());
         const QVariant v = m_ds->RowValue(rowId, index.column());
         if (role == Qt::EditRole)
             return v;
-        return TextoExibicao(v, int(m_ds->FieldDefs().value(index.column()).DataType));
+        QString texto;
+        const auto formato = m_formatos.constFind(index.column());
+        if (formato != m_formatos.cend() && !v.isNull() && v.isValid()) {
+            // an amount shown as the totals show it, exactly
+            const Currency c = v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>()
+                               : v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float
+                                   ? Currency::FromDouble(v.toDouble())
+                                   : Currency::FromInt(v.toLongLong());
+            texto = FormatCurr(*formato, c);
+        } else {
+            texto = TextoExibicao(v, int(m_ds->FieldDefs().value(index.column()).DataType));
+        }
+        // the whole value, also when the column is too narrow and the cell elides it
+        if (role == Qt::ToolTipRole)
+            return texto.isEmpty() ? QVariant() : QVariant(texto);
+        return texto;
     }
     case Qt::TextAlignmentRole: {
         if (m_alinhamentos.contains(index.column()))
@@ -164,6 +182,8 @@ QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation
         return FieldName(section);
     case ColumnAlignmentRole:
         return data(index(0, section), Qt::TextAlignmentRole);
+    case ColumnFormatRole:
+        return m_formatos.value(section);
     default:
         return {};
     }
@@ -176,6 +196,15 @@ bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation,
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         m_titulos.insert(section, value.toString());
         emit headerDataChanged(orientation, section, section);
+        return true;
+    }
+    if (role == ColumnFormatRole) {
+        if (value.toString().isEmpty())
+            m_formatos.remove(section);
+        else
+            m_formatos.insert(section, value.toString());
+        if (m_linhas > 0)
+            emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::DisplayRole});
         return true;
     }
     if (role == ColumnAlignmentRole) {

@@ -1,7 +1,7 @@
 #pragma once
 // Table model over the in-memory dataset: one column per field, one row per record of the dataset's
 // current (filtered, indexed) view. Editing a cell writes through the dataset (Edit, set, Post).
-// Column titles and alignments may be overridden per model, leaving the dataset's fields untouched,
+// Column titles, alignments and number patterns may be overridden per model, leaving the dataset's fields untouched,
 // so two grids over one dataset can look different.
 #include <QAbstractTableModel>
 #include <QHash>
@@ -17,6 +17,7 @@ public:
     enum Roles {
         FieldNameRole = Qt::UserRole + 1, // header: the field's name
         ColumnAlignmentRole,              // header: the cells' alignment (set to override)
+        ColumnFormatRole,                 // header: the display pattern of a number column ("#,0.00")
     };
 
     explicit TDataSetTableModel(TClientDataSet *dataSet, QObject *parent = nullptr);
@@ -62,4 +63,5 @@ private:
     QStringList m_nomes;
     QHash<int, QString> m_titulos;
     QHash<int, int> m_alinhamentos;
+    QHash<int, QString> m_formatos;
 };

@@ -3,7 +3,6 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/utils/Rotinas.h"
 
-#include <cmath>
 
 namespace {
 
@@ -25,8 +24,9 @@ QString MaiusculasAZ(const QString &t) {
     return out;
 }
 
-double Valor(const TField &f) {
-    return f.IsNull() ? 0.0 : f.AsFloat();
+// Amounts are read, carried and subtracted exactly, as the database sums them.
+Currency Valor(const TField &f) {
+    return f.IsNull() ? Currency() : f.AsCurrency();
 }
 
 } // namespace
@@ -45,15 +45,15 @@ void TdmRel_Balancete_GO::CriarTabela(TClientDataSet &t, const QString &nome) {
     t.AddFieldDef(QStringLiteral("GRUPO3"), TFieldType::ftString, 40);
     t.AddFieldDef(QStringLiteral("CODIGO"), TFieldType::ftString, 13);
     t.AddFieldDef(QStringLiteral("NOME"), TFieldType::ftString, 50);
-    t.AddFieldDef(QStringLiteral("ANTERIOR"), TFieldType::ftFloat);
-    t.AddFieldDef(QStringLiteral("MES"), TFieldType::ftFloat);
-    t.AddFieldDef(QStringLiteral("TOTAL"), TFieldType::ftFloat);
+    t.AddFieldDef(QStringLiteral("ANTERIOR"), TFieldType::ftCurrency);
+    t.AddFieldDef(QStringLiteral("MES"), TFieldType::ftCurrency);
+    t.AddFieldDef(QStringLiteral("TOTAL"), TFieldType::ftCurrency);
     t.CreateDataSet();
 }
 
 void TdmRel_Balancete_GO::Incluir_Linha(const QString &Grupo, const QString &Grupo2, const QString &Grupo3,
-                                        const QString &Codigo, const QString &Nome, double Anterior,
-                                        double Atual, TClientDataSet &DataSet) {
+                                        const QString &Codigo, const QString &Nome, Currency Anterior,
+                                        Currency Atual, TClientDataSet &DataSet) {
     if (!DataSet.Active())
         CriarTabela(DataSet, DataSet.Name());
     DataSet.Append();
@@ -62,9 +62,9 @@ void TdmRel_Balancete_GO::Incluir_Linha(const QString &Grupo, const QString &Gru
     DataSet.FieldByName(QStringLiteral("GRUPO3")).SetAsString(Grupo3);
     DataSet.FieldByName(QStringLiteral("CODIGO")).SetAsString(Codigo.left(13));
     DataSet.FieldByName(QStringLiteral("NOME")).SetAsString(Nome.toUpper().left(50));
-    DataSet.FieldByName(QStringLiteral("ANTERIOR")).SetAsFloat(Anterior);
-    DataSet.FieldByName(QStringLiteral("TOTAL")).SetAsFloat(Atual);
-    DataSet.FieldByName(QStringLiteral("MES")).SetAsFloat(Atual - Anterior);
+    DataSet.FieldByName(QStringLiteral("ANTERIOR")).SetAsCurrency(Anterior);
+    DataSet.FieldByName(QStringLiteral("TOTAL")).SetAsCurrency(Atual);
+    DataSet.FieldByName(QStringLiteral("MES")).SetAsCurrency(Atual - Anterior);
     DataSet.Post();
 }
 
@@ -125,16 +125,16 @@ void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2
            {QStringLiteral("EMPRESA"), CodigoEntidade.toInt()}});
     bool algum = false;
     for (q.First(); !q.Eof(); q.Next()) {
-        const double ant = Valor(q.FieldByName(QStringLiteral("ANTERIOR")));
-        const double atu = Valor(q.FieldByName(QStringLiteral("ATUAL")));
-        if (!(ant > 0 || atu > 0))
+        const Currency ant = Valor(q.FieldByName(QStringLiteral("ANTERIOR")));
+        const Currency atu = Valor(q.FieldByName(QStringLiteral("ATUAL")));
+        if (!(ant > Currency() || atu > Currency()))
             continue;
         Incluir_Linha(kSeta, kOrcamentaria, QString(), q.FieldByName(QStringLiteral("FUNCAO")).AsString(),
                       q.FieldByName(QStringLiteral("NOME")).AsString(), ant, atu, cdsImpDes);
         algum = true;
     }
     if (!algum)
-        Incluir_Linha(kSeta, kOrcamentaria, QString(), QString(), QString(), 0, 0, cdsImpDes);
+        Incluir_Linha(kSeta, kOrcamentaria, QString(), QString(), QString(), {}, {}, cdsImpDes);
 }
 
 QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const QString &balcoTce) {
@@ -175,7 +175,7 @@ void TdmRel_Balancete_GO::LinhasExtra(const QString &grupo3, const QString &sql,
                      atu = q.FieldByName(QStringLiteral("ATUAL"));
         if (ant.IsNull() && atu.IsNull() && nulos != TNulos::Zeros) {
             if (nulos == TNulos::LinhaVazia)
-                Incluir_Linha(kSeta, kExtra, grupo3, QString(), QString(), 0, 0, destino);
+                Incluir_Linha(kSeta, kExtra, grupo3, QString(), QString(), {}, {}, destino);
         } else {
             Incluir_Linha(kSeta, kExtra, grupo3, conta, q.FieldByName(QStringLiteral("NOME")).AsString(),
                           Valor(ant), Valor(atu), destino);
@@ -190,7 +190,7 @@ void TdmRel_Balancete_GO::DepositosERealizavel(const QString &sql, const QVarian
     LinhasExtra(QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"), sql, p, ContasSemMovimento(codigo, "2%"), destino,
                 TNulos::Zeros);
     const QString realizavel = QStringLiteral("ATIVO REALIZÁVEL");
-    Incluir_Linha(kSeta, kExtra, realizavel, QString(), QStringLiteral("APLICAÇÃO FINANCEIRAS"), 0, 0,
+    Incluir_Linha(kSeta, kExtra, realizavel, QString(), QStringLiteral("APLICAÇÃO FINANCEIRAS"), {}, {},
                   destino);
     p.insert(QStringLiteral("BALCO_TCE"), QStringLiteral("1%"));
     LinhasExtra(realizavel, sql, p, ContasSemMovimento(codigo, "1%"), destino, TNulos::Zeros);
@@ -216,7 +216,7 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
     Incluir_Linha(kSeta, kExtra, divida, QString(), QStringLiteral(" DESPESA A PAGAR-CONTRAPARTIDA"),
                   Valor(q.FieldByName(QStringLiteral("ANTERIOR"))),
                   Valor(q.FieldByName(QStringLiteral("ATUAL"))), cdsImp);
-    Incluir_Linha(kSeta, kExtra, divida, QString(), QString(), 0, 0, cdsImp);
+    Incluir_Linha(kSeta, kExtra, divida, QString(), QString(), {}, {}, cdsImp);
 
     // 2 and 4. Deposits and realisable assets: the extra-budget revenue records.
     const QString receitas =
@@ -334,7 +334,7 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
           p);
     const QString transferencias = QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS");
     if (q.IsEmpty()) {
-        Incluir_Linha(kSeta, kExtra, transferencias, QString(), QString(), 0, 0, cdsImpDes);
+        Incluir_Linha(kSeta, kExtra, transferencias, QString(), QString(), {}, {}, cdsImpDes);
         return;
     }
     for (q.First(); !q.Eof(); q.Next()) {
@@ -378,17 +378,17 @@ void TdmRel_Balancete_GO::Incluir_Saldo_Conta(const QString &Titulo, const QStri
     const QVariantMap p{{QStringLiteral("PREFIXO"), Prefixo},
                         {QStringLiteral("DATA"), Data},
                         {QStringLiteral("EMPRESA"), CodigoEntidade.toInt()}};
-    const double saldo = EscalarFloat(movimento.arg(Operador(Sinal)), p);
-    double previo = 0;
+    const Currency saldo = EscalarMoeda(movimento.arg(Operador(Sinal)), p);
+    Currency previo;
     if (Nome.contains(QStringLiteral("SEGUINTE"))) {
         QVariantMap pp = p;
         pp.insert(QStringLiteral("DATA"), DataIni);
-        previo = EscalarFloat(movimento.arg(QStringLiteral("<")), pp);
+        previo = EscalarMoeda(movimento.arg(QStringLiteral("<")), pp);
     }
-    double anterior = 0, total = 0;
+    Currency anterior, total;
     if (Nome.contains(QStringLiteral("ANTERIOR"))) {
-        const double inicio =
-            EscalarFloat(QStringLiteral("SELECT SUM(DD.SALDOINICIAL) FROM DESCON_DETALHE DD "
+        const Currency inicio =
+            EscalarMoeda(QStringLiteral("SELECT SUM(DD.SALDOINICIAL) FROM DESCON_DETALHE DD "
                                         "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB "
                                         "WHERE DD.BALCO_QUVA LIKE :PREFIXO AND D.EMPRESA = :EMPRESA") +
                              FiltroDB(QStringLiteral("DD")),
@@ -396,10 +396,10 @@ void TdmRel_Balancete_GO::Incluir_Saldo_Conta(const QString &Titulo, const QStri
         total = anterior = inicio;
     } else {
         total = saldo;
-        if (previo != 0)
+        if (!previo.IsZero())
             anterior = previo;
     }
-    const bool manter = Arredonda(anterior, 2) != 0 || Arredonda(saldo, 2) != 0 || Arredonda(total, 2) != 0 ||
+    const bool manter = !anterior.Round(2).IsZero() || !saldo.Round(2).IsZero() || !total.Round(2).IsZero() ||
                         Prefixo.contains(QStringLiteral("3112")) || Prefixo.contains(QStringLiteral("3114"));
     if (!manter)
         return;
@@ -411,9 +411,9 @@ void TdmRel_Balancete_GO::Incluir_Saldo_Conta(const QString &Titulo, const QStri
     DataSet.FieldByName(QStringLiteral("GRUPO3")).SetAsString(QString());
     DataSet.FieldByName(QStringLiteral("CODIGO")).SetAsString(QString());
     DataSet.FieldByName(QStringLiteral("NOME")).SetAsString(Titulo.left(50));
-    DataSet.FieldByName(QStringLiteral("MES")).SetAsFloat(saldo);
-    DataSet.FieldByName(QStringLiteral("ANTERIOR")).SetAsFloat(anterior);
-    DataSet.FieldByName(QStringLiteral("TOTAL")).SetAsFloat(total);
+    DataSet.FieldByName(QStringLiteral("MES")).SetAsCurrency(saldo);
+    DataSet.FieldByName(QStringLiteral("ANTERIOR")).SetAsCurrency(anterior);
+    DataSet.FieldByName(QStringLiteral("TOTAL")).SetAsCurrency(total);
     DataSet.Post();
 }
 
@@ -511,7 +511,7 @@ void TdmRel_Balancete_GO::IncluirLinhasComplementares(const QString &Grupo2, int
         const int despesas = cdsImpDes.Active() ? cdsImpDes.RecordCount() : 0;
         if (despesas - receitas == k)
             return;
-        Incluir_Linha(kSeta, Grupo2, QString(), QString(), QString(), 0, 0,
+        Incluir_Linha(kSeta, Grupo2, QString(), QString(), QString(), {}, {},
                       despesas > receitas + k ? cdsImp : cdsImpDes);
     }
 }

@@ -20,7 +20,7 @@ public:
     TClientDataSet cdsImpDes; // expense side
 
     void Incluir_Linha(const QString &Grupo, const QString &Grupo2, const QString &Grupo3,
-                       const QString &Codigo, const QString &Nome, double Anterior, double Atual,
+                       const QString &Codigo, const QString &Nome, Currency Anterior, Currency Atual,
                        TClientDataSet &DataSet);
     void Incluir_Receita(const QDate &Data1, const QDate &Data2, const QString &CodigoEntidade);
     void Incluir_Despesa(const QDate &Data1, const QDate &Data2, const QString &CodigoEntidade);

@@ -47,8 +47,8 @@ void TdmRel_Cronograma_GO::CriarTabela(TClientDataSet &t, const QString &nome, i
     t.AddFieldDef(QStringLiteral("TP"), TFieldType::ftInteger);
     t.AddFieldDef(QStringLiteral("NOMEGRUPO"), TFieldType::ftString, tamanhoNome);
     for (const QString &s : SufixosMes()) {
-        t.AddFieldDef(QStringLiteral("ORC_") + s, TFieldType::ftFloat);
-        t.AddFieldDef(QStringLiteral("REA_") + s, TFieldType::ftFloat);
+        t.AddFieldDef(QStringLiteral("ORC_") + s, TFieldType::ftCurrency);
+        t.AddFieldDef(QStringLiteral("REA_") + s, TFieldType::ftCurrency);
     }
     t.CreateDataSet();
 }
@@ -76,7 +76,7 @@ void TdmRel_Cronograma_GO::CopiarLinhasCronograma(TClientDataSet &destino, TClie
         destino.FieldByName(QStringLiteral("NOMEGRUPO")).SetAsString(nome);
         for (const QString &s : SufixosMes())
             for (const QString &c : {QStringLiteral("ORC_") + s, QStringLiteral("REA_") + s})
-                destino.FieldByName(c).SetAsFloat(origem.FieldByName(c).AsFloat());
+                destino.FieldByName(c).SetAsCurrency(origem.FieldByName(c).AsCurrency());
         destino.Post();
     }
 }

@@ -36,7 +36,9 @@ QString TdmRel_Renda_GO::SqlRelatorio() {
     QStringList like;
     for (const QString &p : Prefixos(UsaEstruturaPCASP2018()))
         like << QStringLiteral("B.CODRE LIKE '%1'").arg(p);
-    return QStringLiteral("SELECT B.CODRE AS CODIGO, CAST(C.NOMRE AS VARCHAR(255)) AS ESPECIFICACAO, "
+    // The code's description is its name, or its other name where only that one was filled in.
+    return QStringLiteral("SELECT B.CODRE AS CODIGO, "
+                          "CAST(COALESCE(NULLIF(TRIM(C.NOMRE), ''), C.NOMREC) AS VARCHAR(255)) AS ESPECIFICACAO, "
                           "SUM(A.VAREC) AS VALOR "
                           "FROM RECEIT A "
                           "JOIN RECDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
@@ -44,12 +46,14 @@ QString TdmRel_Renda_GO::SqlRelatorio() {
                           "WHERE B.EXTRA = 'N' AND B.EMPRESA = :EMPRESA AND ") +
            Mes(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (") + like.join(QStringLiteral(" OR ")) +
            QStringLiteral(")") + FiltroDB(QStringLiteral("A")) +
-           QStringLiteral(" GROUP BY B.CODRE, C.NOMRE ORDER BY 1");
+           QStringLiteral(" GROUP BY B.CODRE, C.NOMRE, C.NOMREC ORDER BY 1");
 }
 
 void TdmRel_Renda_GO::MontarLayout(TReport &r) {
+    const QString mascara = MascaraReceita();
     MontarColunas(r,
-                  {{QStringLiteral("Código"), QStringLiteral("CODIGO"), 40, {}},
+                  {{QStringLiteral("Código"), QStringLiteral("CODIGO"), 40, {}, Qt::AlignLeft | Qt::AlignVCenter,
+                    false, {}, [mascara](const QVariant &v) { return CodigoNaMascara(v.toString(), mascara); }},
                    {QStringLiteral("ESPECIFICAÇÕES"),
                     QStringLiteral("ESPECIFICACAO"),
                     115,

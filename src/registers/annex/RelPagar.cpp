@@ -1,7 +1,5 @@
 #include "registers/annex/RelPagar.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
@@ -107,10 +105,10 @@ const char *const kRestos = " D.EMPRESA = :EMPRESA AND D.BALCO LIKE '3211%' AND 
 
 TdmRel_Restos_Pagar_GO::TCalculados TdmRel_Restos_Pagar_GO::Calcular(const TValores &v) {
     TCalculados c;
-    const double canc = std::fabs(v.Anulado);
+    const Currency canc = v.Anulado < Currency() ? -v.Anulado : v.Anulado;
     c.PagoP = v.EmpPagoP + v.SubPagoP;
     c.PagoNP = v.EmpPagoNP + v.SubPagoNP;
-    if (v.Processado != 0 || v.NProcessado != 0) {
+    if (!v.Processado.IsZero() || !v.NProcessado.IsZero()) {
         if (c.PagoP > v.Processado) {
             c.PagoNP += c.PagoP - v.Processado;
             c.PagoP = v.Processado;
@@ -151,14 +149,14 @@ QString TdmRel_Restos_Pagar_GO::SqlRelatorio() {
            parte(QStringLiteral(":FIM"), QStringLiteral("=")) + QStringLiteral(" ORDER BY 6");
 }
 
-QHash<int, std::pair<double, double>> TdmRel_Restos_Pagar_GO::Somas(const QString &sql,
-                                                                    const QVariantMap &params) {
+QHash<int, std::pair<Currency, Currency>> TdmRel_Restos_Pagar_GO::Somas(const QString &sql,
+                                                                        const QVariantMap &params) {
     TFDQuery q;
     Abrir(q, sql, params);
-    QHash<int, std::pair<double, double>> out;
+    QHash<int, std::pair<Currency, Currency>> out;
     for (q.First(); !q.Eof(); q.Next())
         out.insert(q.Fields(0).AsInteger(),
-                   {q.Fields(1).AsFloat(), q.FieldCount() > 2 ? q.Fields(2).AsFloat() : 0.0});
+                   {q.Fields(1).AsCurrency(), q.FieldCount() > 2 ? q.Fields(2).AsCurrency() : Currency()});
     return out;
 }
 
@@ -216,13 +214,13 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
     cdsDados.AddFieldDef(QStringLiteral("PROC"), TFieldType::ftString, 20);
     for (const char *campo :
          {"PROCESSADO", "NPROCESSADO", "ANULADO", "BAIXAP", "PAGOP", "PAGONP", "SALDO", "INSCRITO"})
-        cdsDados.AddFieldDef(QString::fromLatin1(campo), TFieldType::ftFloat);
+        cdsDados.AddFieldDef(QString::fromLatin1(campo), TFieldType::ftCurrency);
     cdsDados.CreateDataSet();
     for (cdsRelatorio.First(); !cdsRelatorio.Eof(); cdsRelatorio.Next()) {
         const int pkemp = cdsRelatorio.FieldByName(QStringLiteral("PKEMP")).AsInteger();
         TValores v;
-        v.Processado = cdsRelatorio.FieldByName(QStringLiteral("PROCESSADO")).AsFloat();
-        v.NProcessado = cdsRelatorio.FieldByName(QStringLiteral("NPROCESSADO")).AsFloat();
+        v.Processado = cdsRelatorio.FieldByName(QStringLiteral("PROCESSADO")).AsCurrency();
+        v.NProcessado = cdsRelatorio.FieldByName(QStringLiteral("NPROCESSADO")).AsCurrency();
         v.BaixaP = pago.value(pkemp).first;
         v.Anulado = pago.value(pkemp).second;
         v.EmpPagoP = empPagoP.value(pkemp).first;
@@ -235,12 +233,12 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
                                   "PROCESSADO", "NPROCESSADO"})
             cdsDados.FieldByName(QString::fromLatin1(campo))
                 .SetValue(cdsRelatorio.FieldByName(QString::fromLatin1(campo)).Value());
-        cdsDados.FieldByName(QStringLiteral("ANULADO")).SetAsFloat(v.Anulado);
-        cdsDados.FieldByName(QStringLiteral("BAIXAP")).SetAsFloat(v.BaixaP);
-        cdsDados.FieldByName(QStringLiteral("PAGOP")).SetAsFloat(c.PagoP);
-        cdsDados.FieldByName(QStringLiteral("PAGONP")).SetAsFloat(c.PagoNP);
-        cdsDados.FieldByName(QStringLiteral("SALDO")).SetAsFloat(c.Saldo);
-        cdsDados.FieldByName(QStringLiteral("INSCRITO")).SetAsFloat(c.Inscrito);
+        cdsDados.FieldByName(QStringLiteral("ANULADO")).SetAsCurrency(v.Anulado);
+        cdsDados.FieldByName(QStringLiteral("BAIXAP")).SetAsCurrency(v.BaixaP);
+        cdsDados.FieldByName(QStringLiteral("PAGOP")).SetAsCurrency(c.PagoP);
+        cdsDados.FieldByName(QStringLiteral("PAGONP")).SetAsCurrency(c.PagoNP);
+        cdsDados.FieldByName(QStringLiteral("SALDO")).SetAsCurrency(c.Saldo);
+        cdsDados.FieldByName(QStringLiteral("INSCRITO")).SetAsCurrency(c.Inscrito);
         cdsDados.Post();
     }
     cdsDados.SetIndexFieldNames(QStringLiteral("ORDEM;NEMPG"));

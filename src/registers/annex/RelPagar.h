@@ -30,13 +30,14 @@ public:
     using TDMRelatorioListagemGO::TDMRelatorioListagemGO;
     void Conf_Relatorio(const QString &Entidade, const QString &FiltroMes) override;
 
+    // Amounts as the database holds them, carried and compared exactly.
     struct TValores {
-        double Processado = 0, NProcessado = 0;
-        double Anulado = 0, BaixaP = 0;
-        double EmpPagoP = 0, EmpPagoNP = 0, SubPagoP = 0, SubPagoNP = 0;
+        Currency Processado, NProcessado;
+        Currency Anulado, BaixaP;
+        Currency EmpPagoP, EmpPagoNP, SubPagoP, SubPagoNP;
     };
     struct TCalculados {
-        double PagoP = 0, PagoNP = 0, Saldo = 0, Inscrito = 0;
+        Currency PagoP, PagoNP, Saldo, Inscrito;
     };
     // The per-row rules: paid parts, excess payments moved to the other column, balance.
     static TCalculados Calcular(const TValores &v);
@@ -50,7 +51,7 @@ protected:
 
 private:
     // PKEMP -> the first and second sums of a side query.
-    QHash<int, std::pair<double, double>> Somas(const QString &sql, const QVariantMap &params);
+    QHash<int, std::pair<Currency, Currency>> Somas(const QString &sql, const QVariantMap &params);
 };
 
 // Annex 11 "Relação Receita e Despesas Extras".

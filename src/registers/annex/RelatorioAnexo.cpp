@@ -10,6 +10,8 @@
 
 namespace {
 std::atomic<int> g_vivos{0};
+// mm: a 7-point line centred in a 4.5 mm row begins this far below the row's top
+constexpr double kRecuoMemo = 0.8;
 } // namespace
 
 TDMRelatorioAnexoGO::TDMRelatorioAnexoGO(QObject *parent, TFDConnection *conexao)
@@ -71,6 +73,38 @@ bool TDMRelatorioAnexoGO::UsaEstruturaPCASP2018() {
     return !(ano < 2018 || (ano == 2018 && uf == QStringLiteral("TO")));
 }
 
+QString TDMRelatorioAnexoGO::MascaraReceita() {
+    if (TDM::Instance() && TDM::Instance()->PCASP_OBJ && !m_usaPCASP2018)
+        return TDM::Instance()->PCASP_OBJ->MascaraReceita();
+    return UsaEstruturaPCASP2018() ? QStringLiteral("0000\\.00\\.0\\.0\\.00;1;_")
+                                   : QStringLiteral("0000\\.00\\.00\\.00;1;_");
+}
+
+QString TDMRelatorioAnexoGO::CodigoNaMascara(const QString &codigo, const QString &mascara) {
+    const QString t = codigo.trimmed();
+    if (t.isEmpty() || std::any_of(t.cbegin(), t.cend(), [](QChar c) { return !c.isDigit(); }))
+        return t;
+    // The mask proper ends at its first unescaped ';' (what follows are its options).
+    QString out;
+    int usados = 0;
+    for (int i = 0; i < mascara.size(); ++i) {
+        QChar m = mascara.at(i);
+        if (m == QLatin1Char(';'))
+            break;
+        const bool literal = m == QLatin1Char('\\') && i + 1 < mascara.size();
+        if (literal)
+            m = mascara.at(++i);
+        if (!literal && (m == QLatin1Char('0') || m == QLatin1Char('9'))) {
+            if (usados == t.size())
+                break;
+            out += t.at(usados++);
+        } else if (usados < t.size()) {
+            out += m; // a point only between digits
+        }
+    }
+    return usados == t.size() ? out : t;
+}
+
 QString TDMRelatorioAnexoGO::FiltroDB(const QString &alias) {
     if (CadCli().DB() < 0)
         return {};
@@ -104,10 +138,10 @@ QVariant TDMRelatorioAnexoGO::Escalar(const QString &sql, const QVariantMap &par
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
-double TDMRelatorioAnexoGO::EscalarFloat(const QString &sql, const QVariantMap &params) {
+Currency TDMRelatorioAnexoGO::EscalarMoeda(const QString &sql, const QVariantMap &params) {
     TFDQuery q;
     Abrir(q, sql, params);
-    return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
+    return q.IsEmpty() ? Currency() : q.Fields(0).AsCurrency();
 }
 
 QString TDMRelatorioAnexoGO::TextoMes(const QString &FiltroMes) {
@@ -254,12 +288,16 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
         const QRectF rect(x, 0, c.Largura - 1, 4.5);
         posicao.insert(c.Campo.toUpper(), rect);
         if (c.Memo) {
-            auto m = std::make_shared<TReportMemo>(rect, ppRelatorio, c.Campo);
+            // A memo starts at its top: its first line is set down to where the one-line texts of
+            // the row stand, clear of the rule above the first row.
+            auto m = std::make_shared<TReportMemo>(rect.adjusted(0, kRecuoMemo, 0, 0), ppRelatorio, c.Campo);
             m->SetFontSize(7);
             det.Add(m);
         } else {
             auto f = std::make_shared<TReportFieldText>(rect, ppRelatorio, c.Campo, c.Formato);
             f->SetFontSize(7).SetAlignment(c.Alinhamento);
+            if (c.Formatador)
+                f->SetFormatter(c.Formatador);
             det.Add(f);
         }
         x += c.Largura;

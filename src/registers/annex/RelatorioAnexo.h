@@ -33,6 +33,13 @@ public:
     // Which revenue-code structure applies (the chart-of-accounts rules; a test may replace it).
     void SetUsaEstruturaPCASP2018(std::function<bool()> fn) { m_usaPCASP2018 = std::move(fn); }
     bool UsaEstruturaPCASP2018();
+    // Edit mask of a revenue code (the chart-of-accounts rules'; without them, the mask of the
+    // structure in use at the usual level of detail).
+    QString MascaraReceita();
+    // A code stored as digits only, shown in the edit mask ("1112500101" with "0000\.00\.0\.0\.00"
+    // is "1112.50.0.1.01"); a code that already has its points, or more digits than the mask holds,
+    // is shown as stored.
+    static QString CodigoNaMascara(const QString &codigo, const QString &mascara);
 
     // Modules alive now (tests see that each request frees its own).
     static int Vivos();
@@ -49,8 +56,8 @@ protected:
     // Opens `q` on the SQL with bound parameters.
     void Abrir(TFDQuery &q, const QString &sql, const QVariantMap &params);
     QVariant Escalar(const QString &sql, const QVariantMap &params);
-    // The first column of the first row as a floating number (null and no row: 0).
-    double EscalarFloat(const QString &sql, const QVariantMap &params);
+    // The first column of the first row as an exact amount (null and no row: 0).
+    Currency EscalarMoeda(const QString &sql, const QVariantMap &params);
 
     // Steps 2 and 3 of every request: signatures of the entity, "Entidade:" and "Mês:" texts.
     void PrepararCabecalho(const QString &Entidade, const QString &FiltroMes);
@@ -124,6 +131,8 @@ protected:
         bool Memo = false;
         // Caption printed once above the run of neighbouring columns that share it.
         QString Grupo;
+        // The printed text of a value, in place of the format.
+        std::function<QString(const QVariant &)> Formatador = {};
     };
     // Column header and detail from the columns; a summary with the caption and the sums of the
     // named fields under their columns, the declaration lines and the signature block.

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFrmRegistro::TFrmRegistro(const QString &titulo, QWidget *parent) : TFrmBaseZUVGO(parent) {
     resize(900, 600);
@@ -45,6 +46,7 @@ TFrmRegistro::TFrmRegistro(const QString &titulo, QWidget *parent) : TFrmBaseZUV
     grdRegistros->setObjectName(QStringLiteral("grdRegistros"));
     grdRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRegistros->setTextElideMode(Qt::ElideRight);
     lay->addWidget(grdRegistros, 1);
 
     pnlCampos = new QWidget(this);
@@ -119,7 +121,17 @@ void TFrmRegistro::LigarDados(TClientDataSet *ds, const QList<QPair<QString, QSt
             continue;
         grdRegistros->setColumnHidden(c, false);
         m->setHeaderData(c, Qt::Horizontal, titulo, Qt::DisplayRole);
+        // Amounts read as the balances panel and the printed totals show them.
+        const TFieldType tipo = ds->Fields(c).DataType();
+        if (tipo == TFieldType::ftCurrency || tipo == TFieldType::ftFloat) {
+            m->setHeaderData(c, Qt::Horizontal, QStringLiteral("#,0.00;-#,0.00"),
+                             TDataSetTableModel::ColumnFormatRole);
+            m->setHeaderData(c, Qt::Horizontal, int(Qt::AlignRight), TDataSetTableModel::ColumnAlignmentRole);
+        }
     }
+    AjustarColunas();
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { AjustarColunas(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { AjustarColunas(); });
     connect(ds, &TClientDataSet::Scrolled, this, [this] {
         if (!EmEdicao())
             MostrarRegistro();
@@ -129,6 +141,20 @@ void TFrmRegistro::LigarDados(TClientDataSet *ds, const QList<QPair<QString, QSt
             MostrarRegistro();
     });
     MostrarRegistro();
+}
+
+void TFrmRegistro::AjustarColunas() {
+    // Wide enough for the title and the values; a long text stops at a third of the grid and is
+    // elided, its whole value in the cell's tooltip.
+    const int maximo = std::max(160, grdRegistros->viewport()->width() / 3);
+    QHeaderView *h = grdRegistros->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) {
+        if (grdRegistros->isColumnHidden(c))
+            continue;
+        grdRegistros->resizeColumnToContents(c);
+        const int titulo = h->sectionSizeHint(c);
+        h->resizeSection(c, std::min(maximo, std::max(titulo, h->sectionSize(c))));
+    }
 }
 
 bool TFrmRegistro::EmEdicao() const {

@@ -41,6 +41,8 @@ protected:
     QComboBox *AdicionarCombo(const QString &campo, const QString &rotulo, const QStringList &itens);
     // Field values into the inputs, and the inputs into the row being edited.
     void MostrarRegistro();
+    // Column widths after the data changed (values, titles; long texts elided with a tooltip).
+    void AjustarColunas();
     void GravarCampos();
     void MostrarSaldos();
     // Browse or edit mode.

@@ -164,6 +164,24 @@ TEST_F(CronogramaTest, DeductionRecordsBringTheDeductionForecastAndTheirOwnRow) 
               "TOTAL:|1.200,00|2.000,00|1.200,00|1.000,00|1.700,00|3.430,00|1.200,00|0,00");
 }
 
+TEST_F(CronogramaTest, AmountsBeyondTheDigitsOfADoubleKeepTheirCents) {
+    // 99 receipts of 999.999.999.999,99 in March on sheet 3 (title 13): 98.999.999.999.999,01 more.
+    // Sixteen significant digits: carried as doubles, the month read 99.000.000.000.099,00 and the
+    // total 99.000.000.003.729,02.
+    if (backend == TDbBackend::QtSql)
+        GTEST_SKIP() << "the Qt SQL driver itself reads a NUMERIC of more than 15 digits through a double";
+    for (int i = 0; i < 99; ++i)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) "
+                            "VALUES (1, %1, 3, '2026-03-31', 999999999999.99)")
+                 .arg(1000 + i));
+    const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail, "Relatorio").value(3),
+              "RECEITA PATRIMONIAL|0,00|0,00|0,00|0,00|0,00|99.000.000.000.099,01|0,00|0,00");
+    // 3.730,00 of the other titles and the 98.999.999.999.999,01.
+    EXPECT_EQ(Linhas(doc, TBandKind::Summary, "Relatorio").value(0),
+              "TOTAL:|1.150,00|2.000,00|1.150,00|1.000,00|1.650,00|99.000.000.003.729,01|1.150,00|0,00");
+}
+
 TEST_F(CronogramaTest, PdfShowsTitleEntityMonthCaptionsAndTotals) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -3,6 +3,7 @@
 #include "registers/annex/RelListagens.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -35,6 +36,107 @@ TEST_F(ListagensTest, RendasLocaisListsTheMonthsRevenueOfThePrefixes) {
     EXPECT_EQ(QFileInfo(doc.FileName).fileName(), "Report.pdf");
     EXPECT_EQ(QFileInfo(doc.FileName).absolutePath(),
               QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+}
+
+// A revenue code kept as digits with only its other name filled in, with a receipt of March.
+const QStringList kCodigoEmDigitos = {
+    "INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, '1112500101', 'IPTU - PRINCIPAL')",
+    "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 8, 8, '1112500101', 1, 'N')",
+    "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 30, 8, '2026-03-11', 321.09)"};
+
+// The clear space, in mm, between the rule under the column titles of the first page and the first
+// ink of the rows below it, read from the page as it is painted.
+double FolgaSobAReguaDosTitulos(const TReportDocument &doc) {
+    const TReportPage &p = doc.Pages.at(0);
+    const TReportBandRecord *titulos = nullptr, *linha = nullptr;
+    for (const auto &b : p.Bands) {
+        if (!titulos && b.Kind == TBandKind::ColumnHeader)
+            titulos = &b;
+        else if (titulos && !linha && b.Kind == TBandKind::Detail)
+            linha = &b;
+    }
+    if (!titulos || !linha)
+        return -1;
+    double regua = -1;
+    for (const auto &it : p.Items)
+        if (it.ItemKind == TReportDrawItem::LineItem && it.Rect.top() >= titulos->Top &&
+            it.Rect.top() <= titulos->Top + titulos->Height + 0.01)
+            regua = std::max(regua, it.Rect.top());
+    if (regua < 0)
+        return -1;
+    const double zoom = 4, pxMm = 96.0 * zoom / 25.4;
+    const QImage img = doc.PageImage(0, zoom).convertToFormat(QImage::Format_Grayscale8);
+    const auto tinta = [&](int y) {
+        const uchar *l = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (l[x] < 160)
+                return true;
+        return false;
+    };
+    int y = int(regua * pxMm) - 2;
+    while (y < img.height() && !tinta(y)) // down to the rule
+        ++y;
+    while (y < img.height() && tinta(y)) // through it
+        ++y;
+    const int fimRegua = y;
+    const int fim = int((linha->Top + linha->Height) * pxMm);
+    while (y < fim && !tinta(y))
+        ++y;
+    return (y - fimRegua) / pxMm;
+}
+
+TEST_F(ListagensTest, TheFirstRowStandsClearOfTheRuleUnderTheColumnTitles) {
+    // A stretching description on the first row of the revenue listing.
+    ExecTodos(kCodigoEmDigitos);
+    const struct {
+        const char *nome;
+        TReportDocument doc;
+    } casos[] = {
+        {"Rendas Locais", Rodar<TdmRel_Renda_GO>("03", 1)},
+        {"Pagamentos", Rodar<TdmRel_Listagem_Pag_GO>()},
+        {"Pessoal", Rodar<TdmRel_Analitico_Pag_GO>()},
+        {"Empenhos", Rodar<TdmRel_Listagem_Emp_GO>()},
+    };
+    for (const auto &c : casos) {
+        ASSERT_FALSE(Linhas(c.doc, TBandKind::Detail).isEmpty()) << c.nome;
+        // a text that touched the rule left less than a third of a millimetre
+        EXPECT_GE(FolgaSobAReguaDosTitulos(c.doc), 0.6) << c.nome;
+    }
+}
+
+TEST_F(ListagensTest, ACodeKeptAsDigitsPrintsInItsMaskWithItsDescription) {
+    ExecTodos(kCodigoEmDigitos);
+    const TReportDocument doc = Rodar<TdmRel_Renda_GO>("03", 1);
+    // The revenue mask of the 2018 structure in Goiás: 0000.00.0.0.00.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"1112.50.0.1.00|IPTU PRÓPRIO|750,00", "1112.50.0.1.01|IPTU - PRINCIPAL|321,09",
+                           "1311.00.1.1.00|RENDIMENTOS DE APLICAÇÃO|100,00"}));
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString texto = TextoPdf(doc, pasta.path());
+    EXPECT_TRUE(texto.contains("1112.50.0.1.01 IPTU - PRINCIPAL 321,09")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("1112500101"));
+}
+
+TEST(CodigoNaMascara, DigitsTakeThePointsOfTheMask) {
+    const struct {
+        const char *codigo, *mascara, *esperado;
+    } casos[] = {
+        {"1112500101", "0000\\.00\\.0\\.0\\.00;1;_", "1112.50.0.1.01"},
+        {"11125001", "0000\\.00\\.00\\.00;1;_", "1112.50.01"},
+        // fewer digits: no point after the last one
+        {"111250", "0000\\.00\\.0\\.0\\.00;1;_", "1112.50"},
+        // already in a mask, or longer than the mask: as stored
+        {"1.1.1.2.50.0.1", "0000\\.00\\.0\\.0\\.00;1;_", "1.1.1.2.50.0.1"},
+        {"1112.50.0.1.00", "0000\\.00\\.0\\.0\\.00;1;_", "1112.50.0.1.00"},
+        {"111250010199", "0000\\.00\\.0\\.0\\.00;1;_", "111250010199"},
+        {" 1112500101 ", "0000\\.00\\.0\\.0\\.00\\.00\\.00;1;_", "1112.50.0.1.01"},
+        {"", "0000\\.00;1;_", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TDMRelatorioAnexoGO::CodigoNaMascara(QString::fromLatin1(c.codigo), QString::fromLatin1(c.mascara)),
+                  QString::fromLatin1(c.esperado))
+            << c.codigo << " " << c.mascara;
 }
 
 TEST_F(ListagensTest, RendasLocaisShortPrefixListTakesEvery1130Code) {

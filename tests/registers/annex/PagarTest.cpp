@@ -58,29 +58,43 @@ TEST_F(PagarTest, PayablesOfFebruaryLeaveOutLaterCommitments) {
 }
 
 TEST_F(PagarTest, UnpaidBalanceRowRules) {
+    // Amounts in cents.
     const struct {
-        TdmRel_Restos_Pagar_GO::TValores v;
-        double pagoP, pagoNP, saldo, inscrito;
+        qint64 processado, nprocessado, anulado, baixaP, empPagoP, empPagoNP, subPagoP, subPagoNP;
+        qint64 pagoP, pagoNP, saldo, inscrito;
     } casos[] = {
         // Processed payments above the processed amount: the excess goes to the second column.
-        {{600, 400, 50, 700, 700, 0, 0, 0}, 600, 100, 250, 1000},
+        {60000, 40000, 5000, 70000, 70000, 0, 0, 0, 60000, 10000, 25000, 100000},
         // Unprocessed payments above the unprocessed amount go back to the first column.
-        {{600, 400, 0, 500, 0, 300, 0, 200}, 100, 400, 500, 1000},
+        {60000, 40000, 0, 50000, 0, 30000, 0, 20000, 10000, 40000, 50000, 100000},
         // Nothing paid, nothing cancelled: the balance is what was inscribed.
-        {{0, 250, 0, 0, 0, 0, 0, 0}, 0, 0, 250, 250},
+        {0, 25000, 0, 0, 0, 0, 0, 0, 0, 0, 25000, 25000},
         // Paid above the inscribed amount: a negative balance.
-        {{100, 0, 0, 130, 0, 0, 0, 0}, 0, 0, -30, 100},
+        {10000, 0, 0, 13000, 0, 0, 0, 0, 0, 0, -3000, 10000},
         // A cancellation counts by its size whatever its sign.
-        {{0, 300, -100, 0, 0, 0, 0, 0}, 0, 0, 200, 300},
+        {0, 30000, -10000, 0, 0, 0, 0, 0, 0, 0, 20000, 30000},
         // Nothing inscribed: payments stay where they are.
-        {{0, 0, 0, 0, 40, 0, 0, 0}, 40, 0, 0, 0},
+        {0, 0, 0, 0, 4000, 0, 0, 0, 4000, 0, 0, 0},
+        // Cents that binary floating point cannot hold: 0,10 + 0,20 paid of 0,30 processed is exactly
+        // all of it (as doubles it came out above 0,30 and moved a sliver to the other column).
+        {30, 0, 0, 30, 10, 0, 20, 0, 30, 0, 0, 30},
     };
+    const auto m = [](qint64 centavos) { return Currency::FromRaw(centavos * 100); };
     for (const auto &c : casos) {
-        const auto r = TdmRel_Restos_Pagar_GO::Calcular(c.v);
-        EXPECT_DOUBLE_EQ(r.PagoP, c.pagoP);
-        EXPECT_DOUBLE_EQ(r.PagoNP, c.pagoNP);
-        EXPECT_DOUBLE_EQ(r.Saldo, c.saldo);
-        EXPECT_DOUBLE_EQ(r.Inscrito, c.inscrito);
+        TdmRel_Restos_Pagar_GO::TValores v;
+        v.Processado = m(c.processado);
+        v.NProcessado = m(c.nprocessado);
+        v.Anulado = m(c.anulado);
+        v.BaixaP = m(c.baixaP);
+        v.EmpPagoP = m(c.empPagoP);
+        v.EmpPagoNP = m(c.empPagoNP);
+        v.SubPagoP = m(c.subPagoP);
+        v.SubPagoNP = m(c.subPagoNP);
+        const auto r = TdmRel_Restos_Pagar_GO::Calcular(v);
+        EXPECT_EQ(r.PagoP, m(c.pagoP)) << r.PagoP.ToString().toStdString();
+        EXPECT_EQ(r.PagoNP, m(c.pagoNP)) << r.PagoNP.ToString().toStdString();
+        EXPECT_EQ(r.Saldo, m(c.saldo)) << r.Saldo.ToString().toStdString();
+        EXPECT_EQ(r.Inscrito, m(c.inscrito)) << r.Inscrito.ToString().toStdString();
     }
 }
 

@@ -4,7 +4,11 @@
 #include "registers/ui/FrmRegistros.h"
 #include "registers/ui/JanelasRegistros.h"
 
+#include "foundation/ui/DataSetTableModel.h"
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -122,6 +126,53 @@ TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndT
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("VLRDETALHE"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("TPDETALHE"));
+}
+
+TEST_P(JanelasCadastrosTest, TheDebtGridShowsAmountsAsTheBalancesAndLongTextsInFullInATooltip) {
+    Executar(kDividasAnteriores);
+    const QString longa = QStringLiteral("CONTRATO DE FINANCIAMENTO ") + QString(200, QLatin1Char('X'));
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, VLSALDOANT, VLSALDOATUAL) VALUES (1, 102, 11, '%1', 1, '02', '002', '01', '01', "
+                 "778887, -1234567.5)")
+                 .arg(longa));
+    TFrmDIC f;
+    f.show();
+    ASSERT_TRUE(f.DataSet() && f.DataSet()->RecordCount() == 3);
+    auto *grade = f.findChild<QTableView *>("grdRegistros");
+    ASSERT_NE(grade, nullptr);
+    auto *m = TDataSetTableModel::DoGrid(grade);
+    ASSERT_NE(m, nullptr);
+    const int saldo = m->ColumnOf("VLSALDOATUAL"), descricao = m->ColumnOf("DESCRICAO");
+    ASSERT_GE(saldo, 0);
+    ASSERT_GE(descricao, 0);
+    // The same figures as the balances panel: thousands, two decimals, the sign in front.
+    QStringList saldos, textos;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        saldos << m->data(m->index(r, saldo), Qt::DisplayRole).toString();
+        textos << m->data(m->index(r, descricao), Qt::ToolTipRole).toString();
+    }
+    saldos.sort();
+    EXPECT_EQ(saldos, (QStringList{"-1.234.567,50", "1.000,00", "250,50"}));
+    f.DataSet()->First();
+    while (!f.DataSet()->Eof() && f.DataSet()->FieldByName("CODDIC").AsInteger() != 11)
+        f.DataSet()->Next();
+    EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLSALDOATUAL")->text(), "-1.234.567,50");
+    EXPECT_TRUE(textos.contains(longa)) << "the whole description in the tooltip";
+    EXPECT_EQ(m->data(m->index(0, saldo), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+    // Every shown column holds its title and its amounts whole; the long description is elided.
+    const QFontMetrics fm(grade->font());
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grade->isColumnHidden(c))
+            continue;
+        EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c))
+            << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    }
+    for (const char *valor : {"-1.234.567,50", "1.000,00"})
+        EXPECT_GT(grade->columnWidth(saldo), fm.horizontalAdvance(QString::fromLatin1(valor))) << valor;
+    EXPECT_LT(grade->columnWidth(descricao), fm.horizontalAdvance(longa));
+    EXPECT_EQ(grade->textElideMode(), Qt::ElideRight);
 }
 
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {
