@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Logic without widgets: fails when a test binary of a logic library loads Qt Widgets, or when the
-# generation core's or the writers' library refers to a widget; lists the offenders.
+# generation core's, the writers', the court client's, the court layouts', the court-key import's or the
+# annex modules' library refers to a widget; lists the offenders.
 # Usage: .ci/check-logic-links.sh [build folder]
 set -uo pipefail
 BUILD="${1:-$(dirname "${BASH_SOURCE[0]}")/../build}"
@@ -12,10 +13,13 @@ LOGIC_TESTS=(
   test_model test_validation test_chart_of_accounts
   test_generation_core test_generation_writers
   test_generation_2026 test_generation_2025 test_generation_2024 test_generation_2023
-  test_registers
+  test_registers test_registers_annex
+  test_court_client test_court_layouts test_court_envio test_court_consulta test_court_chaves
+  test_court_transmissao test_court_reenvio test_court_anexos
 )
 # Libraries whose symbols must not name a widget.
-NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a)
+NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a
+  libzuv_court_client.a libzuv_court_layouts.a libzuv_court_chaves.a libzuv_registers_annex.a)
 
 offenders=()
 checked=0

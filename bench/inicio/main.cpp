@@ -1,7 +1,9 @@
 // Start-up of the module as the suite starts it: the stand-in main program over the demo databases
-// starts the module, which shows its main window and saves a picture of it, then ends. Each run's
-// wall time to that picture (the first cold, the others warm) and the start-up's own steps
-// (ZUVGO_TEMPOS_INICIO) are printed; the target is under 1 s warm to the main window.
+// starts the module, which shows its main window and saves a picture of it, then ends. For each run
+// (the first cold, the others warm): the time from the module's launch to its main window shown
+// (both instants printed under ZUVGO_TEMPOS_INICIO, by the stand-in and by the module), the start-up's
+// own steps, and the whole run's wall time (the stand-in's demo court and the module's ending
+// included). The target is under 1 s warm from the launch to the main window.
 //   bench_inicio [--demo <pasta>] [--vezes <n>]
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +37,7 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    QList<qint64> mornos;
+    QList<qint64> mornos, mornosTotal;
     for (int i = 0; i < vezes; ++i) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ZUVGO_TEMPOS_INICIO"), QStringLiteral("1"));
@@ -54,16 +56,39 @@ int main(int argc, char **argv) {
             out << "a execução " << i + 1 << " falhou: " << p.readAllStandardError() << "\n";
             return 1;
         }
-        const qint64 ms = t.elapsed();
-        if (i > 0)
+        const qint64 total = t.elapsed();
+        qint64 lancado = -1, janela = -1;
+        QStringList passos;
+        for (const QString &l : QString::fromUtf8(p.readAllStandardError()).split(u'\n')) {
+            if (!l.startsWith(QLatin1String("inicio ")))
+                continue;
+            const QStringList partes = l.mid(7).split(u' ');
+            if (partes.value(0) == QLatin1String("modulo_lancado_em"))
+                lancado = partes.value(1).toLongLong();
+            else if (partes.value(0) == QLatin1String("janela_principal_em"))
+                janela = partes.value(1).toLongLong();
+            else
+                passos << l.mid(7);
+        }
+        if (lancado < 0 || janela < 0) {
+            out << "a execução " << i + 1 << " não informou o lançamento do módulo e a janela principal\n";
+            return 1;
+        }
+        const qint64 ms = janela - lancado;
+        if (i > 0) {
             mornos << ms;
-        out << (i == 0 ? "frio " : "morno ") << ms << " ms até a janela principal (e a captura)\n";
-        for (const QString &l : QString::fromUtf8(p.readAllStandardError()).split(u'\n'))
-            if (l.startsWith(QLatin1String("inicio ")))
-                out << "    " << l.mid(7) << "\n";
+            mornosTotal << total;
+        }
+        out << (i == 0 ? "frio " : "morno ") << ms << " ms do lançamento do módulo à janela principal ("
+            << total << " ms a execução inteira)\n";
+        for (const QString &passo : passos)
+            out << "    " << passo << "\n";
         out.flush();
     }
     std::sort(mornos.begin(), mornos.end());
-    out << "mediana morna: " << mornos[mornos.size() / 2] << " ms (meta: menos de 1000 ms)\n";
+    std::sort(mornosTotal.begin(), mornosTotal.end());
+    out << "mediana morna: " << mornos[mornos.size() / 2]
+        << " ms do lançamento do módulo à janela principal (meta: menos de 1000 ms); execução inteira "
+        << mornosTotal[mornosTotal.size() / 2] << " ms\n";
     return 0;
 }

@@ -358,8 +358,11 @@ void TFrmPrincipalTORVIMGO::DimensionarGrupos() {
 
 void TFrmPrincipalTORVIMGO::FormShow() {
     DimensionarGrupos();
+    QElapsedTimer relogio;
+    relogio.start();
     try {
         m_opcoes.Servicos->ConectarBase();
+        MarcaInicio(relogio, "ConectarBase");
     } catch (const EAbort &) {
         Fatal(QString(), false); // already told the user
         return;
@@ -369,10 +372,12 @@ void TFrmPrincipalTORVIMGO::FormShow() {
     }
     try {
         const TDadosCliente cliente = m_opcoes.Servicos->LerCliente();
+        MarcaInicio(relogio, "LerCliente");
         Exerc->setText(cliente.Exercicio);
         lblExercicioTopo->setText(QStringLiteral("- ") + cliente.Exercicio);
         Vrs->setText(VersaoExecutavel(QString()));
         m_opcoes.Servicos->CriarRegrasPCASP(cliente);
+        MarcaInicio(relogio, "CriarRegrasPCASP");
         m_opcoes.Servicos->CaptionForm(this);
     } catch (const EAbort &) {
         Fatal(QString(), false); // a missing chart-of-accounts database has told the user

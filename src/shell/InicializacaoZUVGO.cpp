@@ -4,6 +4,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/LogDB.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/Pesquisa.h"
 #include "platform/report/windows/ReportPreview.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
@@ -16,6 +17,7 @@
 #endif
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
@@ -88,6 +90,8 @@ bool TInicializacaoZUVGO::Iniciar() {
     TDM::SetFinalizarAplicacao([this] { Encerrar(1); });
     // Reports on the screen and the printer go through the report's windows.
     InstallReportWindows();
+    // The searches the data modules open are the search windows.
+    InstalarJanelasPesquisa();
     // The main data module builds the registry-data validator on its first read.
     TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
 
@@ -124,6 +128,9 @@ bool TInicializacaoZUVGO::Iniciar() {
         m_principal->setGeometry(tela->availableGeometry());
     m_principal->showMaximized();
     marca(QStringLiteral("janela"));
+    // The instant the main window is up, for the benchmark to measure from the module's launch.
+    if (tempos)
+        fprintf(stderr, "inicio janela_principal_em %lld\n", QDateTime::currentMSecsSinceEpoch());
     return !m_encerrado;
 }
 

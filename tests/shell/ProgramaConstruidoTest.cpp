@@ -5,6 +5,7 @@
 
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/NomeArquivoGerado.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -83,8 +84,11 @@ protected:
         if (!d.Compilados())
             GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
     }
-    void Executar(const QString &cenario, const QProcessEnvironment &mais = {}) {
-        d.CriaDemo();
+    void Executar(const QString &cenario, const QProcessEnvironment &mais = {}, int limiteMs = 150000) {
+        if (!criada) {
+            ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+            criada = true;
+        }
         comGerente = tela.Iniciar();
         if (comGerente) {
             d.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -99,7 +103,7 @@ protected:
         if (!cenario.isEmpty())
             d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_CENARIO"), cenario);
         d.Inicia(p);
-        ASSERT_TRUE(p.waitForFinished(150000));
+        ASSERT_TRUE(p.waitForFinished(limiteMs));
         QFile f(relatorio);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the script did not run in the program";
         relato = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -108,6 +112,7 @@ protected:
     }
 
     TDemoProcesso d;
+    bool criada = false;
     TTelaVirtual tela;
     bool comGerente = false;
     QProcess p;
@@ -225,6 +230,91 @@ TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancels
     EXPECT_EQ(Linhas(relato, "geracao fechada"), QStringList({"geracao fechada"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty()) << visto;
+}
+
+} // namespace
+
+namespace {
+
+QStringList EntradasDoZip(const QString &zip) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return {};
+    QStringList l = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    l.sort();
+    return l;
+}
+
+// The demo opened on each exercise it holds (ZUVGO_DEMO_ANO, as README says), its generation
+// screen driven as a user does it: the planning, March's monthly and payroll runs and the balance of
+// the main entity each pack every file of their list with no error row (the success box); the plan files
+// PRO and AMP carry records besides their trailer.
+TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenWithNoErrorRow) {
+    for (const int ano : {2026, 2025, 2024, 2023}) {
+        SCOPED_TRACE(ano);
+        QTemporaryDir saida;
+        QProcessEnvironment mais;
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+        mais.insert(QStringLiteral("ZUVGO_DEMO_ANO"), QString::number(ano));
+        ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-exercicio"), mais, 420000));
+        EXPECT_EQ(p.exitCode(), 0) << visto;
+        EXPECT_EQ(relato.last(), "sim") << visto;
+        EXPECT_TRUE(Linhas(relato, "pergunta tipo=").isEmpty()) << visto;
+        const QStringList runs = Linhas(relato, "geracao tipo=");
+        ASSERT_EQ(runs.size(), 4) << visto;
+        const QString sucesso = QStringLiteral("texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK");
+        QStringList fins;
+        for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
+            fins << QStringLiteral("fim tipo=%1 ").arg(QString::fromUtf8(tipo)) + sucesso;
+        const QStringList erros = Linhas(relato, "erro tipo=");
+        if (ano == 2023) {
+            // The city hall of 2023 has no manager in office in the exercise (its planning file then
+            // reports the entity's own CPF): its monthly identification says so, and the run asks
+            // before packing; the answer "Sim" packs.
+            fins[1] = QStringLiteral("fim tipo=MENSAL texto=Arquivos gerados com Erro!!! / Deseja compactar os "
+                                     "arquivos mesmo assim? botoes=Sim|Não resposta=Sim");
+            EXPECT_EQ(erros, QStringList({"erro tipo=MENSAL M.ORGAO.0001 | Gestor do Orgão inválido | E | "
+                                          "ORGAO.TXT | 1 | Campo \"CPF do Gestor\" não foi informado"}))
+                << visto;
+        } else {
+            EXPECT_TRUE(erros.isEmpty()) << "the main entity's runs have no error row\n" << visto;
+        }
+        EXPECT_EQ(Linhas(relato, "fim tipo="), fins) << visto;
+        const QString pasta = saida.path() + u'/';
+        for (const QString &run : runs) {
+            const QString tipo = run.section(u' ', 1, 1).section(u'=', 1);
+            const int entidade = run.section(u' ', 2, 2).section(u'=', 1).toInt();
+            const QStringList codigos = run.section(u' ', 3, 3).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+            SCOPED_TRACE(tipo.toStdString());
+            ASSERT_FALSE(codigos.isEmpty()) << visto;
+            QStringList escritos;
+            for (const QString &codigo : codigos) {
+                const QString nome = NomeArquivoGerado(codigo, tipo, ano);
+                EXPECT_TRUE(QFileInfo::exists(pasta + nome)) << nome.toStdString();
+                escritos << nome;
+            }
+            if (tipo == u"LOA") {
+                for (const char *codigo : {"PRO", "AMP"}) {
+                    QFile f(pasta + NomeArquivoGerado(QLatin1String(codigo), tipo, ano));
+                    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+                    EXPECT_GE(f.readAll().count('\n'), 2) << codigo << ": records besides the trailer";
+                }
+                for (const char *doc : {"PPA", "LDO", "LOA"})
+                    escritos << QLatin1String(doc) + QStringLiteral("0123") + QString::number(ano).right(2) +
+                                    QStringLiteral(".doc");
+            }
+            if (tipo == u"MENSAL")
+                escritos << QDir(pasta).entryList({QStringLiteral("*.DOC")}, QDir::Files | QDir::CaseSensitive);
+            const QString mes = (tipo == u"MENSAL" || tipo == u"FOLHA") ? QStringLiteral("03")
+                                : tipo == u"LOA"                        ? QStringLiteral("00")
+                                                                        : QString();
+            const QString zip = pasta + QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(tipo).arg(entidade).arg(mes);
+            ASSERT_TRUE(QFileInfo::exists(zip)) << zip.toStdString() << "\n" << visto;
+            escritos.sort();
+            EXPECT_EQ(EntradasDoZip(zip), escritos);
+        }
+    }
 }
 
 } // namespace

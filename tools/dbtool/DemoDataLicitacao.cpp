@@ -207,10 +207,12 @@ void FillContabilLicitacao(TFDConnection &c, int ano) {
     Licitacao(c, ano, 121, true);
 
     // The pandemic link: a transfer received for it and a commitment on it, liquidated and in part paid.
+    // Its binding group is health's: "160" in the older codes, 600 in the national ones of 2023 on.
+    const QString grupoSaude = ano >= 2023 ? QStringLiteral("600") : QStringLiteral("160");
     const qint64 pkVinculo = NewPk(c);
     Insert(c, "VINCODIGO",
            {{"PK_VINCODIGO", pkVinculo},
-            {"VINGRUPO", "160"},
+            {"VINGRUPO", grupoSaude},
             {"VINCODIGO", "000019"},
             {"VINCODIGONOME", QStringLiteral("Enfrentamento da COVID-19")},
             {"FILTROPADRAO", "COVID19"}});
@@ -223,7 +225,7 @@ void FillContabilLicitacao(TFDConnection &c, int ano) {
             {"TOTOR", Cur(Currency::FromInt(30000))},
             {"FONGRUPO", kFonteGrupo},
             {"FONCODIGO", kFonteCodigo},
-            {"VINGRUPO", "160"},
+            {"VINGRUPO", grupoSaude},
             {"VINCODIGO", "000019"}});
     int nlanc = kNlancCovid;
     for (int m : {2, 4})
@@ -245,7 +247,7 @@ void FillContabilLicitacao(TFDConnection &c, int ano) {
             {"VAORIGINAL", Cur(Currency::FromInt(12000))},
             {"TPEM", "OR"},
             {"CODIF", 3},
-            {"VINGRUPO", "160"},
+            {"VINGRUPO", grupoSaude},
             {"VINCODIGO", "000019"},
             {"PRODU", QStringLiteral("Aquisição de insumos para o enfrentamento da COVID-19")}});
     Insert(c, "VIEWLIQ",

@@ -57,6 +57,33 @@ void CompletarEntidadePrincipal(TFDConnection &c, int ano) {
                         "CHAR_LENGTH(TRIM(FONCODIGO)) > 2 AND TRIM(FONCODIGO) <> '869' AND FK_DESCON IN "
                         "(SELECT PK_DESCON FROM DESCON WHERE DB = :DB AND EMPRESA = :E)"),
          p);
+    // The binding group in the court's table of the state: from 2023 on the national codes, where the
+    // unbound resources of taxes are 500 (the older "100" is not among them).
+    if (ano >= 2023) {
+        // the group in the catalogue, with its default link, beside the older one
+        exec(QStringLiteral("INSERT INTO VINGRUPO (DB, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) SELECT DB, '500', "
+                            "'Recursos não Vinculados de Impostos', 'N' FROM VINGRUPO WHERE DB = :DB AND VINGRUPO = "
+                            "'100' AND NOT EXISTS (SELECT 1 FROM VINGRUPO X WHERE X.DB = :DB AND X.VINGRUPO = '500')"),
+             p);
+        exec(QStringLiteral("INSERT INTO VINCODIGO (DB, FK_VINGRUPO, VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) "
+                            "SELECT G.DB, G.PK_VINGRUPO, '500', '000000', G.VINGRUPONOME, 'S' FROM VINGRUPO G WHERE "
+                            "G.DB = :DB AND G.VINGRUPO = '500' AND NOT EXISTS (SELECT 1 FROM VINCODIGO X WHERE X.DB "
+                            "= :DB AND X.VINGRUPO = '500' AND X.VINCODIGO = '000000')"),
+             p);
+        for (const char *tabela : {"DESDIS", "DESORC", "RECDIS", "RECORC", "EXTRA", "DESCON"})
+            exec(QStringLiteral("UPDATE %1 SET VINGRUPO = '500' WHERE DB = :DB AND EMPRESA = :E AND "
+                                "TRIM(VINGRUPO) = '100'")
+                     .arg(QLatin1String(tabela)),
+                 p);
+        exec(QStringLiteral("UPDATE DESPES SET VINGRUPO = '500' WHERE DB = :DB AND TRIM(VINGRUPO) = '100' AND "
+                            "FICHA IN (%1)")
+                 .arg(fichasDaEntidade),
+             p);
+        exec(QStringLiteral("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE DB = :DB AND TRIM(VINGRUPO) = "
+                            "'100' AND FK_DESCON IN (SELECT PK_DESCON FROM DESCON WHERE DB = :DB AND EMPRESA = "
+                            ":E)"),
+             p);
+    }
     // A bank account's opening balance is money of earlier exercises: its source's group is 2.
     exec(QStringLiteral("UPDATE DESCON_DETALHE SET FONGRUPO = '2' WHERE DB = :DB AND COALESCE(SALDOINICIAL, 0) "
                         "<> 0 AND TRIM(FONGRUPO) = '1' AND FK_DESCON IN (SELECT PK_DESCON FROM DESCON WHERE DB "

@@ -19,10 +19,22 @@ TArquivosDemo EscreverArquivosDemo(const QString &pasta) {
     bool numero = ano.isEmpty();
     const int exercicio = ano.isEmpty() ? 2026 : ano.toInt(&numero);
     if (!ano.isEmpty() &&
-        (!numero || !QFileInfo::exists(dir.filePath(QStringLiteral("QUVA%1.FDB").arg(exercicio)))))
+        (!numero || !QFileInfo::exists(dir.filePath(QStringLiteral("QUVA%1.FDB").arg(exercicio))))) {
+        // the exercises whose database the folder holds
+        QStringList anos;
+        for (const QString &f : dir.entryList({QStringLiteral("QUVA????.FDB")}, QDir::Files, QDir::Name)) {
+            bool ok = false;
+            f.mid(4, 4).toInt(&ok);
+            if (ok)
+                anos << f.mid(4, 4);
+        }
+        const QString lista = anos.size() > 1 ? anos.mid(0, anos.size() - 1).join(QStringLiteral(", ")) +
+                                                    QStringLiteral(" ou ") + anos.last()
+                                              : anos.join(QString());
         throw EZuvError(QStringLiteral("A demonstração em %1 não tem o banco do exercício \"%2\" "
-                                       "(ZUVGO_DEMO_ANO): informe 2024, 2025 ou 2026.")
-                            .arg(QDir::toNativeSeparators(dir.absolutePath()), ano));
+                                       "(ZUVGO_DEMO_ANO): informe %3.")
+                            .arg(QDir::toNativeSeparators(dir.absolutePath()), ano, lista));
+    }
     TIniFile quva(r.QuvaIni);
     const QString q = QStringLiteral("QUVA");
     quva.WriteString(q, QStringLiteral("Ano"), QString::number(exercicio));

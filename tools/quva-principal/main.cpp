@@ -10,6 +10,7 @@
 #include "tools/quva-principal/ModuloPrincipalSimulado.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -107,6 +108,11 @@ int main(int argc, char **argv) {
             app.exit(1);
         }
     });
+    // The start-up benchmark measures from this instant to the module's main window.
+    if (env.contains(QStringLiteral("ZUVGO_TEMPOS_INICIO"))) {
+        err << "inicio modulo_lancado_em " << QDateTime::currentMSecsSinceEpoch() << "\n";
+        err.flush();
+    }
     modulo.start(programa, repassar);
     return app.exec();
 }

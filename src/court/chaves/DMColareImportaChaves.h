@@ -14,10 +14,10 @@
 // Every list and write is limited to the client record's entity database and to the entities the
 // user may see. An import is one transaction: every update with its audit row, or nothing.
 #include "foundation/core/ConfDb.h"
+#include "foundation/core/DMBaseZUVGO.h"
+#include "foundation/core/MensagemEspera.h"
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/db/FDConnection.h"
-#include "foundation/ui/AguardeGIF.h"
-#include "foundation/ui/DMBaseZUVGO.h"
 
 #include <array>
 #include <functional>

@@ -10,8 +10,8 @@
 #include "court/client/transport/ColareJson.h"
 #include "court/client/transport/RestCliente.h"
 #include "court/layouts/JsonColare.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/db/FDQuery.h"
-#include "foundation/ui/DMBaseZUVGO.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,8 @@
 #pragma once
 // The wait animation over a window: runs the caller's procedure on a worker thread while a wait
 // window and the screen blocker cover the target, then reports the end on the UI thread.
+#include "foundation/core/MensagemEspera.h"
+
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -19,7 +21,6 @@ public:
     virtual QWidget *Janela() const = 0;
 };
 
-using TSetMensagem = std::function<void(const QString &)>;
 using TProcExecutadaNaThread = std::function<void(const TSetMensagem &)>;
 using TProcCallBack = std::function<void(std::exception_ptr)>;
 

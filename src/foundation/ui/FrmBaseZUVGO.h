@@ -6,10 +6,10 @@
 // Order of the handlers: the constructor runs FormCreate (a descendant's constructor runs after
 // it); showing runs FormShow, closing FormClose, and a descendant's overrides call the base's
 // first; the destructor runs FormDestroy last.
+#include "foundation/core/EventBus.h"
 #include "foundation/core/Parametros.h"
 #include "foundation/ui/AguardeGIF.h"
 #include "foundation/ui/EdicaoForm.h"
-#include "foundation/ui/EventBus.h"
 #include "foundation/ui/GridConfig.h"
 #include "foundation/ui/ManipulaRespostaMetodo.h"
 #include "foundation/ui/WindowProcs.h"

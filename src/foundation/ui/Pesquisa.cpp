@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMutex>
 #include <QVBoxLayout>
 
 TFrmPesquisaSimples::TFrmPesquisaSimples(TClientDataSet *dataSet, const QString &campoCodigo,
@@ -125,28 +124,16 @@ private:
     QString m_codigo, m_nome, m_titulo;
 };
 
-QMutex g_fabricaMutex;
-TQUVAPesquisaFactory::TFabrica g_fabricaEntidade;
+class TJanelasPesquisa final : public IJanelasPesquisa {
+public:
+    std::shared_ptr<IPesquisa> Simples(TClientDataSet *dataSet, const QString &campoCodigo,
+                                       const QString &campoNome, const QString &titulo) override {
+        return std::make_shared<TPesquisaSimples>(dataSet, campoCodigo, campoNome, titulo);
+    }
+};
 
 } // namespace
 
-std::shared_ptr<IPesquisa> TQUVAPesquisaFactory::Entidade() {
-    TFabrica f;
-    {
-        QMutexLocker lock(&g_fabricaMutex);
-        f = g_fabricaEntidade;
-    }
-    if (!f)
-        throw EZuvError(QStringLiteral("A pesquisa de entidades não está disponível."));
-    return f();
-}
-
-void TQUVAPesquisaFactory::SetEntidadeFactory(TFabrica fabrica) {
-    QMutexLocker lock(&g_fabricaMutex);
-    g_fabricaEntidade = std::move(fabrica);
-}
-
-std::shared_ptr<IPesquisa> TPesquisaFactory::Simples(TClientDataSet *dataSet, const QString &campoCodigo,
-                                                     const QString &campoNome, const QString &titulo) {
-    return std::make_shared<TPesquisaSimples>(dataSet, campoCodigo, campoNome, titulo);
+void InstalarJanelasPesquisa() {
+    TPesquisaFactory::SetJanelas(std::make_shared<TJanelasPesquisa>());
 }

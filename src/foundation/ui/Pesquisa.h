@@ -1,7 +1,7 @@
 #pragma once
-// Searches: a pick window over a dataset that answers with the chosen row's code and name.
-// The entity search of the product family is supplied by the repositories layer through
-// TQUVAPesquisaFactory::SetEntidadeFactory.
+// The search windows: the pick window over a dataset that the logic's searches
+// (foundation/core/Pesquisa.h) show once the start-up has installed them.
+#include "foundation/core/Pesquisa.h"
 #include "foundation/ui/FrmBaseDialogos.h"
 
 #include <QLineEdit>
@@ -11,15 +11,6 @@
 #include <memory>
 
 #include "foundation/data/ClientDataSet.h"
-
-using TPesquisaCallback = std::function<void(const QString &codigo, const QString &nome)>;
-
-class IPesquisa {
-public:
-    virtual ~IPesquisa() = default;
-    // Opens the search; on confirmation calls `callback` and returns true; nothing when cancelled.
-    virtual bool Pesquisar(const TPesquisaCallback &callback) = 0;
-};
 
 // The simple search window titled "Pesquisa": a text filter over the visible columns, the grid and
 // "Cancelar"/"Confirmar". Enter or a double click on the grid confirms.
@@ -49,20 +40,5 @@ private:
     bool m_filtradoAnterior = false;
 };
 
-class TQUVAPesquisaFactory {
-public:
-    using TFabrica = std::function<std::shared_ptr<IPesquisa>()>;
-    // The search over the entities; raises EZuvError while the repositories have not supplied it.
-    static std::shared_ptr<IPesquisa> Entidade();
-    static void SetEntidadeFactory(TFabrica fabrica);
-};
-
-class TPesquisaFactory {
-public:
-    static TQUVAPesquisaFactory QUVA() { return {}; }
-    // A search over a dataset the caller owns; the window filters it while open and restores its
-    // text filter after.
-    static std::shared_ptr<IPesquisa> Simples(TClientDataSet *dataSet, const QString &campoCodigo,
-                                              const QString &campoNome,
-                                              const QString &titulo = QStringLiteral("Pesquisa"));
-};
+// Installs the search windows into TPesquisaFactory (the start-up calls it).
+void InstalarJanelasPesquisa();

@@ -2,10 +2,10 @@
 // The signature blocks of the annex reports: one row per entity with a left, centre and right signer,
 // kept in the database's file store as "ASSINATURA_RELATORIO.XML"; the data module that loads, edits,
 // copies and saves them, and the binding of a report's three signature blocks to one entity's row.
+#include "foundation/core/DMBaseZUVGO.h"
+#include "foundation/core/Pesquisa.h"
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/reporting/DataSetPipeline.h"
-#include "foundation/ui/DMBaseZUVGO.h"
-#include "foundation/ui/Pesquisa.h"
 #include "model/Repositorios.h"
 
 #include <QStringList>

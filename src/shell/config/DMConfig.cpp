@@ -82,6 +82,12 @@ const QString kCatec = QStringLiteral("COALESCE(NULLIF(TRIM(%1.CATEC_ANT), ''), 
 // Sets the key and written columns after every open: keys identify the row, `fora` are never written;
 // every other field is written and compared with its read value, so another desk's change is a
 // conflict and not overwritten.
+// A row this screen has just saved must compare equal to what the database then holds. None of the
+// tables written here has a trigger that changes a column on the way in: the client record's audit
+// trigger (TLOG_CADCLI) only adds a row to LOG_DB, the commitments' trigger (TB_DESPES) changes
+// nothing, and the fund-link groups' trigger fills only a new row's key (the screen adds no groups).
+// The one change the database makes is an amount's rounding to its column's decimals; the dataset
+// keeps an amount rounded the same way as it is typed, so the next compare finds the row again.
 void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora) {
     if (chaves.isEmpty() && fora.isEmpty())
         return;

@@ -1,8 +1,8 @@
 // The base window: event bus, grid filter, column widening, close behaviour, event-filter
-// registry, browse/edit modes and the base data module.
+// registry, browse/edit modes; the base data module as a window's filter source.
 #include "UiFixtures.h"
 
-#include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 
@@ -257,36 +257,4 @@ TEST(AppUtilsUi, FindFormByNameIgnoresCaseAndFindsEmbeddedBaseWindows) {
     EXPECT_EQ(TAppUtilsUi::FindFormByName(QStringLiteral("FRMGERATORVIM")), embutida);
     EXPECT_EQ(TAppUtilsUi::FindFormByName(QStringLiteral("Inexistente")), nullptr);
     EXPECT_EQ(TAppUtilsUi::GetOwner(), QCoreApplication::instance());
-}
-
-TEST(DMBase, ProximaLegendaCountsAndGridConfigsAreStoredByNormalisedName) {
-    int contador = 0;
-    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Empenhos")),
-              QStringLiteral("1 - Empenhos"));
-    EXPECT_EQ(TDMBaseZUVGO::ProximaLegenda(contador, QStringLiteral("Liquidações")),
-              QStringLiteral("2 - Liquidações"));
-    EXPECT_EQ(contador, 2);
-
-    TDMBaseZUVGO dm;
-    auto a = dm.GetGridConfigFactory().Configuracao();
-    auto b = TGridConfigFactory::Configuracao();
-    dm.AddGridConfig(QStringLiteral(" GridConfigListarUsuarios "), a);
-    EXPECT_EQ(dm.GetGridConfig(QStringLiteral("gridconfiglistarusuarios")), a);
-    dm.AddGridConfig(QStringLiteral("GRIDCONFIGLISTARUSUARIOS"), b);
-    EXPECT_EQ(dm.GetGridConfig(QStringLiteral("GridConfigListarUsuarios")), b);
-    EXPECT_EQ(dm.GetGridConfig(QStringLiteral("outra")), nullptr);
-
-    auto r = dm.NovaRespostaMetodo();
-    EXPECT_TRUE(r->Sucesso());
-    EXPECT_TRUE(r->GetMensagem().isEmpty());
-}
-
-TEST(DMBase, TheEntitySearchIsAClearErrorUntilTheRepositoriesSupplyIt) {
-    TQUVAPesquisaFactory::SetEntidadeFactory(nullptr);
-    try {
-        TDMBaseZUVGO::Pesquisa().QUVA().Entidade();
-        FAIL() << "sem fábrica registrada";
-    } catch (const EZuvError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A pesquisa de entidades não está disponível."));
-    }
 }

@@ -104,6 +104,7 @@ TEST(Pesquisa, ConfirmingCallsBackWithTheChosenRowAndRestoresTheDatasetFilter) {
     auto ds = Entidades();
     ds->SetFilter(QStringLiteral("CODIGO >= 2"));
     ds->SetFiltered(true);
+    InstalarJanelasPesquisa();
     auto pesquisa = TPesquisaFactory::Simples(ds.get(), QStringLiteral("CODIGO"), QStringLiteral("NOME"));
     QTimer::singleShot(0, [] {
         auto *j = JanelaModal<TFrmPesquisaSimples>();
@@ -127,6 +128,7 @@ TEST(Pesquisa, ConfirmingCallsBackWithTheChosenRowAndRestoresTheDatasetFilter) {
 TEST(Pesquisa, CancellingCallsNothingAndAnEmptyResultCannotBeConfirmed) {
     TRecordingDialogService::TScope rec;
     auto ds = Entidades();
+    InstalarJanelasPesquisa();
     auto pesquisa = TPesquisaFactory::Simples(ds.get(), QStringLiteral("CODIGO"), QStringLiteral("NOME"));
     QTimer::singleShot(0, [] {
         auto *j = JanelaModal<TFrmPesquisaSimples>();

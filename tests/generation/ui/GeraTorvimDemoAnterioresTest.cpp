@@ -6,6 +6,7 @@
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
+#include "generation/support/NomeArquivoGerado.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "tools/dbtool/DemoData.h"
@@ -23,16 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The file a checked item writes, by the run's naming: the two identification files by their code, the
-// monthly ones with month and year, the others with the exercise.
-QString NomeDoArquivo(const QString &codigo, const QString &tipo, int ano) {
-    if (codigo == u"IDE" || codigo == u"ORGAO")
-        return codigo + (tipo == u"BALANÇO" ? QStringLiteral(".txt") : QStringLiteral(".TXT"));
-    if (tipo == u"MENSAL" || tipo == u"FOLHA")
-        return codigo + QStringLiteral("03") + QString::number(ano).right(2) + QStringLiteral(".txt");
-    return codigo + QString::number(ano) + QStringLiteral(".txt");
-}
 
 TEST(GeraTorvimDemoAnteriores, EachRunOfThe2025And2024DemoWritesEveryFileOfItsListAndTheArchive) {
     QTemporaryDir bases;
@@ -92,14 +83,14 @@ TEST(GeraTorvimDemoAnteriores, EachRunOfThe2025And2024DemoWritesEveryFileOfItsLi
             const QString pasta = saida.path() + u'/';
             QStringList escritos;
             for (const QString &codigo : codigos) {
-                const QString nome = NomeDoArquivo(codigo, tipo, ano);
+                const QString nome = NomeArquivoGerado(codigo, tipo, ano);
                 EXPECT_TRUE(QFileInfo::exists(pasta + nome)) << nome.toStdString();
                 escritos << nome;
             }
             if (tipo == u"LOA") {
                 for (const char *codigo : {"PRO", "AMP"}) {
                     // records besides the trailer
-                    const QByteArray b = LeArquivo(pasta + NomeDoArquivo(QLatin1String(codigo), tipo, ano));
+                    const QByteArray b = LeArquivo(pasta + NomeArquivoGerado(QLatin1String(codigo), tipo, ano));
                     EXPECT_GE(b.count('\n'), 2) << codigo;
                 }
                 for (const char *doc : {"PPA", "LDO", "LOA"})

@@ -15,6 +15,7 @@
 #include <QGenericPlugin>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -122,6 +123,8 @@ public:
             MontaColare();
         else if (cenario == QLatin1String("fechar-geracao"))
             MontaFecharGeracao();
+        else if (cenario == QLatin1String("gerar-exercicio"))
+            MontaGerarExercicio();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -152,7 +155,7 @@ private:
             m_inicio.invalidate();
             return;
         }
-        if (m_inicio.elapsed() > p.limiteMs || m_total.elapsed() > 120000) {
+        if (m_inicio.elapsed() > p.limiteMs || m_total.elapsed() > m_limiteTotalMs) {
             Registra(QStringLiteral("tempo esgotado no passo ") + p.nome);
             ::_exit(3);
         }
@@ -259,6 +262,18 @@ private:
                  return true;
              },
              5000}};
+    }
+
+    // The rows of the run's error log (its first columns), each on a line of its own.
+    void RegistraErros(QWidget *tela, const QString &tipo) {
+        auto *grade = tela->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        QAbstractItemModel *m = grade ? grade->model() : nullptr;
+        for (int r = 0; m && r < m->rowCount() && r < 20; ++r) {
+            QStringList celulas;
+            for (int c = 0; c < m->columnCount() && c < 6; ++c)
+                celulas << m->index(r, c).data(Qt::DisplayRole).toString().trimmed();
+            Registra(QStringLiteral("erro tipo=%1 %2").arg(tipo, celulas.join(QStringLiteral(" | "))));
+        }
     }
 
     // A box while the court window opens is a failure of its start-up chain: told, and the end.
@@ -463,6 +478,96 @@ private:
         m_passos += PassosSair();
     }
 
+    // The generation screen of the exercise the demo was opened on: the planning, March's monthly and
+    // payroll runs and the annual balance of the main entity, one after the other, every offered file
+    // left checked. For each run the script tells the codes offered and the box that ends it; a
+    // question on the way (packing with errors, a register to import) is answered "Sim".
+    void MontaGerarExercicio() {
+        m_limiteTotalMs = 400000;
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
+             5000},
+        };
+        const char *tipos[] = {"LOA", "MENSAL", "FOLHA", "BALANÇO"};
+        for (int t = 0; t < 4; ++t) {
+            const QString tipo = QString::fromUtf8(tipos[t]);
+            m_passos.append(
+                {QStringLiteral("%1, Confirmar").arg(tipo),
+                 [this, t, tipo] {
+                     if (Visivel<QMessageBox>())
+                         return false;
+                     QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                     if (!tela || !tela->isVisible())
+                         return false;
+                     auto *combo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                     auto *mes = tela->findChild<QComboBox *>(QStringLiteral("ComboMes"));
+                     auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                     auto *pasta = tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho"));
+                     auto *ok = tela->findChild<QPushButton *>(QStringLiteral("BtnOk"));
+                     auto *lista = tela->findChild<QListWidget *>(QStringLiteral("CheckTXT"));
+                     if (!combo || !mes || !entidade || !pasta || !ok || !lista || !ok->isEnabled())
+                         return false;
+                     combo->setCurrentIndex(t);
+                     emit combo->activated(t);
+                     if (t == 1 || t == 2)
+                         mes->setCurrentIndex(2);
+                     entidade->setCurrentIndex(entidade->findText(QStringLiteral("0001-"), Qt::MatchStartsWith));
+                     pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                     QStringList codigos;
+                     for (int i = 0; i < lista->count(); ++i)
+                         codigos << lista->item(i)->text().section(u' ', 0, 0);
+                     Registra(QStringLiteral("geracao tipo=%1 entidade=%2 arquivos=%3")
+                                  .arg(tipo, entidade->currentText().left(4), codigos.join(u',')));
+                     Clica(ok);
+                     return true;
+                 },
+                 30000});
+            m_passos.append({QStringLiteral("fim da geração %1").arg(tipo),
+                             [this, tipo] {
+                                 QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                                 QMessageBox *caixa = Visivel<QMessageBox>();
+                                 if (!caixa) {
+                                     // a run whose question was answered ends without another box
+                                     if (!m_respondeuFim || !ok || !ok->isEnabled())
+                                         return false;
+                                     m_respondeuFim = false;
+                                     RegistraErros(tela, tipo);
+                                     return true;
+                                 }
+                                 const QString texto = caixa->text();
+                                 const bool fim = texto.startsWith(QStringLiteral("Arquivos gerados")) ||
+                                                  texto.startsWith(QStringLiteral("Nenhum arquivo"));
+                                 QAbstractButton *resposta = caixa->buttons().first();
+                                 for (QAbstractButton *b : caixa->buttons())
+                                     if (SemAtalho(b->text()) == QLatin1String("Sim"))
+                                         resposta = b;
+                                 Registra(QStringLiteral("%1 tipo=%2 texto=%3 botoes=%4 resposta=%5")
+                                              .arg(fim ? QStringLiteral("fim") : QStringLiteral("pergunta"), tipo,
+                                                   texto, Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                                 Clica(resposta);
+                                 m_respondeuFim = fim;
+                                 return false;
+                             },
+                             120000});
+        }
+        m_passos.append({QStringLiteral("tela de geração fechada"),
+                         [] {
+                             QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                             if (!tela)
+                                 return true;
+                             if (Visivel<QMessageBox>())
+                                 return false;
+                             auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                             QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close",
+                                                       Qt::QueuedConnection);
+                             return false;
+                         },
+                         10000});
+        m_passos += PassosSair();
+    }
+
     void Monta() {
         m_passos = {
             PassoPrincipal(),
@@ -551,6 +656,8 @@ private:
     }
 
     QFile m_saida;
+    qint64 m_limiteTotalMs = 120000;
+    bool m_respondeuFim = false; // the box that ends a run was answered
     QPointer<QWidget> m_aba; // the court send screen's tab in use
     QStringList m_botoes;
     int m_botao = 0;

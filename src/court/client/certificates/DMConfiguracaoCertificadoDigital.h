@@ -4,7 +4,7 @@
 // DG_SENHA_ASSINATURA row (the password and the texts holding the private key enciphered with the
 // installation's key). Inputs come through the parameter bag under "Param..." names.
 #include "court/client/certificates/ProgressoHandler.h"
-#include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/utils/CifraSegredos.h"
 #include "model/Repositorios.h"
 

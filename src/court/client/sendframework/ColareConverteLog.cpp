@@ -212,6 +212,8 @@ bool TColareConverteLog::Aguardar() {
     verificacao.setInterval(IntervaloVerificacaoMs);
     QTimer limite;
     limite.setSingleShot(true);
+    // Never early (a coarse timer may be): a claim is taken over only once it is older than the limit.
+    limite.setTimerType(Qt::PreciseTimer);
     limite.setInterval(TempoLimiteEsperaMs);
     QObject::connect(&verificacao, &QTimer::timeout, &loop, [&] {
         try {

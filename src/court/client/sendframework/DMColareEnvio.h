@@ -4,9 +4,9 @@
 // module of the 2019 bidding window, whose only sender uploads the documents of bidding phase 1.
 #include "court/client/certificates/ProgressoHandler.h"
 #include "court/client/sendframework/ColareEnvioModelos.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/core/RespostaMetodo.h"
 #include "foundation/db/FDQuery.h"
-#include "foundation/ui/DMBaseZUVGO.h"
 
 class TDMColarePrincipal;
 class TLicitacao;

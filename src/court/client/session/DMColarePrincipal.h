@@ -9,7 +9,7 @@
 #include "court/client/session/ColareLog.h"
 #include "court/client/session/ColareRotas.h"
 #include "court/client/transport/TransporteHttp.h"
-#include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/utils/CifraSegredos.h"
 #include "foundation/utils/EvCriptografa.h"
 #include "model/ColareSessao.h"

@@ -3,8 +3,8 @@
 // more, and the view of all of them (with the court's raw reply for support staff). Each fills a
 // memory table through RepresentacaoToDataSet.
 #include "court/client/windows/FrmProgressoSimples.h"
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/data/ClientDataSet.h"
-#include "foundation/ui/DMBaseZUVGO.h"
 #include "model/ColareSessao.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The choice, by a court representative, of whose certificate the court session uses: one of the
 // suite's users with the kind of certificate each registered, or, for support staff only, the
 // maker's shared certificate from a folder that is a setting (no default) or chosen by hand.
+#include "foundation/core/DMBaseZUVGO.h"
 #include "foundation/data/ClientDataSet.h"
-#include "foundation/ui/DMBaseZUVGO.h"
 #include "foundation/ui/FrmBaseDialogos.h"
 #include "model/Repositorios.h"
 

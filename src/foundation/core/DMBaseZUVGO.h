@@ -1,14 +1,14 @@
 #pragma once
 // Base of the newer data modules: the event bus, named grid configurations, parameters, method
-// results and the searches.
+// results and the searches (their windows come from the window layer, foundation/core/Pesquisa.h).
 //
 // The constructor runs DataModuleCreate (a descendant's constructor runs after it) and the
 // destructor DataModuleDestroy last.
+#include "foundation/core/EventBus.h"
+#include "foundation/core/GridConfig.h"
 #include "foundation/core/Parametros.h"
+#include "foundation/core/Pesquisa.h"
 #include "foundation/core/RespostaMetodo.h"
-#include "foundation/ui/EventBus.h"
-#include "foundation/ui/GridConfig.h"
-#include "foundation/ui/Pesquisa.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "foundation/ui/DMBaseZUVGO.h"
+#include "foundation/core/DMBaseZUVGO.h"
 
 TDMBaseZUVGO::TDMBaseZUVGO(QObject *parent) : QObject(parent) {
     DataModuleCreate();

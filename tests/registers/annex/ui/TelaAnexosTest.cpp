@@ -1,6 +1,6 @@
 // The annex screen on the offscreen platform: the two warnings, the month passed, one module per
 // request and what happens when a request fails.
-#include "AnexosFixture.h"
+#include "registers/annex/AnexosFixture.h"
 #include "foundation/ui/AguardeVista.h"
 #include "registers/annex/FabricaAnexos.h"
 #include "registers/annex/RelListagens.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/EventBus.h"
+#include "foundation/core/EventBus.h"
 
 #include <algorithm>
 

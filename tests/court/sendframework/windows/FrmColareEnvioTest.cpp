@@ -1,7 +1,7 @@
 // The send windows offscreen: the outer window's choices embed the 2019 bidding window, which lists,
 // filters, ticks, sends to the loopback court and shows the inconsistencies.
 #include "court/client/sendframework/windows/FrmColareEnvio.h"
-#include "EnvioFixture.h"
+#include "court/sendframework/EnvioFixture.h"
 #include "court/transmissao/windows/MarcaEnviar.h"
 #include "foundation/ui/DataSetTableModel.h"
 

@@ -1,6 +1,6 @@
 #include "court/transmissao/windows/FrmTransmitirColare.h"
-#include "../layouts/LayoutFixture.h"
-#include "StubLayout.h"
+#include "court/layouts/LayoutFixture.h"
+#include "court/transmissao/StubLayout.h"
 #include "court/transmissao/RegrasTransmissao.h"
 #include "foundation/ui/AguardeVista.h"
 #include "foundation/ui/DataSetTableModel.h"

@@ -1,4 +1,4 @@
-#include "ConsultaFixture.h"
+#include "court/consultation/ConsultaFixture.h"
 
 #include "court/client/windows/FrmConsulta.h"
 #include "foundation/core/DM.h"

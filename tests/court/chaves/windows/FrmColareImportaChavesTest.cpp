@@ -2,7 +2,7 @@
 // the user meets it, the listing on the wait animation's worker, the marks, "Importar", "Validar" and
 // the previous database that does not open.
 #include "court/chaves/windows/FrmColareImportaChaves.h"
-#include "ChavesFixture.h"
+#include "court/chaves/ChavesFixture.h"
 #include "foundation/ui/DataSetTableModel.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The resend and homologation windows on Qt's offscreen platform, over the fixture waivers and the
 // loopback court, and the rules they share: the checks before an operation and the ticked rows
 // the user sees.
-#include "../layouts/ContratoFixture.h"
+#include "court/layouts/ContratoFixture.h"
 #include "court/reenvio/windows/FrmHomologarColare.h"
 #include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/RegrasTransmissao.h"

@@ -1,5 +1,5 @@
 // The signature window on the offscreen platform.
-#include "AnexosFixture.h"
+#include "registers/annex/AnexosFixture.h"
 #include "registers/annex/ui/FrmAssinaturaRelatorios.h"
 
 #include <QCheckBox>
