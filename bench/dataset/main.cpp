@@ -1,7 +1,7 @@
 // Fetch rows of 10 columns into the in-memory dataset and walk them, for each back end, beside the
-// references: the client library's own fetch loop (every column read with its own types), the plain SOCI
-// loop and the plain Qt SQL loop (values read, not converted to text), all over the same query and the
-// same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
+// references: the client library's own fetch loop (every column read with its own types), the same loop
+// keeping every row as a C program would (the reference of the dataset's memory), the plain SOCI loop and
+// the plain Qt SQL loop (values read, not converted to text), all over the same query and the same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
 // and each round's ratios, the medians with their ranges and each side's peak memory are printed (the peak
 // since the side began, and what the side itself added at it). It asserts nothing.
 //   bench_dataset [rows (1000000)] [rounds (3)] [soci|qtsql]
@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -68,8 +70,42 @@ int datasetRun(const QString &path, TDbBackend backend) {
     return walked;
 }
 
-// The client library's own loop: one statement, its descriptor's buffers, every column read.
-int plainFbClient(const QString &path) {
+// Rows a C program keeps as it fetches them: each row's bytes one after another in one buffer grown
+// with realloc (a null mark per column, numbers as the library gives them, texts with their length and
+// only their own bytes), and where each row starts.
+struct TKeptRows {
+    char *bytes = nullptr;
+    size_t used = 0, capacity = 0;
+    std::vector<size_t> starts;
+    ~TKeptRows() { std::free(bytes); }
+    char *Room(size_t n) {
+        if (used + n > capacity) {
+            capacity = std::max(used + n, capacity * 2 + 4096);
+            bytes = static_cast<char *>(std::realloc(bytes, capacity));
+        }
+        char *p = bytes + used;
+        used += n;
+        return p;
+    }
+    void Keep(const XSQLDA *da) {
+        starts.push_back(used);
+        for (int i = 0; i < da->sqld; ++i) {
+            const XSQLVAR &v = da->sqlvar[i];
+            const bool null = (v.sqltype & 1) && *v.sqlind == -1;
+            *Room(1) = null ? 1 : 0;
+            if (null)
+                continue;
+            size_t n = size_t(v.sqllen);
+            if ((v.sqltype & ~1) == SQL_VARYING)
+                n = sizeof(short) + *reinterpret_cast<const unsigned short *>(v.sqldata);
+            std::memcpy(Room(n), v.sqldata, n);
+        }
+    }
+};
+
+// The client library's own loop: one statement, its descriptor's buffers, every column read; the rows
+// kept as a C program would keep them when `keep` is given.
+int plainFbClient(const QString &path, TKeptRows *keep = nullptr) {
     ISC_STATUS_ARRAY st;
     isc_db_handle db = 0;
     std::string dpb(1, char(isc_dpb_version1));
@@ -141,6 +177,8 @@ int plainFbClient(const QString &path) {
                     break;
                 }
             }
+            if (keep)
+                keep->Keep(da);
             ++walked;
         }
         g_sink = g_sink + sum;
@@ -233,6 +271,10 @@ int main(int argc, char **argv) {
     const bool soci = only.isEmpty() || only == "soci", qt = only.isEmpty() || only == "qtsql";
     if (soci) {
         sides.push_back({"laço da biblioteca cliente", [&] { return plainFbClient(path); }});
+        sides.push_back({"biblioteca cliente guardando", [&] {
+                             TKeptRows kept;
+                             return plainFbClient(path, &kept);
+                         }});
         sides.push_back({"SOCI laço simples", [&] { return plainSoci(path); }});
         sides.push_back({"SOCI conjunto de dados", [&] { return datasetRun(path, TDbBackend::Soci); }});
     }
@@ -256,6 +298,7 @@ int main(int argc, char **argv) {
     const std::vector<std::pair<const char *, std::pair<const char *, const char *>>> ratios = {
         {"SOCI conjunto / biblioteca cliente", {"SOCI conjunto de dados", "laço da biblioteca cliente"}},
         {"SOCI laço / biblioteca cliente", {"SOCI laço simples", "laço da biblioteca cliente"}},
+        {"SOCI conjunto / cliente guardando", {"SOCI conjunto de dados", "biblioteca cliente guardando"}},
         {"Qt SQL conjunto / Qt SQL laço", {"Qt SQL conjunto de dados", "Qt SQL laço simples"}}};
     std::map<std::string, std::vector<double>> ratioValues;
     for (int r = 0; r < rounds; ++r) {
@@ -303,7 +346,14 @@ int main(int argc, char **argv) {
                     *std::min_element(it->second.begin(), it->second.end()),
                     *std::max_element(it->second.begin(), it->second.end()));
     }
-    std::printf("metas: SOCI conjunto até 1,3x da biblioteca cliente; Qt SQL conjunto até 1,5x do laço; "
-                "pico do conjunto de dados até 464 MiB\n");
+    // memory: what the dataset itself added at its peak against what the C loop that keeps every row added
+    for (const char *name : {"SOCI conjunto de dados", "Qt SQL conjunto de dados"}) {
+        const TSide *a = find(name), *b = find("biblioteca cliente guardando");
+        if (a && b && b->ownKb > 0)
+            std::printf("memória própria de %s / biblioteca cliente guardando: %ld MiB / %ld MiB = %.2fx\n", name,
+                        a->ownKb / 1024, b->ownKb / 1024, double(a->ownKb) / double(b->ownKb));
+    }
+    std::printf("metas: SOCI conjunto até 1,2x da biblioteca cliente (laço que não guarda as linhas) e até "
+                "1,5x da memória do laço que as guarda; Qt SQL conjunto até 1,5x do laço\n");
     return 0;
 }

@@ -1,8 +1,11 @@
 // Throughput of the record core: records of 979 characters (plus CR LF) written by GravaLinha (one call
 // per line, as the court files require) and built field by field with FormataCampo and written, against
-// writing the same pre-encoded bytes through a 64 KiB buffer; and the raw throughput of the folder's file
-// system in 1 MiB blocks. The sides alternate over several rounds; each round's ratios and the medians
-// and ranges are printed. It asserts nothing.
+// writing the same pre-encoded bytes through a 64 KiB buffer of the program's own (given to setvbuf, so
+// the C library hands the system 64 KiB at a time: `strace -c -e trace=write` shows about one write per
+// 64 KiB); and the raw throughput of the folder's file system in 1 MiB blocks. After one untimed turn of
+// each, the sides take turns being first over the rounds; each round's ratios and the medians and ranges
+// are printed. It asserts nothing. ZUVGO_BENCH_LADO=plano|nucleo|completo runs one side alone (under
+// strace or a profiler).
 //   bench_generation [registros (1000000)] [rodadas (5)] [pasta (a temporary one)]
 #include "../comum/Medidas.h"
 #include "generation/core/DmArqsBase.h"
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -88,53 +92,83 @@ int main(int argc, char **argv) {
     std::printf("vazão bruta da pasta (blocos de 1 MiB): %.0f MiB/s\n",
                 VazaoBruta(pasta, qint64(registros) * bytes.size()));
 
-    std::vector<double> tPlano, tNucleo, tCompleto, rNucleo, rCompleto;
-    for (int r = 1; r <= rodadas; ++r) {
-        // 1. The same pre-encoded bytes through a 64 KiB buffer.
-        QElapsedTimer t;
-        t.start();
-        {
-            std::FILE *f = std::fopen(QFile::encodeName(pasta + "plano.txt").constData(), "wb");
-            std::setvbuf(f, nullptr, _IOFBF, 64 * 1024);
-            for (int i = 0; i < registros; ++i)
-                std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
-            std::fclose(f);
-        }
-        const double plano = Segundos(t);
+    // the reference's buffer: its own, so setvbuf uses it (given a null pointer the C library may keep
+    // a buffer of its own size)
+    constexpr size_t kBuffer = 64 * 1024;
+    std::vector<char> buffer(kBuffer);
+    auto plano = [&] {
+        std::FILE *f = std::fopen(QFile::encodeName(pasta + "plano.txt").constData(), "wb");
+        std::setvbuf(f, buffer.data(), _IOFBF, kBuffer);
+        for (int i = 0; i < registros; ++i)
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+        std::fclose(f);
         QFile::remove(pasta + "plano.txt");
-
-        // 2. The core writing ready records: one call per line.
-        t.restart();
+    };
+    // the core writing ready records: one call per line
+    auto nucleo = [&] {
         g.AbreArquivo(QStringLiteral("NUCLEO.txt"));
         for (int i = 0; i < registros; ++i)
             g.GravaLinha(amostra);
         g.FechaArquivo(kLargura - 9, 7);
-        const double nucleo = Segundos(t);
         QFile::remove(pasta + "NUCLEO.txt");
-
-        // 3. The core building every record with FormataCampo and writing it.
-        t.restart();
+    };
+    // the core building every record with FormataCampo and writing it
+    auto completo = [&] {
         g.AbreArquivo(QStringLiteral("COMPLETO.txt"));
         for (int i = 0; i < registros; ++i)
             g.GravaLinha(MontaRegistro(g, i));
         g.FechaArquivo(kLargura - 9, 7);
-        const double completo = Segundos(t);
         QFile::remove(pasta + "COMPLETO.txt");
-
-        tPlano.push_back(plano);
-        tNucleo.push_back(nucleo);
-        tCompleto.push_back(completo);
-        rNucleo.push_back(nucleo / plano);
-        rCompleto.push_back(completo / plano);
-        std::printf("rodada %d: escrita com buffer de 64 KiB %.3f s | GravaLinha %.3f s (%.2fx) | "
-                    "FormataCampo + GravaLinha %.3f s (%.2fx)\n",
-                    r, plano, nucleo, nucleo / plano, completo, completo / plano);
+    };
+    struct TLado {
+        const char *nome;
+        std::function<void()> roda;
+        std::vector<double> t;
+    };
+    std::vector<TLado> lados = {{"plano", plano, {}}, {"nucleo", nucleo, {}}, {"completo", completo, {}}};
+    const QByteArray so = qgetenv("ZUVGO_BENCH_LADO");
+    if (!so.isEmpty()) {
+        for (TLado &l : lados)
+            if (so == l.nome)
+                l.roda();
+        return 0;
     }
+
+    // one untimed turn of every side first: the file system's first blocks and the core's tables
+    for (TLado &l : lados)
+        l.roda();
+    std::vector<double> rNucleo, rCompleto;
+    for (int r = 1; r <= rodadas; ++r) {
+        // each round starts with another side, and odd rounds go the other way round
+        std::vector<TLado *> ordem;
+        for (size_t k = 0; k < lados.size(); ++k)
+            ordem.push_back(&lados[(k + size_t(r)) % lados.size()]);
+        if (r % 2)
+            std::reverse(ordem.begin(), ordem.end());
+        for (TLado *l : ordem) {
+            QElapsedTimer t;
+            t.start();
+            l->roda();
+            l->t.push_back(Segundos(t));
+        }
+        const double p = lados[0].t.back(), n = lados[1].t.back(), c = lados[2].t.back();
+        rNucleo.push_back(n / p);
+        rCompleto.push_back(c / p);
+        std::printf(
+            "rodada %d (primeiro: %s): escrita com buffer de 64 KiB %.3f s | GravaLinha %.3f s (%.2fx) | "
+            "FormataCampo + GravaLinha %.3f s (%.2fx)\n",
+            r, ordem.front()->nome, p, n, n / p, c, c / p);
+    }
+    const std::vector<double> &tPlano = lados[0].t, &tNucleo = lados[1].t, &tCompleto = lados[2].t;
     Resumo("escrita com buffer de 64 KiB (fwrite)", tPlano, " s");
     Resumo("GravaLinha (registro pronto)", tNucleo, " s");
     Resumo("FormataCampo + GravaLinha (20 campos)", tCompleto, " s");
     Resumo("GravaLinha / escrita (meta: até 1,5x)", rNucleo, "x");
-    Resumo("registro completo / escrita (meta: até 10x)", rCompleto, "x");
+    Resumo("registro completo / escrita (meta: até 5x)", rCompleto, "x");
+    // the core converts and writes the same bytes the reference only copies: it cannot be faster
+    // unless the reference is not the plain buffered write it claims to be
+    if (*std::min_element(rNucleo.begin(), rNucleo.end()) < 1.0)
+        std::printf("ATENÇÃO: razão abaixo de 1x: a escrita de referência não está como deveria\n");
     std::printf("erros registrados pelo núcleo: %d\n", g.CdsLog->RecordCount());
     return 0;
 }

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <mutex>
-#include <utility>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,60 @@ constexpr qint64 kLastPackedDay = std::numeric_limits<qint64>::max() / kMsPerDay
 template <typename T> int cmp3(const T &a, const T &b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
+
+// Days are kept in 32 bits: every day of the years a database holds, and millions of years more.
+inline bool DayFitsIn32(qint64 day) {
+    return day >= std::numeric_limits<qint32>::min() && day <= std::numeric_limits<qint32>::max();
+}
+
+// Where a text of a column is: its first byte in the column's characters (40 bits), its length in
+// characters (23 bits) and whether it is kept as UTF-16 (the low bit) rather than a byte per character.
+constexpr int kTextOffsetShift = 24;
+constexpr qsizetype kLongestText = (qsizetype(1) << 23) - 1;
+constexpr size_t kTextBytesLimit = size_t(1) << 40;
+
+struct TTextRef {
+    size_t offset;
+    qsizetype length;
+    bool wide;
+};
+
+inline qint64 PackTextRef(size_t offset, qsizetype length, bool wide) {
+    return qint64((quint64(offset) << kTextOffsetShift) | (quint64(length) << 1) | (wide ? 1 : 0));
+}
+
+inline TTextRef UnpackTextRef(qint64 raw) {
+    const quint64 r = quint64(raw);
+    return {size_t(r >> kTextOffsetShift), qsizetype((r >> 1) & quint64(kLongestText)), (r & 1) != 0};
+}
+
+// A text of a column as UTF-16 for comparing: its own characters when kept so, otherwise widened into
+// the view's buffer.
+class TWideText {
+public:
+    TWideText(const char *p, const TTextRef &t) {
+        if (t.wide) {
+            m_view = QStringView(reinterpret_cast<const char16_t *>(p), t.length);
+            return;
+        }
+        char16_t *o = m_buf;
+        if (t.length > qsizetype(std::size(m_buf))) {
+            m_heap.resize(size_t(t.length));
+            o = m_heap.data();
+        }
+        for (qsizetype i = 0; i < t.length; ++i)
+            o[i] = char16_t(uchar(p[i]));
+        m_view = QStringView(o, t.length);
+    }
+    TWideText(const TWideText &) = delete;
+    TWideText &operator=(const TWideText &) = delete;
+    QStringView View() const { return m_view; }
+
+private:
+    char16_t m_buf[128];
+    std::vector<char16_t> m_heap;
+    QStringView m_view;
+};
 
 } // namespace
 
@@ -118,7 +173,10 @@ private:
 } // namespace
 
 void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
-    constexpr size_t kMapFrom = 1024 * 1024;
+    // From here on a mapping of its own: the heap blocks an array leaves behind on its way up stay with
+    // the process, so they are kept small (a dataset has a few arrays per column).
+    constexpr size_t kMapFrom = 256 * 1024;
+    constexpr size_t kMapStep = 64 * 1024;
     size_t grown = std::max({need, bytes + bytes / 2, size_t(64)});
     if (grown < kMapFrom) {
         void *q = std::realloc(p, grown); // relocatable elements move as bytes
@@ -128,7 +186,9 @@ void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
         bytes = grown;
         return q;
     }
-    grown = (grown + kHugePage - 1) / kHugePage * kHugePage;
+    // large blocks in whole huge pages
+    const size_t step = grown >= kHugePage ? kHugePage : kMapStep;
+    grown = (grown + step - 1) / step * step;
     // a kept block: the contents move into it and the rest is cleared
     size_t keptBytes = grown;
     if (void *kept = TFreeBlocks::Instance().Take(keptBytes)) {
@@ -182,9 +242,6 @@ void TColumnStore::Grow() {
         for (Column &c : m_cols) {
             c.state.Resize(size_t(next));
             switch (c.kind) {
-            case TKind::Text:
-                c.text.Resize(size_t(next));
-                break;
             case TKind::Other:
                 c.other.Resize(size_t(next));
                 break;
@@ -229,11 +286,15 @@ bool TColumnStore::Pack(TKind k, const QVariant &v, qint64 &out) {
             return false;
         out = *static_cast<const bool *>(v.constData()) ? 1 : 0;
         return true;
-    case TKind::Date:
+    case TKind::Date: {
         if (v.typeId() != QMetaType::QDate)
             return false;
-        out = static_cast<const QDate *>(v.constData())->toJulianDay();
+        const qint64 day = static_cast<const QDate *>(v.constData())->toJulianDay();
+        if (!DayFitsIn32(day))
+            return false; // an invalid date, or one tens of thousands of years away
+        out = day;
         return true;
+    }
     case TKind::Time: {
         if (v.typeId() != QMetaType::QTime)
             return false;
@@ -305,7 +366,7 @@ QVariant TColumnStore::Get(int row, int col) const {
     }
     switch (c.kind) {
     case TKind::Text:
-        return QVariant(c.text[size_t(row)]);
+        return QVariant(TextOf(c, row));
     case TKind::Other:
         return c.other[size_t(row)];
     default:
@@ -320,10 +381,8 @@ void TColumnStore::Set(int row, int col, QVariant v) {
     quint8 &state = c.state[size_t(row)];
     if (state == kOdd)
         c.odd.remove(row);
-    // what the typed arrays held is released
-    if (c.kind == TKind::Text)
-        c.text[size_t(row)] = QString();
-    else if (c.kind == TKind::Other)
+    // what the typed arrays held is released (a replaced text's characters stay in the column's block)
+    if (c.kind == TKind::Other)
         c.other[size_t(row)] = QVariant();
     if (!v.isValid()) {
         state = kNull;
@@ -331,9 +390,9 @@ void TColumnStore::Set(int row, int col, QVariant v) {
     }
     if (c.kind == TKind::Text) {
         if (v.typeId() == QMetaType::QString && !v.isNull()) {
-            c.text[size_t(row)] = std::move(*static_cast<QString *>(v.data()));
-            state = kValue;
-            return;
+            const QString &t = *static_cast<const QString *>(v.constData());
+            if (StoreText(c, row, reinterpret_cast<const char16_t *>(t.utf16()), t.size()))
+                return;
         }
     } else if (c.kind == TKind::Other) {
         c.other[size_t(row)] = std::move(v);
@@ -390,13 +449,14 @@ int TColumnStore::Compare(int a, int b, int col, const TDataValue::CompareOption
         return cmp3(std::bit_cast<double>(c.i64[size_t(a)]), std::bit_cast<double>(c.i64[size_t(b)]));
     case TKind::Text: {
         const Qt::CaseSensitivity cs = o.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        const QString &x = c.text[size_t(a)], &y = c.text[size_t(b)];
+        const TTextRef ta = UnpackTextRef(c.i64[size_t(a)]), tb = UnpackTextRef(c.i64[size_t(b)]);
+        const TWideText wa(c.chars.data() + ta.offset, ta), wb(c.chars.data() + tb.offset, tb);
+        const QStringView x = wa.View(), y = wb.View();
         if (o.trimRight)
-            return cmp3(QStringView(x)
-                            .left(TDataValue::FixedCharLength(x.constData(), x.size()))
-                            .compare(QStringView(y).left(TDataValue::FixedCharLength(y.constData(), y.size())), cs),
+            return cmp3(x.left(TDataValue::FixedCharLength(x.data(), x.size()))
+                            .compare(y.left(TDataValue::FixedCharLength(y.data(), y.size())), cs),
                         0);
-        return cmp3(QString::compare(x, y, cs), 0);
+        return cmp3(x.compare(y, cs), 0);
     }
     case TKind::Other:
         return TDataValue::Compare(c.other[size_t(a)], c.other[size_t(b)], o);
@@ -432,7 +492,7 @@ bool TColumnStore::ReadText(int row, int col, QString &out) const {
     const Column &c = m_cols[size_t(col)];
     if (c.kind != TKind::Text || c.state[size_t(row)] != kValue)
         return false;
-    out = c.text[size_t(row)];
+    out = TextOf(c, row);
     return true;
 }
 
@@ -445,7 +505,7 @@ void TColumnStore::PutDouble(int row, int col, double v) {
 }
 
 void TColumnStore::PutDate(int row, int col, QDate v) {
-    if (m_cols[size_t(col)].kind != TKind::Date)
+    if (m_cols[size_t(col)].kind != TKind::Date || !DayFitsIn32(v.toJulianDay()))
         Set(row, col, QVariant(v));
     else
         PutNumber(row, col, TKind::Date, v.toJulianDay());
@@ -469,4 +529,65 @@ void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t) {
 
 void TColumnStore::PutOtherText(int row, int col, QString &&v) {
     Set(row, col, QVariant(std::move(v)));
+}
+
+bool TColumnStore::StoreText(Column &c, int row, const char16_t *s, qsizetype n) {
+    const size_t at = c.chars.size();
+    if (n > kLongestText || at + size_t(n) * 2 + 1 >= kTextBytesLimit)
+        return false;
+    // a byte per character while every character is below 256 (the common case)
+    c.chars.Resize(at + size_t(n));
+    char *o = c.chars.data() + at;
+    char16_t high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        high |= s[i];
+        o[i] = char(s[i]);
+    }
+    if (high < 0x100) {
+        c.i64[size_t(row)] = PackTextRef(at, n, false);
+        c.state[size_t(row)] = kValue;
+        return true;
+    }
+    const size_t wide = (at + 1) & ~size_t(1); // UTF-16 on an even byte
+    c.chars.Truncate(at);
+    c.chars.Resize(wide + size_t(n) * 2);
+    std::memcpy(c.chars.data() + wide, s, size_t(n) * 2);
+    c.i64[size_t(row)] = PackTextRef(wide, n, true);
+    c.state[size_t(row)] = kValue;
+    return true;
+}
+
+bool TColumnStore::StoreLatin1(Column &c, int row, const char *s, qsizetype n) {
+    const size_t at = c.chars.size();
+    if (n > kLongestText || at + size_t(n) >= kTextBytesLimit)
+        return false;
+    c.chars.Resize(at + size_t(n));
+    if (n > 0)
+        std::memcpy(c.chars.data() + at, s, size_t(n));
+    c.i64[size_t(row)] = PackTextRef(at, n, false);
+    c.state[size_t(row)] = kValue;
+    return true;
+}
+
+void TColumnStore::PutTextUtf8(int row, int col, const char *utf8, qsizetype len) {
+    Column &c = m_cols[size_t(col)];
+    if (c.kind == TKind::Text) {
+        // ASCII bytes are their own characters; anything else is decoded first
+        unsigned char high = 0;
+        for (qsizetype i = 0; i < len; ++i)
+            high |= static_cast<unsigned char>(utf8[i]);
+        if (high < 0x80 && StoreLatin1(c, row, utf8, len))
+            return;
+    }
+    PutText(row, col, QString::fromUtf8(utf8, len));
+}
+
+QString TColumnStore::TextOf(const Column &c, int row) {
+    const TTextRef t = UnpackTextRef(c.i64[size_t(row)]);
+    if (t.length == 0)
+        return QStringLiteral(""); // empty, not null
+    const char *p = c.chars.data() + t.offset;
+    if (t.wide)
+        return QString(reinterpret_cast<const QChar *>(p), t.length);
+    return QString::fromLatin1(p, t.length);
 }

@@ -55,8 +55,16 @@ public:
     size_t size() const { return m_size; }
     T &operator[](size_t i) { return m_p[i]; }
     const T &operator[](size_t i) const { return m_p[i]; }
+    T *data() { return m_p; }
+    const T *data() const { return m_p; }
     // Grows to n elements (never shrinks); the new ones are T().
     void Resize(size_t n);
+    // Gives back the elements from n on (their memory stays the array's). Plain values only.
+    void Truncate(size_t n) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        if (n < m_size)
+            m_size = n;
+    }
 
 private:
     void Release();
@@ -71,7 +79,7 @@ private:
     }
     T *m_p = nullptr;
     size_t m_size = 0;
-    size_t m_bytes = 0;   // allocated
+    size_t m_bytes = 0;    // allocated
     bool m_mapped = false; // a mapping of its own rather than heap memory
 };
 
@@ -120,9 +128,11 @@ private:
 };
 
 // Every row's values of a dataset. A value is kept in its column's type (integers, amounts, dates and
-// instants as numbers, texts as shared strings), so a million loaded rows take a fraction of what one
-// variant per value would, and an instant becomes a date-time only when it is read. A value of another
-// type than its column's (a value set by code) is kept as it was given: every value reads back exactly.
+// instants as numbers; the texts of a column one after another in one block of its own, a character a
+// byte when the text allows), so a million loaded rows take a fraction of what one variant or one string
+// per value would, and a text becomes a string, an instant a date-time, only when it is read. A value of
+// another type than its column's (a value set by code) is kept as it was given: every value reads back
+// exactly.
 class TColumnStore {
 public:
     // No rows, one column for each field.
@@ -163,29 +173,33 @@ public:
     void PutTimeStamp(int row, int col, QDate d, QTime t);
     void PutText(int row, int col, QString &&v) {
         Column &c = m_cols[size_t(col)];
-        if (c.kind != TKind::Text || v.isNull())
+        if (c.kind != TKind::Text || v.isNull() ||
+            !StoreText(c, row, reinterpret_cast<const char16_t *>(v.utf16()), v.size()))
             return PutOtherText(row, col, std::move(v));
-        c.text[size_t(row)] = std::move(v);
-        c.state[size_t(row)] = kValue;
     }
+    // A text given as UTF-8 bytes (read as QString::fromUtf8 reads them).
+    void PutTextUtf8(int row, int col, const char *utf8, qsizetype len);
 
 private:
     enum class TKind : quint8 { Int32, Int64, Double, Money, Boolean, Date, Time, TimeStamp, Text, Other };
-    static constexpr quint8 kNull = 0; // what a grown array holds
+    static constexpr quint8 kNull = 0;  // what a grown array holds
     static constexpr quint8 kValue = 1; // in the column's typed array
     static constexpr quint8 kOdd = 2;   // of another type, kept as given in `odd`
 
     struct Column {
         TKind kind = TKind::Other;
         TColumnArray<quint8> state;
-        TColumnArray<qint32> i32;    // Int32, Boolean, Time (ms of the day)
-        TColumnArray<qint64> i64;    // Int64, Double (bits), Money (raw), Date (Julian day), TimeStamp
-        TColumnArray<QString> text;  // Text
+        TColumnArray<qint32> i32;     // Int32, Boolean, Date (Julian day), Time (ms of the day)
+        TColumnArray<qint64> i64;     // Int64, Double (bits), Money (raw), TimeStamp,
+                                      // Text (where the text is in `chars`, see TextRef)
+        TColumnArray<char> chars;     // Text: every text of the column, one after another
         TColumnArray<QVariant> other; // Other
         QHash<int, QVariant> odd;
     };
     static TKind KindOfField(TFieldType t);
-    static bool UsesI32(TKind k) { return k == TKind::Int32 || k == TKind::Boolean || k == TKind::Time; }
+    static bool UsesI32(TKind k) {
+        return k == TKind::Int32 || k == TKind::Boolean || k == TKind::Date || k == TKind::Time;
+    }
     // The value as the column keeps it, or false when it must be kept as given.
     static bool Pack(TKind k, const QVariant &v, qint64 &out);
     static QVariant Unpack(TKind k, qint64 raw);
@@ -201,6 +215,12 @@ private:
     }
     void PutOther(int row, int col, TKind kind, qint64 raw); // kept as given
     void PutOtherText(int row, int col, QString &&v);
+    // Appends the text to the column's characters (a byte per character when every one is below 256,
+    // otherwise UTF-16) and points the row's value at it; false, nothing kept, when it is too long for
+    // a reference, so that the caller keeps it as given.
+    static bool StoreText(Column &c, int row, const char16_t *s, qsizetype n);
+    static bool StoreLatin1(Column &c, int row, const char *s, qsizetype n);
+    static QString TextOf(const Column &c, int row);
     void Grow();
     qint64 RawOf(const Column &c, int row) const {
         return UsesI32(c.kind) ? c.i32[size_t(row)] : c.i64[size_t(row)];
@@ -227,7 +247,9 @@ public:
     TCellWriter(TColumnStore &store, int row) : m_store(&store), m_row(row) {}
 
     void Int(int col, int v) { m_store ? m_store->PutInt(m_row, col, v) : Put(col, QVariant(v)); }
-    void Int64(int col, qint64 v) { m_store ? m_store->PutInt64(m_row, col, v) : Put(col, QVariant(qlonglong(v))); }
+    void Int64(int col, qint64 v) {
+        m_store ? m_store->PutInt64(m_row, col, v) : Put(col, QVariant(qlonglong(v)));
+    }
     void Double(int col, double v) { m_store ? m_store->PutDouble(m_row, col, v) : Put(col, QVariant(v)); }
     void Money(int col, Currency v) {
         m_store ? m_store->PutMoney(m_row, col, v) : Put(col, QVariant::fromValue(v));
@@ -241,8 +263,17 @@ public:
     void Text(int col, QString &&v) {
         m_store ? m_store->PutText(m_row, col, std::move(v)) : Put(col, QVariant(std::move(v)));
     }
+    // A text of UTF-8 bytes: straight into a store's column; a plain cell takes the string `make` gives.
+    template <class Make> void TextUtf8(int col, const char *utf8, qsizetype len, Make &&make) {
+        m_store ? m_store->PutTextUtf8(m_row, col, utf8, len) : Put(col, QVariant(make()));
+    }
+    // True when the values go into a store, which keeps texts by their characters (sharing a string
+    // between rows saves nothing there).
+    bool IntoStore() const { return m_store != nullptr; }
     // Any other value (blobs, values of unusual types).
-    void Variant(int col, QVariant &&v) { m_store ? m_store->Set(m_row, col, std::move(v)) : Put(col, std::move(v)); }
+    void Variant(int col, QVariant &&v) {
+        m_store ? m_store->Set(m_row, col, std::move(v)) : Put(col, std::move(v));
+    }
 
 private:
     // A null value owns nothing and its destruction does nothing, so the cell is built in place.

@@ -174,12 +174,14 @@ public:
                 out.Money(i, c ? *c : Currency::FromDouble(v.toDouble()));
                 break;
             }
-            case TFieldType::ftFixedChar:
-                out.Text(i, m_pools[size_t(i)].Share(TDataValue::TrimFixedChar(v.toString())));
+            case TFieldType::ftFixedChar: {
+                QString t = TDataValue::TrimFixedChar(v.toString());
+                out.Text(i, out.IntoStore() ? std::move(t) : m_pools[size_t(i)].Share(std::move(t)));
                 break;
+            }
             case TFieldType::ftString:
                 if (v.typeId() == QMetaType::QString)
-                    out.Text(i, m_pools[size_t(i)].Share(v.toString()));
+                    out.Text(i, out.IntoStore() ? v.toString() : m_pools[size_t(i)].Share(v.toString()));
                 else
                     out.Variant(i, std::move(v));
                 break;

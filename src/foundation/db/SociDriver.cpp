@@ -512,16 +512,20 @@ public:
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 const qsizetype e = TDataValue::FixedCharLength(
                     raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
-                out.Text(i, m_pools[size_t(slot)].Get(raw, e));
+                out.TextUtf8(i, raw, e, [&] { return m_pools[size_t(slot)].Get(raw, e); });
                 break;
             }
             default:
                 if (m_raw) {
                     // VARCHAR: a two-byte length, then the bytes
-                    const auto len = *reinterpret_cast<const unsigned short *>(v.sqldata);
-                    out.Text(i, m_pools[size_t(slot)].Get(v.sqldata + sizeof(short), qsizetype(len)));
+                    const char *text = v.sqldata + sizeof(short);
+                    const auto len = qsizetype(*reinterpret_cast<const unsigned short *>(v.sqldata));
+                    out.TextUtf8(i, text, len, [&] { return m_pools[size_t(slot)].Get(text, len); });
                 } else {
-                    out.Text(i, m_pools[size_t(slot)].Get(m_strings[slot].data(), qsizetype(m_strings[slot].size())));
+                    const std::string &text = m_strings[slot];
+                    out.TextUtf8(i, text.data(), qsizetype(text.size()), [&] {
+                        return m_pools[size_t(slot)].Get(text.data(), qsizetype(text.size()));
+                    });
                 }
                 break;
             }

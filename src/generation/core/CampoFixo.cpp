@@ -7,6 +7,9 @@
 #include <QDate>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -60,6 +63,33 @@ inline bool Digito(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+// n copies of c at o: the padding of a field, eight characters at a time.
+void Preenche(char16_t *o, qsizetype n, char16_t c) {
+    qsizetype k = 0;
+#ifdef __SSE2__
+    const __m128i x = _mm_set1_epi16(short(c));
+    for (; k + 8 <= n; k += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o + k), x);
+#endif
+    for (; k < n; ++k)
+        o[k] = c;
+}
+
+// Where the first CR or LF of v[i..j) is (j when there is none), eight characters at a time.
+qsizetype PrimeiraQuebra(const char16_t *v, qsizetype i, qsizetype j) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
+    for (; i + 8 <= j; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + i));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(a, lf))) != 0)
+            break;
+    }
+#endif
+    while (i < j && v[i] != u'\r' && v[i] != u'\n')
+        ++i;
+    return i;
+}
+
 // A "dd/mm/yyyy" date of a valid day, as the value texts read it; anything else takes the full routine.
 bool DataComBarras(const char16_t *p, qsizetype n) {
     if (n != 10 || p[2] != u'/' || p[5] != u'/')
@@ -100,7 +130,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
             return false;
         saida.resize(tamanho);
         char16_t *o = reinterpret_cast<char16_t *>(saida.data());
-        std::fill(o, o + (tamanho - digitos), u'0');
+        Preenche(o, tamanho - digitos, u'0');
         o += tamanho - digitos;
         for (qsizetype p = 0; p < j; ++p)
             if (Digito(v[p]))
@@ -110,14 +140,13 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     aparaTudo();
     const qsizetype n = j - i;
     if (k == TTipoRapido::Texto) {
-        for (qsizetype p = i; p < j; ++p)
-            if (v[p] == u'\r' || v[p] == u'\n')
-                return false;
+        if (PrimeiraQuebra(v, i, j) < j)
+            return false;
         const qsizetype m = std::min<qsizetype>(n, tamanho);
         saida.resize(tamanho);
         char16_t *o = reinterpret_cast<char16_t *>(saida.data());
         std::copy(v + i, v + i + m, o);
-        std::fill(o + m, o + tamanho, u' ');
+        Preenche(o + m, tamanho - m, u' ');
         return true;
     }
     if (k == TTipoRapido::Valor) {
@@ -157,7 +186,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
         // "<integer part>,<two places>", the integer part without leading zeros
         char16_t texto[24];
         int t = 24;
-        qint64 resto = centavos;
+        quint64 resto = quint64(centavos); // never negative: the sign is kept apart
         texto[--t] = char16_t(u'0' + resto % 10);
         resto /= 10;
         texto[--t] = char16_t(u'0' + resto % 10);
@@ -174,7 +203,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
             return false;
         saida.resize(tamanho);
         char16_t *o = reinterpret_cast<char16_t *>(saida.data());
-        std::fill(o, o + (tamanho - largura), u'0');
+        Preenche(o, tamanho - largura, u'0');
         std::copy(texto + t, texto + 24, o + (tamanho - largura));
         if (negativo)
             o[0] = u'-';
@@ -188,7 +217,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     saida.resize(tamanho);
     char16_t *o = reinterpret_cast<char16_t *>(saida.data());
     if (n == 0) {
-        std::fill(o, o + largura, u'0');
+        Preenche(o, largura, u'0');
     } else if (semBarra) {
         const char16_t *d = v + i;
         const char16_t ddmmyyyy[8] = {d[0], d[1], d[3], d[4], d[6], d[7], d[8], d[9]};
@@ -196,7 +225,43 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     } else {
         std::copy(v + i, v + i + 10, o);
     }
-    std::fill(o + largura, o + tamanho, u' ');
+    Preenche(o + largura, tamanho - largura, u' ');
+    return true;
+}
+
+bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida) {
+    if (tamanho < 0)
+        return false;
+    const char16_t *v = reinterpret_cast<const char16_t *>(valor.constData());
+    qsizetype i = 0, j = valor.size();
+    while (i < j && v[i] <= 32)
+        ++i;
+    while (j > i && v[j - 1] <= 32)
+        --j;
+    const qsizetype n = j - i;
+    // Cleaned as LimpaTextoCampo does: every CR goes, so does an LF right after a CR, and any other LF
+    // (with the blanks before it) becomes one space. The trimmed value starts and ends with neither, so
+    // the cleaned text needs no second trim; it is never longer than the value.
+    saida.resize(std::max<qsizetype>(tamanho, n));
+    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+    qsizetype p = PrimeiraQuebra(v, i, j);
+    std::copy(v + i, v + p, o);
+    qsizetype q = p - i;
+    for (; p < j; ++p) {
+        const char16_t c = v[p];
+        if (c == u'\r' || (c == u'\n' && v[p - 1] == u'\r'))
+            continue;
+        if (c == u'\n') {
+            while (q > 0 && o[q - 1] <= 32)
+                --q;
+            o[q++] = u' ';
+        } else {
+            o[q++] = c;
+        }
+    }
+    if (q < tamanho)
+        Preenche(o + q, tamanho - q, u' ');
+    saida.resize(tamanho);
     return true;
 }
 

@@ -34,6 +34,9 @@ QString LimpaTextoCampo(const QString &valor);
 // not shared: a text without line breaks, digits, an amount of at most two decimals, a "dd/mm/yyyy" date,
 // each within its width. False (`saida` then undefined) when the value needs the full routine below.
 bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &saida);
+// An "S" field of the Corrigido variant whose text has line breaks, written straight into `saida` as
+// FormataCampoFixo writes it (the text cleaned by LimpaTextoCampo, cut or padded to the width).
+bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida);
 
 // Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a
 // date.

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -140,6 +141,14 @@ private:
                          const QString &gravado);
     // Hands the block of lines to the system; false when the system refused part of it.
     bool Descarrega();
+    // Puts the bytes into the block of lines, handing every block that fills to the system; false when
+    // the system refused one.
+    bool AnexaBytes(const char *p, qsizetype n);
+    // Puts the line in Windows-1252 into the block of lines the same way, counting its LF bytes.
+    bool AnexaLinha(const QString &linha, qint64 &quebras);
+    struct TLiberaBloco {
+        void operator()(char *p) const { std::free(p); }
+    };
     // A field's text block free for reuse (no caller holds it any more).
     QString &CampoLivre();
 
@@ -156,7 +165,9 @@ private:
     int m_posicaoNaLinha = 0;        // characters formatted since the last line was written
     QList<int> m_entidades;          // the run's entity codes
     QString m_mesTexto;              // month part of the archive name
-    QByteArray m_saida;              // Windows-1252 lines not yet handed to the system
+    std::unique_ptr<char, TLiberaBloco> m_bloco; // Windows-1252 lines not yet handed to the system:
+                                                 // a page-aligned block the system takes whole
+    qsizetype m_cheio = 0;           // bytes of the block in use
     int m_erroGravacao = 0;          // the system's reason of the last refused block
     std::array<QString, 8> m_campos; // field texts handed out, reused once their callers let them go
     QString m_campoExtra;            // used when every one of them is still held

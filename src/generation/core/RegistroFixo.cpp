@@ -9,12 +9,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <unistd.h>
 #ifdef __SSE2__
@@ -40,15 +44,10 @@ int ByteAnsi(char16_t u) {
     return b - 1;
 }
 
-// Appends the Windows-1252 bytes of a line and CR LF to `out` (room reserved by the caller); returns the
-// number of LF bytes, or -1 (nothing appended) when the line needs the whole converter. ASCII runs go
-// sixteen characters at a time.
-qint64 AnexaAnsi(const QString &linha, QByteArray &out) {
-    const qsizetype n = linha.size(), base = out.size();
-    out.resize(base + n + 2);
-    char *o = out.data() + base;
-    const char16_t *s = reinterpret_cast<const char16_t *>(linha.constData());
-    qint64 quebras = 0;
+// Converts n characters to their Windows-1252 bytes at `o`, adding their LF bytes to `quebras`; returns
+// how many it converted, fewer than n when it met a surrogate, which only the whole converter can pair.
+// ASCII runs go sixteen characters at a time; line feeds are counted only in runs that hold one.
+qsizetype ConverteAnsi(const char16_t *s, qsizetype n, char *o, qint64 &quebras) {
     qsizetype i = 0;
     while (i < n) {
         qsizetype fim = n;
@@ -59,8 +58,10 @@ qint64 AnexaAnsi(const QString &linha, QByteArray &out) {
             const __m128i alto = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) == 0xFFFF) {
                 const __m128i lf = _mm_set1_epi16('\n');
-                quebras += __builtin_popcount(unsigned(
-                    _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf)))));
+                const int m =
+                    _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf)));
+                if (m != 0) // rare: a line feed inside a line
+                    quebras += __builtin_popcount(unsigned(m));
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i), _mm_packus_epi16(a, b));
                 i += 16;
                 continue;
@@ -77,21 +78,18 @@ qint64 AnexaAnsi(const QString &linha, QByteArray &out) {
                 o[i] = char(u);
             } else {
                 const int b = ByteAnsi(u);
-                if (b < 0) {
-                    out.resize(base);
-                    return -1;
-                }
+                if (b < 0)
+                    return i;
                 o[i] = char(b);
             }
         }
     }
-    o[n] = '\r';
-    o[n + 1] = '\n';
-    return quebras + 1;
+    return n;
 }
 
-// Lines are gathered in blocks of this size before they reach the system.
+// Lines are gathered in blocks of this size, page-aligned, which reach the system whole.
 constexpr qsizetype kBlocoSaida = 64 * 1024;
+constexpr size_t kPagina = 4096;
 
 // Opens (creating or emptying) a file for writing; null with the system's error code on failure.
 std::unique_ptr<QFile> AbreParaGravar(const QString &caminho, int &erroSistema) {
@@ -172,8 +170,12 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
     if (!f)
         FalhaAoCriar(MotivoDoSistema(erroSistema));
     m_arquivo = std::move(f);
-    m_saida.resize(0);
-    m_saida.reserve(kBlocoSaida);
+    if (!m_bloco) {
+        m_bloco.reset(static_cast<char *>(std::aligned_alloc(kPagina, size_t(kBlocoSaida))));
+        if (!m_bloco)
+            throw std::bad_alloc();
+    }
+    m_cheio = 0;
     m_quebras = 0;
     m_bytes = 0;
     m_terminaEmQuebra = true;
@@ -201,7 +203,7 @@ void TDmArqsBase::FalhaAoCriar(const QString &motivo) {
 void TDmArqsBase::DescartaArquivoParcial() {
     if (!m_arquivo)
         return;
-    m_saida.resize(0);
+    m_cheio = 0;
     m_arquivo->close();
     m_arquivo.reset();
     QFile::remove(m_caminhoParcial);
@@ -235,7 +237,9 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
     // it go, so a record costs no allocation per field.
     if (m_perfil.Formatador == TVarianteFormatador::Corrigido) {
         QString &texto = CampoLivre();
-        if (FormataCampoRapido(tipo, valor, tamanho, texto)) {
+        if (FormataCampoRapido(tipo, valor, tamanho, texto) ||
+            (tipo == u"S" && m_perfil.Formatador == TVarianteFormatador::Corrigido &&
+             FormataTextoComQuebras(valor, tamanho, texto))) {
             ++m_campoNaLinha;
             m_posicaoNaLinha += int(texto.size());
             return texto;
@@ -283,8 +287,8 @@ QString TDmArqsBase::CodigoArquivoAtual() const {
 
 bool TDmArqsBase::Descarrega() {
     // straight to the descriptor, so a block the disk takes only in part is told with the system's reason
-    const char *p = m_saida.constData();
-    qsizetype resta = m_saida.size();
+    const char *p = m_bloco.get();
+    qsizetype resta = m_cheio;
     bool ok = true;
     while (ok && resta > 0) {
         const ssize_t n = ::write(m_arquivo->handle(), p, size_t(resta));
@@ -296,8 +300,45 @@ bool TDmArqsBase::Descarrega() {
         p += ok ? n : 0;
         resta -= ok ? n : 0;
     }
-    m_saida.resize(0);
+    m_cheio = 0;
     return ok;
+}
+
+bool TDmArqsBase::AnexaBytes(const char *p, qsizetype n) {
+    while (n > 0) {
+        const qsizetype k = std::min(n, kBlocoSaida - m_cheio);
+        std::memcpy(m_bloco.get() + m_cheio, p, size_t(k));
+        m_cheio += k;
+        p += k;
+        n -= k;
+        if (m_cheio == kBlocoSaida && !Descarrega())
+            return false;
+    }
+    return true;
+}
+
+bool TDmArqsBase::AnexaLinha(const QString &linha, qint64 &quebras) {
+    const char16_t *s = reinterpret_cast<const char16_t *>(linha.utf16());
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype k = std::min(n - i, kBlocoSaida - m_cheio);
+        const qsizetype feitos = ConverteAnsi(s + i, k, m_bloco.get() + m_cheio, quebras);
+        m_cheio += feitos;
+        i += feitos;
+        if (m_cheio == kBlocoSaida && !Descarrega())
+            return false;
+        if (feitos < k) {
+            // a surrogate: the rest of the line through the whole converter, which pairs them
+            const QByteArray resto = ToAnsi(linha.mid(i));
+            quebras += resto.count('\n');
+            if (!AnexaBytes(resto.constData(), resto.size()))
+                return false;
+            break;
+        }
+    }
+    ++quebras;
+    return AnexaBytes("\r\n", 2);
 }
 
 void TDmArqsBase::GravaLinha(const QString &linha) {
@@ -307,29 +348,13 @@ void TDmArqsBase::GravaLinha(const QString &linha) {
     }
     if (!m_arquivo || !m_arquivo->isOpen())
         throw EZuvError(QStringLiteral("Nenhum arquivo aberto para gravação (%1).").arg(Arq));
-    // The line is converted straight into the block of lines; the block reaches the system when it
-    // fills and whenever the file is closed (end, cancellation, failure), or at every line when the
-    // profile asks.
-    bool ok = m_saida.size() + linha.size() + 2 <= kBlocoSaida || Descarrega();
+    // The line is converted straight into the block of lines; each block reaches the system when it
+    // fills, and the last one when the file is closed (end, cancellation, failure).
     qint64 quebras = 0;
-    qsizetype escritos = 0;
-    if (ok) {
-        const qsizetype antes = m_saida.size();
-        quebras = AnexaAnsi(linha, m_saida);
-        if (quebras < 0) {
-            QByteArray bytes = ToAnsi(linha);
-            bytes.append("\r\n", 2);
-            quebras = bytes.count('\n');
-            m_saida.append(bytes);
-        }
-        escritos = m_saida.size() - antes;
-        if (m_saida.size() >= kBlocoSaida)
-            ok = Descarrega();
-    }
-    if (!ok)
+    if (!AnexaLinha(linha, quebras))
         throw EZuvError(QStringLiteral("Erro de entrada/saída ao gravar o arquivo \"%1\": %2")
                             .arg(QDir::toNativeSeparators(m_caminhoFinal), MotivoDoSistema(m_erroGravacao)));
-    m_bytes += escritos;
+    m_bytes += linha.size() + 2; // characters and CR LF: a line written is never an empty file
     m_quebras += quebras;
     m_terminaEmQuebra = true;
     ++Seq;
@@ -353,7 +378,7 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
     const QString caminho = m_caminhoFinal.isEmpty() ? PathTXT + Arq : m_caminhoFinal;
     if (m_arquivo) {
         const QString parcial = m_caminhoParcial;
-        const bool escreveu = Cancela ? (m_saida.resize(0), true) : Descarrega();
+        const bool escreveu = Cancela ? (m_cheio = 0, true) : Descarrega();
         m_arquivo->close();
         const bool falhou = !escreveu || m_arquivo->error() != QFileDevice::NoError;
         const QString motivo = escreveu ? MotivoDoArquivo(*m_arquivo) : MotivoDoSistema(m_erroGravacao);

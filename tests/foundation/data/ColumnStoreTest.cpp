@@ -48,6 +48,7 @@ std::vector<TCase> Cases() {
         {"date", TFieldType::ftDate, QVariant(QDate(2028, 2, 29))},
         {"date before the common era", TFieldType::ftDate, QVariant(QDate(-4000, 1, 1))},
         {"invalid date", TFieldType::ftDate, QVariant(QDate())},
+        {"date six million years on", TFieldType::ftDate, QVariant(QDate(6000000, 1, 1))},
         {"time", TFieldType::ftTime, QVariant(QTime(23, 59, 59, 999))},
         {"invalid time", TFieldType::ftTime, QVariant(QTime())},
         {"local instant", TFieldType::ftTimeStamp, QVariant(kMarch)},
@@ -57,6 +58,8 @@ std::vector<TCase> Cases() {
         {"invalid instant", TFieldType::ftTimeStamp, QVariant(QDateTime())},
         {"date in an instant column", TFieldType::ftTimeStamp, QVariant(QDate(2026, 3, 1))},
         {"text", TFieldType::ftString, QVariant(QStringLiteral("Ação às 10h"))},
+        {"text beyond one byte a character", TFieldType::ftString, QVariant(QStringLiteral("Preço 5 € 😀"))},
+        {"long text", TFieldType::ftString, QVariant(QString(300, u'x') + QStringLiteral("ÿ"))},
         {"empty text", TFieldType::ftString, QVariant(QStringLiteral(""))},
         {"null text", TFieldType::ftString, QVariant(QString())},
         {"number in a text column", TFieldType::ftString, QVariant(12)},
@@ -121,11 +124,27 @@ TEST(ColumnStore, FetchedValuesReadAsTheValuesTheyStandFor) {
     ExpectSame(s.Get(r, 5), QVariant(QStringLiteral("São José")), "text");
     ExpectSame(s.Get(r, 6), QVariant(QStringLiteral("not a number")), "text in an integer column");
 
+    // texts given as UTF-8 bytes read as the strings those bytes decode to (a bad byte as U+FFFD)
+    const QByteArray utf8[] = {QByteArray("ABC 123"), QByteArray(""), QByteArray("Jos\xC3\xA9 \xE2\x82\xAC"),
+                               QByteArray("\xEF\xBB\xBFinicio"), QByteArray("bad \xC3 byte")};
+    const QString lidos[] = {QStringLiteral("ABC 123"), QStringLiteral(""), QStringLiteral("José €"),
+                             QStringLiteral("inicio"), // a byte-order mark at the start is no character
+                             QStringLiteral("bad ") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" byte")};
+    for (int k = 0; k < 5; ++k) {
+        const int rk = s.AddRow();
+        TCellWriter wk(s, rk);
+        wk.TextUtf8(5, utf8[k].constData(), utf8[k].size(), [] { return QString(); });
+        ExpectSame(s.Get(rk, 5), QVariant(lidos[k]), lidos[k].toUtf8().constData());
+        ExpectSame(s.Get(r, 5), QVariant(QStringLiteral("São José")), "an earlier row's text");
+    }
+
     // the same values written into plain cells
     QVector<QVariant> cells(7);
     TCellWriter c(cells.data());
     c.Int(0, -7);
     c.TimeStamp(4, kMarch.date(), kMarch.time());
+    c.TextUtf8(5, "x", 1, [] { return QStringLiteral("made by the back end"); });
+    ExpectSame(cells[5], QVariant(QStringLiteral("made by the back end")), "text cell");
     ExpectSame(cells[0], QVariant(-7), "integer cell");
     ExpectSame(cells[4], QVariant(kMarch), "instant cell");
     EXPECT_FALSE(cells[1].isValid());
@@ -155,6 +174,15 @@ TEST(ColumnStore, ValuesOrderAsTheirComparisonDoes) {
         {"code points", TFieldType::ftString, QVariant(QStringLiteral("B")), QVariant(QStringLiteral("a")), -1},
         {"ignoring case", TFieldType::ftString, QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("ABC")), 0,
          {true, false}},
+        // a text of one-byte characters against one that needs two bytes a character
+        {"code points beyond one byte", TFieldType::ftString, QVariant(QStringLiteral("É")),
+         QVariant(QStringLiteral("€")), -1},
+        {"ignoring case across kinds of text", TFieldType::ftString, QVariant(QStringLiteral("ÿ ção")),
+         QVariant(QStringLiteral("Ÿ ÇÃO")), 0, {true, false}},
+        {"long texts", TFieldType::ftString, QVariant(QString(200, u'a') + u'b'),
+         QVariant(QString(200, u'a') + u'c'), -1},
+        {"trailing blanks of a fixed text beyond one byte", TFieldType::ftFixedChar,
+         QVariant(QStringLiteral("€  ")), QVariant(QStringLiteral("€")), 0, {false, true}},
         {"trailing blanks of fixed text", TFieldType::ftFixedChar, QVariant(QStringLiteral("AB  ")),
          QVariant(QStringLiteral("AB")), 0, {false, true}},
         {"number text against a number", TFieldType::ftInteger, QVariant(QStringLiteral("10")), QVariant(9), 1},

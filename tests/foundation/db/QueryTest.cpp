@@ -123,17 +123,18 @@ SET TERM ; ^
                 << q->DataSet().FieldByName("HORA").Value().toTime().toString("HH:mm:ss.zzz").toStdString();
     }
     EXPECT_EQ(wrong, 0);
-    // a code and a fixed-width text repeated down the result are one shared string, on both back ends
+    // a code and a fixed-width text repeated down the result read the same wherever the row is found
+    // (the dataset keeps the characters and makes the string when it is read), on both back ends
     auto textAt = [&](int id, const char *field) {
         EXPECT_TRUE(q->Locate("ID", {id}));
         return q->FieldByName(QLatin1String(field)).AsString();
     };
-    const QString c1 = textAt(3700, "CODIGO"), c2 = textAt(8991, "CODIGO");
-    EXPECT_EQ(c1, "C0");
-    EXPECT_EQ(c1.constData(), c2.constData());
-    const QString s1 = textAt(3001, "SIGLA"), s2 = textAt(8999, "SIGLA");
-    EXPECT_EQ(s1, "BB");
-    EXPECT_EQ(s1.constData(), s2.constData());
+    EXPECT_EQ(textAt(3700, "CODIGO"), "C0");
+    EXPECT_EQ(textAt(8991, "CODIGO"), "C0");
+    EXPECT_EQ(textAt(3001, "SIGLA"), "BB");
+    EXPECT_EQ(textAt(8999, "SIGLA"), "BB");
+    EXPECT_EQ(textAt(8998, "SIGLA"), "BB");
+    EXPECT_EQ(textAt(8997, "SIGLA"), "A");
 }
 
 TEST_P(QueryTest, BindsAmountsExactlyAndTheEngineRoundsHalvesAwayFromZero) {

@@ -29,6 +29,14 @@ TEST_P(FormataCampoCorrigido, GivesTheFieldAtItsWidth) {
     EXPECT_EQ(r.Excedeu, c.excede);
 }
 
+// The generator's own formatting (which writes the common cases, texts with line breaks too, into a
+// block of its own) gives every field the same text.
+TEST_P(FormataCampoCorrigido, TheGeneratorGivesTheSameText) {
+    const TCaso c = GetParam();
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    EXPECT_EQ(g.FormataCampo(QString::fromUtf8(c.tipo), c.valor, c.tamanho), c.esperado);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tipos, FormataCampoCorrigido,
     ::testing::Values(
@@ -36,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"S", "ab\r\ncd", 6, "abcd  ", false}, TCaso{"S", "ab\ncd", 6, "ab cd ", false},
         TCaso{"S", "ab\r\rcd", 6, "abcd  ", false}, TCaso{"S", "a\rb", 3, "ab ", false},
         TCaso{"S", "  ab  \n\n  cd", 8, "ab   cd ", false}, TCaso{"S", "\t ab \r\n", 4, "ab  ", false},
+        TCaso{"S", "ab \n cd", 8, "ab  cd  ", false}, TCaso{"S", "a\r\r\nb", 3, "ab ", false},
+        TCaso{"S", "a\n\r\nb", 4, "a b ", false}, TCaso{"S", "a \t\n\n\tb", 5, "a \tb ", false},
+        TCaso{"S", "abc\ndef", 5, "abc d", false}, TCaso{"S", "AÇÃO\r\nSOCIAL", 6, "AÇÃOSO", false},
         TCaso{"S", "abcdefgh", 4, "abcd", false}, TCaso{"S", "", 3, "   ", false},
         TCaso{"S", "AÇÃO", 5, "AÇÃO ", false},
         // "N": digits only (signs and separators dropped), zero-filled on the left.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kSoORGAO = {QStringLiteral("ORGAO - ARQUIVO DOS ORGÃOS")};
@@ -262,3 +264,48 @@ TEST_F(RegistroTest, AFileThatCannotTakeItsPlaceIsAnErrorAndLeavesNoTemporaryCop
 }
 
 } // namespace
+
+TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowManyLinesItHas) {
+    // The lines reach the disk in blocks of 64 KiB, so lines of these lengths are cut between blocks at
+    // every place of their pattern: in a plain run, at accented letters, at a euro sign, at a line feed
+    // inside the line and, in the lines that have one, at a character outside Windows-1252 (written as ?).
+    const QString trecho = QStringLiteral("ABCDEFGHIJ ÇÃ\n€");
+    const QByteArray bytesTrecho("ABCDEFGHIJ \xC7\xC3\n\x80");
+    const QString fora = QStringLiteral("😀");
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    QByteArray esperado;
+    int linhas = 0;
+    g->RegistraEscritor("LOA", "IDE", [&](const QString &) {
+        p->AbreArquivo("IDE.txt");
+        for (int i = 0; i < 12; ++i) {
+            QString linha;
+            QByteArray bytes;
+            const int trechos = 4096 + 1031 * i; // from 64 KiB of characters up
+            for (int k = 0; k < trechos; ++k) {
+                linha += trecho;
+                bytes += bytesTrecho;
+                if (i % 3 == 2 && k % 700 == 699) {
+                    linha += fora;
+                    bytes += '?';
+                }
+            }
+            linha += QString(i, u'x');
+            bytes += QByteArray(i, 'x');
+            p->GravaLinha(linha);
+            esperado += bytes + "\r\n";
+            linhas += trechos + 1; // a line feed in every piece, and the one that ends the line
+        }
+        p->FechaArquivo(0);
+    });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    const QByteArray gravado = LeArquivo(Pasta() + "IDE.txt");
+    ASSERT_EQ(gravado.size(), esperado.size());
+    EXPECT_TRUE(gravado == esperado) << "first difference at byte "
+                                      << std::mismatch(gravado.begin(), gravado.end(), esperado.begin()).first -
+                                             gravado.begin();
+    const QString concluido = QStringLiteral("ConcluirArquivo(%1|").arg(linhas);
+    EXPECT_TRUE(std::any_of(progresso.Chamadas.begin(), progresso.Chamadas.end(),
+                            [&](const QString &c) { return c.startsWith(concluido); }))
+        << progresso.Chamadas.filter("ConcluirArquivo").join("\n").toStdString();
+}
