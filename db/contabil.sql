@@ -2406,6 +2406,21 @@ CREATE INDEX IX_CHEQORD_CHEQORD ON CHEQORD (CHEQORD);
 CREATE INDEX IX_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB);
 CREATE INDEX IX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 CREATE INDEX IX_CONDIA_TCE_PKEMP ON CONDIA_TCE (PKEMP);
+-- The monthly files read the journal and the payments of one month (EXTRACT(MONTH FROM ...) = :MES), the
+-- journal's entries of one court event type at a time (COALESCE(EVTCE, '00') = :EVT) and its lines by the
+-- court sequence (the first line's text, the check for lines without one): indexes of those very
+-- expressions let the engine read only those rows. The bank account of each payment is looked up by
+-- account and detail: without their index the engine reads the account details first and every payment
+-- once per account detail.
+CREATE INDEX IX_CONDIA_TCE_MES ON CONDIA_TCE COMPUTED BY (EXTRACT(MONTH FROM DATAE));
+CREATE INDEX IX_CONDIA_TCE_EVTCE ON CONDIA_TCE COMPUTED BY (COALESCE(EVTCE, '00'));
+CREATE INDEX IX_CONDIA_TCE_SEQ_SAGRES ON CONDIA_TCE (SEQ_SAGRES);
+CREATE INDEX IX_RATEIO_PAGAMENTO_MES ON RATEIO_PAGAMENTO COMPUTED BY (EXTRACT(MONTH FROM DTLAN));
+CREATE INDEX IX_DESCON_DETALHE_CONTA ON DESCON_DETALHE (CONTA, CONTAD);
+-- A payment order is looked up by entity and order. The unique key of entity, order and sequence matches
+-- only its first two columns, and for a row without an order (a retention, an extra-budget entry) the
+-- engine then reads every order of the entity: the key of those two columns alone finds nothing at once.
+CREATE INDEX IX_ORDPAG_DB_ORDPG ON ORDPAG (DB, ORDPG);
 
 /* ---------------------------------------------------------------- views */
 

@@ -1,16 +1,24 @@
 // A whole generation of one type (MENSAL by default, also BALANCO, LOA, FOLHA) through the generator the
 // screen asks the factory for, on a seeded synthetic municipality: the demo city built from db/ with its
 // commitments (settlements, payments, withholdings) and its journal of the month cloned up to the asked
-// sizes. The same run's queries, replayed with the same parameters as a plain fetch through the same query
-// library (no record core, no dataset), are the reference. The sides alternate over several rounds; each
-// round's times, ratio and the peak memory of each side are printed, then the medians, and the slowest
-// statements of the fetch (all of them, timed, in consultas.txt with --out), and the time of packing the
-// last round's files again as the run packs them, with the ratio left without it. The city is made in --dados
-// when that folder has none yet, and reused from it on later runs. It asserts nothing.
+// sizes. The references: the same run's queries replayed with the same parameters as a plain fetch, once
+// through the project's query layer (no record core, no dataset) and once through the client library
+// directly; and the engine's limit, every row of the tables the run reads (the journal, the commitments and
+// their details, once each, no joins) read through the client library. The sides alternate over several
+// rounds (the first round generates first, to capture the run's statements); each round's times, ratios
+// and the peak memory of each side are printed, then the medians and ranges, the slowest statements (all
+// of them, with time, rows and the engine's plan, in consultas.txt with --out; the plans printed with
+// --planos, with every NATURAL read of a table of more than 10,000 rows), and the time of packing the last
+// round's files again as the run packs them, with the ratio left without it. The city is made in --dados
+// when that folder has none yet, and reused from it on later runs. With --escalas the whole measure runs on
+// cities of each journal size (commitments in proportion, each in its own sub-folder of --dados), and each
+// size's times are printed with the cost per line against the largest. It asserts nothing.
 // With --ano the city and the generator are those of that exercise (the demo's databases of each year).
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] [--empenhos N] [--mes MM]
-//                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]
+//                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos]
+//                [--escalas N1,N2,...]
 #include "../comum/Medidas.h"
+#include "ClienteFb.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
@@ -26,6 +34,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -49,13 +58,16 @@ struct TOpcoes {
     int Rodadas = 3;
     QString Saida, Dados;
     bool IgnorarMovContabil = false;
+    bool Planos = false;
+    QList<qint64> Escalas;
 };
 
 [[noreturn]] void Uso(const char *erro) {
     std::fprintf(stderr,
                  "%s\nuso: bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] "
                  "[--empenhos N] "
-                 "[--mes MM] [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil]\n",
+                 "[--mes MM] [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos] "
+                 "[--escalas N1,N2,...]\n",
                  erro);
     std::exit(2);
 }
@@ -104,6 +116,16 @@ TOpcoes LeOpcoes(const QStringList &args) {
             o.Dados = valor();
         } else if (a == u"--ignorar-mov-contabil") {
             o.IgnorarMovContabil = true;
+        } else if (a == u"--planos") {
+            o.Planos = true;
+        } else if (a == u"--escalas") {
+            for (const QString &n : valor().split(u',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const qint64 v = n.trimmed().toLongLong(&ok);
+                if (!ok || v < 1)
+                    Uso("tamanho inválido em --escalas");
+                o.Escalas << v;
+            }
         } else {
             Uso("opção desconhecida");
         }
@@ -369,8 +391,10 @@ TLado Geracao(const QString &banco, const TOpcoes &o, const QString &ug, const Q
     return lado;
 }
 
+// The run's statements through the project's query layer: each value read as the layer gives it.
+// `tempos` gets each statement's time and `linhas` its rows, in the run's order.
 TLado BuscaSimples(const QString &banco, const std::vector<TConsulta> &consultas, qint64 &linhas,
-                   bool maisLentas, const QString &relatorio) {
+                   std::vector<double> *tempos = nullptr, std::vector<qint64> *linhasPor = nullptr) {
     TFDConnection c;
     c.Params().Database = banco;
     c.Params().Backend = BackendFromName(qEnvironmentVariable("ZUVGO_DB_BACKEND"));
@@ -380,45 +404,169 @@ TLado BuscaSimples(const QString &banco, const std::vector<TConsulta> &consultas
     t.start();
     qint64 soma = 0;
     linhas = 0;
-    std::vector<std::pair<double, size_t>> tempos;
-    for (size_t i = 0; i < consultas.size(); ++i) {
-        const TConsulta &q = consultas[i];
+    for (const TConsulta &q : consultas) {
         QElapsedTimer tq;
         tq.start();
-        linhas += c.ForEachRow(
+        const qint64 n = c.ForEachRow(
             q.Sql, q.Params, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 for (const QVariant &v : r)
                     soma += v.isNull() ? 0 : int(v.typeId());
             });
-        tempos.emplace_back(Segundos(tq), i);
+        linhas += n;
+        if (tempos)
+            tempos->push_back(Segundos(tq));
+        if (linhasPor)
+            linhasPor->push_back(n);
     }
     TLado lado;
     lado.Segundos = Segundos(t);
     lado.PicoKb = PicoKb();
-    if (maisLentas) {
-        // where the fetch spends its time: the database's share that no record core can win back
-        std::sort(tempos.rbegin(), tempos.rend());
-        // every statement with its time and parameters, slowest first, beside the files (--out)
-        QFile f(relatorio);
-        if (!relatorio.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            for (const auto &[segundos, i] : tempos) {
-                QStringList ps;
-                for (auto it = consultas[i].Params.begin(); it != consultas[i].Params.end(); ++it)
-                    ps << it.key() + u'=' + it.value().toString();
-                f.write(QStringLiteral("%1 s  [%2]\n%3\n\n")
-                            .arg(segundos, 0, 'f', 3)
-                            .arg(ps.join(QStringLiteral(", ")), consultas[i].Sql)
-                            .toUtf8());
-            }
-        }
-        for (size_t k = 0; k < std::min<size_t>(5, tempos.size()); ++k)
-            std::printf("  consulta lenta %.2f s: %s\n", tempos[k].first,
-                        qPrintable(consultas[tempos[k].second].Sql.simplified().left(160)));
-    }
     if (soma == 42)
         std::puts("");
     return lado;
+}
+
+// The same statements through the client library directly.
+TLado BuscaDireta(const QString &banco, const std::vector<TConsulta> &consultas, qint64 &linhas,
+                  std::vector<double> *tempos = nullptr) {
+    ZeraPico();
+    QElapsedTimer t;
+    t.start();
+    bench::TClienteFb c(banco);
+    linhas = 0;
+    for (const TConsulta &q : consultas) {
+        QElapsedTimer tq;
+        tq.start();
+        linhas += std::max<qint64>(0, c.Busca(q.Sql, q.Params));
+        if (tempos)
+            tempos->push_back(Segundos(tq));
+    }
+    TLado lado;
+    lado.Segundos = Segundos(t);
+    lado.PicoKb = PicoKb();
+    return lado;
+}
+
+// The tables whose rows the run reads in bulk: the journal, the commitments and their details.
+QStringList TabelasDaEntrada() {
+    QStringList t{QStringLiteral("CONDIA_TCE")};
+    for (const auto &e : kTabelasEmpenho)
+        t << QLatin1String(e.tabela);
+    return t;
+}
+
+// The engine's limit: every row of those tables read once through the client library, no joins.
+TLado LeituraTabelas(const QString &banco, qint64 &linhas) {
+    ZeraPico();
+    QElapsedTimer t;
+    t.start();
+    bench::TClienteFb c(banco);
+    linhas = 0;
+    for (const QString &tabela : TabelasDaEntrada())
+        linhas += std::max<qint64>(0, c.Busca(QStringLiteral("SELECT * FROM ") + tabela, {}));
+    TLado lado;
+    lado.Segundos = Segundos(t);
+    lado.PicoKb = PicoKb();
+    return lado;
+}
+
+// The tables of a statement by the names it gives them (FROM/JOIN table alias), for reading its plan.
+QHash<QString, QString> TabelasPorNome(const QString &sql) {
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Z_][A-Z0-9_$]*)(?:\\s+(?:AS\\s+)?([A-Z_][A-Z0-9_$]*))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList palavras{"ON", "WHERE", "JOIN", "LEFT", "RIGHT", "INNER", "FULL", "CROSS",
+                                      "GROUP", "ORDER", "UNION", "HAVING", "PLAN", "ROWS", "AS"};
+    QHash<QString, QString> nomes;
+    for (auto it = re.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        const QString tabela = m.captured(1).toUpper();
+        QString nome = m.captured(2).toUpper();
+        if (nome.isEmpty() || palavras.contains(nome))
+            nome = tabela;
+        nomes.insert(nome, tabela);
+    }
+    return nomes;
+}
+
+// The tables a plan reads NATURAL (whole, in storage order), by the statement's names for them.
+QStringList LeiturasNaturais(const QString &plano, const QString &sql) {
+    static const QRegularExpression re(QStringLiteral("([A-Z_][A-Z0-9_$]*) NATURAL"));
+    const QHash<QString, QString> nomes = TabelasPorNome(sql);
+    QStringList tabelas;
+    for (auto it = re.globalMatch(plano.toUpper()); it.hasNext();) {
+        const QString nome = it.next().captured(1);
+        tabelas << nomes.value(nome, nome);
+    }
+    return tabelas;
+}
+
+// Each statement of the run with its time and rows (query layer and client library), slowest first,
+// and the engine's plan; on stdout the slowest, every NATURAL read of a table of more than 10,000 rows,
+// and with --planos every plan. The whole list goes to `relatorio` when given.
+void RelatorioConsultas(const QString &banco, const std::vector<TConsulta> &consultas,
+                        const std::vector<double> &tempos, const std::vector<qint64> &linhas,
+                        const std::vector<double> &temposDiretos, bool planos, const QString &relatorio) {
+    std::vector<size_t> ordem(consultas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) { return tempos[a] > tempos[b]; });
+    bench::TClienteFb cliente(banco);
+    TFDConnection c;
+    c.Params().Database = banco;
+    c.Open();
+    QHash<QString, qint64> tamanhos;
+    auto tamanho = [&](const QString &tabela) {
+        auto it = tamanhos.find(tabela);
+        if (it == tamanhos.end()) {
+            qint64 n = -1;
+            try {
+                n = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toLongLong();
+            } catch (const std::exception &) {
+            }
+            it = tamanhos.insert(tabela, n);
+        }
+        return *it;
+    };
+    QFile f(relatorio);
+    const bool arquivo = !relatorio.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    int naturaisGrandes = 0;
+    QHash<QString, QString> planoPorTexto;
+    for (size_t k = 0; k < ordem.size(); ++k) {
+        const size_t i = ordem[k];
+        const TConsulta &q = consultas[i];
+        auto p = planoPorTexto.find(q.Sql);
+        if (p == planoPorTexto.end())
+            p = planoPorTexto.insert(q.Sql, cliente.Plano(q.Sql));
+        QStringList grandes;
+        for (const QString &t : LeiturasNaturais(*p, q.Sql))
+            if (tamanho(t) > 10000)
+                grandes << QStringLiteral("%1 (%2 linhas)").arg(t).arg(tamanho(t));
+        naturaisGrandes += int(grandes.size());
+        QStringList ps;
+        for (auto it = q.Params.begin(); it != q.Params.end(); ++it)
+            ps << it.key() + u'=' + it.value().toString();
+        const QString cabeca = QStringLiteral("%1 s (direta %2 s), %3 linhas  [%4]")
+                                   .arg(tempos[i], 0, 'f', 3)
+                                   .arg(i < temposDiretos.size() ? temposDiretos[i] : 0.0, 0, 'f', 3)
+                                   .arg(linhas[i])
+                                   .arg(ps.join(QStringLiteral(", ")));
+        if (arquivo)
+            f.write((cabeca + u'\n' + q.Sql + u'\n' + *p + u'\n' +
+                     (grandes.isEmpty() ? QString() : QStringLiteral("NATURAL: ") + grandes.join(u", ") + u'\n') +
+                     u'\n')
+                        .toUtf8());
+        if (k < 5)
+            std::printf("  consulta lenta %s: %s\n", qPrintable(cabeca),
+                        qPrintable(q.Sql.simplified().left(160)));
+        if (planos || !grandes.isEmpty())
+            std::printf("  plano de %s%s: %s\n", qPrintable(cabeca),
+                        grandes.isEmpty() ? "" : qPrintable(QStringLiteral(" [NATURAL: ") + grandes.join(u", ") + u']'),
+                        qPrintable(p->simplified()));
+    }
+    std::printf("leituras NATURAL de tabelas com mais de 10.000 linhas: %d (em %zu consultas)\n", naturaisGrandes,
+                consultas.size());
 }
 
 // The run's last step packs its files at deflate level 9, which the fetch has no share of: the same files
@@ -437,6 +585,112 @@ double TempoCompactacao(const QString &saida) {
     return Segundos(t);
 }
 
+struct TMedida {
+    double Geracao = 0, Camada = 0, Direta = 0, Tabelas = 0;
+};
+
+void Faixa(const char *nome, const std::vector<double> &v, const char *meta) {
+    std::printf("  %s: mediana %.2fx (faixa %.2fx-%.2fx)%s\n", nome, Mediana(v), *std::min_element(v.begin(), v.end()),
+                *std::max_element(v.begin(), v.end()), meta);
+}
+
+// The rounds on one city: generation, the run's statements through the query layer and through the client
+// library, and the rows of the input tables, in an order that turns every round.
+TMedida Mede(const QString &banco, const TOpcoes &o, const QString &ug, const QString &saida) {
+    std::printf("tipo %s, exercício %d, entidade %s, %d rodadas (geração, busca pela camada de consultas, busca "
+                "direta pelo cliente e leitura das tabelas, em ordem alternada)\n",
+                qPrintable(o.Tipo), o.Ano, qPrintable(ug), o.Rodadas);
+    std::vector<TConsulta> consultas;
+    std::vector<double> tg, tc, td, tt, rCamada, rDireta, rTabelas, rCamadaDireta;
+    long picoG = 0, picoC = 0, picoD = 0, picoT = 0;
+    std::vector<double> temposConsulta, temposDiretos;
+    std::vector<qint64> linhasConsulta;
+    for (int r = 1; r <= o.Rodadas; ++r) {
+        TProgressoContador progresso;
+        bool ok = false;
+        int erros = 0;
+        TLado g, b, d, t;
+        qint64 linhas = 0, linhasDiretas = 0, linhasTabelas = 0;
+        auto geracao = [&] {
+            g = Geracao(banco, o, ug, saida, r == 1 ? &consultas : nullptr, progresso, ok, erros, r == 1);
+        };
+        auto camada = [&] {
+            b = BuscaSimples(banco, consultas, linhas, r == 1 ? &temposConsulta : nullptr,
+                             r == 1 ? &linhasConsulta : nullptr);
+        };
+        auto direta = [&] { d = BuscaDireta(banco, consultas, linhasDiretas, r == 1 ? &temposDiretos : nullptr); };
+        auto tabelas = [&] { t = LeituraTabelas(banco, linhasTabelas); };
+        // the first round generates first (it captures the statements); later ones turn the order
+        if (r == 1 || r % 3 == 1) {
+            geracao(), camada(), direta(), tabelas();
+        } else if (r % 3 == 2) {
+            tabelas(), direta(), camada(), geracao();
+        } else {
+            camada(), geracao(), tabelas(), direta();
+        }
+        tg.push_back(g.Segundos);
+        tc.push_back(b.Segundos);
+        td.push_back(d.Segundos);
+        tt.push_back(t.Segundos);
+        rCamada.push_back(g.Segundos / b.Segundos);
+        rDireta.push_back(g.Segundos / d.Segundos);
+        rTabelas.push_back(g.Segundos / t.Segundos);
+        rCamadaDireta.push_back(b.Segundos / d.Segundos);
+        picoG = std::max(picoG, g.PicoKb);
+        picoC = std::max(picoC, b.PicoKb);
+        picoD = std::max(picoD, d.PicoKb);
+        picoT = std::max(picoT, t.PicoKb);
+        std::printf("rodada %d: geração %8.2f s (pico %5ld MiB, %lld arquivos, %lld registros, %d erros%s) | "
+                    "camada de consultas %8.2f s (pico %5ld MiB, %zu consultas, %lld linhas) | direta %8.2f s "
+                    "(%lld linhas) | tabelas %8.2f s (%lld linhas) | razões %.2fx / %.2fx / %.2fx\n",
+                    r, g.Segundos, g.PicoKb / 1024, progresso.Arquivos, progresso.Registros, erros,
+                    ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas, d.Segundos,
+                    linhasDiretas, t.Segundos, linhasTabelas, rCamada.back(), rDireta.back(), rTabelas.back());
+        if (r == 1)
+            RelatorioConsultas(banco, consultas, temposConsulta, linhasConsulta, temposDiretos, o.Planos,
+                               o.Saida.isEmpty() ? QString() : saida + QStringLiteral("consultas.txt"));
+    }
+    // measured once, after the rounds, on the files of the last one
+    const double compacta = TempoCompactacao(saida);
+    std::vector<double> razoesSem;
+    for (size_t i = 0; i < tg.size(); ++i)
+        razoesSem.push_back((tg[i] - compacta) / tc[i]);
+    TMedida m{Mediana(tg), Mediana(tc), Mediana(td), Mediana(tt)};
+    std::printf("mediana: geração %.2f s, camada de consultas %.2f s, direta %.2f s, tabelas da entrada %.2f s\n",
+                m.Geracao, m.Camada, m.Direta, m.Tabelas);
+    Faixa("geração / busca pela camada de consultas", rCamada, " (meta: até 1,15x)");
+    Faixa("geração / busca direta", rDireta, "");
+    Faixa("geração / leitura das tabelas da entrada", rTabelas, " (meta: até 10x)");
+    Faixa("camada de consultas / busca direta", rCamadaDireta, " (meta: até 1,1x)");
+    std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; geração sem ela / camada: mediana "
+                "%.2fx (faixa %.2fx-%.2fx)\n",
+                compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
+                *std::max_element(razoesSem.begin(), razoesSem.end()));
+    std::printf("pico de memória: geração %ld MiB, camada %ld MiB, direta %ld MiB, tabelas %ld MiB (meta: geração "
+                "abaixo de 1 GiB)\n",
+                picoG / 1024, picoC / 1024, picoD / 1024, picoT / 1024);
+    if (!o.Saida.isEmpty())
+        std::printf("arquivos, pacote e tempos de cada consulta (consultas.txt) em %s\n", qPrintable(saida));
+    return m;
+}
+
+// The city of the options in `pastaDados` (made there when it has none yet); returns its database.
+QString Cidade(const QString &pastaDados, const TOpcoes &o) {
+    const QString banco = QDir(pastaDados).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano));
+    if (!QFile::exists(banco)) {
+        QElapsedTimer t;
+        t.start();
+        QDir().mkpath(pastaDados);
+        const TCidade cidade = CriaCidade(pastaDados, o);
+        std::printf("cidade sintética: %lld linhas do Diário (CONDIA_TCE), %lld empenhos, com liquidações e "
+                    "pagamentos; criada em %.1f s\n",
+                    cidade.Lancamentos, cidade.Empenhos, Segundos(t));
+    }
+    if (!QFile::exists(banco))
+        Uso("a pasta de dados não tem o banco contábil do exercício");
+    return banco;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -447,82 +701,52 @@ int main(int argc, char **argv) {
     const TOpcoes o = LeOpcoes(app.arguments());
 
     QTemporaryDir temp;
-    QString pastaDados = o.Dados;
-    QElapsedTimer t;
-    t.start();
-    const QString arquivoBanco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano);
-    if (pastaDados.isEmpty() || !QFile::exists(QDir(pastaDados).filePath(arquivoBanco))) {
-        // --dados without a city yet: it is created there and kept for the next runs
-        if (pastaDados.isEmpty())
-            pastaDados = temp.filePath(QStringLiteral("cidade"));
-        QDir().mkpath(pastaDados);
-        const TCidade cidade = CriaCidade(pastaDados, o);
-        std::printf("cidade sintética: %lld linhas do Diário (CONDIA_TCE), %lld empenhos, com liquidações e "
-                    "pagamentos; criada em %.1f s\n",
-                    cidade.Lancamentos, cidade.Empenhos, Segundos(t));
-    }
-    const QString banco = QDir(pastaDados).filePath(arquivoBanco);
-    if (!QFile::exists(banco))
-        Uso("a pasta de dados não tem o banco contábil do exercício");
-    QString ug;
-    {
-        TFDConnection c;
-        c.Params().Database = banco;
-        c.Open();
-        ug = c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB")).toString();
-        std::printf("banco: %s, %lld linhas do Diário no mês %02d\n", qPrintable(banco),
-                    c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM "
+    const QString pastaBase = o.Dados.isEmpty() ? temp.filePath(QStringLiteral("cidade")) : o.Dados;
+    QList<qint64> tamanhos = o.Escalas;
+    if (tamanhos.isEmpty())
+        tamanhos << o.Lancamentos;
+    QList<std::pair<qint64, TMedida>> medidas;
+    for (const qint64 tamanho : tamanhos) {
+        TOpcoes oc = o;
+        QString pasta = pastaBase;
+        if (!o.Escalas.isEmpty()) {
+            // commitments in the same proportion to the journal as asked (or by default)
+            oc.Lancamentos = tamanho;
+            oc.Empenhos = o.Lancamentos ? qint64(double(o.Empenhos) * double(tamanho) / double(o.Lancamentos)) : 0;
+            pasta = QDir(pastaBase).filePath(QString::number(tamanho));
+            std::printf("\n== escala: %lld linhas do Diário, %lld empenhos\n", oc.Lancamentos, oc.Empenhos);
+        }
+        const QString banco = Cidade(pasta, oc);
+        QString ug;
+        qint64 noMes = 0;
+        {
+            TFDConnection c;
+            c.Params().Database = banco;
+            c.Open();
+            ug = c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB")).toString();
+            noMes = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM "
                                                    "DATAE) = :M"),
                                     {{QStringLiteral("M"), o.Mes}})
-                        .toLongLong(),
-                    o.Mes);
+                        .toLongLong();
+            std::printf("banco: %s, %lld linhas do Diário no mês %02d\n", qPrintable(banco), noMes, o.Mes);
+        }
+        QString saida = o.Saida.isEmpty() ? temp.filePath(QStringLiteral("saida")) : o.Saida;
+        if (!o.Escalas.isEmpty())
+            saida = QDir(saida).filePath(QString::number(tamanho));
+        QDir().mkpath(saida);
+        saida = QDir(saida).absolutePath() + u'/';
+        medidas.append({noMes, Mede(banco, oc, ug, saida)});
     }
-    QString saida = o.Saida.isEmpty() ? temp.filePath(QStringLiteral("saida")) : o.Saida;
-    QDir().mkpath(saida);
-    saida = QDir(saida).absolutePath() + u'/';
-
-    std::printf("tipo %s, exercício %d, entidade %s, %d rodadas (geração e busca simples alternadas)\n",
-                qPrintable(o.Tipo), o.Ano, qPrintable(ug), o.Rodadas);
-    std::vector<TConsulta> consultas;
-    std::vector<double> tg, tb, razoes;
-    long picoG = 0, picoB = 0;
-    for (int r = 1; r <= o.Rodadas; ++r) {
-        TProgressoContador progresso;
-        bool ok = false;
-        int erros = 0;
-        const TLado g =
-            Geracao(banco, o, ug, saida, r == 1 ? &consultas : nullptr, progresso, ok, erros, r == 1);
-        qint64 linhas = 0;
-        const TLado b = BuscaSimples(banco, consultas, linhas, r == 1,
-                                     o.Saida.isEmpty() ? QString() : saida + QStringLiteral("consultas.txt"));
-        tg.push_back(g.Segundos);
-        tb.push_back(b.Segundos);
-        razoes.push_back(g.Segundos / b.Segundos);
-        picoG = std::max(picoG, g.PicoKb);
-        picoB = std::max(picoB, b.PicoKb);
-        std::printf("rodada %d: geração %8.2f s (pico %5ld MiB, %lld arquivos, %lld registros, %d erros%s) | "
-                    "busca simples %8.2f s (pico %5ld MiB, %zu consultas, %lld linhas) | razão %.2fx\n",
-                    r, g.Segundos, g.PicoKb / 1024, progresso.Arquivos, progresso.Registros, erros,
-                    ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas,
-                    razoes.back());
+    if (medidas.size() > 1) {
+        // linear growth: each size's cost per line of the month's journal against the largest size's
+        const auto &[maior, mm] = medidas.back();
+        std::printf("\nescalas (linhas do Diário no mês: geração, camada, direta, tabelas; custo por linha da "
+                    "geração contra o do maior tamanho; meta: dentro de 10%%)\n");
+        for (const auto &[linhas, m] : medidas)
+            std::printf("  %9lld linhas: geração %8.2f s, camada %8.2f s, direta %8.2f s, tabelas %7.2f s | "
+                        "%.2f s por 100.000 linhas, %+.1f%%\n",
+                        linhas, m.Geracao, m.Camada, m.Direta, m.Tabelas, m.Geracao / double(linhas) * 1e5,
+                        (m.Geracao / double(linhas)) / (mm.Geracao / double(maior)) * 100 - 100);
     }
-    // measured once, after the rounds, on the files of the last one
-    const double compacta = TempoCompactacao(saida);
-    std::vector<double> razoesSem;
-    for (size_t i = 0; i < tg.size(); ++i)
-        razoesSem.push_back((tg[i] - compacta) / tb[i]);
-    const double mg = Mediana(tg), mb = Mediana(tb);
-    std::printf("mediana: geração %.2f s, busca simples %.2f s, razão %.2fx (faixa %.2fx-%.2fx; meta: até "
-                "1,3x)\n",
-                mg, mb, Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
-                *std::max_element(razoes.begin(), razoes.end()));
-    std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; razão sem ela: mediana %.2fx "
-                "(faixa %.2fx-%.2fx)\n",
-                compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
-                *std::max_element(razoesSem.begin(), razoesSem.end()));
-    std::printf("pico de memória: geração %ld MiB, busca simples %ld MiB (meta: geração abaixo de 1 GiB)\n",
-                picoG / 1024, picoB / 1024);
-    if (!o.Saida.isEmpty())
-        std::printf("arquivos, pacote e tempos de cada consulta (consultas.txt) em %s\n", qPrintable(saida));
     return 0;
 }

@@ -365,9 +365,13 @@ QString SqlPFD(const QString &ents, bool fonte) {
                "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
                "ELSE SUBSTRING(BALCO FROM 7) END ELSE '000' END AS VARCHAR(30)) AS DESDOBRATIPO "
                "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 "
+               // opening rows of accounts with no other entry: the accounts with other entries are
+               // read once, not once per opening row
                "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO FROM J "
-               "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE X "
-               "WHERE X.UG = J.UG AND X.BALCO = J.BALCO AND X.IE NOT IN (0, 1))), "
+               "LEFT JOIN (SELECT X.UG AS KUG, X.BALCO AS KBALCO FROM CONDIA_TCE X WHERE X.UG IN (%2) AND "
+               "(X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT IN (0, 1) "
+               "GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
+               "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL), "
                "V AS (SELECT G.UG, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
                "G.DESDOBRATIPO%6, "
                "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "

@@ -395,6 +395,34 @@ TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingB
                            "OUTROS"}));
 }
 
+// An account's opening rows without an extra-budget allocation make it an old balance (type 03) only
+// when the account has no other entry; one with later entries stays out.
+TEST_F(BalancoSinteseTest, PfdOldBalanceOnlyForAccountsWithOpeningRowsAlone) {
+    Conta("218810300", "SALDO ANTIGO", "F");
+    Conta("218810400", "SALDO MOVIDO", "F");
+    auto lanc = [&](const char *balco, int ie, const char *data, const char *debit, const char *credi) {
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
+                            "VALUES (1, %1, 1, %2, '%3', '%4', %5, %6)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi)));
+    };
+    lanc("218810300", 0, "2026-01-01", "0", "30.00");
+    lanc("218810300", 1, "2026-01-01", "0", "40.00");
+    lanc("218810400", 1, "2026-01-01", "0", "55.00");
+    lanc("218810400", 5, "2026-02-01", "0", "5.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo) {
+        return Reg({tipo, "01", "01", "2026", S(QStringLiteral("SALDO ANTIGO"), 200), "03", "000"});
+    };
+    EXPECT_EQ(Saida("PFD2026.txt"),
+              Arquivo({Reg({conta("10"), V("70,00"), z, z, z, z, V("70,00"), Brancos(6), "000001"}),
+                       Reg({conta("11"), "100000", V("70,00"), z, z, z, z, V("70,00"), "000002"}),
+                       Trailer(297, 3)}));
+}
+
 TEST_F(BalancoSinteseTest, PfdSourceThatDoesNotFitIsReportedNotCut) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
     Conta("218810101", "CONSIGNACOES", "F");
