@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/DmArqs_2024.h"
@@ -650,6 +651,10 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     auto g22 = TDmGeracaoFactory::GetInstanciaDmGeracao(2022, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2022 *>(g22.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2022 *>(g22.get())->Perfil().Exercicio, 2022);
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2020));
+    auto g20 = TDmGeracaoFactory::GetInstanciaDmGeracao(2020, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2020 *>(g20.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2020 *>(g20.get())->Perfil().Exercicio, 2020);
     EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2021));
     try {
         TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ctx);

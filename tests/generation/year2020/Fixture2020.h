@@ -1,0 +1,22 @@
+#pragma once
+// Shared pieces of the 2020 file tests: the 2022 fixture's database with the client record of the
+// exercise 2020, the 2020 generator with its clock at 15 March 2020, and the 2022 generator on the same
+// database, so that a test can show what the same rows give under the rules of 2022.
+#include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2022/Fixture2022.h"
+
+class Teste2020Base : public Teste2022Base {
+protected:
+    void SetUp() override {
+        Teste2022Base::SetUp();
+        Exec("UPDATE CADCLI SET MEXER = '2020'");
+        Exec("UPDATE CONDIA_TCE SET DATAE = '2020-12-31'");
+    }
+    TContextoGeracao Contexto2020() {
+        TContextoGeracao ctx = Contexto();
+        ctx.Hoje = [] { return QDate(2020, 3, 15); };
+        return ctx;
+    }
+    std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020>(Contexto2020()); }
+    std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
+};
