@@ -81,12 +81,14 @@ protected:
         std::map<QString, QSet<QString>> tipos;
         for (const auto &[arquivo, leiaute] : leiautes) {
             SCOPED_TRACE(arquivo.toStdString());
-            // the layout table itself: every record as wide as the trailer
+            // the layout table itself: every record as wide as the trailer (the identification, the one
+            // file without a trailer, is 28 wide)
             for (const auto &[tipo, campos] : leiaute.registros) {
                 int largura = 0;
                 for (const auto &c : campos)
                     largura += c.largura;
-                EXPECT_EQ(largura, leiaute.filler + 8) << "layout of record " << tipo.toStdString();
+                EXPECT_EQ(largura, leiaute.filler >= 0 ? leiaute.filler + 8 : 28)
+                    << "layout of record " << tipo.toStdString();
             }
             const QStringList linhas = leiautes_demo::LinhasCrLf(pasta + arquivo);
             EXPECT_EQ(leiautes_demo::ConfereLeiaute(arquivo, linhas, leiaute), QString());
@@ -121,7 +123,19 @@ TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAnd
     ASSERT_GE(caixas->Count(), 1);
     EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
         << textos.join(" | ").toStdString();
-    ConfereLarguras(pasta, QStringLiteral("03"));
+    const auto tipos = ConfereLarguras(pasta, QStringLiteral("03"));
+    // the records the demo's March was made to have, so that their layouts are met
+    const std::pair<const char *, QStringList> esperados[] = {
+        {"UOC0323.txt", {"10", "11"}},       {"EMP0323.txt", {"10", "11"}},
+        {"LQD0323.txt", {"10", "11", "12"}}, {"OPS0323.txt", {"10", "11", "12", "13"}},
+        {"AOP0323.txt", {"10"}},             {"CTB0323.txt", {"10", "11", "90", "91"}},
+        {"TRB0323.txt", {"10", "11"}},       {"DFR0323.txt", {"10"}},
+        {"DIC0323.txt", {"10"}},             {"LNC0323.txt", {"10", "11"}}};
+    for (const auto &[arquivo, registros] : esperados)
+        for (const QString &r : registros)
+            EXPECT_TRUE(tipos.at(QLatin1String(arquivo)).contains(r))
+                << arquivo << " " << r.toStdString() << ": "
+                << QStringList(tipos.at(QLatin1String(arquivo)).values()).join(' ').toStdString();
     // the chart goes in January only, whoever took office in March
     EXPECT_EQ(Bytes(pasta + "PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
     // of the agreements' groups, 501 moved in January (its opening) and 502 in February without amount:
@@ -177,7 +191,9 @@ TEST_F(Mensal2023DemoTest, JanuaryWritesTheFortyFilesAtTheirWidthsWithTheWholeCh
     AcertaSequencial(QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
     const QString pasta = saida.path() + u'/';
     GeraPelaTela(1, pasta);
-    ConfereLarguras(pasta, QStringLiteral("01"));
+    const auto tipos = ConfereLarguras(pasta, QStringLiteral("01"));
+    for (const char *r : {"10", "11", "12"})
+        EXPECT_TRUE(tipos.at(QStringLiteral("PCT0123.txt")).contains(QLatin1String(r))) << r;
     const QByteArray pct = Bytes(pasta + "PCT0123.txt");
     EXPECT_TRUE(pct.startsWith("10")) << "the chart every January";
     EXPECT_GT(pct.count('\n'), 10);
