@@ -1,5 +1,6 @@
 // The demo municipality: its client record, entities and users, and the same rows on every build.
 #include "../../../tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include "foundation/db/FDConnection.h"
 #include "platform/Currency.h"
@@ -61,7 +62,8 @@ protected:
         s_b = new QTemporaryDir;
         TDatabaseBuilder builder;
         s_files = BuildDemoDatabases(builder, s_a->path());
-        BuildDemoDatabases(builder, s_b->path());
+        // the other build: the test run's own (another process), copied
+        demo_testes::CopiaDemo(s_b->path());
     }
     static void TearDownTestSuite() {
         delete s_a;

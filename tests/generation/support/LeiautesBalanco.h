@@ -7,6 +7,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/TelaBalancoDemo.h"
 #include "platform/Ansi.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDate>
@@ -221,7 +222,7 @@ inline void ConfereBalancoDemoPelaTela(
     int ano, const std::function<void(const QString &pasta, bool consolidado, TFDConnection &conn)> &confere) {
     QTemporaryDir bases, ini;
     ASSERT_TRUE(bases.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));

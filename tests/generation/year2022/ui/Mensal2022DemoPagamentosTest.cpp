@@ -12,6 +12,7 @@
 #include "generation/support/LeiautesDemo.h"
 #include "generation/ui/GeraTorvim.h"
 #include "registers/core/AcertoSequencial.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QComboBox>
@@ -342,7 +343,7 @@ std::map<QString, TArquivoLeiauteDemo> Leiautes() {
 TEST(Mensal2022Demo, MarchFromIdentificationToPaymentAnnulmentsFromTheScreen) {
     QTemporaryDir bases, saida, ini;
     ASSERT_TRUE(bases.isValid() && saida.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2022));

@@ -10,7 +10,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/MensalDemoTela.h"
 #include "generation/year2023/ui/LeiautesMensal2023.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,16 +45,8 @@ QStringList TabelasAlteradas(const std::map<QString, QStringList> &antes,
 
 class Mensal2023DemoTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_modelo = new QTemporaryDir;
-        BuildDemoDatabases(TDatabaseBuilder(), s_modelo->path());
-    }
-    static void TearDownTestSuite() {
-        delete s_modelo;
-        s_modelo = nullptr;
-    }
     void SetUp() override {
-        const QDir origem(s_modelo->path());
+        const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
             QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
@@ -103,14 +95,11 @@ protected:
                         << k.posicao;
         return tipos;
     }
-    static QTemporaryDir *s_modelo;
     QTemporaryDir bases, saida, ini;
     TFDConnection conn;
     TRecordingDialogService::TScope caixas;
     int principal = 0;
 };
-
-QTemporaryDir *Mensal2023DemoTest::s_modelo = nullptr;
 
 TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAndOnlyTheWriteBacks) {
     AcertaSequencial(QStringLiteral("03"), QStringLiteral("03 - MARÇO"));
