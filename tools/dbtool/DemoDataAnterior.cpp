@@ -27,7 +27,7 @@ void AlteracaoAnterior(TFDConnection &c, int ano) {
 } // namespace
 
 void FillPlanoTabelasAnteriores(TFDConnection &c, int ano, bool alteracaoDesdeJaneiro) {
-    const int ano1 = ano - ((ano - 2022) % 4);
+    const int ano1 = AnoInicialPlano(ano);
     // The laws: the plan of the cycle, its amendment, the guidelines.
     c.ExecSQL(QStringLiteral(
                   "INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL, TIPO_LANC, MODULO, "
@@ -104,6 +104,10 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
                                                   {19, "-165000.00"}, {21, "2680000.00"}};
     for (const auto &[cod, valor] : metas)
         Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+    // Before 2022 the primary and nominal results are codes 5 and 6.
+    if (ano <= 2021)
+        for (const auto &[cod, valor] : {std::pair{5, "1240000.00"}, std::pair{6, "-310000.00"}})
+            Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
 
     // The revenue schedule of every budget revenue code (not the deductions).
     QStringList codigos;
