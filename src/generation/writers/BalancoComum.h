@@ -29,6 +29,17 @@ void GeraBalancoBAC(TDmArqsBase &g);
 // the 2026 rules)
 // ORGAO with the plan's actions of an entity's units in use read from `acoes`.
 void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes);
+// Which entities ORGAO lists and how it types one the court table does not map.
+struct TOpcoesBalancoORGAO {
+    TAcoesPlano Acoes = TAcoesPlano::PlaPpaAcoes;
+    // Every entity of the database, also those extinct before the exercise; otherwise only those still
+    // existing in it.
+    bool TodasAsEntidades = false;
+    // An entity of a type the court table does not map is written with type "00"; otherwise it takes the
+    // type of its first budget unit in use.
+    bool TipoNaoMapeadoZerado = false;
+};
+void GeraBalancoORGAO(TDmArqsBase &g, const TOpcoesBalancoORGAO &opcoes);
 // How AFD picks the movements of a bank account.
 struct TOpcoesBalancoAFD {
     // Only movements with a launch date count (the month of DTLAN at most 12): an undated movement
@@ -83,6 +94,9 @@ struct TOpcoesDividaFundada {
     // "03" take-over, "04" correction), the current balance computed from them; otherwise from the
     // amounts stored on the debt.
     bool ValoresDosMovimentos = false;
+    // PPD's type is "02" (external) for a debt of kind "04" and "01" (internal) for any other; otherwise
+    // the debt's kind as stored.
+    bool TipoInternaExterna = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
@@ -94,9 +108,28 @@ struct TOpcoesBalancoBLP {
     // The guidance of B.BLP.00001 ends with the note on the control accounts (the "63" balances taken
     // from the "237" accounts).
     bool NotaContasControle = false;
+    // The journal alone in the older grouping (SqlRazaoBLPDiario): no debt register, no credits
+    // document, the "1232105" accounts left out, the liabilities' group "01" on the "632" accounts only.
+    bool SoDiario = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
+// REP's own query: the city hall's stated result, and the net positions before and after the exercise as
+// the credit balance of the "237" accounts of the whole journal (the opening kinds IE <= 2 for the
+// position before), instead of the balance sheet's assets less liabilities.
+void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g);
+
+// One opening pair that the balance sheet counts for a control account of an entity with no opening
+// entry on it: 0,01 debit and 0,01 credit on 1 January, in memory only (the journal is never written).
+struct TParAberturaBLP {
+    int Entidade = 0;
+    QString Conta;
+    Currency Debito, Credito;
+};
+// The control accounts ("237110100", "237110200", "631710000", "631100000", those in the chart) that
+// each chosen entity lacks an opening entry (IE <= 1 up to 1 January) on: two pairs' rows per such
+// entity and account. Reads only, with bound parameters.
+QList<TParAberturaBLP> AjustaSaldoInicialBLP(TDmArqsBase &g);
 
 // Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
 // guidance on which accounts fall into which group (19 lines, CR LF).
@@ -153,3 +186,12 @@ struct TOpcoesBalancoAPB {
     bool SoComUnidadeOrcamentaria = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
+
+// Where APC takes the permanent credits from.
+struct TOpcoesBalancoAPC {
+    // From the journal (the credit accounts "1125", "1211_04", "1126", "1211_05", "1213" and the other
+    // permanent "1" accounts but "123"), one record per organ, unit, title and type; otherwise from the
+    // stored register document.
+    bool DoDiario = false;
+};
+void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes);

@@ -1,0 +1,42 @@
+// The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
+// rules but for:
+// - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
+//   does not map;
+// - APC: the permanent credits read from the journal, not from the stored register document;
+// - PPD: the type "02" for a debt of kind "04", else "01";
+// - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
+// - BLP: the journal alone in the older grouping (no debt register, no credits document).
+#include "generation/year2020/Balanco2020.h"
+
+#include "generation/writers/BalancoComum.h"
+#include "generation/year2020/DmArqs_2020.h"
+
+void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
+    TDmArqs_2020 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("ORGAO"), [p](const QString &) {
+        TOpcoesBalancoORGAO o;
+        o.TodasAsEntidades = true;
+        o.TipoNaoMapeadoZerado = true;
+        GeraBalancoORGAO(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {
+        TOpcoesBalancoAPC o;
+        o.DoDiario = true;
+        GeraBalancoAPC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
+        TOpcoesDividaFundada o;
+        o.ValoresDosMovimentos = true;
+        o.TipoInternaExterna = true;
+        GeraBalancoPPD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REP"),
+                       [p](const QString &) { GeraBalancoREPDoPatrimonioLiquido(*p); });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
+        TOpcoesBalancoBLP o;
+        o.NotaContasControle = true;
+        o.SoDiario = true;
+        GeraBalancoBLP(*p, o);
+    });
+}
