@@ -50,6 +50,12 @@ struct TOpcoesBalancoAFD {
     // SqlBancoTCE and its siblings), the organ being the entity's court code; otherwise the court
     // columns stored on the detail.
     bool BancoPelosFragmentos = false;
+    // One record per court account of each budget unit (the unit's court code of the bank account's
+    // CODLOCC), the unit's sources listed under its own record only; otherwise the units are summed.
+    bool PorUnidade = false;
+    // A bank account without check digit is written with a blank one, as the monthly CTB does; otherwise
+    // with "-" (the "-1" the query gives, cut to the field).
+    bool DvAusenteEmBranco = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

@@ -1,5 +1,7 @@
 // The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
 // rules but for:
+// - AFD: one record per court account of each budget unit, with that unit's sources only, and a blank
+//   check digit where the bank account has none;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
@@ -19,6 +21,14 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.TodasAsEntidades = true;
         o.TipoNaoMapeadoZerado = true;
         GeraBalancoORGAO(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o;
+        o.SoMovimentosDatados = true;
+        o.BancoPelosFragmentos = true;
+        o.PorUnidade = true;
+        o.DvAusenteEmBranco = true;
+        GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {
         TOpcoesBalancoAPC o;
