@@ -65,6 +65,9 @@ struct TOpcoesBalancoREC {
     // "010", with code "00" is "100" (otherwise "100" for both). Rows of one source spelt both ways still
     // give one record, spelt with the longer code.
     bool FonteComoGravada = false;
+    // The text of a deduction is the court's name of its deduction code (an empty text for a code the
+    // court's table lacks); otherwise the name stored with the deduction.
+    bool DeducoesPelaTabela = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 

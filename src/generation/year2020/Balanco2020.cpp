@@ -1,5 +1,6 @@
 // The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
 // rules but for:
+// - REC: a deduction named by the court's table of deduction codes;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, and a blank
 //   check digit where the bank account has none;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
@@ -21,6 +22,12 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.TodasAsEntidades = true;
         o.TipoNaoMapeadoZerado = true;
         GeraBalancoORGAO(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        o.DeducoesPelaTabela = true;
+        GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
         TOpcoesBalancoAFD o;

@@ -18,6 +18,8 @@ const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR"
 // The files whose 2020 rules differ from 2022's; true when the fixture's rows must show it.
 const QMap<QString, bool> kDiferencas = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
+    {"REC", false},  // a deduction named by the court's table (the fixture has none)
+    {"AFD", false},  // per budget unit, a blank missing check digit (the fixture has no bank account)
     {"APC", true},   // the permanent credits from the journal, not from the register's document
     {"PFR", false},  // the payables in one query (the fixture's rows give the same file)
     {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
