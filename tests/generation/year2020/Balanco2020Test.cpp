@@ -67,6 +67,89 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
     EXPECT_EQ(Linhas("ORGAO.txt").size(), 3);
 }
 
+// ---- ISI, REC, DES
+
+TEST_F(Balanco2020Test, IsiIsOneRecordAndItsTrailerWhateverTheDatabaseHolds) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    auto g = Novo2020();
+    g->VersaoPrograma = [] { return QStringLiteral("9.1.2.345"); };
+    ASSERT_TRUE(Roda(*g, {"ISI"}, QStringLiteral("1")));
+    const QStringList l = Linhas("ISI2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].left(2), "10");
+    EXPECT_EQ(l[0].mid(518), S("912345", 10) + "000001");
+    EXPECT_EQ(l[1], "99" + Brancos(526) + "000002");
+    ConfereLarguras("ISI2020.txt", 534);
+}
+
+TEST_F(Balanco2020Test, RecNamesItsDeductionsFromTheCourtsTableAndSkipsWhatCollectedNothing) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    // ficha, revenue code, forecast
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {11, "17180121", "500.00"}, {20, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    // the IPTU collects 300,00; the FPM nothing
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2020-03-10', 300.00)");
+    // a deduction of the court's table (stored with its dots) and one outside it, each with a stored name
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'17180121', '9511', 100.00, '91718.01.2.1', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'17180121', '9511', 10.00, '99999.99.9.9', 'OUTRO NOME')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2020-02-10', "
+         "-80.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2020-02-10', "
+         "-5.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("REC2020.txt")) {
+        EXPECT_NE(l.mid(4, 9), "017180121") << "the FPM collected nothing";
+        if (l.startsWith(QLatin1String("10")))
+            registros10 << l;
+    }
+    const QString menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    EXPECT_EQ(registros10,
+              QStringList({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                                "000001"}),
+                           Reg({"10", "01", "917180121",
+                                S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - "
+                                  "Principal",
+                                  100),
+                                menos100, menos100, V("80,00"), "000004"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000007"})}));
+    ConfereLarguras("REC2020.txt", 158);
+}
+
+TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetails) {
+    DuasAcoes();
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2020.txt");
+    ASSERT_EQ(l.size(), 9);
+    QString tipos, natureza;
+    for (const QString &x : l) {
+        tipos += x.left(2) + u' ';
+        if (x.startsWith(QLatin1String("10")))
+            natureza = x.mid(15, 1);
+        else if (!x.startsWith(QLatin1String("99")))
+            EXPECT_EQ(x.mid(15, 1), natureza) << x.toStdString();
+    }
+    EXPECT_EQ(tipos, "10 11 12 13 10 11 12 13 99 ");
+    EXPECT_EQ(l[0].mid(15, 4) + l[4].mid(15, 4), "1001" "2001");
+    // the commitments of each action: 40,00 and 70,00
+    EXPECT_EQ(l[3].mid(31, 13), V("40,00"));
+    EXPECT_EQ(l[7].mid(31, 13), V("70,00"));
+    ConfereLarguras("DES2020.txt", 407);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissingCheckDigit) {
@@ -309,8 +392,8 @@ TEST_F(Balanco2020Test, AFailingBlpLeavesTheJournalAndTheLockAndReportsTheFile) 
 // ---- a failing file
 
 TEST_F(Balanco2020Test, AFailingDesElementQueryLeavesNoFinishedFileAndNoArchive) {
-    // the element queries read the allocation's budget flag
-    Exec("ALTER TABLE DESDIS DROP EXTRA");
+    // the element queries read the allocation's element of expense
+    Exec("ALTER TABLE DESDIS DROP MODALIDADE");
     auto g = Novo2020();
     EXPECT_THROW(g->Gera_arquivos(QStringLiteral("BALANÇO"), QStringLiteral("1"), Pasta(), QString(), true, false,
                                   QStringList{QStringLiteral("DES - ARQUIVO")}),
