@@ -127,15 +127,13 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
                           g.FormataCampo("V", Campo(ds, "VLRSAIDA"), 13, "vlrSaida"),
                           g.FormataCampo("V", Campo(ds, "VLRSALDOFINAL"), 13, "vlrsaldoFinal")});
         };
+        QStringList chavesConta = {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"};
+        if (opcoes.PorUnidade)
+            chavesConta.insert(1, QStringLiteral("CODUNIDADE"));
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(
                 Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
-            if (opcoes.PorUnidade)
-                FiltraDetalhe(fontes, q,
-                              {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
-            else
-                FiltraDetalhe(fontes, q, {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
-            for (; !fontes->Eof(); fontes->Next())
+            for (FiltraDetalhe(fontes, q, chavesConta); !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
                                     g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
                                     valores(fontes), g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));

@@ -150,9 +150,8 @@ std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, bool soDiar
     return std::nullopt;
 }
 
-TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false);
-
-TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario) {
+// The working table of the balance sheet; `soDiario`: from the journal alone in the older grouping.
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false) {
     TCdsBLP cds;
     // The opening pairs a control account would need count as journal rows of 1 January (each pair
     // nets to zero, so it only gives its group a row).

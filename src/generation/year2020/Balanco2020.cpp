@@ -3,6 +3,8 @@
 // - REC: a deduction named by the court's table of deduction codes;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, and a blank
 //   check digit where the bank account has none;
+// - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
+//   choice): the unit's code in two characters, the end balances by part, the creditor optional;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
@@ -42,6 +44,16 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.DoDiario = true;
         GeraBalancoAPC(*p, o);
     });
+    // The runs with and without a file list write the same PFR.
+    const auto pfr = [p](const QString &) {
+        TOpcoesBalancoPFR o;
+        o.UnidadeEmDoisCaracteres = true;
+        o.SaldosFinaisPorParcela = true;
+        o.CredorOpcional = true;
+        GeraBalancoPFR(*p, o);
+    };
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
         TOpcoesDividaFundada o;
         o.ValoresDosMovimentos = true;

@@ -3,5 +3,5 @@
 // code.
 class TDmArqs_2020;
 
-// ORGAO, REC, AFD, APC, PPD, REP and BLP: the shared writers with the 2020 options.
+// ORGAO, REC, AFD, APC, PFR (with and without a file list), PPD, REP and BLP: the shared writers with the 2020 options.
 void RegistraEscritores2020Balanco(TDmArqs_2020 &g);

@@ -67,6 +67,127 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
     EXPECT_EQ(Linhas("ORGAO.txt").size(), 3);
 }
 
+// ---- PFR
+
+TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
+    Credor();
+    // carried over from 2019 without its initial amount: 500,00, of which 200,00 settled and paid in June
+    RestoAPagar(20, 1, "500.00", "200.00");
+    Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 20");
+    Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 20");
+    Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 20");
+    for (const bool comLista : {true, false}) {
+        SCOPED_TRACE(comLista ? "file list" : "no list");
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, comLista ? QStringList{"PFR"} : QStringList{}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        // the initial amount, then the balances before: nothing processed, 500,00 not processed
+        EXPECT_EQ(l[0].mid(114, 39), V("500,00") + V("0,00") + V("500,00"));
+        // paid 200,00 of the part not processed; at the end 300,00 not processed
+        EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+        EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("300,00"));
+        EXPECT_EQ(l[1], "99" + Brancos(309) + "000002");
+    }
+}
+
+// ---- APB, ROP, PFD, BAC
+
+TEST_F(Balanco2020Test, ApbMovableTypeAndFuelByAccountAndVehicle) {
+    // account, vehicle's fuel (none: no vehicle), movable type and fuel written
+    const struct {
+        const char *conta, *combustivel, *esperado;
+    } casos[] = {{"123110505", "G", "0102"}, {"123110506", "D", "0203"}, {"123110501", "A", "0301"},
+                 {"123110599", nullptr, "0404"}, {"123110101", "G", "0500"}};
+    int codigo = 900;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        ++codigo;
+        Exec("DELETE FROM PT_MOVBEM");
+        Exec("DELETE FROM PT_CADPAT");
+        Exec("DELETE FROM VEICULO");
+        Bem(codigo, 1, c.conta, "2020-03-15", "1000.00", "BEM");
+        if (c.combustivel)
+            Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, PLACA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, "
+                                "%1, 'ABC%1', %1, '%2')")
+                     .arg(codigo)
+                     .arg(QLatin1String(c.combustivel)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas("APB2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(10, 6), QStringLiteral("01") + QLatin1String(c.esperado));
+        ConfereLarguras("APB2020.txt", 358);
+    }
+}
+
+TEST_F(Balanco2020Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
+    Bem(905, 1, "123110101", "2020-03-15", "1000.00", "MESA");
+    Mov(905, "123110101", "R", "-150.00", "2020-05-01");
+    Mov(905, "123810101", "R", "-200.00", "2020-06-01");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", "01", "05", "00", S("MESA", 200), S("905", 10), "00000001",
+                            z, "000905", "2020", V("1000,00"), z, z, z, z, V("350,00"), V("650,00"),
+                            "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12345, '2020', 1, '01001', 'PONTE', 1500.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 2, 7, '2019', 1, '01001', 'ANTIGA', 10.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ROP"}));
+    EXPECT_EQ(Saida("ROP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", S("PONTE", 200), "1234", "2020", V("1500,00"), V("0,00"),
+                            V("0,00"), V("0,00"), V("1500,00"), "000001"}),
+                       Trailer(277, 2)}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "B.ROP.00001|E|ROP2020.txt|1|No layout do ZUV - GO o código da obra possui somente 4 "
+                      "caracteres.\rVerifique: Obra nº 12345");
+    EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2020.txt|1|")) << log[1].toStdString();
+}
+
+TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
+    DiarioDasDuasEntidades(2020);
+    // 500,00 paid out of the 300,00 retained
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9002, 1, 5, '2020-04-01', '218810101', 500.00, 0, 5, '1', '5', '100')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(QLatin1String("10"))) << l[0].toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_GE(log.size(), 1);
+    EXPECT_EQ(log[0], "B.PFD.00001|E|PFD2020.txt|1|Existem contas contábeis no diário com saldo "
+                      "negativo!\rVerifique: \rEspecificação: CONSIGNACOES");
+    ConfereLarguras("PFD2020.txt", 305);
+}
+
+TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("113110101", "CREDITOS", "F");
+    Lanc(1, "111110100", 0, "2020-01-01", "0", "250.00");
+    Lanc(2, "111110100", 0, "2020-01-01", "999.00", "0"); // the council's
+    Lanc(1, "113110101", 5, "2020-03-01", "10.00", "10.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Saida("BAC2020.txt"),
+              Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
+                            V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                       Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
+                            "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
+                       Trailer(253, 3)}));
+}
+
 // ---- ISI, REC, DES
 
 TEST_F(Balanco2020Test, IsiIsOneRecordAndItsTrailerWhateverTheDatabaseHolds) {
