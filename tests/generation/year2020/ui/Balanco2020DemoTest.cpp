@@ -47,7 +47,7 @@ TEST(Balanco2020Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
         p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    });
+    }, /*comLista=*/false);
 }
 
 } // namespace
