@@ -10,7 +10,7 @@
 // (the year's own runs write every file of the type).
 class TDmArqs_2020ComLista : public TDmArqs_2020 {
 public:
-    explicit TDmArqs_2020ComLista(const TContextoGeracao &contexto) : TDmArqs_2020(Perfil(), contexto) {}
+    explicit TDmArqs_2020ComLista(const TContextoGeracao &contexto) : TDmArqs_2020(Perfil(), contexto, nullptr) {}
 
 private:
     static TPerfilGeracao Perfil() {
