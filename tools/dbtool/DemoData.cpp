@@ -637,6 +637,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilAditivos(c, ano);
     FillContabilChaves(c, ano);
     FillContabilBalanco(c, ano);
+    if (ano == 2020)
+        FillContabilBalanco2020(c, ano);
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
     if (ano == 2023)

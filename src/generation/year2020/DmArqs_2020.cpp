@@ -1,6 +1,7 @@
 #include "generation/year2020/DmArqs_2020.h"
 
 #include "generation/writers/LoaComum.h"
+#include "generation/year2020/Balanco2020.h"
 
 #include <algorithm>
 
@@ -60,4 +61,5 @@ TDmArqs_2020::TDmArqs_2020(const TContextoGeracao &contexto, QObject *owner)
 TDmArqs_2020::TDmArqs_2020(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
     : TDmArqs_2022(perfil, contexto, owner) {
     RegistraEscritoresLoa(*this, OpcoesLoa2020());
+    RegistraEscritores2020Balanco(*this);
 }
