@@ -16,12 +16,19 @@ QString ParteApelido(const QString &apelido) {
 
 QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
                       const QString &Apelido) {
+    return SqlSubtipoTCE(TabelaEmpresa, TabelaExtra, CampoEntidade, Apelido, TRegrasContasTCE());
+}
+
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido, const TRegrasContasTCE &r) {
+    const QString fundeb = r.SubtipoFundebPeloNome ? QStringLiteral(" AND (UPPER(") + TabelaEmpresa +
+                                                         QStringLiteral(".NOME) LIKE '%FUNDEB%')")
+                                                   : QString();
     return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SUBTIPO_TCE, ") +
            QStringLiteral("    CASE ") + QStringLiteral("        WHEN ") + TabelaEmpresa +
            QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("        WHEN (") + TabelaEmpresa +
-           QStringLiteral(".TIPO = 4) AND (UPPER(") + TabelaEmpresa +
-           QStringLiteral(".NOME) LIKE '%FUNDEB%') THEN '002' ") + QStringLiteral("        WHEN ") +
-           TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
+           QStringLiteral(".TIPO = 4)") + fundeb + QStringLiteral(" THEN '002' ") +
+           QStringLiteral("        WHEN ") + TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
            QStringLiteral("        ELSE '9'||LPAD(") + CampoEntidade + QStringLiteral(", 2, '0') ") +
            QStringLiteral("    END ") + QStringLiteral(") ") + ParteApelido(Apelido);
 }
