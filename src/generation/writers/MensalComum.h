@@ -2,6 +2,7 @@
 // What the 2026 monthly writers share beyond the planning pieces: their entry points, the month's
 // dates, the entity list and month as bound parameters, and the commitments' derived codes.
 #include "generation/writers/LoaComum.h"
+#include "generation/writers/RegrasContasTCE.h"
 
 #include <QDate>
 #include <functional>
@@ -12,25 +13,6 @@ class IFSQuery;
 // Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
 using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
 
-// Where an exercise names the court bank-account codes otherwise (the defaults are 2026's): which chart
-// codes of a detail get the placeholder codes 888 and 777, how such a detail is numbered, how its type
-// is read and how an extra-budget transfer's subtype is told.
-struct TRegrasContasTCE {
-    // the details with 888 / 8888 / 8, by their exact chart code (empty: the lists of the repair)
-    QStringList Contas888;
-    // the details with 777 / 7777 / 7, by their exact chart code (empty: the lists of the repair) ...
-    QStringList Contas777;
-    // ... and by a prefix of it, tested after the exact codes
-    QStringList Prefixos777;
-    // The account number of the 114 group is the detail's court detail (DETALHE_TCE) when filled; else
-    // every 888 and 777 detail is numbered by its chart code and any other by the register.
-    bool NumeroPeloDetalheTCE = true;
-    // The account type by prefixes of the chart code, the first match winning and "01" otherwise
-    // (a null code included); empty: the CASE of TOpcoesTipoContaTCE.
-    QList<std::pair<QString, QString>> TiposPorPrefixo;
-    // SqlSubtipoTCE: an entity of type 4 gets "002" only when its name holds FUNDEB.
-    bool SubtipoFundebPeloNome = true;
-};
 
 // ---- monthly writers, each given the two-digit month
 void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
@@ -406,6 +388,14 @@ struct TOpcoesPagamentos {
     // OPS asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;
     // an exercise whose payments read no later column writes it whatever VERSAO holds.
     bool ExigeVersaoTabelas = true;
+    // The bank accounts of the documents computed by the builders under these rules (no fallback);
+    // else the repaired court columns of the details.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
+    // A document kind whose description holds PIX is of type "06" (else "99").
+    bool ComPix = true;
+    // OPS: record "10" ends with the payroll execution id (N 15) and its checks, and the order's unit
+    // is checked (M.OPS.0001): records 443 wide. Else neither: 428 wide.
+    bool CampoFolha = true;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

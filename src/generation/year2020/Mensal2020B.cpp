@@ -3,13 +3,17 @@
 // the accounts open after the month by their register account, counts every movement (transfers
 // inside one court account included) and classes the "90"/"91" balances by the chart code; TRB also
 // takes a transfer inside one account between details of one source and other chart codes, and checks
-// the sources of each transfer (FontesCompativeis).
+// the sources of each transfer (FontesCompativeis). LNC reads its bank accounts and transfers by the same
+// rules, ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
+// its own code.
 #include "generation/year2020/Mensal2020B.h"
 
 #include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 #include "generation/year2020/ContasTCE2020.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2023/Mensal2023.h"
+#include "generation/year2024/Escritores2024.h"
 
 namespace {
 
@@ -33,6 +37,27 @@ TOpcoesTransferencias OpcoesTransferencias2020() {
     return o;
 }
 
+// OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
+// their documents computed by the 2020 rules
+TOpcoesPagamentos OpcoesPagamentos2020() {
+    TOpcoesPagamentos o = OpcoesPagamentos2024();
+    o.ExigeVersaoTabelas = false;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.ComPix = false;
+    o.CampoFolha = false;
+    return o;
+}
+
+TOpcoesLNC OpcoesLNC2020() {
+    TOpcoesLNC o = OpcoesLNC2023();
+    o.ConfereBancosETransferencias = true;
+    o.FonteComoGravada = true;
+    o.SomasPorGrupo = true;
+    o.RegrasContas = RegrasContasTCE2020();
+    o.TransferenciaComCodigoProprio = true;
+    return o;
+}
+
 } // namespace
 
 void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
@@ -44,4 +69,10 @@ void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),
                        [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LNC"),
+                       [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2020()); });
 }

@@ -241,4 +241,86 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// ---------------------------------------------------------------- the journal (LNC)
+
+class Lnc2020Test : public Mensal2020BTest {
+protected:
+    void SetUp() override {
+        Mensal2020BTest::SetUp();
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", "111110101"},
+                              {"TITCO", "CAIXA"},
+                              {"TIPO", "A"},
+                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    }
+    // One journal line of entry `seq` of detail type `evtce` (null: none) debiting `balco` by `valor`.
+    void Linha(int pk, int seq, int ie, const QDate &data, const char *balco, const QVariant &evtce,
+               const char *valor, const QVariantMap &extra = {}) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", seq},
+                {"IE", ie},
+                {"DATAE", data},
+                {"BALCO", QLatin1String(balco)},
+                {"EVTCE", evtce},
+                {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", QLatin1String(valor)}, {"CREDI", "0"}});
+    }
+    static QString Cabecalho(int seq, const char *mes, const char *data, const char *tipo, const QString &historico,
+                             int linha) {
+        return Reg({"10", "01", N(seq, 13), mes, data, tipo, data, S(historico, 1000), N(linha, 6)});
+    }
+    static QString Conta(int seq, const char *balco, const char *isf, const char *valor, const char *tipo,
+                         const QString &bloco, int linha) {
+        return Reg({"11", "01", N(seq, 13), QLatin1String(balco) + Zeros(30 - int(qstrlen(balco))), isf, "D",
+                    QLatin1String(valor), tipo, bloco, Brancos(819), N(linha, 6)});
+    }
+};
+
+TEST_F(Lnc2020Test, MarchWritesTheDetailBlocksOfRevenueAndCashAndTellsAnIncompleteTransferByItsOwnCode) {
+    // revenue 123 of organ 1 and unit 2
+    Linha(11, 10, 0, QDate(2020, 3, 5), "411110100", "01", "100", {{"UO", "2"}, {"CODRE", "123"}});
+    // the cash detail of a bank entry: its placeholder codes
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Linha(12, 11, 0, QDate(2020, 3, 6), "111110101", "14", "40", {{"UO", "2"}, {"CONTA", "20"}, {"CONTAD", 1}});
+    // a transfer whose bank accounts cannot be found
+    Linha(13, 12, 0, QDate(2020, 3, 7), "411110100", "15", "5", {{"UO", "2"}, {"CHAVE", "999"}});
+    // a closing entry stays out outside December
+    Linha(14, 13, 30, QDate(2020, 3, 20), "411110100", QVariant(), "9");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(10, "03", "05032020", "1", "LANCAMENTO 10", 1),
+                           Conta(10, "411110100", "0", "0000000000100,00", "01",
+                                 Zeros(137) + "01" + "02" + "000000123", 2),
+                           Cabecalho(11, "03", "06032020", "1", "LANCAMENTO 11", 3),
+                           Conta(11, "111110101", "1", "0000000000040,00", "14", Zeros(150 - 26) + caixa, 4),
+                           Cabecalho(12, "03", "07032020", "1", "LANCAMENTO 12", 5),
+                           // no bank account found: the organ and the court types of two unknown
+                           // chart codes ("01")
+                           Conta(12, "411110100", "0", "0000000000005,00", "15",
+                                 Zeros(96) + "02" + Zeros(21) + "01" + Zeros(27) + "01", 6),
+                           Trailer(1034, 7)}));
+    for (const QString &l : Linhas("LNC0320.txt"))
+        EXPECT_EQ(l.size(), 1042);
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0015|E|LNC0320.txt|6|Detalhamento Contábil (15) Incompleto"}));
+}
+
+TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
+    Linha(11, 13, 30, QDate(2020, 12, 31), "411110100", QVariant(), "7");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    // the fixture's own closing line (entry 1, on no chart account) has a header and no sums
+    EXPECT_EQ(Linhas("LNC1220.txt"),
+              QStringList({Cabecalho(1, "12", "31122020", "3", QString(), 1),
+                           Cabecalho(13, "12", "31122020", "3", "LANCAMENTO 13", 2),
+                           Conta(13, "411110100", "0", "0000000000007,00", "00", Zeros(150), 3),
+                           Trailer(1034, 4)}));
+}
+
 } // namespace
