@@ -61,8 +61,12 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
 // records sum them (else each receipt is a "12" of its own).
 struct TOpcoesEXT {
     bool FontesSomadas = false;
+    // EXT and AEX: the bank accounts computed by the builders under these rules (no fallback), the
+    // subtype of a transfer between entities too; else the repaired court columns of the details.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);

@@ -1,11 +1,12 @@
-// The 2020 bank-account files that differ from 2022: CTB, TRB and TFR compute the court codes of every
-// detail in their queries (the rules of ContasTCE2020.h) and repair no stored court column; CTB takes
-// the accounts open after the month by their register account, counts every movement (transfers
-// inside one court account included) and classes the "90"/"91" balances by the chart code; TRB also
-// takes a transfer inside one account between details of one source and other chart codes, and checks
-// the sources of each transfer (FontesCompativeis). LNC reads its bank accounts and transfers by the same
-// rules, ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
-// its own code.
+// The 2020 bank-account files that differ from 2022, each reading the court codes of its bank accounts
+// computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns:
+// - CTB takes the accounts open after the month by their register account, counts every movement
+//   (transfers inside one court account included) and classes the "90"/"91" balances by chart code;
+// - TRB also takes a transfer inside one account between details of one source and other chart codes,
+//   and checks the sources of each transfer (FontesCompativeis);
+// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
+// - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
+//   its own code.
 #include "generation/year2020/Mensal2020B.h"
 
 #include "generation/writers/MensalComum.h"
@@ -48,6 +49,14 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
+// EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
+TOpcoesEXT OpcoesEXT2020() {
+    TOpcoesEXT o;
+    o.FontesSomadas = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    return o;
+}
+
 TOpcoesLNC OpcoesLNC2020() {
     TOpcoesLNC o = OpcoesLNC2023();
     o.ConfereBancosETransferencias = true;
@@ -69,6 +78,10 @@ void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),
                        [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),

@@ -241,6 +241,38 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 5},
+                      {"FICHA", 5},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "211100"}});
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    // the unit of the account's register, then cash's placeholder codes (the stored bank 5 unread)
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
+        const QStringList l = Linhas(QLatin1String(arquivo));
+        EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- the journal (LNC)
 
 class Lnc2020Test : public Mensal2020BTest {
