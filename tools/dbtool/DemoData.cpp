@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
+#include "DemoDataMensal2020B.h"
 #include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
 #include "DemoPasta.h"
@@ -645,6 +646,8 @@ void FillContabil(TFDConnection &c, int ano) {
         FillContabilMensal2023(c, ano);
     if (ano == 2022 || ano == 2020)
         FillContabilMensal2022(c, ano);
+    if (ano == 2020)
+        FillContabilMensal2020B(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);

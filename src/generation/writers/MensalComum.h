@@ -2,14 +2,17 @@
 // What the 2026 monthly writers share beyond the planning pieces: their entry points, the month's
 // dates, the entity list and month as bound parameters, and the commitments' derived codes.
 #include "generation/writers/LoaComum.h"
+#include "generation/writers/RegrasContasTCE.h"
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 class IFSQuery;
 
 // Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
 using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
+
 
 // ---- monthly writers, each given the two-digit month
 void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
@@ -58,8 +61,12 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
 // records sum them (else each receipt is a "12" of its own).
 struct TOpcoesEXT {
     bool FontesSomadas = false;
+    // EXT and AEX: the bank accounts computed by the builders under these rules (no fallback), the
+    // subtype of a transfer between entities too; else the repaired court columns of the details.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes);
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes);
@@ -69,7 +76,17 @@ struct TOpcoesTransferencias {
     // The sources are written with their group, code and binding group as stored; else the group read
     // as a number and "00" in place of the code 869.
     bool FonteComoGravada = false;
+    // The court accounts computed in the queries as CTB's `CodigosCalculados` (no repair first); TRB then
+    // also takes a transfer inside one register account between details of the same source and other
+    // chart codes, and TFR one between details of equal source and chart code.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
+    // TRB logs a transfer between sources of another group pair than FontesCompativeis allows
+    // (M.TRB.0001) and one between different sources (M.TRB.0002).
+    bool ConfereFontes = false;
 };
+// The pairs of short sources ("1.00") that may be origin and destination of a transfer between
+// accounts.
+bool FontesCompativeis(const QString &origem, const QString &destino);
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o);
 void GeraMensalTFR(TDmArqsBase &g, const QString &mes, const TOpcoesTransferencias &o);
 // Fleet files: the vehicles that used fuel or lubricant in the month with their consumption, and the
@@ -181,6 +198,19 @@ QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QStrin
 QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
                       const QString &Apelido);
 QString SqlSeqTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &Apelido);
+// The builders above under the rules `r` (TRegrasContasTCE).
+QString SqlBancoTCE(const QString &conta, const QString &detalhe, const QString &apelido, const QString &padrao,
+                    const TRegrasContasTCE &r);
+QString SqlAgenciaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao, const TRegrasContasTCE &r);
+QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido, const QString &padrao,
+                    const TRegrasContasTCE &r);
+QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao, const TRegrasContasTCE &r);
+// The type over the detail alias `detalhe`'s chart code.
+QString SqlTipoContaTCE(const QString &detalhe, const QString &apelido, const TRegrasContasTCE &r);
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido, const TRegrasContasTCE &r);
 
 // The sequence field of the current record (N 6).
 QString CampoSequencia(TDmArqsBase &g);
@@ -294,6 +324,18 @@ struct TOpcoesCTB {
     // An account without source rows is logged as "erro no ctb - reg 11" with the account named;
     // else as the inconsistent court columns of its details (M.CTB.00XX).
     bool SemFontesComoReg11 = false;
+    // The court account of each detail is computed in the queries by the builders under these rules
+    // (organ and unit from the register account's entity and unit, CODLOCC, 0 when none; a null agency
+    // or account as 0, a null check digit as "-1"), with no repair of the stored court columns first;
+    // the balances of "90"/"91" are classed by the chart code (cash 1111101, investments 114 and
+    // 1111150, bank the rest). Else the stored court columns, repaired first.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
+    // The accounts of "10" are the register accounts open after the month's last day, the sources of
+    // "11" take every detail whatever its closing date; else the details open on the last day.
+    bool EncerramentoPelaConta = false;
+    // A transfer between two details of one court account and source stays out of the sources' figures
+    // (see InternaSoEntreAbertos); else every movement counts.
+    bool ExcluiTransferenciasInternas = true;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it
@@ -350,6 +392,14 @@ struct TOpcoesPagamentos {
     // OPS asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;
     // an exercise whose payments read no later column writes it whatever VERSAO holds.
     bool ExigeVersaoTabelas = true;
+    // The bank accounts of the documents computed by the builders under these rules (no fallback);
+    // else the repaired court columns of the details.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
+    // A document kind whose description holds PIX is of type "06" (else "99").
+    bool ComPix = true;
+    // OPS: record "10" ends with the payroll execution id (N 15) and its checks, and the order's unit
+    // is checked (M.OPS.0001): records 443 wide. Else neither: 428 wide.
+    bool CampoFolha = true;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

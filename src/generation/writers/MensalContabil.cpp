@@ -249,7 +249,7 @@ QList<TColuna> ColunasLiquidacao() {
 
 // The extra-budget classification: a transfer between entities (account 3237...) takes the court
 // subtype and split of the destination entity.
-QList<TColuna> ColunasExtra(bool comData) {
+QList<TColuna> ColunasExtra(bool comData, const TRegrasContasTCE &regras) {
     const QString transferencia = QStringLiteral("X.BALCO STARTING WITH '3237'");
     auto texto = [](const QString &e) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(e); };
     QList<TColuna> c = Colunas(
@@ -261,7 +261,7 @@ QList<TColuna> ColunasExtra(bool comData) {
       << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
                      .arg(transferencia,
                           texto(SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"),
-                                              QStringLiteral("J.ENTIDADEDESTINO"), QString())),
+                                              QStringLiteral("J.ENTIDADEDESTINO"), QString(), regras)),
                           texto(QStringLiteral("X.SUBTIPO_TCE"))),
                  QStringLiteral("SUBTIPO")}
       << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
@@ -453,7 +453,7 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
     else if (t == u"07")
         colunas = ColunasLiquidacao() + Colunas({{"A.NUMLIQA", "NUMLIQA"}, {"A.DATAE", "DATAE"}});
     else if (t == u"08" || t == u"09") {
-        colunas = ColunasExtra(t == u"09");
+        colunas = ColunasExtra(t == u"09", o.RegrasContas.value_or(TRegrasContasTCE()));
         juntas = kJuntasExtra;
     } else if (t == u"10")
         colunas = ColunasEmpenho() + Colunas({{"A.ORDPGSEQ", "ORDPGSEQ"}});
@@ -469,6 +469,16 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
                            {"A.ANO_CONTRATO", "ANO_CONTRATO"}});
     else if (t == u"14") {
         const QString con = QStringLiteral("CON"), det = QStringLiteral("CONDET");
+        if (o.RegrasContas) {
+            const TRegrasContasTCE &r = *o.RegrasContas;
+            colunas = {kOrgao,
+                       kUnidade,
+                       {SqlBancoTCE(con, det, QString(), QString(), r).trimmed(), "BANCO"},
+                       {SqlAgenciaTCE(con, det, QString(), "'0'", r).trimmed(), "AGENCIA"},
+                       {SqlContaTCE(con, det, QString(), "'0'", r).trimmed(), "CONTA_XML"},
+                       {SqlDvContaTCE(con, det, QString(), "'-1'", r).trimmed(), "DVCONTA_XML"},
+                       {SqlTipoContaTCE(det, QString(), r).trimmed(), "CONTA_TIPO"}};
+        } else
         colunas = o.BancoPelosFragmentos
                       ? QList<TColuna>{kOrgao,
                                        kUnidade,
@@ -492,19 +502,23 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
                            "A.CONTAD AND CONDET.DB = A.DB "
                            "LEFT JOIN DESCON CON ON CON.CONTA = CONDET.CONTA AND CON.DB = CONDET.DB ");
     } else if (t == u"15") {
+        auto tipoConta = [&](const char *detalhe) {
+            return o.RegrasContas ? SqlTipoContaTCE(QLatin1String(detalhe), QString(), *o.RegrasContas).trimmed()
+                                  : SqlTipoContaLNC(QLatin1String(detalhe) + QStringLiteral(".BALCO_TCE"));
+        };
         colunas = Colunas({{"A.UO", "CODORGAO"},
                            {"TUNO.CODAUDESP", "CODUNIDADEORIGEM"},
                            {"DOR.BANCO", "BANCOORIGEM"},
                            {"DOR.AGENCIA_XML", "AGENCIAORIGEM"},
                            {"DOR.CONTA_XML", "CONTAORIGEM"},
                            {"DOR.DV_CONTA_XML", "DVCONTAORIGEM"},
-                           {SqlTipoContaLNC(QStringLiteral("DTO.BALCO_TCE")), "CONTATIPOORIGEM"},
+                           {tipoConta("DTO"), "CONTATIPOORIGEM"},
                            {"TUND.CODAUDESP", "CODUNIDADEDESTINO"},
                            {"DDE.BANCO", "BANCODESTINO"},
                            {"DDE.AGENCIA_XML", "AGENCIADESTINO"},
                            {"DDE.CONTA_XML", "CONTADESTINO"},
                            {"DDE.DV_CONTA_XML", "DVCONTADESTINO"},
-                           {SqlTipoContaLNC(QStringLiteral("DTD.BALCO_TCE")), "CONTATIPODESTINO"},
+                           {tipoConta("DTD"), "CONTATIPODESTINO"},
                            {"DDE.FONGRUPO", "FONGRUPO"},
                            {"DDE.FONCODIGO", "FONCODIGO"},
                            {"DDE.VINGRUPO", "VINGRUPO"}});
@@ -523,8 +537,13 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
 }
 
 QString CodigoErroLNC(const QString &tipoEvento) {
-    // the transfers share the code of the bank accounts
-    return QStringLiteral("M.LNC.00") + (tipoEvento == u"15" ? QStringLiteral("14") : tipoEvento);
+    return CodigoErroLNC(tipoEvento, TOpcoesLNC());
+}
+
+QString CodigoErroLNC(const QString &tipoEvento, const TOpcoesLNC &o) {
+    // the transfers share the code of the bank accounts unless the year gives them their own
+    return QStringLiteral("M.LNC.00") +
+           (tipoEvento == u"15" && !o.TransferenciaComCodigoProprio ? QStringLiteral("14") : tipoEvento);
 }
 
 QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o) {
@@ -555,9 +574,9 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
     const bool confere = o.ConfereBancosETransferencias || (tipoEvento != u"14" && tipoEvento != u"15");
     for (const QString &c : confere ? ref.obrigatorios : QStringList())
         if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
-            const QString numero = CodigoErroLNC(tipoEvento).right(2);
+            const QString numero = CodigoErroLNC(tipoEvento, o).right(2);
             g.GravaLog(
-                CodigoErroLNC(tipoEvento), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
+                CodigoErroLNC(tipoEvento, o), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
                 g.Arq, QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
                 QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
             break;

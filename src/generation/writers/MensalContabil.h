@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "generation/writers/RegrasContasTCE.h"
+
+#include <optional>
+
 class TDmArqsBase;
 class TClientDataSet;
 
@@ -67,6 +71,12 @@ struct TOpcoesLNC {
     // The account sums are kept apart by the lines' group (GRUPO) too, and come in the order of the
     // groups within each entry and side.
     bool SomasPorGrupo = false;
+    // The court codes of the bank accounts (type "14"), the account types of the transfers ("15") and
+    // the subtype of a transfer between entities ("08", "09") under these rules; else 2026's.
+    std::optional<TRegrasContasTCE> RegrasContas;
+    // An incomplete transfer (type "15") is logged under its own code M.LNC.0015 (else under the bank
+    // accounts' 14).
+    bool TransferenciaComCodigoProprio = false;
 };
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how
@@ -79,6 +89,7 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o);
 // Log code of an incomplete detail of the event type (the transfers share the bank accounts' 14).
 QString CodigoErroLNC(const QString &tipoEvento);
+QString CodigoErroLNC(const QString &tipoEvento, const TOpcoesLNC &o);
 // The detail reference of the current account-sum row of `d` for its event type (150 blanks for a type
 // without one); a row lacking one of the type's fields adds one error row naming `numControle`.
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,

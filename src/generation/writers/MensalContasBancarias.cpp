@@ -70,17 +70,37 @@ QString ColunaConta(const QString &conta, const char *coluna, const QString &pad
     return padrao.trimmed().isEmpty() ? c : QStringLiteral("COALESCE(%1, %2)").arg(c, padrao);
 }
 
-// Cash, the accounts of list 04 and those of list 05 get fixed codes; any other account its register
-// column.
+QString ListaSql(const QStringList &codigos) {
+    QStringList l;
+    for (const QString &c : codigos)
+        l << QStringLiteral("'%1'").arg(Prefixo(c));
+    return l.join(QStringLiteral(", "));
+}
+
+// The tests of the 888 and the 777 details under the rules `r` over the chart code `b`.
+QString Teste888(const QString &b, const TRegrasContasTCE &r) {
+    return QStringLiteral("%1 IN (%2)").arg(b, r.Contas888.isEmpty() ? ListaSql(kContasTipo04) : ListaSql(r.Contas888));
+}
+
+QString Teste777(const QString &b, const TRegrasContasTCE &r) {
+    QStringList t;
+    if (!r.Contas777.isEmpty() || r.Prefixos777.isEmpty())
+        t << QStringLiteral("%1 IN (%2)").arg(b, r.Contas777.isEmpty() ? ListaSql(kContasTipo05) : ListaSql(r.Contas777));
+    for (const QString &p : r.Prefixos777)
+        t << QStringLiteral("%1 STARTING WITH '%2'").arg(b, Prefixo(p));
+    return t.size() == 1 ? t.first() : u'(' + t.join(QStringLiteral(" OR ")) + u')';
+}
+
+// Cash, the 888 accounts and the 777 accounts get fixed codes; any other account its register column.
 QString SqlFixoTCE(const QString &conta, const QString &detalhe, const char *coluna, const char *caixa,
-                   const char *lista04, const char *lista05, const QString &apelido, const QString &padrao) {
+                   const char *lista04, const char *lista05, const QString &apelido, const QString &padrao,
+                   const TRegrasContasTCE &r) {
     const QString b = detalhe + QStringLiteral(".BALCO_TCE");
-    return ComApelido(
-        QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '%2' WHEN %1 IN (%3) THEN '%4' "
-                       "WHEN %1 IN (%5) THEN '%6' ELSE %7 END")
-            .arg(b, QLatin1String(caixa), ListaSql(kContasTipo04), QLatin1String(lista04),
-                 ListaSql(kContasTipo05), QLatin1String(lista05), ColunaConta(conta, coluna, padrao)),
-        apelido);
+    return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '%2' WHEN %3 THEN '%4' "
+                                     "WHEN %5 THEN '%6' ELSE %7 END")
+                          .arg(b, QLatin1String(caixa), Teste888(b, r), QLatin1String(lista04), Teste777(b, r),
+                               QLatin1String(lista05), ColunaConta(conta, coluna, padrao)),
+                      apelido);
 }
 
 } // namespace
@@ -104,28 +124,64 @@ TOpcoesTipoContaTCE TipoContaTCEPrefixosLongos() {
 
 QString SqlBancoTCE(const QString &conta, const QString &detalhe, const QString &apelido,
                     const QString &padrao) {
-    return SqlFixoTCE(conta, detalhe, "BANCO", "999", "888", "777", apelido, padrao);
+    return SqlBancoTCE(conta, detalhe, apelido, padrao, TRegrasContasTCE());
 }
 
 QString SqlAgenciaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
                       const QString &padrao) {
-    return SqlFixoTCE(conta, detalhe, "AGENCIA_XML", "9999", "8888", "7777", apelido, padrao);
+    return SqlAgenciaTCE(conta, detalhe, apelido, padrao, TRegrasContasTCE());
 }
 
 QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
                       const QString &padrao) {
-    return SqlFixoTCE(conta, detalhe, "DV_CONTA_XML", "9", "8", "7", apelido, padrao);
+    return SqlDvContaTCE(conta, detalhe, apelido, padrao, TRegrasContasTCE());
 }
 
 QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
                     const QString &padrao) {
-    // every other account of the 114 group (the two lists included) is numbered by its court detail
+    return SqlContaTCE(conta, detalhe, apelido, padrao, TRegrasContasTCE());
+}
+
+QString SqlBancoTCE(const QString &conta, const QString &detalhe, const QString &apelido, const QString &padrao,
+                    const TRegrasContasTCE &r) {
+    return SqlFixoTCE(conta, detalhe, "BANCO", "999", "888", "777", apelido, padrao, r);
+}
+
+QString SqlAgenciaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao, const TRegrasContasTCE &r) {
+    return SqlFixoTCE(conta, detalhe, "AGENCIA_XML", "9999", "8888", "7777", apelido, padrao, r);
+}
+
+QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QString &apelido,
+                      const QString &padrao, const TRegrasContasTCE &r) {
+    return SqlFixoTCE(conta, detalhe, "DV_CONTA_XML", "9", "8", "7", apelido, padrao, r);
+}
+
+QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido, const QString &padrao,
+                    const TRegrasContasTCE &r) {
     const QString b = detalhe + QStringLiteral(".BALCO_TCE");
+    if (!r.NumeroPeloDetalheTCE)
+        // the 888 and 777 details are numbered by their own chart code
+        return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '999999999999' "
+                                         "WHEN %2 THEN %1 WHEN %3 THEN %1 ELSE %4 END")
+                              .arg(b, Teste888(b, r), Teste777(b, r), ColunaConta(conta, "CONTA_XML", padrao)),
+                          apelido);
+    // every other account of the 114 group (the two lists included) is numbered by its court detail
     return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '999999999999' "
                                      "WHEN %1 = '114419901' OR %1 STARTING WITH '114' THEN "
                                      "COALESCE(NULLIF(%2.DETALHE_TCE, ''), %1) ELSE %3 END")
                           .arg(b, detalhe, ColunaConta(conta, "CONTA_XML", padrao)),
                       apelido);
+}
+
+QString SqlTipoContaTCE(const QString &detalhe, const QString &apelido, const TRegrasContasTCE &r) {
+    const QString b = detalhe + QStringLiteral(".BALCO_TCE");
+    if (r.TiposPorPrefixo.isEmpty())
+        return SqlTipoContaTCE(b, TOpcoesTipoContaTCE(), apelido);
+    QString s = QStringLiteral("CASE");
+    for (const auto &[prefixo, tipo] : r.TiposPorPrefixo)
+        s += QStringLiteral(" WHEN %1 STARTING WITH '%2' THEN '%3'").arg(b, Prefixo(prefixo), Prefixo(tipo));
+    return ComApelido(s + QStringLiteral(" ELSE '01' END"), apelido);
 }
 
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
@@ -338,8 +394,49 @@ QStringList NomesTransferencia(const QString &sufixo) {
              << QStringLiteral("VG") + sufixo;
 }
 
-QString ContaDe(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo, bool comOrgao = true) {
+// The court account of detail `d` of register account `c` (entity `e`, unit `u`) computed by the builders,
+// named with `sufixo`; the unit has no default.
+QString ContaTransferenciaCalculada(const QString &c, const QString &d, const QString &e, const QString &u,
+                                    const QString &sufixo, const TRegrasContasTCE &r) {
+    return QStringLiteral("CAST(%1.CODAUDESP AS VARCHAR(6)) AS CODORGAO%3, CAST(%2.CODAUDESP AS VARCHAR(6)) AS "
+                          "CODUNIDADE%3, ")
+               .arg(e, u, sufixo) +
+           SqlBancoTCE(c, d, QStringLiteral("BANCO") + sufixo, QString(), r) + QStringLiteral(", ") +
+           SqlAgenciaTCE(c, d, QStringLiteral("AGENCIA") + sufixo, QStringLiteral("'0'"), r) +
+           QStringLiteral(", ") + SqlContaTCE(c, d, QStringLiteral("CONTA") + sufixo, QStringLiteral("'0'"), r) +
+           QStringLiteral(", ") +
+           SqlDvContaTCE(c, d, QStringLiteral("DVCONTA") + sufixo, QStringLiteral("'-1'"), r) +
+           QStringLiteral(", ") + SqlTipoContaTCE(d, QStringLiteral("TIPOCONTA") + sufixo, r);
+}
+
+// Origin O (account C) and destination D (account CD) have other court codes (bank to type).
+QString CodigosCalculadosDiferem(const TRegrasContasTCE &r) {
+    const QString o = QStringLiteral("O"), c = QStringLiteral("C"), d = QStringLiteral("D"),
+                  cd = QStringLiteral("CD"), zero = QStringLiteral("'0'");
+    const std::pair<QString, QString> pares[] = {
+        {SqlBancoTCE(c, o, QString(), QString(), r), SqlBancoTCE(cd, d, QString(), QString(), r)},
+        {SqlAgenciaTCE(c, o, QString(), zero, r), SqlAgenciaTCE(cd, d, QString(), zero, r)},
+        {SqlContaTCE(c, o, QString(), zero, r), SqlContaTCE(cd, d, QString(), zero, r)},
+        {SqlDvContaTCE(c, o, QString(), QStringLiteral("'-1'"), r),
+         SqlDvContaTCE(cd, d, QString(), QStringLiteral("'-1'"), r)},
+        {SqlTipoContaTCE(o, QString(), r), SqlTipoContaTCE(d, QString(), r)}};
+    QStringList l;
+    for (const auto &[a, b] : pares)
+        l << QStringLiteral("(%1) IS DISTINCT FROM (%2)").arg(a.trimmed(), b.trimmed());
+    return u'(' + l.join(QStringLiteral(" OR ")) + u')';
+}
+
+const char *const kColunasFonteInteira[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "VINGRUPO", "VINCODIGO",
+                                            "FONTE_STN"};
+const char *const kColunasFonteUso[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "VINGRUPO"};
+
+QString ContaDe(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo, bool comOrgao = true,
+                bool dvSemPadrao = false) {
     auto c = [&](const char *nome) { return q->FieldByName(QLatin1String(nome) + sufixo).AsString(); };
+    QString dv = c("DVCONTA");
+    if (dvSemPadrao)
+        // a missing check digit is blank, not the first character of its "-1"
+        dv.remove(QStringLiteral("-1"));
     QString s;
     if (comOrgao)
         s += g.FormataCampo("N", c("CODORGAO"), 2, QStringLiteral("CodOrgao") + sufixo);
@@ -347,7 +444,7 @@ QString ContaDe(TDmArqsBase &g, TClientDataSet *q, const QString &sufixo, bool c
                       g.FormataCampo("N", c("BANCO"), 3, QStringLiteral("banco") + sufixo),
                       g.FormataCampo("N", c("AGENCIA"), 4, QStringLiteral("Agencia") + sufixo),
                       g.FormataCampo("N", c("CONTA"), 12, QStringLiteral("Conta") + sufixo),
-                      g.FormataCampo("S", c("DVCONTA"), 1),
+                      g.FormataCampo("S", dv, 1),
                       g.FormataCampo("N", c("TIPOCONTA"), 2, QStringLiteral("tipoconta") + sufixo)});
 }
 
@@ -361,6 +458,31 @@ QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &suf
                           6, QStringLiteral("fonte") + sufixo);
 }
 
+// The source checks of a transfer from the master row `q` to the destination row `d`.
+void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d) {
+    auto c = [](TClientDataSet *x, const char *n) { return x->FieldByName(QLatin1String(n)).AsString(); };
+    const QString origem = c(q, "FRGORIGEM") + u'.' + c(q, "FRCORIGEM");
+    const QString destino = c(d, "FRGDESTINO") + u'.' + c(d, "FRCDESTINO");
+    const QString contaOrigem = c(q, "CONTAORIGEM"), contaDestino = c(d, "CONTADESTINO");
+    const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 2 - Transferência > 1 - "
+                                           "Entre Conta Corrente e efetue o acerto");
+    if (origem != destino && !FontesCompativeis(origem, destino))
+        g.GravaLog(QStringLiteral("M.TRB.0001"), QStringLiteral("Transferência Inválida"), QStringLiteral("E"), g.Arq,
+                   QStringLiteral("A transferência da Conta Bancária ") + contaOrigem +
+                       QStringLiteral(" para a Conta Bancária ") + contaDestino +
+                       QStringLiteral(" está em Fonte diferente "),
+                   solucao, g.Seq);
+    const QString fonteOrigem = c(q, "FRGORIGEM") + c(q, "FRCORIGEM") + c(q, "VGORIGEM");
+    const QString fonteDestino = c(d, "FRGDESTINO") + c(d, "FRCDESTINO") + c(d, "VGDESTINO");
+    if (fonteOrigem != fonteDestino)
+        g.GravaLog(QStringLiteral("M.TRB.0002"), QStringLiteral("Transferência Inválida"), QStringLiteral("E"), g.Arq,
+                   QStringLiteral("Transferência entre contas diferentes e fontes diferentes, não são permitidas. "
+                                  "\r\nConta Origem ") +
+                       contaOrigem + QStringLiteral(" Fonte ") + fonteOrigem + QStringLiteral("\r\nConta Destino ") +
+                       contaDestino + QStringLiteral(" Fonte ") + fonteDestino,
+                   solucao, g.Seq);
+}
+
 // TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
 void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                         const TOpcoesTransferencias &opcoes) {
@@ -368,11 +490,12 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
     const int filler = bancaria ? 69 : 51;
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, filler, true))
+        const bool calculados = opcoes.CodigosCalculados.has_value();
+        if (!calculados && !ContasBancariasProntas(g, filler, true))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        const QString filtro =
+        QString filtro =
             QStringLiteral(
                 "FROM TRANSFERENCIA T JOIN DESCON_DETALHE O ON O.PK_DESCON_DETALHE = "
                 "T.FK_FK_TRANSFERENCIA_CONTADORIG JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = "
@@ -384,13 +507,56 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                       : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
                             QStringLiteral(" AND ") +
                             Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
-        const QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
-        const QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
-        const QString destino =
+        QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
+        QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
+        QString destino =
             bancaria ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true, opcoes)
                      : ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
                                                  opcoes.FonteComoGravada) +
                            QStringLiteral(", LIST(T.NTRANSF, ',') AS NUMTRANSFS");
+        if (calculados) {
+            const TRegrasContasTCE &r = *opcoes.CodigosCalculados;
+            const QString difere = CodigosCalculadosDiferem(r);
+            const QString mesmaConta = QStringLiteral("C.PK_DESCON = CD.PK_DESCON");
+            filtro = QStringLiteral(
+                         "FROM TRANSFERENCIA T JOIN DESCON_DETALHE O ON O.PK_DESCON_DETALHE = "
+                         "T.FK_FK_TRANSFERENCIA_CONTADORIG JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = "
+                         "T.FK_FK_TRANSFERENCIA_CONTADDEST JOIN DESCON C ON C.PK_DESCON = O.FK_DESCON AND "
+                         "C.DB = O.DB JOIN DESCON CD ON CD.PK_DESCON = D.FK_DESCON AND CD.DB = D.DB "
+                         "JOIN TABEMPRESA EO ON EO.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE UO ON UO.CODLO = "
+                         "C.CODLOCC JOIN TABEMPRESA ED ON ED.EMPRESA = CD.EMPRESA LEFT JOIN TABUNIDADE UD ON "
+                         "UD.CODLO = CD.CODLOCC WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH "
+                         "FROM T.DTLAN) = :MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
+                         .arg(ents) +
+                     (bancaria
+                          // between court accounts, or inside one register account between details of one
+                          // source under other chart codes
+                          ? QStringLiteral("(%1 OR (%2 AND %3 AND O.BALCO_TCE IS DISTINCT FROM D.BALCO_TCE))")
+                                .arg(difere, mesmaConta,
+                                     Compara(kColunasFonteUso, QStringLiteral("O"), QStringLiteral("D"), false))
+                          // inside one court account: between sources, or between details of one source
+                          // and chart code
+                          : QStringLiteral("NOT %1 AND (%2 OR (%3 AND O.BALCO_TCE IS NOT DISTINCT FROM "
+                                           "D.BALCO_TCE))")
+                                .arg(difere,
+                                     Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"), true),
+                                     Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"),
+                                             false)));
+            origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
+                                                 QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
+                     QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),
+                                                                      opcoes.FonteComoGravada);
+            if (bancaria) {
+                destino = ContaTransferenciaCalculada(QStringLiteral("CD"), QStringLiteral("D"),
+                                                      QStringLiteral("ED"), QStringLiteral("UD"),
+                                                      QStringLiteral("DESTINO"), r) +
+                          QStringLiteral(", ") +
+                          ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
+                                                    opcoes.FonteComoGravada);
+                // the origin's check digit is no key of its destinations
+                chaves.removeAll(QStringLiteral("DVCONTAORIGEM"));
+            }
+        }
         const int colunasDestino = bancaria ? 10 : 3;
         auto grupo = [](int n) {
             QStringList l;
@@ -416,14 +582,17 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
         const QString o = QStringLiteral("ORIGEM");
         for (q->First(); !q->Eof(); q->Next()) {
             g.codFontRecursos = FonteTransferencia(g, q, o, opcoes);
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ContaDe(g, q, o), g.codFontRecursos,
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ContaDe(g, q, o, true, calculados), g.codFontRecursos,
                                 CampoValor(g, q, "VLRTRANSF"),
                                 g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
-                const QString inicio = Junta(
-                    {g.FormataCampo("N", "11", 2), ContaDe(g, dest, o), FonteTransferencia(g, dest, o, opcoes)});
+                if (bancaria && opcoes.ConfereFontes)
+                    ConfereFontesTransferencia(g, q, dest);
+                const QString inicio =
+                    Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, calculados),
+                           FonteTransferencia(g, dest, o, opcoes)});
                 if (bancaria)
-                    g.GravaLinha(Junta({inicio, ContaDe(g, dest, QStringLiteral("DESTINO"), false),
+                    g.GravaLinha(Junta({inicio, ContaDe(g, dest, QStringLiteral("DESTINO"), false, calculados),
                                         CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
                 else
                     g.GravaLinha(Junta({inicio, FonteTransferencia(g, dest, QStringLiteral("DESTINO"), opcoes),
@@ -435,6 +604,16 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
 }
 
 } // namespace
+
+bool FontesCompativeis(const QString &origem, const QString &destino) {
+    static const QHash<QString, QStringList> kPares = {
+        {QStringLiteral("1.00"), {QStringLiteral("1.01"), QStringLiteral("1.02")}},
+        {QStringLiteral("1.01"), {QStringLiteral("1.00"), QStringLiteral("1.02")}},
+        {QStringLiteral("1.02"), {QStringLiteral("1.00"), QStringLiteral("1.01")}},
+        {QStringLiteral("1.18"), {QStringLiteral("1.19")}},
+        {QStringLiteral("1.19"), {QStringLiteral("1.18")}}};
+    return kPares.value(origem).contains(destino);
+}
 
 void GeraMensalTRB(TDmArqsBase &g, const QString &mes) {
     GeraTransferencias(g, mes, true, TOpcoesTransferencias());
@@ -470,6 +649,34 @@ QString ContaTCE(const QString &d, bool apara) {
     return l.join(QStringLiteral(", "));
 }
 
+// A number of the database as text, 0 when null.
+QString CodigoOuZero(const QString &coluna) {
+    return QStringLiteral("CAST(COALESCE(%1, 0) AS VARCHAR(6))").arg(coluna);
+}
+
+// The court account of detail D of register account C (entity EC, unit UC) computed by the builders.
+QString ContaCalculada(const TRegrasContasTCE &r) {
+    const QString c = QStringLiteral("C"), d = QStringLiteral("D");
+    return CodigoOuZero(QStringLiteral("EC.CODAUDESP")) + QStringLiteral(" AS CODORGAO, ") +
+           CodigoOuZero(QStringLiteral("UC.CODAUDESP")) + QStringLiteral(" AS CODUNIDADE, ") +
+           SqlBancoTCE(c, d, QStringLiteral("BANCO"), QString(), r) + QStringLiteral(", ") +
+           SqlAgenciaTCE(c, d, QStringLiteral("AGENCIA"), QStringLiteral("'0'"), r) + QStringLiteral(", ") +
+           SqlContaTCE(c, d, QStringLiteral("CONTA"), QStringLiteral("'0'"), r) + QStringLiteral(", ") +
+           SqlDvContaTCE(c, d, QStringLiteral("DVCONTA"), QStringLiteral("'-1'"), r) + QStringLiteral(", ") +
+           SqlTipoContaTCE(d, QStringLiteral("TIPOCONTA"), r);
+}
+
+QString ContaCtb(const TOpcoesCTB &o) {
+    return o.CodigosCalculados ? ContaCalculada(*o.CodigosCalculados) : ContaTCE(QStringLiteral("D"), false);
+}
+
+// The unit of the register account C: by its executing unit's code when the codes are computed.
+QString JuncaoUnidadeCtb(const TOpcoesCTB &o, bool esquerda) {
+    return (esquerda ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ")) +
+           (o.CodigosCalculados ? QStringLiteral("TABUNIDADE UC ON UC.CODLO = C.CODLOCC ")
+                                : QStringLiteral("TABUNIDADE UC ON UC.PK_TABUNIDADE = C.FK_TABUNIDADE "));
+}
+
 // The source of the detail D: as stored, or with the code 869 read as "00".
 QString FonteCtb(bool comoGravada) {
     return comoGravada ? QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO")
@@ -503,7 +710,9 @@ QString SqlInterna(bool abertas) {
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
-    const QString conta = u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')';
+    const QString conta = opcoes.ExcluiTransferenciasInternas
+                              ? u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')'
+                              : kContada;
     const QString inicial =
         janeiro ? QStringLiteral("MAX(COALESCE(D.SALDOINICIAL, 0))")
                 : QStringLiteral("SUM(CASE WHEN EXTRACT(MONTH FROM M.DTLAN) < :MES AND %1 THEN M.CREDI - "
@@ -511,7 +720,11 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       .arg(conta);
     const QString doMes =
         QStringLiteral("EXTRACT(MONTH FROM M.DTLAN) = :MES AND M.DTLAN > :INIEX AND ") + conta;
-    QString sql = QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) +
+    QString encerramento = QStringLiteral("AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) ");
+    if (opcoes.EncerramentoPelaConta)
+        encerramento = porFonte ? QString()
+                                : QStringLiteral("AND (C.DATA_ENCERRA IS NULL OR C.DATA_ENCERRA > :FIM) ");
+    QString sql = QStringLiteral("SELECT ") + ContaCtb(opcoes) +
                   (porFonte ? QStringLiteral(", ") + FonteCtb(opcoes.FonteComoGravada) : QString()) +
                   QStringLiteral(", D.PK_DESCON_DETALHE, ") + inicial +
                   QStringLiteral(
@@ -523,15 +736,15 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       "VLRSAIDA, SUM(CASE WHEN "
                       "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
                       "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
-                      "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA JOIN TABUNIDADE UC ON UC.PK_TABUNIDADE = "
-                      "C.FK_TABUNIDADE "
+                      "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA %4"
                       "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
                       "O.CONTA, O.CONTAD, "
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
-                      "WHERE C.EMPRESA IN (%3) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA >= :FIM) ")
-                      .arg(doMes, conta, ents);
+                      "WHERE C.EMPRESA IN (%3) ")
+                      .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false)) +
+                  encerramento;
     if (opcoes.SoContasAbertasAteOMes)
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte && opcoes.IgnoraMovimentoVazioDoSaldo)
@@ -549,15 +762,32 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
 // Balances of cash ("03"), bank ("01") and investments ("02", "04", "05") per body and unit (and
 // source) of the run's entities: carried from the previous exercise and at the month's end.
 QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoes) {
-    auto soma = [](const QString &tipos, bool anterior) {
+    const bool calculados = opcoes.CodigosCalculados.has_value();
+    auto classe = [&](const QString &tipos) {
+        if (!calculados)
+            return QStringLiteral("D.TIPOCONTA_TCE IN (%1)").arg(tipos);
+        // by the chart code: cash, investments, and bank for the rest
+        const QString caixa = QStringLiteral("D.BALCO_TCE STARTING WITH '1111101'");
+        const QString aplicacao =
+            QStringLiteral("(D.BALCO_TCE STARTING WITH '114' OR D.BALCO_TCE STARTING WITH '1111150')");
+        if (tipos == u"'03'")
+            return caixa;
+        if (tipos == u"'01'")
+            return QStringLiteral("NOT COALESCE(%1 OR %2, FALSE)").arg(caixa, aplicacao);
+        return aplicacao;
+    };
+    auto soma = [&](const QString &tipos, bool anterior) {
         return QStringLiteral(
-                   "COALESCE(SUM(CASE WHEN D.TIPOCONTA_TCE IN (%1) AND M.DTLAN IS NOT NULL AND %2 THEN "
+                   "COALESCE(SUM(CASE WHEN %1 AND M.DTLAN IS NOT NULL AND %2 THEN "
                    "M.CREDI - M.DEBIT ELSE 0 END), 0)")
-            .arg(tipos, anterior ? QStringLiteral("M.DTLAN = :INIEX") : kContada);
+            .arg(classe(tipos), anterior ? QStringLiteral("M.DTLAN = :INIEX") : kContada);
     };
     QString sql =
-        QStringLiteral(
-            "SELECT COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, COALESCE(D.ORGAO_TCE, '0') AS CODORGAO") +
+        (calculados ? QStringLiteral("SELECT ") + CodigoOuZero(QStringLiteral("UC.CODAUDESP")) +
+                          QStringLiteral(" AS CODUNIDADE, ") + CodigoOuZero(QStringLiteral("EC.CODAUDESP")) +
+                          QStringLiteral(" AS CODORGAO")
+                    : QStringLiteral(
+                          "SELECT COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, COALESCE(D.ORGAO_TCE, '0') AS CODORGAO")) +
         (porFonte ? QStringLiteral(", ") + FonteCtb(opcoes.FonteComoGravada) : QString()) +
         QStringLiteral(", ") + soma("'03'", true) + QStringLiteral(" AS SALDOEXERCANTCAIXA, ") + soma("'01'", true) +
         QStringLiteral(" AS SALDOEXERCANTBANCO, ") + soma("'02', '04', '05'", true) +
@@ -567,12 +797,14 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
         QStringLiteral(
             " AS SALDOMESSEGAPLICACAO FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND "
             "C.DB = "
-            "D.DB LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
+            "D.DB %2LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
             "CREDI, "
             "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND "
             "EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
             "WHERE C.EMPRESA IN (%1) ")
-            .arg(ents);
+            .arg(ents, calculados ? QStringLiteral("LEFT JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
+                                        JuncaoUnidadeCtb(opcoes, true)
+                                  : QString());
     if (opcoes.SoContasAbertasAteOMes)
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte)
@@ -614,7 +846,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CTB"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 88, true))
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 88, true))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -702,14 +934,17 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
         QHash<QString, Currency> inicialConta, inicialFonte;
         if (janeiro && opcoes.InicialDoCadastroPorConta)
             g.Conexao()->ForEachRow(
-                QStringLiteral("SELECT ") + ContaTCE(QStringLiteral("D"), false) + QStringLiteral(", ") +
+                QStringLiteral("SELECT ") + ContaCtb(opcoes) + QStringLiteral(", ") +
                     FonteCtb(opcoes.FonteComoGravada) +
                     QStringLiteral(
                         ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
                         "JOIN DESCON C ON "
-                        "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
+                        "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
                         "3, 4, 5, 6, 7, 8, 9, 10")
-                        .arg(ents),
+                        .arg(ents, opcoes.CodigosCalculados
+                                       ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
+                                             JuncaoUnidadeCtb(opcoes, false)
+                                       : QString()),
                 p, [](const QList<TDbColumn> &) {},
                 [&](QVector<QVariant> &r) {
                     QStringList k;

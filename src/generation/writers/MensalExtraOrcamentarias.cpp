@@ -16,12 +16,19 @@ QString ParteApelido(const QString &apelido) {
 
 QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
                       const QString &Apelido) {
+    return SqlSubtipoTCE(TabelaEmpresa, TabelaExtra, CampoEntidade, Apelido, TRegrasContasTCE());
+}
+
+QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
+                      const QString &Apelido, const TRegrasContasTCE &r) {
+    const QString fundeb = r.SubtipoFundebPeloNome ? QStringLiteral(" AND (UPPER(") + TabelaEmpresa +
+                                                         QStringLiteral(".NOME) LIKE '%FUNDEB%')")
+                                                   : QString();
     return QStringLiteral("COALESCE(     ") + TabelaExtra + QStringLiteral(".SUBTIPO_TCE, ") +
            QStringLiteral("    CASE ") + QStringLiteral("        WHEN ") + TabelaEmpresa +
            QStringLiteral(".TIPO = 2 THEN '001' ") + QStringLiteral("        WHEN (") + TabelaEmpresa +
-           QStringLiteral(".TIPO = 4) AND (UPPER(") + TabelaEmpresa +
-           QStringLiteral(".NOME) LIKE '%FUNDEB%') THEN '002' ") + QStringLiteral("        WHEN ") +
-           TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
+           QStringLiteral(".TIPO = 4)") + fundeb + QStringLiteral(" THEN '002' ") +
+           QStringLiteral("        WHEN ") + TabelaEmpresa + QStringLiteral(".TIPO = 12 THEN '003' ") +
            QStringLiteral("        ELSE '9'||LPAD(") + CampoEntidade + QStringLiteral(", 2, '0') ") +
            QStringLiteral("    END ") + QStringLiteral(") ") + ParteApelido(Apelido);
 }
@@ -42,6 +49,21 @@ enum class TNivel { Movimento, Conta, Fonte };
 const QString kContaExtra = QStringLiteral(
     "UC.CODAUDESP AS CODUNIDADEFINANCEIRO, D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS AGENCIA, D.CONTA_TCE AS "
     "CONTA, D.DVCONTA_TCE AS DVCONTA, D.TIPOCONTA_TCE AS TIPOCONTA");
+
+// The bank account of detail D (account C, unit UC): the repaired court columns, or the court codes
+// computed under the year's rules (no fallback).
+QString ContaExtra(const TOpcoesEXT &o) {
+    if (!o.CodigosCalculados)
+        return kContaExtra;
+    const TRegrasContasTCE &r = *o.CodigosCalculados;
+    const QString c = QStringLiteral("C"), d = QStringLiteral("D");
+    return QStringLiteral("UC.CODAUDESP AS CODUNIDADEFINANCEIRO, ") +
+           SqlBancoTCE(c, d, QStringLiteral("BANCO"), QString(), r) + QStringLiteral(", ") +
+           SqlAgenciaTCE(c, d, QStringLiteral("AGENCIA"), QString(), r) + QStringLiteral(", ") +
+           SqlContaTCE(c, d, QStringLiteral("CONTA"), QString(), r) + QStringLiteral(", ") +
+           SqlDvContaTCE(c, d, QStringLiteral("DVCONTA"), QString(), r) + QStringLiteral(", ") +
+           SqlTipoContaTCE(d, QStringLiteral("TIPOCONTA"), r);
+}
 const QString kFonteExtra = QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
 
 // One branch of EXT: the entries of `fonte` (receipts R or payments P) on sheet X of entity E, unit U,
@@ -76,7 +98,8 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                                     QStringLiteral("X.SEQ_TCE")};
     const TClasseExt classeTransf = {QStringLiteral("'4'"),
                                      SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"),
-                                                   QStringLiteral("TE.ENTIDADEDESTINO"), QString()),
+                                                   QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
+                                                   opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
                                      SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
     const QString mesReceita =
         QStringLiteral("UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
@@ -116,7 +139,7 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         if (nivel == TNivel::Movimento)
             cols += QStringLiteral("SUBSTRING(X.DESCRICAO FROM 1 FOR 50) AS DESEXTRAORC");
         else {
-            cols += QStringLiteral("X.DESCRICAO AS DESEXTRAORC, ") + kContaExtra;
+            cols += QStringLiteral("X.DESCRICAO AS DESEXTRAORC, ") + ContaExtra(opcoes);
             chaves = 15;
             if (nivel == TNivel::Fonte) {
                 cols += QStringLiteral(", ") + kFonteExtra;
@@ -248,18 +271,14 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
 namespace {
 
 // The month's annulments on extra-budgetary sheets, one row per entry and detail with every column.
-QString SqlAnulacoesExt(const QString &ents) {
+QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
     const QString comum = QStringLiteral(
         "COALESCE(D.ORGAO_TCE, '0') AS CODORGAO, COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, %1 AS "
         "CATEGORIA, "
         "CAST(X.TIPO_TCE AS VARCHAR(10)) AS TIPOLANCAMENTO, CAST(X.SUBTIPO_TCE AS VARCHAR(10)) AS SUBTIPO, "
         "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
         "DESEXTRAORC, "
-        "R.DTLAN AS DTANULA, UC.CODAUDESP AS CODUNIDADEFINANCEIRO, D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS "
-        "AGENCIA, "
-        "D.CONTA_TCE AS CONTA, D.DVCONTA_TCE AS DVCONTA, D.TIPOCONTA_TCE AS TIPOCONTA, D.FONGRUPO, "
-        "D.FONCODIGO, "
-        "D.VINGRUPO, %3 AS VALOR ");
+        "R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
     const QString fim =
         QStringLiteral(
             "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
@@ -283,14 +302,14 @@ QString SqlAnulacoesExt(const QString &ents) {
                        "R.NUMSUB AND A1.DB = R.DB ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
-        comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1")) +
+        comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
                        "JOIN DESCON C0 ON C0.CONTA = R.CONTA AND C0.DB = R.DB "
                        "JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = R.FK_DESCON_DETALHE ") +
         fim + QStringLiteral("R.VAREC < 0");
     const QString pagamentos =
         QStringLiteral("SELECT 'N' AS DESCONTO, ") +
-        comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1")) +
+        comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1"), ContaExtra(opcoes)) +
         QStringLiteral(
             "FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
             "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
@@ -303,7 +322,7 @@ const QStringList kChaveAex = {"DESCONTO",       "CODORGAO", "CODUNIDADE",      
                                "TIPOLANCAMENTO", "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA",
                                "DESEXTRAORC",    "DTANULA"};
 
-QString SqlAex(const QString &ents, TNivel nivel) {
+QString SqlAex(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
     QStringList cols = kChaveAex;
     if (nivel != TNivel::Movimento)
         cols += kChaveContaExt;
@@ -311,12 +330,16 @@ QString SqlAex(const QString &ents, TNivel nivel) {
         cols << QStringLiteral("FONGRUPO") << QStringLiteral("FONCODIGO") << QStringLiteral("VINGRUPO");
     const QString lista = cols.join(QStringLiteral(", "));
     return QStringLiteral("SELECT %1, SUM(VALOR) AS VALOR FROM (%2) GROUP BY %1 ORDER BY %1")
-        .arg(lista, SqlAnulacoesExt(ents));
+        .arg(lista, SqlAnulacoesExt(ents, opcoes));
 }
 
 } // namespace
 
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes) {
+    GeraMensalAEX(g, mes, TOpcoesEXT());
+}
+
+void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("AEX"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -324,13 +347,13 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes) {
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        AbreConsultaParams(g, SqlAex(ents, TNivel::Movimento), p);
+        AbreConsultaParams(g, SqlAex(ents, TNivel::Movimento, opcoes), p);
         TFDQuery *contas = g.CdsSql2;
         const TLimpaFiltro l2(contas);
-        AbreDetalhe(contas, SqlAex(ents, TNivel::Conta), p);
+        AbreDetalhe(contas, SqlAex(ents, TNivel::Conta, opcoes), p);
         TFDQuery *fontes = g.CdsSql3;
         const TLimpaFiltro l3(fontes);
-        AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte), p);
+        AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte, opcoes), p);
 
         auto inicio = [&](TClientDataSet *d) {
             return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");

@@ -90,23 +90,35 @@ const QString kCpfCnpj =
     QStringLiteral("CAST(CASE WHEN UPPER(FORN.ESTRANGEIRO) = 'S' THEN FORN.ESTRANGEIRO_DOC "
                    "ELSE FORN.INSMF END AS VARCHAR(30))");
 // Court kind of the bank document, from the order's bordereau flag and the financial document kind.
-QString TipoDocumento(const QString &ordem) {
+QString TipoDocumento(const QString &ordem, bool comPix) {
+    const QString pix = comPix ? QStringLiteral("WHEN UPPER(TDF.DESCR) LIKE '%PIX%' THEN '06' ") : QString();
     return QStringLiteral(
                "CAST(CASE WHEN UPPER(%1.BORDERO) = 'S' THEN '04' WHEN UPPER(TDF.DESCR) LIKE '%CHEQUE%' THEN "
                "'01' "
                "WHEN UPPER(TDF.DESCR) LIKE '%DOC%' THEN '02' WHEN UPPER(TDF.DESCR) LIKE '%TED%' THEN '03' "
                "WHEN UPPER(TDF.DESCR) LIKE '%DINHEIRO%' THEN '05' WHEN UPPER(TDF.DESCR) LIKE "
-               "'%TRANSFERÊNCIA%' THEN '03' WHEN UPPER(TDF.DESCR) LIKE '%PIX%' THEN '06' ELSE '99' END AS "
+               "'%TRANSFERÊNCIA%' THEN '03' %2ELSE '99' END AS "
                "VARCHAR(2))")
-        .arg(ordem);
+        .arg(ordem, pix);
 }
 // Court type of an extra-budget retention, from its account's sub-type.
 const QString kTipoLancamento = QStringLiteral(
     "CAST(CASE EXT.SUBTIPO_TCE WHEN 1 THEN '1' WHEN 2 THEN '4' WHEN 3 THEN '2' WHEN 4 THEN '3' "
     "ELSE '99' END AS VARCHAR(2))");
 
-// The bank account of the apportionment (CTADET) with its court columns, and its unit.
-TColunas Conta() {
+// The bank account of the apportionment (CTADET) with its court columns (or its court codes computed
+// under the year's rules), and its unit.
+TColunas Conta(const TOpcoesPagamentos &o) {
+    if (o.CodigosCalculados) {
+        const TRegrasContasTCE &r = *o.CodigosCalculados;
+        const QString c = QStringLiteral("CTA"), d = QStringLiteral("CTADET");
+        return {{Unidade("UNOCTA.CODAUDESP"), "CODUNIDADEFINANCEIRO"},
+                {SqlBancoTCE(c, d, QString(), QString(), r).trimmed(), "BANCO"},
+                {SqlAgenciaTCE(c, d, QString(), QString(), r).trimmed(), "AGENCIA"},
+                {SqlContaTCE(c, d, QString(), QString(), r).trimmed(), "CONTA"},
+                {SqlDvContaTCE(c, d, QString(), QString(), r).trimmed(), "DVCONTA"},
+                {SqlTipoContaTCE(d, QString(), r).trimmed(), "TIPOCONTA"}};
+    }
     return {{Unidade("UNOCTA.CODAUDESP"), "CODUNIDADEFINANCEIRO"},
             {"CTADET.BANCO_TCE", "BANCO"},
             {"CTADET.AGENCIA_TCE", "AGENCIA"},
@@ -275,13 +287,14 @@ QString SqlLiquidacoes(const QString &ents, bool anteriorDoResto) {
 }
 
 // Bank documents (Q3) and, with `fontes`, the sources of each (Q4).
-QString SqlDocumentos(const QString &ents, bool fontes, bool anteriorDoResto) {
+QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
+    const bool anteriorDoResto = opcoes.UnidadeAnteriorDoResto;
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
         TColunas c = ChaveDetalhe(r, anteriorDoResto);
-        c << Conta();
+        c << Conta(opcoes);
         c << TColunas{{"RATPAG.CHEQORDR", "NRDOCUMENTO"},
-                      {TipoDocumento("PAG"), "TIPODOCUMENTO"},
+                      {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
                       {"RATPAG.DTLAN", "DTEMISSAO"}};
         if (fontes)
             c << Fontes();
@@ -531,9 +544,9 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
     for (TRamo r : {TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
         const bool da = r == TRamo::Devolucao, desconto = r == TRamo::Desconto;
         TColunas c = ChaveAnulacao(r, PkempAnulacao(r));
-        c << Conta();
+        c << Conta(opcoes);
         c << TColunas{{da ? "RATPAG.CHEQORDR" : "RATPAGORIG.CHEQORDR", "NRDOCUMENTO"},
-                      {TipoDocumento("PAGORIG"), "TIPODOCUMENTO"},
+                      {TipoDocumento("PAGORIG", opcoes.ComPix), "TIPODOCUMENTO"},
                       {"CAST(PAGORIG.DTPAG AS DATE)", "DTEMISSAO"}};
         if (fontes)
             c << Fontes();
@@ -776,8 +789,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
         AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
         AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes.UnidadeAnteriorDoResto), p);
-        AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes.UnidadeAnteriorDoResto), p);
-        AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes), p);
+        AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes), p);
         AbreConsultaFS(rets, SqlRetencoes(ents), p);
         // the person responsible for payments whose mandate reaches into the month
         const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);
@@ -787,7 +800,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             const bool extra = Texto(ordens, "TIPOOP") == u"9";
             const QString nroOP = Texto(ordens, "NROOP"), nroEmpenho = Texto(ordens, "NROEMPENHO");
             const QString tipoCredor = Texto(ordens, "TIPOCREDOR").trimmed();
-            if (Texto(ordens, "CODUNIDADE").trimmed().isEmpty())
+            if (opcoes.CampoFolha && Texto(ordens, "CODUNIDADE").trimmed().isEmpty())
                 g.GravaLog(QStringLiteral("M.OPS.0001"), QStringLiteral("Campo \"Unidade\" Inválido"),
                            QStringLiteral("E"), g.Arq,
                            QStringLiteral("Código da Unidade não informado. Ordem de pagamento número ") +
@@ -800,7 +813,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                            g.Seq);
             QString idFolha;
             const QString elemento = Texto(ordens, "ELEMENTO");
-            if (elementosFolha.contains(elemento)) {
+            if (opcoes.CampoFolha && elementosFolha.contains(elemento)) {
                 if (g.temIntegracaoTasmor)
                     idFolha =
                         g.BuscaIdsFolha(Texto(ordens, "EMPRESA"), nroEmpenho, Texto(ordens, "FOLHA_CTRL_ID"),
@@ -844,7 +857,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                  g.FormataCampo("S", RemoveAcentos(Texto(ordens, "PRODU")), 200),
                  g.FormataCampo("N", resp.first, 11, "CPFRESPPAG"), g.FormataCampo("S", resp.second, 50),
                  g.FormataCampo("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
-                 g.FormataCampo("N", idFolha, 15, "idFolha"), Seq(g)}));
+                 opcoes.CampoFolha ? g.FormataCampo("N", idFolha, 15, "idFolha") : QString(), Seq(g)}));
+            // without the payroll field every record is that much shorter
+            const int menos = opcoes.CampoFolha ? 0 : 15;
 
             const bool unidadeOpcional = opcoes.UnidadeOpcionalNosFiltros;
             const TTermos chave = Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}},
@@ -856,7 +871,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                         g.FormataCampo("N", Texto(liqs, "NROP"), 6, "NrOP"),
                                         g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
                                         Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLLIQUIDACAO"),
-                                        Valor(g, liqs, "VLVINCULOADOOP"), g.FormataCampo("S", QString(), 337),
+                                        Valor(g, liqs, "VLVINCULOADOOP"),
+                                        g.FormataCampo("S", QString(), 337 - menos),
                                         Seq(g)}));
             for (Filtra(docs, chave); !docs.Eof(); docs.Next()) {
                 const QString inicio = Junta({CamposDotacao(g, docs),
@@ -866,7 +882,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                     Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
                            g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
                            Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
-                           Valor(g, docs, "VLASSOCIADO"), g.FormataCampo("S", QString(), 302), Seq(g)}));
+                           Valor(g, docs, "VLASSOCIADO"), g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
                 Filtra(fontes, TermosFonte(docs, false));
                 for (; !fontes.Eof(); fontes.Next()) {
                     g.codFontRecursos = FonteDocumento(fontes);
@@ -875,7 +891,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                          g.FormataCampo("N", Texto(fontes, "NROEMPENHO"), 6, "NroEmpenho"),
                          g.FormataCampo("N", Texto(fontes, "NROP"), 6, "NrOP"), CamposConta(g, fontes),
                          g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                         Valor(g, fontes, "VLASSOCIADO"), g.FormataCampo("S", QString(), 319), Seq(g)}));
+                         Valor(g, fontes, "VLASSOCIADO"), g.FormataCampo("S", QString(), 319 - menos),
+                         Seq(g)}));
                 }
             }
             if (!extra)
@@ -890,9 +907,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                          g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
                          g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
                          g.FormataCampo("S", Texto(rets, "DESEXTRAORC"), 50), Valor(g, rets, "VALOR"),
-                         g.FormataCampo("S", QString(), 306), Seq(g)}));
+                         g.FormataCampo("S", QString(), 306 - menos), Seq(g)}));
         }
-        g.FechaArquivo(435);
+        g.FechaArquivo(opcoes.CampoFolha ? 435 : 420);
     });
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The rules of the court bank-account codes that a year gives the shared builders.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// Where an exercise names the court bank-account codes otherwise (the defaults are 2026's): which chart
+// codes of a detail get the placeholder codes 888 and 777, how such a detail is numbered, how its type
+// is read and how an extra-budget transfer's subtype is told.
+struct TRegrasContasTCE {
+    // the details with 888 / 8888 / 8, by their exact chart code (empty: the lists of the repair)
+    QStringList Contas888;
+    // the details with 777 / 7777 / 7, by their exact chart code (empty: the lists of the repair) ...
+    QStringList Contas777;
+    // ... and by a prefix of it, tested after the exact codes
+    QStringList Prefixos777;
+    // The account number of the 114 group is the detail's court detail (DETALHE_TCE) when filled; else
+    // every 888 and 777 detail is numbered by its chart code and any other by the register.
+    bool NumeroPeloDetalheTCE = true;
+    // The account type by prefixes of the chart code, the first match winning and "01" otherwise
+    // (a null code included); empty: the CASE of TOpcoesTipoContaTCE.
+    QList<std::pair<QString, QString>> TiposPorPrefixo;
+    // SqlSubtipoTCE: an entity of type 4 gets "002" only when its name holds FUNDEB.
+    bool SubtipoFundebPeloNome = true;
+};

@@ -1,0 +1,91 @@
+// The 2020 bank-account files that differ from 2022, each reading the court codes of its bank accounts
+// computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns:
+// - CTB takes the accounts open after the month by their register account, counts every movement
+//   (transfers inside one court account included) and classes the "90"/"91" balances by chart code;
+// - TRB also takes a transfer inside one account between details of one source and other chart codes,
+//   and checks the sources of each transfer (FontesCompativeis);
+// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
+// - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
+//   its own code.
+#include "generation/year2020/Mensal2020B.h"
+
+#include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
+#include "generation/year2020/ContasTCE2020.h"
+#include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2023/Mensal2023.h"
+#include "generation/year2024/Escritores2024.h"
+
+namespace {
+
+TOpcoesCTB OpcoesCTB2020() {
+    TOpcoesCTB o = OpcoesCTB2023();
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.EncerramentoPelaConta = true;
+    o.ExcluiTransferenciasInternas = false;
+    o.SoContasAbertasAteOMes = false;
+    o.IgnoraMovimentoVazioDoSaldo = false;
+    o.ContasAparadas = false;
+    o.FonteComoGravada = true;
+    return o;
+}
+
+TOpcoesTransferencias OpcoesTransferencias2020() {
+    TOpcoesTransferencias o;
+    o.FonteComoGravada = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.ConfereFontes = true;
+    return o;
+}
+
+// OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
+// their documents computed by the 2020 rules
+TOpcoesPagamentos OpcoesPagamentos2020() {
+    TOpcoesPagamentos o = OpcoesPagamentos2024();
+    o.ExigeVersaoTabelas = false;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.ComPix = false;
+    o.CampoFolha = false;
+    return o;
+}
+
+// EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
+TOpcoesEXT OpcoesEXT2020() {
+    TOpcoesEXT o;
+    o.FontesSomadas = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    return o;
+}
+
+TOpcoesLNC OpcoesLNC2020() {
+    TOpcoesLNC o = OpcoesLNC2023();
+    o.ConfereBancosETransferencias = true;
+    o.FonteComoGravada = true;
+    o.SomasPorGrupo = true;
+    o.RegrasContas = RegrasContasTCE2020();
+    o.TransferenciaComCodigoProprio = true;
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
+    TDmArqs_2020 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TRB"),
+                       [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TFR"),
+                       [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LNC"),
+                       [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2020()); });
+}

@@ -1,0 +1,358 @@
+// The 2020 court bank-account codes (their expression texts and what the database makes of them on
+// register rows) and the bank files CTB, TRB and TFR of 2020, byte for byte from their rules.
+#include "generation/year2020/ContasTCE2020.h"
+#include "generation/year2020/Fixture2020.h"
+
+namespace {
+
+// Blanks and line breaks between the pieces carry no meaning: one blank each.
+QString Pecas(const QString &s) {
+    return s.simplified();
+}
+
+TEST(ContasTCE2020, BankExpressionsTestCashThenFiveExactCodesThenTheInvestmentPrefixes) {
+    const TRegrasContasTCE r = RegrasContasTCE2020();
+    const QString lista =
+        QStringLiteral("IN ('114110901', '114110902', '114111201', '114111301', '111115001')");
+    const QString invest =
+        QStringLiteral("(D.BALCO_TCE STARTING WITH '114' OR D.BALCO_TCE STARTING WITH '111115003')");
+    EXPECT_EQ(Pecas(SqlBancoTCE("C", "D", "BANCO", "", r)),
+              "CASE WHEN D.BALCO_TCE STARTING WITH '1111101' THEN '999' WHEN D.BALCO_TCE " + lista +
+                  " THEN '888' WHEN " + invest + " THEN '777' ELSE C.BANCO END AS BANCO");
+    // a fallback wraps the register column; the 888 and 777 accounts are numbered by their chart code
+    EXPECT_EQ(Pecas(SqlContaTCE("C", "D", "CONTA", "'0'", r)),
+              "CASE WHEN D.BALCO_TCE STARTING WITH '1111101' THEN '999999999999' WHEN D.BALCO_TCE " + lista +
+                  " THEN D.BALCO_TCE WHEN " + invest + " THEN D.BALCO_TCE ELSE COALESCE(C.CONTA_XML, '0') END "
+                  "AS CONTA");
+    // blanks only: no alias, no fallback (the GROUP BY copy)
+    const QString dv = SqlDvContaTCE("C", "D", "   ", "  ", r);
+    EXPECT_TRUE(dv.endsWith("ELSE C.DV_CONTA_XML END ")) << dv.toStdString();
+    EXPECT_FALSE(dv.contains(" AS ")) << dv.toStdString();
+    EXPECT_EQ(Pecas(SqlAgenciaTCE("C", "D", "AGENCIA", "", r)).count("'8888'"), 1);
+    const QString tipo = Pecas(SqlTipoContaTCE("D", "TIPOCONTA", r));
+    EXPECT_TRUE(tipo.startsWith("CASE WHEN D.BALCO_TCE STARTING WITH '1111101' THEN '03' WHEN D.BALCO_TCE "
+                                "STARTING WITH '111115001' THEN '04'"))
+        << tipo.toStdString();
+    EXPECT_EQ(tipo.count(" WHEN "), 17);
+    EXPECT_TRUE(tipo.endsWith("WHEN D.BALCO_TCE STARTING WITH '1111150' THEN '02' ELSE '01' END AS TIPOCONTA"))
+        << tipo.toStdString();
+    // the subtype of type 4 is no longer told by the FUNDEB name
+    EXPECT_FALSE(SqlSubtipoTCE("K", "X", "J.ENTIDADEDESTINO", "SUBTIPO", r).contains("FUNDEB"));
+    EXPECT_TRUE(SqlSubtipoTCE("K", "X", "J.ENTIDADEDESTINO", "SUBTIPO").contains("FUNDEB"));
+}
+
+TEST(ContasTCE2020, TransferSourcesAreCompatibleOnlyInTheirFivePairs) {
+    const struct {
+        const char *origem, *destino;
+        bool aceita;
+    } casos[] = {{"1.00", "1.01", true},  {"1.00", "1.02", true},  {"1.01", "1.00", true},
+                 {"1.01", "1.02", true},  {"1.02", "1.00", true},  {"1.02", "1.01", true},
+                 {"1.18", "1.19", true},  {"1.19", "1.18", true},  {"1.00", "1.00", false},
+                 {"1.00", "1.07", false}, {"1.18", "1.00", false}, {"1.19", "1.19", false},
+                 {"2.00", "2.01", false}, {"", "", false}};
+    for (const auto &c : casos)
+        EXPECT_EQ(FontesCompativeis(c.origem, c.destino), c.aceita) << c.origem << " -> " << c.destino;
+}
+
+class Mensal2020BTest : public Teste2020Base {
+protected:
+    void SetUp() override {
+        Teste2020Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    }
+    // A detail of account `descon` under the chart code `balco`, source 1/`codigo`/000; its stored court
+    // columns (bank 5, account 55555, type 05) are what 2020 never reads.
+    void Detalhe(int pk, int descon, const QVariant &balco, const char *codigo = "00") {
+        DetalheContaBancaria(pk, descon, QString::number(descon), pk % 100, "55555",
+                             {{"BALCO_TCE", balco}, {"FONCODIGO", codigo}, {"BANCO_TCE", "5"}, {"TIPOCONTA_TCE", "05"}});
+    }
+    void Transferencia(int pk, int origem, int destino, const QDate &data, const char *valor) {
+        Teste2020Base::Transferencia(
+            pk, data, valor,
+            {{"FK_FK_TRANSFERENCIA_CONTADORIG", origem}, {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}});
+    }
+    // bank|agency|account|digit|type of detail `pk` as the 2020 builders compute them (fallbacks
+    // '0', '0', '-1' when `padrao`).
+    QString Codigos(int pk, bool padrao = true) {
+        const TRegrasContasTCE r = RegrasContasTCE2020();
+        const QString c = QStringLiteral("C"), d = QStringLiteral("D");
+        auto p = [&](const char *v) { return padrao ? QString::fromLatin1(v) : QString(); };
+        const QString sql =
+            QStringLiteral("SELECT COALESCE(%1, 'null') || '|' || COALESCE(%2, 'null') || '|' || COALESCE(%3, "
+                           "'null') || '|' || COALESCE(%4, 'null') || '|' || %5 FROM DESCON_DETALHE D JOIN "
+                           "DESCON C ON C.PK_DESCON = D.FK_DESCON WHERE D.PK_DESCON_DETALHE = %6")
+                .arg(SqlBancoTCE(c, d, "", p(""), r), SqlAgenciaTCE(c, d, "", p("'0'"), r),
+                     SqlContaTCE(c, d, "", p("'0'"), r), SqlDvContaTCE(c, d, "", p("'-1'"), r),
+                     SqlTipoContaTCE(d, "", r))
+                .arg(pk);
+        return conn->ExecSQLScalar(sql).toString();
+    }
+};
+
+TEST_F(Mensal2020BTest, BuildersGiveTheCourtCodesOfEachKindOfDetail) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"AGENCIA_XML", QVariant()}, {"DV_CONTA_XML", QVariant()}});
+    const struct {
+        int pk, conta;
+        QVariant balco;
+        const char *esperado;
+    } casos[] = {
+        {1, 10, "111115001", "888|8888|111115001|8|04"},
+        {2, 10, "114110901", "888|8888|114110901|8|04"},
+        // longer than one of the five exact codes: a 777 by the 114 prefix, typed by its prefix
+        {3, 10, "1141109015", "777|7777|1141109015|7|04"},
+        {4, 10, "114110999", "777|7777|114110999|7|02"},
+        {5, 10, "111115003", "777|7777|111115003|7|05"},
+        {6, 10, "111115020", "001|0012|12345|1|02"},
+        {7, 10, "111110105", "999|9999|999999999999|9|03"},
+        {8, 10, QVariant(), "001|0012|12345|1|01"},
+        {9, 10, "111120100", "001|0012|12345|1|01"},
+        // a null agency and digit take the fallbacks
+        {10, 20, "111120100", "001|0|12345|-1|01"},
+    };
+    for (const auto &c : casos)
+        Detalhe(c.pk, c.conta, c.balco);
+    for (const auto &c : casos)
+        EXPECT_EQ(Codigos(c.pk), c.esperado) << c.pk;
+    // without a fallback the null agency stays null
+    EXPECT_EQ(Codigos(10, false), "001|null|12345|null|01");
+}
+
+TEST_F(Mensal2020BTest, SubtypeAndSequenceOfAnExtraBudgetTransfer) {
+    const TRegrasContasTCE r = RegrasContasTCE2020();
+    // entity type and stored subtype / sequence of a sheet, the other entity numbered 7
+    auto calcula = [&](int tipo, const char *subtipo, const char *seq) {
+        const QString sql =
+            QStringLiteral("SELECT %1 || '|' || %2 FROM (SELECT CAST(%3 AS INTEGER) AS TIPO FROM RDB$DATABASE) K, "
+                           "(SELECT CAST(%4 AS VARCHAR(3)) AS SUBTIPO_TCE, CAST(%5 AS VARCHAR(3)) AS SEQ_TCE FROM "
+                           "RDB$DATABASE) X")
+                .arg(SqlSubtipoTCE("K", "X", "7", "", r), SqlSeqTCE("K", "X", ""))
+                .arg(tipo)
+                .arg(subtipo ? QStringLiteral("'%1'").arg(QLatin1String(subtipo)) : QStringLiteral("NULL"),
+                     seq ? QStringLiteral("'%1'").arg(QLatin1String(seq)) : QStringLiteral("NULL"));
+        return conn->ExecSQLScalar(sql).toString();
+    };
+    EXPECT_EQ(calcula(2, nullptr, nullptr), "001|001");
+    EXPECT_EQ(calcula(4, nullptr, nullptr), "002|000");
+    EXPECT_EQ(calcula(12, nullptr, nullptr), "003|002");
+    EXPECT_EQ(calcula(3, nullptr, nullptr), "907|000");
+    EXPECT_EQ(calcula(3, "005", "004"), "005|004");
+}
+
+TEST_F(Mensal2020BTest, BankFilesOfAMonthWithoutAccountsHoldTheirTrailerAlone) {
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB", "TRB", "TFR"}));
+    EXPECT_EQ(Saida("CTB0320.txt"), Arquivo({"99" + Brancos(88) + "000001"}));
+    EXPECT_EQ(Saida("TRB0320.txt"), Arquivo({"99" + Brancos(69) + "000001"}));
+    EXPECT_EQ(Saida("TFR0320.txt"), Arquivo({"99" + Brancos(51) + "000001"}));
+}
+
+TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToTheBalances) {
+    // 10: an ordinary account; 20 and 25: cash of one unit (one court account); 30: closed on the
+    // month's last day; 40: no executing unit
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020);
+    ContaBancaria(25, "25", 2020);
+    ContaBancaria(30, "30", 2020, {{"CONTA_XML", "777"}, {"DATA_ENCERRA", QDate(2020, 3, 31)}});
+    ContaBancaria(40, "40", 2020, {{"CONTA_XML", "4444"}, {"CODLOCC", " "}, {"FK_TABUNIDADE", QVariant()}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111110101");
+    Detalhe(251, 25, "111110102");
+    Detalhe(301, 30, "111120100");
+    Detalhe(401, 40, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 1, 1), "500", "0");
+    MovimentoBanco(2, 101, QDate(2020, 3, 10), "300.50", "0");
+    MovimentoBanco(3, 101, QDate(2020, 3, 11), "0", "50");
+    MovimentoBanco(4, 201, QDate(2020, 3, 5), "100", "0");
+    MovimentoBanco(5, 251, QDate(2020, 3, 6), "20", "0");
+    MovimentoBanco(6, 301, QDate(2020, 3, 2), "10", "0");
+    MovimentoBanco(7, 401, QDate(2020, 3, 3), "5", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Saida("CTB0320.txt"),
+              Arquivo({Reg({"10", conta, "0000000500,00", "0000000300,50", "0000000050,00", "0000000750,50",
+                            Brancos(10), "000001"}),
+                       Reg({"11", conta, "100000", "0000000500,00", "0000000300,50", "0000000050,00",
+                            "00000000000750,50", "000002"}),
+                       Reg({"10", caixa, zero, "0000000120,00", zero, "0000000120,00", Brancos(10), "000003"}),
+                       Reg({"11", caixa, "100000", zero, "0000000120,00", zero, "00000000000120,00", "000004"}),
+                       // the unitless account under unit 0; the closed one in its unit's balances
+                       Reg({"90", "01", "00", zero, zero, zero, zero, "0000000005,00", zero, Brancos(6), "000005"}),
+                       Reg({"91", "01", "00", "100000", zero, zero, zero, zero, "0000000005,00", zero, "000006"}),
+                       Reg({"90", "01", "02", zero, "0000000500,00", zero, "0000000120,00", "0000000760,50", zero,
+                            Brancos(6), "000007"}),
+                       Reg({"91", "01", "02", "100000", zero, "0000000500,00", zero, "0000000120,00",
+                            "0000000760,50", zero, "000008"}),
+                       Trailer(88, 9)}));
+    for (const QString &l : Linhas("CTB0320.txt"))
+        EXPECT_EQ(l.size(), 96);
+    EXPECT_EQ(Log(*g), QStringList({"M.CTB.0004|E|CTB0320.txt|1|Campo \"Unidade Executora\" da Conta Bancária "
+                                    "40 não pode ser vazio"}));
+}
+
+TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100", "07");
+    Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    EXPECT_EQ(Saida("TRB0320.txt"),
+              Arquivo({Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+                       Reg({"11", origem, "02", "001", "0012", "000000000999", "1", "01", "0000000030,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0320.txt"), Arquivo({Trailer(51, 1)}));
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.TRB.0001|E|TRB0320.txt|2|A transferência da Conta Bancária 12345 para a Conta "
+                           "Bancária 999 está em Fonte diferente ",
+                           "M.TRB.0002|E|TRB0320.txt|2|Transferência entre contas diferentes e fontes diferentes, "
+                           "não são permitidas. \r\nConta Origem 12345 Fonte 100000\r\nConta Destino 999 Fonte "
+                           "107000"}));
+}
+
+TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySourceWithABlankDigit) {
+    ContaBancaria(10, "10", 2020, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100", "01");
+    Detalhe(103, 10, "111120200");
+    // to another source under one chart code (TFR), to the same source under another chart code (TRB)
+    Transferencia(1, 101, 102, QDate(2020, 3, 5), "80");
+    Transferencia(2, 101, 103, QDate(2020, 3, 7), "10");
+    // another month
+    Transferencia(3, 101, 102, QDate(2020, 4, 1), "5");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    EXPECT_EQ(Saida("TRB0320.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000010,00", Brancos(24), "000001"}),
+                       Reg({"11", conta, "100000", "02", "001", "0012", "000000012345", " ", "01", "0000000010,00",
+                            "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0320.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    // same source: nothing to tell
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 5},
+                      {"FICHA", 5},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "211100"}});
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    // the unit of the account's register, then cash's placeholder codes (the stored bank 5 unread)
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
+        const QStringList l = Linhas(QLatin1String(arquivo));
+        EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- the journal (LNC)
+
+class Lnc2020Test : public Mensal2020BTest {
+protected:
+    void SetUp() override {
+        Mensal2020BTest::SetUp();
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", "111110101"},
+                              {"TITCO", "CAIXA"},
+                              {"TIPO", "A"},
+                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    }
+    // One journal line of entry `seq` of detail type `evtce` (null: none) debiting `balco` by `valor`.
+    void Linha(int pk, int seq, int ie, const QDate &data, const char *balco, const QVariant &evtce,
+               const char *valor, const QVariantMap &extra = {}) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", seq},
+                {"IE", ie},
+                {"DATAE", data},
+                {"BALCO", QLatin1String(balco)},
+                {"EVTCE", evtce},
+                {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", QLatin1String(valor)}, {"CREDI", "0"}});
+    }
+    static QString Cabecalho(int seq, const char *mes, const char *data, const char *tipo, const QString &historico,
+                             int linha) {
+        return Reg({"10", "01", N(seq, 13), mes, data, tipo, data, S(historico, 1000), N(linha, 6)});
+    }
+    static QString Conta(int seq, const char *balco, const char *isf, const char *valor, const char *tipo,
+                         const QString &bloco, int linha) {
+        return Reg({"11", "01", N(seq, 13), QLatin1String(balco) + Zeros(30 - int(qstrlen(balco))), isf, "D",
+                    QLatin1String(valor), tipo, bloco, Brancos(819), N(linha, 6)});
+    }
+};
+
+TEST_F(Lnc2020Test, MarchWritesTheDetailBlocksOfRevenueAndCashAndTellsAnIncompleteTransferByItsOwnCode) {
+    // revenue 123 of organ 1 and unit 2
+    Linha(11, 10, 0, QDate(2020, 3, 5), "411110100", "01", "100", {{"UO", "2"}, {"CODRE", "123"}});
+    // the cash detail of a bank entry: its placeholder codes
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Linha(12, 11, 0, QDate(2020, 3, 6), "111110101", "14", "40", {{"UO", "2"}, {"CONTA", "20"}, {"CONTAD", 1}});
+    // a transfer whose bank accounts cannot be found
+    Linha(13, 12, 0, QDate(2020, 3, 7), "411110100", "15", "5", {{"UO", "2"}, {"CHAVE", "999"}});
+    // a closing entry stays out outside December
+    Linha(14, 13, 30, QDate(2020, 3, 20), "411110100", QVariant(), "9");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(10, "03", "05032020", "1", "LANCAMENTO 10", 1),
+                           Conta(10, "411110100", "0", "0000000000100,00", "01",
+                                 Zeros(137) + "01" + "02" + "000000123", 2),
+                           Cabecalho(11, "03", "06032020", "1", "LANCAMENTO 11", 3),
+                           Conta(11, "111110101", "1", "0000000000040,00", "14", Zeros(150 - 26) + caixa, 4),
+                           Cabecalho(12, "03", "07032020", "1", "LANCAMENTO 12", 5),
+                           // no bank account found: the organ and the court types of two unknown
+                           // chart codes ("01")
+                           Conta(12, "411110100", "0", "0000000000005,00", "15",
+                                 Zeros(96) + "02" + Zeros(21) + "01" + Zeros(27) + "01", 6),
+                           Trailer(1034, 7)}));
+    for (const QString &l : Linhas("LNC0320.txt"))
+        EXPECT_EQ(l.size(), 1042);
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0015|E|LNC0320.txt|6|Detalhamento Contábil (15) Incompleto"}));
+}
+
+TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
+    Linha(11, 13, 30, QDate(2020, 12, 31), "411110100", QVariant(), "7");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    // the fixture's own closing line (entry 1, on no chart account) has a header and no sums
+    EXPECT_EQ(Linhas("LNC1220.txt"),
+              QStringList({Cabecalho(1, "12", "31122020", "3", QString(), 1),
+                           Cabecalho(13, "12", "31122020", "3", "LANCAMENTO 13", 2),
+                           Conta(13, "411110100", "0", "0000000000007,00", "00", Zeros(150), 3),
+                           Trailer(1034, 4)}));
+}
+
+} // namespace
