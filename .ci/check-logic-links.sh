@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Logic without widgets: fails when a test binary of a logic library loads Qt Widgets, or when the
-# generation core's, the writers', the court client's, the court layouts', the court-key import's or the
-# annex modules' library refers to a widget; lists the offenders.
+# generation core's, the writers', an exercise's generator's, the court client's, the court layouts',
+# the court-key import's or the annex modules' library refers to a widget; lists the offenders.
 # Usage: .ci/check-logic-links.sh [build folder]
 set -uo pipefail
 BUILD="${1:-$(dirname "${BASH_SOURCE[0]}")/../build}"
@@ -12,7 +12,6 @@ LOGIC_TESTS=(
   test_foundation_data test_foundation_db test_foundation_utils test_foundation_core
   test_model test_validation test_chart_of_accounts
   test_generation_core test_generation_writers
-  test_generation_2026 test_generation_2025 test_generation_2024 test_generation_2023
   test_registers test_registers_annex
   test_court_client test_court_layouts test_court_envio test_court_consulta test_court_chaves
   test_court_transmissao test_court_reenvio test_court_anexos
@@ -20,6 +19,14 @@ LOGIC_TESTS=(
 # Libraries whose symbols must not name a widget.
 NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a
   libzuv_court_client.a libzuv_court_layouts.a libzuv_court_chaves.a libzuv_registers_annex.a)
+# Every exercise's generator and its test binary (test_generation_NNNN; the screens' are test_*_ui),
+# so a year added later is checked without being named here.
+while IFS= read -r t; do LOGIC_TESTS+=("$t"); done < <(
+  find "$BUILD/tests/generation" -maxdepth 2 -type f -perm -u+x -regex '.*/test_generation_[0-9][0-9][0-9][0-9]' \
+    -printf '%f\n' 2>/dev/null | sort -u)
+while IFS= read -r l; do NO_WIDGET_LIBS+=("$l"); done < <(
+  find "$BUILD/src/generation" -type f -regex '.*/libzuv_generation_[0-9][0-9][0-9][0-9]\.a' \
+    -printf '%f\n' 2>/dev/null | sort -u)
 
 offenders=()
 checked=0

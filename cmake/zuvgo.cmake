@@ -38,8 +38,15 @@ function(zuv_test name)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport GTest::gtest GTest::gmock)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture
-  gtest_discover_tests(${name}
-    PROPERTIES FIXTURES_REQUIRED zuv_dbs
-    DISCOVERY_TIMEOUT 60)
+  # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture,
+  # and the demo's, for the programs that may copy it, from build_test_demo
+  if("zuv_demodata" IN_LIST A_LIBS)
+    gtest_discover_tests(${name}
+      PROPERTIES FIXTURES_REQUIRED zuv_dbs_demo ENVIRONMENT "ZUVGO_TEST_DEMO=${CMAKE_BINARY_DIR}/testdemo"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES FIXTURES_REQUIRED zuv_dbs
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

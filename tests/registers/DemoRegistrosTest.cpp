@@ -3,6 +3,7 @@
 #include "RegistrosFixture.h"
 #include "registers/core/DmAPC.h"
 #include "registers/core/DmDic.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 TEST(RegistrosDemo, TheFirstOpeningCarriesOverAndTheListsPrint) {
     QTemporaryDir bases;
     ASSERT_TRUE(bases.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TRecordingDialogService::TScope dialogos;
     TAmbienteQUVA env;
     env.EscreverIni({"QUVA|Dados|" + bases.path(), "QUVA|TabDef|" + bases.path()});

@@ -2,6 +2,7 @@
 // GO and one of each inconsistency that the consistency report lists.
 #include "../../tools/dbtool/DemoData.h"
 #include "foundation/core/CoreFixtures.h"
+#include "support/DemoDatabases.h"
 #include "validation/VerificacoesCadastro.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace {
 
 TEST(DemoValidacaoTest, TheDemoReportsItsPlantedInconsistencies) {
     QTemporaryDir pasta;
-    BuildDemoDatabases(TDatabaseBuilder(), pasta.path());
+    demo_testes::CopiaDemo(pasta.path());
     const QString contabil =
         QDir(pasta.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
     const QString pcasp = QDir(pasta.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::PCASP));

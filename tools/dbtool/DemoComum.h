@@ -18,6 +18,15 @@ inline constexpr int kEntidadePrincipal = 1; // the city hall
 inline constexpr int kEntidadeComErros = 7;  // "Entidade de Demonstração com Erros"
 inline constexpr std::uint32_t kSeed = 20260101u;
 
+// First year of the four-year plan the exercise belongs to (the cycles 2018-2021, 2022-2025, 2026-...).
+inline constexpr int AnoInicialPlano(int ano) {
+    const int d = ano - 2022;
+    return 2022 + (d >= 0 ? d / 4 : -((3 - d) / 4)) * 4;
+}
+static_assert(AnoInicialPlano(2020) == 2018 && AnoInicialPlano(2021) == 2018 &&
+              AnoInicialPlano(2018) == 2018 && AnoInicialPlano(2022) == 2022 &&
+              AnoInicialPlano(2025) == 2022 && AnoInicialPlano(2026) == 2026);
+
 // Draws from mt19937 directly (its output is fixed by the standard, unlike the distributions), so the
 // data are the same on every platform and run.
 class TDemoRandom {
@@ -150,6 +159,91 @@ inline constexpr const char *kMunicipio = "Vila Serena";
 inline constexpr const char *kFonteGrupo = "1";
 inline constexpr const char *kFonteCodigo = "00";
 
+// A payment account `conta` of entity `empresa` in unit `codlocc`: its register row and its one detail,
+// with the court's columns (bank 001, agency 4455, account `contaTce`, digit 7, current account) and the
+// demo's source.
+inline void ContaDePagamentos(TFDConnection &c, const char *conta, int empresa, const char *codlocc,
+                              const char *contaTce, const QString &descricao) {
+    Insert(c, "DESCON",
+           {{"PK_DESCON", NewPk(c)},
+            {"CONTA", QLatin1String(conta)},
+            {"EMPRESA", empresa},
+            {"CODLOCC", QLatin1String(codlocc)},
+            {"BANCO", "001"}});
+    Insert(c, "DESCON_DETALHE",
+           {{"PK_DESCON_DETALHE", NewPk(c)},
+            {"CONTA", QLatin1String(conta)},
+            {"CONTAD", 1},
+            {"CONTADNUM", 1},
+            {"DESCRICAO", descricao},
+            {"BANCO_TCE", "001"},
+            {"AGENCIA_TCE", "4455"},
+            {"CONTA_TCE", QLatin1String(contaTce)},
+            {"DVCONTA_TCE", "7"},
+            {"TIPOCONTA_TCE", "01"},
+            {"FONGRUPO", kFonteGrupo},
+            {"FONCODIGO", kFonteCodigo},
+            {"VINGRUPO", "100"}});
+}
+
+// A payment order paying instalment `numsub` of commitment `pkemp` in full from the detail 1 of account
+// `conta`: the order, the paid instalment, its link to the order, the financial document and the
+// apportionment of the payment.
+struct TPagamentoDemo {
+    int empresa, ordpg, seq, pkemp, numsub, numliq, nempg, codif;
+    QDate data;
+    Currency valor, desconto;
+    int cheque, tipoDoc;
+    QString cheqn, produ;
+    QVariant idFolha; // the payroll send's court id, or null
+    const char *conta;
+};
+inline void PagamentoDemo(TFDConnection &c, const TPagamentoDemo &p) {
+    Insert(c, "ORDPAG",
+           {{"PK_ORDPAG", NewPk(c)},
+            {"ORDPG", p.ordpg},
+            {"ORDPGSEQ", p.seq},
+            {"EMPRESA", p.empresa},
+            {"CODIF", p.codif},
+            {"DATAE", p.data},
+            {"DTPAG", p.data},
+            {"VALOR", Cur(p.valor)},
+            {"PRODU", p.produ},
+            {"CODTCE_TASMOR", p.idFolha}});
+    Insert(c, "DESSUB",
+           {{"PK_DESSUB", NewPk(c)},
+            {"PKEMP", p.pkemp},
+            {"NUMSUB", p.numsub},
+            {"NUMLIQ", p.numliq},
+            {"VADEM", Cur(p.valor)},
+            {"VAPAG", Cur(p.valor)},
+            {"DESCO", Cur(p.desconto)},
+            {"DTPAG", p.data}});
+    Insert(c, "SUBORD", {{"ORDPG", p.ordpg}, {"PKEMP", p.pkemp}, {"NUMSUB", p.numsub}});
+    Insert(c, "CHEQORD",
+           {{"CHEQORD", p.cheque},
+            {"VALOR", Cur(p.valor)},
+            {"CHEQN", p.cheqn},
+            {"DTLAN", p.data},
+            {"ORDPG", p.ordpg}});
+    Insert(c, "RATEIO_PAGAMENTO",
+           {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+            {"ORDPG", p.ordpg},
+            {"ORDPGSEQ", p.seq},
+            {"EMPRESA", p.empresa},
+            {"PKEMP", p.pkemp},
+            {"NUMSUB", p.numsub},
+            {"NEMPG", p.nempg},
+            {"DTLAN", p.data},
+            {"VALOR", Cur(p.valor)},
+            {"CONTA", QLatin1String(p.conta)},
+            {"CONTAD", 1},
+            {"CHEQORDR", p.cheque},
+            {"CHEQN", p.cheqn},
+            {"TIPODOCFINAN", p.tipoDoc},
+            {"DESCO", Cur(p.desconto)}});
+}
+
 // The parts of the demo data kept in files of their own (DemoData<Part>.cpp), called by the main fill.
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
 void FillContabilValidacao(TFDConnection &c, int ano);    // registry-data validation catalogues
@@ -165,6 +259,7 @@ void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, ord
 void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination
 void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import from the previous exercise
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
+void FillContabilBalanco2020(TFDConnection &c, int ano); // the 2020 balance's journal groups
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 // The demo user's certificate for the demo court: the court's certificates of the demo folder (see

@@ -11,73 +11,52 @@ void Exec(TFDConnection &c, const char *sql, const QVariantMap &p = {}) {
     c.ExecSQL(QString::fromLatin1(sql), p);
 }
 
-// The laws of the plan register: the plan as enacted, an older amendment, the amendment in force from
-// the first day of the exercise, and the guidelines law.
-void LeisDoPlano(TFDConnection &c, int ano, int ano1) {
-    struct TLei {
-        const char *lei, *tipoLanc, *modulo;
-        QDate dtLei, dtPubl, dtIniAlt;
-    };
-    const TLei leis[] = {
-        {"1520", "NV", "PPA", QDate(ano1 - 1, 12, 15), QDate(ano1 - 1, 12, 16), QDate()},
-        {"1544", "AL", "ALT", QDate(ano - 1, 5, 10), QDate(ano - 1, 5, 11), QDate(ano - 1, 6, 1)},
-        {"1611", "AL", "ALT", QDate(ano - 1, 10, 20), QDate(ano - 1, 10, 21), QDate(ano, 1, 1)},
-        {"1598", "NV", "LDO", QDate(ano - 1, 7, 30), QDate(ano - 1, 7, 31), QDate()},
-    };
-    for (const TLei &l : leis) {
-        QVariantMap row{{"LEI", QLatin1String(l.lei)},
-                        {"DTLEI", l.dtLei},
-                        {"TIPOPUB", "1"},
-                        {"VEICPUBL", "DO"},
-                        {"DTPUBL", l.dtPubl},
-                        {"TIPO_LANC", QLatin1String(l.tipoLanc)},
-                        {"MODULO", QLatin1String(l.modulo)},
-                        {"DTINIALT", l.dtIniAlt.isValid() ? QVariant(l.dtIniAlt)
-                                                          : QVariant(QMetaType(QMetaType::QDate))}};
-        if (QLatin1String(l.modulo) == QLatin1String("PPA")) {
-            row.insert(QStringLiteral("ANOINI"), ano1);
-            row.insert(QStringLiteral("ANOFIM"), ano1 + 3);
-        }
-        Insert(c, "PPA_CADASTRO", row);
-    }
+// An amendment of the plan older than the one in force, in force since June of the year before.
+void AlteracaoAnterior(TFDConnection &c, int ano) {
+    Insert(c, "PPA_CADASTRO",
+           {{"LEI", "1544"},
+            {"DTLEI", QDate(ano - 1, 5, 10)},
+            {"TIPOPUB", "1"},
+            {"VEICPUBL", "DO"},
+            {"DTPUBL", QDate(ano - 1, 5, 11)},
+            {"TIPO_LANC", "AL"},
+            {"MODULO", "ALT"},
+            {"DTINIALT", QDate(ano - 1, 6, 1)}});
 }
 
 } // namespace
 
-void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
-    TDemoRandom r(kSeed + 40u + std::uint32_t(ano));
-    const int ano1 = ano - ((ano - 2022) % 4);
-    LeisDoPlano(c, ano, ano1);
+void FillPlanoTabelasAnteriores(TFDConnection &c, int ano, bool alteracaoDesdeJaneiro) {
+    const int ano1 = AnoInicialPlano(ano);
+    // The laws: the plan of the cycle, its amendment, the guidelines.
+    c.ExecSQL(QStringLiteral(
+                  "INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL, TIPO_LANC, MODULO, "
+                  "DTINIALT, ANOINI, ANOFIM) SELECT DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, "
+                  "CASE TIPOLEI WHEN 'ALT' THEN 'AL' ELSE 'NV' END, TIPOLEI, "
+                  "CASE TIPOLEI WHEN 'ALT' THEN COALESCE(CAST(:INICIO AS DATE), DTVIG) END, "
+                  "CASE TIPOLEI WHEN 'PPA' THEN :ANO1 END, CASE TIPOLEI WHEN 'PPA' THEN :ANO4 END "
+                  "FROM AUTORCAM WHERE TIPOLEI IN ('PPA', 'ALT', 'LDO') AND DB = :DB ORDER BY PK_AUTORCAM"),
+              {{"INICIO", alteracaoDesdeJaneiro ? QVariant(QDate(ano, 1, 1)) : QVariant(QMetaType(QMetaType::QDate))},
+               {"ANO1", ano1},
+               {"ANO4", ano1 + 3},
+               {"DB", kDb}});
 
-    // The annexes' catalogue rows repeat codes of the plan: the plan's own row (the first) stays.
+    // The older tables meet the catalogues by code: one row per program and project code stays (the
+    // plan's, the first).
     Exec(c,
          "DELETE FROM TABPROGRAMA P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROGRAMA Q WHERE Q.DB = "
-         "P.DB "
-         "AND Q.PROGRAMA = P.PROGRAMA AND Q.PK_TABPROGRAMA < P.PK_TABPROGRAMA)",
+         "P.DB AND Q.PROGRAMA = P.PROGRAMA AND Q.PK_TABPROGRAMA < P.PK_TABPROGRAMA)",
          {{"DB", kDb}});
     Exec(c,
          "DELETE FROM TABPROJATIV P WHERE P.DB = :DB AND EXISTS (SELECT 1 FROM TABPROJATIV Q WHERE Q.DB = "
-         "P.DB "
-         "AND Q.PROJATIV = P.PROJATIV AND Q.PK_TABPROJATIV < P.PK_TABPROJATIV)",
+         "P.DB AND Q.PROJATIV = P.PROJATIV AND Q.PK_TABPROJATIV < P.PK_TABPROJATIV)",
          {{"DB", kDb}});
 
-    // The actions of the plan as enacted: those the main fill wrote, by power, organ and unit.
+    // The plan's programs, numbered by their code, each with its indicators as targets.
     Exec(c,
-         "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "
-         "FONGRUPO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
-         "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) "
-         "SELECT A.DB, ROW_NUMBER() OVER (ORDER BY A.PK_PLA_PPAACOES), A.EMPRESA, U.PODER, U.ORGAO, "
-         "U.UNIDADE, U.PK_TABUNIDADE, 'NV', '1', P.PROGRAMA, A.FUNCAO, A.SUBFUNCAO, T.PROJATIV, A.ESFERA, "
-         "A.META1_FINAL, A.META2_FINAL, A.META3_FINAL, A.META4_FINAL, A.ANO1_FINAL, A.ANO2_FINAL, "
-         "A.ANO3_FINAL, A.ANO4_FINAL FROM PLA_PPAACOES A "
-         "JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
-         "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = A.FK_TABPROGRAMA "
-         "JOIN TABPROJATIV T ON T.PK_TABPROJATIV = A.FK_TABPROJATIV WHERE A.DB = :DB",
-         {{"DB", kDb}});
-    // Each program's target (its indicator) and each action's unit of measure.
-    Exec(c,
-         "INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) SELECT P.DB, CAST(P.PROGRAMA AS INTEGER), "
-         "P.PROGRAMA FROM TABPROGRAMA P WHERE P.DB = :DB",
+         "INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) SELECT G.DB, CAST(P.PROGRAMA AS INTEGER), "
+         "P.PROGRAMA FROM PLA_PPAPROG G JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+         "WHERE G.DB = :DB ORDER BY P.PROGRAMA",
          {{"DB", kDb}});
     Exec(c,
          "INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) "
@@ -87,7 +66,34 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
          "JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR "
          "WHERE G.DB = :DB",
          {{"DB", kDb}});
-    Exec(c, "UPDATE TABPROJATIV SET CODCADUNIMEDIDA = '1' WHERE DB = :DB", {{"DB", kDb}});
+
+    // The actions of the plan as enacted, by power, organ and unit, under their program's number.
+    Exec(c,
+         "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "
+         "FONGRUPO, PROGRAMA, CODPROG, FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, "
+         "META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) "
+         "SELECT A.DB, ROW_NUMBER() OVER (ORDER BY A.PK_PLA_PPAACOES), A.EMPRESA, U.PODER, U.ORGAO, "
+         "U.UNIDADE, U.PK_TABUNIDADE, 'NV', '1', P.PROGRAMA, CAST(P.PROGRAMA AS INTEGER), A.FUNCAO, "
+         "A.SUBFUNCAO, T.PROJATIV, A.ESFERA, A.META1_FINAL, A.META2_FINAL, A.META3_FINAL, A.META4_FINAL, "
+         "A.ANO1_FINAL, A.ANO2_FINAL, A.ANO3_FINAL, A.ANO4_FINAL FROM PLA_PPAACOES A "
+         "JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
+         "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = A.FK_TABPROGRAMA "
+         "JOIN TABPROJATIV T ON T.PK_TABPROJATIV = A.FK_TABPROJATIV WHERE A.DB = :DB",
+         {{"DB", kDb}});
+    // Each project's unit of measure: that of its plan action's product.
+    Exec(c,
+         "UPDATE TABPROJATIV T SET T.CODCADUNIMEDIDA = (SELECT FIRST 1 M.SIGLA_TCE FROM PLA_PPAACOES A "
+         "JOIN PLA_PPACADINDICADOR I ON I.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR JOIN "
+         "PPA_CADUNIMEDIDA M ON M.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA WHERE "
+         "A.FK_TABPROJATIV = T.PK_TABPROJATIV) WHERE T.DB = :DB",
+         {{"DB", kDb}});
+}
+
+void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
+    TDemoRandom r(kSeed + 40u + std::uint32_t(ano));
+    // the amendment in force from the first day of the exercise, and an older one
+    FillPlanoTabelasAnteriores(c, ano, true);
+    AlteracaoAnterior(c, ano);
 
     // The guidelines' targets carry no law link before 2026; both the codes of this exercise and those
     // of the next are kept, each with its own value, so that a code taken for another shows.
@@ -98,6 +104,10 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
                                                   {19, "-165000.00"}, {21, "2680000.00"}};
     for (const auto &[cod, valor] : metas)
         Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+    // Before 2022 the primary and nominal results are codes 5 and 6.
+    if (ano <= 2021)
+        for (const auto &[cod, valor] : {std::pair{5, "1240000.00"}, std::pair{6, "-310000.00"}})
+            Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
 
     // The revenue schedule of every budget revenue code (not the deductions).
     QStringList codigos;

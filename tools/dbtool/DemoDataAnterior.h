@@ -5,12 +5,18 @@
 
 namespace demo {
 
-// The plan of `ano` as the tables before 2026 keep it (PPA_CADASTRO laws, PPA_ACOES actions, program
-// targets, guidelines targets without a law link, the revenue schedule), taken from the plan the main
-// fill wrote; an amending law in force from 1 January of `ano`; the city hall with its own manager CPF
-// and no responsible person of type 1, 2 or 8 in `ano`; budget rows under the sources 5 and 869. Run
-// after the other parts: the program and activity catalogues keep one row per code (the plan's), as the
-// older plan tables are joined to them by code.
+// The plan of the 2026 tables (the plan fill's) copied into the tables before 2026, so that the plan
+// files of every exercise tell the same plan: the plan, amendment and guidelines laws in PPA_CADASTRO
+// (the amendment in force from 1 January of `ano` with `alteracaoDesdeJaneiro`, else from its
+// publication), the programs with their indicators as targets, the actions by power, organ and unit,
+// each project's unit of measure; one catalogue row per program and project code (the plan's), as the
+// older plan tables are joined to the catalogues by code.
+void FillPlanoTabelasAnteriores(TFDConnection &c, int ano, bool alteracaoDesdeJaneiro);
+
+// The plan of `ano` as the tables before 2026 keep it (FillPlanoTabelasAnteriores with the amendment in
+// force from 1 January of `ano`, and an older amendment), guidelines targets without a law link, the
+// revenue schedule; the city hall with its own manager CPF and no responsible person of type 1, 2 or 8
+// in `ano`; budget rows under the sources 5 and 869. Run after the other parts.
 void FillPlanejamentoAnterior(TFDConnection &c, int ano);
 
 // Offset of the payroll system's control ids, references and executions of an exercise, so that

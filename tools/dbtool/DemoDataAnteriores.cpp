@@ -3,9 +3,11 @@
 // their targets, the actions by power, organ and unit), with an autarchy reached only through its plan
 // action; the guidelines' targets under the codes of 2024; a mini loader and a hand compactor that take
 // fuel in March; an advance commitment under a contract; a third cancellation of carried-over
-// commitments on one day; and the journal numbered with the court's sequence, so that a monthly run
-// goes through.
+// commitments on one day; the payment of a carried-over commitment of the entity made to have errors whose
+// unit was renamed since its exercise; and the journal numbered with the court's sequence, so that a
+// monthly run goes through.
 #include "DemoComum.h"
+#include "DemoDataAnterior.h"
 
 #include "platform/Currency.h"
 
@@ -13,58 +15,10 @@ namespace demo {
 
 namespace {
 
-// The plan of the 2026 tables (FillPlanejamento) copied into the tables before 2026, so that the plan
-// files of every exercise tell the same plan.
+// The plan in the tables before 2026, its amendment in force from its publication; and an autarchy of
+// the plan's third program.
 void PlanoAnterior(TFDConnection &c, int ano) {
-    const int ano1 = ano - ((ano - 2022) % 4);
-    // the laws: the plan of the cycle, its amendment in force at the start of the exercise, the guidelines
-    c.ExecSQL(QStringLiteral(
-                  "INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL, TIPO_LANC, MODULO, "
-                  "DTINIALT, ANOINI, ANOFIM) SELECT DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUB, "
-                  "CASE TIPOLEI WHEN 'ALT' THEN 'AL' ELSE 'NV' END, TIPOLEI, "
-                  "CASE TIPOLEI WHEN 'ALT' THEN DTVIG END, CASE TIPOLEI WHEN 'PPA' THEN :ANO1 END, "
-                  "CASE TIPOLEI WHEN 'PPA' THEN :ANO4 END FROM AUTORCAM WHERE TIPOLEI IN ('PPA', 'ALT', "
-                  "'LDO') AND DB = :DB"),
-              {{"ANO1", ano1}, {"ANO4", ano1 + 3}, {"DB", kDb}});
-    // programs with their indicator as first target
-    int codprog = 0;
-    QList<std::tuple<QString, QString>> programas;
-    c.ForEachRow(
-        QStringLiteral(
-            "SELECT P.PROGRAMA, (SELECT FIRST 1 C.DESCRICAO FROM PLA_PPAINDICADOR I JOIN "
-            "PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR WHERE "
-            "I.FK_PLA_PPAPROG = G.PK_PLA_PPAPROG ORDER BY I.PK_PLA_PPAINDICADOR) FROM PLA_PPAPROG G "
-            "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA WHERE G.DB = :DB "
-            "ORDER BY P.PROGRAMA"),
-        {{"DB", kDb}}, [](const QList<TDbColumn> &) {},
-        [&](QVector<QVariant> &r) {
-            programas.append({r[0].toString(), r[1].toString()});
-        });
-    for (const auto &[programa, indicador] : programas) {
-        ++codprog;
-        Insert(c, "PPA_PROGRAMA", {{"CODPROG", codprog}, {"PROGRAMA", programa}});
-        Insert(c, "PPA_METAS", {{"CODPROG", codprog}, {"CODMETA", 1}, {"DESCRICAO", indicador}});
-    }
-    // the actions, met by power, organ and unit; the product's unit of measure on the project
-    c.ExecSQL(
-        QStringLiteral(
-            "INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, "
-            "ESFERA, FUNCAO, SUBFUNCAO, CODPROG, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, "
-            "ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) SELECT A.DB, A.EMPRESA, U.PODER, U.ORGAO, "
-            "U.UNIDADE, 'NV', P.PROGRAMA, T.PROJATIV, A.ESFERA, A.FUNCAO, A.SUBFUNCAO, "
-            "(SELECT G.CODPROG FROM PPA_PROGRAMA G WHERE G.PROGRAMA = P.PROGRAMA AND G.DB = A.DB), "
-            "A.META1_FINAL, A.META2_FINAL, A.META3_FINAL, A.META4_FINAL, A.ANO1_FINAL, A.ANO2_FINAL, "
-            "A.ANO3_FINAL, A.ANO4_FINAL FROM PLA_PPAACOES A JOIN TABUNIDADE U ON U.PK_TABUNIDADE = "
-            "A.FK_TABUNIDADE JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = A.FK_TABPROGRAMA JOIN TABPROJATIV "
-            "T ON T.PK_TABPROJATIV = A.FK_TABPROJATIV WHERE A.DB = :DB"),
-        {{"DB", kDb}});
-    c.ExecSQL(
-        QStringLiteral(
-            "UPDATE TABPROJATIV T SET T.CODCADUNIMEDIDA = (SELECT FIRST 1 M.SIGLA_TCE FROM PLA_PPAACOES "
-            "A JOIN PLA_PPACADINDICADOR I ON I.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR JOIN "
-            "PPA_CADUNIMEDIDA M ON M.PK_PPA_CADUNIMEDIDA = I.FK_PPA_CADUNIMEDIDA WHERE "
-            "A.FK_TABPROJATIV = T.PK_TABPROJATIV) WHERE T.DB = :DB"),
-        {{"DB", kDb}});
+    FillPlanoTabelasAnteriores(c, ano, false);
 
     // An autarchy (entity type 3, which has no court code of its own) without budget, reached only
     // through its plan action: its court type is that of its unit.
@@ -213,6 +167,69 @@ void CancelamentoResto(TFDConnection &c, int ano) {
             {"PRODU", QStringLiteral("Cancelamento parcial do resto a pagar 612")}});
 }
 
+// The entity made to have errors pays on 12 March a commitment carried over from the year before whose
+// unit was renamed since: the commitment keeps the unit's new code 0201402, which the unit register
+// does not hold, and the units' history leads it back to the register's 0201401. 2025 finds the unit
+// through the history; 2024 reads the register alone and reports the order without its unit. It sits
+// with that entity so that the main entity's runs stay clean in every exercise.
+void RestoDeUnidadeRenomeada(TFDConnection &c, int ano) {
+    const int emp = kEntidadeComErros;
+    const Currency valor = Currency::FromInt(900);
+    const QDate pagamento(ano, 3, 12);
+    Insert(c, "TABUNIDADE_ANT", {{"CODLO_ATUAL", "0201402"}, {"CODLO_ANT", "0201401"}});
+    Insert(c, "DESDIS",
+           {{"PK_DESDIS", NewPk(c)},
+            {"FICHA", 97950},
+            {"EMPRESA", emp},
+            {"EXTRA", "R"},
+            {"PODER", "02"},
+            {"ORGAO", "014"},
+            {"UNIDADE", "01"},
+            {"CODLO", "0201401"},
+            {"BALCO", "321110000"}});
+    Insert(c, "DESPES",
+           {{"PK_DESPES", NewPk(c)},
+            {"PKEMP", 97201},
+            {"FICHA", 97950},
+            {"NEMPG", 97201},
+            {"DATAE", QDate(ano - 1, 11, 10)},
+            {"VADEM", Cur(valor)},
+            {"VAORIGINAL", Cur(valor)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "0201402"},
+            {"CFPRO_ANT", "04.122.0001.2001"},
+            {"CATEC_ANT", "3.3.90.30.00"},
+            {"ANO_RESTO", QString::number(ano - 1)},
+            {"FRG", "1"},
+            {"FRC", "00"},
+            {"VINGRUPO", "100"},
+            {"PRODU", QStringLiteral("Resto a pagar da unidade renomeada")}});
+    Insert(c, "VIEWLIQ",
+           {{"PK_VIEWLIQ", NewPk(c)},
+            {"PKEMP", 97201},
+            {"NUMSUB", 1},
+            {"DATAE", QDate(ano, 3, 6)},
+            {"VADEM", Cur(valor)},
+            {"DOC", "NF"},
+            {"PRODU", QStringLiteral("Liquidação do resto a pagar da unidade renomeada")}});
+    Insert(c, "VIEWLIQ_DOCFISCAL",
+           {{"PK_VIEWLIQ_DOCFISCAL", NewPk(c)},
+            {"PKEMP", 97201},
+            {"NUMSUB", 1},
+            {"TIPODOC", "5"},
+            {"NUMDOC", "9721"},
+            {"DATADOC", QDate(ano, 3, 6)},
+            {"VALORDOC", Cur(valor)}});
+    // paid from the entity's own account
+    ContaDePagamentos(c, "0701", emp, "0201401", "707070",
+                      QStringLiteral("Conta de pagamentos da entidade com erros"));
+    PagamentoDemo(c, {emp, 97001, 1, 97201, 1, 1, 97201, 1, pagamento, valor, Currency(), 97001, 22,
+                      QStringLiteral("97001"),
+                      QStringLiteral("Pagamento do resto a pagar da unidade renomeada"),
+                      QVariant(QMetaType(QMetaType::QString)), "0701"});
+}
+
 // The court's sequence on every journal entry not yet numbered (the lines of one entry share it), in
 // the order of the entries' dates, after the numbers already given.
 void NumeraDiario(TFDConnection &c) {
@@ -242,6 +259,7 @@ void FillContabilAnteriores(TFDConnection &c, int ano) {
     Maquinas(c);
     AdiantamentoComContrato(c, ano);
     CancelamentoResto(c, ano);
+    RestoDeUnidadeRenomeada(c, ano);
     NumeraDiario(c);
 }
 

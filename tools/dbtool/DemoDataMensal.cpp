@@ -119,26 +119,7 @@ void FillLiquidacoesERestos(TFDConnection &c, int ano) {
 // a payment made in full by discount, and the partial annulment of the first order.
 void FillPagamentos(TFDConnection &c, int ano) {
     const int emp = kEntidadePrincipal;
-    Insert(c, "DESCON",
-           {{"PK_DESCON", NewPk(c)},
-            {"CONTA", "0301"},
-            {"EMPRESA", emp},
-            {"CODLOCC", "0200201"},
-            {"BANCO", "001"}});
-    Insert(c, "DESCON_DETALHE",
-           {{"PK_DESCON_DETALHE", NewPk(c)},
-            {"CONTA", "0301"},
-            {"CONTAD", 1},
-            {"CONTADNUM", 1},
-            {"DESCRICAO", QStringLiteral("Conta de pagamentos")},
-            {"BANCO_TCE", "001"},
-            {"AGENCIA_TCE", "4455"},
-            {"CONTA_TCE", "123456"},
-            {"DVCONTA_TCE", "7"},
-            {"TIPOCONTA_TCE", "01"},
-            {"FONGRUPO", kFonteGrupo},
-            {"FONCODIGO", kFonteCodigo},
-            {"VINGRUPO", "100"}});
+    ContaDePagamentos(c, "0301", emp, "0200201", "123456", QStringLiteral("Conta de pagamentos"));
     Insert(c, "TIPO_DOC_FINANCEIRO", {{"CODIGO", 21}, {"DESCR", QStringLiteral("Cheque")}});
     Insert(c, "TIPO_DOC_FINANCEIRO",
            {{"CODIGO", 22}, {"DESCR", QStringLiteral("Transferência Eletrônica (TED)")}});
@@ -194,51 +175,12 @@ void FillPagamentos(TFDConnection &c, int ano) {
         {5004, 4, 1301, 1, 1, 20, 500, 7004, 22, "7004", "Recolhimento do ISS retido", nullptr, 0},
         {5005, 5, 1002, 1, 1, 18, 4800, 7005, 21, "DESCONTO", "Quitação por desconto em folha", nullptr,
          4800}};
-    for (const TPagamento &p : pagamentos) {
-        Insert(c, "ORDPAG",
-               {{"PK_ORDPAG", NewPk(c)},
-                {"ORDPG", p.ordpg},
-                {"ORDPGSEQ", p.seq},
-                {"EMPRESA", emp},
-                {"CODIF", p.pkemp == 1004 ? 1 : 2},
-                {"DATAE", QDate(ano, 3, p.dia)},
-                {"DTPAG", QDate(ano, 3, p.dia)},
-                {"VALOR", Cur(Currency::FromInt(p.valor))},
-                {"PRODU", QString::fromUtf8(p.produ)},
-                {"CODTCE_TASMOR", p.idFolha ? QVariant(QLatin1String(p.idFolha)) : Nulo()}});
-        Insert(c, "DESSUB",
-               {{"PK_DESSUB", NewPk(c)},
-                {"PKEMP", p.pkemp},
-                {"NUMSUB", p.numsub},
-                {"NUMLIQ", p.numliq},
-                {"VADEM", Cur(Currency::FromInt(p.valor))},
-                {"VAPAG", Cur(Currency::FromInt(p.valor))},
-                {"DESCO", Cur(Currency::FromInt(p.desconto))},
-                {"DTPAG", QDate(ano, 3, p.dia)}});
-        Insert(c, "SUBORD", {{"ORDPG", p.ordpg}, {"PKEMP", p.pkemp}, {"NUMSUB", p.numsub}});
-        Insert(c, "CHEQORD",
-               {{"CHEQORD", p.cheque},
-                {"VALOR", Cur(Currency::FromInt(p.valor))},
-                {"CHEQN", QLatin1String(p.cheqn)},
-                {"DTLAN", QDate(ano, 3, p.dia)},
-                {"ORDPG", p.ordpg}});
-        Insert(c, "RATEIO_PAGAMENTO",
-               {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
-                {"ORDPG", p.ordpg},
-                {"ORDPGSEQ", p.seq},
-                {"EMPRESA", emp},
-                {"PKEMP", p.pkemp},
-                {"NUMSUB", p.numsub},
-                {"NEMPG", p.pkemp == 1202 ? 612 : p.pkemp},
-                {"DTLAN", QDate(ano, 3, p.dia)},
-                {"VALOR", Cur(Currency::FromInt(p.valor))},
-                {"CONTA", "0301"},
-                {"CONTAD", 1},
-                {"CHEQORDR", p.cheque},
-                {"CHEQN", QLatin1String(p.cheqn)},
-                {"TIPODOCFINAN", p.tipoDoc},
-                {"DESCO", Cur(Currency::FromInt(p.desconto))}});
-    }
+    for (const TPagamento &p : pagamentos)
+        PagamentoDemo(c, {emp, p.ordpg, p.seq, p.pkemp, p.numsub, p.numliq, p.pkemp == 1202 ? 612 : p.pkemp,
+                          p.pkemp == 1004 ? 1 : 2, QDate(ano, 3, p.dia), Currency::FromInt(p.valor),
+                          Currency::FromInt(p.desconto), p.cheque, p.tipoDoc, QLatin1String(p.cheqn),
+                          QString::fromUtf8(p.produ), p.idFolha ? QVariant(QLatin1String(p.idFolha)) : Nulo(),
+                          "0301"});
     // 1,500.00 of the first order annulled on the 27th, with its share of the withheld tax
     Insert(c, "DESSUB",
            {{"PK_DESSUB", NewPk(c)},

@@ -36,9 +36,10 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
                                 const QString &Mes, bool _zipar, bool _ignorarMovContabil,
                                 const std::optional<QStringList> &listarq) {
     zipar = _zipar;
-    ignorarMovContabil = _ignorarMovContabil;
+    ignorarMovContabil = _ignorarMovContabil && m_perfil.AceitaIgnorarMovContabil;
     try {
-        Executa(Tipo, UG, Caminho, Mes, listarq);
+        Executa(Tipo, UG, Caminho, Mes,
+                m_perfil.AceitaListaArquivos ? listarq : std::optional<QStringList>());
         return true;
     } catch (const TParadaGeracao &) {
         return false;
@@ -105,9 +106,7 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     if (m_perfil.CorrigeDeducoesFundeb)
         AtualizaDeducoesFundeb();
     if (CdsLog->RecordCount() > 0) {
-        ::ExibeMensagem(
-            QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"),
-            TMsgDlgType::mtWarning, mbOK);
+        ::ExibeMensagem(m_perfil.MensagemInconsistencias, TMsgDlgType::mtWarning, mbOK);
         if (Progresso())
             Progresso()->MostrarLogErros();
         throw TParadaGeracao();

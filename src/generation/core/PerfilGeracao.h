@@ -60,6 +60,15 @@ struct TPerfilGeracao {
     // year, only rows whose asked column is filled, and searches nothing for an entity whose payroll
     // company is blank (without it the entity's own number stands for its company).
     bool FolhaSoNoModoDaEntidade = false;
+    // The run takes the user's choice of files (the screen's check lists); without it every file of
+    // the type is written in the fixed order, whatever list is passed.
+    bool AceitaListaArquivos = true;
+    // The run takes the user's flag to leave the accounting movement out (no journal-sequence stop, the
+    // files that then carry their trailer alone); without it the flag is ignored.
+    bool AceitaIgnorarMovContabil = true;
+    // The message of a run stopped by its entry checks (the log page is shown after it).
+    QString MensagemInconsistencias =
+        QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!");
 
     // The monthly files that a run without file list writes elsewhere than the check list shows them:
     // each code goes right after the other one (the decree file DMR comes after the fuel stock ECL,

@@ -29,6 +29,17 @@ void GeraBalancoBAC(TDmArqsBase &g);
 // the 2026 rules)
 // ORGAO with the plan's actions of an entity's units in use read from `acoes`.
 void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes);
+// Which entities ORGAO lists and how it types one the court table does not map.
+struct TOpcoesBalancoORGAO {
+    TAcoesPlano Acoes = TAcoesPlano::PlaPpaAcoes;
+    // Every entity of the database, also those extinct before the exercise; otherwise only those still
+    // existing in it.
+    bool TodasAsEntidades = false;
+    // An entity of a type the court table does not map is written with type "00"; otherwise it takes the
+    // type of its first budget unit in use.
+    bool TipoNaoMapeadoZerado = false;
+};
+void GeraBalancoORGAO(TDmArqsBase &g, const TOpcoesBalancoORGAO &opcoes);
 // How AFD picks the movements of a bank account.
 struct TOpcoesBalancoAFD {
     // Only movements with a launch date count (the month of DTLAN at most 12): an undated movement
@@ -39,6 +50,12 @@ struct TOpcoesBalancoAFD {
     // SqlBancoTCE and its siblings), the organ being the entity's court code; otherwise the court
     // columns stored on the detail.
     bool BancoPelosFragmentos = false;
+    // One record per court account of each budget unit (the unit's court code of the bank account's
+    // CODLOCC), the unit's sources listed under its own record only; otherwise the units are summed.
+    bool PorUnidade = false;
+    // A bank account without check digit is written with a blank one, as the monthly CTB does; otherwise
+    // with "-" (the "-1" the query gives, cut to the field).
+    bool DvAusenteEmBranco = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 
@@ -48,6 +65,9 @@ struct TOpcoesBalancoREC {
     // "010", with code "00" is "100" (otherwise "100" for both). Rows of one source spelt both ways still
     // give one record, spelt with the longer code.
     bool FonteComoGravada = false;
+    // The text of a deduction is the court's name of its deduction code (an empty text for a code the
+    // court's table lacks); otherwise the name stored with the deduction.
+    bool DeducoesPelaTabela = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 
@@ -83,6 +103,13 @@ struct TOpcoesDividaFundada {
     // "03" take-over, "04" correction), the current balance computed from them; otherwise from the
     // amounts stored on the debt.
     bool ValoresDosMovimentos = false;
+    // (With `ValoresDosMovimentos`, for the debt groups of BLP and REP only.) Every movement of a debt
+    // counts in its current balance, whatever its type: types 1 and 2 (as numbers, "1" or "01")
+    // subtract, any other adds. PPD keeps its four fields of types "01" to "04".
+    bool MovimentosDeQualquerTipoNoBalanco = false;
+    // PPD's type is "02" (external) for a debt of kind "04" and "01" (internal) for any other; otherwise
+    // the debt's kind as stored.
+    bool TipoInternaExterna = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
@@ -94,9 +121,28 @@ struct TOpcoesBalancoBLP {
     // The guidance of B.BLP.00001 ends with the note on the control accounts (the "63" balances taken
     // from the "237" accounts).
     bool NotaContasControle = false;
+    // The journal alone in the older grouping (SqlRazaoBLPDiario): no debt register, no credits
+    // document, the "1232105" accounts left out, the liabilities' group "01" on the "632" accounts only.
+    bool SoDiario = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
+// REP's own query: the city hall's stated result, and the net positions before and after the exercise as
+// the credit balance of the "237" accounts of the whole journal (the opening kinds IE <= 2 for the
+// position before), instead of the balance sheet's assets less liabilities.
+void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g);
+
+// One opening pair that the balance sheet counts for a control account of an entity with no opening
+// entry on it: 0,01 debit and 0,01 credit on 1 January, in memory only (the journal is never written).
+struct TParAberturaBLP {
+    int Entidade = 0;
+    QString Conta;
+    Currency Debito, Credito;
+};
+// The control accounts ("237110100", "237110200", "631710000", "631100000", those in the chart) that
+// each chosen entity lacks an opening entry (IE <= 1 up to 1 January) on: two pairs' rows per such
+// entity and account. Reads only, with bound parameters.
+QList<TParAberturaBLP> AjustaSaldoInicialBLP(TDmArqsBase &g);
 
 // Texts of the balance sheet's codes, shown in its log row: "01 - Ativo", "03 - Bens Móveis", and the
 // guidance on which accounts fall into which group (19 lines, CR LF).
@@ -147,9 +193,22 @@ QString SqlFonte(const QString &grupo, const QString &codigo);
 // per-account query), which are otherwise real estate ("02").
 // `SoComUnidadeOrcamentaria` (with `SoComUnidadePatrimonial`) also leaves out an asset whose patrimonial
 // unit names no budget unit (TABUNIDADE by its power, organ and unit), as B.APB.00001 reports.
+// `EntidadePelaSubunidade` (with `SoComUnidadePatrimonial`) takes the court organ and unit codes of the
+// record from the entity of the asset's sub-unit (EMPRESA_SET), not from the asset's own entity; the
+// run's entities still select the assets by their own entity.
 struct TOpcoesBalancoAPB {
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;
+    bool EntidadePelaSubunidade = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
+
+// Where APC takes the permanent credits from.
+struct TOpcoesBalancoAPC {
+    // From the journal (the credit accounts "1125", "1211_04", "1126", "1211_05", "1213" and the other
+    // permanent "1" accounts but "123"), one record per organ, unit, title and type; otherwise from the
+    // stored register document.
+    bool DoDiario = false;
+};
+void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes);

@@ -7,6 +7,7 @@
 #include "foundation/db/FDConnection.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,89 @@ void GeraBalancoAPC(TDmArqsBase &g) {
                            g.FormataCampo("V", campo("vemcampacao"), 13, "vemcampacao"),
                            g.FormataCampo("V", campo("vsaldo"), 13, "vsaldo"),
                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(288);
+    });
+}
+
+namespace {
+
+// The permanent credits of the chosen entities from the journal, by organ, unit, title and type; each
+// account's values sum its permanent ("P") entries of the same entity. The "1156" accounts have no
+// receipts: every other entry of theirs is an inscription or a cancellation.
+QString SqlCreditosDoDiario(const QString &ents) {
+    auto soma = [](const QString &expr, const QString &cond) {
+        return QStringLiteral("(SELECT CAST(COALESCE(SUM(%1), 0) AS NUMERIC(14,2)) FROM CONDIA_TCE Z "
+                              "JOIN CONPLA_TCE ZP ON ZP.BALCO = Z.BALCO AND ZP.DB = Z.DB "
+                              "WHERE Z.UG = T.UG AND Z.BALCO = T.BALCO "
+                              "AND COALESCE(Z.ISF, ZP.IDENTIFICADOR_SUP_FINAN) = 'P' AND %2)")
+            .arg(expr, cond);
+    };
+    const QString ie1156 =
+        QStringLiteral("CASE WHEN T.BALCO STARTING WITH '1156' THEN Z.IE NOT IN (0, 1, 2, 33, 34) "
+                       "ELSE Z.IE NOT IN (0, 1, 2, 4, 33, 34) END");
+    const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
+    return QStringLiteral(
+               "WITH RECURSIVE TAB AS (SELECT A.UG, A.BALCO, COALESCE(TE.CODAUDESP, 0) AS CODORGAO, "
+               "TE.COD_UNID AS CODUNIDADE, B.TITCO AS ESPECIFICACAO, "
+               "CASE WHEN A.BALCO LIKE '1125%' OR A.BALCO LIKE '1211_04%' THEN '01' "
+               "WHEN A.BALCO LIKE '1126%' OR A.BALCO LIKE '1211_05%' THEN '02' "
+               "WHEN A.BALCO LIKE '1213%' THEN '03' ELSE '04' END AS TIPO "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "JOIN TABEMPRESA TE ON TE.EMPRESA = A.UG AND TE.DB = A.DB "
+               "WHERE A.UG IN (%1) AND A.IE <= 34 AND (A.BALCO LIKE '1125%' OR A.BALCO LIKE '1211_04%' "
+               "OR A.BALCO LIKE '1126%' OR A.BALCO LIKE '1211_05%' OR A.BALCO LIKE '1213%' "
+               "OR (A.BALCO LIKE '1%' AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P' "
+               "AND A.BALCO NOT LIKE '123%')) "
+               "GROUP BY 1, 2, 3, 4, 5, 6), "
+               "V AS (SELECT T.CODORGAO, T.CODUNIDADE, T.ESPECIFICACAO, T.TIPO, "
+               "%2 AS SALDOANTERIOR, %3 AS VLINSCRICAO, "
+               "CASE WHEN T.BALCO STARTING WITH '1156' THEN 0 ELSE %4 END AS VLRECEBIMENTO, "
+               "%5 AS VLCANCELAMENTO, %6 AS VLSALDOATUAL FROM TAB T) "
+               "SELECT CODORGAO, CODUNIDADE, ESPECIFICACAO, TIPO, "
+               "CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+               "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, "
+               "CAST(SUM(VLRECEBIMENTO) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
+               "CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL "
+               "FROM V GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+        .arg(ents, soma(saldo, QStringLiteral("Z.IE IN (0, 1, 2)")),
+             soma(QStringLiteral("COALESCE(Z.DEBIT, 0)"), ie1156),
+             soma(QStringLiteral("COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)"), QStringLiteral("Z.IE = 4")),
+             soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), ie1156), soma(saldo, QStringLiteral("Z.IE < 34")));
+}
+
+} // namespace
+
+void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes) {
+    if (!opcoes.DoDiario) {
+        GeraBalancoAPC(g);
+        return;
+    }
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("APC")), [&] {
+        QVariantMap p;
+        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+        AbreConsultaParams(g, SqlCreditosDoDiario(ents), p);
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const Currency anterior = Valor(q, "SALDOANTERIOR");
+            // a credit with an opening balance comes from the year before
+            const QString exercicio =
+                anterior != Currency() ? QString::number(g.Exerc.toInt() - 1) : g.Exerc;
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", ZerosEsquerda(Campo(q, "CODORGAO").trimmed(), 2), 2, "codorgao"),
+                                g.FormataCampo("N", ZerosEsquerda(Campo(q, "CODUNIDADE").trimmed(), 2), 2,
+                                               "codunidade"),
+                                g.FormataCampo("N", exercicio, 4, "exercicio"),
+                                g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200),
+                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "tipo"),
+                                g.FormataCampo("V", CurrToStr(anterior), 13, "saldoanterior"),
+                                g.FormataCampo("V", Campo(q, "VLINSCRICAO"), 13, "vlinscricao"),
+                                g.FormataCampo("V", Campo(q, "VLRECEBIMENTO"), 13, "vlrecebimento"),
+                                g.FormataCampo("V", Campo(q, "VLCANCELAMENTO"), 13, "vlcancelamento"),
+                                g.FormataCampo("V", QStringLiteral("0"), 13, "vlencampacao"),
+                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 13, "vlsaldoatual"),
+                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
         }
         g.FechaArquivo(288);
     });

@@ -28,7 +28,9 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         QStringLiteral(" - ") +
         soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) < 0 THEN O.CREDI ELSE 0 END"), doAno);
     const QString saldo = soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString());
-    const QString chaves = QStringLiteral("CODORGAO, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
+    const QString chaves = QStringLiteral("CODORGAO, ") +
+                           (opcoes.PorUnidade ? QStringLiteral("CODUNIDADE, ") : QString()) +
+                           QStringLiteral("BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
     const QString d = QStringLiteral("D"), t = QStringLiteral("T");
     const QString conta =
@@ -37,23 +39,27 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                   .arg(SqlBancoTCE(d, t, QStringLiteral("BANCO"), QString()),
                        SqlAgenciaTCE(d, t, QStringLiteral("AGENCIA"), QStringLiteral("'0'")),
                        SqlContaTCE(d, t, QStringLiteral("CONTA"), QStringLiteral("'0'")),
-                       SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"), QStringLiteral("'-1'")),
+                       SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"),
+                                     opcoes.DvAusenteEmBranco ? QStringLiteral("''") : QStringLiteral("'-1'")),
                        SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), TipoContaTCEPrefixosLongos(),
                                        QStringLiteral("TIPOCONTA")))
             : QStringLiteral("T.ORGAO_TCE AS CODORGAO, T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, "
                              "T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS DVCONTA, T.TIPOCONTA_TCE AS TIPOCONTA");
     return QStringLiteral(
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
-               "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL "
+               "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
-               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA%9 "
                "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)) "
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
                "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY %6")
         .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
-             ents, chaves, conta);
+             ents, chaves, conta,
+             opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString(),
+             opcoes.PorUnidade ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
+                               : QString());
 }
 
 // ---- AFR
@@ -121,11 +127,13 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
                           g.FormataCampo("V", Campo(ds, "VLRSAIDA"), 13, "vlrSaida"),
                           g.FormataCampo("V", Campo(ds, "VLRSALDOFINAL"), 13, "vlrsaldoFinal")});
         };
+        QStringList chavesConta = {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"};
+        if (opcoes.PorUnidade)
+            chavesConta.insert(1, QStringLiteral("CODUNIDADE"));
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(
                 Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
-            for (FiltraDetalhe(fontes, q, {"CODORGAO", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
-                 !fontes->Eof(); fontes->Next())
+            for (FiltraDetalhe(fontes, q, chavesConta); !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
                                     g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
                                     valores(fontes), g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));

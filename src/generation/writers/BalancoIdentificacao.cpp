@@ -84,19 +84,31 @@ void GeraBalancoORGAO(TDmArqsBase &g) {
 }
 
 void GeraBalancoORGAO(TDmArqsBase &g, TAcoesPlano acoes) {
+    TOpcoesBalancoORGAO o;
+    o.Acoes = acoes;
+    GeraBalancoORGAO(g, o);
+}
+
+void GeraBalancoORGAO(TDmArqsBase &g, const TOpcoesBalancoORGAO &opcoes) {
     GeraArquivoBalanco(g, QStringLiteral("ORGAO.txt"), [&] {
-        // Every entity of the database that still exists in the exercise; the run's list takes no part.
+        // The entities of the database (by default those still existing in the exercise); the run's list
+        // takes no part.
         AbreConsultaParams(g,
                            QStringLiteral("SELECT E.EMPRESA, E.CODAUDESP, E.NOME, E.TIPO, E.CGC, E.ENDERECO, "
-                                          "E.BAIRRO, E.CEP FROM TABEMPRESA E "
-                                          "WHERE E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO "
-                                          "ORDER BY E.EMPRESA"),
-                           {{QStringLiteral("ANO"), g.Exerc.toInt()}});
+                                          "E.BAIRRO, E.CEP FROM TABEMPRESA E %1ORDER BY E.EMPRESA")
+                               .arg(opcoes.TodasAsEntidades
+                                        ? QString()
+                                        : QStringLiteral("WHERE E.DATA_EXT IS NULL OR "
+                                                         "EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO ")),
+                           opcoes.TodasAsEntidades ? QVariantMap{}
+                                                   : QVariantMap{{QStringLiteral("ANO"), g.Exerc.toInt()}});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
             if (tipo.isEmpty())
-                tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), acoes);
+                tipo = opcoes.TipoNaoMapeadoZerado
+                           ? QStringLiteral("00")
+                           : TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), opcoes.Acoes);
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "codOrgao"),
                  g.FormataCampo("S", Campo(q, "NOME"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),

@@ -48,7 +48,12 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
                                 g.FormataCampo("N", Campo(q, "EXERCICIO"), 4, "exercicio"),
                                 g.FormataCampo("S", Campo(q, "DESCRICAO"), 200),
-                                g.FormataCampo("N", Campo(q, "TPLANCAMENTO"), 2, "tipo"),
+                                g.FormataCampo("N",
+                                               !opcoes.TipoInternaExterna ? Campo(q, "TPLANCAMENTO")
+                                               : Campo(q, "TPLANCAMENTO").trimmed() == u"04"
+                                                   ? QStringLiteral("02")
+                                                   : QStringLiteral("01"),
+                                               2, "tipo"),
                                 g.FormataCampo("N", Campo(q, "LEI"), 10, "nrleiautorizacao"),
                                 g.FormataCampo("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiautorizacao"),
                                 g.FormataCampo("V", Campo(q, "VLSALDOANT"), 16, "saldoanterior"),
@@ -136,7 +141,7 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
                       .arg(ents, credor));
-    return carregados + QStringLiteral(" UNION ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
+    return carregados + QStringLiteral(" UNION ALL ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
 }
 
 // A carried-in commitment's value of the year (payments, cancellations, closing balances), by the

@@ -8,10 +8,86 @@ namespace {
 
 // ---- REC
 
+// The court's names of the revenue deductions, by court deduction code (compared in this order).
+struct TDeducaoTCE {
+    const char *codigo, *texto;
+};
+const TDeducaoTCE kDeducoesTCE[] = {
+    {"90000.00.0.0", "Deduções da Receita "},
+    {"91110.00.0.0", "Restituição de Impostos - Indébito Tributário"},
+    {"91113.00.0.0", "Restituição de Impostos sobre a Renda e Proventos de Qualquer Natureza"},
+    {"91113.03.1.0", "Restituição IRRF - Imposto sobre a Renda - Retido na Fonte - Trabalho"},
+    {"91113.03.1.1", "Restituição IRRF - Imposto sobre a Renda - Retido na Fonte - Trabalho - Principal"},
+    {"91118.00.0.0", "Restituição de Impostos Específicos de Estados/DF Municípios"},
+    {"91118.01.1.0", "Restituição IPTU - Imposto sobre a Propriedade Predial e Territorial Urbana"},
+    {"91118.01.1.1", "Restituição IPTU - Imposto sobre a Propriedade Predial e Territorial Urbana - Principal"},
+    {"91118.01.4.0", "Restituição ITBI - Imposto sobre Transmissão “Inter Vivos” de Bens Imóveis e de Direitos Reais sobre Imóveis"},
+    {"91118.01.4.1", "Restituição ITBI - Imposto sobre Transmissão “Inter Vivos” de Bens Imóveis e de Direitos Reais sobre Imóveis Principal"},
+    {"91118.02.3.0", "Restituição ISS - Imposto sobre Serviços de Qualquer Natureza"},
+    {"91118.02.3.1", "Restituição ISS - Imposto sobre Serviços de Qualquer Natureza - Principal"},
+    {"91120.00.0.0", "Dedução de Taxas"},
+    {"91121.01.1.0", "Dedução de Taxas de Inspeção, Controle e Fiscalização"},
+    {"91122.01.1.0", "Dedução de Taxas pela Prestação de Serviços"},
+    {"91122.01.1.1", "Dedução de Outras Taxas pela Prestação de Serviços - Principal"},
+    {"91310.00.0.0", "Dedução de Exploração do Patrimônio Imobiliário do Estado"},
+    {"91310.02.1.0", "Dedução de Outras Receitas de Concessão, Permissão, Autorização ou Cessão do Direito de Uso de Bens Imóveis Públicos"},
+    {"91310.02.1.1", "Dedução de Outras Receitas de Concessão, Permissão, Autorização ou Cessão do Direito de Uso de Bens Imóveis Públicos - Principal"},
+    {"91320.00.0.0", "Dedução de Valores Mobiliários"},
+    {"91321.00.4.0", "Dedução da Remuneração dos Recursos do Regime Próprio de Previdência Social - RPPS"},
+    {"91321.00.4.1", "Dedução da Remuneração dos Recursos do Regime Próprio de Previdência Social - RPPS - Principal"},
+    {"91321.00.5.0", "Dedução de Juros de Títulos de Renda"},
+    {"91321.00.5.1", "Dedução de Juros de Títulos de Renda - Principal"},
+    {"91610.00.0.0", "Dedução de Receitas de Serviços Administrativos e Comerciais Gerais"},
+    {"91610.01.1.0", "Dedução de Receitas de Serviços Administrativos e Comerciais Gerais"},
+    {"91610.01.1.1", "Dedução de Outras Receitas de Serviços Administrativos e Comerciais Gerais - Principal"},
+    {"91610.02.1.0", "Dedução de Outras Receitas de Inscrição em Concursos e Processos Seletivos"},
+    {"91610.02.1.1", "Dedução de Outras Receitas de Inscrição em Concursos e Processos Seletivos - Principal"},
+    {"91710.00.0.0", "Dedução de Receitas de Transferências da União e de suas Entidades"},
+    {"91718.00.0.0", "Dedução de Receitas de Transferências da União - Específica E/M"},
+    {"91718.01.0.0", "Dedução da Participação na Receita da União"},
+    {"91718.01.2.0", "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal"},
+    {"91718.01.2.1", "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal"},
+    {"91718.01.5.0", "Dedução da Cota-Parte do Imposto Sobre a Propriedade Territorial Rural"},
+    {"91718.01.5.1", "Dedução da Cota-Parte do Imposto Sobre a Propriedade Territorial Rural - Principal"},
+    {"91718.06.1.0", "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96"},
+    {"91718.06.1.1", "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96 - Principal"},
+    {"91720.00.0.0", "Dedução de Receitas de Transferências dos Estados e do Distrito Federal e de suas Entidades"},
+    {"91728.00.0.0", "Dedução de Receitas de Transferências dos Estados - Específica E/M"},
+    {"91728.01.0.0", "Dedução da Participação na Receita dos Estados"},
+    {"91728.01.1.0", "Dedução da Cota-Parte do ICMS"},
+    {"91728.01.1.1", "Dedução da Cota-Parte do ICMS - Principal"},
+    {"91728.01.2.0", "Dedução da Cota-Parte do IPVA"},
+    {"91728.01.2.1", "Dedução da Cota-Parte do IPVA - Principal"},
+    {"91728.01.3.0", "Cota-Parte do IPI - Municípios"},
+    {"91728.01.3.1", "Dedução da Cota-Parte do IPI - Municípios - Principal"},
+    {"91750.00.0.0", "Dedução de Receitas de Transferências de Outras Instituições Públicas"},
+    {"91758.00.0.0", "Dedução de Receitas de Transferências de Outras Instituições Públicas - Específica E/M"},
+    {"91758.01.1.0", "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e Desenvolvimento da Educação Básica e de Valorização dos Profissionais da Educação – FUNDEB"},
+    {"91758.01.1.1", "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e Desenvolvimento da Educação Básica e de Valorização dos Profissionais da Educação – FUNDEB - Principal"},
+    {"91770.00.0.0", "Dedução de Receitas de Transferências de Pessoas Físicas"},
+    {"91770.00.1.0", "Dedução de Receitas de Transferências de Pessoas Físicas"},
+    {"91770.00.1.1", "Dedução de Receitas de Transferências de Pessoas Físicas - Principal"},
+};
+
+// ESPECIFICACAO of a deduction row (RECORC_DEDUCOES alias A) from the court's table, the texts bound
+// into `p`; a code not in the table gives an empty text. The codes are compared by their digits, so a
+// code stored with or without its dots finds its name.
+QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
+    QString casos;
+    int i = 0;
+    for (const TDeducaoTCE &d : kDeducoesTCE) {
+        const QString n = QStringLiteral("DEDTXT%1").arg(i++);
+        p.insert(n, QString::fromUtf8(d.texto));
+        casos += QStringLiteral("WHEN '%1' THEN CAST(:%2 AS VARCHAR(250)) ")
+                     .arg(QString::fromLatin1(d.codigo).remove(u'.'), n);
+    }
+    return QStringLiteral("CAST(CASE REPLACE(TRIM(A.COD_TCE), '.', '') %1ELSE '' END AS VARCHAR(250))").arg(casos);
+}
+
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
 // the exercise; the files group them by court organ, item, source and detail. Movements are summed
 // per allocation, so the entities of one court organ add up and only the chosen ones count.
-QString SqlReceitas(const QString &ents) {
+QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -21,7 +97,7 @@ QString SqlReceitas(const QString &ents) {
     const QString deducoes =
         QStringLiteral(
             "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
-            "CAST(A.NOMRE_TCE AS VARCHAR(250)) AS ESPECIFICACAO, %1, B.VINGRUPO, "
+            "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
             "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
             "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
             "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
@@ -29,7 +105,8 @@ QString SqlReceitas(const QString &ents) {
             "WHERE A.CODRE_REF STARTING WITH '9' AND B.EMPRESA IN (%4)")
             .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
                  recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
-                 receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents);
+                 receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents,
+                 especificacaoDeducao);
     const QString receitas =
         QStringLiteral("SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
                        "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
@@ -44,7 +121,10 @@ QString SqlReceitas(const QString &ents) {
     return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(deducoes, receitas);
 }
 
-QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao) {
+// `especificacaoDeducao`: the deductions' ESPECIFICACAO (the name stored with the deduction by
+// default).
+QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
+                             const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))")) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -53,7 +133,7 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
     const QString tamanho = chaves.contains(QLatin1String("FONCODIGO"))
                                 ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ")
                                 : QString();
-    return SqlReceitas(ents) +
+    return SqlReceitas(ents, especificacaoDeducao) +
            QStringLiteral("SELECT %1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO FROM DED "
                           "GROUP BY %1 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %1")
                .arg(chaves, valores, tamanho);
@@ -193,8 +273,14 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REC")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
-        AbreConsultaParams(
-            g, SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true), p);
+        QVariantMap pTextos = p;
+        AbreConsultaParams(g,
+                           opcoes.DeducoesPelaTabela
+                               ? SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"),
+                                                      true, SqlEspecificacaoDeducaoTabela(pTextos))
+                               : SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"),
+                                                      true),
+                           pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(

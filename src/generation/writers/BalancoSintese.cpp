@@ -5,6 +5,10 @@
 
 #include "platform/ValueText.h"
 
+#include <QDate>
+
+#include <optional>
+
 namespace {
 
 QString Seq6(TDmArqsBase &g) {
@@ -89,57 +93,108 @@ void Acumula(TCdsBLP &cds, const QString &tl, const QString &tc, Currency anteri
     s.SaldoAtual += atual;
 }
 
-// The opening pairs (0.01 debit, 0.01 credit on 1 January) that the journal's control accounts would get
-// when they have no opening entry net to zero, so they are only a zero row of the account's group here:
-// the journal itself is never changed by a report. Of the four, the "63" accounts fall into liability
-// group "01"; "2371" has no balance-sheet group.
-void ContasControleBLP(TDmArqsBase &g, const QString &ents, const QVariantMap &p, TCdsBLP &cds) {
-    for (const char *conta : {"631710000", "631100000"}) {
-        QVariantMap q = p;
-        q.insert(QStringLiteral("CONTA"), QLatin1String(conta));
-        const bool noPlano =
-            !g.Contexto()
-                 .Conexao
-                 ->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE WHERE BALCO = "
-                                                ":CONTA"),
-                                 {{QStringLiteral("CONTA"), QLatin1String(conta)}})
-                 .isNull();
-        const bool temAbertura =
-            !g.Contexto()
-                 .Conexao
-                 ->ExecSQLScalar(
-                     QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE BALCO = :CONTA AND IE <= 1 "
-                                    "AND UG IN (%1) AND DATAE <= :INI")
-                         .arg(ents),
-                     q)
-                 .isNull();
-        if (noPlano && !temAbertura)
-            Acumula(cds, QStringLiteral("02"), QStringLiteral("01"), Currency(), Currency());
-    }
+// The older grouping of the balance sheet over the journal alone: the "1232105" accounts left out,
+// the asset groups "04"/"05" split on the "123210198" and "123810201" accounts, the liabilities' group
+// "01" on the "632" accounts only (the other "63" and the "23" accounts have none); the sheet's
+// extra-budget record (TIPOBALANCO_TCE) is the one of the entry's expense record, else of its revenue
+// record.
+QString SqlRazaoBLPDiario(const QString &ents) {
+    auto comeca = [](std::initializer_list<const char *> prefixos) {
+        QStringList c;
+        for (const char *p : prefixos)
+            c << QStringLiteral("L.BALCO STARTING WITH '%1'").arg(QLatin1String(p));
+        return u'(' + c.join(QStringLiteral(" OR ")) + u')';
+    };
+    const QString vendaveis = comeca({"123210198", "123810201"});
+    const QString ativo =
+        QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
+                       "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
+                       "WHEN %2 THEN '03' WHEN %3 AND NOT %4 THEN '04' WHEN %4 THEN '05' "
+                       "WHEN %5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P') THEN '06' "
+                       "WHEN %6 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'P') THEN '07' ELSE '08' END")
+            .arg(comeca({"111"}), comeca({"1231", "1238101", "1238103", "1238105", "1239101"}),
+                 comeca({"1232", "1238102", "1238104", "1238106", "1239102"}), vendaveis,
+                 comeca({"112", "1211", "1212"}), comeca({"1213", "122"}));
+    const QString externa = comeca({"2222", "2224", "2226", "2229", "2232"});
+    const QString passivo =
+        QStringLiteral("CASE WHEN L.BALCO STARTING WITH '632' THEN '01' "
+                       "WHEN L.BALCO STARTING WITH '2188' THEN CASE L.TIPOBAL WHEN 2 THEN '04' WHEN 3 THEN '05' "
+                       "ELSE '03' END WHEN L.BALCO STARTING WITH '22' AND NOT %1 THEN '06' WHEN %1 THEN '07' "
+                       "WHEN L.BALCO STARTING WITH '2288' THEN '08' END")
+            .arg(externa);
+    return QStringLiteral(
+               "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
+               "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
+               "COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) AS VALOR "
+               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB "
+               "AND X.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
+               "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
+               "AND NOT A.BALCO STARTING WITH '1232105' "
+               "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+               "G AS (SELECT CASE WHEN L.BALCO STARTING WITH '1' THEN '01' ELSE '02' END AS TL, "
+               "CASE WHEN L.BALCO STARTING WITH '1' THEN %2 ELSE %3 END AS TC, "
+               "CASE WHEN L.IE <= 1 AND L.DATAE <= :INI THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L) "
+               "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
+               "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
+               "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL "
+               "GROUP BY TL, TC ORDER BY TL, TC")
+        .arg(ents, ativo, passivo);
 }
 
-TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida) {
+// The balance-sheet group of a control account's opening pair, by the grouping in use; none when the
+// account falls into no group.
+std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, bool soDiario) {
+    if (conta.startsWith(soDiario ? QLatin1String("632") : QLatin1String("63")))
+        return TChaveBLP{QStringLiteral("02"), QStringLiteral("01")};
+    return std::nullopt;
+}
+
+// The working table of the balance sheet; `soDiario`: from the journal alone in the older grouping.
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false) {
     TCdsBLP cds;
+    // The opening pairs a control account would need count as journal rows of 1 January (each pair
+    // nets to zero, so it only gives its group a row).
+    for (const TParAberturaBLP &par : AjustaSaldoInicialBLP(g))
+        if (const auto grupo = GrupoContaControleBLP(par.Conta, soDiario)) {
+            const Currency v = grupo->first == u"02" ? par.Credito - par.Debito : par.Debito - par.Credito;
+            Acumula(cds, grupo->first, grupo->second, v, v);
+        }
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
-    ContasControleBLP(g, ents, p, cds);
-    AbreConsultaParams(g, SqlRazaoBLP(ents), p);
+    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents) : SqlRazaoBLP(ents), p);
     TFDQuery *q = g.CdsSql;
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
                 Valor(q, "VLSALDOEXERCSEGUINTE"));
+    if (soDiario) {
+        g.CdsSql->Close();
+        return cds;
+    }
     // The consolidated debt register gives the liability groups 06 to 08.
+    const bool todosOsTipos = divida.ValoresDosMovimentos && divida.MovimentosDeQualquerTipoNoBalanco;
+    const QString movimentos =
+        todosOsTipos
+            ? QStringLiteral(
+                  "COALESCE((SELECT SUM(CASE WHEN TRIM(M.TPDETALHE) IN ('1', '01', '2', '02') THEN "
+                  "-M.VLRDETALHE ELSE M.VLRDETALHE END) FROM ZUVGO_DIC_DETALHE M WHERE M.FK_ZUVGO_DIC = "
+                  "D.PK_ZUVGO_DIC), 0)")
+            : QStringLiteral("0");
+    const QString atual =
+        todosOsTipos
+            ? QStringLiteral("COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) + MOVIMENTOS")
+            : QStringLiteral("COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
+                             "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + "
+                             "COALESCE(VLATUALIZACAO, 0)");
     AbreConsultaParams(
         g,
         QStringLiteral(
-            "WITH RECURSIVE DIV AS (SELECT D.TPLANCAMENTO, D.VLSALDOANT, D.VLCONTRATO, %2 FROM ZUVGO_DIC D "
-            "WHERE D.EMPRESA IN (%1)) "
+            "WITH RECURSIVE DIV AS (SELECT D.TPLANCAMENTO, D.VLSALDOANT, D.VLCONTRATO, %2, %4 AS MOVIMENTOS "
+            "FROM ZUVGO_DIC D WHERE D.EMPRESA IN (%1)) "
             "SELECT CASE TPLANCAMENTO WHEN '01' THEN '06' WHEN '02' THEN '07' ELSE '08' END AS TC, "
             "CAST(SUM(COALESCE(VLSALDOANT, 0)) AS NUMERIC(15,2)) AS ANTERIOR, "
-            "CAST(SUM(COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
-            "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + COALESCE(VLATUALIZACAO, 0)) "
-            "AS NUMERIC(15,2)) AS ATUAL FROM DIV GROUP BY TPLANCAMENTO")
-            .arg(ents, SqlValoresDivida(QStringLiteral("D"), divida)),
+            "CAST(SUM(%3) AS NUMERIC(15,2)) AS ATUAL FROM DIV GROUP BY TPLANCAMENTO")
+            .arg(ents, SqlValoresDivida(QStringLiteral("D"), divida), atual, movimentos),
         p);
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, QStringLiteral("02"), Campo(q, "TC"), Valor(q, "ANTERIOR"), Valor(q, "ATUAL"));
@@ -161,6 +216,40 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida) {
 }
 
 } // namespace
+
+QList<TParAberturaBLP> AjustaSaldoInicialBLP(TDmArqsBase &g) {
+    QList<TParAberturaBLP> pares;
+    QVariantMap p;
+    g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+    QList<int> entidades;
+    for (int i = 0; p.contains(QStringLiteral("ENT%1").arg(i)); ++i)
+        entidades << p.value(QStringLiteral("ENT%1").arg(i)).toInt();
+    const QDate inicio(g.Exerc.toInt(), 1, 1);
+    TFDConnection *c = g.Contexto().Conexao;
+    for (const char *conta : {"237110100", "237110200", "631710000", "631100000"}) {
+        const QString balco = QLatin1String(conta);
+        // an opening row of an account outside the chart would fall out of the balance sheet's join
+        if (c->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM CONPLA_TCE WHERE BALCO = :CONTA"),
+                             {{QStringLiteral("CONTA"), balco}})
+                .isNull())
+            continue;
+        for (int ug : entidades) {
+            const bool temAbertura =
+                !c->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE BALCO = :CONTA AND "
+                                                 "IE <= 1 AND UG = :UG AND DATAE <= :INI"),
+                                  {{QStringLiteral("CONTA"), balco},
+                                   {QStringLiteral("UG"), ug},
+                                   {QStringLiteral("INI"), inicio}})
+                     .isNull();
+            if (temAbertura)
+                continue;
+            const Currency centavo = Currency::FromScaled(1, 2);
+            pares << TParAberturaBLP{ug, balco, centavo, Currency()}
+                  << TParAberturaBLP{ug, balco, Currency(), centavo};
+        }
+    }
+    return pares;
+}
 
 QString TextoTipoLancamentoBLP(const QString &tipo) {
     if (tipo == u"01")
@@ -253,7 +342,7 @@ void GeraBalancoBLP(TDmArqsBase &g) {
 
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida);
+        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
@@ -315,6 +404,41 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                    g.FormataCampo("V", CurrToStr(valor), 16, "VLRESPATEXER"),
                    resultado(ativoIni - passivoIni, "TPRESPATINICIO", "VLRESPATINICIO"),
                    resultado(ativoFim - passivoFim, "TPRESPATFIM", "VLRESPATFIM"), Seq6(g)}));
+        g.FechaArquivo(60);
+    });
+}
+
+void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REP")), [&] {
+        // The credit balance of the net-worth accounts, over the whole journal.
+        auto liquido = [](const char *condicao) {
+            return QStringLiteral("(SELECT CAST(COALESCE(SUM(COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)), 0) AS "
+                                  "NUMERIC(14,2)) FROM CONDIA_TCE Z WHERE Z.BALCO STARTING WITH '237'%1)")
+                .arg(QLatin1String(condicao));
+        };
+        AbreConsultaParams(g,
+                           QStringLiteral("SELECT CODAUDESP AS CODORGAO, TIPORESULTADOPATRIMONIAL_TCE AS "
+                                          "TPRESPATEXER, VALORRESULTADOPATRIMONIAL_TCE AS VLRESPATEXER, "
+                                          "%1 AS VLSALPATEXERANT, %2 AS VLSALPATEXER FROM TABEMPRESA "
+                                          "WHERE TIPO = 1 ORDER BY EMPRESA")
+                               .arg(liquido(" AND Z.IE <= 2"), liquido("")),
+                           {});
+        // The amounts are written without sign; the sign of a position is its type ("02" negative).
+        auto semSinal = [](const Currency &v) { return CurrToStr(v < Currency() ? -v : v); };
+        auto tipo = [](const Currency &v) { return v < Currency() ? QStringLiteral("02") : QStringLiteral("01"); };
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const Currency anterior = Valor(q, "VLSALPATEXERANT"), atual = Valor(q, "VLSALPATEXER");
+            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                                g.FormataCampo("N", g.Exerc, 4, "exercicio"),
+                                g.FormataCampo("N", Campo(q, "TPRESPATEXER"), 2, "TPRESPATEXER"),
+                                g.FormataCampo("V", semSinal(Valor(q, "VLRESPATEXER")), 16, "VLRESPATEXER"),
+                                g.FormataCampo("N", tipo(anterior), 2, "TPSALPATEXERANT"),
+                                g.FormataCampo("V", semSinal(anterior), 16, "VLSALPATEXERANT"),
+                                g.FormataCampo("N", tipo(atual), 2, "TPSALPATEXER"),
+                                g.FormataCampo("V", semSinal(atual), 16, "VLSALPATEXER"), Seq6(g)}));
+        }
         g.FechaArquivo(60);
     });
 }

@@ -61,6 +61,9 @@ struct TOpcoesLoa {
     // LPP (plan register before 2026): one "20"/"21" pair for every amending law in force at the start
     // of the exercise, oldest law first; without it only the latest.
     bool TodasAsLeisDeAlteracao = false;
+    // LPP (plan register before 2026): an amending law counts when in force by the first day of the
+    // exercise (DTINIALT up to 1 January); without it only one in force before that day.
+    bool AlteracaoDoPrimeiroDia = true;
     // REC and DSP: how the source code's second part is written (869 always gives "00").
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
 };

@@ -101,11 +101,13 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
             (todas ? QStringLiteral("SELECT DISTINCT A.LEI, A.DTLEI, A.TIPOPUB, A.VEICPUBL, A.DTPUBL "
                                     "FROM PPA_CADASTRO A ")
                    : colunas) +
-                (o.PlanoAnterior ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
-                                                  "A.DTINIALT <= :INICIO ORDER BY A.DTLEI ") +
-                                       (todas ? QStringLiteral("ASC, A.LEI") : QStringLiteral("DESC"))
-                                 : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
-                                                  "ORDER BY A.DTLEI DESC")),
+                (o.PlanoAnterior
+                     ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
+                                      "A.DTINIALT %1 :INICIO ORDER BY A.DTLEI ")
+                               .arg(o.AlteracaoDoPrimeiroDia ? QStringLiteral("<=") : QStringLiteral("<")) +
+                           (todas ? QStringLiteral("ASC, A.LEI") : QStringLiteral("DESC"))
+                     : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
+                                      "ORDER BY A.DTLEI DESC")),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
         for (q->First(); !q->Eof(); q->Next()) {
             const QString solAlt = QStringLiteral("Entre no \"Módulo PPA e clique no menu Alterações > 01 - "

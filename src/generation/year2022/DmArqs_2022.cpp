@@ -5,8 +5,6 @@
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
 
-namespace {
-
 // The planning files of 2022 are those of 2023 but for: LPP with a pair of records for every amending
 // law in force on 1 January; the LDO_META codes of the fiscal targets; REC and DSP with the source code's
 // second part written with at least two digits.
@@ -17,8 +15,6 @@ TOpcoesLoa OpcoesLoa2022() {
     o.FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
     return o;
 }
-
-} // namespace
 
 TPerfilGeracao TDmArqs_2022::Perfil2022() {
     TPerfilGeracao p = Perfil2023();

@@ -4,6 +4,9 @@
 // monthly and balance writers in Mensal2022, Mensal2022B and Balanco2022).
 #include "generation/year2023/DmArqs_2023.h"
 
+// The planning options of 2022 (the base of the older exercises' options).
+TOpcoesLoa OpcoesLoa2022();
+
 class TDmArqs_2022 : public TDmArqs_2023 {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "platform/IniFile.h"
 #include "shell/ServicosPrincipalQUVA.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ class DemoPCASP : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_bases = new QTemporaryDir();
-        BuildDemoDatabases(TDatabaseBuilder(), s_bases->path());
+        demo_testes::CopiaDemo(s_bases->path());
         TIniFile ini(QDir(s_bases->path()).filePath(QStringLiteral("quva.ini")));
         ini.WriteString(QStringLiteral("QUVA"), QStringLiteral("Ano"), QStringLiteral("2026"));
         ini.WriteString(QStringLiteral("QUVA"), QStringLiteral("Dados"), s_bases->path());

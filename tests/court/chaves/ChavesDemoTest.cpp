@@ -3,6 +3,7 @@
 #include "court/chaves/DMColareImportaChaves.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "platform/IniFile.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ QStringList Linhas(TClientDataSet &mt, const QStringList &chave) {
 TEST(ChavesDemoTest, TheDemoExerciseImportsTheKeysOfThePreviousOne) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), pasta.path());
+    demo_testes::CopiaDemo(pasta.path());
     const QString ini = QDir(pasta.path()).filePath("quva.ini");
     {
         TIniFile f(ini);

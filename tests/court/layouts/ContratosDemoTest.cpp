@@ -6,6 +6,7 @@
 #include "court/layouts/DMContratoInicial.h"
 #include "court/layouts/DMContratoInicialPedido.h"
 #include "court/layouts/DMContratoRescisao.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         ASSERT_TRUE(pasta.isValid());
-        BuildDemoDatabases(TDatabaseBuilder(), pasta.path());
+        demo_testes::CopiaDemo(pasta.path());
         demo = std::make_unique<TFDConnection>();
         demo->Params().Database =
             QDir(pasta.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));

@@ -9,6 +9,7 @@
 #include "court/layouts/DMLicitacaoFase1.h"
 #include "court/layouts/DMLicitacaoFase2.h"
 #include "model/Repositorios.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 #include "tools/quva-principal/DemoIni.h"
 
@@ -26,7 +27,7 @@ class DemoColareTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        BuildDemoDatabases(TDatabaseBuilder(), pasta.path());
+        demo_testes::CopiaDemo(pasta.path());
         conn = Abrir(2026);
     }
 

@@ -4,6 +4,7 @@
 #include "court/layouts/DMLicitacaoFase1.h"
 #include "court/layouts/DMLicitacaoFase2.h"
 #include "court/layouts/DMRecDespCOVID.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         ASSERT_TRUE(bases.isValid());
-        BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+        demo_testes::CopiaDemo(bases.path());
         demo = std::make_unique<TFDConnection>();
         demo->Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil));

@@ -1,5 +1,6 @@
 // The demo municipality: its client record, entities and users, and the same rows on every build.
 #include "../../../tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include "foundation/db/FDConnection.h"
 #include "platform/Currency.h"
@@ -61,7 +62,8 @@ protected:
         s_b = new QTemporaryDir;
         TDatabaseBuilder builder;
         s_files = BuildDemoDatabases(builder, s_a->path());
-        BuildDemoDatabases(builder, s_b->path());
+        // the other build: the test run's own (another process), copied
+        demo_testes::CopiaDemo(s_b->path());
     }
     static void TearDownTestSuite() {
         delete s_a;
@@ -84,12 +86,12 @@ TEST_F(DemoDataTest, BuildsTheFourDatabasesWithFourExercises) {
     for (const QString &f : s_files)
         names << QFileInfo(f).fileName();
     EXPECT_EQ(names, (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "QUVA2024.FDB", "QUVA2023.FDB",
-                                  "QUVA2022.FDB", "TCE_PCASP.FDB",
+                                  "QUVA2022.FDB", "QUVA2020.FDB", "TCE_PCASP.FDB",
                                   "TABDEF.FDB", "Tasmor.FDB"}));
 }
 
 TEST_F(DemoDataTest, ClientRecordOfEachExercise) {
-    for (int ano : {2026, 2025, 2024, 2023, 2022}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022, 2020}) {
         auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
         int rows = 0;
         c->ForEachRow(

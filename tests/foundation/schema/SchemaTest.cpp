@@ -3,6 +3,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "platform/Currency.h"
+#include "support/TestDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,32 +77,24 @@ qint64 Count(TFDConnection &c, const QString &sql, const QVariantMap &p = {}) {
     return c.ExecSQLScalar(sql, p).toLongLong();
 }
 
-// The four databases are built once; every test works on its own copies.
+// The four databases are built once per test run from db/ (the suite's pristine ones); every test works
+// on its own copies.
 class SchemaTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_dir = new QTemporaryDir;
-        TDatabaseBuilder().BuildAll(s_dir->path(), {2026});
-    }
-    static void TearDownTestSuite() {
-        delete s_dir;
-        s_dir = nullptr;
-    }
     // A fresh copy of one pristine database for this test.
     QString Copy(TSuiteDatabase db) {
         const QString name = TDatabaseBuilder::FileName(db, 2026);
         const QString to = QDir(m_work.path()).filePath(name);
         if (!QFile::exists(to)) {
-            EXPECT_TRUE(QFile::copy(QDir(s_dir->path()).filePath(name), to));
+            EXPECT_TRUE(QFile::copy(QDir(TTestDatabases::PristineFolder()).filePath(name), to));
+            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
         }
         return to;
     }
     std::unique_ptr<TFDConnection> Contabil() { return OpenDb(Copy(TSuiteDatabase::Contabil)); }
 
-    static QTemporaryDir *s_dir;
     QTemporaryDir m_work;
 };
-QTemporaryDir *SchemaTest::s_dir = nullptr;
 
 struct TColunas {
     TSuiteDatabase db;

@@ -7,7 +7,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/core/DmArqsBase.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,15 +130,12 @@ inline QStringList DiferencasNaoPrevistas(const QMap<QString, QByteArray> &antig
     return out;
 }
 
-// The demo municipality's databases, built once per test program; each run works on its own copy of the
+// The demo municipality's databases, built once per test run; each run works on its own copy of the
 // accounting database of `ano` (a run repairs and numbers rows of it).
 class TDemoAnterior {
 public:
     static const QString &Modelo() {
-        static QTemporaryDir modelo;
-        static const bool construido = (BuildDemoDatabases(TDatabaseBuilder(), modelo.path()), true);
-        Q_UNUSED(construido);
-        static const QString caminho = modelo.path();
+        static const QString caminho = demo_testes::PastaModelo();
         return caminho;
     }
     // A fresh copy of the accounting database of `ano`, open.

@@ -7,6 +7,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/TelaBalancoDemo.h"
 #include "platform/Ansi.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDate>
@@ -216,12 +217,13 @@ inline QStringList Defeitos(const QString &nome, const TArquivoLeiauteBalanco &l
 // The demo balance of the exercise `ano` driven from the generation screen for the city hall and for
 // the consolidation of all entities: every one of the eighteen files by its layout, records in each
 // but DDA, and the archive; `confere` is given each run's folder (ending in "/") and the demo database
-// for the test's own checks.
+// for the test's own checks; `comLista`: the exercise offers its files to choose.
 inline void ConfereBalancoDemoPelaTela(
-    int ano, const std::function<void(const QString &pasta, bool consolidado, TFDConnection &conn)> &confere) {
+    int ano, const std::function<void(const QString &pasta, bool consolidado, TFDConnection &conn)> &confere,
+    bool comLista = true) {
     QTemporaryDir bases, ini;
     ASSERT_TRUE(bases.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
@@ -235,7 +237,7 @@ inline void ConfereBalancoDemoPelaTela(
         SCOPED_TRACE(consolidado ? "consolidated" : "one entity");
         QTemporaryDir saida;
         TBalancoPelaTela tela;
-        GeraBalancoPelaTela(conn, ini.path(), principal, consolidado, saida.path(), tela);
+        GeraBalancoPelaTela(conn, ini.path(), principal, consolidado, saida.path(), tela, comLista);
         if (::testing::Test::HasFatalFailure())
             return;
 

@@ -9,6 +9,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
 #include "platform/Ansi.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ namespace leiautes_demo {
 // The demo databases built into `bases` and the accounting database of exercise `ano` opened on
 // `conn`, its client record of that exercise.
 inline void AbreDemo(const QString &bases, int ano, TFDConnection &conn) {
-    BuildDemoDatabases(TDatabaseBuilder(), bases);
+    demo_testes::CopiaDemo(bases);
     conn.Params().Database = QDir(bases).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
     conn.Open();
     ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),

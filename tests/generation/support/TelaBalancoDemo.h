@@ -23,9 +23,10 @@ struct TBalancoPelaTela {
     QStringList Caixas;     // texts of the boxes shown, in order
 };
 
-// `principal`: the city hall's entity code; `ini`: the folder of the module's INI file.
+// `principal`: the city hall's entity code; `ini`: the folder of the module's INI file; `comLista`: the
+// exercise offers its files to choose (else the screen offers none and the run writes them all).
 inline void GeraBalancoPelaTela(TFDConnection &conn, const QString &ini, int principal, bool consolidado,
-                                const QString &pasta, TBalancoPelaTela &r) {
+                                const QString &pasta, TBalancoPelaTela &r, bool comLista = true) {
     TRecordingDialogService::TScope caixas;
     auto tela = leiautes_demo::AbreTela(conn, ini);
     tela->ComboTipo->setFocus();
@@ -48,9 +49,12 @@ inline void GeraBalancoPelaTela(TFDConnection &conn, const QString &ini, int pri
     QTest::mouseClick(tela->BtnOk, Qt::LeftButton);
     for (const auto &c : caixas->Registros())
         r.Caixas << c.Text;
-    ASSERT_EQ(r.Oferecidos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
-                                         "APC", "PFR", "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"}))
-        << "the balance files offered, in the run's order";
+    if (comLista)
+        ASSERT_EQ(r.Oferecidos, QStringList({"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
+                                             "APC", "PFR", "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"}))
+            << "the balance files offered, in the run's order";
+    else
+        ASSERT_EQ(r.Oferecidos, QStringList()) << "no file list offered";
     ASSERT_FALSE(r.Caixas.isEmpty());
     EXPECT_TRUE(r.Caixas.last().startsWith(QStringLiteral("Arquivos gerados com")))
         << r.Caixas.join(" | ").toStdString();

@@ -9,6 +9,7 @@
 #include "generation/support/NomeArquivoGerado.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/GeraTorvim.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ namespace {
 TEST(GeraTorvimDemoAnteriores, EachRunOfThe2025And2024DemoWritesEveryFileOfItsListAndTheArchive) {
     QTemporaryDir bases;
     ASSERT_TRUE(bases.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     const struct {
         const char *tipo;
         int passos; // steps down the type box

@@ -6,6 +6,7 @@
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/TelaBalancoDemo.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QByteArray Bytes(const QString &caminho) {
 TEST(GeraTorvimDemoBalanco, OneEntityAndTheConsolidationWriteTheEighteenFilesWithRecordsOfTheirWidths) {
     QTemporaryDir bases, ini;
     ASSERT_TRUE(bases.isValid() && ini.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));

@@ -5,7 +5,7 @@
 #include "generation/year2026/DmArqs_2026.h"
 
 #include "foundation/db/DatabaseBuilder.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,20 +19,12 @@ const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    
 
 class DemoSemErros : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_bases = new QTemporaryDir;
-        BuildDemoDatabases(TDatabaseBuilder(), s_bases->path());
-    }
-    static void TearDownTestSuite() {
-        delete s_bases;
-        s_bases = nullptr;
-    }
     void SetUp() override {
         // a copy per test: a run may repair codes in the database it reads
         for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
                                   TSuiteDatabase::TabDef}) {
             const QString nome = TDatabaseBuilder::FileName(db, 2026);
-            QFile::copy(QDir(s_bases->path()).filePath(nome), QDir(bases.path()).filePath(nome));
+            QFile::copy(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(bases.path()).filePath(nome));
         }
         conn = Abre(TSuiteDatabase::Contabil);
         tasmor = Abre(TSuiteDatabase::Tasmor);
@@ -76,12 +68,10 @@ protected:
         return QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(tipo).arg(entidade).arg(mes);
     }
 
-    static QTemporaryDir *s_bases;
     QTemporaryDir bases, saida;
     std::unique_ptr<TFDConnection> conn, tasmor;
     int principal = 0;
 };
-QTemporaryDir *DemoSemErros::s_bases = nullptr;
 
 TEST_F(DemoSemErros, EveryGenerationOfTheMainEntityRunsCleanAndPacksItsArchive) {
     struct TCaso {

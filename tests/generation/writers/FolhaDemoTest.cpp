@@ -3,6 +3,7 @@
 #include "generation/writers/LoaFixture.h"
 
 #include "foundation/db/DatabaseBuilder.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(FolhaDemo, MarchWritesTheCityHallsPersonnelCommitmentsOfItsWidth) {
     QTemporaryDir bases, saida;
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     auto abre = [&](TSuiteDatabase db) {
         auto c = std::make_unique<TFDConnection>();
         c->Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(db, 2026));

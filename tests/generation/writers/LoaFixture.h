@@ -82,7 +82,7 @@ inline void PrintTo(const QByteArray &b, std::ostream *os) {
 // The demo municipality's databases in a temporary folder, its 2026 accounting database open, the
 // dialogs recorded and an output folder: what a run on the demo needs.
 #include "foundation/db/DatabaseBuilder.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 
@@ -92,11 +92,8 @@ struct TDemoGeracao {
     TRecordingDialogService::TScope dialogos;
     TProgressoGravado progresso;
     TDemoGeracao() {
-        // built once per test program; each test works on its own copy
-        static QTemporaryDir modelo;
-        static const bool construido = (BuildDemoDatabases(TDatabaseBuilder(), modelo.path()), true);
-        Q_UNUSED(construido);
-        const QDir origem(modelo.path());
+        // built once per test run; each test works on its own copy
+        const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
             QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =

@@ -19,4 +19,15 @@ protected:
     }
     std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020>(Contexto2020()); }
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
+    // The list row the core gave a file when it closed, "lines|size|status|state" ("" when it did not).
+    QString Conclusao(const QString &arquivo) const {
+        const int i = int(progresso.Chamadas.indexOf(QStringLiteral("IniciarArquivo(%1)").arg(arquivo)));
+        for (int k = i + 1; i >= 0 && k < progresso.Chamadas.size(); ++k) {
+            if (progresso.Chamadas[k].startsWith(QStringLiteral("IniciarArquivo(")))
+                break;
+            if (progresso.Chamadas[k].startsWith(QStringLiteral("ConcluirArquivo(")))
+                return progresso.Chamadas[k].mid(16).chopped(1);
+        }
+        return QString();
+    }
 };

@@ -69,3 +69,57 @@ TEST(ArquivosDemo2024, EachFileHasItsRecordsAtTheirWidthAndItsTrailer) {
 }
 
 } // namespace
+
+namespace {
+
+// The entity of the demo made to have errors pays in March a commitment carried over from 2023 whose
+// unit was renamed since: the commitment holds the unit's new code, which the unit register lacks, and
+// the units' history leads it back to unit 0201401 (court code 71). 2024 reads the register alone: the
+// order goes with unit 00 and M.OPS.0001; 2025 finds the unit through the history, with no error.
+TEST(ArquivosDemo2024, ACarriedOverOrderOfARenamedUnitHasNoUnitIn2024AndItsFormerOneIn2025) {
+    TDemoAnterior demo;
+    QTemporaryDir saida;
+    const struct {
+        int ano;
+        bool de2024;
+        const char *unidade;
+        QStringList errosOps;
+    } casos[] = {{2024, true, "00", {QStringLiteral("M.OPS.0001")}}, {2025, false, "71", {}}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.ano);
+        auto conn = demo.Copia(k.ano);
+        TRecordingDialogService::TScope dialogos;
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Hoje = [ano = k.ano] { return QDate(ano, 3, 15); };
+        std::unique_ptr<TDmArqsBase> g;
+        if (k.de2024)
+            g = std::make_unique<TDmArqs_2024>(ctx);
+        else
+            g = std::make_unique<TDmArqs_2025>(ctx);
+        const QString pasta = saida.filePath(QString::number(k.ano)) + u'/';
+        QDir().mkpath(pasta);
+        g->Gera_arquivos(QStringLiteral("MENSAL"), QStringLiteral("7"), pasta, QStringLiteral("03 - MARÇO"),
+                         false, false, QStringList{QStringLiteral("OPS - ARQUIVO")});
+        QStringList erros;
+        TClientDataSet *log = g->GetDataSourceLog();
+        for (log->First(); !log->Eof(); log->Next())
+            if (log->FieldByName("erro").AsString().startsWith(QStringLiteral("M.OPS.")))
+                erros << log->FieldByName("erro").AsString();
+        EXPECT_EQ(erros, k.errosOps);
+        g.reset();
+        const QList<QByteArray> ops =
+            LinhasDe(ArquivosGerados(pasta).value(QStringLiteral("OPS03%1.txt").arg(k.ano % 100)));
+        QList<QByteArray> ordens;
+        for (const QByteArray &l : ops)
+            if (l.startsWith("10"))
+                ordens << l;
+        ASSERT_EQ(ordens.size(), 1) << "the one order of the entity in March";
+        // record type, program 0001, organ 17 (the entity's court code), then the unit
+        EXPECT_EQ(ordens[0].left(8), "10000117");
+        EXPECT_EQ(ordens[0].mid(8, 2), k.unidade);
+        EXPECT_EQ(ordens[0].size(), 443);
+    }
+}
+
+} // namespace

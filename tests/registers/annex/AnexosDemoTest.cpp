@@ -6,6 +6,7 @@
 #include "registers/annex/RelCronograma.h"
 #include "registers/annex/RelListagens.h"
 #include "registers/annex/RelPagar.h"
+#include "support/DemoDatabases.h"
 #include "tools/dbtool/DemoData.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TEST(AnexosDemo, EachReportOfMarchShowsItsTitleTheEntityTheMonthAndTheSigners) {
     QTemporaryDir bases, pasta;
     ASSERT_TRUE(bases.isValid() && pasta.isValid());
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database =
         QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));

@@ -8,7 +8,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/LeiautesDemo.h"
 #include "generation/support/MensalDemoTela.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,16 +90,8 @@ std::map<QString, TArquivoLeiauteDemo> Leiautes(const QString &mm) {
 
 class Mensal2022DemoTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_modelo = new QTemporaryDir;
-        BuildDemoDatabases(TDatabaseBuilder(), s_modelo->path());
-    }
-    static void TearDownTestSuite() {
-        delete s_modelo;
-        s_modelo = nullptr;
-    }
     void SetUp() override {
-        const QDir origem(s_modelo->path());
+        const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
             QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
@@ -129,14 +121,11 @@ protected:
     QStringList Registros(const QString &arquivo, const char *tipo) const {
         return leiautes_demo::LinhasCrLf(pasta() + arquivo).filter(QRegularExpression(QStringLiteral("^") + tipo));
     }
-    static QTemporaryDir *s_modelo;
     QTemporaryDir bases, saida, ini;
     TFDConnection conn;
     TRecordingDialogService::TScope caixas;
     int principal = 0;
 };
-
-QTemporaryDir *Mensal2022DemoTest::s_modelo = nullptr;
 
 TEST_F(Mensal2022DemoTest, MarchWritesEveryFileToItsLayoutAndTheArchiveWithoutABoxOnTheWay) {
     const QStringList textos = GeraEConfere(3, QStringLiteral("03"), QStringLiteral("03 - MARÇO"));

@@ -1,14 +1,16 @@
 // The monthly run of the 2023 demo municipality driven from the generation screen, for January and for
 // March: the journal numbered first, the monthly type, the month, the entity and the folder picked,
 // every offered file checked, "Confirmar" clicked. The 40 files with every line at its width and its
-// sequence, the archive whole, and the database changed only where the run writes back.
+// sequence and every record field by field against its 2023 layout, the archive whole, and the database
+// changed only where the run writes back.
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/ConteudoBanco.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/MensalDemoTela.h"
-#include "tools/dbtool/DemoData.h"
+#include "generation/year2023/ui/LeiautesMensal2023.h"
+#include "support/DemoDatabases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,16 +45,8 @@ QStringList TabelasAlteradas(const std::map<QString, QStringList> &antes,
 
 class Mensal2023DemoTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_modelo = new QTemporaryDir;
-        BuildDemoDatabases(TDatabaseBuilder(), s_modelo->path());
-    }
-    static void TearDownTestSuite() {
-        delete s_modelo;
-        s_modelo = nullptr;
-    }
     void SetUp() override {
-        const QDir origem(s_modelo->path());
+        const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
             QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
@@ -69,17 +64,42 @@ protected:
     void GeraPelaTela(int posicao, const QString &pasta) {
         mensal_demo::GeraPelaTela(conn, ini.path(), principal, posicao, pasta);
     }
-    void ConfereLarguras(const QString &pasta, const QString &mm) {
+    // Every file at its width, then every record field by field against its layout; the record types
+    // found, by file.
+    std::map<QString, QSet<QString>> ConfereLarguras(const QString &pasta, const QString &mm) {
         mensal_demo::ConfereLarguras(pasta, mm, QStringLiteral("23"));
+        const auto leiautes = leiautes_mensal_2023::LeiautesMensal2023(mm);
+        EXPECT_EQ(leiautes.size(), 40u);
+        std::map<QString, QSet<QString>> tipos;
+        for (const auto &[arquivo, leiaute] : leiautes) {
+            SCOPED_TRACE(arquivo.toStdString());
+            // the layout table itself: every record as wide as the trailer (the identification, the one
+            // file without a trailer, is 28 wide)
+            for (const auto &[tipo, campos] : leiaute.registros) {
+                int largura = 0;
+                for (const auto &c : campos)
+                    largura += c.largura;
+                EXPECT_EQ(largura, leiaute.filler >= 0 ? leiaute.filler + 8 : 28)
+                    << "layout of record " << tipo.toStdString();
+            }
+            const QStringList linhas = leiautes_demo::LinhasCrLf(pasta + arquivo);
+            EXPECT_EQ(leiautes_demo::ConfereLeiaute(arquivo, linhas, leiaute), QString());
+            for (const QString &l : linhas)
+                tipos[arquivo].insert(l.left(2));
+        }
+        for (const auto &k : leiautes_mensal_2023::ConstantesMensal2023(mm))
+            for (const QString &l : leiautes_demo::LinhasCrLf(pasta + k.arquivo))
+                if (l.startsWith(k.registro))
+                    EXPECT_EQ(l.mid(k.posicao, k.valor.size()), k.valor)
+                        << k.arquivo.toStdString() << " record " << k.registro.toStdString() << " at "
+                        << k.posicao;
+        return tipos;
     }
-    static QTemporaryDir *s_modelo;
     QTemporaryDir bases, saida, ini;
     TFDConnection conn;
     TRecordingDialogService::TScope caixas;
     int principal = 0;
 };
-
-QTemporaryDir *Mensal2023DemoTest::s_modelo = nullptr;
 
 TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAndOnlyTheWriteBacks) {
     AcertaSequencial(QStringLiteral("03"), QStringLiteral("03 - MARÇO"));
@@ -92,7 +112,19 @@ TEST_F(Mensal2023DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchiveAnd
     ASSERT_GE(caixas->Count(), 1);
     EXPECT_TRUE(caixas->Last().Text.startsWith(QStringLiteral("Arquivos gerados com")))
         << textos.join(" | ").toStdString();
-    ConfereLarguras(pasta, QStringLiteral("03"));
+    const auto tipos = ConfereLarguras(pasta, QStringLiteral("03"));
+    // the records the demo's March was made to have, so that their layouts are met
+    const std::pair<const char *, QStringList> esperados[] = {
+        {"UOC0323.txt", {"10", "11"}},       {"EMP0323.txt", {"10", "11"}},
+        {"LQD0323.txt", {"10", "11", "12"}}, {"OPS0323.txt", {"10", "11", "12", "13"}},
+        {"AOP0323.txt", {"10"}},             {"CTB0323.txt", {"10", "11", "90", "91"}},
+        {"TRB0323.txt", {"10", "11"}},       {"DFR0323.txt", {"10"}},
+        {"DIC0323.txt", {"10"}},             {"LNC0323.txt", {"10", "11"}}};
+    for (const auto &[arquivo, registros] : esperados)
+        for (const QString &r : registros)
+            EXPECT_TRUE(tipos.at(QLatin1String(arquivo)).contains(r))
+                << arquivo << " " << r.toStdString() << ": "
+                << QStringList(tipos.at(QLatin1String(arquivo)).values()).join(' ').toStdString();
     // the chart goes in January only, whoever took office in March
     EXPECT_EQ(Bytes(pasta + "PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
     // of the agreements' groups, 501 moved in January (its opening) and 502 in February without amount:
@@ -148,7 +180,9 @@ TEST_F(Mensal2023DemoTest, JanuaryWritesTheFortyFilesAtTheirWidthsWithTheWholeCh
     AcertaSequencial(QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
     const QString pasta = saida.path() + u'/';
     GeraPelaTela(1, pasta);
-    ConfereLarguras(pasta, QStringLiteral("01"));
+    const auto tipos = ConfereLarguras(pasta, QStringLiteral("01"));
+    for (const char *r : {"10", "11", "12"})
+        EXPECT_TRUE(tipos.at(QStringLiteral("PCT0123.txt")).contains(QLatin1String(r))) << r;
     const QByteArray pct = Bytes(pasta + "PCT0123.txt");
     EXPECT_TRUE(pct.startsWith("10")) << "the chart every January";
     EXPECT_GT(pct.count('\n'), 10);

@@ -1,0 +1,71 @@
+// The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
+// rules but for:
+// - REC: a deduction named by the court's table of deduction codes;
+// - AFD: one record per court account of each budget unit, with that unit's sources only, and a blank
+//   check digit where the bank account has none;
+// - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
+//   choice): the unit's code in two characters, the end balances by part, the creditor optional;
+// - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
+//   does not map;
+// - APC: the permanent credits read from the journal, not from the stored register document;
+// - PPD: the type "02" for a debt of kind "04", else "01";
+// - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
+// - BLP: the journal alone in the older grouping (no debt register, no credits document).
+#include "generation/year2020/Balanco2020.h"
+
+#include "generation/writers/BalancoComum.h"
+#include "generation/year2020/DmArqs_2020.h"
+
+void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
+    TDmArqs_2020 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("ORGAO"), [p](const QString &) {
+        TOpcoesBalancoORGAO o;
+        o.TodasAsEntidades = true;
+        o.TipoNaoMapeadoZerado = true;
+        GeraBalancoORGAO(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        o.DeducoesPelaTabela = true;
+        GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o;
+        o.SoMovimentosDatados = true;
+        o.BancoPelosFragmentos = true;
+        o.PorUnidade = true;
+        o.DvAusenteEmBranco = true;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {
+        TOpcoesBalancoAPC o;
+        o.DoDiario = true;
+        GeraBalancoAPC(*p, o);
+    });
+    // The runs with and without a file list write the same PFR.
+    const auto pfr = [p](const QString &) {
+        TOpcoesBalancoPFR o;
+        o.UnidadeEmDoisCaracteres = true;
+        o.SaldosFinaisPorParcela = true;
+        o.CredorOpcional = true;
+        GeraBalancoPFR(*p, o);
+    };
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
+        TOpcoesDividaFundada o;
+        o.ValoresDosMovimentos = true;
+        o.TipoInternaExterna = true;
+        GeraBalancoPPD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REP"),
+                       [p](const QString &) { GeraBalancoREPDoPatrimonioLiquido(*p); });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
+        TOpcoesBalancoBLP o;
+        o.NotaContasControle = true;
+        o.SoDiario = true;
+        GeraBalancoBLP(*p, o);
+    });
+}

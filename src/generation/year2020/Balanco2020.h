@@ -1,0 +1,7 @@
+#pragma once
+// Registration of the 2020 balance writers that differ from 2022; each replaces the 2022 writer of its
+// code.
+class TDmArqs_2020;
+
+// ORGAO, REC, AFD, APC, PFR (with and without a file list), PPD, REP and BLP: the shared writers with the 2020 options.
+void RegistraEscritores2020Balanco(TDmArqs_2020 &g);

@@ -1,0 +1,118 @@
+// The 2020 balance against the 2022 rules on one exercise of two entities, for the city hall alone and
+// for the consolidated list: the eighteen files are the same byte for byte but for the files of the
+// list below, each with the rule that makes it differ. Any other difference fails, and so does a listed
+// rule that this exercise's rows should show and do not.
+#include "generation/year2020/Balanco2020Fixture.h"
+
+#include "foundation/core/RecordingDialogService.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
+                               "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
+
+// The files whose 2020 rules differ from 2022's; true when the fixture's rows must show it.
+const QMap<QString, bool> kDiferencas = {
+    {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
+    {"REC", false},  // a deduction named by the court's table (the fixture has none)
+    {"AFD", false},  // per budget unit, a blank missing check digit (the fixture has no bank account)
+    {"APC", true},   // the permanent credits from the journal, not from the register's document
+    {"PFR", false},  // the payables in one query (the fixture's rows give the same file)
+    {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
+    {"REP", true},   // the net positions from the "237" accounts of the whole journal
+    {"PPD", true},   // the type "02" for a debt of kind "04", "01" otherwise
+};
+
+class Balanco2020ComparacaoTest : public Balanco2020TestBase {
+protected:
+    void SetUp() override {
+        Balanco2020TestBase::SetUp();
+        Exec("UPDATE TABEMPRESA SET ENDERECO = 'RUA A, 1', BAIRRO = 'CENTRO', CEP = '75000-000', CGC = "
+             "'01234567000189'");
+        Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
+             "WHERE EMPRESA = 1");
+        // an entity extinct before the exercise, of a type the court table lacks
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID, DATA_EXT) VALUES (1, 3, "
+             "'CONSORCIO', 3, 99, 1, '2015-01-31')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+             "'11125001')");
+        for (int e : {1, 2}) {
+            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
+                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', %2, 'N', "
+                                "%3, '1', '00', '100')")
+                     .arg(10 + e)
+                     .arg(e)
+                     .arg(1000 * e));
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, "
+                                "'2020-03-10', %3)")
+                     .arg(e)
+                     .arg(10 + e)
+                     .arg(300 * e));
+        }
+        DuasAcoes();
+        Bem(903, 2, "123110501", "2020-02-01", "700.00", "MESA");
+        Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
+             "VALUES (1, 40, 40, '2020', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)");
+        // an external debt of the city hall, with its movement of the year
+        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+             "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO EXTERNO', 1, '04', 123, '2015-05-10', "
+             "1000.00, 0)");
+        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+             "VLRDETALHE) VALUES (1, 1, 1, 1, '06', '01', 150.00)");
+        // the journal of both, a permanent credit and the net-worth account
+        DiarioDasDuasEntidades(2020);
+        Conta("112510199", "DIVIDA ATIVA", "P");
+        Conta("237110100", "SUPERAVIT");
+        for (int e : {1, 2}) {
+            Lanc(e, "112510199", 0, "2020-01-01", "400.00", "0");
+            Lanc(e, "237110100", 0, "2020-01-01", "0", "700.00");
+        }
+    }
+
+    struct TSaida {
+        QTemporaryDir pasta;
+        QStringList log;
+    };
+    void Gera(TDmArqs_2026 &g, const QString &entidades, TSaida &s) {
+        ASSERT_TRUE(s.pasta.isValid());
+        TRecordingDialogService::TScope caixas;
+        ASSERT_TRUE(Roda(g, kArquivos, entidades, false, s.pasta.path() + u'/'));
+        s.log = Log(g, true);
+    }
+};
+
+TEST_F(Balanco2020ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
+    for (const char *entidades : {"1", "1, 2"}) {
+        SCOPED_TRACE(entidades);
+        TSaida s2020, s2022;
+        auto g2020 = Novo2020();
+        Gera(*g2020, QLatin1String(entidades), s2020);
+        auto g2022 = Novo2022Em2020();
+        Gera(*g2022, QLatin1String(entidades), s2022);
+        const QStringList nomes = QDir(s2020.pasta.path()).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(nomes.size(), 18) << nomes.join(' ').toStdString();
+        ASSERT_EQ(QDir(s2022.pasta.path()).entryList(QDir::Files, QDir::Name), nomes);
+        for (const QString &nome : nomes) {
+            SCOPED_TRACE(nome.toStdString());
+            const QByteArray a = LeArquivo(s2020.pasta.filePath(nome));
+            const QByteArray b = LeArquivo(s2022.pasta.filePath(nome));
+            const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
+            if (!kDiferencas.contains(codigo))
+                EXPECT_EQ(a, b);
+            else if (kDiferencas.value(codigo))
+                EXPECT_NE(a, b);
+        }
+        // the 2022 APC asks for its register's document, which 2020 does not read
+        QStringList log2022;
+        for (const QString &l : s2022.log)
+            if (!l.startsWith(QLatin1String("B.APC.")))
+                log2022 << l;
+        EXPECT_EQ(s2020.log, log2022);
+    }
+}
+
+} // namespace

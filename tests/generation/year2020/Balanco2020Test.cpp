@@ -1,0 +1,533 @@
+// The 2020 balance files on small fixtures, byte for byte from the 2020 rules: ORGAO's entities and
+// types, APC from the journal, PPD's type, REP from the net-worth accounts, BLP over the journal alone
+// with its opening pairs kept in memory, DDA and an empty APB; where a rule differs from 2022, the same
+// rows under the 2022 rules beside it.
+#include "generation/year2020/Balanco2020Fixture.h"
+
+#include "generation/writers/BalancoComum.h"
+
+#include "foundation/db/FDConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class Balanco2020Test : public Balanco2020TestBase {
+protected:
+    // The four control accounts of the balance sheet's opening pairs, in the chart.
+    void ContasControle() {
+        for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})
+            Conta(conta, "CONTROLE");
+    }
+    int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
+};
+
+// ---- trailer-only and empty files
+
+TEST_F(Balanco2020Test, DdaAndAnEmptyApbAreTheirTrailers) {
+    Lanc(1, "111110100", 5, "2020-03-01", "10.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DDA", "APB"}));
+    const QByteArray dda = "99" + QByteArray(504, ' ') + "000001\r\n";
+    EXPECT_EQ(dda.size(), 512 + 2);
+    EXPECT_EQ(Saida("DDA2020.txt"), dda);
+    // APB's sequence has ten digits
+    const QByteArray apb = "99" + QByteArray(346, ' ') + "0000000001\r\n";
+    EXPECT_EQ(apb.size(), 358 + 2);
+    EXPECT_EQ(Saida("APB2020.txt"), apb);
+}
+
+TEST_F(Balanco2020Test, IdeWithoutACityHallHasNoLine) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE TIPO = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"IDE"}));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
+}
+
+// ---- ORGAO
+
+TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
+    // an autarchy of a type the court table lacks, extinct since 2010, with a unit in use
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID, CGC, DATA_EXT) VALUES (1, 3, "
+         "'AUTARQUIA', 3, 99, 1, '12345678000199', '2010-06-30')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ORGAO"}));
+    const QStringList l = Linhas("ORGAO.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].mid(0, 4) + l[0].mid(54, 2), "100101");
+    EXPECT_EQ(l[1].mid(0, 4) + l[1].mid(54, 2), "100202");
+    EXPECT_EQ(l[2], Reg({"10", "03", S("AUTARQUIA", 50), "00", "12345678000199", Brancos(50), Brancos(20),
+                         "00000000", "000003"}));
+    EXPECT_EQ(l[3], "99" + Brancos(146) + "000004");
+    ConfereLarguras("ORGAO.txt", 154);
+    // 2022 leaves the extinct entity out
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Roda(*g2022, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.txt").size(), 3);
+}
+
+// ---- PFR
+
+TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
+    Credor();
+    // carried over from 2019 without its initial amount: 500,00, of which 200,00 settled and paid in June
+    RestoAPagar(20, 1, "500.00", "200.00");
+    Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 20");
+    Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 20");
+    Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 20");
+    for (const bool comLista : {true, false}) {
+        SCOPED_TRACE(comLista ? "file list" : "no list");
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, comLista ? QStringList{"PFR"} : QStringList{}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        // the initial amount, then the balances before: nothing processed, 500,00 not processed
+        EXPECT_EQ(l[0].mid(114, 39), V("500,00") + V("0,00") + V("500,00"));
+        // paid 200,00 of the part not processed; at the end 300,00 not processed
+        EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+        EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("300,00"));
+        EXPECT_EQ(l[1], "99" + Brancos(309) + "000002");
+    }
+}
+
+// ---- APB, ROP, PFD, BAC
+
+TEST_F(Balanco2020Test, ApbMovableTypeAndFuelByAccountAndVehicle) {
+    // account, vehicle's fuel (none: no vehicle), movable type and fuel written
+    const struct {
+        const char *conta, *combustivel, *esperado;
+    } casos[] = {{"123110505", "G", "0102"}, {"123110506", "D", "0203"}, {"123110501", "A", "0301"},
+                 {"123110599", nullptr, "0404"}, {"123110101", "G", "0500"}};
+    int codigo = 900;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        ++codigo;
+        Exec("DELETE FROM PT_MOVBEM");
+        Exec("DELETE FROM PT_CADPAT");
+        Exec("DELETE FROM VEICULO");
+        Bem(codigo, 1, c.conta, "2020-03-15", "1000.00", "BEM");
+        if (c.combustivel)
+            Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, PLACA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, "
+                                "%1, 'ABC%1', %1, '%2')")
+                     .arg(codigo)
+                     .arg(QLatin1String(c.combustivel)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas("APB2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(10, 6), QStringLiteral("01") + QLatin1String(c.esperado));
+        ConfereLarguras("APB2020.txt", 358);
+    }
+}
+
+TEST_F(Balanco2020Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
+    Bem(905, 1, "123110101", "2020-03-15", "1000.00", "MESA");
+    Mov(905, "123110101", "R", "-150.00", "2020-05-01");
+    Mov(905, "123810101", "R", "-200.00", "2020-06-01");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", "01", "05", "00", S("MESA", 200), S("905", 10), "00000001",
+                            z, "000905", "2020", V("1000,00"), z, z, z, z, V("350,00"), V("650,00"),
+                            "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12345, '2020', 1, '01001', 'PONTE', 1500.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 2, 7, '2019', 1, '01001', 'ANTIGA', 10.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ROP"}));
+    EXPECT_EQ(Saida("ROP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", S("PONTE", 200), "1234", "2020", V("1500,00"), V("0,00"),
+                            V("0,00"), V("0,00"), V("1500,00"), "000001"}),
+                       Trailer(277, 2)}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "B.ROP.00001|E|ROP2020.txt|1|No layout do ZUV - GO o código da obra possui somente 4 "
+                      "caracteres.\rVerifique: Obra nº 12345");
+    EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2020.txt|1|")) << log[1].toStdString();
+}
+
+TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
+    DiarioDasDuasEntidades(2020);
+    // 500,00 paid out of the 300,00 retained
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9002, 1, 5, '2020-04-01', '218810101', 500.00, 0, 5, '1', '5', '100')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_TRUE(l[0].startsWith(QLatin1String("10"))) << l[0].toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_GE(log.size(), 1);
+    EXPECT_EQ(log[0], "B.PFD.00001|E|PFD2020.txt|1|Existem contas contábeis no diário com saldo "
+                      "negativo!\rVerifique: \rEspecificação: CONSIGNACOES");
+    ConfereLarguras("PFD2020.txt", 305);
+}
+
+TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("113110101", "CREDITOS", "F");
+    Lanc(1, "111110100", 0, "2020-01-01", "0", "250.00");
+    Lanc(2, "111110100", 0, "2020-01-01", "999.00", "0"); // the council's
+    Lanc(1, "113110101", 5, "2020-03-01", "10.00", "10.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Saida("BAC2020.txt"),
+              Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
+                            V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                       Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
+                            "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
+                       Trailer(253, 3)}));
+}
+
+// ---- ISI, REC, DES
+
+TEST_F(Balanco2020Test, IsiIsOneRecordAndItsTrailerWhateverTheDatabaseHolds) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    auto g = Novo2020();
+    g->VersaoPrograma = [] { return QStringLiteral("9.1.2.345"); };
+    ASSERT_TRUE(Roda(*g, {"ISI"}, QStringLiteral("1")));
+    const QStringList l = Linhas("ISI2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].left(2), "10");
+    EXPECT_EQ(l[0].mid(518), S("912345", 10) + "000001");
+    EXPECT_EQ(l[1], "99" + Brancos(526) + "000002");
+    ConfereLarguras("ISI2020.txt", 534);
+}
+
+TEST_F(Balanco2020Test, RecNamesItsDeductionsFromTheCourtsTableAndSkipsWhatCollectedNothing) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    // ficha, revenue code, forecast
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {11, "17180121", "500.00"}, {20, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    // the IPTU collects 300,00; the FPM nothing
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2020-03-10', 300.00)");
+    // a deduction of the court's table (stored with its dots) and one outside it, each with a stored name
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'17180121', '9511', 100.00, '91718.01.2.1', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'17180121', '9511', 10.00, '99999.99.9.9', 'OUTRO NOME')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2020-02-10', "
+         "-80.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2020-02-10', "
+         "-5.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("REC2020.txt")) {
+        EXPECT_NE(l.mid(4, 9), "017180121") << "the FPM collected nothing";
+        if (l.startsWith(QLatin1String("10")))
+            registros10 << l;
+    }
+    const QString menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    EXPECT_EQ(registros10,
+              QStringList({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                                "000001"}),
+                           Reg({"10", "01", "917180121",
+                                S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - "
+                                  "Principal",
+                                  100),
+                                menos100, menos100, V("80,00"), "000004"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000007"})}));
+    ConfereLarguras("REC2020.txt", 158);
+}
+
+TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetails) {
+    DuasAcoes();
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2020.txt");
+    ASSERT_EQ(l.size(), 9);
+    QString tipos, natureza;
+    for (const QString &x : l) {
+        tipos += x.left(2) + u' ';
+        if (x.startsWith(QLatin1String("10")))
+            natureza = x.mid(15, 1);
+        else if (!x.startsWith(QLatin1String("99")))
+            EXPECT_EQ(x.mid(15, 1), natureza) << x.toStdString();
+    }
+    EXPECT_EQ(tipos, "10 11 12 13 10 11 12 13 99 ");
+    EXPECT_EQ(l[0].mid(15, 4) + l[4].mid(15, 4), "1001" "2001");
+    // the commitments of each action: 40,00 and 70,00
+    EXPECT_EQ(l[3].mid(31, 13), V("40,00"));
+    EXPECT_EQ(l[7].mid(31, 13), V("70,00"));
+    ConfereLarguras("DES2020.txt", 407);
+}
+
+// ---- AFD
+
+TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissingCheckDigit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(8, 1, '01', '001', '02', '01002', 'SAUDE', 2)");
+    // pk, unit, bank, agency, account, check digit, closing date, court ledger account, source code, opening
+    const struct {
+        int pk;
+        const char *unidade, *banco, *agencia, *conta, *dv, *encerra, *balco, *fonte, *saldo;
+    } contas[] = {
+        // one court account in two units of the city hall, without check digit
+        {1, "01001", "001", "0012", "12345", nullptr, nullptr, "111120100", "5", "100.00"},
+        {2, "01002", "001", "0012", "12345", nullptr, nullptr, "111120100", "07", "50.00"},
+        // cash: the court's fixed codes, whatever the register says
+        {3, "01001", "104", "5555", "777", "3", nullptr, "111110101", "5", "10.00"},
+        // closed on the first day of the exercise
+        {4, "01001", "001", "0099", "555", "1", "2020-01-01", "111120100", "5", "999.00"},
+    };
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '%2', '%3', '%4', "
+                            "'%5', %6, %7)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.unidade), QLatin1String(c.banco), QLatin1String(c.agencia),
+                      QLatin1String(c.conta),
+                      c.dv ? QStringLiteral("'%1'").arg(QLatin1String(c.dv)) : QStringLiteral("NULL"),
+                      c.encerra ? QStringLiteral("'%1'").arg(QLatin1String(c.encerra)) : QStringLiteral("NULL")));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'%2', '1', '%3', '100', %4)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.balco), QLatin1String(c.fonte), QLatin1String(c.saldo)));
+    }
+    const QString z = V("0,00");
+    auto registros = [&](const QString &conta, const QString &fonte, const char *saldo, int seq) {
+        const QString valores = Reg({V(saldo), z, z, z});
+        return QStringList{Reg({"10", conta, valores, Brancos(26), QStringLiteral("%1").arg(seq, 6, 10, QChar(u'0'))}),
+                           Reg({"11", conta, fonte, valores, Brancos(20),
+                                QStringLiteral("%1").arg(seq + 1, 6, 10, QChar(u'0'))})};
+    };
+    const QString banco = Reg({"01", "001", "000012", "000000012345", " ", "01"});
+    const QString caixa = Reg({"01", "999", "009999", "999999999999", "9", "03"});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2020.txt"), Arquivo(registros(banco, "105100", "100,00", 1) +
+                                            registros(caixa, "105100", "10,00", 3) +
+                                            registros(banco, "107100", "50,00", 5) + QStringList{Trailer(104, 7)}));
+    ConfereLarguras("AFD2020.txt", 112);
+    // 2022 sums the units and writes "-"
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    const QStringList l = Linhas("AFD2020.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[0].mid(2, 39), Reg({"01", "001", "000012", "000000012345", "-", "01", V("150,00")}));
+}
+
+// ---- APC
+
+TEST_F(Balanco2020Test, ApcComesFromTheJournalAndAnOpeningBalanceCarriesTheYearBefore) {
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Conta("121310199", "CREDITOS A LONGO PRAZO", "P");
+    Conta("111110199", "CAIXA", "F");
+    // opening 1.000,00, inscription 200,00, receipt 300,00
+    Lanc(1, "112510199", 0, "2020-01-01", "1000.00", "0");
+    Lanc(1, "112510199", 5, "2020-03-01", "200.00", "0");
+    Lanc(1, "112510199", 4, "2020-04-01", "0", "300.00");
+    // a credit of the year: inscribed 50,00, 10,00 cancelled
+    Lanc(1, "121310199", 5, "2020-05-01", "50.00", "10.00");
+    // cash and the council's credits stay out
+    Lanc(1, "111110199", 5, "2020-05-01", "70.00", "0");
+    Lanc(2, "112510199", 5, "2020-05-01", "999.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("CREDITOS A LONGO PRAZO", 200), "03", z, V("50,00"), z,
+                            V("10,00"), z, V("40,00"), "000001"}),
+                       Reg({"10", "01", "01", "2019", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", V("1000,00"),
+                            V("200,00"), V("300,00"), z, z, V("900,00"), "000002"}),
+                       Trailer(288, 3)}));
+    ConfereLarguras("APC2020.txt", 296);
+}
+
+// ---- REP
+
+TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 2, VALORRESULTADOPATRIMONIAL_TCE = -120.50 "
+         "WHERE EMPRESA = 1");
+    Conta("237110100", "SUPERAVIT");
+    Conta("237110200", "DEFICIT");
+    // before: a credit of 300,00; after: 300,00 less the council's 500,00 debit
+    Lanc(1, "237110100", 0, "2020-01-01", "0", "300.00");
+    Lanc(2, "237110200", 5, "2020-06-01", "500.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2020.txt"), Arquivo({Reg({"10", "01", "2020", "02", V16("120,50"), "01", V16("300,00"),
+                                                  "02", V16("200,00"), "000001"}),
+                                             Trailer(60, 2)}));
+}
+
+// ---- PPD
+
+TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
+    const struct {
+        const char *kind, *type;
+    } casos[] = {{"04", "02"}, {"01", "01"}, {"03", "01"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.kind);
+        Exec("DELETE FROM ZUVGO_DIC");
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'PARCELAMENTO', '%1', 12, "
+                            "'2015-03-01', 100.00, 0)")
+                 .arg(QLatin1String(c.kind)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        EXPECT_EQ(Linhas("PPD2020.txt").value(0).mid(210, 2), QLatin1String(c.type));
+    }
+}
+
+// ---- BLP
+
+TEST_F(Balanco2020Test, BlpReadsTheJournalAloneAndLeavesTheJournalAndTheLocks) {
+    ContasControle();
+    Conta("111110100", "CAIXA", "F");
+    Conta("632100000", "RP PROCESSADOS");
+    // opening 1.500,00, then 500,50 in
+    Lanc(1, "111110100", 0, "2020-01-01", "1500.00", "0");
+    Lanc(1, "111110100", 5, "2020-03-01", "500.50", "0");
+    // the council's carried-over payables: a credit of 80,00 written positive
+    Lanc(2, "632100000", 5, "2020-03-01", "0", "80.00");
+    // the control accounts ("631", "237") fall into no group
+    Lanc(1, "631710000", 5, "2020-03-01", "0", "40.00");
+    // the consolidated debt register is not read
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, VLSALDOANT, "
+         "VLCONTRATO) VALUES (1, 1, 1, 1, 'DIVIDA', '01', 100.00, 0)");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-05-31' WHERE EMPRESA = 1");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 2");
+    const int linhas = LinhasDiario();
+    const QByteArray esperado = Arquivo({"1001010000000001500,000000000002000,50000001",
+                                         Reg({"10", "02", "01", V16("0,00"), V16("80,00"), "000002"}),
+                                         Trailer(36, 3)});
+    EXPECT_EQ(QByteArray("1001010000000001500,000000000002000,50000001").size(), 44);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("BLP2020.txt"), esperado);
+        EXPECT_EQ(LinhasDiario(), linhas);
+        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2020, 5, 31));
+        EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+        EXPECT_EQ(Log(*g), QStringList());
+    }
+}
+
+TEST_F(Balanco2020Test, BlpNegativeBalanceLogsTheTypesAndTheGuidanceWithItsNote) {
+    Conta("113110199", "CREDITOS", "F");
+    Lanc(1, "113110199", 5, "2020-03-01", "0", "25.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Linhas("BLP2020.txt").value(0), Reg({"10", "01", "02", V16("0,00"), "-000000000025,00", "000001"}));
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|BLP2020.txt|1|Existem lançamentos no diário com \"Valor do "
+                                  "Saldo para Exercício Seguinte\" negativo. \rVerifique: \rTipo do "
+                                  "lançamento: 01 - Ativo, Tipo de Conta: 02 - Realizável|"))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("Informativo sobre os filtros:\r") +
+                                TextoRegrasTipoContaBLP(true)))
+        << log[0].toStdString();
+}
+
+TEST_F(Balanco2020Test, BlpAssetGroupsOfTheOlderGrouping) {
+    // account, attribute, expected account type
+    const struct {
+        const char *conta, *isf, *tipo;
+    } casos[] = {{"114110199", "F", "01"}, {"123210198", nullptr, "05"}, {"123810201", nullptr, "05"},
+                 {"123210101", nullptr, "04"}, {"113110199", "P", "06"},  {"114110198", "P", "07"},
+                 {"129000000", nullptr, "08"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta(c.conta, "CONTA", c.isf);
+        Conta("123210599", "LEFT OUT"); // the "1232105" accounts have no group
+        Lanc(1, c.conta, 5, "2020-03-01", "10.00", "0");
+        Lanc(1, "123210599", 5, "2020-03-01", "99.00", "0");
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"BLP"}));
+        EXPECT_EQ(Saida("BLP2020.txt"),
+                  Arquivo({Reg({"10", "01", c.tipo, V16("0,00"), V16("10,00"), "000001"}), Trailer(36, 2)}));
+    }
+}
+
+TEST_F(Balanco2020Test, OpeningPairsGoToEachChosenEntityThatLacksThemAndNetToZero) {
+    ContasControle();
+    // the city hall already has the opening of "631710000"; an IE 1 after 1 January does not count
+    Lanc(1, "631710000", 1, "2020-01-01", "0.01", "0");
+    Lanc(2, "631710000", 1, "2020-02-01", "0.01", "0");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL");
+    const int linhas = LinhasDiario();
+    auto g = Novo2020();
+    QList<TParAberturaBLP> pares;
+    g->RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("BLP"), [&](const QString &) {
+        pares = AjustaSaldoInicialBLP(*g);
+    });
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    QStringList contas;
+    QMap<int, Currency> saldo;
+    for (const TParAberturaBLP &p : pares) {
+        contas << QStringLiteral("%1:%2").arg(p.Entidade).arg(p.Conta);
+        saldo[p.Entidade] += p.Debito - p.Credito;
+        EXPECT_EQ(p.Debito + p.Credito, Currency::FromScaled(1, 2));
+    }
+    contas.removeDuplicates();
+    EXPECT_EQ(contas, QStringList({"1:237110100", "2:237110100", "1:237110200", "2:237110200", "2:631710000",
+                                   "1:631100000", "2:631100000"}));
+    EXPECT_EQ(pares.size(), 14);
+    EXPECT_EQ(saldo.value(1), Currency());
+    EXPECT_EQ(saldo.value(2), Currency());
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").isNull());
+}
+
+TEST_F(Balanco2020Test, AFailingBlpLeavesTheJournalAndTheLockAndReportsTheFile) {
+    ContasControle();
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2020-05-31' WHERE EMPRESA = 1");
+    const int linhas = LinhasDiario();
+    // the sheet's extra-budget records cannot be read
+    Exec("ALTER TABLE EXTRA DROP TIPOBALANCO_TCE");
+    auto g = Novo2020();
+    EXPECT_THROW(Roda(*g, {"BLP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2020.txt"));
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2020, 5, 31));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2020.txt|1|")) << log[0].toStdString();
+}
+
+// ---- a failing file
+
+TEST_F(Balanco2020Test, AFailingDesElementQueryLeavesNoFinishedFileAndNoArchive) {
+    // the element queries read the allocation's element of expense
+    Exec("ALTER TABLE DESDIS DROP MODALIDADE");
+    auto g = Novo2020();
+    EXPECT_THROW(g->Gera_arquivos(QStringLiteral("BALANÇO"), QStringLiteral("1"), Pasta(), QString(), true, false,
+                                  QStringList{QStringLiteral("DES - ARQUIVO")}),
+                 EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "DES2020.txt"));
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.zip"}, QDir::Files).isEmpty());
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ARQ.DES|E|DES2020.txt|")) << log[0].toStdString();
+    // the file's row carries the error icon
+    EXPECT_TRUE(progresso.Chamadas.last().startsWith("ConcluirArquivo(")) << progresso.Chamadas.last().toStdString();
+    EXPECT_TRUE(progresso.Chamadas.last().endsWith(QStringLiteral("|%1)").arg(int(icDadosIncorretos))))
+        << progresso.Chamadas.last().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The 2020 planning files where a case shows a rule of the year: the identification record, the laws
+// of the plan (the amending laws in force before 1 January only), the law numbers of LPP, LDO and LOC,
+// the fiscal targets under the 2020 codes and their warnings, and the three placeholders. Expected
+// records are worked out field by field from the layouts. Every planning run of 2020 writes the whole
+// list of files, whatever list it is given.
+#include "generation/year2020/Fixture2020.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Loa2020Test : public Teste2020Base {
+protected:
+    // "x0" and "x1" records of a law as the layout builds them (published in "DO" under type 1).
+    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
+                                    const QString &dtPubl, int seq) {
+        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
+                Reg({tipo + "1", "01", S("DO", 300), dtPubl, N(seq + 1, 6)})};
+    }
+    // The plan law of the cycle 2018-2021.
+    void LeiDoPlano(const char *lei = "12") {
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", QLatin1String(lei)},
+                                {"DTLEI", QDate(2017, 12, 10)},
+                                {"TIPOPUB", "1"},
+                                {"VEICPUBL", "DO"},
+                                {"DTPUBL", QDate(2017, 12, 11)},
+                                {"TIPO_LANC", "NV"},
+                                {"MODULO", "PPA"},
+                                {"ANOINI", 2018},
+                                {"ANOFIM", 2021}});
+    }
+    // The log rows of one file, "code|kind|line|problem".
+    QStringList LogDe(TDmArqsBase &g, const QString &arquivo) {
+        QStringList out;
+        for (const QString &l : Log(g))
+            if (l.section(u'|', 2, 2) == arquivo)
+                out << l.section(u'|', 0, 1) + u'|' + l.section(u'|', 3);
+        return out;
+    }
+};
+
+TEST_F(Loa2020Test, IdeIsOneRecordOfThePlanCycleWithoutTrailer) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    LeiDoPlano();
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("IDE.TXT"), QByteArray("40005220202018202115032020000001\r\n"));
+    EXPECT_TRUE(LogDe(*g, "IDE.TXT").isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+TEST_F(Loa2020Test, LppWritesTheAmendingLawsInForceBeforeTheFirstOfJanuary) {
+    LeiDoPlano();
+    Lei("3", "AL", "ALT", QDate(2018, 5, 4), QDate(2018, 5, 5), QDate(2018, 6, 1));
+    Lei("7", "AL", "ALT", QDate(2019, 6, 7), QDate(2019, 6, 8), QDate(2019, 7, 1));
+    // in force from the first day of 2020: not an amendment of the file (2022 would list it)
+    Lei("9", "AL", "ALT", QDate(2019, 11, 7), QDate(2019, 11, 8), QDate(2020, 1, 1));
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList esperado = RegistrosLei("1", "001217", "10122017", "11122017", 1) +
+                                 RegistrosLei("2", "000318", "04052018", "05052018", 3) +
+                                 RegistrosLei("2", "000719", "07062019", "08062019", 5) +
+                                 QStringList{Trailer(310, 7)};
+    EXPECT_EQ(Saida("LPP2020.txt"), Arquivo(esperado));
+    EXPECT_TRUE(LogDe(*g, "LPP2020.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+
+    // under the rules of 2022 the law in force on 1 January is listed too
+    auto g22 = Novo2022Em2020();
+    ASSERT_TRUE(Loa(*g22, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2020.txt"),
+              Arquivo(RegistrosLei("1", "001217", "10122017", "11122017", 1) +
+                      RegistrosLei("2", "000318", "04052018", "05052018", 3) +
+                      RegistrosLei("2", "000719", "07062019", "08062019", 5) +
+                      RegistrosLei("2", "000919", "07112019", "08112019", 7) + QStringList{Trailer(310, 9)}));
+}
+
+// The law number: "0000" + the two digits of the law's year; a number longer than the field keeps the
+// field's width and is reported; an empty number is 0.
+TEST_F(Loa2020Test, LppLawNumbersKeepTheirFieldAndAnEmptyOneIsZero) {
+    struct TCaso {
+        const char *lei, *numero;
+        QStringList log;
+    };
+    const TCaso casos[] = {
+        {"12", "001217", {}},
+        {"12345",
+         "123451",
+         {"L.0009|E|1|O número da lei deve possuir apenas 4 digitos",
+          "TAM.LPP|E|1|Arquivo LPP2020.txt, linha 1, campo \"lei\" (posição 3) (tipo N, tamanho 6): o valor "
+          "\"1234517\" não cabe no campo e foi gravado como \"123451\"."}},
+        {"", "000017", {"L.0004|E|1|A Lei do PPA não foi informada"}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        LeiDoPlano(c.lei);
+        auto g = Novo2020();
+        ASSERT_TRUE(Loa(*g));
+        const QStringList linhas = Linhas("LPP2020.txt");
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[0], Reg({"10", QLatin1String(c.numero), "10122017", Brancos(296), N(1, 6)}));
+        EXPECT_EQ(LogDe(*g, "LPP2020.txt"), c.log);
+    }
+}
+
+TEST_F(Loa2020Test, LdoAndLocWriteLaw15Of2019As001519) {
+    Lei("15", "NV", "LDO", QDate(2019, 7, 30), QDate(2019, 7, 31));
+    Insere("PARAMORC",
+           {{"DB", 1},
+            {"LEI", "15"},
+            {"ANO", "2020"},
+            {"DTLEI", QDate(2019, 12, 18)},
+            {"TIPOPUB_LOA", "1"},
+            {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+            {"DTPUBLICACAO", QDate(2019, 12, 19)}},
+           {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList ldo = Linhas("LDO2020.txt");
+    ASSERT_EQ(ldo.size(), 5);
+    EXPECT_EQ(ldo[0], Reg({"10", "001519", "30072019", Brancos(296), N(1, 6)}));
+    EXPECT_EQ(ldo[1], Reg({"11", "01", S("DO", 300), "31072019", N(2, 6)}));
+    const QStringList loc = Linhas("LOC2020.txt");
+    ASSERT_EQ(loc.size(), 3);
+    EXPECT_EQ(loc[0], Reg({"10", "001519", "18122019", "020,00", "008,00", "010,50", Brancos(278), N(1, 6)}));
+    EXPECT_EQ(loc[1], Reg({"11", "01", S("DIARIO OFICIAL", 300), "19122019", N(2, 6)}));
+    EXPECT_EQ(loc[2], Trailer(310, 3));
+}
+
+TEST_F(Loa2020Test, LdoTargetsComeFromThe2020Codes) {
+    // every code of 2020 and of 2022, each with its own value
+    for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21", "9, 9999.99",
+                          "16, -1.00", "19, 1900.00", "21, 3.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    struct TCaso {
+        bool de2020;
+        QString metas;
+    };
+    const TCaso casos[] = {
+        {true, Reg({"000000120000,00", "000000110000,00", "-00000000300,50", "000000000007,25",
+                    "000000002100,21"})},
+        {false, Reg({"000000120000,00", "000000009999,99", "-00000000001,00", "000000001900,00",
+                     "000000000003,00"})},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.de2020 ? "2020" : "2022");
+        std::unique_ptr<TDmArqsBase> g;
+        if (c.de2020)
+            g = Novo2020();
+        else
+            g = Novo2022Em2020();
+        ASSERT_TRUE(Loa(*g, {"LDO"}));
+        const QStringList r20 = Registros("LDO2020.txt", "20");
+        ASSERT_EQ(r20.size(), 1);
+        EXPECT_EQ(r20[0], Reg({"20", c.metas, Brancos(235), N(3, 6)}));
+    }
+}
+
+// Guidelines without fiscal targets: five zero amounts and five warnings on the line of record 21; the
+// file is then "with warnings".
+TEST_F(Loa2020Test, GuidelinesWithoutTargetsWriteZerosAndWarn) {
+    Lei("1598", "NV", "LDO", QDate(2019, 7, 30), QDate(2019, 7, 31));
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "11125001"}}, {},
+           {{"VJANEIRO", "100.00"}, {"VFEVEREIRO", "50.25"}, {"VDEZEMBRO", "10.00"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2020.txt", "20"),
+              QStringList({Reg({"20", zero, zero, zero, zero, zero, Brancos(235), N(3, 6)})}));
+    EXPECT_EQ(Registros("LDO2020.txt", "21"),
+              QStringList({Reg({"21", "000000000150,25", zero, zero, zero, zero, "000000000010,00",
+                                Brancos(220), N(4, 6)})}));
+    EXPECT_EQ(LogDe(*g, "LDO2020.txt"),
+              QStringList({"L.0027|A|4|Valor Corrente da Receita (Receita Total) não foi informado para o "
+                           "Exercício Atual",
+                           "L.0028|A|4|Valor Corrente da Despesa (Despesa Total) não foi informado para o "
+                           "Exercício Atual",
+                           "L.0029|A|4|Valor do Resultado Primário não foi informado para o Exercício Atual",
+                           "L.0030|A|4|Valor do Resultado Nominal não foi informado para o Exercício Atual",
+                           "L.0031|A|4|Valor da Dívida Consolidada Líquida não foi informado para o "
+                           "Exercício Atual"}));
+    const QString fim = Conclusao("LDO2020.txt");
+    EXPECT_EQ(fim.section(u'|', 0, 0), "5");
+    EXPECT_EQ(fim.section(u'|', 2), "COM ADVERTÊNCIA!|4") << fim.toStdString();
+}
+
+TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '0123'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    for (const char *doc : {"PPA012320.doc", "LDO012320.doc", "LOA012320.doc"}) {
+        ASSERT_TRUE(QFileInfo::exists(Pasta() + doc)) << doc;
+        EXPECT_EQ(QFileInfo(Pasta() + doc).size(), 0) << doc;
+    }
+}
+
+} // namespace
