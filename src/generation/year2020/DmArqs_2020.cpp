@@ -1,5 +1,7 @@
 #include "generation/year2020/DmArqs_2020.h"
 
+#include "generation/year2020/Mensal2020.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,4 +43,6 @@ TDmArqs_2020::TDmArqs_2020(const TContextoGeracao &contexto, QObject *owner)
 }
 
 TDmArqs_2020::TDmArqs_2020(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqs_2022(perfil, contexto, owner) {}
+    : TDmArqs_2022(perfil, contexto, owner) {
+    RegistraEscritores2020Mensal(*this);
+}
