@@ -18,6 +18,15 @@ inline constexpr int kEntidadePrincipal = 1; // the city hall
 inline constexpr int kEntidadeComErros = 7;  // "Entidade de Demonstração com Erros"
 inline constexpr std::uint32_t kSeed = 20260101u;
 
+// First year of the four-year plan the exercise belongs to (the cycles 2018-2021, 2022-2025, 2026-...).
+inline constexpr int AnoInicialPlano(int ano) {
+    const int d = ano - 2022;
+    return 2022 + (d >= 0 ? d / 4 : -((3 - d) / 4)) * 4;
+}
+static_assert(AnoInicialPlano(2020) == 2018 && AnoInicialPlano(2021) == 2018 &&
+              AnoInicialPlano(2018) == 2018 && AnoInicialPlano(2022) == 2022 &&
+              AnoInicialPlano(2025) == 2022 && AnoInicialPlano(2026) == 2026);
+
 // Draws from mt19937 directly (its output is fixed by the standard, unlike the distributions), so the
 // data are the same on every platform and run.
 class TDemoRandom {

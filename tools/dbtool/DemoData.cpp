@@ -26,7 +26,7 @@ namespace {
 // parameters, and the budget's revenue and expense rows (from the allocation sheets), so that a
 // planning generation writes every file with records.
 void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
-    const int ano1 = ano - ((ano - 2022) % 4);
+    const int ano1 = AnoInicialPlano(ano);
     Insert(c, "PLA_CICLOPPA", {{"ANO1", ano1}, {"ANO4", ano1 + 3}});
 
     QList<qint64> medidas;
@@ -641,7 +641,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilLancamentos(c, ano);
     if (ano == 2023)
         FillContabilMensal2023(c, ano);
-    if (ano == 2022)
+    if (ano == 2022 || ano == 2020)
         FillContabilMensal2022(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)
@@ -724,7 +724,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025, 2024, 2023, 2022}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022, 2020}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
@@ -743,6 +743,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         FillTasmor(c, 2026);
         FillTasmorExercicio(c, 2023);
         FillTasmorExercicio(c, 2022);
+        FillTasmorExercicio(c, 2020);
     });
     return files;
 }

@@ -46,7 +46,7 @@ void LeisDoPlano(TFDConnection &c, int ano, int ano1) {
 
 void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + 40u + std::uint32_t(ano));
-    const int ano1 = ano - ((ano - 2022) % 4);
+    const int ano1 = AnoInicialPlano(ano);
     LeisDoPlano(c, ano, ano1);
 
     // The annexes' catalogue rows repeat codes of the plan: the plan's own row (the first) stays.
@@ -98,6 +98,10 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
                                                   {19, "-165000.00"}, {21, "2680000.00"}};
     for (const auto &[cod, valor] : metas)
         Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+    // Before 2022 the primary and nominal results are codes 5 and 6.
+    if (ano <= 2021)
+        for (const auto &[cod, valor] : {std::pair{5, "1240000.00"}, std::pair{6, "-310000.00"}})
+            Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
 
     // The revenue schedule of every budget revenue code (not the deductions).
     QStringList codigos;

@@ -16,7 +16,7 @@ namespace {
 // The plan of the 2026 tables (FillPlanejamento) copied into the tables before 2026, so that the plan
 // files of every exercise tell the same plan.
 void PlanoAnterior(TFDConnection &c, int ano) {
-    const int ano1 = ano - ((ano - 2022) % 4);
+    const int ano1 = AnoInicialPlano(ano);
     // the laws: the plan of the cycle, its amendment in force at the start of the exercise, the guidelines
     c.ExecSQL(QStringLiteral(
                   "INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL, TIPO_LANC, MODULO, "
