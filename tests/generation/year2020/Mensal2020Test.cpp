@@ -35,9 +35,11 @@ TEST_F(Mensal2020Test, EocLinksACommitmentToItsWorkAndItsContract) {
     Empenho(1, 45, "39", "1500", {{"CODOBRA", 45}, {"CONTRATO", "C1"}});
     Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("Outro não aplicável")}, {"CONTRATONUM", "13"}});
     Empenho(2, 46, "39", "200", {{"CONTRATO", "C2"}});
+    // the sheet of unit 03
+    Exec("UPDATE DESDIS SET CODLO = '01003' WHERE FICHA = 1");
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
-    const QString chave = Classificacao("31903900", 45);
+    const QString chave = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(45, 6);
     EXPECT_EQ(Linhas("EOC0320.txt"),
               QStringList({
                   Reg({"10", chave, Brancos(38), "000001"}),
@@ -146,6 +148,21 @@ TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"DIC"}));
     EXPECT_EQ(Linhas("DIC0320.txt").value(0).mid(184, 13), "0000000055,00");
+}
+
+TEST_F(Mensal2020Test, LqdPayrollSettlementStandsForItsOwnDocument) {
+    Empenho(1, 123, "11", "10000", {{"CATEC", "3.1.90.11.00"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 2}, {"DATAE", QDate(2020, 3, 12)},
+                       {"PRODU", "FOLHA MARCO"}},
+           {}, {{"VADEM", "2500"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    ASSERT_EQ(l[2].size(), 357) << l[2].toStdString();
+    // kind 5, commitment 123 and settlement 2 run together in ten digits; 72 zeros before the sequence
+    EXPECT_EQ(l[2].mid(76, 12), "05" "0000123002");
+    EXPECT_TRUE(l[2].endsWith(Zeros(72) + "000003")) << l[2].toStdString();
 }
 
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
