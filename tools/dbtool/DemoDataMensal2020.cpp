@@ -12,7 +12,7 @@ void FillContabilMensal2020(TFDConnection &c, int ano) {
     const struct {
         int codigo;
         const char *nome, *cpf, *tipo, *oab;
-    } pessoas[] = {{20, "Marta Ribeiro Lopes", "52998224725", "5 - Responsável Controle Interno", nullptr},
+    } pessoas[] = {{20, "Marta Ribeiro Lopes", "52998224725", "5 - Controle Interno", nullptr},
                    {21, "Rui Carvalho Mendes", "11144477735", "6 - Procurador Jurídico", "12345"}};
     for (const auto &p : pessoas)
         Insert(c, "RESPONSAVEIS",

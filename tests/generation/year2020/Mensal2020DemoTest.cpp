@@ -69,8 +69,9 @@ protected:
         QDir().mkpath(pasta);
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta, mes, false, true, std::nullopt));
         for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
-            log << g.CdsLog->FieldByName("Arquivo").AsString() + u": " + g.CdsLog->FieldByName("erro").AsString() +
-                       u" - " + g.CdsLog->FieldByName("problema").AsString();
+            log << QStringLiteral("%1: %2 - %3")
+                       .arg(g.CdsLog->FieldByName("Arquivo").AsString(), g.CdsLog->FieldByName("erro").AsString(),
+                            g.CdsLog->FieldByName("problema").AsString());
         return pasta;
     }
     static void ConfereLarguras(const QString &pasta, const QString &mm) {
