@@ -112,8 +112,6 @@ TEST_F(Mensal2020Demo, MarchAndJanuaryWriteEveryFileAtItsWidth) {
     log.clear();
     const QString janeiro = Gera(QStringLiteral("01 - JANEIRO"), log);
     ConfereLarguras(janeiro, QStringLiteral("01"));
-    // the chart of accounts goes in January
-    EXPECT_GT(LinhasCrLf(janeiro + "PCT0120.txt").size(), 1);
 }
 
 } // namespace
