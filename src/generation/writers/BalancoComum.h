@@ -83,6 +83,10 @@ struct TOpcoesDividaFundada {
     // "03" take-over, "04" correction), the current balance computed from them; otherwise from the
     // amounts stored on the debt.
     bool ValoresDosMovimentos = false;
+    // (With `ValoresDosMovimentos`, for the debt groups of BLP and REP only.) Every movement of a debt
+    // counts in its current balance, whatever its type: types 1 and 2 (as numbers, "1" or "01")
+    // subtract, any other adds. PPD keeps its four fields of types "01" to "04".
+    bool MovimentosDeQualquerTipoNoBalanco = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
@@ -147,9 +151,13 @@ QString SqlFonte(const QString &grupo, const QString &codigo);
 // per-account query), which are otherwise real estate ("02").
 // `SoComUnidadeOrcamentaria` (with `SoComUnidadePatrimonial`) also leaves out an asset whose patrimonial
 // unit names no budget unit (TABUNIDADE by its power, organ and unit), as B.APB.00001 reports.
+// `EntidadePelaSubunidade` (with `SoComUnidadePatrimonial`) takes the court organ and unit codes of the
+// record from the entity of the asset's sub-unit (EMPRESA_SET), not from the asset's own entity; the
+// run's entities still select the assets by their own entity.
 struct TOpcoesBalancoAPB {
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;
+    bool EntidadePelaSubunidade = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);

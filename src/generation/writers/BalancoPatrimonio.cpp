@@ -156,7 +156,7 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
             "ORDER BY O.SEQUENCIAL), %2) AS ANOOBRA, %3 "
             "FROM (SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %4 AS CONTA FROM PT_MOVBEM M "
             "JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB) K "
-            "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = P.EMPRESA_PAT "
+            "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = %9 "
             "WHERE P.EMPRESA_PAT IN (%5) AND %6 AND %7")
             .arg(tipoBem, ano, ValoresBem(porConta).join(QStringLiteral(", ")), kContaMov, ents, filtro,
                  semBaixaAnterior,
@@ -165,12 +165,16 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                            "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
                            "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ") +
                            (opcoes.SoComUnidadeOrcamentaria
-                                ? QStringLiteral("JOIN (SELECT DISTINCT U.DB, U.PODER, U.ORGAO, U.UNIDADE FROM "
-                                                 "TABUNIDADE U) UNIORC ON UNIORC.DB = P.DB AND UNIORC.PODER = "
-                                                 "UNIPAT.PODER_DES AND UNIORC.ORGAO = UNIPAT.ORGAO_DES AND "
-                                                 "UNIORC.UNIDADE = UNIPAT.UNIDADE_DES ")
+                                ? QStringLiteral(
+                                      "JOIN (SELECT DISTINCT U.DB, U.PODER, U.ORGAO, U.UNIDADE FROM "
+                                      "TABUNIDADE U) UNIORC ON UNIORC.DB = P.DB AND UNIORC.PODER = "
+                                      "UNIPAT.PODER_DES AND UNIORC.ORGAO = UNIPAT.ORGAO_DES AND "
+                                      "UNIORC.UNIDADE = UNIPAT.UNIDADE_DES ")
                                 : QString())
-                     : QString());
+                     : QString(),
+                 opcoes.SoComUnidadePatrimonial && opcoes.EntidadePelaSubunidade
+                     ? QStringLiteral("SUBUNIPAT.EMPRESA_SET")
+                     : QStringLiteral("P.EMPRESA_PAT"));
     if (!porConta)
         return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
     QStringList somas;

@@ -129,17 +129,29 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida) {
         Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
                 Valor(q, "VLSALDOEXERCSEGUINTE"));
     // The consolidated debt register gives the liability groups 06 to 08.
+    const bool todosOsTipos = divida.ValoresDosMovimentos && divida.MovimentosDeQualquerTipoNoBalanco;
+    const QString movimentos =
+        todosOsTipos
+            ? QStringLiteral(
+                  "COALESCE((SELECT SUM(CASE WHEN TRIM(M.TPDETALHE) IN ('1', '01', '2', '02') THEN "
+                  "-M.VLRDETALHE ELSE M.VLRDETALHE END) FROM ZUVGO_DIC_DETALHE M WHERE M.FK_ZUVGO_DIC = "
+                  "D.PK_ZUVGO_DIC), 0)")
+            : QStringLiteral("0");
+    const QString atual =
+        todosOsTipos
+            ? QStringLiteral("COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) + MOVIMENTOS")
+            : QStringLiteral("COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
+                             "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + "
+                             "COALESCE(VLATUALIZACAO, 0)");
     AbreConsultaParams(
         g,
         QStringLiteral(
-            "WITH RECURSIVE DIV AS (SELECT D.TPLANCAMENTO, D.VLSALDOANT, D.VLCONTRATO, %2 FROM ZUVGO_DIC D "
-            "WHERE D.EMPRESA IN (%1)) "
+            "WITH RECURSIVE DIV AS (SELECT D.TPLANCAMENTO, D.VLSALDOANT, D.VLCONTRATO, %2, %4 AS MOVIMENTOS "
+            "FROM ZUVGO_DIC D WHERE D.EMPRESA IN (%1)) "
             "SELECT CASE TPLANCAMENTO WHEN '01' THEN '06' WHEN '02' THEN '07' ELSE '08' END AS TC, "
             "CAST(SUM(COALESCE(VLSALDOANT, 0)) AS NUMERIC(15,2)) AS ANTERIOR, "
-            "CAST(SUM(COALESCE(VLSALDOANT, 0) + COALESCE(VLCONTRATO, 0) - COALESCE(VLAMORTIZACAO, 0) "
-            "- COALESCE(VLCANCELAMENTO, 0) + COALESCE(VLENCAMPACAO, 0) + COALESCE(VLATUALIZACAO, 0)) "
-            "AS NUMERIC(15,2)) AS ATUAL FROM DIV GROUP BY TPLANCAMENTO")
-            .arg(ents, SqlValoresDivida(QStringLiteral("D"), divida)),
+            "CAST(SUM(%3) AS NUMERIC(15,2)) AS ATUAL FROM DIV GROUP BY TPLANCAMENTO")
+            .arg(ents, SqlValoresDivida(QStringLiteral("D"), divida), atual, movimentos),
         p);
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, QStringLiteral("02"), Campo(q, "TC"), Valor(q, "ANTERIOR"), Valor(q, "ATUAL"));

@@ -5,13 +5,15 @@
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
 // - AFR: the sources' opening balance with the same entry kinds as their account's (0, 1 and 2), so
 //   that the records "11" add up to their "10";
-// - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so);
+// - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so), and the
+//   court codes of an asset are those of its sub-unit's entity;
 // - PFR: with a file list, the run's "ignore the accounting movement" choice leaves the trailer alone;
 //   without a list, the choice is not read, the unit's court code of the budget line is padded or cut
 //   to two characters, the end balances are the commitment's processed and unprocessed parts and a
 //   commitment whose creditor is missing from the register is written with a blank name;
 // - PPD, BLP and REP: a debt's amortisation, cancellation, take-over and correction are the register's
-//   movements of the year; BLP's guidance on its check ends with the note on the control accounts.
+//   movements of the year; in BLP and REP a movement of any other type adds to the debt; BLP's guidance
+//   on its check ends with the note on the control accounts.
 #include "generation/year2022/Balanco2022.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -19,9 +21,11 @@
 
 namespace {
 
-TOpcoesDividaFundada DividaPelosMovimentos() {
+// `balanco`: BLP's and REP's liability groups, where every movement type counts.
+TOpcoesDividaFundada DividaPelosMovimentos(bool balanco) {
     TOpcoesDividaFundada o;
     o.ValoresDosMovimentos = true;
+    o.MovimentosDeQualquerTipoNoBalanco = balanco;
     return o;
 }
 
@@ -51,6 +55,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.SoComUnidadePatrimonial = true;
         o.TipoBem03Em123210198 = true;
         o.SoComUnidadeOrcamentaria = true;
+        o.EntidadePelaSubunidade = true;
         GeraBalancoAPB(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), [p](const QString &) {
@@ -67,13 +72,13 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         GeraBalancoPFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),
-                       [p](const QString &) { GeraBalancoPPD(*p, DividaPelosMovimentos()); });
+                       [p](const QString &) { GeraBalancoPPD(*p, DividaPelosMovimentos(false)); });
     g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
         TOpcoesBalancoBLP o;
-        o.Divida = DividaPelosMovimentos();
+        o.Divida = DividaPelosMovimentos(true);
         o.NotaContasControle = true;
         GeraBalancoBLP(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"),
-                       [p](const QString &) { GeraBalancoREP(*p, DividaPelosMovimentos()); });
+                       [p](const QString &) { GeraBalancoREP(*p, DividaPelosMovimentos(true)); });
 }

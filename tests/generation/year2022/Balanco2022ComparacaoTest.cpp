@@ -36,7 +36,8 @@ protected:
         Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
              "WHERE EMPRESA = 1");
         // The council's budget unit, which its patrimonial unit names.
-        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES "
              "(9, 1, '02', '002', '01', '02001', 'CAMARA', 1)");
         // Revenue: the IPTU of both; the city hall's source code stored as "0", the council's as 869.
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
@@ -59,14 +60,16 @@ protected:
         // A bank account of each entity: the city hall's on the cash ledger, the council's an ordinary
         // one whose register agrees with its stored court columns.
         for (int e : {1, 2}) {
-            Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, "
-                                "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %1, '001', '1234', '9876%1', 'X')")
+            Exec(QStringLiteral(
+                     "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, "
+                     "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %1, '001', '1234', '9876%1', 'X')")
                      .arg(e));
-            Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                                "BALCO_TCE, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
-                                "DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
-                                "(1, %1, %1, '%1', 1, '%2', '%1', '01', '001', '1234', '9876%1', 'X', '01', "
-                                "100.00, '1', '869', '100')")
+            Exec(QStringLiteral(
+                     "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                     "BALCO_TCE, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+                     "DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+                     "(1, %1, %1, '%1', 1, '%2', '%1', '01', '001', '1234', '9876%1', 'X', '01', "
+                     "100.00, '1', '869', '100')")
                      .arg(e)
                      .arg(e == 1 ? QStringLiteral("111110100") : QStringLiteral("111120100")));
             Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES "
@@ -84,6 +87,10 @@ protected:
         Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 3, 3, 1)");
         Bem(905, 1, "123110101", "2022-03-15", "400.00", "ARMARIO");
         Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 3 WHERE CODIGO_PAT = 905");
+        // and one of the city hall kept in a sub-unit of the council
+        Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 4, 1, 2)");
+        Bem(906, 1, "123110101", "2022-03-20", "250.00", "CADEIRA");
+        Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 4 WHERE CODIGO_PAT = 906");
         Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) "
              "VALUES (1, 40, 40, '2022', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00, 902)");
         GuardaAPC("APC2022.XML",
@@ -92,14 +99,21 @@ protected:
         Credor();
         RestoAPagar2022(20, 1, "500.00", "200.00");
         RestoAPagar2022(21, 2, "100.00", "50.00");
-        Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', 100.00)");
+        Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', "
+             "100.00)");
         // The debt register: 100 of amortisation stored, 150 in the movements.
-        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
-             "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, "
-             "VLSALDOATUAL) VALUES (1, 1, 1, 'EMPRESTIMO BB', 1, '01', 123, '2020-05-10', 1000.00, 0, 100.00, "
-             "0, 0, 0, 900.00)");
-        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+        Exec(
+            "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+            "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, "
+            "VLSALDOATUAL) VALUES (1, 1, 1, 'EMPRESTIMO BB', 1, '01', 123, '2020-05-10', 1000.00, 0, 100.00, "
+            "0, 0, 0, 900.00)");
+        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+             "TPDETALHE, "
              "VLRDETALHE) VALUES (1, 1, 1, 1, '06', '01', 150.00)");
+        // and 30,00 of a type outside PPD's four
+        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+             "TPDETALHE, "
+             "VLRDETALHE) VALUES (1, 2, 1, 1, '07', '05', 30.00)");
         // The journal of both, the city hall's receivables with an opening of kind 2.
         DiarioDasDuasEntidades(2022);
         Lanc(1, "113110101", 2, "2022-01-01", "40.00", "0");
@@ -119,6 +133,7 @@ protected:
     // The lines of a 2023 file as the 2022 rules write them: each change is one listed difference.
     static QStringList ComoEm2022(const QString &arquivo, QStringList l, bool comLista) {
         QStringList out;
+        QString movido;
         for (QString x : l) {
             const QString tipo = x.left(2), orgao = x.mid(2, 2);
             if (arquivo == u"REC" && (tipo == u"11" || tipo == u"12") && orgao == u"01" &&
@@ -137,6 +152,12 @@ protected:
             } else if (arquivo == u"APB" && tipo == u"10" && x.mid(216, 10).trimmed() == u"905") {
                 // APB: an asset of a patrimonial unit without budget unit is not written
                 continue;
+            } else if (arquivo == u"APB" && tipo == u"10" && x.mid(216, 10).trimmed() == u"906") {
+                // APB CodOrgao: the entity of the asset's sub-unit (the council), which puts the asset
+                // after the city hall's and the council's own ones, last
+                EXPECT_EQ(orgao, "01");
+                movido = x.replace(2, 2, QStringLiteral("02"));
+                continue;
             } else if (arquivo == u"PFR" && !comLista && tipo == u"10" && orgao == u"01") {
                 // PFR without list (GeraBalancoPFRSemLista), VLSALDOATUALPROCESSADO and
                 // VLSALDOATUALNAOPROCESSADO: the commitment's processed and unprocessed parts
@@ -148,17 +169,21 @@ protected:
                 x.replace(262, 16, V16("150,00"));
                 x.replace(326, 16, V16("850,00"));
             } else if (arquivo == u"BLP" && x.left(6) == u"100206") {
-                // BLP ("02", "06") SaldoAtual: the debt's balance from its movements
-                x.replace(22, 16, V16("850,00"));
+                // BLP ("02", "06") SaldoAtual: the debt's balance from its movements of every type
+                // (1.000,00 - 150,00 + 30,00)
+                x.replace(22, 16, V16("880,00"));
             } else if (arquivo == u"REP" && tipo == u"10") {
-                // REP net position after (fields 8 and 9): the debt 50,00 lower
+                // REP net position after (fields 8 and 9): the debt 20,00 lower (880,00, not 900,00)
                 const qint64 antes = Centavos(x.mid(46, 16)) * (x.mid(44, 2) == u"02" ? -1 : 1);
-                const qint64 depois = antes + 5000;
-                x.replace(44, 18, (depois < 0 ? QStringLiteral("02") : QStringLiteral("01")) +
-                                      Valor(qAbs(depois), 16));
+                const qint64 depois = antes + 2000;
+                x.replace(44, 18,
+                          (depois < 0 ? QStringLiteral("02") : QStringLiteral("01")) +
+                              Valor(qAbs(depois), 16));
             }
             out << x;
         }
+        if (!movido.isEmpty())
+            out.insert(out.size() - 1, movido);
         // the sequence numbers follow the lines written
         const int largura = arquivo == u"APB" ? 10 : 6;
         if (arquivo == u"APB")

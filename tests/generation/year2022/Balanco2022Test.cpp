@@ -1,6 +1,8 @@
 // The 2022 balance files on small fixtures, byte for byte from the 2022 rules: REC's source as stored
-// and its deductions, AFD's accounts and dates, APB, the two PFR writers, BLP's opening pairs kept in
-// memory, APC's import of the register's packet, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under the 2023 rules beside it.
+// and its deductions, AFD's accounts and dates, APB (its court codes from the sub-unit's entity), the
+// two PFR writers, the debts of PPD, BLP and REP, BLP's opening pairs kept in memory, APC's import of the
+// register's packet, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under
+// the 2023 rules beside it.
 #include "generation/year2022/Balanco2022Fixture.h"
 
 #include "foundation/db/FDConnection.h"
@@ -20,40 +22,44 @@ protected:
         Balanco2022Test::SetUp();
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
              "'11125001')");
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+        Exec(
+            "INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
         // The deduction of the FPM: forecast 100,00 as stored, 80,00 deducted (stored negative).
         Receita(20, "9511", "00", "0.00", nullptr);
-        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES "
+             "(1, 10, "
              "'17180121', '9511', 100.00, '917180121', 'DEDUCAO FUNDEB')");
         Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 90, 20, 10, "
              "'2022-02-10', -80.00)");
     }
     // A revenue allocation of IPTU (or `codre`) with source group 1 and code `codigo` as stored, and
     // `arrecadado` collected in March of the exercise.
-    void Receita(int ficha, const char *codre, const char *codigo, const char *previsto, const char *arrecadado) {
-        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
-                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+    void Receita(int ficha, const char *codre, const char *codigo, const char *previsto,
+                 const char *arrecadado) {
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
                  .arg(ficha)
                  .arg(QLatin1String(codre), QLatin1String(previsto), QLatin1String(codigo)));
         if (arrecadado)
-            Exec(QStringLiteral(
-                     "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2022-03-10', %2)")
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, "
+                                "'2022-03-10', %2)")
                      .arg(ficha)
                      .arg(QLatin1String(arrecadado)));
     }
     // The IPTU with its source `fonte` (prev/collected), then the deduction, then the trailer.
     static QByteArray Esperado(const char *fonte, const char *prev, const char *arr) {
         const QString menos100 = QStringLiteral("-000000100,00");
-        return Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V(prev), V(prev), V(arr), "000001"}),
-                        Reg({"11", "01", "011125001", fonte, V(prev), V(prev), V(arr), Brancos(97), "000002"}),
-                        Reg({"12", "01", "011125001", fonte, "100", V(arr), Brancos(120), "000003"}),
-                        Reg({"10", "01", "917180121", S("DEDUCAO FUNDEB", 100), menos100, menos100, V("80,00"),
-                             "000004"}),
-                        Reg({"11", "01", "917180121", "100", menos100, menos100, V("80,00"), Brancos(97),
-                             "000005"}),
-                        Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000006"}),
-                        Trailer(150, 7)});
+        return Arquivo(
+            {Reg({"10", "01", "011125001", S("IPTU", 100), V(prev), V(prev), V(arr), "000001"}),
+             Reg({"11", "01", "011125001", fonte, V(prev), V(prev), V(arr), Brancos(97), "000002"}),
+             Reg({"12", "01", "011125001", fonte, "100", V(arr), Brancos(120), "000003"}),
+             Reg({"10", "01", "917180121", S("DEDUCAO FUNDEB", 100), menos100, menos100, V("80,00"),
+                  "000004"}),
+             Reg({"11", "01", "917180121", "100", menos100, menos100, V("80,00"), Brancos(97), "000005"}),
+             Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000006"}),
+             Trailer(150, 7)});
     }
 };
 
@@ -90,23 +96,28 @@ TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {
     const char *encerramentos[] = {"2022-01-01", "2022-06-30"};
     for (int pk : {1, 2}) {
-        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, "
-                            "DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '001', '0012', '1234%1', '1', "
-                            "'%2')")
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, "
+                 "DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '001', '0012', '1234%1', '1', "
+                 "'%2')")
                  .arg(pk)
                  .arg(QLatin1String(encerramentos[pk - 1])));
-        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
-                            "'111115001', '1', '5', '100', 100.00)")
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                 "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                 "'111115001', '1', '5', '100', 100.00)")
                  .arg(pk));
     }
     // 1 January: closing balance only; March: in and out
-    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 2, '2022-01-01', "
-         "40.00, 0)");
-    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 2, '2022-03-05', "
-         "200.00, 50.00)");
-    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 3, 1, '2022-03-05', "
-         "900.00, 0)");
+    Exec(
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 2, '2022-01-01', "
+        "40.00, 0)");
+    Exec(
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 2, '2022-03-05', "
+        "200.00, 50.00)");
+    Exec(
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 3, 1, '2022-03-05', "
+        "900.00, 0)");
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     // the court account from the register: an ordinary bank account (1111150...) is type 02
@@ -135,12 +146,69 @@ TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"APB"}));
     const QString z = V("0,00");
-    EXPECT_EQ(Saida("APB2022.txt"),
-              Arquivo({Reg({"10", "01", "01", "2022", "01", "05", "00", S("MESA", 200), S("905", 10), "00000001",
-                            z, "000905", "2022", V("1000,00"), z, z, z, z, V("350,00"), V("650,00"),
-                            "0000000001"}),
-                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Saida("APB2022.txt"), Arquivo({Reg({"10",
+                                                  "01",
+                                                  "01",
+                                                  "2022",
+                                                  "01",
+                                                  "05",
+                                                  "00",
+                                                  S("MESA", 200),
+                                                  S("905", 10),
+                                                  "00000001",
+                                                  z,
+                                                  "000905",
+                                                  "2022",
+                                                  V("1000,00"),
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  z,
+                                                  V("350,00"),
+                                                  V("650,00"),
+                                                  "0000000001"}),
+                                             "99" + Brancos(346) + "0000000002"}));
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+TEST_F(Balanco2022Test, ApbTakesTheCourtCodesFromTheEntityOfTheAssetsSubUnit) {
+    // the city hall's asset kept in a sub-unit of the council (patrimonial unit 1 and its budget unit)
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 4, 1, 2)");
+    Bem(906, 1, "123110101", "2022-03-15", "1000.00", "MESA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 4 WHERE CODIGO_PAT = 906");
+    const QString z = V("0,00");
+    auto registro = [&](const char *orgao) {
+        return Arquivo({Reg({"10",
+                             orgao,
+                             "01",
+                             "2022",
+                             "01",
+                             "05",
+                             "00",
+                             S("MESA", 200),
+                             S("906", 10),
+                             "00000001",
+                             z,
+                             "000906",
+                             "2022",
+                             V("1000,00"),
+                             z,
+                             z,
+                             z,
+                             z,
+                             z,
+                             V("1000,00"),
+                             "0000000001"}),
+                        "99" + Brancos(346) + "0000000002"});
+    };
+    // 2022: the council's organ 02 (its unit code 01); 2023: the asset's own entity
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    EXPECT_EQ(Saida("APB2022.txt"), registro("02"));
+    EXPECT_EQ(Log(*g), QStringList());
+    auto g2023 = Novo2023Em2022();
+    ASSERT_TRUE(Roda(*g2023, {"APB"}));
+    EXPECT_EQ(Saida("APB2022.txt"), registro("01"));
 }
 
 // ---- PFR
@@ -166,7 +234,8 @@ TEST_F(Balanco2022Test, PfrWithoutListCutsTheUnitCodeToTwoCharactersAndWithAList
     ASSERT_TRUE(Roda(*semLista, {}));
     // record type, organ, 21 zeros, then program 0002, the unit, function 04, subfunction 122, action 2001
     const QString l = Linhas("PFR2022.txt").value(0);
-    EXPECT_EQ(l.mid(25, 23), "000212041222001" "32902100");
+    EXPECT_EQ(l.mid(25, 23), "000212041222001"
+                             "32902100");
     EXPECT_EQ(l.size(), 317);
     auto comLista = Novo2022();
     ASSERT_TRUE(Roda(*comLista, {"PFR"}));
@@ -177,7 +246,8 @@ TEST_F(Balanco2022Test, PfrWithoutListGivesTheEndBalancesByPart) {
     Credor();
     RestoAPagar2022(20, 1, "500.00", "200.00");
     // 100 more settled in July and never paid: 100 processed, 200 not processed at the year's end
-    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', 100.00)");
+    Exec(
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', 100.00)");
     const struct {
         bool lista;
         const char *processado, *naoProcessado;
@@ -204,13 +274,14 @@ TEST_F(Balanco2022Test, BlpCountsTheOpeningPairsInMemoryAndLeavesTheJournalAndTh
     const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
     auto confereDiario = [&] {
         EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(), linhas);
-        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2022, 5, 31));
+        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(),
+                  QDate(2022, 5, 31));
         EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
     };
     // cash 1.000,00 - 1.500,00 and the control accounts' zero pair
-    const QByteArray esperado = Arquivo({Reg({"10", "01", "01", V16("1000,00"), "-000000000500,00", "000001"}),
-                                         Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000002"}),
-                                         Trailer(36, 3)});
+    const QByteArray esperado =
+        Arquivo({Reg({"10", "01", "01", V16("1000,00"), "-000000000500,00", "000001"}),
+                 Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000002"}), Trailer(36, 3)});
     QStringList log;
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
@@ -253,6 +324,65 @@ TEST_F(Balanco2022Test, AFailingBlpLeavesTheJournalAndTheLockAndReportsTheFile) 
     EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2022.txt|1|")) << log[0].toStdString();
 }
 
+// ---- PPD, and the debt groups of BLP and REP
+
+class Dividas2022Test : public Balanco2022Test {
+protected:
+    // Debt `pk` of the city hall (a loan of law 123 of 10 May 2020) with its balance before the year.
+    void Divida(int pk, const char *saldo) {
+        Exec(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, "
+                 "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 'EMPRESTIMO BB', 1, '01', "
+                 "123, '2020-05-10', %2, 0)")
+                 .arg(pk)
+                 .arg(QLatin1String(saldo)));
+    }
+    void Movimento(int pk, int divida, const char *tipo, const char *valor) {
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, "
+                            "MESREF, TPDETALHE, VLRDETALHE) VALUES (1, %1, %2, %2, '06', '%3', %4)")
+                 .arg(pk)
+                 .arg(divida)
+                 .arg(QLatin1String(tipo), QLatin1String(valor)));
+    }
+    // The PPD record of one debt: its previous balance, amortisation and current balance.
+    static QString Ppd(const char *anterior, const char *amortizacao, const char *atual, int seq) {
+        const QString z = V16("0,00");
+        return Reg({"10", "01", "01", "2022", S("EMPRESTIMO BB", 200), "01", "0000000123", "10052020",
+                    V16(anterior), z, V16(amortizacao), z, z, z, V16(atual),
+                    QStringLiteral("%1").arg(seq, 6, 10, QChar(u'0'))});
+    }
+};
+
+TEST_F(Dividas2022Test, PpdWritesTwoAlikeDebtsAsTwoRecordsEachWithItsOwnMovements) {
+    // the same description, law, date and balances: still two debts of the register
+    Divida(1, "1000.00");
+    Divida(2, "1000.00");
+    Movimento(1, 1, "01", "100.00");
+    Movimento(2, 2, "01", "300.00");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    EXPECT_EQ(Saida("PPD2022.txt"), Arquivo({Ppd("1000,00", "100,00", "900,00", 1),
+                                             Ppd("1000,00", "300,00", "700,00", 2), Trailer(340, 3)}));
+}
+
+TEST_F(Dividas2022Test, BlpAndRepCountEveryMovementTypeOfADebtAndPpdItsFourFields) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
+         "WHERE EMPRESA = 1");
+    Divida(1, "1000.00");
+    Movimento(1, 1, "01", "100.00"); // amortisation
+    Movimento(2, 1, "1", "50.00");   // amortisation, its type written as a bare number
+    Movimento(3, 1, "05", "300.00"); // a type outside PPD's fields
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PPD", "BLP", "REP"}));
+    EXPECT_EQ(Saida("PPD2022.txt"), Arquivo({Ppd("1000,00", "100,00", "900,00", 1), Trailer(340, 2)}));
+    // 1.000,00 - 100,00 - 50,00 + 300,00
+    EXPECT_EQ(Saida("BLP2022.txt"),
+              Arquivo({Reg({"10", "02", "06", V16("1000,00"), V16("1150,00"), "000001"}), Trailer(36, 2)}));
+    EXPECT_EQ(Saida("REP2022.txt"), Arquivo({Reg({"10", "01", "2022", "01", V16("120,50"), "02",
+                                                  V16("1000,00"), "02", V16("1150,00"), "000001"}),
+                                             Trailer(60, 2)}));
+}
+
 // ---- APC
 
 TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
@@ -290,8 +420,9 @@ TEST_F(Balanco2022Test, ApcLeavesAFileThatIsNotThePacketAndWritesItsTrailer) {
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"APC"}));
     EXPECT_EQ(Saida("APC2022.txt"), Arquivo({Trailer(288, 1)}));
-    EXPECT_EQ(Caixas(*caixas), QStringList({"Sem dados para geração do arquivo de Balanço APC.\r\rInforme os "
-                                            "dados manualmente no menu do lado esquerdo, Ativo Permanente APC "}));
+    EXPECT_EQ(Caixas(*caixas),
+              QStringList({"Sem dados para geração do arquivo de Balanço APC.\r\rInforme os "
+                           "dados manualmente no menu do lado esquerdo, Ativo Permanente APC "}));
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "APC2022.XML"));
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));
     const QStringList log = Log(*g);
@@ -313,8 +444,8 @@ TEST_F(Balanco2022Test, RepGivesTheNetPositionsBeforeAndAfterWithTheirSigns) {
     Lanc(1, "218810101", 5, "2022-06-01", "700.00", "0");
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"REP"}));
-    EXPECT_EQ(Saida("REP2022.txt"), Arquivo({Reg({"10", "01", "2022", "01", V16("120,50"), "02", V16("200,00"),
-                                                  "01", V16("300,00"), "000001"}),
+    EXPECT_EQ(Saida("REP2022.txt"), Arquivo({Reg({"10", "01", "2022", "01", V16("120,50"), "02",
+                                                  V16("200,00"), "01", V16("300,00"), "000001"}),
                                              Trailer(60, 2)}));
 }
 
@@ -327,12 +458,13 @@ TEST_F(Balanco2022Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"BAC"}));
     const QString z = V15("0,00");
-    EXPECT_EQ(Saida("BAC2022.txt"),
-              Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
-                            V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
-                       Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
-                            "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
-                       Trailer(253, 3)}));
+    EXPECT_EQ(
+        Saida("BAC2022.txt"),
+        Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
+                      V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                 Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
+                      "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
+                 Trailer(253, 3)}));
     ConfereLarguras("BAC2022.txt", 261);
 }
 

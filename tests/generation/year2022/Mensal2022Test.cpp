@@ -1,7 +1,8 @@
 // The 2022 monthly files of the first group on small fixtures, byte for byte from the 2022 rules, most
 // beside what the same rows give under the rules of 2023: the table-definition check of EMP and OPS,
 // the laws and decrees of AOC with their companion files, a deduction's long court code in REC, the
-// cancellation numbers of RSP, the system version of ISI, the empty EMP and the numbering of ANL.
+// cancellation numbers of RSP, the system version of ISI, the empty EMP, the numbering of ANL and AOP's
+// annulment numbers stored in SUBORD.
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -24,7 +25,8 @@ protected:
                  .arg(dotac),
              {{"CRED", credito}});
     }
-    void Decreto(int decreto, const QString &numero, const QDate &data, const QString &lei, const QDate &dtLei) {
+    void Decreto(int decreto, const QString &numero, const QDate &data, const QString &lei,
+                 const QDate &dtLei) {
         Insere("CADDECRETO", {{"DB", 1},
                               {"DECRETO", decreto},
                               {"DECRETONUM", numero},
@@ -35,7 +37,12 @@ protected:
     }
     void Alteracao(int nlanc, int ficha, const QDate &data, const QString &valor, int ie, int decreto) {
         Insere("DESALD",
-               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", ie}, {"DECRETO", decreto}},
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", data},
+                {"IE", ie},
+                {"DECRETO", decreto}},
                {}, {{"VALOR", valor}});
     }
     void Autorizacao(int pk, const QString &lei, const QDate &dtLei, const QVariantMap &extra = {}) {
@@ -44,26 +51,28 @@ protected:
     // A carried-over commitment `nempg` of 2021 on sheet 30 (nature 3.3.90.30.01) and its cancellation
     // of `data`.
     void RestoCancelado(int pkemp, int nempg, const QDate &data) {
-        Insere("DESPES", {{"DB", 1},
-                          {"PK_DESPES", pkemp},
-                          {"PKEMP", pkemp},
-                          {"FICHA", 30},
-                          {"NEMPG", nempg},
-                          {"DATAE", QDate(2021, 5, 20)},
-                          {"TPEM", "OR"},
-                          {"CODIF", 1},
-                          {"CODLO_ANT", "01001"},
-                          {"CFPRO_ANT", "04.122.0001.2001"},
-                          {"CATEC_ANT", "3.3.90.30.01"},
-                          {"VAORIGINAL", 100}},
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 30},
+                {"NEMPG", nempg},
+                {"DATAE", QDate(2021, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"},
+                {"VAORIGINAL", 100}},
                {}, {{"VADEM", "100"}});
         CancelamentoResto(pkemp + 1, pkemp, data, "-10");
     }
     void Restos() {
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
              "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
-        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-             "'12345678000190', '02')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12345678000190', '02')");
     }
 };
 
@@ -118,7 +127,8 @@ TEST_F(Mensal2022Test, AocStoredLawNumberWithASlashMakesNoFileOutsideTheFolder) 
     auto g = Novo2022();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     // the digits alone name the law in its record and its file, inside the output folder
-    EXPECT_EQ(Linhas("AOC0322.txt").value(3).left(16), "90124522" "10022022");
+    EXPECT_EQ(Linhas("AOC0322.txt").value(3).left(16), "90124522"
+                                                       "10022022");
     EXPECT_TRUE(Existe("SUP124522.DOC"));
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "SUP0012"));
     QStringList docs = QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name);
@@ -138,8 +148,8 @@ TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
     Decreto(2, "8", QDate(2022, 3, 9), "33", QDate(2022, 1, 20));
     Alteracao(2, 10, QDate(2022, 3, 9), "70", 9, 2);
     auto leis = [&](TDmArqsBase &g) {
-        EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true,
-                                    QStringList{"AOC - ARQUIVO"}));
+        EXPECT_TRUE(
+            g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, QStringList{"AOC - ARQUIVO"}));
         QStringList l;
         for (const QString &r : Linhas("AOC0322.txt"))
             if (r.startsWith(QStringLiteral("92")))
@@ -147,9 +157,13 @@ TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
         return l;
     };
     auto g2023 = Novo2023Em2022();
-    EXPECT_EQ(leis(*g2023), QStringList({"92003322" "20012022"}));
+    EXPECT_EQ(leis(*g2023), QStringList({"92003322"
+                                         "20012022"}));
     auto g = Novo2022();
-    EXPECT_EQ(leis(*g), QStringList({"92017220" "15042020", "92002022" "05012022"}));
+    EXPECT_EQ(leis(*g), QStringList({"92017220"
+                                     "15042020",
+                                     "92002022"
+                                     "05012022"}));
     EXPECT_TRUE(Existe("REA017220.DOC"));
     EXPECT_TRUE(Existe("REA002022.DOC"));
 }
@@ -190,7 +204,8 @@ TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRec
                {}, {{"VAREC", "-8"}});
     auto g = Novo2022();
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
-    const QString conta = QStringLiteral("01") + "02" + "951112500" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta =
+        QStringLiteral("01") + "02" + "951112500" + "001" + "0012" + "000000012345" + "1" + "01";
     EXPECT_EQ(Saida("REC0322.txt"),
               Arquivo({
                   // the long code: its record "10" alone (the accounts carry its first 12 characters)
@@ -210,8 +225,8 @@ TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     RestoCancelado(10, 77, QDate(2022, 3, 10));
     RestoCancelado(20, 78, QDate(2022, 3, 10));
     auto numeros = [&](TDmArqsBase &g) {
-        EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true,
-                                    QStringList{"RSP - ARQUIVO"}));
+        EXPECT_TRUE(
+            g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, QStringList{"RSP - ARQUIVO"}));
         QStringList l;
         for (const QString &r : Linhas("RSP0322.txt"))
             if (r.startsWith(QStringLiteral("11")))
@@ -246,8 +261,9 @@ protected:
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
              "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
              "'122', '2001', '1', '00', '100')");
-        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-             "'12.345.678/0001-90', '02')");
+        Exec(
+            "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+            "'12.345.678/0001-90', '02')");
         // one mandate from November of the year before to June
         Responsavel(1, "1 - Gestor", "2021-11-01", "2022-06-30", {{"RESP_EMP", "S"}, {"RESP_LIQ", "S"}});
     }
@@ -336,6 +352,157 @@ TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKin
               Reg({"12", chave, "05", "0000123004", S("A", 8), "10032022", Zeros(44)}));
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 357);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
+class Pagamentos2022Test : public Empenhos2022Test {
+protected:
+    void SetUp() override {
+        Empenhos2022Test::SetUp();
+        Responsavel(2, "2 - Tesoureiro", "2021-11-01", "2022-06-30", {{"RESP_PAG", "S"}});
+        // sheet 40: the payment side of extra-budget account 700
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+             "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+             "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+        Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, "
+             "CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, "
+             "'001', '1234', '56789', '0', '01', '1', '00', '100')");
+        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 1, 'CHEQUE')");
+    }
+    void Ordem(int ordpg, int seq, const QString &produ, const QDate &pago) {
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", ordpg},
+                          {"ORDPG", ordpg},
+                          {"ORDPGSEQ", seq},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", pago},
+                          {"PRODU", produ}});
+    }
+    // Installment `numsub` of `pkemp` (an annulment's `anula` names the installment it annuls).
+    void Parcela(int pk, int pkemp, int numsub, const QString &valor, int anula = 0) {
+        QVariantMap extra;
+        if (anula)
+            extra.insert("NUMSUBA", anula);
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMLIQ", 4}},
+               extra, {{"VADEM", valor}, {"DESCO", "0"}});
+    }
+    void Subord(int ordpg, int pkemp, int numsub) {
+        Insere("SUBORD", {{"DB", 1}, {"ORDPG", ordpg}, {"PKEMP", pkemp}, {"NUMSUB", numsub}});
+    }
+    // A payment row of order `ordpg` (row sequence `seq`) on account 0001 by cheque `cheque`, its
+    // document number `cheqn` (null when empty).
+    void Rateio(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const QString &valor,
+                int cheque, const QString &cheqn) {
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", pkemp},
+                {"DTLAN", data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", cheqn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cheqn)},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", valor}});
+        Exec(QStringLiteral(
+                 "UPDATE OR INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2) MATCHING (DB, "
+                 "CHEQORD)")
+                 .arg(cheque)
+                 .arg(valor));
+    }
+    QStringList Ordpgtce() {
+        QStringList out;
+        conn->ForEachRow(
+            "SELECT ORDPG, PKEMP, NUMSUB, ORDPGTCE FROM SUBORD ORDER BY ORDPG, PKEMP, NUMSUB", {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                out << QStringLiteral("%1/%2/%3=%4")
+                           .arg(r[0].toString(), r[1].toString(), r[2].toString(),
+                                r[3].isNull() ? QStringLiteral("null") : r[3].toString());
+            });
+        return out;
+    }
+};
+
+TEST_F(Pagamentos2022Test, AopNumbersTwoAnnulmentsOfOneOrderAndDateAndStoresTheNumber) {
+    Empenho(123, "3", "30", "01", "OR", "1000");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2022, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2022, 3, 10));
+    Parcela(1, 123, 1, "1000");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2022, 3, 10), "1000", 77, QStringLiteral("77"));
+    // two annulments of the order on 20 March
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    Parcela(3, 123, 3, "-200", 1);
+    Rateio(3, 901, 2, 123, 3, QDate(2022, 3, 20), "-200", 89, QStringLiteral("77"));
+    // another commitment of the order keeps its number
+    Subord(901, 999, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0322.txt");
+    QStringList anulacoes;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 391);
+        // budget line and DotOrigP2001 (46), commitment, order, date and number of the annulment
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(2, 46) + u'|' + r.mid(48, 6) + u'|' + r.mid(54, 6) + u'|' + r.mid(60, 8) +
+                             u'|' + r.mid(68, 3);
+    }
+    const QString dotacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21)});
+    EXPECT_EQ(anulacoes, QStringList({dotacao + "|000123|000046|20032022|001",
+                                      dotacao + "|000123|000046|20032022|002"}));
+    EXPECT_EQ(l.last(), Trailer(383, l.size()));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=2", "901/999/1=null"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+TEST_F(Pagamentos2022Test, AopStoresTheNumberOnEveryExtraBudgetCommitmentAlsoWithoutADocumentNumber) {
+    // Extra-budget commitments 3001 and 3002 paid by order 950 on 5 March and annulled on 25 March, the
+    // payment rows without a document number (CHEQN null, whose list of commitments the older rule
+    // left empty); 3003 paid and not annulled; another order's installment of 3001.
+    Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
+    for (int i = 1; i <= 3; ++i) {
+        const int pkemp = 3000 + i;
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 40},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 1)},
+                {"TPEM", "OR"},
+                {"CODIF", 1}},
+               {}, {{"VADEM", "10"}});
+        Parcela(pkemp, pkemp, 1, "10");
+        Subord(950, pkemp, 1);
+        Rateio(pkemp, 950, 60, pkemp, 1, QDate(2022, 3, 5), "10", 90, QString());
+        if (i <= 2) {
+            Parcela(6000 + i, pkemp, 2, "-10", 1);
+            Rateio(6000 + i, 950, 61, pkemp, 2, QDate(2022, 3, 25), "-10", 91, QString());
+        }
+    }
+    Subord(951, 3001, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0322.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l[0].startsWith(u"10")) << l[0].toStdString();
+    // one extra-budget annulment (kind 9) of 20,00 of the 30,00 paid, number 001
+    EXPECT_EQ(l[0].mid(48, 6 + 6 + 8 + 3 + 1), "000000000060250320220019");
+    EXPECT_EQ(Ordpgtce(),
+              QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
