@@ -6,32 +6,9 @@ namespace demo {
 void FillContabilMensal2020(TFDConnection &c, int ano) {
     const QDate inicio(ano - 1, 11, 15), fim(ano, 3, 31);
     c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND "
-                             "EMPRESA = :E AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '3', '4', '8')"),
+                             "EMPRESA = :E AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '3', '4', '5', '6', "
+                             "'8')"),
               {{"I", inicio}, {"F", fim}, {"DB", kDb}, {"E", kEntidadePrincipal}});
-    // the kinds 5 and 6 of the budget units' file, the legal head with his bar number
-    const struct {
-        int codigo;
-        const char *nome, *cpf, *tipo, *oab;
-    } pessoas[] = {{20, "Marta Ribeiro Lopes", "52998224725", "5 - Controle Interno", nullptr},
-                   {21, "Rui Carvalho Mendes", "11144477735", "6 - Procurador Jurídico", "12345"}};
-    for (const auto &p : pessoas)
-        Insert(c, "RESPONSAVEIS",
-               {{"EMPRESA", kEntidadePrincipal},
-                {"CODIGO", p.codigo},
-                {"NOME", QString::fromUtf8(p.nome)},
-                {"CPF", QLatin1String(p.cpf)},
-                {"CARGO", QString::fromUtf8(p.tipo).mid(4)},
-                {"TIPO_RESP", QString::fromUtf8(p.tipo)},
-                {"ESTADO", "GO"},
-                {"ATIVO", "S"},
-                {"DATA_INICIO", inicio},
-                {"DATA_FIM", fim},
-                {"ESCOLARIDADE", 12},
-                {"OAB", p.oab ? QVariant(QLatin1String(p.oab)) : QVariant()},
-                {"UFOAB", p.oab ? QVariant("GO") : QVariant()},
-                {"RESP_EMP", "N"},
-                {"RESP_LIQ", "N"},
-                {"RESP_PAG", "N"}});
 
     // contract C0001 of the March commitments, signed on 2 March for the year
     c.ExecSQL(QStringLiteral(
