@@ -542,6 +542,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                      Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"), true),
                                      Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"),
                                              false)));
+            if (!bancaria && opcoes.MesmaUnidadeExecutora)
+                filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
             origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
                                                  QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
                      QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),
