@@ -4,7 +4,7 @@
 
 TRegrasContasTCE RegrasContasTCE2021() {
     TRegrasContasTCE r = RegrasContasTCE2020();
-    r.NumeroPeloDetalheTCE = true;
+    r.MarcadoresPeloDetalheTCE = true;
     r.SubtipoFundebPeloNome = true;
     return r;
 }

@@ -76,7 +76,7 @@ protected:
 
 TEST(ContasTCE2021, TheRulesOf2020WithTheCourtDetailAndTheFundebName) {
     const TRegrasContasTCE r = RegrasContasTCE2021();
-    EXPECT_TRUE(r.NumeroPeloDetalheTCE);
+    EXPECT_TRUE(r.MarcadoresPeloDetalheTCE);
     EXPECT_TRUE(r.SubtipoFundebPeloNome);
     const QString conta = SqlContaTCE("CON", "CONDET", "CONTA_XML", "'0'", r);
     EXPECT_TRUE(conta.contains("COALESCE(NULLIF(CONDET.DETALHE_TCE, ''), CONDET.BALCO_TCE)")) << conta.toStdString();
