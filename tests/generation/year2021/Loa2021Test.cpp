@@ -46,11 +46,22 @@ TEST_F(Loa2021Test, LppListsTheAmendingLawInForceOnTheFirstOfJanuary) {
     EXPECT_FALSE(Linhas("LPP2021.txt").contains(RegistrosLei("2", "000920", "07112020", "08112020", 5)[0]));
 }
 
-TEST_F(Loa2021Test, APlanLawWithoutNumberIsZerosAndTheYear) {
-    LeiDoPlano("");
-    auto g = Novo2021();
-    ASSERT_TRUE(Loa(*g, {"LPP"}));
-    EXPECT_EQ(Linhas("LPP2021.txt").value(0), Reg({"10", "000017", "10122017", Brancos(296), N(1, 6)}));
+// The law number is the law's text read as a whole number: none, or one with letters, is 0.
+TEST_F(Loa2021Test, APlanLawWithoutAWholeNumberIsZerosAndTheYear) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"", "000017"}, {"12A", "000017"}, {"12", "001217"}, {" 0012 ", "001217"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        LeiDoPlano(c.lei);
+        auto g = Novo2021();
+        ASSERT_TRUE(Loa(*g, {"LPP"}));
+        EXPECT_EQ(Linhas("LPP2021.txt").value(0),
+                  Reg({"10", QLatin1String(c.numero), "10122017", Brancos(296), N(1, 6)}));
+        for (const QString &l : Log(*g))
+            EXPECT_FALSE(l.startsWith("NUM.")) << l.toStdString();
+    }
 }
 
 TEST_F(Loa2021Test, LdoTargetsComeFromThe2021Codes) {
