@@ -7,6 +7,7 @@
 #include "foundation/core/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -85,7 +86,15 @@ TEST_F(Execucao2021Test, AListRunsTheChosenCodesInItsOrder) {
         Escritores(g, chamados);
         EXPECT_TRUE(g.Gera_arquivos(c.tipo, "1", Pasta(), "03 - MARÇO", false, false, c.lista));
         EXPECT_EQ(chamados, c.esperado);
-        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+        // a run that wrote nothing says so (the core's rule for every exercise) instead of success
+        EXPECT_EQ(Textos(), QStringList({c.esperado.isEmpty() ? QStringLiteral(
+                                                           "Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos "
+                                                           "escolhidos é gerado para este tipo de geração.\r\nO "
+                                                           "arquivo compactado anterior foi mantido.")
+                                                     : QStringLiteral("Arquivos gerados com Sucesso!!!")}));
+        EXPECT_TRUE(Arquivos().isEmpty() == c.esperado.isEmpty()) << Arquivos().join(",").toStdString();
+        for (const QString &a : Arquivos())
+            QFile::remove(Pasta() + a);
     }
 }
 

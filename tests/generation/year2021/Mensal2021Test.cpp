@@ -8,6 +8,8 @@
 #include "generation/year2021/ContasTCE2021.h"
 #include "generation/year2021/Fixture2021.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class Mensal2021Test : public Teste2021Base {
