@@ -12,6 +12,8 @@ const QString kIndiceManualPagamento = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENH
 // The manual commitments by month alone (FolhaSoNoModoDaEntidade).
 const QString kIndiceManualMes = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;MES");
 const QString kIndiceManualMesPagamento = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO;MESPG");
+// The manual commitments by company and number alone (FolhaManualSemMes).
+const QString kIndiceManualNumero = QStringLiteral("QUVA_EMPRESA;NUMEROEMPENHO");
 
 // Control ids are looked up in batches of bound parameters: no limit on how many a database holds.
 constexpr int kLoteIds = 500;
@@ -213,7 +215,8 @@ QString TDmArqsBase::BuscaFolhaManualDoMes(const QString &empresa, const QString
         cdsTasmor_EmpManual->SetFiltered(false);
         cdsTasmor_EmpManual->SetSQL(kSqlManual);
         cdsTasmor_EmpManual->Open();
-        cdsTasmor_EmpManual->SetIndexFieldNames(kIndiceManualMes);
+        cdsTasmor_EmpManual->SetIndexFieldNames(m_perfil.FolhaManualSemMes ? kIndiceManualNumero
+                                                                          : kIndiceManualMes);
     }
     // only the rows that hold the asked id
     cdsTasmor_EmpManual->SetFilterPredicate(
@@ -222,6 +225,10 @@ QString TDmArqsBase::BuscaFolhaManualDoMes(const QString &empresa, const QString
     // a payroll company left blank stands for no commitment of the payroll system
     if (empresa.trimmed().isEmpty())
         return QString();
+    if (m_perfil.FolhaManualSemMes)
+        return cdsTasmor_EmpManual->Locate(kIndiceManualNumero, {empresa, ValorId(nroEmpenho)})
+                   ? cdsTasmor_EmpManual->FieldByName(coluna).AsString()
+                   : QString();
     // by the month of the payroll's reference, else by the month of the commitment's first payment
     if (cdsTasmor_EmpManual->Locate(kIndiceManualMes, {empresa, ValorId(nroEmpenho), ValorId(mes)}))
         return cdsTasmor_EmpManual->FieldByName(coluna).AsString();

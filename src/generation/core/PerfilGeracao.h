@@ -60,6 +60,9 @@ struct TPerfilGeracao {
     // year, only rows whose asked column is filled, and searches nothing for an entity whose payroll
     // company is blank (without it the entity's own number stands for its company).
     bool FolhaSoNoModoDaEntidade = false;
+    // Under FolhaSoNoModoDaEntidade: a manual commitment is matched by its company and number alone,
+    // whatever its month.
+    bool FolhaManualSemMes = false;
     // The run takes the user's choice of files (the screen's check lists); without it every file of
     // the type is written in the fixed order, whatever list is passed.
     bool AceitaListaArquivos = true;

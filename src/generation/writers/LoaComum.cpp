@@ -102,8 +102,14 @@ QString NumeroLei(const QString &lei, const QString &ano2) {
     return SomenteNumeros(lei).rightJustified(4, u'0') + ano2;
 }
 
-QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo) {
+QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo,
+                       bool comoInteiro) {
     const QString numero = lei.trimmed();
+    if (comoInteiro) {
+        bool ok = false;
+        const int n = numero.toInt(&ok);
+        return NumeroLei(ok && n > 0 ? QString::number(n) : QString(), ano2);
+    }
     const QString digitos = SomenteNumeros(numero);
     if (digitos != numero)
         g.GravaLog(

@@ -66,6 +66,9 @@ struct TOpcoesLoa {
     bool AlteracaoDoPrimeiroDia = true;
     // REC and DSP: how the source code's second part is written (869 always gives "00").
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
+    // LPP and LDO: the law number of records "10" and "20" is the law's text read as a whole number, 0
+    // when it is not one; without it its digits are taken and other characters are warned about.
+    bool LeiComoInteiro = false;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);
@@ -112,8 +115,10 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
 // "1234526": the record core reports it against a six-digit field).
 QString NumeroLei(const QString &lei, const QString &ano2);
 // The same for a field of the current record: a number that holds other characters than digits adds a
-// warning row naming file, line and field (its digits are used).
-QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo);
+// warning row naming file, line and field (its digits are used). `comoInteiro`: the number is the text
+// read as a whole number, 0 when it is empty or not one (no warning).
+QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo,
+                       bool comoInteiro = false);
 // Last two digits of a date's year ("" for a null date).
 QString AnoLei(const QDate &data);
 

@@ -75,7 +75,7 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                    g.FormataCampo("N",
                                   NumeroLeiCampo(g, temLei ? Campo(q, "LEI") : QString(),
                                                  AnoLei(temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
-                                                 QStringLiteral("lei")),
+                                                 QStringLiteral("lei"), o.LeiComoInteiro),
                                   6, "lei"),
                    g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI"),
                    g.FormataCampo("S", QString(), 296),

@@ -22,14 +22,14 @@ void LogaLei(TDmArqsBase &g, const QString &codigo, const QString &descricao, co
 }
 
 // Records "x0" (the law) and "x1" (its publication) from the current row of the main query.
-void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub) {
+void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub, bool leiComoInteiro) {
     TFDQuery *q = g.CdsSql;
     const bool temLinha = q->Active() && !q->IsEmpty();
     const QString lei = temLinha ? Campo(q, "LEI") : QString();
     const QDate dtLei = temLinha ? q->FieldByName("DTLEI").AsDate() : QDate();
     g.GravaLinha(Junta(
         {g.FormataCampo("N", tipoLei, 2),
-         g.FormataCampo("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei")), 6, "lei"),
+         g.FormataCampo("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei"), leiComoInteiro), 6, "lei"),
          g.FormataCampo("DSBARRA", temLinha ? Campo(q, "DTLEI") : QString(), 8, "DTLEI"),
          g.FormataCampo("S", QString(), 296), g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
     g.GravaLinha(Junta({g.FormataCampo("N", tipoPub, 2),
@@ -91,7 +91,7 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 LogaLei(g, "L.0009", "Lei do PPA inválida", "O número da lei deve possuir apenas 4 digitos",
                         solPpa);
         }
-        GravaLei(g, QStringLiteral("10"), QStringLiteral("11"));
+        GravaLei(g, QStringLiteral("10"), QStringLiteral("11"), o.LeiComoInteiro);
 
         // The latest amending law in force at the start of the exercise, or every one of them (a law
         // registered twice alike counts once).
@@ -130,7 +130,7 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
             if (Campo(q, "LEI").size() > 4)
                 LogaLei(g, "L.0015", "Lei de Alteração do PPA inválida",
                         "O número da Lei de Alteração do PPA deve possuir apenas 4 digitos", solAlt);
-            GravaLei(g, QStringLiteral("20"), QStringLiteral("21"));
+            GravaLei(g, QStringLiteral("20"), QStringLiteral("21"), o.LeiComoInteiro);
             if (!todas)
                 break;
         }

@@ -101,6 +101,8 @@ struct TOpcoesTransferencias {
     // TRB logs a transfer between sources of another group pair than FontesCompativeis allows
     // (M.TRB.0001) and one between different sources (M.TRB.0002).
     bool ConfereFontes = false;
+    // TFR (computed codes): origin and destination accounts belong to the same executing unit (CODLOCC).
+    bool MesmaUnidadeExecutora = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.
@@ -323,6 +325,10 @@ struct TOpcoesCVC {
     // The odometer-turn fields are the constant 0 (no turn is read); the initial reading is then
     // checked and cut as the final one is.
     bool SemViradaHodometro = false;
+    // The initial reading is the latest of the previous month (not of any month before), else the
+    // vehicle's register; the final the latest of the month. Latest: by requisition date, then the
+    // higher reading.
+    bool LeituraMaisRecenteDoMesAnterior = false;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);

@@ -36,6 +36,15 @@ void EscritorContabil(TDmArqsBase &g, const QString &codigo, const QString &mes,
     });
 }
 
+// The financial indicator of a record "11": the query's, but 0 for the accounts the options exempt.
+QString IndicadorFinanceiroLNC(TFDQuery *d, const TOpcoesLNC &o) {
+    const QString balco = Campo(d, "BALCO");
+    for (const QString &prefixo : o.ContasSemIndicadorFinanceiro)
+        if (balco.startsWith(prefixo))
+            return QStringLiteral("0");
+    return Campo(d, "ISF");
+}
+
 bool PrimeiroDigitoEntre3e8(const QString &balco) {
     const QChar c = balco.isEmpty() ? QChar() : balco.at(0);
     return c >= u'3' && c <= u'8';
@@ -726,7 +735,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),
                          g.FormataCampo("N", numControle, 13, "numControle"),
                          g.FormataCampo("ND", Campo(d, "BALCO"), 30, "balco"),
-                         g.FormataCampo("N", Campo(d, "ISF"), 1, "isf"),
+                         g.FormataCampo("N", IndicadorFinanceiroLNC(d, o), 1, "isf"),
                          g.FormataCampo("S", Campo(d, "NATUREZA"), 1, "Natureza"),
                          CampoValor(g, d, "VALOR", 16), g.FormataCampo("N", tipo, 2, "TipoArquivoTORVIM"),
                          g.FormataCampo("N", referencia, 150, "detalhamento"),

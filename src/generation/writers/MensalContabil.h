@@ -77,6 +77,9 @@ struct TOpcoesLNC {
     // An incomplete transfer (type "15") is logged under its own code M.LNC.0015 (else under the bank
     // accounts' 14).
     bool TransferenciaComCodigoProprio = false;
+    // Records "11" of the accounts beginning with these prefixes (case-sensitive, as read) carry the
+    // financial indicator 0 whatever the query gives.
+    QStringList ContasSemIndicadorFinanceiro;
 };
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how

@@ -160,12 +160,17 @@ QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QStrin
 QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString &apelido, const QString &padrao,
                     const TRegrasContasTCE &r) {
     const QString b = detalhe + QStringLiteral(".BALCO_TCE");
-    if (!r.NumeroPeloDetalheTCE)
-        // the 888 and 777 details are numbered by their own chart code
+    if (!r.NumeroPeloDetalheTCE) {
+        // the 888 and 777 details are numbered by their own chart code (or by their court detail)
+        const QString numero = r.MarcadoresPeloDetalheTCE
+                                   ? QStringLiteral("COALESCE(NULLIF(%1.DETALHE_TCE, ''), %2)").arg(detalhe, b)
+                                   : b;
         return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '999999999999' "
-                                         "WHEN %2 THEN %1 WHEN %3 THEN %1 ELSE %4 END")
-                              .arg(b, Teste888(b, r), Teste777(b, r), ColunaConta(conta, "CONTA_XML", padrao)),
+                                         "WHEN %2 THEN %5 WHEN %3 THEN %5 ELSE %4 END")
+                              .arg(b, Teste888(b, r), Teste777(b, r), ColunaConta(conta, "CONTA_XML", padrao),
+                                   numero),
                           apelido);
+    }
     // every other account of the 114 group (the two lists included) is numbered by its court detail
     return ComApelido(QStringLiteral("CASE WHEN %1 STARTING WITH '1111101' THEN '999999999999' "
                                      "WHEN %1 = '114419901' OR %1 STARTING WITH '114' THEN "
@@ -542,6 +547,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                      Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"), true),
                                      Compara(kColunasFonteInteira, QStringLiteral("O"), QStringLiteral("D"),
                                              false)));
+            if (!bancaria && opcoes.MesmaUnidadeExecutora)
+                filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
             origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
                                                  QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
                      QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),

@@ -98,7 +98,7 @@ QString SqlUnidadeDoCentro(const QString &condicao) {
 }
 
 // The odometer reading (KM) of the latest fuel or lubricant item of the vehicle's plate whose
-// requisition month meets `mes` (":MES" compared as given), else `reserva`.
+// requisition month meets the condition `mes` (e.g. "< :MES"), else `reserva`.
 // The highest reading of the vehicle's items in the month given by the parameter `mesParam`, else
 // `reserva`.
 QString SqlLeituraMaisAlta(const QString &ents, const QString &mesParam, const QString &reserva) {
@@ -117,7 +117,7 @@ QString SqlLeitura(const QString &ents, const QString &mes, const QString &reser
                           "JOIN CADEST PK ON PK.CADPRO = IK.CADPRO AND PK.DB = IK.DB "
                           "WHERE IK.DB = V.DB AND IK.PLACA = V.PLACA AND PK.TIPOPRO IN ('C', 'L') AND "
                           "IK.EMPRESA IN (%1) AND EXTRACT(YEAR FROM RK.DTPAG) = :ANO AND "
-                          "EXTRACT(MONTH FROM RK.DTPAG) %2 :MES ORDER BY RK.DTPAG DESC, IK.KM DESC), %3)")
+                          "EXTRACT(MONTH FROM RK.DTPAG) %2 ORDER BY RK.DTPAG DESC, IK.KM DESC), %3)")
         .arg(ents, mes, reserva);
 }
 
@@ -286,9 +286,13 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
             p.insert(QStringLiteral("MESANT"), mes.toInt() - 1);
             inicial = SqlLeituraMaisAlta(ents, QStringLiteral("MESANT"), QStringLiteral("V.KMINICIAL"));
             final_ = SqlLeituraMaisAlta(ents, QStringLiteral("MES"), QStringLiteral("V.KMATUAL"));
+        } else if (opcoes.LeituraMaisRecenteDoMesAnterior) {
+            p.insert(QStringLiteral("MESANT"), mes.toInt() - 1);
+            inicial = SqlLeitura(ents, QStringLiteral("= :MESANT"), QStringLiteral("V.KMINICIAL"));
+            final_ = SqlLeitura(ents, QStringLiteral("= :MES"), QStringLiteral("V.KMATUAL"));
         } else {
-            inicial = SqlLeitura(ents, QStringLiteral("<"), QStringLiteral("V.KMINICIAL"));
-            final_ = SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL"));
+            inicial = SqlLeitura(ents, QStringLiteral("< :MES"), QStringLiteral("V.KMINICIAL"));
+            final_ = SqlLeitura(ents, QStringLiteral("= :MES"), QStringLiteral("V.KMATUAL"));
         }
         AbreConsultaParams(
             g,

@@ -19,6 +19,9 @@ struct TRegrasContasTCE {
     // The account number of the 114 group is the detail's court detail (DETALHE_TCE) when filled; else
     // every 888 and 777 detail is numbered by its chart code and any other by the register.
     bool NumeroPeloDetalheTCE = true;
+    // Without NumeroPeloDetalheTCE: the 888 and 777 details are numbered by their court detail
+    // (DETALHE_TCE) when it is neither null nor empty, else by their chart code.
+    bool MarcadoresPeloDetalheTCE = false;
     // The account type by prefixes of the chart code, the first match winning and "01" otherwise
     // (a null code included); empty: the CASE of TOpcoesTipoContaTCE.
     QList<std::pair<QString, QString>> TiposPorPrefixo;

@@ -44,6 +44,8 @@ TOpcoesEOC OpcoesEOC2020() {
     return o;
 }
 
+} // namespace
+
 TOpcoesCVC OpcoesCVC2020() {
     TOpcoesCVC o = OpcoesCVC2022();
     o.LeituraMaisAlta = true;
@@ -56,8 +58,6 @@ TOpcoesDIC OpcoesDIC2020() {
     o.TiposAtualizacao = {2, 11, 12};
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;

@@ -6,7 +6,14 @@
 class TDmArqsBase;
 class TDmArqs_2020;
 
+struct TOpcoesCVC;
+struct TOpcoesDIC;
+
 void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
+// The 2020 options of CVC (highest readings, no odometer turn) and DIC (update kinds 2, 11, 12), the
+// base of the exercises built on 2020.
+TOpcoesCVC OpcoesCVC2020();
+TOpcoesDIC OpcoesDIC2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).

@@ -30,14 +30,6 @@ TOpcoesCTB OpcoesCTB2020() {
     return o;
 }
 
-TOpcoesTransferencias OpcoesTransferencias2020() {
-    TOpcoesTransferencias o;
-    o.FonteComoGravada = true;
-    o.CodigosCalculados = RegrasContasTCE2020();
-    o.ConfereFontes = true;
-    return o;
-}
-
 // OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
 // their documents computed by the 2020 rules
 TOpcoesPagamentos OpcoesPagamentos2020() {
@@ -57,6 +49,16 @@ TOpcoesEXT OpcoesEXT2020() {
     return o;
 }
 
+} // namespace
+
+TOpcoesTransferencias OpcoesTransferencias2020() {
+    TOpcoesTransferencias o;
+    o.FonteComoGravada = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.ConfereFontes = true;
+    return o;
+}
+
 TOpcoesLNC OpcoesLNC2020() {
     TOpcoesLNC o = OpcoesLNC2023();
     o.ConfereBancosETransferencias = true;
@@ -66,8 +68,6 @@ TOpcoesLNC OpcoesLNC2020() {
     o.TransferenciaComCodigoProprio = true;
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;

@@ -1,4 +1,9 @@
 #pragma once
 class TDmArqs_2020;
+struct TOpcoesTransferencias;
+struct TOpcoesLNC;
 // Registers the 2020 bank-account files over those of 2022.
 void RegistraEscritores2020MensalB(TDmArqs_2020 &g);
+// The 2020 options of TRB/TFR and of LNC, the base of the exercises built on 2020.
+TOpcoesTransferencias OpcoesTransferencias2020();
+TOpcoesLNC OpcoesLNC2020();

@@ -1,0 +1,184 @@
+// The 2021 run with test writers that record their calls: the user's file list (codes before the
+// first "-", in the list's order, twice when chosen twice), the planning placeholders whatever the list,
+// no PFR question with a list, the 2020 orders without one, and the flag that lets a month lacking its
+// court sequence through.
+#include "generation/year2021/Fixture2021.h"
+
+#include "foundation/core/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QStringList kTipos = {TiposGeracao::LOA, TiposGeracao::Mensal, TiposGeracao::Folha,
+                            TiposGeracao::Balanco};
+
+class Execucao2021Test : public Teste2021Base {
+protected:
+    // Test writers over every file of every type: each writes "<code><month>.txt" with one record and a
+    // trailer; `chamados` gathers the codes called.
+    void Escritores(TDmArqs_2021 &g, QStringList &chamados) {
+        TDmArqs_2021 *p = &g;
+        for (const QString &tipo : kTipos)
+            for (const QString &c : g.Perfil().OrdemSemLista(tipo)) {
+                auto escreve = [p, &chamados, c](const QString &mes) {
+                    chamados << c;
+                    p->AbreArquivo(c + mes + QStringLiteral(".txt"));
+                    p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", c, 8) +
+                                  p->FormataCampo("N", QString::number(p->Seq), 6));
+                    p->FechaArquivo(8);
+                };
+                g.RegistraEscritor(tipo, c, escreve);
+                g.RegistraEscritorSemLista(tipo, c, escreve);
+            }
+    }
+    QStringList Arquivos() const {
+        QStringList l = QDir(Pasta()).entryList(QDir::Files);
+        l.sort();
+        return l;
+    }
+};
+
+TEST(Perfil2021Execucao, TakesTheFileListTheAccountingFlagAndPointsToTheLog) {
+    const TPerfilGeracao p = TDmArqs_2021::Perfil2021();
+    EXPECT_EQ(p.Exercicio, 2021);
+    EXPECT_TRUE(p.AceitaListaArquivos);
+    EXPECT_TRUE(p.AceitaIgnorarMovContabil);
+    EXPECT_EQ(p.MensagemInconsistencias,
+              "Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!");
+    EXPECT_TRUE(p.FolhaSoNoModoDaEntidade);
+    EXPECT_TRUE(p.FolhaManualSemMes);
+    // the rest is 2020's, which keeps its own switches
+    const TPerfilGeracao q = TDmArqs_2020::Perfil2020();
+    EXPECT_FALSE(q.AceitaListaArquivos);
+    EXPECT_FALSE(q.FolhaManualSemMes);
+    EXPECT_EQ(p.OrdemSemLista(TiposGeracao::Mensal), q.OrdemSemLista(TiposGeracao::Mensal));
+    EXPECT_EQ(p.PerguntaCompactarSoComPedido, q.PerguntaCompactarSoComPedido);
+    EXPECT_EQ(p.Formatador, q.Formatador);
+}
+
+TEST_F(Execucao2021Test, AListRunsTheChosenCodesInItsOrder) {
+    struct TCaso {
+        const char *nome;
+        QString tipo;
+        QStringList lista, esperado;
+    };
+    const TCaso casos[] = {
+        {"mensal na ordem da lista", TiposGeracao::Mensal,
+         {"EMP - ARQUIVO DOS EMPENHOS DO MÊS", "IDE - IDENTIFICAÇÃO"}, {"EMP", "IDE"}},
+        {"código minúsculo, com espaços", TiposGeracao::Mensal, {"  lnc - LANÇAMENTOS"}, {"LNC"}},
+        {"item sem hífen", TiposGeracao::Mensal, {"EMP ARQUIVO DOS EMPENHOS"}, {}},
+        {"lista vazia", TiposGeracao::Mensal, {}, {}},
+        {"escolhido duas vezes", TiposGeracao::Mensal, {"TFR - A", "TFR - B"}, {"TFR", "TFR"}},
+        {"código de outro tipo", TiposGeracao::Mensal, {"PFR - BALANÇO"}, {}},
+        {"planejamento", TiposGeracao::LOA, {"AMP - AÇÕES", "PRO - PROGRAMAS"}, {"AMP", "PRO"}},
+        {"folha sem EFP", TiposGeracao::Folha, {"EMP - EMPENHOS"}, {}},
+        {"folha", TiposGeracao::Folha, {"EFP - FOLHA"}, {"EFP"}},
+        {"balanço", TiposGeracao::Balanco, {"BAC - A", "IDE - B"}, {"BAC", "IDE"}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos->Clear();
+        TDmArqs_2021 g(Contexto2021());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_TRUE(g.Gera_arquivos(c.tipo, "1", Pasta(), "03 - MARÇO", false, false, c.lista));
+        EXPECT_EQ(chamados, c.esperado);
+        // a run that wrote nothing says so (the core's rule for every exercise) instead of success
+        EXPECT_EQ(Textos(), QStringList({c.esperado.isEmpty() ? QStringLiteral(
+                                                           "Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos "
+                                                           "escolhidos é gerado para este tipo de geração.\r\nO "
+                                                           "arquivo compactado anterior foi mantido.")
+                                                     : QStringLiteral("Arquivos gerados com Sucesso!!!")}));
+        EXPECT_TRUE(Arquivos().isEmpty() == c.esperado.isEmpty()) << Arquivos().join(",").toStdString();
+        for (const QString &a : Arquivos())
+            QFile::remove(Pasta() + a);
+    }
+}
+
+TEST_F(Execucao2021Test, AnEmptyPlanningListWritesOnlyTheThreePlaceholders) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
+    TDmArqs_2021 g(Contexto2021());
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
+    EXPECT_TRUE(chamados.isEmpty());
+    EXPECT_EQ(Arquivos(), QStringList({"LDO123421.doc", "LOA123421.doc", "PPA123421.doc"}));
+    for (const QString &doc : Arquivos())
+        EXPECT_EQ(QFileInfo(Pasta() + doc).size(), 0) << doc.toStdString();
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+TEST_F(Execucao2021Test, ABalanceListWithoutPFRAsksNothingUnderADebugger) {
+    TContextoGeracao ctx = Contexto2021();
+    ctx.EmDepuracao = true;
+    TDmArqs_2021 g(ctx);
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_TRUE(g.Gera_arquivos("BALANÇO", "1", Pasta(), "12 - DEZEMBRO", false, false,
+                                QStringList({"IDE - A", "BAC - B"})));
+    EXPECT_EQ(chamados, QStringList({"IDE", "BAC"}));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+TEST_F(Execucao2021Test, WithoutAListTheRunWritesThe2020Orders) {
+    for (const QString &tipo : kTipos) {
+        SCOPED_TRACE(tipo.toStdString());
+        QStringList de2020;
+        {
+            TDmArqs_2020 g(Contexto2021());
+            for (const QString &c : g.Perfil().OrdemSemLista(tipo)) {
+                auto anota = [&de2020, c](const QString &) { de2020 << c; };
+                g.RegistraEscritor(tipo, c, anota);
+                g.RegistraEscritorSemLista(tipo, c, anota);
+            }
+            ASSERT_TRUE(g.Gera_arquivos(tipo, "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+        }
+        TDmArqs_2021 g(Contexto2021());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_TRUE(g.Gera_arquivos(tipo, "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+        EXPECT_EQ(chamados, de2020);
+        EXPECT_FALSE(chamados.isEmpty());
+    }
+}
+
+TEST_F(Execucao2021Test, TheFlagLetsAMonthLackingItsCourtSequenceThrough) {
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
+         "'2021-03-10', NULL)");
+    for (bool ignorar : {false, true}) {
+        SCOPED_TRACE(ignorar);
+        dialogos->Clear();
+        TDmArqs_2021 g(Contexto2021());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_EQ(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, ignorar,
+                                  QStringList({"IDE - A"})),
+                  ignorar);
+        EXPECT_EQ(g.ignorarMovContabil, ignorar);
+        if (ignorar) {
+            EXPECT_EQ(chamados, QStringList({"IDE"}));
+            EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+        } else {
+            EXPECT_TRUE(chamados.isEmpty());
+            EXPECT_EQ(Textos(), QStringList({"É necessário efetuar o acerto do sequencial contábil!!!\rClique "
+                                             "no Botão \"Acerto Seq.Contábil\" e efetue!!!"}));
+        }
+    }
+}
+
+TEST_F(Execucao2021Test, EntryChecksStopWithTheMessageThatPointsToTheLog) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', NULL, 2)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA) VALUES (95, 1, 95, 5, 'N')");
+    TDmArqs_2021 g(Contexto2021());
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_FALSE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - A"})));
+    EXPECT_TRUE(chamados.isEmpty());
+    EXPECT_EQ(Textos(),
+              QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// The 2021 planning files where a case shows a rule of the year: the amending laws in force by
+// 1 January, the fiscal targets under the 2021 codes, and the placeholders named by municipality and
+// year. Expected records are worked out field by field from the layouts.
+#include "generation/year2021/Fixture2021.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class Loa2021Test : public Teste2021Base {
+protected:
+    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
+                                    const QString &dtPubl, int seq) {
+        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
+                Reg({tipo + "1", "01", S("DO", 300), dtPubl, N(seq + 1, 6)})};
+    }
+    // The plan law of the cycle 2018-2021.
+    void LeiDoPlano(const char *lei = "12") {
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", QLatin1String(lei)},
+                                {"DTLEI", QDate(2017, 12, 10)},
+                                {"TIPOPUB", "1"},
+                                {"VEICPUBL", "DO"},
+                                {"DTPUBL", QDate(2017, 12, 11)},
+                                {"TIPO_LANC", "NV"},
+                                {"MODULO", "PPA"},
+                                {"ANOINI", 2018},
+                                {"ANOFIM", 2021}});
+    }
+};
+
+TEST_F(Loa2021Test, LppListsTheAmendingLawInForceOnTheFirstOfJanuary) {
+    LeiDoPlano();
+    Lei("3", "AL", "ALT", QDate(2018, 5, 4), QDate(2018, 5, 5), QDate(2018, 6, 1));
+    Lei("9", "AL", "ALT", QDate(2020, 11, 7), QDate(2020, 11, 8), QDate(2021, 1, 1));
+    auto g = Novo2021();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2021.txt"), Arquivo(RegistrosLei("1", "001217", "10122017", "11122017", 1) +
+                                            RegistrosLei("2", "000318", "04052018", "05052018", 3) +
+                                            RegistrosLei("2", "000920", "07112020", "08112020", 5) +
+                                            QStringList{Trailer(310, 7)}));
+    // 2020 leaves it out
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(Loa(*g2020));
+    EXPECT_FALSE(Linhas("LPP2021.txt").contains(RegistrosLei("2", "000920", "07112020", "08112020", 5)[0]));
+}
+
+// The law number is the law's text read as a whole number: none, or one with letters, is 0.
+TEST_F(Loa2021Test, APlanLawWithoutAWholeNumberIsZerosAndTheYear) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"", "000017"}, {"12A", "000017"}, {"12", "001217"}, {" 0012 ", "001217"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        LeiDoPlano(c.lei);
+        auto g = Novo2021();
+        ASSERT_TRUE(Loa(*g, {"LPP"}));
+        EXPECT_EQ(Linhas("LPP2021.txt").value(0),
+                  Reg({"10", QLatin1String(c.numero), "10122017", Brancos(296), N(1, 6)}));
+        for (const QString &l : Log(*g))
+            EXPECT_FALSE(l.startsWith("NUM.")) << l.toStdString();
+    }
+}
+
+TEST_F(Loa2021Test, LdoTargetsComeFromThe2021Codes) {
+    for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21", "9, 9999.99",
+                          "16, -1.00", "19, 1900.00", "21, 3.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2021();
+    ASSERT_TRUE(Loa(*g, {"LDO"}));
+    const QStringList r20 = Registros("LDO2021.txt", "20");
+    ASSERT_EQ(r20.size(), 1);
+    EXPECT_EQ(r20[0], Reg({"20", "000000120000,00", "000000009999,99", "-00000000001,00", "000000001900,00",
+                           "000000000003,00", Brancos(235), N(3, 6)}));
+}
+
+TEST_F(Loa2021Test, AListWritesItsFilesInItsOrderAndThePlaceholdersNamedByMunicipalityAndYear) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
+    auto g = Novo2021();
+    ASSERT_TRUE(Loa(*g, {"ISI", "IDE"}));
+    QStringList arquivos = QDir(Pasta()).entryList(QDir::Files);
+    arquivos.sort();
+    EXPECT_EQ(arquivos, QStringList({"IDE.TXT", "ISI2021.txt", "LDO123421.doc", "LOA123421.doc", "PPA123421.doc"}));
+    EXPECT_EQ(QFileInfo(Pasta() + "PPA123421.doc").size(), 0);
+}
+
+} // namespace
