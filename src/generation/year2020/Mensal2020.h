@@ -5,8 +5,11 @@
 
 class TDmArqsBase;
 class TDmArqs_2020;
+struct TOpcoesEmpenhos;
 
 void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
+// The commitment file options of 2020 (EMP).
+TOpcoesEmpenhos OpcoesEmpenhos2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).
