@@ -13,7 +13,6 @@ class IFSQuery;
 // Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
 using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
 
-
 // ---- monthly writers, each given the two-digit month
 void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);
@@ -384,6 +383,16 @@ struct TOpcoesEmpenhos {
     // (no idFolha after it), the contract record "13" carries no IDCOLARE and neither id is checked;
     // a contract without a unit is logged as M.EMP.0007.
     bool SemFolhaNemColare = false;
+    // EMP and ANL link a commitment only to its own registered contract, whatever the contract's legal
+    // basis, with the contract's own unit and year (none for a contracted element without a contract,
+    // no fallback to the commitment's unit).
+    bool SoContratoDoEmpenho = false;
+    // EMP reads the modality, the direct-procurement tests and the commitment's own legal basis from
+    // the commitment's LICIT, and the legal basis derived from the procurement from that procurement's
+    // LICIT (else both from the description of the procurement's modality).
+    bool ModalidadeDoEmpenho = false;
+    // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
+    bool ExigeFundamentoLegal = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);

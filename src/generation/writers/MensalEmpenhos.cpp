@@ -101,7 +101,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "A.ELEMENTO, A.NEMPG AS NROEMPENHO, A.FOLHA_CTRL_ID, B.EMPRESA, A.CODTCE_TASMOR, "
                     "A.DATAE AS DTEMPENHO, A.VADEM AS VLBRUTO, F.NOME AS NOMECREDOR, A.PRODU AS "
                     "ESPECIFICACAO, "
-                    "A.TPEM, A.LICIT, M.DESCMODLEI, H.OBRA, A.TIPO_FUNDMT, G.ARTIGO_INCISO, A.PROCLIC, "
+                    "A.TPEM, A.LICIT, M.DESCMODLEI, H.OBRA, A.TIPO_FUNDMT, G.ARTIGO_INCISO, G.LICIT AS "
+                    "LICIT_CADLIC, A.PROCLIC, "
                     "A.PROC, "
                     "E.ASSUNTO, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF ") +
                 kJuncao +
@@ -132,15 +133,23 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                "G.CODLO ") +
                 filtro,
             p);
+        const QString unidadeContrato = opcoes.SoContratoDoEmpenho
+                                            ? QStringLiteral("UC.CODAUDESP")
+                                            : QStringLiteral("COALESCE(UC.CODAUDESP, D.CODAUDESP)");
+        const QString anoContrato = opcoes.SoContratoDoEmpenho
+                                        ? QStringLiteral("E.ANO")
+                                        : QStringLiteral("COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM A.DATAE) AS "
+                                                         "VARCHAR(4)))");
         AbreDetalhe(
             contratos,
             QStringLiteral("SELECT ") + kClassificacao +
+                QStringLiteral("A.NEMPG AS NROEMPENHO, A.ELEMENTO, A.DESDOBRO, ") + unidadeContrato +
                 QStringLiteral(
-                    "A.NEMPG AS NROEMPENHO, A.ELEMENTO, A.DESDOBRO, COALESCE(UC.CODAUDESP, D.CODAUDESP) AS "
-                    "CODUNIDADECONTRATO, COALESCE(E.CONTRATONUM, SUBSTRING(E.CODIGO FROM 1 FOR 4), '00') AS "
-                    "NROCONTRATO, E.CODIGO AS NROCONTRATO_QUVA, COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM "
-                    "A.DATAE) AS "
-                    "VARCHAR(4))) AS ANOCONTRATO, '1' AS TIPOAJUSTE, E.SEQTCE, A.COD_TCE AS COD_TCE_EMP, "
+                    " AS CODUNIDADECONTRATO, COALESCE(E.CONTRATONUM, SUBSTRING(E.CODIGO FROM 1 FOR 4), "
+                    "'00') AS NROCONTRATO, E.CODIGO AS NROCONTRATO_QUVA, ") +
+                anoContrato +
+                QStringLiteral(
+                    " AS ANOCONTRATO, '1' AS TIPOAJUSTE, E.SEQTCE, A.COD_TCE AS COD_TCE_EMP, "
                     "P.COD_TCE AS COD_TCE_PED, E.FUNDLEGAL, A.VADEM AS VLRASSOCIADOCONTRATO, "
                     "(SELECT -SUM(Z.VADEM) FROM DESPES Z WHERE Z.PKEMPA = A.PKEMP AND Z.DB = A.DB AND "
                     "Z.VADEM < 0 "
@@ -154,7 +163,9 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     .arg(ents, TiposContratados(opcoes)),
             p);
         // A commitment is linked to its contract, or to none when it is of a contracted element.
-        auto vinculavel = [](TClientDataSet &d) {
+        auto vinculavel = [&opcoes](TClientDataSet &d) {
+            if (opcoes.SoContratoDoEmpenho)
+                return !d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull();
             if (!FundamentoAplicavel(d))
                 return false;
             if (!d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull())
@@ -168,15 +179,23 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString pkemp = Campo(q, "PKEMP"), nroEmpenho = Campo(q, "NROEMPENHO");
-            const QString descModLei =
-                q->FieldByName("DESCMODLEI").IsNull() ? QString() : Campo(q, "DESCMODLEI");
+            // a null description makes the modality read the commitment's LICIT
+            const QString descModLei = opcoes.ModalidadeDoEmpenho || q->FieldByName("DESCMODLEI").IsNull()
+                                           ? QString()
+                                           : Campo(q, "DESCMODLEI");
             const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
                                                            Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
-            const QString fundamento = CodigoFundamentoLegal(
-                q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT"), descModLei,
-                Campo(q, "ARTIGO_INCISO"));
-            const bool direta = descModLei.contains(QLatin1String("INEXIG")) ||
-                                descModLei.contains(QLatin1String("DISPENSA"));
+            const QString tipoFundmt =
+                q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT");
+            const QString textoDireta = opcoes.ModalidadeDoEmpenho ? Campo(q, "LICIT") : descModLei;
+            const bool direta = textoDireta.contains(QLatin1String("INEXIG")) ||
+                                textoDireta.contains(QLatin1String("DISPENSA"));
+            const QString fundamento =
+                !opcoes.ModalidadeDoEmpenho
+                    ? CodigoFundamentoLegal(tipoFundmt, descModLei, Campo(q, "ARTIGO_INCISO"))
+                : direta && !tipoFundmt.isNull()
+                    ? tipoFundmt
+                    : CodigoFundamentoLegal(QString(), Campo(q, "LICIT_CADLIC"), Campo(q, "ARTIGO_INCISO"));
             const QString proclic = Campo(q, "PROCLIC");
             const bool temProclic =
                 !q->FieldByName("PROCLIC").IsNull() && !proclic.left(1).trimmed().isEmpty();
@@ -221,6 +240,16 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                    "Licitatório para o Empenho ") +
                         nroEmpenho,
                     g.Seq);
+            if (opcoes.ExigeFundamentoLegal && !m.isEmpty() && (m.toInt() == 10 || m.toInt() == 11) &&
+                (fundamento == u"0" || fundamento.trimmed().isEmpty()))
+                g.GravaLog(QStringLiteral("M.EMP.0003"), QStringLiteral("Fundamento Legal Inválido"),
+                           QStringLiteral("E"), g.Arq,
+                           QStringLiteral("O Fundamento Legal deve ser informado quando a modalidade for "
+                                          "Dispensa/Inexigibilidade"),
+                           QStringLiteral("Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o "
+                                          "Fundamento Legal para o Empenho ") +
+                               nroEmpenho,
+                           g.Seq);
             // c.
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
             const QString tipoCredor = tc.isEmpty() ? QStringLiteral("0") : QString::number(tc.toInt());
@@ -271,21 +300,21 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("S", "", 282), g.FormataCampo("N", "0", 8), g.FormataCampo("N", "0", 4),
                      g.FormataCampo("S", "", 20), g.FormataCampo("N", "0", 3), g.FormataCampo("N", "99", 2)});
             };
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
-                 g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
-                 g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsCurrency(), 2), 13,
-                                "VlBruto"),
-                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
-                 g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
-                 g.FormataCampo("N", SomenteNumeros(documento), 14, "CPFCNPJ"),
-                 g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 255),
-                 g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"),
-                 opcoes.SemFolhaNemColare ? g.FormataCampo("S", resp.second, 50)
-                                          : Junta({g.FormataCampo("S", resp.second, 35),
-                                                   g.FormataCampo("N", idFolha, 15, "idFolha")}),
-                 Sequencia(g)}));
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
+                       g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
+                       g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
+                       g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsCurrency(), 2),
+                                      13, "VlBruto"),
+                       g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
+                       g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
+                       g.FormataCampo("N", SomenteNumeros(documento), 14, "CPFCNPJ"),
+                       g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 255),
+                       g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"),
+                       opcoes.SemFolhaNemColare ? g.FormataCampo("S", resp.second, 50)
+                                                : Junta({g.FormataCampo("S", resp.second, 35),
+                                                         g.FormataCampo("N", idFolha, 15, "idFolha")}),
+                       Sequencia(g)}));
 
             // f. source of funds
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
@@ -304,8 +333,9 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 g.GravaLinha(Junta(
                     {g.FormataCampo("N", "11", 2), Classificacao(g, fontes),
                      g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
-                     g.FormataCampo("V", g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsCurrency(), 2),
-                                    13, "VlrEmp"),
+                     g.FormataCampo("V",
+                                    g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsCurrency(), 2), 13,
+                                    "VlrEmp"),
                      g.FormataCampo("S", QString(), 921), Sequencia(g)}));
             }
             // g. public work
@@ -340,17 +370,17 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "codobra"),
                      g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoobra"),
                      g.FormataCampo("V",
-                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsCurrency(), 2), 13,
-                                    "vlrempenho"),
+                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsCurrency(), 2),
+                                    13, "vlrempenho"),
                      g.FormataCampo("S", QString(), 917), Sequencia(g)}));
             // h. contract links
             for (contratos->First(); !contratos->Eof(); contratos->Next()) {
                 const QString contrato = Campo(contratos, "NROCONTRATO_QUVA");
                 if (TextoEmBranco(Campo(contratos, "CODUNIDADECONTRATO")))
-                    g.GravaLog(opcoes.SemFolhaNemColare ? QStringLiteral("M.EMP.0007") : QStringLiteral("M.EMP"),
-                               QStringLiteral("Campo Unidade do Contrato Inválido"),
-                               QStringLiteral("E"), g.Arq,
-                               QStringLiteral("Campo \"Unidade do Contrato\" não pode ser vazio"),
+                    g.GravaLog(opcoes.SemFolhaNemColare ? QStringLiteral("M.EMP.0007")
+                                                        : QStringLiteral("M.EMP"),
+                               QStringLiteral("Campo Unidade do Contrato Inválido"), QStringLiteral("E"),
+                               g.Arq, QStringLiteral("Campo \"Unidade do Contrato\" não pode ser vazio"),
                                QStringLiteral(
                                    "Entre no Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe "
                                    "a Unidade para o contrato ") +
@@ -398,10 +428,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("N", Campo(contratos, "NROCONTRATO"), 20, "nroContrato"),
                      g.FormataCampo("N", Campo(contratos, "ANOCONTRATO"), 4, "anoContrato"),
                      g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
-                     g.FormataCampo(
-                         "V",
-                         g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(), 2),
-                         13, "vlrAssociadoContrato"),
+                     g.FormataCampo("V",
+                                    g.Arredonda_ret_String(
+                                        contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(), 2),
+                                    13, "vlrAssociadoContrato"),
                      opcoes.SemFolhaNemColare ? g.FormataCampo("S", QString(), 900)
                                               : Junta({g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
                                                        g.FormataCampo("S", QString(), 885)}),
@@ -468,17 +498,25 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
             contratos,
             QStringLiteral("SELECT ") + classificacao +
                 QStringLiteral(
-                    "COALESCE(U.CODAUDESP, D.CODAUDESP) AS CODUNIDADECONTRATO, "
+                    "%1 AS CODUNIDADECONTRATO, "
                     "COALESCE(E.CONTRATONUM, SUBSTRING(E.CODIGO FROM 1 FOR 4), '00') AS NROCONTRATO, "
-                    "COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM G.DATAE) AS VARCHAR(4))) AS ANOCONTRATO, "
+                    "%2 AS ANOCONTRATO, "
                     "'1' AS TIPOAJUSTE, A.VADEM * -1 AS VLANULACAOCONTRATO, E.CODIGO AS CODIGOCONTRATO, "
-                    "E.FUNDLEGAL, G.ELEMENTO AS ELEMENTOEMPENHO, G.DESDOBRO AS DESDOBROEMPENHO ") +
+                    "E.FUNDLEGAL, G.ELEMENTO AS ELEMENTOEMPENHO, G.DESDOBRO AS DESDOBROEMPENHO ")
+                    .arg(opcoes.SoContratoDoEmpenho ? QStringLiteral("U.CODAUDESP")
+                                                    : QStringLiteral("COALESCE(U.CODAUDESP, D.CODAUDESP)"),
+                         opcoes.SoContratoDoEmpenho
+                             ? QStringLiteral("E.ANO")
+                             : QStringLiteral(
+                                   "COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM G.DATAE) AS VARCHAR(4)))")) +
                 juncao +
                 QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = COALESCE(G.CONTRATO, A.CONTRATO) "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ") +
                 filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),
             p);
-        auto vinculavel = [](TClientDataSet &d) {
+        auto vinculavel = [&opcoes](TClientDataSet &d) {
+            if (opcoes.SoContratoDoEmpenho)
+                return !Texto(d, "CODIGOCONTRATO").isEmpty();
             if (!FundamentoAplicavel(d))
                 return false;
             if (!Texto(d, "CODIGOCONTRATO").isEmpty())

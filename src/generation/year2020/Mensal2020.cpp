@@ -31,12 +31,6 @@ TOpcoesAOC OpcoesAOC2020() {
     return o;
 }
 
-TOpcoesEmpenhos OpcoesEmpenhos2020() {
-    TOpcoesEmpenhos o = OpcoesEmpenhos2022();
-    o.SemFolhaNemColare = true;
-    return o;
-}
-
 TOpcoesEOC OpcoesEOC2020() {
     TOpcoesEOC o;
     o.ComContratos = true;
@@ -59,6 +53,12 @@ TOpcoesDIC OpcoesDIC2020() {
     return o;
 }
 
+TOpcoesEmpenhos OpcoesEmpenhos2020() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2022();
+    o.SemFolhaNemColare = true;
+    return o;
+}
+
 void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -76,7 +76,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
         o.CopiaDocumentos = false;
         GeraMensalALQ(*p, mes, o);
     });
-    g.RegistraEscritor(mensal, QStringLiteral("CON"), [p](const QString &mes) { GeraMensalCON2020(*p, mes); });
+    g.RegistraEscritor(mensal, QStringLiteral("CON"),
+                       [p](const QString &mes) { GeraMensalCON2020(*p, mes); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),

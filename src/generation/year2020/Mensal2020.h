@@ -5,6 +5,7 @@
 
 class TDmArqsBase;
 class TDmArqs_2020;
+struct TOpcoesEmpenhos;
 
 struct TOpcoesCVC;
 struct TOpcoesDIC;
@@ -14,6 +15,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
 // base of the exercises built on 2020.
 TOpcoesCVC OpcoesCVC2020();
 TOpcoesDIC OpcoesDIC2020();
+// The commitment file options of 2020 (EMP).
+TOpcoesEmpenhos OpcoesEmpenhos2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).

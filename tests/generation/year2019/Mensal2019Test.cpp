@@ -1,0 +1,149 @@
+// The 2019 monthly files on small fixtures, byte for byte from the 2019 rules, beside what the same
+// rows give under the 2020 rules: the commitment's contract links, modality and legal basis of EMP,
+// IDE, and the files written as their trailer alone; the legal-basis texts as a table of cases.
+#include "generation/year2019/Mensal2019.h"
+#include "generation/writers/MensalComum.h"
+#include "generation/year2019/Mensal2019Fixture.h"
+#include "generation/year2020/Mensal2020.h"
+
+namespace {
+
+using Mensal2019Test = Mensal2019Base;
+
+// Positions of the record-10 fields of EMP (0-based): after type (2) and classification (31).
+constexpr int kModalidade = 33, kFundamento = 35, kTextoA = 37, kTextoB = 250, kProcLicit = 532,
+              kAssunto = 567;
+
+TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    Exec("UPDATE TABEMPRESA SET TIPO = 9 WHERE EMPRESA = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+    // 10, municipality 0052, entity type 9 -> 08, 2019, month 03, today 15/03/2019, sequence 1
+    EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
+}
+
+TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
+    const std::pair<const char *, int> casos[] = {{"DMR", 35},  {"ABL", 1034}, {"RPL", 397},
+                                                  {"HBL", 929}, {"JGL", 329},  {"HML", 329},
+                                                  {"PRL", 338}, {"ARP", 678},  {"DSI", 1046}};
+    QStringList codigos;
+    for (const auto &[codigo, largura] : casos)
+        codigos << QLatin1String(codigo);
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &[codigo, largura] : casos)
+        EXPECT_EQ(Saida(QLatin1String(codigo) + QStringLiteral("0319.txt")),
+                  QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
+            << codigo;
+}
+
+TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
+    // 45: contract C2 whose legal basis does not apply; 46: contract C3 without unit; 47: element 39
+    // (contracted services) without contract
+    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}});
+    Contrato(3, "C3", {{"CODLOCO", QVariant()}, {"CONTRATONUM", "13"}, {"ANO", "2019"}});
+    Empenho2019(1, 45, "39", "1500", {{"CONTRATO", "C2"}});
+    Empenho2019(2, 46, "30", "200", {{"CONTRATO", "C3"}});
+    Empenho2019(3, 47, "39", "300");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0319.txt");
+    // 45: 10, 11, 13; 46: 10, 11, 13; 47: 10, 11; trailer
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 979) << r.toStdString();
+    // form B for a commitment with a contract: zeros, blanks, subject 99
+    EXPECT_EQ(l[0].mid(kModalidade, 4), "0000");
+    EXPECT_EQ(l[0].mid(kTextoA, 495), Brancos(495));
+    EXPECT_EQ(l[0].mid(kProcLicit, 37), N(0, 12) + Brancos(20) + "000" + "99");
+    EXPECT_EQ(l[2], Reg({"13", Classificacao("31903900", 45), "03", N(12, 20), "2019", "1", "0000001500,00",
+                         Brancos(900), "000003"}));
+    // the contract without unit: its unit is not the commitment's
+    EXPECT_EQ(l[5], Reg({"13", Classificacao("31903000", 46), "00", N(13, 20), "2019", "1", "0000000200,00",
+                         Brancos(900), "000006"}));
+    // no contract: form A (modality 00 for OUTRO), and no record 13
+    EXPECT_EQ(l[6].mid(kModalidade, 2), "00");
+    EXPECT_EQ(l[6].mid(kAssunto, 2), "99");
+    EXPECT_TRUE(l[7].startsWith("11")) << l[7].toStdString();
+    EXPECT_EQ(l[8], Trailer(971, 9));
+    const QStringList log = Log(*g).filter(QStringLiteral("|EMP0319.txt|"));
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "M.EMP.0007|E|EMP0319.txt|6|Campo \"Unidade do Contrato\" não pode ser vazio");
+
+    // 2020: the contract C2 is left out, C3 takes the commitment's unit, and element 39 links to none
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"EMP"}));
+    const QStringList l2020 = Linhas("EMP0319.txt");
+    ASSERT_EQ(l2020.size(), 9) << l2020.join(u'\n').toStdString();
+    EXPECT_TRUE(l2020[1].startsWith("11"));
+    EXPECT_TRUE(l2020[2].startsWith("10")) << "no record 13 for C2";
+    EXPECT_EQ(l2020[4].mid(33, 2), "01");
+    EXPECT_TRUE(l2020[7].startsWith("13")) << "element 39 linked without contract";
+}
+
+TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality) {
+    // 45: dispensation of basis "2" and process 15; 46: non-competitive without basis, process 16; both
+    // of element 14, which no year links to a contract
+    Empenho2019(1, 45, "14", "100", {{"LICIT", "DISPENSA"}, {"TIPO_FUNDMT", "2"}, {"PROC", "15"}});
+    Empenho2019(2, 46, "14", "200", {{"LICIT", "INEXIGIBILIDADE"}, {"PROC", "16"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0319.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString inciso2 = QStringLiteral(
+        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
+        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
+        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
+        "vulto que possa ser realizada de uma só vez");
+    EXPECT_EQ(l[0].mid(kModalidade, 4), "1002");
+    EXPECT_EQ(l[0].mid(kTextoA, 213), S(inciso2.left(213), 213));
+    EXPECT_EQ(l[0].mid(kTextoB, 282), S(inciso2.left(282), 282));
+    // the process of a direct procurement without PROCLIC, in the commitment's year
+    EXPECT_EQ(l[0].mid(kProcLicit, 12), N(15, 8) + "2019");
+    EXPECT_EQ(l[2].mid(kModalidade, 4), "1100");
+    EXPECT_EQ(l[2].mid(kTextoA, 495), Brancos(495));
+    EXPECT_EQ(l[2].mid(kProcLicit, 12), N(16, 8) + "2019");
+    const QStringList log = Log(*g, true).filter(QStringLiteral("|EMP0319.txt|"));
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "M.EMP.0003|E|EMP0319.txt|3|O Fundamento Legal deve ser informado quando a modalidade "
+                      "for Dispensa/Inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe "
+                      "o Fundamento Legal para o Empenho 46");
+
+    // 2020 reads the procurement's modality table: without one, no basis and no process
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"EMP"}));
+    const QStringList l2020 = Linhas("EMP0319.txt");
+    ASSERT_EQ(l2020.size(), 5);
+    EXPECT_EQ(l2020[0].mid(kModalidade, 4), "1000");
+    EXPECT_EQ(l2020[0].mid(kProcLicit, 12), N(0, 12));
+}
+
+TEST(Mensal2019Fundamentos, LegalBasisTextsOfTheOlderLawOnly) {
+    const bool leiNova = OpcoesEmpenhos2019().FundamentosLeiNova;
+    const QString sete = TextoFundamentoLegal(QStringLiteral("07"), leiNova);
+    EXPECT_TRUE(sete.startsWith(QStringLiteral("VII - quando as propostas apresentadas")))
+        << sete.toStdString();
+    EXPECT_EQ(TextoFundamentoLegal(QStringLiteral("7"), leiNova), sete);
+    EXPECT_EQ(TextoFundamentoLegal(QStringLiteral("79"), leiNova),
+              QStringLiteral("Caput - Quando houver inviabilidade de competição, exceto nos casos previstos "
+                             "nos incisos I, II e III do artigo nº 25 da Lei nº 8.666/93"));
+    EXPECT_TRUE(TextoFundamentoLegal(QStringLiteral("20"), leiNova).endsWith(u"mercado "));
+    for (const char *codigo : {"0", "6", "13", "19", "301", "10 "})
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(codigo), leiNova), QString()) << codigo;
+}
+
+// CON drops the exercise year only where it ends the process number
+TEST(Mensal2019Contratos, ProcessNumberLosesOnlyATrailingYear) {
+    const std::pair<const char *, const char *> casos[] = {{"1232019", "123"},
+                                                           {"00012019", "0001"},
+                                                           {"1201900", "1201900"},
+                                                           {"20180015", "20180015"},
+                                                           {"452016", "45"},
+                                                           {"2019", ""},
+                                                           {"77", "77"}};
+    for (const auto &[numero, esperado] : casos)
+        EXPECT_EQ(SemAnoNoProcesso2020(QLatin1String(numero)), QLatin1String(esperado)) << numero;
+}
+
+} // namespace
