@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -96,13 +97,14 @@ TEST_F(Mensal2021BTest, EocFindsTheWorkByItsNumberNotByItsKey) {
                   Reg({"11", chave, "03", "0045", "2021", "0000001500,00", Brancos(15), "000002"}),
                   Trailer(69, 3),
               }));
-    EXPECT_EQ(Linhas("EOC0321.txt").value(0).size(), 69 + 6);
-    // 2022 links by the key: commitment 46 to the work numbered 900 of unit 01
+    EXPECT_EQ(Linhas("EOC0321.txt").value(0).size(), 2 + 69 + 6);
+    // 2022 links by the key: commitment 46 to the work numbered 900 of unit 01 (the commitment's own
+    // work code written)
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(GeraMensal(*g2022, {"EOC"}));
     const QString chave46 = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(46, 6);
     EXPECT_EQ(Linhas("EOC0321.txt").value(1),
-              Reg({"11", chave46, "01", "0900", "2021", "0000000200,00", Brancos(15), "000002"}));
+              Reg({"11", chave46, "01", "0046", "2021", "0000000200,00", Brancos(15), "000002"}));
 }
 
 TEST_F(Mensal2021BTest, AocReportsAPlanLawThatIsAlsoTheBudgetLaw) {
@@ -157,9 +159,9 @@ TEST_F(Mensal2021BTest, CobTakesTheWorksOfAContractOrACommitmentOfTheMonthOnce) 
     const QStringList l = Linhas("COB0321.txt");
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
     // organ 01, unit 03 / 00, work, year, description in 100
-    EXPECT_EQ(l[0].left(112), QStringLiteral("10") + "01" + "03" + "0045" + "2021" + QStringLiteral("PONTE").leftJustified(100));
-    EXPECT_EQ(l[1].left(112), QStringLiteral("10") + "01" + "00" + "0046" + "2021" + QStringLiteral("ESCOLA").leftJustified(100));
-    EXPECT_EQ(l[0].size(), 316 + 6);
+    EXPECT_EQ(l[0].left(114), QStringLiteral("10") + "01" + "03" + "0045" + "2021" + QStringLiteral("PONTE").leftJustified(100));
+    EXPECT_EQ(l[1].left(114), QStringLiteral("10") + "01" + "00" + "0046" + "2021" + QStringLiteral("ESCOLA").leftJustified(100));
+    EXPECT_EQ(l[0].size(), 2 + 316 + 6);
     EXPECT_EQ(l[1].right(6), "000002");
     EXPECT_EQ(l[2], Trailer(316, 3));
     // 2022 takes the works of the month's commitments alone, by the unit of their sheet
@@ -168,7 +170,7 @@ TEST_F(Mensal2021BTest, CobTakesTheWorksOfAContractOrACommitmentOfTheMonthOnce) 
     ASSERT_TRUE(GeraMensal(*g2022, {"COB"}));
     const QStringList l2022 = Linhas("COB0321.txt");
     ASSERT_EQ(l2022.size(), 2) << l2022.join(u'\n').toStdString();
-    EXPECT_EQ(l2022[0].left(12), QStringLiteral("10") + "01" + "03" + "0046" + "2021");
+    EXPECT_EQ(l2022[0].left(14), QStringLiteral("10") + "01" + "03" + "0046" + "2021");
 }
 
 // The files 2021 takes from 2022 as they stand are equal byte for byte on the same rows.
