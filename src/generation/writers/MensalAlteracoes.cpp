@@ -452,7 +452,7 @@ private:
         // "93": laws changing the multi-year plan, by the decree they came with.
         std::set<std::pair<QString, QDate>> leis93;
         for (const TLeiPpa &ppa : m_ppa) {
-            if (m_leisOrcamento.contains(ppa.lei))
+            if (m_opcoes.PpaSemLeiOrcamento && m_leisOrcamento.contains(ppa.lei))
                 continue;
             const bool temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
                 return !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto && x.mes == m_mm;

@@ -30,6 +30,14 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
+// Where a year's COB differs from 2026's (the defaults).
+struct TOpcoesCOB {
+    // A work is written once when a contract tied to it was signed in the month or a commitment of the
+    // month names it, with the court code of its own unit; else once per unit of its month's
+    // commitments (the unit of the allocation, else the work's own).
+    bool ContratoOuEmpenhoDoMes = false;
+};
+void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
 void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
@@ -81,6 +89,11 @@ struct TOpcoesEXT {
     // EXT and AEX: the bank accounts computed by the builders under these rules (no fallback), the
     // subtype of a transfer between entities too; else the repaired court columns of the details.
     std::optional<TRegrasContasTCE> CodigosCalculados;
+    // AEX: one record "10" per annulment movement, each but a retention's followed by one "11" and one
+    // "12" of the same movement; its organ and unit are the entity's and the extra-budgetary sheet's, and
+    // a receipt's detail is found by its account code. Else the movements of one entry and date are
+    // summed, with their accounts and sources apart.
+    bool AnulacoesPorMovimento = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
@@ -420,6 +433,8 @@ struct TOpcoesAOC {
     bool SuplementarPelaAutorizacao = false;
     // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
     QList<int> IERemanejamento = {9};
+    // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
+    bool PpaSemLeiOrcamento = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

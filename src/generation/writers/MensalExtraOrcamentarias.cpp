@@ -318,6 +318,50 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
     return receitas + QStringLiteral(" UNION ALL ") + pagamentos;
 }
 
+// The month's annulment movements on extra-budgetary sheets, one row each: organ and unit of the
+// entity (E) and of the sheet (U), the receipts' detail by account code.
+QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) {
+    const QString comum = QStringLiteral(
+        "E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, %1 AS CATEGORIA, "
+        "CAST(X.TIPO_TCE AS VARCHAR(10)) AS TIPOLANCAMENTO, CAST(X.SUBTIPO_TCE AS VARCHAR(10)) AS SUBTIPO, "
+        "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
+        "DESEXTRAORC, R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
+    const QString fim =
+        QStringLiteral("JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA "
+                       "JOIN TABEMPRESA E ON E.EMPRESA = S.EMPRESA "
+                       "LEFT JOIN TABUNIDADE U ON U.CODLO = X.CODLO_EX "
+                       "JOIN DESCON C ON C.CONTA = D.CONTA "
+                       "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
+                       "WHERE UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
+                       "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
+                       "'3237' AND ")
+            .arg(ents);
+    const QString numeroReceita = QStringLiteral(
+        "COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM DESSUB DS JOIN RECEIT R2 ON R2.PKEMP = "
+        "DS.PKEMP AND R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA WHERE DS.PKEMP = R.PKEMP AND "
+        "DS.NUMSUBA = R.NUMSUB ORDER BY R2.NLANC), R.NLANC)");
+    const QString numeroPagamento = QStringLiteral(
+        "COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = A1.PKEMP AND "
+        "A2.NUMSUBA = A1.NUMSUB JOIN SUBORD SO ON SO.PKEMP = A2.PKEMP AND SO.NUMSUB = A2.NUMSUB "
+        "JOIN ORDPAG OP ON OP.ORDPG = SO.ORDPG WHERE A1.PKEMP = R.PKEMP AND A1.NUMSUB = R.NUMSUB "
+        "ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
+    const QString receitas =
+        QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
+        comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
+        QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
+        fim + QStringLiteral("R.VAREC < 0");
+    const QString pagamentos =
+        QStringLiteral("SELECT 'N' AS DESCONTO, ") +
+        comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1"), ContaExtra(opcoes)) +
+        QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP "
+                       "JOIN DESDIS S ON S.FICHA = DP.FICHA "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
+        fim + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
+    // in the order of their dates, numbers and values, so a run repeats its file
+    return receitas + QStringLiteral(" UNION ALL ") + pagamentos + QStringLiteral(" ORDER BY 10, 8, 1, 20");
+}
+
 const QStringList kChaveAex = {"DESCONTO",       "CODORGAO", "CODUNIDADE",      "CATEGORIA",
                                "TIPOLANCAMENTO", "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA",
                                "DESEXTRAORC",    "DTANULA"};
@@ -347,6 +391,35 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        auto inicio = [&](TClientDataSet *d) {
+            return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
+        };
+        auto registro10 = [&](TClientDataSet *d) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(d), CampoValor(g, d, "VALOR"),
+                                g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
+        };
+        auto registro11 = [&](TClientDataSet *d) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(d), ContaExt(g, d), CampoValor(g, d, "VALOR"),
+                                g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+        };
+        auto registro12 = [&](TClientDataSet *d) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio(d), ContaExt(g, d),
+                                g.FormataCampo("N", FonteDaLinha(d), 6, "fonte"), CampoValor(g, d, "VALOR"),
+                                CampoSequencia(g)}));
+        };
+        TFDQuery *q = g.CdsSql;
+        if (opcoes.AnulacoesPorMovimento) {
+            AbreConsultaParams(g, SqlAnulacoesPorMovimento(ents, opcoes), p);
+            for (q->First(); !q->Eof(); q->Next()) {
+                registro10(q);
+                if (Campo(q, "DESCONTO") == u"S")
+                    continue;
+                registro11(q);
+                registro12(q);
+            }
+            g.FechaArquivo(70);
+            return;
+        }
         AbreConsultaParams(g, SqlAex(ents, TNivel::Movimento, opcoes), p);
         TFDQuery *contas = g.CdsSql2;
         const TLimpaFiltro l2(contas);
@@ -354,27 +427,17 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         TFDQuery *fontes = g.CdsSql3;
         const TLimpaFiltro l3(fontes);
         AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte, opcoes), p);
-
-        auto inicio = [&](TClientDataSet *d) {
-            return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
-        };
-        TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(q), CampoValor(g, q, "VALOR"),
-                                g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
+            registro10(q);
             if (Campo(q, "DESCONTO") == u"S")
                 continue;
             for (FiltraDetalhe(contas, q, kChaveAex); !contas->Eof(); contas->Next()) {
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(contas), ContaExt(g, contas),
-                                    CampoValor(g, contas, "VALOR"), g.FormataCampo("S", QString(), 6),
-                                    CampoSequencia(g)}));
+                registro11(contas);
                 for (FiltraDetalhe(fontes, contas,
                                    kChaveAex +
                                        QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
                      !fontes->Eof(); fontes->Next())
-                    g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio(fontes), ContaExt(g, fontes),
-                                        g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
-                                        CampoValor(g, fontes, "VALOR"), CampoSequencia(g)}));
+                    registro12(fontes);
             }
         }
         g.FechaArquivo(70);

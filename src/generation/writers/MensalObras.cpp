@@ -6,6 +6,10 @@
 #include "foundation/utils/Rotinas.h"
 
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes) {
+    GeraMensalCOB(g, mes, TOpcoesCOB());
+}
+
+void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("COB"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -15,22 +19,35 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes) {
         const QString fiscal = QStringLiteral(
             "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL "
             "WHERE Z.NUMOBRA = A.SEQUENCIAL AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)");
+        // %1: DISTINCT or nothing, %2: the unit's court code, %3: the tables after the work and its entity,
+        // %4: the conditions after the entities'
+        const QString colunas = QStringLiteral(
+            "SELECT %1B.CODAUDESP AS CODORGAO, %2 AS CODUNIDADE, "
+            "A.NUMERO AS CODOBRA, A.ANO AS ANOOBRA, A.DESCRICAO AS ESPECIFICACAO, A.LAT_INICIAL AS LATITUDE, "
+            "A.LONG_INICIAL AS LONGITUDE, A.UNIDADE, A.QUANT, A.LOCALIZACAO, A.BAIRRO, "
+            "%5 AS NOMEFISCALOBRA, %6 AS CPFFISCALOBRA "
+            "FROM CADOBRA A JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA %3"
+            "WHERE A.EMPRESA IN (%7) AND %4 ORDER BY 3, 4, 2");
+        const QString sql =
+            opcoes.ContratoOuEmpenhoDoMes
+                // one row per work: a contract on it signed in the month, or a commitment on it of the month
+                ? colunas.arg(QString(), QStringLiteral("C.CODAUDESP"),
+                              QStringLiteral("JOIN TABUNIDADE C ON C.CODLO = A.CODLO "),
+                              QStringLiteral(
+                                  "(EXISTS (SELECT 1 FROM CONTRATOS_OBRA Z JOIN CONTRATOS Y ON Y.CODIGO = "
+                                  "Z.CONTRATO WHERE Z.CODOBRA = A.SEQUENCIAL AND EXTRACT(YEAR FROM Y.DTASSI) = "
+                                  ":ANO AND EXTRACT(MONTH FROM Y.DTASSI) = :MES) OR EXISTS (SELECT 1 FROM "
+                                  "DESPES DP WHERE DP.CODOBRA = A.NUMERO AND EXTRACT(YEAR FROM DP.DATAE) = :ANO "
+                                  "AND EXTRACT(MONTH FROM DP.DATAE) = :MES))"))
+                : colunas.arg(QStringLiteral("DISTINCT "), QStringLiteral("COALESCE(C.CODAUDESP, CD.CODAUDESP)"),
+                              QStringLiteral("JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB = A.DB "
+                                             "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB "
+                                             "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON "
+                                             "CD.CODLO = A.CODLO "),
+                              QStringLiteral("EXTRACT(YEAR FROM DP.DATAE) = :ANO AND EXTRACT(MONTH FROM "
+                                             "DP.DATAE) = :MES"));
         AbreConsultaParams(
-            g,
-            QStringLiteral(
-                "SELECT DISTINCT B.CODAUDESP AS CODORGAO, COALESCE(C.CODAUDESP, CD.CODAUDESP) AS CODUNIDADE, "
-                "A.NUMERO AS CODOBRA, A.ANO AS ANOOBRA, A.DESCRICAO AS ESPECIFICACAO, A.LAT_INICIAL AS "
-                "LATITUDE, "
-                "A.LONG_INICIAL AS LONGITUDE, A.UNIDADE, A.QUANT, A.LOCALIZACAO, A.BAIRRO, "
-                "%1 AS NOMEFISCALOBRA, %2 AS CPFFISCALOBRA "
-                "FROM CADOBRA A JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
-                "JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB = A.DB "
-                "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB "
-                "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON CD.CODLO = A.CODLO "
-                "WHERE A.EMPRESA IN (%3) AND EXTRACT(YEAR FROM DP.DATAE) = :ANO "
-                "AND EXTRACT(MONTH FROM DP.DATAE) = :MES ORDER BY 3, 4, 2")
-                .arg(fiscal.arg(QStringLiteral("NOME")), fiscal.arg(QStringLiteral("CPF")), ents),
-            p);
+            g, QString(sql).arg(fiscal.arg(QStringLiteral("NOME")), fiscal.arg(QStringLiteral("CPF")), ents), p);
         static const QStringList kUnidades{"01", "02", "11", "12", "21", "22", "23", "31",
                                            "32", "41", "42", "51", "52", "53", "54"};
         TFDQuery *q = g.CdsSql;

@@ -2,6 +2,7 @@
 
 #include "generation/writers/LoaComum.h"
 #include "generation/year2021/Mensal2021.h"
+#include "generation/year2021/Mensal2021B.h"
 
 TPerfilGeracao TDmArqs_2021::Perfil2021() {
     TPerfilGeracao p = Perfil2020();
@@ -37,4 +38,5 @@ TDmArqs_2021::TDmArqs_2021(const TPerfilGeracao &perfil, const TContextoGeracao 
     : TDmArqs_2020(perfil, contexto, owner) {
     RegistraEscritoresLoa(*this, OpcoesLoa2021());
     RegistraEscritores2021Mensal(*this);
+    RegistraEscritores2021MensalB(*this);
 }

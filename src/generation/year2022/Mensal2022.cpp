@@ -28,13 +28,6 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     return o;
 }
 
-// one "12" per entry, account and source, its amounts summed
-TOpcoesEXT OpcoesEXT2022() {
-    TOpcoesEXT o;
-    o.FontesSomadas = true;
-    return o;
-}
-
 TOpcoesRSP OpcoesRSP2022() {
     TOpcoesRSP o;
     o.NumeracaoContinua = false;
@@ -43,6 +36,13 @@ TOpcoesRSP OpcoesRSP2022() {
 }
 
 } // namespace
+
+// one "12" per entry, account and source, its amounts summed
+TOpcoesEXT OpcoesEXT2022() {
+    TOpcoesEXT o;
+    o.FontesSomadas = true;
+    return o;
+}
 
 TOpcoesEmpenhos OpcoesEmpenhos2022() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2024();

@@ -4,8 +4,10 @@
 class TDmArqs_2022;
 struct TOpcoesAOC;
 struct TOpcoesEmpenhos;
+struct TOpcoesEXT;
 
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g);
-// The 2022 options of AOC and EMP, for the exercises built on 2022.
+// The 2022 options of AOC, EMP and EXT, for the exercises built on 2022.
 TOpcoesAOC OpcoesAOC2022();
 TOpcoesEmpenhos OpcoesEmpenhos2022();
+TOpcoesEXT OpcoesEXT2022();

@@ -1,0 +1,276 @@
+// The 2021 monthly files from the budget units to the transfers on small fixtures, byte for byte from
+// the 2022 layouts with the 2021 rules, each beside what the same rows give under the 2022 (or 2020)
+// rules: the trailer-only CON, the work link of EOC, the plan law of AOC that is the budget law, the
+// works of COB by contract or commitment of the month; UOC, ANL, LQD and CON equal to 2022's.
+#include "generation/year2021/Fixture2021.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+class Mensal2021BTest : public Teste2021Base {
+protected:
+    void SetUp() override {
+        Teste2021Base::SetUp();
+        // unit 03 of the city hall (court code 3); sheet 1 of program 0012, 04.122, action 2001, unit 03
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3)");
+        Exec("UPDATE DESDIS SET PROGRAMA = '0012', FUNCAO = '04', SUBFUNCAO = '122', PROJATIV = '2001', "
+             "CODLO = '01003', FONGRUPO = '1', FONCODIGO = '00' WHERE FICHA = 1");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+             "'12345678000190', '02')");
+    }
+    std::unique_ptr<TDmArqs_2022> Novo2022Em2021() { return std::make_unique<TDmArqs_2022>(Contexto2021()); }
+    bool Existe(const QString &nome) const { return QFileInfo::exists(Pasta() + nome); }
+    void LimpaPasta() {
+        QDir(Pasta()).removeRecursively();
+        QDir().mkpath(Pasta());
+    }
+    // A commitment on sheet 1, element 3.1.90.39.00, made on `data`.
+    void Empenho(int pk, int nempg, const QString &valor, const QDate &data, const QVariantMap &extra = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 1},
+                {"NEMPG", nempg},
+                {"DATAE", data},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "1"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"DESDOBRO", "00"},
+                {"VINGRUPO", "100"},
+                {"LICIT", "OUTRO"}},
+               extra, {{"VADEM", valor}});
+    }
+    void Obra(int sequencial, int numero, const QString &codlo, const QString &descricao = "PONTE") {
+        Insere("CADOBRA", {{"DB", 1},
+                           {"SEQUENCIAL", sequencial},
+                           {"NUMERO", numero},
+                           {"ANO", "2021"},
+                           {"EMPRESA", 1},
+                           {"CODLO", codlo},
+                           {"DESCRICAO", descricao}});
+    }
+    // Contract `codigo` of the city hall signed on `assinatura`, tied to the work of key `sequencial`.
+    void ContratoDaObra(int pk, const QString &codigo, const QDate &assinatura, int sequencial) {
+        Insere("CONTRATOS", {{"DB", 1},
+                             {"PK_CONTRATOS", pk},
+                             {"CODIGO", codigo},
+                             {"CONTRATONUM", "12"},
+                             {"ANO", "2021"},
+                             {"EMPRESA", 1},
+                             {"CODIF", 1},
+                             {"CODLOCO", "01003"},
+                             {"DTASSI", assinatura},
+                             {"OBJETO", "PAVIMENTACAO"},
+                             {"VALCON", 10000}});
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", codigo}, {"CODOBRA", sequencial}});
+    }
+};
+
+TEST_F(Mensal2021BTest, ConIsTheTrailerAlone) {
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Saida("CON0321.txt"), QByteArray("99") + QByteArray(931, ' ') + "000001\r\n");
+}
+
+TEST_F(Mensal2021BTest, EocFindsTheWorkByItsNumberNotByItsKey) {
+    // work key 7 holds number 45; work key 46 holds number 900
+    Obra(7, 45, "01003");
+    Obra(46, 900, "01001");
+    // commitment 45 names the number 45 (linked); commitment 46 names 46, only a key (not linked)
+    Empenho(1, 45, "1500", QDate(2021, 3, 10), {{"CODOBRA", 45}});
+    Empenho(2, 46, "200", QDate(2021, 3, 11), {{"CODOBRA", 46}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    const QString chave = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(45, 6);
+    EXPECT_EQ(Linhas("EOC0321.txt"),
+              QStringList({
+                  Reg({"10", chave, Brancos(38), "000001"}),
+                  // work unit 03, work 45 of 2021, 1.500,00 in 13, no contract record
+                  Reg({"11", chave, "03", "0045", "2021", "0000001500,00", Brancos(15), "000002"}),
+                  Trailer(69, 3),
+              }));
+    EXPECT_EQ(Linhas("EOC0321.txt").value(0).size(), 2 + 69 + 6);
+    // 2022 links by the key: commitment 46 to the work numbered 900 of unit 01 (the commitment's own
+    // work code written)
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(GeraMensal(*g2022, {"EOC"}));
+    const QString chave46 = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(46, 6);
+    EXPECT_EQ(Linhas("EOC0321.txt").value(1),
+              Reg({"11", chave46, "01", "0046", "2021", "0000000200,00", Brancos(15), "000002"}));
+}
+
+TEST_F(Mensal2021BTest, AocReportsAPlanLawThatIsAlsoTheBudgetLaw) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Exec("DELETE FROM PARAMORC");
+    Insere("PARAMORC", {{"DB", 1}, {"LEI", "7"}, {"ANO", "2021"}, {"DTLEI", QDate(2020, 12, 10)}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2021, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}, {"TIPOMOV", "S"}});
+    // the budget law 7 changes the plan too, by decree 15 of the month
+    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}, {"DECRETO", "15"},
+                            {"EXERCDECRETO", "2021"}});
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2021, 3, 10)}, {"IE", 3},
+                      {"DECRETO", 1}},
+           {}, {{"VALOR", "50"}});
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOC"}));
+    const QStringList l2022 = Linhas("AOC0321.txt");
+    for (const QString &l : l2022)
+        EXPECT_FALSE(l.startsWith(u"93")) << l.toStdString();
+    EXPECT_FALSE(Existe("PPA000720.DOC"));
+    LimpaPasta();
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0321.txt");
+    // one more line than 2022: the "93" of law 7 of 2020, dated 10/12/2020, 64 blanks
+    ASSERT_EQ(l.size(), l2022.size() + 1) << l.join(u'\n').toStdString();
+    const int i = int(l.indexOf(QRegularExpression(QStringLiteral("^93.*"))));
+    ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[i], Reg({"93", "000720", "10122020", Brancos(64), N(i + 1, 6)}));
+    EXPECT_TRUE(Existe("PPA000720.DOC"));
+}
+
+TEST_F(Mensal2021BTest, CobTakesTheWorksOfAContractOrACommitmentOfTheMonthOnce) {
+    // work 45 (unit 03): a contract signed on 5 March, no commitment
+    Obra(7, 45, "01003");
+    ContratoDaObra(1, "C1", QDate(2021, 3, 5), 7);
+    // work 46 (a unit without court code): two commitments of the month
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (4, 1, '01', '001', '04', '01004', 'SEM CODIGO')");
+    Obra(8, 46, "01004", "ESCOLA");
+    Empenho(1, 10, "100", QDate(2021, 3, 10), {{"CODOBRA", 46}});
+    Empenho(2, 11, "100", QDate(2021, 3, 12), {{"CODOBRA", 46}});
+    // work 47: a contract of February, nothing in March
+    Obra(9, 47, "01003");
+    ContratoDaObra(2, "C2", QDate(2021, 2, 26), 9);
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    const QStringList l = Linhas("COB0321.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // organ 01, unit 03 / 00, work, year, description in 100
+    EXPECT_EQ(l[0].left(114), QStringLiteral("10") + "01" + "03" + "0045" + "2021" + QStringLiteral("PONTE").leftJustified(100));
+    EXPECT_EQ(l[1].left(114), QStringLiteral("10") + "01" + "00" + "0046" + "2021" + QStringLiteral("ESCOLA").leftJustified(100));
+    EXPECT_EQ(l[0].size(), 2 + 316 + 6);
+    EXPECT_EQ(l[1].right(6), "000002");
+    EXPECT_EQ(l[2], Trailer(316, 3));
+    // 2022 takes the works of the month's commitments alone, by the unit of their sheet
+    LimpaPasta();
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(GeraMensal(*g2022, {"COB"}));
+    const QStringList l2022 = Linhas("COB0321.txt");
+    ASSERT_EQ(l2022.size(), 2) << l2022.join(u'\n').toStdString();
+    EXPECT_EQ(l2022[0].left(14), QStringLiteral("10") + "01" + "03" + "0046" + "2021");
+}
+
+// The files 2021 takes from 2022 as they stand are equal byte for byte on the same rows.
+TEST_F(Mensal2021BTest, UocAnlLqdAndConAreThoseOf2022) {
+    Obra(7, 45, "01003");
+    Empenho(1, 45, "1500", QDate(2021, 3, 10), {{"CODOBRA", 45}});
+    Empenho(2, 46, "-200", QDate(2021, 3, 20), {{"PKEMPA", 1}});
+    const QStringList arquivos{"UOC", "ANL", "LQD", "CON"};
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(GeraMensal(*g2022, arquivos));
+    QMap<QString, QByteArray> de2022;
+    for (const QString &a : arquivos)
+        de2022.insert(a, Saida(a + "0321.txt"));
+    LimpaPasta();
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, arquivos));
+    for (const QString &a : arquivos) {
+        EXPECT_FALSE(de2022[a].isEmpty()) << a.toStdString();
+        EXPECT_EQ(Saida(a + "0321.txt"), de2022[a]) << a.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- extra-budget annulments (AEX)
+
+class Aex2021Test : public Mensal2021BTest {
+protected:
+    void SetUp() override {
+        Mensal2021BTest::SetUp();
+        Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 1");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        // sheet 700 of unit 03 (type 1, subtype 001, detail 000); the account 20 of unit 02, its detail
+        // 1 in cash (court codes 999/9999/999999999999/9/03), source 1.00.000
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) VALUES (1, 700, 1, 700, '01003', 'INSS RETIDO', 1, 1, '000')");
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 5},
+                          {"FICHA", 5},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", "211100"}});
+        ContaBancaria(20, "20", 2021);
+        DetalheContaBancaria(201, 20, "20", 1, "55555", {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
+    }
+    // Receipt `nlanc` of sheet 5 on account 20/1 (an annulment when `valor` is negative).
+    void Receita(int nlanc, const QDate &data, const char *valor, const QVariantMap &extra = {}) {
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 5}, {"DTLAN", data}, {"CONTA", "20"}, {"CONTAD", 1}},
+               extra, {{"VAREC", QLatin1String(valor)}});
+    }
+    static QString Classe(int numero) {
+        // organ 01, the sheet's unit 03, category 0, type 01, subtype 001, detail 000, entry number
+        return QStringLiteral("01") + "03" + "0" + "01" + "001" + "000" + N(numero, 6);
+    }
+    static QString Conta() {
+        // financial unit 02 (the account's), then cash's codes
+        return QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    }
+};
+
+TEST_F(Aex2021Test, OneAnnulmentGivesItsThreeRecordsEach78Wide) {
+    Receita(1, QDate(2021, 3, 2), "900");
+    Receita(2, QDate(2021, 3, 10), "-250");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    const QByteArray dez = QByteArray("10") + Classe(2).toLatin1() + "10032021" + "0000000250,00" +
+                           QByteArray(30, ' ') + "000001";
+    const QByteArray onze = QByteArray("11") + Classe(2).toLatin1() + "10032021" + Conta().toLatin1() +
+                            "0000000250,00" + QByteArray(6, ' ') + "000002";
+    const QByteArray doze = QByteArray("12") + Classe(2).toLatin1() + "10032021" + Conta().toLatin1() + "100000" +
+                            "0000000250,00" + "000003";
+    for (const QByteArray &r : {dez, onze, doze})
+        EXPECT_EQ(r.size(), 78);
+    EXPECT_EQ(Saida("AEX0321.txt"),
+              dez + "\r\n" + onze + "\r\n" + doze + "\r\n" + "99" + QByteArray(70, ' ') + "000004\r\n");
+}
+
+TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
+    // two annulments of entry 1 on one date (one "10" in 2022), and a retention's annulment (tied to a
+    // commitment)
+    Receita(1, QDate(2021, 3, 2), "900");
+    Receita(2, QDate(2021, 3, 10), "-250", {{"NLANC_ANULA", 1}});
+    Receita(3, QDate(2021, 3, 10), "-100", {{"NLANC_ANULA", 1}});
+    Receita(4, QDate(2021, 3, 11), "-30", {{"PKEMP", 99}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // type, entry number and value of each line (the value after the date, the account and the source)
+    QStringList lidas;
+    for (const QString &l : Linhas("AEX0321.txt")) {
+        const int valor = l.startsWith(u"10") ? 29 : l.startsWith(u"11") ? 53 : 59;
+        lidas << l.left(2) + u' ' + l.mid(15, 6) + u' ' + l.mid(valor, 13);
+    }
+    lidas.removeLast();
+    EXPECT_EQ(lidas, QStringList({"10 000001 0000000100,00", "11 000001 0000000100,00",
+                                  "12 000001 0000000100,00", "10 000001 0000000250,00",
+                                  "11 000001 0000000250,00", "12 000001 0000000250,00",
+                                  "10 000004 0000000030,00"}))
+        << Linhas("AEX0321.txt").join(u'\n').toStdString();
+    EXPECT_EQ(Linhas("AEX0321.txt").last(), Trailer(70, 8));
+}
+
+} // namespace
