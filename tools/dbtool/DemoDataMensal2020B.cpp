@@ -7,8 +7,8 @@ namespace demo {
 void FillContabilMensal2020B(TFDConnection &c, int ano) {
     int reg =
         c.ExecSQLScalar(QStringLiteral("SELECT MAX(REG) FROM ORDCAI WHERE DB = :DB"), {{"DB", kDb}}).toInt();
-    const TContaDemo contas[] = {{"7010", "001", "12", "77777", "3", "114110901"},
-                                 {"7011", "104", "0345", "66666", "2", "1141109015"}};
+    const TContaDemo contas[] = {{"7020", "001", "12", "77777", "3", "114110901"},
+                                 {"7021", "104", "0345", "66666", "2", "1141109015"}};
     for (const TContaDemo &k : contas) {
         const qint64 det = ContaComDetalhe(c, ano, k, "", "3000.00");
         const std::pair<QDate, const char *> movimentos[] = {{QDate(ano, 1, 1), "3000.00"},
