@@ -653,7 +653,7 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
-    if (ano == 2020)
+    if (ano == 2020 || ano == 2019)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);
