@@ -5,6 +5,7 @@
 #include "generation/year2019/Fixture2019.h"
 
 #include "foundation/core/Dialogs.h"
+#include "platform/ValueText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -143,7 +144,8 @@ TEST_F(Execucao2019Test, AValueThatIsNoNumberEndsTheRunNamingFileLineAndField) {
         chamados << "UOC";
         p->AbreArquivo("UOC2019.txt");
         p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "X", 8) + "000001");
-        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("V", "12,5x", 13, "vlDotacao"));
+        const QString tipo = p->FormataCampo("N", "10", 2);
+        p->GravaLinha(tipo + p->FormataCampo("V", "12,5x", 13, "vlDotacao"));
         p->FechaArquivo(8);
     };
     g.RegistraEscritor(TiposGeracao::LOA, "UOC", uoc);
