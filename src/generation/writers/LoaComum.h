@@ -69,6 +69,10 @@ struct TOpcoesLoa {
     // LPP and LDO: the law number of records "10" and "20" is the law's text read as a whole number, 0
     // when it is not one; without it its digits are taken and other characters are warned about.
     bool LeiComoInteiro = false;
+    // DSP: the source record "11" carries the source's impositive amount after its appropriation and
+    // both records have 64 characters (trailer filler 56); without it they have 49 (the record "10"
+    // with a filler of 3, the trailer filler 41).
+    bool ValorImpositivoDSP = true;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);
