@@ -260,7 +260,6 @@ void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostil
 void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import from the previous exercise
 void FillContabilBalanco(TFDConnection &c, int ano);   // the annual balance files
 void FillContabilBalanco2020(TFDConnection &c, int ano); // the 2020 balance's journal groups
-void FillContabilBalanco2021(TFDConnection &c, int ano); // what the 2021 balance reads beyond them
 void FillPcaspRegras(TFDConnection &c);                // TCE_PCASP.FDB: the chart-of-accounts rules
 void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the revenue-source links
 // The demo user's certificate for the demo court: the court's certificates of the demo folder (see

@@ -2,6 +2,7 @@
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
 #include "DemoDataMensal2020.h"
+#include "DemoDataBalanco2021.h"
 #include "DemoDataMensal2020B.h"
 #include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
@@ -655,7 +656,7 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
-    if (ano == 2020)
+    if (ano == 2020 || ano == 2021)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);

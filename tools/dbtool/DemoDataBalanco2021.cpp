@@ -1,6 +1,8 @@
 // What the balance of the demo exercise 2021 reads beyond the 2020 journal groups: an entry of the city
 // hall for the council as receiving organ, goods on the "123111000" accounts, a debt of kind "04", the
 // city hall's stated negative result and journal rows with one side left null.
+#include "DemoDataBalanco2021.h"
+
 #include "DemoComum.h"
 
 namespace demo {

@@ -1,5 +1,7 @@
 #include "generation/year2021/DmArqs_2021.h"
 
+#include "generation/year2021/Balanco2021.h"
+
 TPerfilGeracao TDmArqs_2021::Perfil2021() {
     TPerfilGeracao p = Perfil2020();
     p.Exercicio = 2021;
@@ -12,4 +14,6 @@ TDmArqs_2021::TDmArqs_2021(const TContextoGeracao &contexto, QObject *owner)
 }
 
 TDmArqs_2021::TDmArqs_2021(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
-    : TDmArqs_2020(perfil, contexto, owner) {}
+    : TDmArqs_2020(perfil, contexto, owner) {
+    RegistraEscritores2021Balanco(*this);
+}

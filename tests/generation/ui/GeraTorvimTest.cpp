@@ -3,6 +3,7 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
 #include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/DmArqs_2024.h"
@@ -655,14 +656,18 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     auto g20 = TDmGeracaoFactory::GetInstanciaDmGeracao(2020, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2020 *>(g20.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2020 *>(g20.get())->Perfil().Exercicio, 2020);
-    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2021));
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2021));
+    auto g21 = TDmGeracaoFactory::GetInstanciaDmGeracao(2021, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2021 *>(g21.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2021 *>(g21.get())->Perfil().Exercicio, 2021);
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2019));
     try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ctx);
+        TDmGeracaoFactory::GetInstanciaDmGeracao(2019, nullptr, ctx);
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(
             e.Message(),
-            "O gerador de arquivos do exercício 2021 ainda não está disponível nesta versão do sistema.");
+            "O gerador de arquivos do exercício 2019 ainda não está disponível nesta versão do sistema.");
     }
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
