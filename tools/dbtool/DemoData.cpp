@@ -650,7 +650,7 @@ void FillContabil(TFDConnection &c, int ano) {
         FillContabilMensal2023(c, ano);
     if (ano == 2022 || ano == 2021 || ano == 2020)
         FillContabilMensal2022(c, ano);
-    if (ano == 2021 || ano == 2020)
+    if (ano == 2020)
         FillContabilMensal2020B(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)

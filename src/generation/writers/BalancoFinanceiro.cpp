@@ -108,14 +108,14 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             : proprios;
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "
-               "SELECT %3, "
-               "CAST(SUM(CASE WHEN IE IN (%4) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
+               "SELECT %2, "
+               "CAST(SUM(CASE WHEN IE IN (%3) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
                "SALDOANTERIOR, "
                "CAST(SUM(CASE WHEN IE = 4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLINSCRICAO, "
                "CAST(SUM(CASE WHEN IE = 4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
-               "CAST(SUM(CASE WHEN %5 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
-               "CAST(SUM(CASE WHEN %5 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM LANC GROUP BY %3 ORDER BY %3")
+               "CAST(SUM(CASE WHEN %4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(CASE WHEN %4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+               "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM LANC GROUP BY %2 ORDER BY %2")
         .arg(uniao, chaves, abertura, outros);
 }
 

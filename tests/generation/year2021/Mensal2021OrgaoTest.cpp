@@ -6,10 +6,12 @@ namespace {
 
 using Mensal2021OrgaoTest = Teste2021Base;
 
+// A mandate from March of the year before to February of the year after covers May: compared by month
+// numbers alone it would be dropped.
 TEST_F(Mensal2021OrgaoTest, MayTakesTheManagerWhoseMandateCoversItsDays) {
     const struct {
         const char *inicio, *fim;
-    } casos[] = {{"2021-05-10", "2021-05-20"}, {"2020-03-01", "2022-02-28"}};
+    } casos[] = {{"2020-03-01", "2022-02-28"}, {"2021-05-01", "2021-05-31"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.inicio);
         Exec("DELETE FROM RESPONSAVEIS");
