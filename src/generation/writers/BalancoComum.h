@@ -56,6 +56,8 @@ struct TOpcoesBalancoAFD {
     // A bank account without check digit is written with a blank one, as the monthly CTB does; otherwise
     // with "-" (the "-1" the query gives, cut to the field).
     bool DvAusenteEmBranco = false;
+    // A bank account whose unit (CODLOCC) is not in TABUNIDADE is left out with its movements.
+    bool SoContasComUnidade = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 
@@ -68,6 +70,10 @@ struct TOpcoesBalancoREC {
     // The text of a deduction is the court's name of its deduction code (an empty text for a code the
     // court's table lacks); otherwise the name stored with the deduction.
     bool DeducoesPelaTabela = false;
+    // A deduction row counts only where its own collected amount is not zero, and the revenue rows are
+    // summed on their own, from the allocations with at least one receipt (a revenue whose receipts add
+    // up to zero is still written); otherwise the summed collected amount of a group must not be zero.
+    bool ReceitasComArrecadacao = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 
@@ -76,6 +82,11 @@ struct TOpcoesBalancoAFR {
     // The records "11" take the same opening kinds as their record "10" (IE 0, 1 and 2), so that the
     // sources of an account add up to it; otherwise they leave out the kind 2.
     bool AberturaDasFontesComoConta = false;
+    // The entries of the transfer events ("3.R.056", "3.R.0561", "3.R.057", "3.R.0571") on the "35" and
+    // "45" accounts are written a second time, under the receiving organ they name (ORGAORECEBEDOR, the
+    // entity's court code), after the entities' own records; each record "10" is followed only by the
+    // records "11" of its own part.
+    bool OrgaoRecebedor = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -196,11 +207,15 @@ QString SqlFonte(const QString &grupo, const QString &codigo);
 // `EntidadePelaSubunidade` (with `SoComUnidadePatrimonial`) takes the court organ and unit codes of the
 // record from the entity of the asset's sub-unit (EMPRESA_SET), not from the asset's own entity; the
 // run's entities still select the assets by their own entity.
+// `TipoBem03Em123111000` gives the type "03" to the asset lines on an account starting "123111000" and
+// leaves the per-account query without its "03" for "123810201" (there the "01" accounts come first, so
+// such an asset keeps its own values).
 struct TOpcoesBalancoAPB {
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;
     bool EntidadePelaSubunidade = false;
+    bool TipoBem03Em123111000 = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

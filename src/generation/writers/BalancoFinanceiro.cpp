@@ -49,7 +49,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
                "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
-               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA%9 "
+               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA%9%10 "
                "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)) "
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
@@ -59,7 +59,10 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
              ents, chaves, conta,
              opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString(),
              opcoes.PorUnidade ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
-                               : QString());
+                               : QString(),
+             opcoes.SoContasComUnidade
+                 ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
+                 : QString());
 }
 
 // ---- AFR
@@ -68,34 +71,52 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
 // the entry or else by its account), grouped by what the records write: organ, unit, kind of entity and
 // account title (with the source of funds for the detail records).
 QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &opcoes) {
-    const QString chaves = QStringLiteral("CODORGAO, CODUNIDADE, TIPO, ESPECIFICACAO") +
+    const QString chaves = (opcoes.OrgaoRecebedor ? QStringLiteral("RAMO, ") : QString()) +
+                           QStringLiteral("CODORGAO, CODUNIDADE, TIPO, ESPECIFICACAO") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
     const QString abertura =
         fonte && !opcoes.AberturaDasFontesComoConta ? QStringLiteral("0, 1") : QStringLiteral("0, 1, 2");
     const QString outros = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
-    return QStringLiteral(
-               "WITH RECURSIVE LANC AS (SELECT E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
+    // The same entry under its receiving organ (part 2), after the entities' own entries (part 1).
+    const QString recebedor =
+        QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                       "JOIN TABEMPRESA E ON CAST(E.CODAUDESP AS VARCHAR(10)) = TRIM(A.ORGAORECEBEDOR) "
+                       "WHERE A.UG IN (%1) AND (A.BALCO STARTING WITH '35' OR A.BALCO STARTING WITH '45') "
+                       "AND A.EVENTO IN ('3.R.056', '3.R.0561', '3.R.057', '3.R.0571')")
+            .arg(ents);
+    const QString ramo = opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ") : QString();
+    QString lanc = QStringLiteral(
+               "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
                "CAST(CASE WHEN E.TIPO = 2 THEN '001' WHEN E.TIPO = 16 AND POSITION('FUNDEB' IN E.NOME) > 0 "
                "THEN '002' WHEN E.TIPO = 12 THEN '003' WHEN E.EMPRESA < 10 THEN '90' || E.EMPRESA "
                "ELSE '9' || E.EMPRESA END AS VARCHAR(12)) AS TIPO, %1, "
                "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
-               "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI "
-               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-               "JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-               "WHERE A.UG IN (%2) AND A.BALCO STARTING WITH '113' "
-               "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F') "
-               "SELECT %3, "
-               "CAST(SUM(CASE WHEN IE IN (%4) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
+               "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI")
+                       .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
+                                     QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")),
+                            ramo);
+    const QString proprios = lanc + QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                                                   "AND B.DB = A.DB JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
+                                                   "WHERE A.UG IN (%1) AND A.BALCO STARTING WITH '113' "
+                                                   "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F'")
+                                        .arg(ents);
+    const QString uniao =
+        opcoes.OrgaoRecebedor
+            ? proprios + QStringLiteral(" UNION ALL ") +
+                  QString(lanc).replace(QStringLiteral("1 AS RAMO, "), QStringLiteral("2 AS RAMO, ")) + recebedor
+            : proprios;
+    return QStringLiteral(
+               "WITH RECURSIVE LANC AS (%1) "
+               "SELECT %2, "
+               "CAST(SUM(CASE WHEN IE IN (%3) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
                "SALDOANTERIOR, "
                "CAST(SUM(CASE WHEN IE = 4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLINSCRICAO, "
                "CAST(SUM(CASE WHEN IE = 4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
-               "CAST(SUM(CASE WHEN %5 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
-               "CAST(SUM(CASE WHEN %5 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM LANC GROUP BY %3 ORDER BY %3")
-        .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
-                      QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")),
-             ents, chaves, abertura, outros);
+               "CAST(SUM(CASE WHEN %4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "CAST(SUM(CASE WHEN %4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+               "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM LANC GROUP BY %2 ORDER BY %2")
+        .arg(uniao, chaves, abertura, outros);
 }
 
 } // namespace
@@ -173,7 +194,9 @@ void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes) {
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(
                 Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
-            for (FiltraDetalhe(fontes, q, {"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
+            for (FiltraDetalhe(fontes, q,
+                               (opcoes.OrgaoRecebedor ? QStringList{QStringLiteral("RAMO")} : QStringList{}) +
+                                   QStringList{"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
                  !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
                                     g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),

@@ -101,19 +101,21 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
     const QString tipo03 = opcoes.TipoBem03Em123210198
                                ? QStringLiteral("WHEN K.CONTA STARTING WITH '123210198' THEN '03' ")
                                : QString();
+    const bool em123111000 = opcoes.TipoBem03Em123111000;
     const QString tipoBem =
         QStringLiteral("CASE ") + tipo03 +
         (porConta
-             ? QStringLiteral(
-                   "WHEN K.CONTA STARTING WITH '123810201' THEN '03' "
+             ? (em123111000 ? QString() : QStringLiteral("WHEN K.CONTA STARTING WITH '123810201' THEN '03' ")) +
+                   QStringLiteral(
                    "WHEN K.CONTA STARTING WITH '1231' OR K.CONTA STARTING WITH '1238101' OR K.CONTA STARTING "
                    "WITH '1238103' OR K.CONTA STARTING WITH '1238105' OR K.CONTA STARTING WITH '1239101' "
                    "THEN '01' "
                    "WHEN K.CONTA STARTING WITH '1232' OR K.CONTA STARTING WITH '1238102' OR K.CONTA STARTING "
                    "WITH '1238104' OR K.CONTA STARTING WITH '1238106' OR K.CONTA STARTING WITH '1239102' "
                    "THEN '02' END")
-             : QStringLiteral("WHEN K.CONTA STARTING WITH '1231' THEN '01' "
-                              "WHEN K.CONTA STARTING WITH '1232' THEN '02' END"));
+             : (em123111000 ? QStringLiteral("WHEN K.CONTA STARTING WITH '123111000' THEN '03' ") : QString()) +
+                   QStringLiteral("WHEN K.CONTA STARTING WITH '1231' THEN '01' "
+                                  "WHEN K.CONTA STARTING WITH '1232' THEN '02' END"));
     const QString semBaixaAnterior = QStringLiteral(
         "NOT EXISTS (SELECT 1 FROM PT_MOVBEM W WHERE W.CODIGO_PAT_MOV = P.CODIGO_PAT AND W.DB = P.DB "
         "AND UPPER(W.TIPO_MOV) = 'B' AND EXTRACT(YEAR FROM W.DT_CONTABIL) < :ANO)");

@@ -87,7 +87,9 @@ QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
 // the exercise; the files group them by court organ, item, source and detail. Movements are summed
 // per allocation, so the entities of one court organ add up and only the chosen ones count.
-QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao) {
+// `porLinha`: the deductions alone, each with its own collected amount not zero (the revenue rows are
+// then the SqlReceitasDoAno of the caller).
+QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -118,13 +120,38 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao) {
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
                  ents);
+    if (porLinha)
+        return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(deducoes);
     return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(deducoes, receitas);
+}
+
+// The revenue rows (RECDIS of kind 'N', not '9') of the allocations with at least one receipt, as the
+// select list `colunas` over them, grouped by `chaves`; the columns are those of DED.
+QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, const QString &chaves) {
+    const QString soma = QStringLiteral(
+        "COALESCE((SELECT SUM(Z.%2) FROM %1 Z WHERE Z.FICHA = A.FICHA AND Z.DB = A.DB "
+        "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO), 0)");
+    return QStringLiteral("SELECT %1 FROM (SELECT C.CODAUDESP AS CODORGAO, "
+                          "CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) AS RUBRICA, "
+                          "CAST(F.NOMRE AS VARCHAR(250)) AS ESPECIFICACAO, %2, A.VINGRUPO, "
+                          "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, A.TOTOR AS VLPREVISTO, "
+                          "A.TOTOR + %3 AS VLATUALIZADO, %4 AS VLARRECADADO "
+                          "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                          "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                          "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                          "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%5) "
+                          "AND EXISTS (SELECT 0 FROM RECEIT R WHERE R.FICHA = A.FICHA AND R.DB = A.DB)) RR "
+                          "GROUP BY %6")
+        .arg(colunas, SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
+             soma.arg(QStringLiteral("RECALP"), QStringLiteral("VALOR")),
+             soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), ents, chaves);
 }
 
 // `especificacaoDeducao`: the deductions' ESPECIFICACAO (the name stored with the deduction by
 // default).
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
-                             const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))")) {
+                             const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
+                             bool porLinha = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -133,10 +160,22 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
     const QString tamanho = chaves.contains(QLatin1String("FONCODIGO"))
                                 ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ")
                                 : QString();
+    const QString colunas =
+        QStringLiteral("%1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO").arg(chaves, valores, tamanho);
+    if (porLinha) {
+        // positional order: the keys lead both parts of the union
+        QStringList posicoes;
+        for (int i = 1; i <= chaves.count(u',') + 1; ++i)
+            posicoes << QString::number(i);
+        return SqlReceitas(ents, especificacaoDeducao, true) +
+               QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
+                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves),
+                        posicoes.join(QStringLiteral(", ")));
+    }
     return SqlReceitas(ents, especificacaoDeducao) +
-           QStringLiteral("SELECT %1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO FROM DED "
-                          "GROUP BY %1 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %1")
-               .arg(chaves, valores, tamanho);
+           QStringLiteral("SELECT %1 FROM DED "
+                          "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
+               .arg(colunas, chaves);
 }
 
 // Source of a REC row: the group followed by the code as stored, the code in the longest spelling of
@@ -274,21 +313,23 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
         QVariantMap pTextos = p;
+        const bool porLinha = opcoes.ReceitasComArrecadacao;
+        const QString nomeGravado = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))");
         AbreConsultaParams(g,
-                           opcoes.DeducoesPelaTabela
-                               ? SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"),
-                                                      true, SqlEspecificacaoDeducaoTabela(pTextos))
-                               : SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"),
-                                                      true),
+                           SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
+                                                opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
+                                                                          : nomeGravado,
+                                                porLinha),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
-        AbreDetalhe(
-            fontes,
-            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true), p);
+        AbreDetalhe(fontes,
+                    SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
+                                         nomeGravado, porLinha),
+                    p);
         AbreDetalhe(detalhes,
-                    SqlReceitasAgrupadas(
-                        ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"), false),
+                    SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
+                                         false, nomeGravado, porLinha),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

@@ -3,6 +3,7 @@
 #include "generation/writers/LoaComum.h"
 #include "generation/year2021/Mensal2021.h"
 #include "generation/year2021/Mensal2021B.h"
+#include "generation/year2021/Balanco2021.h"
 
 TPerfilGeracao TDmArqs_2021::Perfil2021() {
     TPerfilGeracao p = Perfil2020();
@@ -39,4 +40,5 @@ TDmArqs_2021::TDmArqs_2021(const TPerfilGeracao &perfil, const TContextoGeracao 
     RegistraEscritoresLoa(*this, OpcoesLoa2021());
     RegistraEscritores2021Mensal(*this);
     RegistraEscritores2021MensalB(*this);
+    RegistraEscritores2021Balanco(*this);
 }

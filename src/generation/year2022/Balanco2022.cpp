@@ -19,17 +19,12 @@
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2022/DmArqs_2022.h"
 
-namespace {
-
-// `balanco`: BLP's and REP's liability groups, where every movement type counts.
-TOpcoesDividaFundada DividaPelosMovimentos(bool balanco) {
+TOpcoesDividaFundada OpcoesDivida2022(bool balanco) {
     TOpcoesDividaFundada o;
     o.ValoresDosMovimentos = true;
     o.MovimentosDeQualquerTipoNoBalanco = balanco;
     return o;
 }
-
-} // namespace
 
 void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
@@ -72,13 +67,13 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         GeraBalancoPFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),
-                       [p](const QString &) { GeraBalancoPPD(*p, DividaPelosMovimentos(false)); });
+                       [p](const QString &) { GeraBalancoPPD(*p, OpcoesDivida2022(false)); });
     g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
         TOpcoesBalancoBLP o;
-        o.Divida = DividaPelosMovimentos(true);
+        o.Divida = OpcoesDivida2022(true);
         o.NotaContasControle = true;
         GeraBalancoBLP(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"),
-                       [p](const QString &) { GeraBalancoREP(*p, DividaPelosMovimentos(true)); });
+                       [p](const QString &) { GeraBalancoREP(*p, OpcoesDivida2022(true)); });
 }

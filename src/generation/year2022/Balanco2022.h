@@ -2,6 +2,11 @@
 // Registration of the 2022 balance writers that differ from 2023; each replaces the 2023 writer of its
 // code.
 class TDmArqs_2022;
+struct TOpcoesDividaFundada;
+
+// The consolidated debt of 2022: the register's movements of the year; `balanco` for BLP's and REP's
+// liability groups, where every movement type counts.
+TOpcoesDividaFundada OpcoesDivida2022(bool balanco);
 
 // REC, AFD, AFR, APB, PFR (with a file list and, apart, without one), PPD, BLP and REP: the shared
 // writers with the 2022 options.

@@ -1,0 +1,74 @@
+// The 2021 balance writers. The eighteen files are those of 2022 but for:
+// - REC: a deduction counts only where its own collected amount is not zero and is named by the court's
+//   table of deduction codes; a revenue is written from the allocations with a receipt, even when its
+//   receipts add up to zero;
+// - AFD: a bank account whose unit is missing from the units is left out;
+// - AFR: the transfers to a receiving organ are written a second time, under that organ;
+// - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
+// - PFR: one writer for the runs with and without a file list;
+// - PPD: the type "02" for a debt of kind "04", else "01";
+// - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
+// - BLP: the journal alone (no debt register, no credits document).
+// ORGAO and APC, which 2020 reads otherwise, are 2022's again.
+#include "generation/year2021/Balanco2021.h"
+
+#include "generation/writers/BalancoComum.h"
+#include "generation/year2021/DmArqs_2021.h"
+#include "generation/year2022/Balanco2022.h"
+
+void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
+    TDmArqs_2021 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
+                       [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
+    g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) { GeraBalancoAPC(*p); });
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        o.DeducoesPelaTabela = true;
+        o.ReceitasComArrecadacao = true;
+        GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o;
+        o.SoMovimentosDatados = true;
+        o.BancoPelosFragmentos = true;
+        o.SoContasComUnidade = true;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
+        TOpcoesBalancoAFR o;
+        o.AberturaDasFontesComoConta = true;
+        o.OrgaoRecebedor = true;
+        GeraBalancoAFR(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB o;
+        o.SoComUnidadePatrimonial = true;
+        o.SoComUnidadeOrcamentaria = true;
+        o.EntidadePelaSubunidade = true;
+        o.TipoBem03Em123111000 = true;
+        GeraBalancoAPB(*p, o);
+    });
+    // The runs with and without a file list write the same PFR, 2022's with a list.
+    const auto pfr = [p](const QString &) {
+        TOpcoesBalancoPFR o;
+        o.SoTrailerAoIgnorarMovContabil = true;
+        GeraBalancoPFR(*p, o);
+    };
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
+        TOpcoesDividaFundada o = OpcoesDivida2022(false);
+        o.TipoInternaExterna = true;
+        GeraBalancoPPD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REP"),
+                       [p](const QString &) { GeraBalancoREPDoPatrimonioLiquido(*p); });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
+        TOpcoesBalancoBLP o;
+        o.NotaContasControle = true;
+        o.SoDiario = true;
+        GeraBalancoBLP(*p, o);
+    });
+}

@@ -1,0 +1,179 @@
+// The 2021 balance files on small fixtures, byte for byte from the 2021 rules: REC's revenues with a
+// receipt and its deductions by the court's table, AFD's accounts without a unit, AFR's receiving organ,
+// PFR under the "ignore" choice, PPD's type, REP from the net-worth accounts and DDA; where a rule differs
+// from 2022, the same rows under the 2022 rules beside it.
+#include "generation/year2021/Balanco2021Fixture.h"
+
+namespace {
+
+class Balanco2021Test : public Balanco2021TestBase {};
+
+TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
+    Lanc(1, "111110100", 5, "2021-03-01", "10.00", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"DDA", "PFR"}, QStringLiteral("1"), /*ignorarMovContabil=*/true));
+    const QByteArray dda = "99" + QByteArray(504, ' ') + "000001\r\n";
+    EXPECT_EQ(dda.size(), 512 + 2);
+    EXPECT_EQ(Saida("DDA2021.txt"), dda);
+    EXPECT_EQ(Saida("PFR2021.txt"), Arquivo({Trailer(309, 1)}));
+}
+
+// ---- REC
+
+TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCourtsTable) {
+    // the 2021 description is the revenue's NOMRE
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', 'DEDUCAO', "
+         "'9511')");
+    // ficha, revenue code, forecast: two IPTU allocations (the second without receipt), the FPM without
+    // receipt, the deductions' allocation
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {12, "11125001", "400.00"}, {11, "17180121", "500.00"},
+                    {20, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    // the IPTU's receipts add up to zero
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2021-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 4, 10, '2021-04-10', -300.00)");
+    // deductions: one of the table, one outside it, one of the table that collected nothing
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 100.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'17180121', '9511', 10.00, '99999.99.9.9', 'OUTRO NOME')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 12, "
+         "'11125001', '9511', 20.00, '91110.00.0.0', 'SEM ARRECADACAO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2021-02-10', "
+         "-80.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2021-02-10', "
+         "-5.00)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QStringList l = Linhas("REC2021.txt");
+    QStringList registros10;
+    for (const QString &x : l)
+        if (x.startsWith(QLatin1String("10")))
+            registros10 << x;
+    const QString z = V("0,00"), menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    EXPECT_EQ(registros10,
+              QStringList({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), z,
+                                "000001"}),
+                           Reg({"10", "01", "911210110",
+                                S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), menos100,
+                                menos100, V("80,00"), "000004"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000007"})}));
+    ASSERT_EQ(l.size(), 10);
+    // the IPTU's source and detail: the forecast of the allocation with a receipt alone
+    EXPECT_EQ(l[1], Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), z, Brancos(97), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", "01", "011125001", "100", "100", z, Brancos(120), "000003"}));
+    ConfereLarguras("REC2021.txt", 158);
+    // 2022 sums the allocations without receipt and leaves out what collected nothing in sum
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"REC"}));
+    for (const QString &x : Linhas("REC2021.txt"))
+        EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
+}
+
+// ---- AFD
+
+TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
+    // account 1 on the fixture's unit 01001, account 2 on a unit code no unit has
+    const struct {
+        int pk;
+        const char *unidade;
+    } contas[] = {{1, "01001"}, {2, "09999"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '%2', '001', '0012', '1234%1', '1')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.unidade)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111120100', '1', '00', '100', 100.00)")
+                 .arg(c.pk));
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList contas2021;
+    for (const QString &x : Linhas("AFD2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            contas2021 << x.mid(13, 12);
+    EXPECT_EQ(contas2021, QStringList{"000000012341"});
+    ConfereLarguras("AFD2021.txt", 112);
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    QStringList contas2022;
+    for (const QString &x : Linhas("AFD2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            contas2022 << x.mid(13, 12);
+    EXPECT_EQ(contas2022, (QStringList{"000000012341", "000000012342"}));
+}
+
+// ---- AFR
+
+TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Conta("351200000", "REPASSE CONCEDIDO", "F");
+    Lanc(1, "113510101", 5, "2021-03-01", "70.00", "0");
+    // the city hall's transfer to the council (court code 2)
+    Lanc(1, "351200000", 5, "2021-06-15", "250.00", "0");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
+             .arg(m_pk));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2021.txt");
+    QStringList inicio;
+    for (const QString &x : l)
+        inicio << x.left(4);
+    // the city hall's own account, then the transfer under the council, each "10" with its own "11"
+    EXPECT_EQ(inicio, (QStringList{"1001", "1101", "1002", "1102", "99  "}));
+    ConfereLarguras("AFR2021.txt", 303);
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFR"}));
+    EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
+}
+
+// ---- PPD
+
+TEST_F(Balanco2021Test, PpdTypeIsExternalForKind04Only) {
+    const struct {
+        const char *kind, *type;
+    } casos[] = {{"04", "02"}, {"01", "01"}, {"03", "01"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.kind);
+        Exec("DELETE FROM ZUVGO_DIC");
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'PARCELAMENTO', '%1', 12, "
+                            "'2015-03-01', 100.00, 0)")
+                 .arg(QLatin1String(c.kind)));
+        auto g = Novo2021();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        EXPECT_EQ(Linhas("PPD2021.txt").value(0).mid(210, 2), QLatin1String(c.type));
+    }
+}
+
+// ---- REP
+
+TEST_F(Balanco2021Test, RepIsTheStatedResultAndTheNetWorthAccountsWithoutSign) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 2, VALORRESULTADOPATRIMONIAL_TCE = -500.00 "
+         "WHERE EMPRESA = 1");
+    Conta("237110100", "SUPERAVIT");
+    Conta("237110200", "DEFICIT");
+    // before: a credit of 1.200,00; at the end: 1.200,00 less the council's debit of 1.500,00
+    Lanc(1, "237110100", 0, "2021-01-01", "0", "1200.00");
+    Lanc(2, "237110200", 5, "2021-06-01", "1500.00", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    const QByteArray registro = "10012021020000000000500,00010000000001200,00020000000000300,00000001";
+    EXPECT_EQ(registro.size(), 68);
+    EXPECT_EQ(Saida("REP2021.txt"), registro + "\r\n" + "99" + QByteArray(60, ' ') + "000002\r\n");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The annual balance of the demo exercise 2021 driven from the generation screen, for the city hall and
+// for the consolidation of all entities: the eighteen files and the archive, every record checked
+// field by field against its layout, and the 2021 rules the demo shows.
+#include "generation/support/LeiautesBalanco.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace leiautes_balanco;
+
+// Disabled while the demo folder cannot be built: the 2020 exercise registers bank account 7010 twice.
+TEST(Balanco2021Demo, DISABLED_OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
+    ConfereBalancoDemoPelaTela(2021, [](const QString &pasta, bool consolidado, TFDConnection &) {
+        const auto linhas = [&](const char *nome) {
+            return FromAnsi(LeArquivo(pasta + QLatin1String(nome))).split(QStringLiteral("\r\n"),
+                                                                           Qt::SkipEmptyParts);
+        };
+        // REP: the city hall's stated deficit of 500,00, without its sign, under its type
+        const QStringList rep = linhas("REP2021.txt");
+        ASSERT_FALSE(rep.isEmpty());
+        EXPECT_EQ(rep[0].mid(0, 26), QStringLiteral("1011202102") + QStringLiteral("0000000000500,00"));
+        // AFR: the city hall's transfer written again under the council (court code 12)
+        bool conselho = false;
+        for (const QString &l : linhas("AFR2021.txt"))
+            conselho = conselho || l.startsWith(u"1012");
+        EXPECT_TRUE(conselho) << (consolidado ? "consolidated" : "one entity");
+        // PPD: the external debt is of type "02"
+        QStringList tipos;
+        for (const QString &l : linhas("PPD2021.txt"))
+            if (l.startsWith(u"10"))
+                tipos << l.mid(210, 2);
+        EXPECT_TRUE(tipos.contains(QStringLiteral("02"))) << tipos.join(u' ').toStdString();
+        // The archive passes the unzip tool's own test.
+        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        if (unzip.isEmpty())
+            return;
+        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
+        ASSERT_EQ(zips.size(), 1);
+        QProcess p;
+        p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    }, /*comLista=*/false);
+}
+
+} // namespace
