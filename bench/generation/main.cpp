@@ -1,11 +1,12 @@
 // Throughput of the record core: records of 979 characters (plus CR LF) written by GravaLinha (one call
-// per line, as the court files require) and built field by field with FormataCampo and written, against
+// per line, as the court files require), built field by field straight into the line (AnexaCampo) and
+// written, and built as a text per field joined (FormataCampo, as the writers join theirs), against
 // writing the same pre-encoded bytes through a 64 KiB buffer of the program's own (given to setvbuf, so
 // the C library hands the system 64 KiB at a time: `strace -c -e trace=write` shows about one write per
 // 64 KiB); and the raw throughput of the folder's file system in 1 MiB blocks. After one untimed turn of
 // each, the sides take turns being first over the rounds; each round's ratios and the medians and ranges
-// are printed. It asserts nothing. ZUVGO_BENCH_LADO=plano|nucleo|completo runs one side alone (under
-// strace or a profiler).
+// are printed, by the wall clock and by processor time. It asserts nothing.
+// ZUVGO_BENCH_LADO=plano|nucleo|completo|juntando runs one side alone (under strace or a profiler).
 //   bench_generation [registros (1000000)] [rodadas (5)] [pasta (a temporary one)]
 #include "../comum/Medidas.h"
 #include "generation/core/DmArqsBase.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <unistd.h>
@@ -29,24 +31,58 @@ namespace {
 constexpr int kLargura = 979;
 
 // One record of the widths a monthly file uses: 2 + 4 + 60 + 13*10 + 8 + 767 + 2 + 6 = 979. The sequence
-// field takes the line number within its six digits.
-QString MontaRegistro(TDmArqsBase &g, int i) {
+// field takes the line number within its six digits. Each field is formatted straight at the end of the
+// line, which is reused from record to record.
+void MontaRegistro(TDmArqsBase &g, int i, QString &l) {
+    l.resize(0);
+    g.AnexaCampo(l, QStringLiteral("N"), QStringLiteral("10"), 2);
+    g.AnexaCampo(l, QStringLiteral("N"), QString::number(i % 9999), 4);
+    g.AnexaCampo(l, QStringLiteral("S"), QStringLiteral("FORNECEDOR DE MATERIAL DE CONSTRUÇÃO LTDA"), 60);
+    for (int v = 0; v < 10; ++v)
+        g.AnexaCampo(l, QStringLiteral("V"), QStringLiteral("1234,56"), 13);
+    g.AnexaCampo(l, QStringLiteral("DSBARRA"), QStringLiteral("05/03/2026"), 8);
+    g.AnexaCampo(l, QStringLiteral("S"), QStringLiteral("HISTÓRICO DO EMPENHO\r\nCOM DUAS LINHAS"), 767);
+    g.AnexaCampo(l, QStringLiteral("N"), QStringLiteral("01"), 2);
+    g.AnexaCampo(l, QStringLiteral("N"), QString::number(g.Seq % 1000000), 6);
+}
+
+// The same record as the writers build theirs today: a text per field, joined.
+QString MontaRegistroJuntando(TDmArqsBase &g, int i) {
     QString l;
     l.reserve(kLargura);
-    l += g.FormataCampo(QStringLiteral("N"), QStringLiteral("10"), 2);
-    l += g.FormataCampo(QStringLiteral("N"), QString::number(i % 9999), 4);
-    l += g.FormataCampo(QStringLiteral("S"), QStringLiteral("FORNECEDOR DE MATERIAL DE CONSTRUÇÃO LTDA"), 60);
-    for (int v = 0; v < 10; ++v)
-        l += g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13);
-    l += g.FormataCampo(QStringLiteral("DSBARRA"), QStringLiteral("05/03/2026"), 8);
-    l += g.FormataCampo(QStringLiteral("S"), QStringLiteral("HISTÓRICO DO EMPENHO\r\nCOM DUAS LINHAS"), 767);
-    l += g.FormataCampo(QStringLiteral("N"), QStringLiteral("01"), 2);
-    l += g.FormataCampo(QStringLiteral("N"), QString::number(g.Seq % 1000000), 6);
+    for (const QString &c :
+         {g.FormataCampo(QStringLiteral("N"), QStringLiteral("10"), 2),
+          g.FormataCampo(QStringLiteral("N"), QString::number(i % 9999), 4),
+          g.FormataCampo(QStringLiteral("S"), QStringLiteral("FORNECEDOR DE MATERIAL DE CONSTRUÇÃO LTDA"),
+                         60),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("V"), QStringLiteral("1234,56"), 13),
+          g.FormataCampo(QStringLiteral("DSBARRA"), QStringLiteral("05/03/2026"), 8),
+          g.FormataCampo(QStringLiteral("S"), QStringLiteral("HISTÓRICO DO EMPENHO\r\nCOM DUAS LINHAS"), 767),
+          g.FormataCampo(QStringLiteral("N"), QStringLiteral("01"), 2),
+          g.FormataCampo(QStringLiteral("N"), QString::number(g.Seq % 1000000), 6)})
+        l += c;
     return l;
 }
 
 double Segundos(const QElapsedTimer &t) {
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The process's processor time (user and system, so the system's copy of the written bytes too): on a
+// machine shared with other work it moves far less than the wall clock.
+double SegundosDeCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 void Resumo(const char *nome, const std::vector<double> &v, const char *unidade) {
@@ -85,7 +121,10 @@ int main(int argc, char **argv) {
     g.PathTXT = pasta;
 
     g.Seq = 1;
-    const QString amostra = MontaRegistro(g, 1);
+    QString amostra;
+    MontaRegistro(g, 1, amostra);
+    if (MontaRegistroJuntando(g, 1) != amostra)
+        std::printf("ATENÇÃO: o registro juntado difere do montado na linha\n");
     const QByteArray bytes = ToAnsi(amostra) + "\r\n";
     std::printf("registro de %lld caracteres, %d registros, %d rodadas, pasta %s\n",
                 static_cast<long long>(amostra.size()), registros, rodadas, qPrintable(pasta));
@@ -112,20 +151,33 @@ int main(int argc, char **argv) {
         g.FechaArquivo(kLargura - 9, 7);
         QFile::remove(pasta + "NUCLEO.txt");
     };
-    // the core building every record with FormataCampo and writing it
+    // the core building every record field by field straight into its line and writing it
     auto completo = [&] {
         g.AbreArquivo(QStringLiteral("COMPLETO.txt"));
-        for (int i = 0; i < registros; ++i)
-            g.GravaLinha(MontaRegistro(g, i));
+        QString linha;
+        linha.reserve(kLargura);
+        for (int i = 0; i < registros; ++i) {
+            MontaRegistro(g, i, linha);
+            g.GravaLinha(linha);
+        }
         g.FechaArquivo(kLargura - 9, 7);
         QFile::remove(pasta + "COMPLETO.txt");
+    };
+    // the same through a text per field, joined
+    auto juntando = [&] {
+        g.AbreArquivo(QStringLiteral("JUNTANDO.txt"));
+        for (int i = 0; i < registros; ++i)
+            g.GravaLinha(MontaRegistroJuntando(g, i));
+        g.FechaArquivo(kLargura - 9, 7);
+        QFile::remove(pasta + "JUNTANDO.txt");
     };
     struct TLado {
         const char *nome;
         std::function<void()> roda;
-        std::vector<double> t;
+        std::vector<double> t, cpu;
     };
-    std::vector<TLado> lados = {{"plano", plano, {}}, {"nucleo", nucleo, {}}, {"completo", completo, {}}};
+    std::vector<TLado> lados = {
+        {"plano", plano, {}}, {"nucleo", nucleo, {}}, {"completo", completo, {}}, {"juntando", juntando, {}}};
     const QByteArray so = qgetenv("ZUVGO_BENCH_LADO");
     if (!so.isEmpty()) {
         for (TLado &l : lados)
@@ -137,7 +189,7 @@ int main(int argc, char **argv) {
     // one untimed turn of every side first: the file system's first blocks and the core's tables
     for (TLado &l : lados)
         l.roda();
-    std::vector<double> rNucleo, rCompleto;
+    std::vector<double> rNucleo, rCompleto, rJuntando, cNucleo, cCompleto, cJuntando;
     for (int r = 1; r <= rodadas; ++r) {
         // each round starts with another side, and odd rounds go the other way round
         std::vector<TLado *> ordem;
@@ -148,23 +200,37 @@ int main(int argc, char **argv) {
         for (TLado *l : ordem) {
             QElapsedTimer t;
             t.start();
+            const double cpu = SegundosDeCpu();
             l->roda();
             l->t.push_back(Segundos(t));
+            l->cpu.push_back(SegundosDeCpu() - cpu);
         }
-        const double p = lados[0].t.back(), n = lados[1].t.back(), c = lados[2].t.back();
+        const double p = lados[0].t.back(), n = lados[1].t.back(), c = lados[2].t.back(),
+                     j = lados[3].t.back();
         rNucleo.push_back(n / p);
         rCompleto.push_back(c / p);
+        rJuntando.push_back(j / p);
+        const double cp = lados[0].cpu.back();
+        cNucleo.push_back(lados[1].cpu.back() / cp);
+        cCompleto.push_back(lados[2].cpu.back() / cp);
+        cJuntando.push_back(lados[3].cpu.back() / cp);
         std::printf(
             "rodada %d (primeiro: %s): escrita com buffer de 64 KiB %.3f s | GravaLinha %.3f s (%.2fx) | "
-            "FormataCampo + GravaLinha %.3f s (%.2fx)\n",
-            r, ordem.front()->nome, p, n, n / p, c, c / p);
+            "AnexaCampo + GravaLinha %.3f s (%.2fx) | FormataCampo juntado + GravaLinha %.3f s (%.2fx)\n",
+            r, ordem.front()->nome, p, n, n / p, c, c / p, j, j / p);
     }
-    const std::vector<double> &tPlano = lados[0].t, &tNucleo = lados[1].t, &tCompleto = lados[2].t;
-    Resumo("escrita com buffer de 64 KiB (fwrite)", tPlano, " s");
-    Resumo("GravaLinha (registro pronto)", tNucleo, " s");
-    Resumo("FormataCampo + GravaLinha (20 campos)", tCompleto, " s");
+    Resumo("escrita com buffer de 64 KiB (fwrite)", lados[0].t, " s");
+    Resumo("GravaLinha (registro pronto)", lados[1].t, " s");
+    Resumo("AnexaCampo + GravaLinha (20 campos)", lados[2].t, " s");
+    Resumo("FormataCampo juntado + GravaLinha", lados[3].t, " s");
     Resumo("GravaLinha / escrita (meta: até 1,5x)", rNucleo, "x");
     Resumo("registro completo / escrita (meta: até 5x)", rCompleto, "x");
+    Resumo("registro juntado / escrita", rJuntando, "x");
+    std::printf("em tempo de processador (usuário + sistema):\n");
+    Resumo("escrita com buffer de 64 KiB (fwrite)", lados[0].cpu, " s");
+    Resumo("GravaLinha / escrita", cNucleo, "x");
+    Resumo("registro completo / escrita", cCompleto, "x");
+    Resumo("registro juntado / escrita", cJuntando, "x");
     // the core converts and writes the same bytes the reference only copies: it cannot be faster
     // unless the reference is not the plain buffered write it claims to be
     if (*std::min_element(rNucleo.begin(), rNucleo.end()) < 1.0)

@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
+#include "DemoDataMensal2020.h"
 #include "DemoDataMensal2020B.h"
 #include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
@@ -652,6 +653,8 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
+    if (ano == 2020)
+        FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);
 }

@@ -107,9 +107,16 @@ bool DataComBarras(const char16_t *p, qsizetype n) {
     return ano >= 1 && QDate::isValid(ano, v(3, 2), v(0, 2));
 }
 
+// Room for `tamanho` more characters at the end of the line; where they go.
+inline char16_t *Abre(QString &linha, qsizetype tamanho) {
+    const qsizetype base = linha.size();
+    linha.resize(base + tamanho);
+    return reinterpret_cast<char16_t *>(linha.data()) + base;
+}
+
 } // namespace
 
-bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &saida) {
+bool AnexaCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &linha) {
     const TTipoRapido k = TipoRapido(tipo);
     if (k == TTipoRapido::Nenhum || tamanho < 0)
         return false;
@@ -128,8 +135,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
             digitos += Digito(v[p]);
         if (digitos > tamanho)
             return false;
-        saida.resize(tamanho);
-        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        char16_t *o = Abre(linha, tamanho);
         Preenche(o, tamanho - digitos, u'0');
         o += tamanho - digitos;
         for (qsizetype p = 0; p < j; ++p)
@@ -143,8 +149,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
         if (PrimeiraQuebra(v, i, j) < j)
             return false;
         const qsizetype m = std::min<qsizetype>(n, tamanho);
-        saida.resize(tamanho);
-        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        char16_t *o = Abre(linha, tamanho);
         std::copy(v + i, v + i + m, o);
         Preenche(o + m, tamanho - m, u' ');
         return true;
@@ -201,8 +206,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
         // a negative amount takes the first place for its sign, so it needs one place more
         if (largura + (negativo ? 1 : 0) > tamanho)
             return false;
-        saida.resize(tamanho);
-        char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+        char16_t *o = Abre(linha, tamanho);
         Preenche(o, tamanho - largura, u'0');
         std::copy(texto + t, texto + 24, o + (tamanho - largura));
         if (negativo)
@@ -214,8 +218,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     const qsizetype largura = n == 0 ? (semBarra ? 8 : 0) : (semBarra ? 8 : 10);
     if (largura > tamanho || (n != 0 && !DataComBarras(v + i, n)))
         return false;
-    saida.resize(tamanho);
-    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+    char16_t *o = Abre(linha, tamanho);
     if (n == 0) {
         Preenche(o, largura, u'0');
     } else if (semBarra) {
@@ -229,7 +232,7 @@ bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, 
     return true;
 }
 
-bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida) {
+bool AnexaTextoComQuebras(const QString &valor, int tamanho, QString &linha) {
     if (tamanho < 0)
         return false;
     const char16_t *v = reinterpret_cast<const char16_t *>(valor.constData());
@@ -242,8 +245,8 @@ bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida) {
     // Cleaned as LimpaTextoCampo does: every CR goes, so does an LF right after a CR, and any other LF
     // (with the blanks before it) becomes one space. The trimmed value starts and ends with neither, so
     // the cleaned text needs no second trim; it is never longer than the value.
-    saida.resize(std::max<qsizetype>(tamanho, n));
-    char16_t *o = reinterpret_cast<char16_t *>(saida.data());
+    const qsizetype base = linha.size();
+    char16_t *o = Abre(linha, std::max<qsizetype>(tamanho, n));
     qsizetype p = PrimeiraQuebra(v, i, j);
     std::copy(v + i, v + p, o);
     qsizetype q = p - i;
@@ -261,7 +264,7 @@ bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida) {
     }
     if (q < tamanho)
         Preenche(o + q, tamanho - q, u' ');
-    saida.resize(tamanho);
+    linha.resize(base + tamanho);
     return true;
 }
 
@@ -311,7 +314,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     const bool corrigido = MantemLargura(variante);
     const bool semAparar = variante == TVarianteFormatador::SemAparar;
     TCampoFormatado r;
-    if (CaminhoRapidoServe(variante, valor) && FormataCampoRapido(tipo, valor, tamanho, r.Texto)) {
+    if (CaminhoRapidoServe(variante, valor) && AnexaCampoRapido(tipo, valor, tamanho, r.Texto)) {
         r.SemCorte = r.Texto;
         return r;
     }

@@ -52,13 +52,14 @@ QString LimpaTextoCampo(const QString &valor);
 // The value with CR LF, CR CR and CR removed, nothing trimmed, a lone LF kept.
 QString SemRetornosCampo(const QString &valor);
 
-// The common cases of the Corrigido variant written straight into `saida`, whose block is reused when it is
-// not shared: a text without line breaks, digits, an amount of at most two decimals, a "dd/mm/yyyy" date,
-// each within its width. False (`saida` then undefined) when the value needs the full routine below.
-bool FormataCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &saida);
-// An "S" field of the Corrigido variant whose text has line breaks, written straight into `saida` as
+// The common cases of the Corrigido variant written straight at the end of `linha` (a record being built,
+// or an empty text): a text without line breaks, digits, an amount of at most two decimals, a
+// "dd/mm/yyyy" date, each within its width. False, with `linha` untouched, when the value needs the full
+// routine below.
+bool AnexaCampoRapido(const QString &tipo, const QString &valor, int tamanho, QString &linha);
+// An "S" field of the Corrigido variant whose text has line breaks, written at the end of `linha` as
 // FormataCampoFixo writes it (the text cleaned by LimpaTextoCampo, cut or padded to the width).
-bool FormataTextoComQuebras(const QString &valor, int tamanho, QString &saida);
+bool AnexaTextoComQuebras(const QString &valor, int tamanho, QString &linha);
 
 // Raises EConvertError (pt-BR message) for a "V" value that is not a number or a date kind that is not a
 // date.

@@ -57,6 +57,10 @@ public:
     // `campo` names the field in the overflow report; without it the field is named by its position.
     QString FormataCampo(const QString &tipo, const QString &valor, int tamanho,
                          const QString &campo = QString());
+    // The same field written straight at the end of `linha`, the record being built (no text of its own):
+    // a record built this way and given to GravaLinha holds the same characters as its fields joined.
+    void AnexaCampo(QString &linha, const QString &tipo, const QString &valor, int tamanho,
+                    const QString &campo = QString());
     void GravaLinha(const QString &linha);
     void FechaArquivo(int tamanhoFiller, int tamanhoSequencia = 6);
     void FechaConsultas();
@@ -179,14 +183,16 @@ private:
     qint64 m_quebras = 0;                                           // LF bytes written to the current file
     bool m_terminaEmQuebra = true;
     qint64 m_bytes = 0;
-    int m_campoNaLinha = 0;          // fields formatted since the last line was written
-    int m_posicaoNaLinha = 0;        // characters formatted since the last line was written
-    QList<int> m_entidades;          // the run's entity codes
-    QString m_mesTexto;              // month part of the archive name
+    int m_campoNaLinha = 0;                      // fields formatted since the last line was written
+    int m_posicaoNaLinha = 0;                    // characters formatted since the last line was written
+    QList<int> m_entidades;                      // the run's entity codes
+    QString m_mesTexto;                          // month part of the archive name
     std::unique_ptr<char, TLiberaBloco> m_bloco; // Windows-1252 lines not yet handed to the system:
                                                  // a page-aligned block the system takes whole
-    qsizetype m_cheio = 0;           // bytes of the block in use
-    int m_erroGravacao = 0;          // the system's reason of the last refused block
-    std::array<QString, 8> m_campos; // field texts handed out, reused once their callers let them go
-    QString m_campoExtra;            // used when every one of them is still held
+    qsizetype m_cheio = 0;                       // bytes of the block in use
+    int m_erroGravacao = 0;                      // the system's reason of the last refused block
+    // field texts handed out, reused once their callers let them go: as many as a joined record holds
+    std::array<QString, 32> m_campos;
+    size_t m_proximoCampo = 0; // where the search for a free one starts
+    QString m_campoExtra;      // used when every one of them is still held
 };

@@ -224,38 +224,51 @@ void TDmArqsBase::AbreConsulta(const QString &sql) {
 }
 
 QString &TDmArqsBase::CampoLivre() {
-    for (QString &s : m_campos)
-        if (s.isDetached())
-            return s;
+    // from the one after the last handed out: the earlier fields of a record being joined are still held
+    const size_t n = m_campos.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (m_proximoCampo + k) % n;
+        if (m_campos[i].isDetached()) {
+            m_proximoCampo = (i + 1) % n;
+            return m_campos[i];
+        }
+    }
     m_campoExtra = QString();
     return m_campoExtra;
 }
 
 QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho,
                                   const QString &campo) {
-    // The common field is written into a text block of the core that the caller shares until it lets
-    // it go, so a record costs no allocation per field.
-    if (CaminhoRapidoServe(m_perfil.Formatador, valor)) {
-        QString &texto = CampoLivre();
-        if (FormataCampoRapido(tipo, valor, tamanho, texto) ||
-            (tipo == u"S" && m_perfil.Formatador == TVarianteFormatador::Corrigido &&
-             FormataTextoComQuebras(valor, tamanho, texto))) {
-            ++m_campoNaLinha;
-            m_posicaoNaLinha += int(texto.size());
-            return texto;
-        }
+    // The field is written into a text block of the core that the caller shares until it lets it go, so
+    // a record costs no allocation per field.
+    QString &texto = CampoLivre();
+    texto.resize(0);
+    AnexaCampo(texto, tipo, valor, tamanho, campo);
+    return texto;
+}
+
+void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString &valor, int tamanho,
+                             const QString &campo) {
+    const qsizetype antes = linha.size();
+    if (CaminhoRapidoServe(m_perfil.Formatador, valor) &&
+        (AnexaCampoRapido(tipo, valor, tamanho, linha) ||
+         (m_perfil.Formatador == TVarianteFormatador::Corrigido && tipo == u"S" &&
+          AnexaTextoComQuebras(valor, tamanho, linha)))) {
+        ++m_campoNaLinha;
+        m_posicaoNaLinha += int(linha.size() - antes);
+        return;
     }
     const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
     m_posicaoNaLinha += int(r.Texto.size());
+    linha += r.Texto;
     if (r.Excedeu && MantemLargura(m_perfil.Formatador)) {
         const QString nome = campo.isEmpty()
                                  ? QStringLiteral("nº %1 (posição %2)").arg(m_campoNaLinha).arg(posicao)
                                  : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);
         RegistraExcesso(tipo, tamanho, nome, r.SemCorte, r.Texto);
     }
-    return r.Texto;
 }
 
 void TDmArqsBase::RegistraExcesso(const QString &tipo, int tamanho, const QString &campo,

@@ -419,8 +419,9 @@ private:
 
         // "92": reallocations, every month that has them.
         std::set<std::pair<QString, QDate>> leis92;
+        auto remanejamento = [&](const TAlteracao &x) { return m_opcoes.IERemanejamento.contains(x.ie); };
         const bool remanejamentoNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-            return x.ie == 9 && x.mes == m_mm;
+            return remanejamento(x) && x.mes == m_mm;
         });
         auto adicional = [&](const TLeiAutorizada &aut) {
             for (const auto &[lei, data] : m_opcoes.RemanejamentoAdicionais)
@@ -433,12 +434,12 @@ private:
             if (m_opcoes.RemanejamentoPelaMarca) {
                 // a reallocation law, in a month of reallocations, not reported before for its own ones
                 const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                    return daLei(x, aut.lei) && x.ie == 9 && x.mes < m_mm;
+                    return daLei(x, aut.lei) && remanejamento(x) && x.mes < m_mm;
                 });
                 temNoMes = (aut.remanejamento || adicional(aut)) && remanejamentoNoMes && !antes;
             } else {
                 temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                    return !aut.lei.isEmpty() && daLei(x, aut.lei) && x.ie == 9 && x.mes == m_mm;
+                    return !aut.lei.isEmpty() && daLei(x, aut.lei) && remanejamento(x) && x.mes == m_mm;
                 });
             }
             if (temNoMes && leis92.insert({aut.lei, aut.dtLei}).second)

@@ -21,6 +21,8 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);
 struct TOpcoesMensalORGAO {
     // where the plan actions are that tell a unit in use (the entity-type fallback)
     TAcoesPlano AcoesPlano = TAcoesPlano::PlaPpaAcoes;
+    // the problem text of an entity without a manager (M.ORGAO.0001)
+    QString ProblemaSemGestor = QStringLiteral("Campo \"CPF do Gestor\" não foi informado");
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
@@ -32,8 +34,24 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
 void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
+// Where a year's EOC differs from 2026's (the defaults).
+struct TOpcoesEOC {
+    // The month's commitments tied to a contract (whose legal basis is not "OUTRO NÃO APLICÁVEL") are
+    // written too, each contract as a record "12" (value in 11 positions); else only those of a work.
+    bool ComContratos = false;
+    // The commitment's work (CODOBRA) is the register's NUMERO, as EMP reads it; else its SEQUENCIAL.
+    bool ObraPeloNumero = false;
+};
+void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
+// Where a year's ALQ differs from 2026's (the defaults).
+struct TOpcoesALQ {
+    // The documents of each annulled settlement are first copied onto its annulment
+    // (CopiaDocumentosLiquidacao); a year without that step reads the annulments as stored.
+    bool CopiaDocumentos = true;
+};
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
 // has none, all in one transaction; "" when done, else what failed (nothing is then kept).
 QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes);
@@ -298,6 +316,13 @@ struct TOpcoesCVC {
     QHash<QString, QString> TestadaAntesDe;
     // How the odometer-overflow rows spell the mileage ("Estouro de Quilometragem").
     QString NomeQuilometragem = QStringLiteral("Quilometragem");
+    // The readings are the highest of the previous month (the initial, none in January) and of the month
+    // (the final), each else the vehicle's register; without it, the latest reading before the month and
+    // in it.
+    bool LeituraMaisAlta = false;
+    // The odometer-turn fields are the constant 0 (no turn is read); the initial reading is then
+    // checked and cut as the final one is.
+    bool SemViradaHodometro = false;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);
@@ -349,6 +374,10 @@ struct TOpcoesEmpenhos {
     // EMP asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;
     // an exercise whose commitments read no later column writes it whatever VERSAO holds.
     bool ExigeVersaoTabelas = true;
+    // EMP has no payroll send id and no contract id: the responsible person's name takes 50 positions
+    // (no idFolha after it), the contract record "13" carries no IDCOLARE and neither id is checked;
+    // a contract without a unit is logged as M.EMP.0007.
+    bool SemFolhaNemColare = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -369,10 +398,13 @@ struct TOpcoesAOC {
     // Else: every authorising law whose own decrees have a kind-9 alteration in the month.
     bool RemanejamentoPelaMarca = false;
     // the additional reallocation laws of `RemanejamentoPelaMarca`, also when not marked
+    // (the law of reallocations of 2020 that the city halls used without marking it)
     QList<std::pair<QString, QDate>> RemanejamentoAdicionais = {{QStringLiteral("172"), QDate(2020, 4, 15)}};
     // "90": one record per authorising row of the law, with that row's date (AUTORCAM.DTLEI) whatever
     // its year; else one per date the law carries on its decrees within the exercise.
     bool SuplementarPelaAutorizacao = false;
+    // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
+    QList<int> IERemanejamento = {9};
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

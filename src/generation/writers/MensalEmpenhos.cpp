@@ -228,7 +228,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 Campo(q, "ESTRANGEIRO").trimmed() == u"S" ? Campo(q, "ESTRANGEIRO_DOC") : Campo(q, "INSMF");
             // d. court id of the payroll send
             QString idFolha;
-            if (ElementosFolha().contains(elemento)) {
+            if (!opcoes.SemFolhaNemColare && ElementosFolha().contains(elemento)) {
                 if (g.temIntegracaoTasmor)
                     idFolha = g.BuscaIdsFolha(Campo(q, "EMPRESA"), nroEmpenho, Campo(q, "FOLHA_CTRL_ID"),
                                               QStringLiteral("IDFOLHAPAGAMENTOZUV"), g.Exerc, mes);
@@ -281,8 +281,11 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                  g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
                  g.FormataCampo("N", SomenteNumeros(documento), 14, "CPFCNPJ"),
                  g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 255),
-                 g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"), g.FormataCampo("S", resp.second, 35),
-                 g.FormataCampo("N", idFolha, 15, "idFolha"), Sequencia(g)}));
+                 g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"),
+                 opcoes.SemFolhaNemColare ? g.FormataCampo("S", resp.second, 50)
+                                          : Junta({g.FormataCampo("S", resp.second, 35),
+                                                   g.FormataCampo("N", idFolha, 15, "idFolha")}),
+                 Sequencia(g)}));
 
             // f. source of funds
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
@@ -344,7 +347,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             for (contratos->First(); !contratos->Eof(); contratos->Next()) {
                 const QString contrato = Campo(contratos, "NROCONTRATO_QUVA");
                 if (TextoEmBranco(Campo(contratos, "CODUNIDADECONTRATO")))
-                    g.GravaLog(QStringLiteral("M.EMP"), QStringLiteral("Campo Unidade do Contrato Inválido"),
+                    g.GravaLog(opcoes.SemFolhaNemColare ? QStringLiteral("M.EMP.0007") : QStringLiteral("M.EMP"),
+                               QStringLiteral("Campo Unidade do Contrato Inválido"),
                                QStringLiteral("E"), g.Arq,
                                QStringLiteral("Campo \"Unidade do Contrato\" não pode ser vazio"),
                                QStringLiteral(
@@ -368,7 +372,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     anulado == contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency();
                 static const QStringList kExigeId{"30", "32", "33", "34", "35", "36", "37",
                                                   "38", "39", "40", "51", "52", "61", "62"};
-                if (Campo(contratos, "TIPOAJUSTE") == u"1" && !anuladoTotal && kExigeId.contains(el) &&
+                if (!opcoes.SemFolhaNemColare && Campo(contratos, "TIPOAJUSTE") == u"1" && !anuladoTotal &&
+                    kExigeId.contains(el) &&
                     !(el == u"36" && QStringList{"07", "45", "46", "66"}.contains(sub)) &&
                     !(el == u"39" && QStringList{"36", "66"}.contains(sub)) && idColare.trimmed().isEmpty())
                     g.GravaLog(
@@ -397,8 +402,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                          "V",
                          g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(), 2),
                          13, "vlrAssociadoContrato"),
-                     g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
-                     g.FormataCampo("S", QString(), 885), Sequencia(g)}));
+                     opcoes.SemFolhaNemColare ? g.FormataCampo("S", QString(), 900)
+                                              : Junta({g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
+                                                       g.FormataCampo("S", QString(), 885)}),
+                     Sequencia(g)}));
             }
         }
         g.FechaConsultasFolha();

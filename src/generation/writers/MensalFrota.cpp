@@ -99,6 +99,18 @@ QString SqlUnidadeDoCentro(const QString &condicao) {
 
 // The odometer reading (KM) of the latest fuel or lubricant item of the vehicle's plate whose
 // requisition month meets `mes` (":MES" compared as given), else `reserva`.
+// The highest reading of the vehicle's items in the month given by the parameter `mesParam`, else
+// `reserva`.
+QString SqlLeituraMaisAlta(const QString &ents, const QString &mesParam, const QString &reserva) {
+    return QStringLiteral("COALESCE((SELECT MAX(IK.KM) FROM ICADREQ IK "
+                          "JOIN REQUI RK ON RK.ID_REQUI = IK.ID_REQUI AND RK.DB = IK.DB "
+                          "JOIN CADEST PK ON PK.CADPRO = IK.CADPRO AND PK.DB = IK.DB "
+                          "WHERE IK.DB = V.DB AND IK.PLACA = V.PLACA AND PK.TIPOPRO IN ('C', 'L') AND "
+                          "IK.EMPRESA IN (%1) AND EXTRACT(YEAR FROM RK.DTPAG) = :ANO AND "
+                          "EXTRACT(MONTH FROM RK.DTPAG) = :%2), %3)")
+        .arg(ents, mesParam, reserva);
+}
+
 QString SqlLeitura(const QString &ents, const QString &mes, const QString &reserva) {
     return QStringLiteral("COALESCE((SELECT FIRST 1 IK.KM FROM ICADREQ IK "
                           "JOIN REQUI RK ON RK.ID_REQUI = IK.ID_REQUI AND RK.DB = IK.DB "
@@ -268,6 +280,16 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                                   .arg(ents);
         const QString centroDoItem = QStringLiteral("C.DB = I.DB AND (C.PLACA = V.PLACA OR C.CODCCUSTO = "
                                                     "I.CODCCUSTO) AND ");
+        QString inicial, final_;
+        if (opcoes.LeituraMaisAlta) {
+            // January has no previous month: its initial reading is the register's
+            p.insert(QStringLiteral("MESANT"), mes.toInt() - 1);
+            inicial = SqlLeituraMaisAlta(ents, QStringLiteral("MESANT"), QStringLiteral("V.KMINICIAL"));
+            final_ = SqlLeituraMaisAlta(ents, QStringLiteral("MES"), QStringLiteral("V.KMATUAL"));
+        } else {
+            inicial = SqlLeitura(ents, QStringLiteral("<"), QStringLiteral("V.KMINICIAL"));
+            final_ = SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL"));
+        }
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -290,8 +312,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 "WHERE %5 ORDER BY 3, 1, 2")
                 .arg(SqlUnidadeDoCentro(centroDoItem + QStringLiteral("C.EMPRESA = I.EMPRESA")),
                      SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), opcoes),
-                     SqlLeitura(ents, QStringLiteral("<"), QStringLiteral("V.KMINICIAL")),
-                     SqlLeitura(ents, QStringLiteral("="), QStringLiteral("V.KMATUAL")), noMes, ents),
+                     inicial, final_, noMes, ents),
             p);
         // the consumption of each vehicle, summed by kind, origin and the item's cost centre
         AbreDetalhe(
@@ -333,7 +354,8 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
             const QString placa = Campo(q, "PLACA");
             const TLeiturasHodometro km =
                 LeiturasHodometro(q->FieldByName("QTDEINICIAL").AsFloat(),
-                                  q->FieldByName("QTDEFINAL").AsFloat(), Campo(q, "VIROUKM"));
+                                  q->FieldByName("QTDEFINAL").AsFloat(),
+                                  opcoes.SemViradaHodometro ? QString() : Campo(q, "VIROUKM"));
             if (km.InicialExcede)
                 EstouroQuilometragem(g, "L.CVC.0014", QStringLiteral("KM Inicial"), placa, opcoes.NomeQuilometragem);
             if (km.FinalExcede)

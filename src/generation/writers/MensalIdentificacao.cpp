@@ -86,7 +86,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
             if (Campo(q, "CPF").trimmed().isEmpty())
                 g.GravaLog(
                     QStringLiteral("M.ORGAO.0001"), QStringLiteral("Gestor do Orgão inválido"),
-                    QStringLiteral("E"), g.Arq, QStringLiteral("Campo \"CPF do Gestor\" não foi informado"),
+                    QStringLiteral("E"), g.Arq, opcoes.ProblemaSemGestor,
                     QStringLiteral("Entre no Devuve Vezudiv ARO, clique no botão configurações e Informe os "
                                    "devidos responsáveis"),
                     g.Seq);

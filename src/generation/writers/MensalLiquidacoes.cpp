@@ -335,9 +335,13 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes) {
+    GeraMensalALQ(g, mes, TOpcoesALQ());
+}
+
+void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ALQ"), mes);
     ExecutaEscritor(g, nome, [&] {
-        const QString falhaCopia = CopiaDocumentosLiquidacao(g, mes);
+        const QString falhaCopia = opcoes.CopiaDocumentos ? CopiaDocumentosLiquidacao(g, mes) : QString();
         g.AbreArquivo(nome);
         if (!falhaCopia.isEmpty())
             g.GravaLog(QStringLiteral("M.ALQ.0001"),

@@ -96,22 +96,28 @@ namespace {
 
 // Closes the writer's queries however it ends (normally, by an error or by a cancellation).
 struct TFechaConsultas {
-    IFSQuery *a, *b;
+    IFSQuery *a, *b, *c;
     ~TFechaConsultas() {
         a->Close();
         b->Close();
+        c->Close();
     }
 };
 
 } // namespace
 
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalEOC(g, mes, TOpcoesEOC());
+}
+
+void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("EOC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         auto q1 = TFSQueryFactory::Query(g.Conexao());
         auto q2 = TFSQueryFactory::Query(g.Conexao());
-        const TFechaConsultas fecha{q1.get(), q2.get()};
+        auto q3 = TFSQueryFactory::Query(g.Conexao());
+        const TFechaConsultas fecha{q1.get(), q2.get(), q3.get()};
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         const QString comum = QStringLiteral(
@@ -124,26 +130,45 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
             "FROM DESPES EMP JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
             "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = FIC.CODLO "
             "%2WHERE UPPER(FIC.EXTRA) = 'N' AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES "
-            "AND EMP.VADEM > 0 AND EMP.REFORCO IS NULL ORDER BY EMP.PKEMP");
-        AbreConsultaFS(
-            *q1,
-            comum.arg(QString(), QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA "), ents),
-            p);
+            "AND EMP.VADEM > 0 AND EMP.REFORCO IS NULL%4");
+        const QString obra = opcoes.ObraPeloNumero ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA ")
+                                                   : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
+        const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");
+        // a contract whose legal basis does not apply ties no commitment to this file
+        const QString aplicavel = QStringLiteral(
+            " AND NOT (COALESCE(CT.FUNDLEGAL, '') CONTAINING 'OUTRO NÃO APLICÁVEL' OR "
+            "COALESCE(CT.FUNDLEGAL, '') CONTAINING 'OUTRO NAO APLICAVEL')");
+        QString mestre = comum.arg(QString(), obra, ents, QString());
+        if (opcoes.ComContratos)
+            mestre = comum.arg(QString(), contrato, ents, aplicavel) + QStringLiteral(" UNION ") + mestre;
+        AbreConsultaFS(*q1, mestre + QStringLiteral(" ORDER BY 1"), p);
         AbreConsultaFS(
             *q2,
             comum.arg(QStringLiteral(", UNOCOB.CODAUDESP AS CODUNIOBRA, EMP.CODOBRA, COB.ANO AS ANOOBRA, "
                                      "EMP.VADEM AS VLREMPENHO"),
-                      QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF "
-                                     "JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA "
-                                     "JOIN TABUNIDADE UNOCOB ON UNOCOB.CODLO = COB.CODLO "),
-                      ents),
+                      QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + obra +
+                          QStringLiteral("JOIN TABUNIDADE UNOCOB ON UNOCOB.CODLO = COB.CODLO "),
+                      ents, QString()) +
+                QStringLiteral(" ORDER BY 1"),
             p);
+        if (opcoes.ComContratos)
+            AbreConsultaFS(
+                *q3,
+                comum.arg(QStringLiteral(", UNOCT.CODAUDESP AS CODUNIDADECONTRATO, COALESCE(CT.CONTRATONUM, "
+                                         "SUBSTRING(CT.CODIGO FROM 1 FOR 4)) AS NROCONTRATO, CT.ANO AS "
+                                         "ANOCONTRATO, EMP.VADEM AS VLRASSOCIADOCONTRATO"),
+                          QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + contrato +
+                              QStringLiteral("LEFT JOIN TABUNIDADE UNOCT ON UNOCT.CODLO = CT.CODLOCO "),
+                          ents, QString()) +
+                    QStringLiteral(" ORDER BY 1"),
+                p);
         TClientDataSet &obras = q2->DataSet();
+        TClientDataSet &contratos = q3->DataSet();
         for (q1->First(); !q1->Eof(); q1->Next()) {
+            const QString pkemp = q1->FieldByName(QStringLiteral("PKEMP")).AsString();
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Classificacao(g, &q1->DataSet()),
                                 g.FormataCampo("S", QString(), 38), CampoSequencia(g)}));
-            FiltraPorCampo(&obras, QStringLiteral("PKEMP"),
-                           q1->FieldByName(QStringLiteral("PKEMP")).AsString());
+            FiltraPorCampo(&obras, QStringLiteral("PKEMP"), pkemp);
             for (; !q2->Eof(); q2->Next())
                 g.GravaLinha(
                     Junta({g.FormataCampo("N", "11", 2), Classificacao(g, &obras),
@@ -152,6 +177,20 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes) {
                            g.FormataCampo("N", q2->FieldByName("ANOOBRA").AsString(), 4, "AnoObra"),
                            g.FormataCampo("V", q2->FieldByName("VLREMPENHO").AsString(), 13, "vlrempenho"),
                            g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
+            if (!opcoes.ComContratos)
+                continue;
+            FiltraPorCampo(&contratos, QStringLiteral("PKEMP"), pkemp);
+            for (; !q3->Eof(); q3->Next())
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "12", 2), Classificacao(g, &contratos),
+                     g.FormataCampo("N", q3->FieldByName("CODUNIDADECONTRATO").AsString(), 2,
+                                    "codUnidadeContrato"),
+                     g.FormataCampo("N", q3->FieldByName("NROCONTRATO").AsString(), 20, "nroContrato"),
+                     g.FormataCampo("N", q3->FieldByName("ANOCONTRATO").AsString(), 4, "anoContrato"),
+                     g.FormataCampo("N", "1", 1, "TipoAjuste"),
+                     g.FormataCampo("V", q3->FieldByName("VLRASSOCIADOCONTRATO").AsString(), 11,
+                                    "vlrAssociadoContrato"),
+                     CampoSequencia(g)}));
         }
         g.FechaArquivo(69);
     });

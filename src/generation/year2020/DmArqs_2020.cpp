@@ -2,6 +2,7 @@
 
 #include "generation/writers/LoaComum.h"
 #include "generation/year2020/Balanco2020.h"
+#include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/Mensal2020B.h"
 
 #include <algorithm>
@@ -63,5 +64,6 @@ TDmArqs_2020::TDmArqs_2020(const TPerfilGeracao &perfil, const TContextoGeracao 
     : TDmArqs_2022(perfil, contexto, owner) {
     RegistraEscritoresLoa(*this, OpcoesLoa2020());
     RegistraEscritores2020Balanco(*this);
+    RegistraEscritores2020Mensal(*this);
     RegistraEscritores2020MensalB(*this);
 }

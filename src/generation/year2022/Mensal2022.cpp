@@ -22,20 +22,6 @@ TOpcoesREC OpcoesREC2022() {
     return o;
 }
 
-TOpcoesAOC OpcoesAOC2022() {
-    TOpcoesAOC o;
-    o.RemanejamentoR = false;
-    o.RemanejamentoPelaMarca = true;
-    o.SuplementarPelaAutorizacao = true;
-    return o;
-}
-
-TOpcoesEmpenhos OpcoesEmpenhos2022() {
-    TOpcoesEmpenhos o = OpcoesEmpenhos2024();
-    o.ExigeVersaoTabelas = false;
-    return o;
-}
-
 TOpcoesPagamentos OpcoesPagamentos2022() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -57,6 +43,20 @@ TOpcoesRSP OpcoesRSP2022() {
 }
 
 } // namespace
+
+TOpcoesEmpenhos OpcoesEmpenhos2022() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2024();
+    o.ExigeVersaoTabelas = false;
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2022() {
+    TOpcoesAOC o;
+    o.RemanejamentoR = false;
+    o.RemanejamentoPelaMarca = true;
+    o.SuplementarPelaAutorizacao = true;
+    return o;
+}
 
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;

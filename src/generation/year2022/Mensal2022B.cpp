@@ -45,11 +45,6 @@ TOpcoesTransferencias OpcoesTransferencias2022() {
     return o;
 }
 
-TOpcoesCVC OpcoesCVC2022() {
-    TOpcoesCVC o;
-    o.NomeQuilometragem = QStringLiteral("Kilometragem");
-    return o;
-}
 
 TOpcoesECL OpcoesECL2022() {
     TOpcoesECL o;
@@ -68,6 +63,12 @@ TOpcoesLNC OpcoesLNC2022() {
 }
 
 } // namespace
+
+TOpcoesCVC OpcoesCVC2022() {
+    TOpcoesCVC o;
+    o.NomeQuilometragem = QStringLiteral("Kilometragem");
+    return o;
+}
 
 void RegistraEscritores2022MensalB(TDmArqs_2022 &g) {
     g.ReparoContas = ReparoContas2022();

@@ -37,6 +37,15 @@ TEST_P(FormataCampoCorrigido, TheGeneratorGivesTheSameText) {
     EXPECT_EQ(g.FormataCampo(QString::fromUtf8(c.tipo), c.valor, c.tamanho), c.esperado);
 }
 
+// Written straight at the end of a record already holding text, the field adds exactly its text.
+TEST_P(FormataCampoCorrigido, WrittenIntoTheLineItAddsTheSameText) {
+    const TCaso c = GetParam();
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    QString linha = QStringLiteral("10AÇ");
+    g.AnexaCampo(linha, QString::fromUtf8(c.tipo), c.valor, c.tamanho);
+    EXPECT_EQ(linha, QStringLiteral("10AÇ") + c.esperado);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tipos, FormataCampoCorrigido,
     ::testing::Values(
@@ -131,6 +140,34 @@ TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField) {
     TDmArqsBase velho(antigo, TContextoGeracao{});
     EXPECT_EQ(velho.FormataCampo("N", "12345", 4), "1234");
     EXPECT_EQ(velho.CdsLog->RecordCount(), 0);
+}
+
+TEST(FormataCampoGerador, FieldsWrittenIntoTheLineAreReportedAtTheirPositions) {
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    g.Arq = QStringLiteral("LNC0326.txt");
+    g.Seq = 7;
+    QString linha;
+    g.AnexaCampo(linha, "N", "11", 2);
+    g.AnexaCampo(linha, "S", "a\r\nb", 4);
+    g.AnexaCampo(linha, "N", "123456", 3, "numControle"); // cut to 123, the record keeps its width
+    g.AnexaCampo(linha, "V", "-5,5", 6);
+    EXPECT_EQ(linha, "11ab  123-05,50");
+    ASSERT_EQ(g.CdsLog->RecordCount(), 1);
+    g.CdsLog->First();
+    EXPECT_EQ(g.CdsLog->FieldByName("erro").AsString(), "TAM.LNC");
+    const QString p = g.CdsLog->FieldByName("problema").AsString();
+    EXPECT_TRUE(p.contains("linha 7")) << p.toStdString();
+    EXPECT_TRUE(p.contains("\"numControle\" (posição 7)")) << p.toStdString();
+    EXPECT_TRUE(p.contains("\"123456\"") && p.contains("\"123\"")) << p.toStdString();
+
+    // the variants of the older years keep their own rules inside a line too
+    TPerfilGeracao perfil2022 = TPerfilGeracao::Padrao2026();
+    perfil2022.Formatador = TVarianteFormatador::SemAparar;
+    TDmArqsBase g22(perfil2022, TContextoGeracao{});
+    QString l22 = QStringLiteral("10");
+    g22.AnexaCampo(l22, "S", "  ab", 5);
+    g22.AnexaCampo(l22, "N", "12", 4);
+    EXPECT_EQ(l22, "10  ab 0012");
 }
 
 TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {

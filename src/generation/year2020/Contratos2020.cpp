@@ -1,0 +1,306 @@
+// Monthly file CON of 2020: the contracts signed, committed or amended in the month, with their works,
+// term extensions, value changes and cancellations. No later exercise writes these records (their CON
+// holds its trailer alone), so the writer is this year's own.
+#include "generation/year2020/Mensal2020.h"
+
+#include "foundation/utils/Rotinas.h"
+#include "generation/writers/MensalComum.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+constexpr int kFillerCON = 931;
+
+QString Maiusculas(TClientDataSet *q, const char *campo) {
+    return Campo(q, campo).toUpper();
+}
+
+// The key that ties a detail row to its contract: organ, unit, number, year and adjustment type as
+// trimmed texts. A contract without a unit matches the details without one.
+QStringList ChaveContrato(TClientDataSet &d) {
+    QStringList k;
+    for (const char *c : {"CODORGAO", "CODUNIDADE", "NROCONTRATO", "ANOCONTRATO", "TIPOAJUSTE"})
+        k << d.FieldByName(QLatin1String(c)).AsString().trimmed();
+    return k;
+}
+
+void FiltraContrato(TFDQuery *detalhe, const QStringList &chave,
+                    std::function<bool(TClientDataSet &)> aceita = {}) {
+    detalhe->SetFilterPredicate([chave, aceita](TClientDataSet &d) {
+        return ChaveContrato(d) == chave && (!aceita || aceita(d));
+    });
+    detalhe->SetFiltered(true);
+    detalhe->First();
+}
+
+// The key columns of every CON query over the contract alias C, its entity E and unit U.
+const QString kChave = QStringLiteral(
+    "E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, COALESCE(C.CONTRATONUM, SUBSTRING(C.CODIGO "
+    "FROM 1 FOR 4)) AS NROCONTRATO, C.ANO AS ANOCONTRATO, '1' AS TIPOAJUSTE ");
+const QString kJuncaoContrato = QStringLiteral(
+    "JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE U ON U.CODLO = C.CODLOCO ");
+const QString kNoMes = QStringLiteral("EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO");
+const QString kEmpenhoNoMes = QStringLiteral(
+    "EXISTS (SELECT 1 FROM DESPES D WHERE D.CONTRATO = C.CODIGO AND D.DB = C.DB AND "
+    "EXTRACT(MONTH FROM D.DATAE) = :MES AND EXTRACT(YEAR FROM D.DATAE) = :ANO)");
+
+} // namespace
+
+QString ModalidadeContrato2020(const QString &modali, const QString &obra) {
+    // the commitments' rule over the contract's own modality text, but "OUTRO" is "99" here
+    const QString m = ModalidadeLicitacao(QString(), modali, modali, obra.trimmed().toUpper(), false);
+    return m == u"00" ? QStringLiteral("99") : m;
+}
+
+QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,
+                               const QString &artigoInciso) {
+    const QString m = modali.toUpper();
+    if ((m.contains(QLatin1String("DISPENSA")) || m.contains(QLatin1String("INEXIG"))) && !inciso.isNull())
+        return inciso.toString();
+    // the procurement record's texts, read whatever their letter case
+    QString artigo = artigoInciso.toUpper();
+    artigo.replace(QLatin1String("INCISO "), QLatin1String("inciso "));
+    artigo.replace(QLatin1String("CAPUT"), QLatin1String("caput"));
+    const QString codigo = CodigoFundamentoLegal(QString(), licit.toUpper(), artigo);
+    return codigo.size() == 1 && codigo != u"0" ? codigo.rightJustified(2, u'0') : codigo;
+}
+
+QString SemAnoNoProcesso2020(const QString &numero) {
+    // a process number typed with the year after it ("0152019") keeps its own digits
+    for (const QString &ano : {QStringLiteral("2019"), QStringLiteral("2018"), QStringLiteral("2017"),
+                               QStringLiteral("2016")})
+        if (numero.endsWith(ano))
+            return numero.chopped(ano.size());
+    return numero;
+}
+
+void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("CON"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT ") + kChave +
+                QStringLiteral(
+                    ", C.CODIGO, CASE WHEN UPPER(F.ESTRANGEIRO) = 'S' THEN F.ESTRANGEIRO_DOC ELSE F.INSMF END "
+                    "AS CPFCNPJ, C.VIGENI, C.VIGENF, COALESCE(C.DTPUBL, (SELECT MIN(P.DTPUB) FROM "
+                    "CONTRATOS_PUBLICACOES P WHERE P.CONTRATO = C.CODIGO AND P.DB = C.DB)) AS DTPUBL, "
+                    "C.OBJETO, C.VALCON, F.NOME AS NOMECREDOR, F.ESTRANGEIRO, F.CODTIP, C.MODALI, H.OBRA, "
+                    "C.INCISO, G.LICIT, G.ARTIGO_INCISO, C.JUSTIFICATIVA, C.RAZAOESCOLHA, C.PROCLIC, "
+                    "C.NPROLI, C.ASSUNTO "
+                    "FROM CONTRATOS C ") +
+                kJuncaoContrato +
+                QStringLiteral(
+                    "JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                    "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = C.NUMLIC AND H.DB = C.DB "
+                    "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB "
+                    "WHERE C.EMPRESA IN (%1) AND NOT (COALESCE(C.FUNDLEGAL, '') CONTAINING "
+                    "'OUTRO NÃO APLICÁVEL' OR COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NAO APLICAVEL') "
+                    "AND ((%2) OR %3 OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO A WHERE A.CONTRATO = "
+                    "C.CODIGO AND A.DB = C.DB AND %4)) ORDER BY E.EMPRESA, C.CODIGO")
+                    .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes,
+                         kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+            p);
+        TFDQuery *obras = g.CdsSql2, *prazos = g.CdsSql3, *valores = g.CdsSql4, *cancelamentos = g.CdsSql5;
+        const TLimpaFiltro l2(obras), l3(prazos), l4(valores), l5(cancelamentos);
+        const QString aditamento = QStringLiteral("FROM CONTRATOSADITAMENTO A JOIN CONTRATOS C ON C.CODIGO = "
+                                                  "A.CONTRATO AND C.DB = A.DB ") +
+                                   kJuncaoContrato;
+        AbreDetalhe(obras,
+                    QStringLiteral("SELECT ") + kChave +
+                        QStringLiteral(", C.TIPOCOOBRA AS SUBASSUNTO, O.NUMERO AS CODOBRA, O.ANO AS ANOOBRA, "
+                                       "C.OBJETI FROM CONTRATOS_OBRA CO JOIN CONTRATOS C ON C.CODIGO = "
+                                       "CO.CONTRATO AND C.DB = CO.DB ") +
+                        kJuncaoContrato +
+                        QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                                       "JOIN CADOBRA O ON O.SEQUENCIAL = CO.CODOBRA AND O.DB = CO.DB "
+                                       "WHERE C.EMPRESA IN (%1) AND C.BALCO_DEBITO <> '712310900' AND "
+                                       "C.TIPOCO = '01' AND ((%2) OR %3) ORDER BY O.NUMERO, O.ANO")
+                            .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes),
+                    p);
+        // the extensions and value changes are told apart by their history text, in any letter case
+        AbreDetalhe(prazos,
+                    QStringLiteral("SELECT ") + kChave +
+                        QStringLiteral(", A.TERMO, A.DTLAN, A.TIPOHIST, DATEDIFF(DAY FROM C.VIGENF TO "
+                                       "A.DATAENCERRAMENTO) AS PRAZO ") +
+                        aditamento +
+                        QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND C.BALCO_DEBITO <> '712310900' AND "
+                                       "A.TERMO <> '00000/00' ORDER BY A.TERMO, A.DTLAN")
+                            .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+                    p);
+        AbreDetalhe(
+            valores,
+            QStringLiteral("SELECT ") + kChave +
+                QStringLiteral(
+                    ", A.TERMO, A.DTLAN, A.TIPOHIST, A.VALOR, C.VALCON + COALESCE((SELECT SUM(X.VALOR) FROM "
+                    "CONTRATOSADITAMENTO X WHERE X.CONTRATO = A.CONTRATO AND X.DB = A.DB AND X.TERMO <= "
+                    "A.TERMO AND X.DATAABERTURA <= A.DATAABERTURA), 0) AS VALORNOVO ") +
+                aditamento +
+                QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND C.BALCO_DEBITO <> '712310900' AND "
+                               "A.TERMO <> '00000/00' AND A.VALOR <> 0 ORDER BY A.TERMO, A.DTLAN")
+                    .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+            p);
+        AbreDetalhe(
+            cancelamentos,
+            QStringLiteral("SELECT ") + kChave +
+                QStringLiteral(
+                    ", C.NUMANU, C.DTANULA, (SELECT MAX(D.DATAE) FROM DESPES D WHERE D.CONTRATO = "
+                    "C.CODIGO AND D.DB = C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0) AS DTCANCELAMENTOEMP, "
+                    "COALESCE((SELECT SUM(D.VADEM) FROM DESPES D WHERE D.CONTRATO = C.CODIGO AND D.DB = "
+                    "C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0), 0) AS VLCANCELAMENTOEMP, "
+                    "C.VALCON + COALESCE((SELECT SUM(X.VALOR) FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO = "
+                    "A.CONTRATO AND X.DB = A.DB AND COALESCE(X.DATAABERTURA, X.DTLAN) <= "
+                    "COALESCE(A.DATAABERTURA, A.DTLAN)), 0) AS VLRCONTRATO ") +
+                aditamento +
+                QStringLiteral("WHERE C.EMPRESA IN (%1) AND A.VALOR < 0 AND A.TERMO = '00000/00' AND %2 "
+                               "ORDER BY A.DTLAN")
+                    .arg(ents, kNoMes.arg(QStringLiteral("COALESCE(A.DATAABERTURA, A.DTLAN)"))),
+            p);
+
+        auto historico = [](const char *inicio, const char *outro) {
+            return [inicio, outro](TClientDataSet &d) {
+                const QString h = d.FieldByName(QStringLiteral("TIPOHIST")).AsString().toUpper();
+                return outro ? h.startsWith(QString::fromUtf8(inicio)) || h.startsWith(QString::fromUtf8(outro))
+                             : h.contains(QString::fromUtf8(inicio));
+            };
+        };
+        const QString solucao =
+            QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe");
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QStringList chave = ChaveContrato(*q);
+            const QString numero = Campo(q, "NROCONTRATO"), ano = Campo(q, "ANOCONTRATO");
+            const QString doContrato = numero + u'/' + ano;
+            auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {
+                g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq, problema, solucao, g.Seq);
+            };
+            const QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"));
+            const QString fundamento =
+                FundamentoContrato2020(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(), Campo(q, "LICIT"),
+                                       Campo(q, "ARTIGO_INCISO"));
+            const bool direta = modalidade == u"10" || modalidade == u"11";
+            // the process number and year as the query's columns give them
+            const QString proclic = Campo(q, "PROCLIC");
+            const QString modali = Maiusculas(q, "MODALI");
+            QString nroProcesso, anoProcesso;
+            if (!q->FieldByName("PROCLIC").IsNull()) {
+                nroProcesso = proclic.left(6);
+                anoProcesso = QStringLiteral("20") + proclic.mid(7, 2);
+            } else if (modali.contains(QLatin1String("INEXIG")) || modali.contains(QLatin1String("DISPENSA"))) {
+                nroProcesso = Campo(q, "NPROLI");
+                anoProcesso = q->FieldByName("NPROLI").IsNull() ? QStringLiteral("0") : ano;
+            } else {
+                nroProcesso = anoProcesso = QStringLiteral("0");
+            }
+            const QString procAdm = q->FieldByName("NPROLI").IsNull() ? proclic : Campo(q, "NPROLI");
+
+            if (chave[1].isEmpty())
+                erro("M.CON.0001", QStringLiteral("Campo \"Unidade\" Inválido"),
+                     QStringLiteral("Unidade Orçamentária não informada para o Contrato ") + doContrato);
+            if (Campo(q, "OBJETO").trimmed().isEmpty()) {
+                erro("M.CON.0002", QStringLiteral("Campo \"objeto\" Inválido"),
+                     QStringLiteral("Campo Objeto não informado para o Contrato ") + doContrato);
+                erro("M.CON.0003", QStringLiteral("Campo \"Objeto\" Inválido"),
+                     QStringLiteral("Campo Objeto não informado para o Contrato ") + doContrato);
+            }
+            if (direta && fundamento.trimmed().isEmpty())
+                erro("M.CON.0004", QStringLiteral("Campo \"Inciso\" Inválido"),
+                     QStringLiteral("Campo Inciso não informado para o Contrato ") + doContrato);
+            if (!direta && nroProcesso.trimmed().isEmpty())
+                erro("M.CON.0005", QStringLiteral("Campo \"N.Processo Licitatório\" Inválido"),
+                     QStringLiteral("Campo \"N.Processo Licitatório não informado para o Contrato ") +
+                         doContrato);
+            if (procAdm.trimmed().isEmpty())
+                erro("M.CON.0006", QStringLiteral("Campo \"Processo Administrativo\" Inválido"),
+                     QStringLiteral("Campo Processo Administrativo não informado para o Contrato ") +
+                         doContrato);
+            if (Campo(q, "ASSUNTO").trimmed().isEmpty())
+                erro("M.CON.0007", QStringLiteral("Campo \"Assunto\" Inválido"),
+                     QStringLiteral("Campo Assunto não informado para o Contrato ") + doContrato);
+            if (ano.trimmed().isEmpty()) {
+                erro("M.CON.0008", QStringLiteral("Ano do contrato não informado."),
+                     QStringLiteral("Ano não informado para o Contrato ") + numero +
+                         QStringLiteral(". O registro não será gerado no TXT até ser corrigido."));
+                continue;
+            }
+
+            // a direct procurement without a process number takes the administrative one
+            QString campoProcesso = g.FormataCampo("N", nroProcesso, 8, "nroProcesso");
+            QString campoAno = g.FormataCampo("N", anoProcesso, 4, "anoProcesso");
+            if ((direta || (modalidade == u"99" && !procAdm.trimmed().isEmpty())) &&
+                campoProcesso.toLongLong() == 0) {
+                campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");
+                campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
+            }
+            campoProcesso = g.FormataCampo("N", SemAnoNoProcesso2020(campoProcesso), 8, "nroProcesso");
+
+            const QString inicio = Junta({g.FormataCampo("N", chave[0], 2, "CodOrgao"),
+                                          g.FormataCampo("N", chave[1], 2, "CodUnidade"),
+                                          g.FormataCampo("N", numero, 20, "nroContrato"),
+                                          g.FormataCampo("N", ano, 4, "anoContrato"),
+                                          g.FormataCampo("N", "1", 1, "TipoAjuste")});
+            const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO").toUpper(), Campo(q, "CODTIP"));
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), inicio, g.FormataCampo("N", Campo(q, "CPFCNPJ"), 14, "CPFCNPJ"),
+                 g.FormataCampo("DSBARRA", Campo(q, "VIGENI"), 8, "DataFirmaturaContrato"),
+                 g.FormataCampo("DSBARRA", Campo(q, "DTPUBL"), 8, "dtpubl"),
+                 g.FormataCampo("DSBARRA", Campo(q, "VIGENI"), 8, "datainicio"),
+                 g.FormataCampo("DSBARRA", Campo(q, "VIGENF"), 8, "datafinal"), g.FormataCampo("N", "1", 1),
+                 g.FormataCampo("S", Campo(q, "OBJETO"), 255), CampoValor(g, q, "VALCON"),
+                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50), g.FormataCampo("N", tc, 1, "TipoPessoa"),
+                 g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
+                 g.FormataCampo("N", fundamento, 2, "FundamentoLegal"),
+                 g.FormataCampo("S", direta ? Campo(q, "JUSTIFICATIVA") : QString(), 250),
+                 g.FormataCampo("S", direta ? Campo(q, "RAZAOESCOLHA") : QString(), 245), campoProcesso,
+                 campoAno, g.FormataCampo("N", procAdm, 20, "ProcAdm"), g.FormataCampo("N", "0", 3),
+                 g.FormataCampo("N", Campo(q, "ASSUNTO"), 2, "assunto"), CampoSequencia(g)}));
+
+            for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
+                const QString sub = Campo(obras, "SUBASSUNTO");
+                if (sub.trimmed().isEmpty())
+                    erro("M.CON.0009", QStringLiteral("Campo \"SubAssunto\" Inválido"),
+                         QStringLiteral("Campo SubAssunto não informado para o Contrato ") + numero + u'/' +
+                             Campo(obras, "ANOCONTRATO"));
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio, g.FormataCampo("N", sub, 2, "subassunto"),
+                                    g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "CodObra"),
+                                    g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoObra"),
+                                    g.FormataCampo("S", sub.trimmed() == u"99" ? Campo(obras, "OBJETI") : QString(),
+                                                   200),
+                                    g.FormataCampo("S", QString(), 692), CampoSequencia(g)}));
+            }
+            for (FiltraContrato(prazos, chave, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
+                g.GravaLinha(Junta({g.FormataCampo("N", "21", 2), inicio,
+                                    g.FormataCampo("N", Campo(prazos, "TERMO").mid(1, 4), 4, "Termo"),
+                                    g.FormataCampo("DSBARRA", Campo(prazos, "DTLAN"), 8, "dtFirmatura"),
+                                    g.FormataCampo("N", Campo(prazos, "PRAZO"), 4, "Prazo"),
+                                    g.FormataCampo("S", QString(), 886), CampoSequencia(g)}));
+            for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO")); !valores->Eof();
+                 valores->Next()) {
+                const Currency valor = valores->FieldByName("VALOR").AsCurrency();
+                const Currency zero;
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "22", 2), inicio,
+                     g.FormataCampo("N", Campo(valores, "TERMO").mid(1, 4), 4, "Termo"),
+                     g.FormataCampo("DSBARRA", Campo(valores, "DTLAN"), 8, "dttermo"),
+                     g.FormataCampo("V", CurrToStr(valor > zero ? valor : zero), 13, "valorAcrescimo"),
+                     g.FormataCampo("V", CurrToStr(valor < zero ? -valor : zero), 13, "valorDecrescimo"),
+                     CampoValor(g, valores, "VALORNOVO"), g.FormataCampo("S", QString(), 851),
+                     CampoSequencia(g)}));
+            }
+            for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next())
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "23", 2), inicio, g.FormataCampo("N", Campo(cancelamentos, "NUMANU"), 4, "Termo"),
+                     g.FormataCampo("DSBARRA", Campo(cancelamentos, "DTANULA"), 8, "dtanula"),
+                     g.FormataCampo("DSBARRA", Campo(cancelamentos, "DTCANCELAMENTOEMP"), 8, "DtaCancelamentoEmp"),
+                     g.FormataCampo("V",
+                                    CurrToStr(cancelamentos->FieldByName("VLCANCELAMENTOEMP").AsCurrency())
+                                        .remove(u'-'),
+                                    13, "VrlCancelamentoEmp"),
+                     CampoValor(g, cancelamentos, "VLRCONTRATO"), g.FormataCampo("S", QString(), 856),
+                     CampoSequencia(g)}));
+        }
+        g.FechaArquivo(kFillerCON);
+    });
+}

@@ -1,0 +1,84 @@
+// The 2020 monthly writers that differ from 2022:
+// - ORGAO names the missing manager as "Gestor do Orgão";
+// - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone);
+// - EMP has no payroll send id and no contract id (the responsible person's name takes their place);
+// - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
+//   commitment's work by its number;
+// - ALQ reads the annulments' documents as stored (no copy from the annulled settlements);
+// - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
+// - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
+// - DIC sums the movements of kinds 2, 11 and 12 as the month's update.
+// The other monthly writers are 2022's.
+#include "generation/year2020/Mensal2020.h"
+
+#include "generation/writers/MensalComum.h"
+#include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2022/Mensal2022.h"
+#include "generation/year2022/Mensal2022B.h"
+
+namespace {
+
+TOpcoesMensalORGAO OpcoesORGAO2020() {
+    TOpcoesMensalORGAO o;
+    o.AcoesPlano = TAcoesPlano::PpaAcoes;
+    o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2020() {
+    TOpcoesAOC o = OpcoesAOC2022();
+    o.IERemanejamento = {8, 9};
+    return o;
+}
+
+TOpcoesEmpenhos OpcoesEmpenhos2020() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2022();
+    o.SemFolhaNemColare = true;
+    return o;
+}
+
+TOpcoesEOC OpcoesEOC2020() {
+    TOpcoesEOC o;
+    o.ComContratos = true;
+    o.ObraPeloNumero = true;
+    return o;
+}
+
+TOpcoesCVC OpcoesCVC2020() {
+    TOpcoesCVC o = OpcoesCVC2022();
+    o.LeituraMaisAlta = true;
+    o.SemViradaHodometro = true;
+    return o;
+}
+
+TOpcoesDIC OpcoesDIC2020() {
+    TOpcoesDIC o;
+    o.TiposAtualizacao = {2, 11, 12};
+    return o;
+}
+
+} // namespace
+
+void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
+    TDmArqs_2020 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
+                       [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2020());
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("EOC"),
+                       [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
+        TOpcoesALQ o;
+        o.CopiaDocumentos = false;
+        GeraMensalALQ(*p, mes, o);
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("CON"), [p](const QString &mes) { GeraMensalCON2020(*p, mes); });
+    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
+                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DIC"),
+                       [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2020()); });
+}

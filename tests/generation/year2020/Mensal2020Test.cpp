@@ -1,0 +1,372 @@
+// The 2020 monthly files on small fixtures, byte for byte from the 2020 rules, several beside what the
+// same rows give under the 2022 rules: IDE and AAL, the contract records of EOC and CON, the commitment
+// records without payroll or contract ids, the reallocation laws of AOC, the readings of CVC and the
+// update of DIC; the contract modality, legal basis and process number as tables of cases.
+#include "generation/year2020/Mensal2020.h"
+#include "generation/year2020/Mensal2020Fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using Mensal2020Test = Mensal2020Base;
+
+TEST_F(Mensal2020Test, IdeOfMarch2020IsOneRecordWithoutTrailer) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    Exec("UPDATE TABEMPRESA SET TIPO = 9 WHERE EMPRESA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+    // 10, municipality 0052, entity type 9 -> 08, 2020, month 03, today 15/03/2020, sequence 1
+    EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820200315032020000001\r\n"));
+}
+
+TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
+    EXPECT_EQ(Saida("AAL0320.txt"), QByteArray("99") + QByteArray(279, ' ') + "000001\r\n");
+}
+
+TEST_F(Mensal2020Test, EocLinksACommitmentToItsWorkAndItsContract) {
+    Obra(7, 45, "01003");
+    Contrato(1, "C1");
+    // commitment 45 of work number 45 and contract C1; commitment 46 of contract C2, whose legal basis
+    // does not apply, and no work: not in the file
+    Empenho(1, 45, "39", "1500", {{"CODOBRA", 45}, {"CONTRATO", "C1"}});
+    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("Outro não aplicável")}, {"CONTRATONUM", "13"}});
+    Empenho(2, 46, "39", "200", {{"CONTRATO", "C2"}});
+    // the sheet of unit 03
+    Exec("UPDATE DESDIS SET CODLO = '01003' WHERE FICHA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    const QString chave = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(45, 6);
+    EXPECT_EQ(Linhas("EOC0320.txt"),
+              QStringList({
+                  Reg({"10", chave, Brancos(38), "000001"}),
+                  // work unit 03, work 45 of 2020
+                  Reg({"11", chave, "03", "0045", "2020", "0000001500,00", Brancos(15), "000002"}),
+                  Reg({"12", chave, "03", "00000000000000000012", "2020", "1", "00001500,00", "000003"}),
+                  Trailer(69, 4),
+              }));
+    EXPECT_EQ(Linhas("EOC0320.txt").value(2),
+              "12001201030412220013190390000004503000000000000000000122020100001500,00000003");
+    // 2022: the works by their register key (none is 45) and no contract records
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"EOC"}));
+    EXPECT_EQ(Linhas("EOC0320.txt"), QStringList({Trailer(69, 1)}));
+}
+
+TEST_F(Mensal2020Test, EmpHasNoPayrollNorContractIdAndLogsAWorkMissingForElement51) {
+    Contrato(1, "C1");
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-11-15", "2020-03-31",
+                {{"RESP_EMP", "S"}});
+    Empenho(1, 45, "51", "1500", {{"CONTRATO", "C1"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 979) << r.toStdString();
+    // the responsible person of a mandate from 15/11/2019 to 31/03/2020, the name in 50 positions
+    EXPECT_EQ(l[0].mid(912, 61), N(1, 11) + S("PESSOA 1", 50));
+    EXPECT_TRUE(l[1].startsWith("11")) << l[1].toStdString();
+    // no "12" for the missing work; the contract's "13" with its value and 900 blanks
+    EXPECT_EQ(l[2], Reg({"13", Classificacao("31905100", 45), "03", "00000000000000000012", "2020", "1",
+                         "0000001500,00", Brancos(900), "000003"}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "M.EMP.0005|E|EMP0320.txt|3|Não foi informado o código da Obra quando o Elemento de "
+                      "despesa é igual a 51");
+}
+
+TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2020, 1, 20)}, {"TIPOMOV", "S"}});
+    // a transposition (kind 8) is the month's only reallocation entry
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2020, 3, 10)}, {"IE", 8},
+                      {"DECRETO", 1}},
+           {}, {{"VALOR", "-70"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[3], Reg({"92", "017220", "15042020", "0000000000,00", Brancos(51), "000004"}));
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+    // 2022 knows reallocations of kind 9 alone
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt").size(), 4);
+}
+
+TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2020, 3, 10)}, {"IE", 3},
+                      {"DECRETO", 1}},
+           {}, {{"VALOR", "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt").value(3).left(16), "90000720" "03022020");
+    EXPECT_EQ(Linhas("AOC0320.txt").value(4).left(16), "94001520" "10032020");
+    EXPECT_EQ(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name),
+              QStringList({"DEC001520.DOC", "SUP000720.DOC"}));
+    // a chamber (type 2) writes the trailer alone and no companion
+    QDir(Pasta()).removeRecursively();
+    QDir().mkpath(Pasta());
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    auto g2 = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g2, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt"), QStringList({Trailer(78, 1)}));
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
+}
+
+TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 2, QDate(2020, 3, 5), "30");
+    MovimentoDivida(1, 8, QDate(2020, 3, 6), "20");
+    MovimentoDivida(1, 11, QDate(2020, 3, 7), "5");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QString r = Linhas("DIC0320.txt").value(0);
+    ASSERT_EQ(r.size(), 216) << r.toStdString();
+    // balance at 29.02.2020 1000; update 30 + 5 (the 20 of kind 8 is not an update in 2020); 1055 at
+    // the month's end
+    EXPECT_EQ(r.mid(119, 13), "0000001000,00");
+    EXPECT_EQ(r.mid(184, 13), "0000000035,00");
+    EXPECT_EQ(r.mid(197, 13), "0000001055,00");
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"DIC"}));
+    EXPECT_EQ(Linhas("DIC0320.txt").value(0).mid(184, 13), "0000000055,00");
+}
+
+TEST_F(Mensal2020Test, LqdPayrollSettlementStandsForItsOwnDocument) {
+    Empenho(1, 123, "11", "10000", {{"CATEC", "3.1.90.11.00"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 2}, {"DATAE", QDate(2020, 3, 12)},
+                       {"PRODU", "FOLHA MARCO"}},
+           {}, {{"VADEM", "2500"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    ASSERT_EQ(l[2].size(), 357) << l[2].toStdString();
+    // kind 5, commitment 123 and settlement 2 run together in ten digits; 72 zeros before the sequence
+    EXPECT_EQ(l[2].mid(76, 12), "05" "0000123002");
+    EXPECT_TRUE(l[2].endsWith(Zeros(72) + "000003")) << l[2].toStdString();
+}
+
+TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    const QString r = Linhas("ORGAO.TXT").value(0);
+    EXPECT_EQ(r.mid(2, 13), "01" + N(0, 11));
+    EXPECT_EQ(Log(*g), QStringList({"M.ORGAO.0001|E|ORGAO.TXT|1|Campo \"Gestor do Orgão\" não foi informado"}));
+}
+
+// ---- CVC: the readings of a vehicle
+
+class Cvc2020Test : public Mensal2020Test {
+protected:
+    void SetUp() override {
+        Mensal2020Test::SetUp();
+        Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
+        Insere("VEICULO", {{"DB", 1},
+                           {"SEQUENCIA", 1},
+                           {"PLACA", "ABC1D23"},
+                           {"MODELO", "CAMINHAO"},
+                           {"ANO", "2018"},
+                           {"VINCULO", QStringLiteral("PRÓPRIO")},
+                           {"HORIMETRO", "N"}},
+               {}, {{"KMINICIAL", "100"}, {"KMATUAL", "99999"}});
+    }
+    void Abastece(int id, const QDate &data, const QString &km, const char *virou = "N") {
+        Insere("REQUI", {{"DB", 1}, {"ID_REQUI", id}, {"DTPAG", data}, {"SAID", "S"}});
+        Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", id}, {"PLACA", "ABC1D23"}, {"CADPRO", "G01"},
+                           {"EMPRESA", 1}, {"VIROUKM", virou}},
+               {}, {{"KM", km}, {"QUAN2", "10"}});
+    }
+    // initial, final, turn flag and reading before the turn of the vehicle's record
+    static QString Leituras(const QString &r) { return r.mid(236, 19); }
+};
+
+TEST_F(Cvc2020Test, TakesTheHighestReadingsOfThePreviousMonthAndOfTheMonth) {
+    Abastece(1, QDate(2020, 2, 3), "900");
+    Abastece(2, QDate(2020, 2, 20), "700");
+    Abastece(3, QDate(2020, 3, 2), "1500");
+    // the latest of March is lower, and says the odometer turned
+    Abastece(4, QDate(2020, 3, 25), "1200", "S");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Leituras(Linhas("CVC0320.txt").value(0)), "000900" "001500" "0" "000000");
+    // 2022: the latest readings, and the turn
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"CVC"}));
+    EXPECT_EQ(Leituras(Linhas("CVC0320.txt").value(0)), "000000" "001200" "1" "000700");
+}
+
+TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {
+    Abastece(1, QDate(2020, 1, 10), "1234567");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Leituras(Linhas("CVC0120.txt").value(0)), "000100" "123456" "0" "000000");
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        if (r.startsWith("L.CVC.001"))
+            codigos << r.section(u'|', 0, 1);
+    EXPECT_EQ(codigos, QStringList({"L.CVC.0015|E"}));
+}
+
+// ---- CON
+
+class Con2020Test : public Mensal2020Test {
+protected:
+    QStringList Codigos(TDmArqsBase &g) {
+        QStringList out;
+        for (const QString &r : Log(g))
+            out << r.section(u'|', 0, 0);
+        return out;
+    }
+    static QString Chave(const char *unidade = "03") {
+        return QStringLiteral("01") + QLatin1String(unidade) + "00000000000000000012" + "2020" + "1";
+    }
+};
+
+TEST_F(Con2020Test, AContractWithItsWorkExtensionValueChangeAndCancellation) {
+    Contrato(1, "C1");
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    auto aditamento = [&](int pk, const char *termo, const char *hist, const QDate &data, const char *valor,
+                          const QVariant &fim = {}) {
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", termo},
+                                       {"TIPOHIST", hist},
+                                       {"DTLAN", data},
+                                       {"DATAABERTURA", data},
+                                       {"DATAENCERRAMENTO", fim}},
+               {}, {{"VALOR", valor}});
+    };
+    aditamento(1, "00001/20", "Prorrogação de prazo", QDate(2020, 3, 10), "0", QDate(2021, 1, 30));
+    aditamento(2, "00002/20", QStringLiteral("Acréscimo de valor").toUtf8().constData(), QDate(2020, 3, 12),
+               "2500");
+    aditamento(3, "00000/20", "", QDate(2020, 3, 20), "-400");
+    Exec("UPDATE CONTRATOSADITAMENTO SET TERMO = '00000/00' WHERE PK_CONTRATOSADITAMENTO = 3");
+    Exec("UPDATE CONTRATOS SET NUMANU = '3', DTANULA = '2020-03-20' WHERE CODIGO = 'C1'");
+    Empenho(1, 45, "39", "1500", {{"CONTRATO", "C1"}});
+    Empenho(2, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 939) << r.toStdString();
+    const QString r10 = l[0];
+    EXPECT_EQ(r10.left(31), "10" + Chave());
+    // creditor, signed 02/03, published 03/03, from 02/03 to 31/12, type 1
+    EXPECT_EQ(r10.mid(31, 47), "12345678000190" "02032020" "03032020" "02032020" "31122020" "1");
+    // value 10000; creditor and its type 1 (CODTIP 02); TOMADA without works 05; basis 0
+    EXPECT_EQ(r10.mid(333, 13), "0000010000,00");
+    EXPECT_EQ(r10.mid(396, 5), "1" "05" "00");
+    // process 000123 of 2020, administrative 4567, no instrument, subject 02
+    EXPECT_EQ(r10.mid(896, 37), "00000123" "2020" "00000000000000004567" "000" "02");
+    EXPECT_EQ(l[1], Reg({"11", Chave(), "01", "0045", "2020", Brancos(200), Brancos(692), "000002"}));
+    // 31/12/2020 to 30/01/2021: 30 days
+    EXPECT_EQ(l[2], Reg({"21", Chave(), "0001", "10032020", "0030", Brancos(886), "000003"}));
+    // 10000 + 2500 (the extension's 0 and the later cancellation not counted)
+    EXPECT_EQ(l[3], Reg({"22", Chave(), "0002", "12032020", "0000002500,00", "0000000000,00",
+                         "0000012500,00", Brancos(851), "000004"}));
+    // the cancelled commitments' -1500 without its sign; 10000 + 0 + 2500 - 400
+    EXPECT_EQ(l[4], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000012100,00",
+                         Brancos(856), "000005"}));
+    EXPECT_EQ(l[5], Trailer(931, 6));
+    EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+TEST_F(Con2020Test, AContractWithoutUnitKeepsItsDetailRecords) {
+    Contrato(1, "C1", {{"CODLOCO", QVariant()}});
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[1].startsWith("11" + Chave("00") + "01" "0045")) << l[1].toStdString();
+    EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0001"}));
+}
+
+TEST_F(Con2020Test, BlankObjectAndMissingYear) {
+    Contrato(1, "C1", {{"OBJETO", "  "}});
+    Contrato(2, "C2", {{"ANO", QVariant()}, {"CONTRATONUM", "13"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    // the contract without a year gets its row and no record
+    EXPECT_EQ(Linhas("CON0320.txt").size(), 2);
+    EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0002", "M.CON.0003", "M.CON.0008"}));
+    const QStringList log = Log(*g);
+    EXPECT_EQ(log.value(2).section(u'|', 4),
+              "Ano não informado para o Contrato 13. O registro não será gerado no TXT até ser corrigido.");
+}
+
+TEST_F(Con2020Test, ADispensationTakesTheAdministrativeProcessWithoutItsYear) {
+    Contrato(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", "0152019"},
+                       {"INCISO", "4"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QString r = Linhas("CON0320.txt").value(0);
+    EXPECT_EQ(r.mid(397, 4), "1004");
+    // NPROLI 0152019: 015 without the year 2019, the contract's year
+    EXPECT_EQ(r.mid(896, 12), "00000015" "2020");
+}
+
+TEST(Contratos2020, ProcessNumberLosesOnlyATrailingYear) {
+    const struct {
+        const char *numero, *esperado;
+    } casos[] = {{"00152019", "0015"}, {"02019001", "02019001"}, {"00122020", "00122020"},
+                 {"00012016", "0001"}, {"20182017", "2018"},     {"00000000", "00000000"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(SemAnoNoProcesso2020(QLatin1String(c.numero)), QLatin1String(c.esperado)) << c.numero;
+}
+
+TEST(Contratos2020, ModalityAndLegalBasisOfAContract) {
+    const struct {
+        const char *modali, *obra, *esperada;
+    } modalidades[] = {{"Outro", "N", "99"},         {"CONVITE", "s", "04"},    {"Tomada de preços", "", "05"},
+                       {"CONCORRÊNCIA", "S", "08"},  {"Leilão", "N", "09"},     {"dispensa", "N", "10"},
+                       {"INEXIGIBILIDADE", "N", "11"}, {"CONCURSO", "N", "12"}, {"Pregão", "N", "13"},
+                       {"DIRETA", "N", ""}};
+    for (const auto &c : modalidades)
+        EXPECT_EQ(ModalidadeContrato2020(QString::fromUtf8(c.modali), QLatin1String(c.obra)),
+                  QLatin1String(c.esperada))
+            << c.modali;
+    const struct {
+        const char *modali;
+        QVariant inciso;
+        const char *licit, *artigo, *esperado;
+    } fundamentos[] = {
+        {"DISPENSA", QStringLiteral("8"), "", "", "8"},
+        {"DISPENSA", QVariant(), "Dispensa", "Art. 24, Inciso IV", "04"},
+        {"DISPENSA", QVariant(), "DISPENSA", "art. 24, inciso XVII", "17"},
+        {"DISPENSA", QVariant(), "DISPENSA", "art. 24, inciso XVI", "16"},
+        {"INEXIGIBILIDADE", QVariant(), "Inexigibilidade", "art. 25, inciso II", "72"},
+        {"INEXIGIBILIDADE", QVariant(), "INEXIGIBILIDADE", "art. 25, CAPUT", "79"},
+        {"TOMADA", QStringLiteral("3"), "TOMADA", "", "0"},
+    };
+    for (const auto &c : fundamentos)
+        EXPECT_EQ(FundamentoContrato2020(QLatin1String(c.modali), c.inciso, QLatin1String(c.licit),
+                                         QLatin1String(c.artigo)),
+                  QLatin1String(c.esperado))
+            << c.artigo;
+}
+
+} // namespace
