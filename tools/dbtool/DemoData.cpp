@@ -639,21 +639,21 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilAditivos(c, ano);
     FillContabilChaves(c, ano);
     FillContabilBalanco(c, ano);
-    if (ano == 2020)
+    if (ano == 2020 || ano == 2019)
         FillContabilBalanco2020(c, ano);
     FillContabilContasBancarias(c, ano);
     FillContabilLancamentos(c, ano);
     if (ano == 2023)
         FillContabilMensal2023(c, ano);
-    if (ano == 2022 || ano == 2020)
+    if (ano == 2022 || ano == 2020 || ano == 2019)
         FillContabilMensal2022(c, ano);
-    if (ano == 2020)
+    if (ano == 2020 || ano == 2019)
         FillContabilMensal2020B(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
-    if (ano == 2020)
+    if (ano == 2020 || ano == 2019)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);
@@ -732,7 +732,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025, 2024, 2023, 2022, 2020}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022, 2020, 2019}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
@@ -752,6 +752,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         FillTasmorExercicio(c, 2023);
         FillTasmorExercicio(c, 2022);
         FillTasmorExercicio(c, 2020);
+        FillTasmorExercicio(c, 2019);
     });
     return files;
 }

@@ -308,11 +308,19 @@ QString SemRetornosCampo(const QString &valor) {
     return s;
 }
 
+QString SemQuebrasCampo(const QString &valor) {
+    QString s = SemRetornosCampo(valor);
+    if (s.contains(u'\n'))
+        s.remove(u'\n');
+    return s;
+}
+
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
                                  TVarianteFormatador variante) {
     // Corrigido and SemAparar keep every field at its width (the "keeps width" rules below).
     const bool corrigido = MantemLargura(variante);
-    const bool semAparar = variante == TVarianteFormatador::SemAparar;
+    const bool semAparar = FormataSemAparar(variante);
+    const bool semQuebras = variante == TVarianteFormatador::SemQuebras;
     TCampoFormatado r;
     if (CaminhoRapidoServe(variante, valor) && AnexaCampoRapido(tipo, valor, tamanho, r.Texto)) {
         r.SemCorte = r.Texto;
@@ -329,8 +337,9 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         }
     };
     // The value as the kinds of text read it: cleaned of line breaks and trimmed, or under SemAparar
-    // only cleaned of its carriage returns.
-    auto texto = [&] { return semAparar ? SemRetornosCampo(valor) : LimpaTextoCampo(valor); };
+    // only cleaned of its carriage returns (of every line break under SemQuebras).
+    auto semRetornos = [&] { return semQuebras ? SemQuebrasCampo(valor) : SemRetornosCampo(valor); };
+    auto texto = [&] { return semAparar ? semRetornos() : LimpaTextoCampo(valor); };
 
     if (tipo == u"S") {
         r.Texto = texto().leftJustified(tamanho, u' ', true);
@@ -339,7 +348,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     }
     // What numbers and amounts are read from: the trimmed value, or under SemAparar the whole value
     // without its carriage returns.
-    const QString aparado = semAparar ? SemRetornosCampo(valor) : TrimCampo(valor);
+    const QString aparado = semAparar ? semRetornos() : TrimCampo(valor);
     if (tipo == u"N") {
         const QString d = SomenteNumeros(aparado).rightJustified(tamanho, u'0');
         r.SemCorte = d;

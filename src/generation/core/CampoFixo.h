@@ -21,19 +21,27 @@ enum class TVarianteFormatador {
     // other through the program's number format (a value of blanks is not a number), "CPFSemPontos" is
     // filled on the text without its surrounding blanks. Dates, unknown kinds and widths as Corrigido:
     // every field keeps its width and a longer number, code or amount is cut and reported.
-    SemAparar
+    SemAparar,
+    // As SemAparar, but no line break stays: CR LF, CR CR, then every CR and every LF are removed with
+    // nothing in their place (the formatter of 2019).
+    SemQuebras
 };
 
 // The variants that keep every field at its width and report a value that did not fit.
 inline bool MantemLargura(TVarianteFormatador v) {
-    return v == TVarianteFormatador::Corrigido || v == TVarianteFormatador::SemAparar;
+    return v == TVarianteFormatador::Corrigido || v == TVarianteFormatador::SemAparar ||
+           v == TVarianteFormatador::SemQuebras;
+}
+// The variants that format the value as it comes, untrimmed.
+inline bool FormataSemAparar(TVarianteFormatador v) {
+    return v == TVarianteFormatador::SemAparar || v == TVarianteFormatador::SemQuebras;
 }
 // The value takes the common cases' routine under the variant: always under Corrigido; under SemAparar
-// when trimming it would change nothing (the common cases trim).
+// and SemQuebras when trimming it would change nothing (the common cases trim).
 inline bool CaminhoRapidoServe(TVarianteFormatador v, const QString &valor) {
     if (v == TVarianteFormatador::Corrigido)
         return true;
-    return v == TVarianteFormatador::SemAparar &&
+    return FormataSemAparar(v) &&
            (valor.isEmpty() || (valor.front().unicode() > 32 && valor.back().unicode() > 32));
 }
 
@@ -51,6 +59,8 @@ QString TrimCampo(const QString &s);
 QString LimpaTextoCampo(const QString &valor);
 // The value with CR LF, CR CR and CR removed, nothing trimmed, a lone LF kept.
 QString SemRetornosCampo(const QString &valor);
+// The value with CR LF, CR CR, then every CR and LF removed, nothing trimmed.
+QString SemQuebrasCampo(const QString &valor);
 
 // The common cases of the Corrigido variant written straight at the end of `linha` (a record being built,
 // or an empty text): a text without line breaks, digits, an amount of at most two decimals, a

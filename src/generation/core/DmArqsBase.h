@@ -158,6 +158,12 @@ private:
     // The current file's temporary copy is closed and removed (cancellation, failure).
     void DescartaArquivoParcial();
     [[noreturn]] void FalhaAoCriar(const QString &motivo);
+    // The file's row shows it failed (its errors, the failure icon): it is not left looking finished.
+    void MarcaArquivoFalho();
+    // A value its kind cannot read (an amount that is no number, a date that is no date): an error row
+    // naming file, line and field, the file's row marked failed, and the run ended with that text.
+    [[noreturn]] void FalhaDeConversao(const QString &tipo, int tamanho, const QString &campo,
+                                       const QString &valor, const QString &motivo);
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
     // Hands the block of lines to the system; false when the system refused part of it.

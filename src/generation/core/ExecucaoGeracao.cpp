@@ -72,9 +72,11 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
                                        "disponível nesta versão do sistema.")
                             .arg(nomesTipos[tipos.indexOf(Tipo)])
                             .arg(m_perfil.Exercicio));
-    // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted.
+    // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted. The error count
+    // starts at zero with the log, so a run stopped by its entry checks never reports the last run's.
     RecriaGerando();
     RecriaLog();
+    ErrosGeral = 0;
     m_entidades.clear();
     QStringList normalizadas;
     for (const QString &parte : UG.split(u',', Qt::SkipEmptyParts)) {
@@ -137,6 +139,25 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
                 semCodigo.join(QStringLiteral(", ")),
             TMsgDlgType::mtWarning, mbOK);
         throw TParadaGeracao();
+    }
+    // The balance also needs every chosen entity's standard unit.
+    if (m_perfil.VerificaUnidadePadraoBalanco && TipoArq == TiposGeracao::Balanco) {
+        QStringList semUnidade;
+        m_ctx.Conexao->ForEachRow(
+            QStringLiteral("SELECT COD_UNID, EMPRESA FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
+                .arg(in),
+            p, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                if (Texto(r[0]).isEmpty())
+                    semUnidade << Texto(r[1]);
+            });
+        if (!semUnidade.isEmpty()) {
+            ::ExibeMensagem(QStringLiteral("A Unidade Padrão do ZUV para a Unidade Gestora não informado!!!\rClique "
+                                           "no botão Configurações e informe para as seguintes entidades: \r\n\r\n") +
+                                semUnidade.join(QStringLiteral(", ")),
+                            TMsgDlgType::mtWarning, mbOK);
+            throw TParadaGeracao();
+        }
     }
     // 8.
     DtGeracao = FormataCampoFixo(QStringLiteral("DSBarra"), DateToStr(Hoje()), 8).Texto;

@@ -66,6 +66,8 @@ struct TPerfilGeracao {
     // The run takes the user's flag to leave the accounting movement out (no journal-sequence stop, the
     // files that then carry their trailer alone); without it the flag is ignored.
     bool AceitaIgnorarMovContabil = true;
+    // A balance run stops when a chosen entity has no standard unit (TABEMPRESA.COD_UNID), listing them.
+    bool VerificaUnidadePadraoBalanco = false;
     // The message of a run stopped by its entry checks (the log page is shown after it).
     QString MensagemInconsistencias =
         QStringLiteral("Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!");

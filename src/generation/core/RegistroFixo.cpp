@@ -191,13 +191,17 @@ void TDmArqsBase::FalhaAoCriar(const QString &motivo) {
              QStringLiteral("Escolha uma pasta em que o usuário possa gravar (ou libere a pasta escolhida) e "
                             "gere os arquivos novamente."),
              Seq);
+    MarcaArquivoFalho();
+    throw EZuvError(mensagem);
+}
+
+void TDmArqsBase::MarcaArquivoFalho() {
     if (Progresso())
         Progresso()->ConcluirArquivo(QString(), DateToStr(QDate::currentDate()), QString(),
                                      QString::number(QtdErros) + QStringLiteral(" ERROS!"),
                                      icDadosIncorretos);
     TipoErro.clear();
     QtdLinha = 0;
-    throw EZuvError(mensagem);
 }
 
 void TDmArqsBase::DescartaArquivoParcial() {
@@ -258,7 +262,12 @@ void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString 
         m_posicaoNaLinha += int(linha.size() - antes);
         return;
     }
-    const TCampoFormatado r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
+    TCampoFormatado r;
+    try {
+        r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
+    } catch (const EConvertError &e) {
+        FalhaDeConversao(tipo, tamanho, campo, valor, e.Message());
+    }
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
     m_posicaoNaLinha += int(r.Texto.size());
@@ -269,6 +278,27 @@ void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString 
                                  : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);
         RegistraExcesso(tipo, tamanho, nome, r.SemCorte, r.Texto);
     }
+}
+
+void TDmArqsBase::FalhaDeConversao(const QString &tipo, int tamanho, const QString &campo,
+                                   const QString &valor, const QString &motivo) {
+    const QString nome = campo.isEmpty() ? QStringLiteral("nº %1 (posição %2)")
+                                               .arg(m_campoNaLinha + 1)
+                                               .arg(m_posicaoNaLinha + 1)
+                                         : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(m_posicaoNaLinha + 1);
+    const QString problema =
+        QStringLiteral("Arquivo %1, linha %2, campo %3 (tipo %4, tamanho %5): o valor \"%6\" não pôde ser "
+                       "convertido (%7).")
+            .arg(Arq)
+            .arg(Seq)
+            .arg(nome, tipo)
+            .arg(tamanho)
+            .arg(valor, motivo);
+    GravaLog(QStringLiteral("CNV.") + CodigoArquivoAtual(), QStringLiteral("Valor inválido para o campo"),
+             QStringLiteral("E"), Arq, problema,
+             QStringLiteral("Corrija o valor no cadastro de origem e gere os arquivos novamente."), Seq);
+    MarcaArquivoFalho();
+    throw EZuvError(problema + QStringLiteral("\rA geração foi interrompida; o arquivo não foi concluído."));
 }
 
 void TDmArqsBase::RegistraExcesso(const QString &tipo, int tamanho, const QString &campo,

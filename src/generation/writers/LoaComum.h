@@ -66,6 +66,10 @@ struct TOpcoesLoa {
     bool AlteracaoDoPrimeiroDia = true;
     // REC and DSP: how the source code's second part is written (869 always gives "00").
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
+    // DSP: the source record "11" carries the source's impositive amount after its appropriation and
+    // both records have 64 characters (trailer filler 56); without it they have 49 (the record "10"
+    // with a filler of 3, the trailer filler 41).
+    bool ValorImpositivoDSP = true;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);

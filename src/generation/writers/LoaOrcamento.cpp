@@ -198,21 +198,24 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chaveRegistro(q),
                                 g.FormataCampo("V", Campo(q, "RECURSO"), 15, "Recurso"),
-                                g.FormataCampo("S", QString(), 18),
+                                g.FormataCampo("S", QString(), o.ValorImpositivoDSP ? 18 : 3),
                                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
             FiltraDetalhe(d, q, chaves);
-            for (; !d->Eof(); d->Next())
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "11", 2), chaveRegistro(d),
-                           g.FormataCampo("N",
-                                          CodigoFonte(d->FieldByName("FONGRUPO").Value(),
-                                                      d->FieldByName("FONCODIGO").Value(), QVariant(),
-                                                      o.FormaFonteOrcamento),
-                                          3, "fonte"),
-                           g.FormataCampo("V", Campo(d, "RECURSO"), 15, "Recurso"),
-                           g.FormataCampo("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA"),
-                           g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            for (; !d->Eof(); d->Next()) {
+                QStringList campos{
+                    g.FormataCampo("N", "11", 2), chaveRegistro(d),
+                    g.FormataCampo("N",
+                                   CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                               d->FieldByName("FONCODIGO").Value(), QVariant(),
+                                               o.FormaFonteOrcamento),
+                                   3, "fonte"),
+                    g.FormataCampo("V", Campo(d, "RECURSO"), 15, "Recurso")};
+                if (o.ValorImpositivoDSP)
+                    campos << g.FormataCampo("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA");
+                campos << g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
+                g.GravaLinha(campos.join(QString()));
+            }
         }
-        g.FechaArquivo(56);
+        g.FechaArquivo(o.ValorImpositivoDSP ? 56 : 41);
     });
 }

@@ -5,7 +5,21 @@
 TPerfilGeracao TDmArqs_2019::Perfil2019() {
     TPerfilGeracao p = Perfil2020();
     p.Exercicio = 2019;
+    // Every line break goes from the values, a lone LF too.
+    p.Formatador = TVarianteFormatador::SemQuebras;
+    // A balance needs the standard unit of every chosen entity.
+    p.VerificaUnidadePadraoBalanco = true;
+    // A run with errors says so and packs nothing, with no question.
+    p.OfereceCompactarComErros = false;
+    p.PerguntaCompactarSoComPedido = false;
     return p;
+}
+
+// DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41.
+TOpcoesLoa OpcoesLoa2019() {
+    TOpcoesLoa o = OpcoesLoa2020();
+    o.ValorImpositivoDSP = false;
+    return o;
 }
 
 TDmArqs_2019::TDmArqs_2019(const TContextoGeracao &contexto, QObject *owner)
@@ -15,5 +29,6 @@ TDmArqs_2019::TDmArqs_2019(const TContextoGeracao &contexto, QObject *owner)
 
 TDmArqs_2019::TDmArqs_2019(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
     : TDmArqs_2020(perfil, contexto, owner) {
+    RegistraEscritoresLoa(*this, OpcoesLoa2019());
     RegistraEscritores2019Balanco(*this);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The generator of the 2019 exercise: the 2020 generator under its own profile; the writers whose
 // queries or rules differ in 2019 are registered over the 2020 ones.
+#include "generation/writers/LoaComum.h"
 #include "generation/year2020/DmArqs_2020.h"
+
+// The planning options of 2019: those of 2020 with the expense file DSP of 49 characters.
+TOpcoesLoa OpcoesLoa2019();
 
 class TDmArqs_2019 : public TDmArqs_2020 {
     Q_OBJECT

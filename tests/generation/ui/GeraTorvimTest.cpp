@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
@@ -655,6 +656,12 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     auto g20 = TDmGeracaoFactory::GetInstanciaDmGeracao(2020, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2020 *>(g20.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2020 *>(g20.get())->Perfil().Exercicio, 2020);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2019 *>(g20.get()), nullptr);
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2019));
+    auto g19 = TDmGeracaoFactory::GetInstanciaDmGeracao(2019, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDmArqs_2019 *>(g19.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDmArqs_2019 *>(g19.get())->Perfil().Exercicio, 2019);
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2018));
     EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2021));
     try {
         TDmGeracaoFactory::GetInstanciaDmGeracao(2021, nullptr, ctx);

@@ -1,0 +1,170 @@
+// The 2019 run with test writers that record their calls: the standard-unit stop of the balance, a run
+// with errors that says so and packs nothing without asking, warnings that still pack, the PFR question
+// under a debugger, the error count of a run stopped at its checks, and a value that cannot be read
+// ending the run with the file, line and field named.
+#include "generation/year2019/Fixture2019.h"
+
+#include "foundation/core/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Execucao2019Test : public Teste2019Base {};
+
+TEST(Perfil2019Execucao, IsThe2020RunWithItsOwnEndAndChecks) {
+    const TPerfilGeracao p = TDmArqs_2019::Perfil2019();
+    EXPECT_EQ(p.Exercicio, 2019);
+    EXPECT_EQ(p.Formatador, TVarianteFormatador::SemQuebras);
+    EXPECT_TRUE(p.VerificaUnidadePadraoBalanco);
+    EXPECT_FALSE(p.OfereceCompactarComErros);
+    EXPECT_FALSE(p.AceitaListaArquivos);
+    EXPECT_FALSE(p.AceitaIgnorarMovContabil);
+    EXPECT_TRUE(p.AcoesPlanoAnteriores);
+    EXPECT_TRUE(p.VerificaDeducoesFundeb);
+    // the exercise it is built on keeps its own
+    const TPerfilGeracao q = TDmArqs_2020::Perfil2020();
+    EXPECT_FALSE(q.VerificaUnidadePadraoBalanco);
+    EXPECT_TRUE(q.OfereceCompactarComErros);
+    EXPECT_EQ(q.Formatador, TVarianteFormatador::SemAparar);
+}
+
+// An entity without standard unit stops only the balance; a list of entities names every one without it.
+TEST_F(Execucao2019Test, AnEntityWithoutStandardUnitStopsTheBalanceOnly) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, 2, 4)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 3, 3, NULL)");
+    Exec("UPDATE TABEMPRESA SET COD_UNID = NULL WHERE EMPRESA = 1");
+    const QString texto = QStringLiteral("A Unidade Padrão do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                                         "botão Configurações e informe para as seguintes entidades: \r\n\r\n");
+    struct TCaso {
+        const char *tipo, *ug;
+        QString mensagem;
+    };
+    const TCaso casos[] = {{"BALANÇO", "1", texto + "1"},
+                           {"BALANÇO", "1,2,3", texto + "1, 3"},
+                           {"BALANÇO", "2", "Arquivos gerados com Sucesso!!!"},
+                           {"MENSAL", "1,2,3", "Arquivos gerados com Sucesso!!!"}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.ug);
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        g.Gera_arquivos(QString::fromUtf8(c.tipo), QLatin1String(c.ug), Pasta(), "03 - MARÇO", false, false,
+                        std::nullopt);
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
+        EXPECT_EQ(dialogos->Last().Text, c.mensagem);
+        EXPECT_EQ(chamados.isEmpty(), !c.mensagem.startsWith(u"Arquivos"));
+    }
+}
+
+// Any error row: the error message, no question, nothing packed (the earlier archive stays); warnings
+// only: success and the archive.
+TEST_F(Execucao2019Test, ARunWithErrorsPacksNothingAndAsksNothingWarningsStillPack) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    const QByteArray anterior("an archive of an earlier run");
+    struct TCaso {
+        const char *tipoErro;
+        bool zipar;
+        QString mensagem;
+        TMsgDlgType kind;
+        bool compacta;
+    };
+    const TCaso casos[] = {{"E", true, "Arquivos gerados com Erro!!!", TMsgDlgType::mtError, false},
+                           {"E", false, "Arquivos gerados com Erro!!!", TMsgDlgType::mtError, false},
+                           {"A", true, "Arquivos gerados com Sucesso!!!", TMsgDlgType::mtInformation, true}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipoErro) + (c.zipar ? " zip" : ""));
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados, "REC", QLatin1String(c.tipoErro));
+        EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, std::nullopt));
+        EXPECT_EQ(chamados.size(), 11);
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
+        EXPECT_EQ(dialogos->Last().Text, c.mensagem);
+        EXPECT_EQ(dialogos->Last().Kind, c.kind);
+        if (c.compacta)
+            EXPECT_EQ(EntradasZip(zip).size(), 14);
+        else
+            EXPECT_EQ(LeArquivo(zip), anterior);
+    }
+}
+
+TEST_F(Execucao2019Test, UnderADebuggerNoToThePFRQuestionWritesSeventeenBalanceFiles) {
+    TContextoGeracao ctx = Contexto2019();
+    ctx.EmDepuracao = true;
+    dialogos->QueueAnswer(mrNo);
+    TDmArqs_2019 g(ctx);
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_TRUE(g.Gera_arquivos("BALANÇO", "1", Pasta(), "", false, false, std::nullopt));
+    EXPECT_EQ(Textos(), QStringList({"Deseja gerar o PFR?", "Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(chamados.size(), 17);
+    EXPECT_FALSE(chamados.contains("PFR"));
+    EXPECT_TRUE(progresso.Chamadas.contains(QStringLiteral("DefinirTotalArquivos(18)")));
+}
+
+// The error count belongs to the run: a run stopped at its checks does not report the errors of the one
+// before it (for every year: the 2026 generator shows it too).
+TEST_F(Execucao2019Test, ARunStoppedAtItsChecksReportsNoErrorOfTheRunBefore) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', NULL, 2)");
+    std::vector<std::unique_ptr<TDmArqsBase>> geradores;
+    geradores.push_back(Novo2019());
+    TPerfilGeracao p2026 = TPerfilGeracao::Padrao2026();
+    geradores.push_back(NovoGerador(p2026));
+    for (auto &g : geradores) {
+        QStringList chamados;
+        Escritores(*g, chamados, "IDE");
+        EXPECT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+        EXPECT_EQ(g->GetQuantidadeErros(), 1);
+        dialogos->Clear();
+        EXPECT_FALSE(g->Gera_arquivos("LOA", "5", Pasta(), "", false, false, std::nullopt));
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_TRUE(dialogos->Last().Text.startsWith("Código do ZUV para a Unidade Gestora não informado!!!"));
+        EXPECT_EQ(g->GetQuantidadeErros(), 0);
+    }
+}
+
+// An amount that is no number ends the run with a message that names file, line and field; the file's
+// row shows the failure, its partial copy is gone and nothing is packed.
+TEST_F(Execucao2019Test, AValueThatIsNoNumberEndsTheRunNamingFileLineAndField) {
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    TDmArqs_2019 *p = &g;
+    const auto uoc = [p, &chamados](const QString &) {
+        chamados << "UOC";
+        p->AbreArquivo("UOC2019.txt");
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "X", 8) + "000001");
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("V", "12,5x", 13, "vlDotacao"));
+        p->FechaArquivo(8);
+    };
+    g.RegistraEscritor(TiposGeracao::LOA, "UOC", uoc);
+    g.RegistraEscritorSemLista(TiposGeracao::LOA, "UOC", uoc);
+    try {
+        g.Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt);
+        FAIL() << "the run went on";
+    } catch (const EZuvError &e) {
+        const QString m = e.Message();
+        EXPECT_TRUE(m.startsWith("Arquivo UOC2019.txt, linha 2, campo \"vlDotacao\" (posição 3) (tipo V, "
+                                 "tamanho 13): o valor \"12,5x\" não pôde ser convertido"))
+            << m.toStdString();
+        EXPECT_EQ(dynamic_cast<const EConvertError *>(&e), nullptr);
+    }
+    EXPECT_EQ(chamados, QStringList({"IDE", "ORGAO", "UOC"}));
+    EXPECT_EQ(Conclusao("UOC2019.txt"), "||1 ERROS!|0");
+    ASSERT_EQ(g.CdsLog->RecordCount(), 1);
+    g.CdsLog->First();
+    EXPECT_EQ(g.CdsLog->FieldByName("erro").AsString(), "CNV.UOC");
+    EXPECT_EQ(g.CdsLog->FieldByName("linha").AsInteger(), 2);
+    EXPECT_EQ(Arquivos(), QStringList({"IDE00.txt", "ORGAO00.txt"}));
+}
+
+} // namespace

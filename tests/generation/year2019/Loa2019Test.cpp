@@ -1,0 +1,90 @@
+// The 2019 planning files: the expense file DSP of 49 characters (no impositive amount, filler 3,
+// trailer filler 41) worked out field by field from its layout, and a whole planning run of one database
+// by the 2019 and by the 2020 generator, every difference on the list of the rules that part the two.
+#include "generation/support/ComparacaoExecucoes.h"
+#include "generation/year2019/Fixture2019.h"
+
+namespace {
+
+class Loa2019Test : public Teste2019Base {
+protected:
+    // A dotation of 1500.00 on program 0012 / 04.122 / project 2001 / 3.1.90.11 in unit 01001 (court
+    // codes: organ 1, unit 2) under source group 1, code 2.
+    void Despesa() {
+        Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+        Insere("DESORC",
+               {{"DB", 1},
+                {"PK_DESORC", 1},
+                {"FICHA", 1},
+                {"EMPRESA", 1},
+                {"PODER", "01"},
+                {"ORGAO", "001"},
+                {"UNIDADE", "01"},
+                {"PROGRAMA", "0012"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", "2001"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "1"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "11"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "2"}},
+               {}, {{"DOTAC", "1500.00"}});
+    }
+};
+
+TEST_F(Loa2019Test, DspRecordsHaveFortyNineCharactersWithoutTheImpositiveAmount) {
+    Despesa();
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "319011";
+    EXPECT_EQ(Saida("DSP2019.txt"),
+              Arquivo({Reg({"10", chave, "000000001500,00", Brancos(3), "000001"}),
+                       Reg({"11", chave, "102", "000000001500,00", "000002"}), Trailer(41, 3)}));
+    EXPECT_EQ(Reg({"10", chave, "000000001500,00", Brancos(3), "000001"}),
+              "1000120102041222001319011000000001500,00   000001");
+    // the same rows under 2020: 64 characters, the impositive amount after the source's
+    ASSERT_TRUE(Loa(*Novo2020Em2019()));
+    EXPECT_EQ(Saida("DSP2019.txt"),
+              Arquivo({Reg({"10", chave, "000000001500,00", Brancos(18), "000001"}),
+                       Reg({"11", chave, "102", "000000001500,00", "000000000000,00", "000002"}),
+                       Trailer(56, 3)}));
+}
+
+TEST_F(Loa2019Test, ADspWithoutExpensesIsItsTrailerAlone) {
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("DSP2019.txt"), QByteArray("99") + QByteArray(41, ' ') + "000001\r\n");
+}
+
+// One database, two generators: the planning files differ only in DSP's layout.
+TEST_F(Loa2019Test, The2020GeneratorDiffersOnlyInTheExpenseLayout) {
+    Acao();
+    Receitas();
+    Orcamento("1", "2", 2);
+    Despesa();
+    const QList<TDiferencaEsperada> lista = {
+        {"DSP2019.txt", "*", 0, 0, "DSP of 49 characters: no impositive amount, filler 3, trailer 41"},
+    };
+    QMap<QString, QByteArray> execucoes[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString pasta = Pasta() + (i == 0 ? "a/" : "b/");
+        QDir().mkpath(pasta);
+        std::unique_ptr<TDmArqsBase> g;
+        if (i == 0)
+            g = Novo2019();
+        else
+            g = Novo2020Em2019();
+        ASSERT_TRUE(g->Gera_arquivos("LOA", "1", pasta, "", false, false, std::nullopt));
+        execucoes[i] = ArquivosGerados(pasta);
+    }
+    EXPECT_EQ(execucoes[0].size(), 14);
+    QSet<int> vistas;
+    const QStringList fora = DiferencasNaoPrevistas(execucoes[1], execucoes[0], lista, vistas);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
+    for (int i = 0; i < lista.size(); ++i)
+        EXPECT_TRUE(vistas.contains(i)) << "not met: " << lista[i].regra;
+}
+
+} // namespace
