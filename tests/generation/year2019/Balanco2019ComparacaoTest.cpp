@@ -4,16 +4,7 @@
 // rule that this exercise's rows should show and do not.
 #include "generation/year2019/Balanco2019Fixture.h"
 
-#include "foundation/core/RecordingDialogService.h"
-
-#include <QDir>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
 namespace {
-
-const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
-                               "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
 
 // The files whose 2019 rules differ from 2020's; true when the fixture's rows must show it.
 const QMap<QString, bool> kDiferencas = {
@@ -41,43 +32,10 @@ protected:
             Lanc(e, "123210101", 5, "2019-04-01", "250.00", "0");
         }
     }
-
-    struct TSaida {
-        QTemporaryDir pasta;
-        QStringList log;
-    };
-    void Gera(TDmArqs_2026 &g, const QString &entidades, TSaida &s) {
-        ASSERT_TRUE(s.pasta.isValid());
-        TRecordingDialogService::TScope caixas;
-        ASSERT_TRUE(Roda(g, kArquivos, entidades, false, s.pasta.path() + u'/'));
-        s.log = Log(g, true);
-    }
 };
 
 TEST_F(Balanco2019ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
-    for (const char *entidades : {"1", "1, 2"}) {
-        SCOPED_TRACE(entidades);
-        TSaida s2019, s2020;
-        auto g2019 = Novo2019();
-        Gera(*g2019, QLatin1String(entidades), s2019);
-        auto g2020 = Novo2020Em2019();
-        Gera(*g2020, QLatin1String(entidades), s2020);
-        const QStringList nomes = QDir(s2019.pasta.path()).entryList(QDir::Files, QDir::Name);
-        ASSERT_EQ(nomes.size(), 18) << nomes.join(' ').toStdString();
-        ASSERT_EQ(QDir(s2020.pasta.path()).entryList(QDir::Files, QDir::Name), nomes);
-        for (const QString &nome : nomes) {
-            SCOPED_TRACE(nome.toStdString());
-            const QByteArray a = LeArquivo(s2019.pasta.filePath(nome));
-            const QByteArray b = LeArquivo(s2020.pasta.filePath(nome));
-            const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
-            if (!kDiferencas.contains(codigo)) {
-                EXPECT_EQ(a, b);
-            } else if (kDiferencas.value(codigo)) {
-                EXPECT_NE(a, b);
-            }
-        }
-        EXPECT_EQ(s2019.log, s2020.log);
-    }
+    ComparaBalancos([this] { return Novo2019(); }, [this] { return Novo2020Em2019(); }, kDiferencas);
 }
 
 } // namespace

@@ -34,10 +34,4 @@ protected:
     std::unique_ptr<TDmArqs_2020> Novo2020Em2019() {
         return std::make_unique<TDmArqs_2020ComLista>(Contexto2019());
     }
-    // The four control accounts of the balance sheet's opening pairs, in the chart.
-    void ContasControle() {
-        for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})
-            Conta(conta, "CONTROLE");
-    }
-    int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
 };
