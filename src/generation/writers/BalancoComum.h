@@ -135,6 +135,10 @@ struct TOpcoesBalancoBLP {
     // The journal alone in the older grouping (SqlRazaoBLPDiario): no debt register, no credits
     // document, the "1232105" accounts left out, the liabilities' group "01" on the "632" accounts only.
     bool SoDiario = false;
+    // Width of the two amounts of the record (the record is 12 characters longer).
+    int LarguraValor = 16;
+    // With `SoDiario`: the accounts of the industrial assets (group "05", out of "04") besides "123810201".
+    QString ContaBensIndustriais = QStringLiteral("123210198");
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
@@ -142,6 +146,11 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // the credit balance of the "237" accounts of the whole journal (the opening kinds IE <= 2 for the
 // position before), instead of the balance sheet's assets less liabilities.
 void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g);
+struct TOpcoesBalancoREPPatrimonio {
+    // Width of the three amounts of the record (the record is 20 characters longer).
+    int LarguraValor = 16;
+};
+void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPatrimonio &opcoes);
 
 // One opening pair that the balance sheet counts for a control account of an entity with no opening
 // entry on it: 0,01 debit and 0,01 credit on 1 January, in memory only (the journal is never written).

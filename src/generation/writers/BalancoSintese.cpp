@@ -98,14 +98,14 @@ void Acumula(TCdsBLP &cds, const QString &tl, const QString &tc, Currency anteri
 // "01" on the "632" accounts only (the other "63" and the "23" accounts have none); the sheet's
 // extra-budget record (TIPOBALANCO_TCE) is the one of the entry's expense record, else of its revenue
 // record.
-QString SqlRazaoBLPDiario(const QString &ents) {
-    auto comeca = [](std::initializer_list<const char *> prefixos) {
+QString SqlRazaoBLPDiario(const QString &ents, const QString &bensIndustriais) {
+    auto comeca = [](std::initializer_list<QString> prefixos) {
         QStringList c;
-        for (const char *p : prefixos)
-            c << QStringLiteral("L.BALCO STARTING WITH '%1'").arg(QLatin1String(p));
+        for (const QString &p : prefixos)
+            c << QStringLiteral("L.BALCO STARTING WITH '%1'").arg(p);
         return u'(' + c.join(QStringLiteral(" OR ")) + u')';
     };
-    const QString vendaveis = comeca({"123210198", "123810201"});
+    const QString vendaveis = comeca({bensIndustriais, QStringLiteral("123810201")});
     const QString ativo =
         QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
                        "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
@@ -151,7 +151,8 @@ std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, bool soDiar
 }
 
 // The working table of the balance sheet; `soDiario`: from the journal alone in the older grouping.
-TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false) {
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false,
+                    const QString &bensIndustriais = QStringLiteral("123210198")) {
     TCdsBLP cds;
     // The opening pairs a control account would need count as journal rows of 1 January (each pair
     // nets to zero, so it only gives its group a row).
@@ -162,7 +163,7 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soD
         }
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
-    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents) : SqlRazaoBLP(ents), p);
+    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents, bensIndustriais) : SqlRazaoBLP(ents), p);
     TFDQuery *q = g.CdsSql;
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
@@ -342,7 +343,7 @@ void GeraBalancoBLP(TDmArqsBase &g) {
 
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario);
+        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario, opcoes.ContaBensIndustriais);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
@@ -358,10 +359,14 @@ void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
             g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
                                 g.FormataCampo("N", chave.first, 2, "TipoLancamento"),
                                 g.FormataCampo("N", chave.second, 2, "TipoConta"),
-                                g.FormataCampo("V", CurrToStr(s.SaldoAnterior), 16, "SaldoAnterior"),
-                                g.FormataCampo("V", CurrToStr(s.SaldoAtual), 16, "SaldoAtual"), Seq6(g)}));
+                                g.FormataCampo("V", CurrToStr(s.SaldoAnterior), opcoes.LarguraValor,
+                                               "SaldoAnterior"),
+                                g.FormataCampo("V", CurrToStr(s.SaldoAtual), opcoes.LarguraValor, "SaldoAtual"),
+                                Seq6(g)}));
         }
-        g.FechaArquivo(36);
+        // the record is 12 characters of codes and sequence besides its two amounts; the trailer's
+        // filler fills it but for the "99" and the sequence
+        g.FechaArquivo(4 + 2 * opcoes.LarguraValor);
     });
 }
 
@@ -409,6 +414,11 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
 }
 
 void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g) {
+    GeraBalancoREPDoPatrimonioLiquido(g, TOpcoesBalancoREPPatrimonio{});
+}
+
+void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPatrimonio &opcoes) {
+    const int v = opcoes.LarguraValor;
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REP")), [&] {
         // The credit balance of the net-worth accounts, over the whole journal.
         auto liquido = [](const char *condicao) {
@@ -433,13 +443,14 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g) {
                                 g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
                                 g.FormataCampo("N", g.Exerc, 4, "exercicio"),
                                 g.FormataCampo("N", Campo(q, "TPRESPATEXER"), 2, "TPRESPATEXER"),
-                                g.FormataCampo("V", semSinal(Valor(q, "VLRESPATEXER")), 16, "VLRESPATEXER"),
+                                g.FormataCampo("V", semSinal(Valor(q, "VLRESPATEXER")), v, "VLRESPATEXER"),
                                 g.FormataCampo("N", tipo(anterior), 2, "TPSALPATEXERANT"),
-                                g.FormataCampo("V", semSinal(anterior), 16, "VLSALPATEXERANT"),
+                                g.FormataCampo("V", semSinal(anterior), v, "VLSALPATEXERANT"),
                                 g.FormataCampo("N", tipo(atual), 2, "TPSALPATEXER"),
-                                g.FormataCampo("V", semSinal(atual), 16, "VLSALPATEXER"), Seq6(g)}));
+                                g.FormataCampo("V", semSinal(atual), v, "VLSALPATEXER"), Seq6(g)}));
         }
-        g.FechaArquivo(60);
+        // 20 characters of codes and sequence besides the three amounts
+        g.FechaArquivo(12 + 3 * v);
     });
 }
 

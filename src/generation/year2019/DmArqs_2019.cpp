@@ -1,5 +1,6 @@
 #include "generation/year2019/DmArqs_2019.h"
 
+#include "generation/year2019/Balanco2019.h"
 #include "generation/year2019/Mensal2019.h"
 
 TPerfilGeracao TDmArqs_2019::Perfil2019() {
@@ -31,4 +32,5 @@ TDmArqs_2019::TDmArqs_2019(const TPerfilGeracao &perfil, const TContextoGeracao 
     : TDmArqs_2020(perfil, contexto, owner) {
     RegistraEscritores2019Mensal(*this);
     RegistraEscritoresLoa(*this, OpcoesLoa2019());
+    RegistraEscritores2019Balanco(*this);
 }

@@ -16,6 +16,13 @@
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2020/DmArqs_2020.h"
 
+TOpcoesBalancoBLP OpcoesBalancoBLP2020() {
+    TOpcoesBalancoBLP o;
+    o.NotaContasControle = true;
+    o.SoDiario = true;
+    return o;
+}
+
 void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -62,10 +69,6 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"),
                        [p](const QString &) { GeraBalancoREPDoPatrimonioLiquido(*p); });
-    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
-        TOpcoesBalancoBLP o;
-        o.NotaContasControle = true;
-        o.SoDiario = true;
-        GeraBalancoBLP(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"),
+                       [p](const QString &) { GeraBalancoBLP(*p, OpcoesBalancoBLP2020()); });
 }

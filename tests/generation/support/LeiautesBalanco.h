@@ -138,6 +138,11 @@ inline std::map<QString, TArquivoLeiauteBalanco> Leiautes(int ano) {
                         253,
                         {{"10", TLeiaute{n2, {'N', 30}, {'N', 1}, {'S', 100}, v15, lado} + Repete(v15, 6) +
                                     TLeiaute{v15, lado, n6}}}};
+    if (ano <= 2019) {
+        // the amounts of the patrimonial result and of the balance sheet in 13 characters
+        l[nome("REP")] = {59, 6, 51, {{"10", {n2, n2, n4, n2, v13, n2, v13, n2, v13, n6}}}};
+        l[nome("BLP")] = {38, 6, 30, {{"10", {n2, n2, n2, v13, v13, n6}}}};
+    }
     return l;
 }
 

@@ -4,16 +4,7 @@
 // rule that this exercise's rows should show and do not.
 #include "generation/year2020/Balanco2020Fixture.h"
 
-#include "foundation/core/RecordingDialogService.h"
-
-#include <QDir>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
 namespace {
-
-const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
-                               "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
 
 // The files whose 2020 rules differ from 2022's; true when the fixture's rows must show it.
 const QMap<QString, bool> kDiferencas = {
@@ -72,47 +63,12 @@ protected:
             Lanc(e, "237110100", 0, "2020-01-01", "0", "700.00");
         }
     }
-
-    struct TSaida {
-        QTemporaryDir pasta;
-        QStringList log;
-    };
-    void Gera(TDmArqs_2026 &g, const QString &entidades, TSaida &s) {
-        ASSERT_TRUE(s.pasta.isValid());
-        TRecordingDialogService::TScope caixas;
-        ASSERT_TRUE(Roda(g, kArquivos, entidades, false, s.pasta.path() + u'/'));
-        s.log = Log(g, true);
-    }
 };
 
 TEST_F(Balanco2020ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
-    for (const char *entidades : {"1", "1, 2"}) {
-        SCOPED_TRACE(entidades);
-        TSaida s2020, s2022;
-        auto g2020 = Novo2020();
-        Gera(*g2020, QLatin1String(entidades), s2020);
-        auto g2022 = Novo2022Em2020();
-        Gera(*g2022, QLatin1String(entidades), s2022);
-        const QStringList nomes = QDir(s2020.pasta.path()).entryList(QDir::Files, QDir::Name);
-        ASSERT_EQ(nomes.size(), 18) << nomes.join(' ').toStdString();
-        ASSERT_EQ(QDir(s2022.pasta.path()).entryList(QDir::Files, QDir::Name), nomes);
-        for (const QString &nome : nomes) {
-            SCOPED_TRACE(nome.toStdString());
-            const QByteArray a = LeArquivo(s2020.pasta.filePath(nome));
-            const QByteArray b = LeArquivo(s2022.pasta.filePath(nome));
-            const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
-            if (!kDiferencas.contains(codigo))
-                EXPECT_EQ(a, b);
-            else if (kDiferencas.value(codigo))
-                EXPECT_NE(a, b);
-        }
-        // the 2022 APC asks for its register's document, which 2020 does not read
-        QStringList log2022;
-        for (const QString &l : s2022.log)
-            if (!l.startsWith(QLatin1String("B.APC.")))
-                log2022 << l;
-        EXPECT_EQ(s2020.log, log2022);
-    }
+    // the 2022 APC asks for its register's document, which 2020 does not read
+    ComparaBalancos([this] { return Novo2020(); }, [this] { return Novo2022Em2020(); }, kDiferencas,
+                    [](const QString &l) { return l.startsWith(QLatin1String("B.APC.")); });
 }
 
 } // namespace

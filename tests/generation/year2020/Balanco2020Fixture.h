@@ -6,6 +6,14 @@
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Balanco2022Fixture.h"
 
+#include "foundation/core/RecordingDialogService.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+
 // The 2020 generator that takes the test's file list, so that a test writes only the files it looks at
 // (the year's own runs write every file of the type).
 class TDmArqs_2020ComLista : public TDmArqs_2020 {
@@ -35,4 +43,58 @@ protected:
     std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020ComLista>(Contexto2020()); }
     // The 2022 rules on the 2020 database: the same rows, the files named for 2020.
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
+
+    // The four control accounts of the balance sheet's opening pairs, in the chart.
+    void ContasControle() {
+        for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})
+            Conta(conta, "CONTROLE");
+    }
+    int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
+
+    // The eighteen balance files of two generators (each new from its factory) for the city hall alone
+    // and for the consolidated list, each run in a folder of its own: the same file names, every file
+    // equal byte for byte but for those of `diferencas` (true: the fixture's rows must make it differ),
+    // and the same log rows once `ignoraNoSegundo` has left out the second's rows it names.
+    using TNovoGerador = std::function<std::unique_ptr<TDmArqs_2026>()>;
+    void ComparaBalancos(const TNovoGerador &novoA, const TNovoGerador &novoB, const QMap<QString, bool> &diferencas,
+                         const std::function<bool(const QString &)> &ignoraNoSegundo = {}) {
+        static const QStringList arquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
+                                             "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
+        struct TSaida {
+            QTemporaryDir pasta;
+            QStringList log;
+        };
+        auto gera = [&](const TNovoGerador &novo, const QString &entidades, TSaida &s) {
+            ASSERT_TRUE(s.pasta.isValid());
+            auto g = novo();
+            TRecordingDialogService::TScope caixas;
+            ASSERT_TRUE(Roda(*g, arquivos, entidades, false, s.pasta.path() + u'/'));
+            s.log = Log(*g, true);
+        };
+        for (const char *entidades : {"1", "1, 2"}) {
+            SCOPED_TRACE(entidades);
+            TSaida a, b;
+            gera(novoA, QLatin1String(entidades), a);
+            gera(novoB, QLatin1String(entidades), b);
+            const QStringList nomes = QDir(a.pasta.path()).entryList(QDir::Files, QDir::Name);
+            ASSERT_EQ(nomes.size(), 18) << nomes.join(' ').toStdString();
+            ASSERT_EQ(QDir(b.pasta.path()).entryList(QDir::Files, QDir::Name), nomes);
+            for (const QString &nome : nomes) {
+                SCOPED_TRACE(nome.toStdString());
+                const QByteArray bytesA = LeArquivo(a.pasta.filePath(nome));
+                const QByteArray bytesB = LeArquivo(b.pasta.filePath(nome));
+                const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
+                if (!diferencas.contains(codigo)) {
+                    EXPECT_EQ(bytesA, bytesB);
+                } else if (diferencas.value(codigo)) {
+                    EXPECT_NE(bytesA, bytesB);
+                }
+            }
+            QStringList logB;
+            for (const QString &l : b.log)
+                if (!ignoraNoSegundo || !ignoraNoSegundo(l))
+                    logB << l;
+            EXPECT_EQ(a.log, logB);
+        }
+    }
 };

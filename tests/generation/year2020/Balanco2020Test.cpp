@@ -13,15 +13,7 @@
 
 namespace {
 
-class Balanco2020Test : public Balanco2020TestBase {
-protected:
-    // The four control accounts of the balance sheet's opening pairs, in the chart.
-    void ContasControle() {
-        for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})
-            Conta(conta, "CONTROLE");
-    }
-    int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
-};
+class Balanco2020Test : public Balanco2020TestBase {};
 
 // ---- trailer-only and empty files
 

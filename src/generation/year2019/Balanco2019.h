@@ -1,0 +1,8 @@
+#pragma once
+// Registration of the 2019 balance writers that differ from 2020; each replaces the 2020 writer of its
+// code.
+class TDmArqs_2019;
+
+// REP and BLP: the 2020 writers with the amounts of 13 characters, BLP's industrial assets on the
+// "1232101" accounts.
+void RegistraEscritores2019Balanco(TDmArqs_2019 &g);

@@ -1,0 +1,41 @@
+// The 2019 balance against the 2020 rules on one exercise of two entities, for the city hall alone and
+// for the consolidated list: the eighteen files are the same byte for byte but for the files of the
+// list below, each with the rule that makes it differ. Any other difference fails, and so does a listed
+// rule that this exercise's rows should show and do not.
+#include "generation/year2019/Balanco2019Fixture.h"
+
+namespace {
+
+// The files whose 2019 rules differ from 2020's; true when the fixture's rows must show it.
+const QMap<QString, bool> kDiferencas = {
+    {"REP", true}, // the amounts in 13 characters (a record of 59)
+    {"BLP", true}, // the amounts in 13 characters (a record of 38), the "1232101" accounts in group "05"
+};
+
+class Balanco2019ComparacaoTest : public Balanco2019TestBase {
+protected:
+    void SetUp() override {
+        Balanco2019TestBase::SetUp();
+        Exec("UPDATE TABEMPRESA SET ENDERECO = 'RUA A, 1', BAIRRO = 'CENTRO', CEP = '75000-000', CGC = "
+             "'01234567000189'");
+        Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
+             "WHERE EMPRESA = 1");
+        DuasAcoes();
+        Bem(903, 2, "123110501", "2019-02-01", "700.00", "MESA");
+        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+             "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO', 1, '01', 123, '2015-05-10', 1000.00, 0)");
+        DiarioDasDuasEntidades(2019);
+        Conta("237110100", "SUPERAVIT");
+        Conta("123210101", "MAQUINAS INDUSTRIAIS");
+        for (int e : {1, 2}) {
+            Lanc(e, "237110100", 0, "2019-01-01", "0", "700.00");
+            Lanc(e, "123210101", 5, "2019-04-01", "250.00", "0");
+        }
+    }
+};
+
+TEST_F(Balanco2019ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
+    ComparaBalancos([this] { return Novo2019(); }, [this] { return Novo2020Em2019(); }, kDiferencas);
+}
+
+} // namespace

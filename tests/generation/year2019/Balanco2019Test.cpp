@@ -1,0 +1,177 @@
+// The 2019 balance files on small fixtures, byte for byte from the 2019 rules: REP and BLP with their
+// amounts of 13 characters, BLP's industrial assets, its check and its opening pairs kept in memory,
+// the trailer-only DDA and APB, and BAC restricted to the run's entities.
+#include "generation/year2019/Balanco2019Fixture.h"
+
+#include "generation/writers/BalancoComum.h"
+
+#include "foundation/core/Dialogs.h"
+#include "foundation/db/FDConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class Balanco2019Test : public Balanco2019TestBase {};
+
+TEST_F(Balanco2019Test, DdaAndAnEmptyApbAreTheirTrailers) {
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"DDA", "APB"}));
+    const QByteArray dda = "99" + QByteArray(504, ' ') + "000001\r\n";
+    EXPECT_EQ(dda.size(), 512 + 2);
+    EXPECT_EQ(Saida("DDA2019.txt"), dda);
+    const QByteArray apb = "99" + QByteArray(346, ' ') + "0000000001\r\n";
+    EXPECT_EQ(apb.size(), 358 + 2);
+    EXPECT_EQ(Saida("APB2019.txt"), apb);
+}
+
+// ---- REP
+
+TEST_F(Balanco2019Test, RepHasThirteenCharacterAmountsWithoutSign) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 1234.5 "
+         "WHERE EMPRESA = 1");
+    Conta("237110100", "SUPERAVIT");
+    // opening: a debit of 500,00 (a negative net position); then 1.234,50 credited by the council
+    Lanc(1, "237110100", 0, "2019-01-01", "500.00", "0");
+    Lanc(2, "237110100", 5, "2019-06-01", "0", "1234.50");
+    const QByteArray esperado =
+        "10012019010000001234,50020000000500,00010000000734,50000001\r\n" + Trailer(51, 2).toLatin1() + "\r\n";
+    EXPECT_EQ(esperado.size(), 2 * (59 + 2));
+    // the entities of type 1 whatever the run's list
+    for (const char *entidades : {"1", "2", "1, 2"}) {
+        SCOPED_TRACE(entidades);
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"REP"}, QLatin1String(entidades)));
+        EXPECT_EQ(Saida("REP2019.txt"), esperado);
+    }
+}
+
+// ---- BLP
+
+TEST_F(Balanco2019Test, BlpHasThirteenCharacterAmountsAndLeavesTheJournalAndTheLock) {
+    ContasControle();
+    // a deposit of the extra-budget sheet 7, of balance type 3: liabilities' group "05"
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 1, 7, 3)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    for (const auto &[ie, data, debito, credito] :
+         {std::tuple{0, "2019-01-01", "3.20", "0"}, std::tuple{5, "2019-05-01", "0", "12503.20"}})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_DES) VALUES (1, %1, 1, %2, '%3', '218810101', %4, %5, 7)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(debito), QLatin1String(credito)));
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2019-05-31' WHERE EMPRESA = 1");
+    const int linhas = LinhasDiario();
+    const QByteArray esperado =
+        "100205-000000003,200000012500,00000001\r\n" + Trailer(30, 2).toLatin1() + "\r\n";
+    EXPECT_EQ(esperado.size(), 2 * (38 + 2));
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"BLP"}));
+        EXPECT_EQ(Saida("BLP2019.txt"), esperado);
+        EXPECT_EQ(LinhasDiario(), linhas);
+        EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2019, 5, 31));
+        EXPECT_EQ(Log(*g), QStringList());
+    }
+}
+
+TEST_F(Balanco2019Test, AFailingBlpLeavesTheJournalAndTheLock) {
+    ContasControle();
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2019-05-31' WHERE EMPRESA = 1");
+    const int linhas = LinhasDiario();
+    Exec("ALTER TABLE EXTRA DROP TIPOBALANCO_TCE");
+    auto g = Novo2019();
+    EXPECT_THROW(Roda(*g, {"BLP"}), EDbError);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2019.txt"));
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2019, 5, 31));
+}
+
+TEST_F(Balanco2019Test, BlpNegativeBalanceLogsTheGuidanceLineForLine) {
+    Conta("113110199", "CREDITOS", "F");
+    Lanc(1, "113110199", 5, "2019-03-01", "0", "25.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Linhas("BLP2019.txt").value(0), "100102" + V("0,00") + "-000000025,00000001");
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|BLP2019.txt|1|Existem lançamentos no diário com \"Valor do "
+                                  "Saldo para Exercício Seguinte\" negativo. \rVerifique: \rTipo do "
+                                  "lançamento: 01 - Ativo, Tipo de Conta: 02 - Realizável|"))
+        << log[0].toStdString();
+    const QString guia = TextoRegrasTipoContaBLP(true);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("Informativo sobre os filtros:\r") + guia)) << log[0].toStdString();
+    const QStringList l = guia.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 22);
+    EXPECT_EQ(l[9], QString());
+    EXPECT_EQ(l[19], QString());
+    for (int i = 0; i < l.size(); ++i)
+        EXPECT_EQ(l[i].endsWith(u' '), i == 15 || i == 20 || i == 21) << i;
+    EXPECT_EQ(l[20], QStringLiteral("(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" "));
+    EXPECT_EQ(l[21], QStringLiteral("     É descontado da conta \"237110200\" o saldo da conta \"631100000\" "));
+}
+
+TEST_F(Balanco2019Test, BlpIndustrialAssetsAreEveryAccountOf1232101) {
+    // account, expected account type in 2019 and in 2020
+    const struct {
+        const char *conta, *tipo2019, *tipo2020;
+    } casos[] = {{"123210101", "05", "04"}, {"123210198", "05", "05"}, {"123810201", "05", "05"},
+                 {"123210201", "04", "04"}, {"123110101", "03", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta(c.conta, "BEM");
+        Lanc(1, c.conta, 5, "2019-03-01", "10.00", "0");
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"BLP"}));
+        EXPECT_EQ(Linhas("BLP2019.txt").value(0), "1001" + QLatin1String(c.tipo2019) + V("0,00") + V("10,00") +
+                                                       "000001");
+        auto g2020 = Novo2020Em2019();
+        ASSERT_TRUE(Roda(*g2020, {"BLP"}));
+        EXPECT_EQ(Linhas("BLP2019.txt").value(0).mid(4, 2), QLatin1String(c.tipo2020));
+    }
+}
+
+// ---- BAC
+
+TEST_F(Balanco2019Test, BacOfOneEntityCarriesItsOwnAmountsOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2019-01-01", "1000.00", "0");
+    Lanc(2, "111110100", 0, "2019-01-01", "70.00", "0");
+    Lanc(2, "111110100", 5, "2019-03-01", "0", "20.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}, QStringLiteral("2")));
+    const QString l = Linhas("BAC2019.txt").value(0);
+    ASSERT_EQ(l.size(), 261);
+    EXPECT_EQ(l.left(2), "10");
+    EXPECT_EQ(l.mid(2, 30), QStringLiteral("111110100").rightJustified(30, u'0'));
+    EXPECT_EQ(l.mid(32, 1), "1");
+    // opening 70,00 D; ordinary credits 20,00; final 50,00 D
+    EXPECT_EQ(l.mid(133, 16), V15("70,00") + "D");
+    EXPECT_EQ(l.mid(149, 15), V15("0,00"));
+    EXPECT_EQ(l.mid(164, 15), V15("20,00"));
+    EXPECT_EQ(l.mid(239, 16), V15("50,00") + "D");
+}
+
+// ---- the run
+
+TEST_F(Balanco2019Test, UnderADebuggerNoToPfrWritesTheOtherSeventeenFiles) {
+    DiarioDasDuasEntidades(2019);
+    TContextoGeracao ctx = Contexto2019();
+    ctx.EmDepuracao = true;
+    TDmArqs_2019 g(ctx);
+    dialogos->QueueAnswer(mrNo);
+    g.Gera_arquivos(QStringLiteral("BALANÇO"), QStringLiteral("1"), Pasta(), QStringLiteral("12 - DEZEMBRO"), false,
+                    false, std::nullopt);
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Registros().first().Text, "Deseja gerar o PFR?");
+    const QStringList txt = QDir(Pasta()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    EXPECT_EQ(txt.size(), 17) << txt.join(' ').toStdString();
+    EXPECT_FALSE(txt.contains(QStringLiteral("PFR2019.txt")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("BLP2019.txt")));
+}
+
+} // namespace
