@@ -56,6 +56,9 @@ struct TOpcoesBalancoAFD {
     // A bank account without check digit is written with a blank one, as the monthly CTB does; otherwise
     // with "-" (the "-1" the query gives, cut to the field).
     bool DvAusenteEmBranco = false;
+    // With BancoPelosFragmentos: the court codes computed by the builders under these rules (the type
+    // by the rules' prefixes); else the rules of the repair.
+    std::optional<TRegrasContasTCE> RegrasContas;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

@@ -55,14 +55,8 @@ const QString kContaExtra = QStringLiteral(
 QString ContaExtra(const TOpcoesEXT &o) {
     if (!o.CodigosCalculados)
         return kContaExtra;
-    const TRegrasContasTCE &r = *o.CodigosCalculados;
-    const QString c = QStringLiteral("C"), d = QStringLiteral("D");
     return QStringLiteral("UC.CODAUDESP AS CODUNIDADEFINANCEIRO, ") +
-           SqlBancoTCE(c, d, QStringLiteral("BANCO"), QString(), r) + QStringLiteral(", ") +
-           SqlAgenciaTCE(c, d, QStringLiteral("AGENCIA"), QString(), r) + QStringLiteral(", ") +
-           SqlContaTCE(c, d, QStringLiteral("CONTA"), QString(), r) + QStringLiteral(", ") +
-           SqlDvContaTCE(c, d, QStringLiteral("DVCONTA"), QString(), r) + QStringLiteral(", ") +
-           SqlTipoContaTCE(d, QStringLiteral("TIPOCONTA"), r);
+           SqlColunasContaTCE(QStringLiteral("C"), QStringLiteral("D"), *o.CodigosCalculados);
 }
 const QString kFonteExtra = QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
 
@@ -347,6 +341,27 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        auto inicio = [&](TClientDataSet *d) {
+            return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
+        };
+        TFDQuery *q = g.CdsSql;
+        if (opcoes.AnulacoesSemAgrupar) {
+            AbreConsultaParams(g, SqlAnulacoesExt(ents, opcoes), p);
+            for (q->First(); !q->Eof(); q->Next()) {
+                g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(q), CampoValor(g, q, "VALOR"),
+                                    g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
+                if (Campo(q, "DESCONTO") == u"S")
+                    continue;
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(q), ContaExt(g, q),
+                                    CampoValor(g, q, "VALOR"), g.FormataCampo("S", QString(), 6),
+                                    CampoSequencia(g)}));
+                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio(q), ContaExt(g, q),
+                                    g.FormataCampo("N", FonteDaLinha(q), 6, "fonte"), CampoValor(g, q, "VALOR"),
+                                    CampoSequencia(g)}));
+            }
+            g.FechaArquivo(70);
+            return;
+        }
         AbreConsultaParams(g, SqlAex(ents, TNivel::Movimento, opcoes), p);
         TFDQuery *contas = g.CdsSql2;
         const TLimpaFiltro l2(contas);
@@ -355,10 +370,6 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         const TLimpaFiltro l3(fontes);
         AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte, opcoes), p);
 
-        auto inicio = [&](TClientDataSet *d) {
-            return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
-        };
-        TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(q), CampoValor(g, q, "VALOR"),
                                 g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
