@@ -58,6 +58,9 @@ struct TOpcoesBalancoAFD {
     bool DvAusenteEmBranco = false;
     // A bank account whose unit (CODLOCC) is not in TABUNIDADE is left out with its movements.
     bool SoContasComUnidade = false;
+    // With BancoPelosFragmentos: the court codes computed by the builders under these rules (the type
+    // by the rules' prefixes); else the rules of the repair.
+    std::optional<TRegrasContasTCE> RegrasContas;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

@@ -33,16 +33,23 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                            QStringLiteral("BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
     const QString d = QStringLiteral("D"), t = QStringLiteral("T");
+    const QString dv = opcoes.DvAusenteEmBranco ? QStringLiteral("''") : QStringLiteral("'-1'");
+    const QString zero = QStringLiteral("'0'");
+    const QString fragmentos = QStringLiteral("COALESCE(E.CODAUDESP, 0) AS CODORGAO, %1, %2, %3, %4, %5");
     const QString conta =
-        opcoes.BancoPelosFragmentos
-            ? QStringLiteral("COALESCE(E.CODAUDESP, 0) AS CODORGAO, %1, %2, %3, %4, %5")
-                  .arg(SqlBancoTCE(d, t, QStringLiteral("BANCO"), QString()),
-                       SqlAgenciaTCE(d, t, QStringLiteral("AGENCIA"), QStringLiteral("'0'")),
-                       SqlContaTCE(d, t, QStringLiteral("CONTA"), QStringLiteral("'0'")),
-                       SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"),
-                                     opcoes.DvAusenteEmBranco ? QStringLiteral("''") : QStringLiteral("'-1'")),
-                       SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), TipoContaTCEPrefixosLongos(),
-                                       QStringLiteral("TIPOCONTA")))
+        opcoes.BancoPelosFragmentos && opcoes.RegrasContas
+            ? fragmentos.arg(SqlBancoTCE(d, t, QStringLiteral("BANCO"), QString(), *opcoes.RegrasContas),
+                             SqlAgenciaTCE(d, t, QStringLiteral("AGENCIA"), zero, *opcoes.RegrasContas),
+                             SqlContaTCE(d, t, QStringLiteral("CONTA"), zero, *opcoes.RegrasContas),
+                             SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"), dv, *opcoes.RegrasContas),
+                             SqlTipoContaTCE(t, QStringLiteral("TIPOCONTA"), *opcoes.RegrasContas))
+        : opcoes.BancoPelosFragmentos
+            ? fragmentos.arg(SqlBancoTCE(d, t, QStringLiteral("BANCO"), QString()),
+                             SqlAgenciaTCE(d, t, QStringLiteral("AGENCIA"), zero),
+                             SqlContaTCE(d, t, QStringLiteral("CONTA"), zero),
+                             SqlDvContaTCE(d, t, QStringLiteral("DVCONTA"), dv),
+                             SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), TipoContaTCEPrefixosLongos(),
+                                             QStringLiteral("TIPOCONTA")))
             : QStringLiteral("T.ORGAO_TCE AS CODORGAO, T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, "
                              "T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS DVCONTA, T.TIPOCONTA_TCE AS TIPOCONTA");
     return QStringLiteral(

@@ -6,8 +6,6 @@
 
 namespace {
 
-// ---- REC
-
 // The court's names of the revenue deductions, by court deduction code (compared in this order).
 struct TDeducaoTCE {
     const char *codigo, *texto;
@@ -69,9 +67,8 @@ const TDeducaoTCE kDeducoesTCE[] = {
     {"91770.00.1.1", "Dedução de Receitas de Transferências de Pessoas Físicas - Principal"},
 };
 
-// ESPECIFICACAO of a deduction row (RECORC_DEDUCOES alias A) from the court's table, the texts bound
-// into `p`; a code not in the table gives an empty text. The codes are compared by their digits, so a
-// code stored with or without its dots finds its name.
+} // namespace
+
 QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
     QString casos;
     int i = 0;
@@ -83,6 +80,10 @@ QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
     }
     return QStringLiteral("CAST(CASE REPLACE(TRIM(A.COD_TCE), '.', '') %1ELSE '' END AS VARCHAR(250))").arg(casos);
 }
+
+namespace {
+
+// ---- REC
 
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
 // the exercise; the files group them by court organ, item, source and detail. Movements are summed

@@ -78,9 +78,23 @@ struct TOpcoesREC {
     // The unit check names the revenue entry alone ("... para o lançamento de Receita <NLANC>"), else
     // the line and the entry ("... para Ficha / Lançamento de Receita <FICHA> / <NLANC>").
     bool UnidadePeloLancamento = false;
+    // REC and ARE: the bank accounts computed by the builders under these rules over the entry's detail
+    // and its account (no fallback, no repair first); else the repaired court columns of the details.
+    std::optional<TRegrasContasTCE> CodigosCalculados;
+    // The name of a deduction is the court's name of its deduction code (SqlEspecificacaoDeducaoTabela);
+    // else the name stored with the deduction.
+    bool DeducoesPelaTabela = false;
+    // The collection up to the month sums the reversals too (of a deduction, its entries of any sign);
+    // else only the positive entries (of a deduction, the negative ones).
+    bool AcumuladoDeTodoSinal = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
+void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
+// The name of a deduction (RECORC_DEDUCOES alias A) by the court's table of deduction codes, as a SQL
+// expression whose texts are bound into `p`; a code the table lacks gives an empty text. The codes are
+// compared by their digits, so a code stored with or without its dots finds its name.
+QString SqlEspecificacaoDeducaoTabela(QVariantMap &p);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
 // EXT: `FontesSomadas` sums the receipts of one entry, account and source into one "12", as the account
 // records sum them (else each receipt is a "12" of its own).
@@ -243,6 +257,8 @@ QString SqlDvContaTCE(const QString &conta, const QString &detalhe, const QStrin
 QString SqlTipoContaTCE(const QString &detalhe, const QString &apelido, const TRegrasContasTCE &r);
 QString SqlSubtipoTCE(const QString &TabelaEmpresa, const QString &TabelaExtra, const QString &CampoEntidade,
                       const QString &Apelido, const TRegrasContasTCE &r);
+// The five bank columns BANCO, AGENCIA, CONTA, DVCONTA and TIPOCONTA under these rules, no fallback.
+QString SqlColunasContaTCE(const QString &conta, const QString &detalhe, const TRegrasContasTCE &r);
 
 // The sequence field of the current record (N 6).
 QString CampoSequencia(TDmArqsBase &g);

@@ -189,6 +189,14 @@ QString SqlTipoContaTCE(const QString &detalhe, const QString &apelido, const TR
     return ComApelido(s + QStringLiteral(" ELSE '01' END"), apelido);
 }
 
+QString SqlColunasContaTCE(const QString &conta, const QString &detalhe, const TRegrasContasTCE &r) {
+    return SqlBancoTCE(conta, detalhe, QStringLiteral("BANCO"), QString(), r) + QStringLiteral(", ") +
+           SqlAgenciaTCE(conta, detalhe, QStringLiteral("AGENCIA"), QString(), r) + QStringLiteral(", ") +
+           SqlContaTCE(conta, detalhe, QStringLiteral("CONTA"), QString(), r) + QStringLiteral(", ") +
+           SqlDvContaTCE(conta, detalhe, QStringLiteral("DVCONTA"), QString(), r) + QStringLiteral(", ") +
+           SqlTipoContaTCE(detalhe, QStringLiteral("TIPOCONTA"), r);
+}
+
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     TFDConnection &c = *g.Conexao();
     QVariantMap p;

@@ -55,14 +55,8 @@ const QString kContaExtra = QStringLiteral(
 QString ContaExtra(const TOpcoesEXT &o) {
     if (!o.CodigosCalculados)
         return kContaExtra;
-    const TRegrasContasTCE &r = *o.CodigosCalculados;
-    const QString c = QStringLiteral("C"), d = QStringLiteral("D");
     return QStringLiteral("UC.CODAUDESP AS CODUNIDADEFINANCEIRO, ") +
-           SqlBancoTCE(c, d, QStringLiteral("BANCO"), QString(), r) + QStringLiteral(", ") +
-           SqlAgenciaTCE(c, d, QStringLiteral("AGENCIA"), QString(), r) + QStringLiteral(", ") +
-           SqlContaTCE(c, d, QStringLiteral("CONTA"), QString(), r) + QStringLiteral(", ") +
-           SqlDvContaTCE(c, d, QStringLiteral("DVCONTA"), QString(), r) + QStringLiteral(", ") +
-           SqlTipoContaTCE(d, QStringLiteral("TIPOCONTA"), r);
+           SqlColunasContaTCE(QStringLiteral("C"), QStringLiteral("D"), *o.CodigosCalculados);
 }
 const QString kFonteExtra = QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
 

@@ -11,7 +11,7 @@ namespace {
 // received on the bank-account detail D; `sinal` selects the collections (e.g. "> 0").
 const QString kColetas = QStringLiteral(
     "FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
-    "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
+    "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB %3"
     "LEFT JOIN RECTAB E ON E.CODRE = S.CODRE AND E.DB = S.DB %1 "
     "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
     "LEFT JOIN RECORC_DEDUCOES X ON X.CODRE_REF = S.CODRE AND X.FICHA = R.FICHADEDUZ AND X.DB = S.DB "
@@ -23,6 +23,27 @@ const QString kContaDetalhe =
 const QString kBancoDetalhe = QStringLiteral(
     "D.BANCO_TCE AS BANCO, D.AGENCIA_TCE AS AGENCIA, D.CONTA_TCE AS CONTA, D.DVCONTA_TCE AS DVCONTA, "
     "D.TIPOCONTA_TCE AS TIPOCONTA");
+// The bank columns of the detail D: the repaired court columns, or the court codes computed under the
+// year's rules over the detail and its account C (no fallback, a missing check digit left blank).
+QString BancoDetalhe(const TOpcoesREC &o) {
+    if (!o.CodigosCalculados)
+        return kBancoDetalhe;
+    return SqlColunasContaTCE(QStringLiteral("C"), QStringLiteral("D"), *o.CodigosCalculados);
+}
+// The account register the computed codes read, and the entity and unit of the revenue record that
+// give then the organ and unit.
+QString JuntaConta(const TOpcoesREC &o) {
+    return o.CodigosCalculados ? QStringLiteral("LEFT JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
+                                                "LEFT JOIN TABEMPRESA EM ON EM.EMPRESA = S.EMPRESA "
+                                                "LEFT JOIN TABUNIDADE UN ON UN.CODLO = S.CODLOREC ")
+                               : QString();
+}
+// The organ and unit of the "11" and "12" records: the detail's repaired court columns, or (with the
+// computed codes, when nothing was repaired) those of the revenue record, as its "10" has them.
+QString ContaDetalhe(const TOpcoesREC &o) {
+    return o.CodigosCalculados ? QStringLiteral("EM.CODAUDESP AS CODORGAO, UN.CODAUDESP AS CODUNIDADE")
+                               : kContaDetalhe;
+}
 const QString kFonteDetalhe = QStringLiteral(
     "D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO END AS FONCODIGO, D.VINGRUPO");
 
@@ -40,7 +61,7 @@ const TColetas kArrecadadas{">",  "1", "<",
 const TColetas kAnuladas{"<", "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)")};
 
 // The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.
-QString SqlPorConta(const QString &ents, int nivel, const TColetas &c) {
+QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o) {
     const char *sinalLinha = c.sinalLinha, *fatorLinha = c.fatorLinha, *sinalDeducao = c.sinalDeducao,
                *fatorDeducao = c.fatorDeducao;
     const int deducao = c.deducao;
@@ -57,13 +78,13 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c) {
     const QString tipoProprio = nivel >= 2 ? QString() : QStringLiteral("AND E.TIPO = 'A'");
     // RUBRICA goes third, so the index columns come first
     auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator) {
-        QString cols = kContaDetalhe + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
+        QString cols = ContaDetalhe(o) + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
         if (nivel >= 1)
-            cols += QStringLiteral(", ") + kBancoDetalhe;
+            cols += QStringLiteral(", ") + BancoDetalhe(o);
         if (nivel >= 2)
             cols += QStringLiteral(", ") + kFonteDetalhe;
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
-               kColetas.arg(tipoProprio, ents) + condicao + QStringLiteral(" GROUP BY ") + grupo;
+               kColetas.arg(tipoProprio, ents, JuntaConta(o)) + condicao + QStringLiteral(" GROUP BY ") + grupo;
     };
     return parte(rubricaLinha,
                  QStringLiteral("S.CODRE NOT STARTING WITH '9' AND CAST(R.VAREC AS NUMERIC(14, 2)) %1 0")
@@ -107,9 +128,10 @@ QString InicioLinha(TDmArqsBase &g, TClientDataSet *q) {
 }
 
 // Loads the collections by account into CdsSql2 and by account and source into CdsSql3.
-void AbreContas(TDmArqsBase &g, const QString &ents, const QVariantMap &p, const TColetas &c) {
-    AbreDetalhe(g.CdsSql2, SqlAgrupado(SqlPorConta(ents, 1, c), 1), p);
-    AbreDetalhe(g.CdsSql3, SqlAgrupado(SqlPorConta(ents, 2, c), 2), p);
+void AbreContas(TDmArqsBase &g, const QString &ents, const QVariantMap &p, const TColetas &c,
+                const TOpcoesREC &o) {
+    AbreDetalhe(g.CdsSql2, SqlAgrupado(SqlPorConta(ents, 1, c, o), 1), p);
+    AbreDetalhe(g.CdsSql3, SqlAgrupado(SqlPorConta(ents, 2, c, o), 2), p);
 }
 
 // Below the "10" just written: per bank account of the main row its "11", then per source its "12";
@@ -142,7 +164,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("REC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 152))
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 152))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -180,9 +202,12 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         const QString rubrica = QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)");
         const QString coleta =
             QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = A.FICHA "
-                           "AND R.DB = A.DB AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 AND "
+                           "AND R.DB = A.DB %2AND "
                            "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
                            ":MES), 0)");
+        // the year's collection up to the month: the positive entries, or with the reversals
+        const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
+        const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
         const QString linhas =
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
             QStringLiteral(
@@ -194,8 +219,8 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
                 "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) AS "
                 "VLPREVISTO, ") +
-            coleta.arg(QStringLiteral("=")) + QStringLiteral(" AS VLMES, ") +
-            coleta.arg(QStringLiteral("<=")) +
+            coleta.arg(QStringLiteral("="), positivas) + QStringLiteral(" AS VLMES, ") +
+            coleta.arg(QStringLiteral("<="), sinalAcumulado) +
             QStringLiteral(" AS VLACUM FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
                            "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
@@ -204,23 +229,29 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 .arg(ents);
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
-                                               "R.DB = B.DB AND R.VAREC < 0 AND EXTRACT(YEAR FROM R.DTLAN) = "
+                                               "R.DB = B.DB %2AND EXTRACT(YEAR FROM R.DTLAN) = "
                                                ":ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
                                                ":MES), 0) * -1");
+        const QString negativas = QStringLiteral("AND R.VAREC < 0 ");
         // the deduction's court code: whole, or as the bank-account rows carry it
         const QString rubricaDeducao = opcoes.DeducaoPeloCodigoInteiro
                                            ? QStringLiteral("A.COD_TCE")
                                            : QStringLiteral("SUBSTRING(A.COD_TCE FROM 1 FOR 12)");
+        // the deduction names' texts are bound to the main query alone
+        QVariantMap pTextos = p;
         const QString deducoes =
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubricaDeducao +
             QStringLiteral(
-                " AS RUBRICA, A.NOMRE_TCE AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
+                " AS RUBRICA, ") +
+            (opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos) : QStringLiteral("A.NOMRE_TCE")) +
+            QStringLiteral(
+                " AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
                 "SUM(L.VALOR) "
                 "FROM RECALP L WHERE L.FICHA = B.FICHA AND L.FICHA_DEDUZ = A.FICHA AND L.DB = B.DB AND "
                 "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "
                 "VLPREVISTO, ") +
-            deducao.arg(QStringLiteral("=")) + QStringLiteral(" AS VLMES, ") +
-            deducao.arg(QStringLiteral("<=")) +
+            deducao.arg(QStringLiteral("="), negativas) + QStringLiteral(" AS VLMES, ") +
+            deducao.arg(QStringLiteral("<="), opcoes.AcumuladoDeTodoSinal ? QString() : negativas) +
             QStringLiteral(
                 " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
@@ -233,9 +264,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 "SUM(VLMES) AS VLARRECADADOMES, SUM(VLACUM) AS VLARRECADADOACUMULADO FROM (%1 UNION ALL "
                 "%2) GROUP BY 1, 2, 3, 4 HAVING SUM(VLMES) <> 0 ORDER BY 1, 2, 3, 4")
                 .arg(linhas, deducoes),
-            p);
+            pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
-        AbreContas(g, ents, p, kArrecadadas);
+        AbreContas(g, ents, p, kArrecadadas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
@@ -251,17 +282,21 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 }
 
 void GeraMensalARE(TDmArqsBase &g, const QString &mes) {
+    GeraMensalARE(g, mes, TOpcoesREC());
+}
+
+void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ARE"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 281))
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 281))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         // negative collections of ordinary lines, positive ones of deductions: both annul revenue
-        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, kAnuladas), 0), p);
+        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, kAnuladas, opcoes), 0), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
-        AbreContas(g, ents, p, kAnuladas);
+        AbreContas(g, ents, p, kAnuladas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

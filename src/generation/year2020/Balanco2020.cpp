@@ -1,8 +1,8 @@
 // The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
 // rules but for:
 // - REC: a deduction named by the court's table of deduction codes;
-// - AFD: one record per court account of each budget unit, with that unit's sources only, and a blank
-//   check digit where the bank account has none;
+// - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
+//   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none;
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
 //   choice): the unit's code in two characters, the end balances by part, the creditor optional;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
@@ -14,6 +14,7 @@
 #include "generation/year2020/Balanco2020.h"
 
 #include "generation/writers/BalancoComum.h"
+#include "generation/year2020/ContasTCE2020.h"
 #include "generation/year2020/DmArqs_2020.h"
 
 TOpcoesBalancoBLP OpcoesBalancoBLP2020() {
@@ -44,6 +45,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.BancoPelosFragmentos = true;
         o.PorUnidade = true;
         o.DvAusenteEmBranco = true;
+        o.RegrasContas = RegrasContasTCE2020();
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {

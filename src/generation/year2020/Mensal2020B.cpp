@@ -4,6 +4,9 @@
 //   (transfers inside one court account included) and classes the "90"/"91" balances by chart code;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis);
+// - REC and ARE: a deduction named by the court's table of deduction codes, by its whole court code,
+//   the unit check naming the entry alone, the year's collection with its reversals, and the organ and
+//   unit of the bank rows those of the revenue record;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
@@ -27,6 +30,16 @@ TOpcoesCTB OpcoesCTB2020() {
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.ContasAparadas = false;
     o.FonteComoGravada = true;
+    return o;
+}
+
+TOpcoesREC OpcoesREC2020() {
+    TOpcoesREC o;
+    o.DeducaoPeloCodigoInteiro = true;
+    o.UnidadePeloLancamento = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.DeducoesPelaTabela = true;
+    o.AcumuladoDeTodoSinal = true;
     return o;
 }
 
@@ -72,6 +85,10 @@ TOpcoesLNC OpcoesLNC2020() {
 void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesREC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),

@@ -9,10 +9,10 @@ namespace {
 // The files whose 2020 rules differ from 2022's; true when the fixture's rows must show it.
 const QMap<QString, bool> kDiferencas = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
-    {"REC", false},  // a deduction named by the court's table (the fixture has none)
-    {"AFD", false},  // per budget unit, a blank missing check digit (the fixture has no bank account)
+    {"REC", true},   // a deduction named by the court's table, not by the name stored with it
+    {"AFD", true},   // per budget unit, a blank missing check digit (2022: "-")
     {"APC", true},   // the permanent credits from the journal, not from the register's document
-    {"PFR", false},  // the payables in one query (the fixture's rows give the same file)
+    {"PFR", true},   // the payables in one query, a creditor missing from the register kept (2022: left out)
     {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
     {"REP", true},   // the net positions from the "237" accounts of the whole journal
     {"PPD", true},   // the type "02" for a debt of kind "04", "01" otherwise
@@ -44,6 +44,25 @@ protected:
                      .arg(10 + e)
                      .arg(300 * e));
         }
+        // a deduction of the court's table with a name of its own
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+             "VINGRUPO) VALUES (1, 20, 20, '9511', 1, 'N', 0, '1', '00', '100')");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+             "'11125001', '9511', 100.00, '91718.01.2.1', 'NOME GUARDADO')");
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2020-02-10', "
+             "-80.00)");
+        // a bank account of the city hall without check digit
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML) VALUES "
+             "(1, 50, '50', 1, '01001', '001', '0012', '12345')");
+        Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+             "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 50, 50, '50', 1, '111120100', '1', '00', '100', "
+             "100.00)");
+        // a payable carried over from 2019 whose creditor is not in the register
+        RestoAPagar(60, 1, "500.00", "200.00");
+        Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 60");
+        Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 60");
+        Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 60");
         DuasAcoes();
         Bem(903, 2, "123110501", "2020-02-01", "700.00", "MESA");
         Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "

@@ -319,6 +319,41 @@ TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissin
     EXPECT_EQ(l[0].mid(2, 39), Reg({"01", "001", "000012", "000000012345", "-", "01", V("150,00")}));
 }
 
+TEST_F(Balanco2020Test, AfdTakesThePlaceholderCodesOfTheYearsOwnRules) {
+    // court ledger account, opening balance; all of unit 01001 and source 5
+    const struct {
+        int pk;
+        const char *balco, *saldo;
+    } contas[] = {
+        // one of the five exact codes
+        {1, "114110901", "1.00"},
+        // the 114 group otherwise: 777 with its own chart code as account, typed by the 1141109 prefix
+        {2, "114110999", "2.00"},
+        // longer than an exact code: 777 too, but typed by the exact code's prefix
+        {3, "1141109015", "3.00"},
+    };
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '12345', "
+                            "'1')")
+                 .arg(c.pk));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'%2', '1', '5', '100', %3)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.balco), QLatin1String(c.saldo)));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QStringList l = Linhas("AFD2020.txt");
+    ASSERT_EQ(l.size(), 7) << l.join("\n").toStdString();
+    // organ, bank, agency, account, check digit, type, opening balance; in the order of their codes
+    EXPECT_EQ(l[0].mid(2, 39), Reg({"01", "777", "007777", "001141109015", "7", "04", V("3,00")}));
+    EXPECT_EQ(l[2].mid(2, 39), Reg({"01", "777", "007777", "000114110999", "7", "02", V("2,00")}));
+    EXPECT_EQ(l[4].mid(2, 39), Reg({"01", "888", "008888", "000114110901", "8", "04", V("1,00")}));
+    ConfereLarguras("AFD2020.txt", 112);
+}
+
 // ---- APC
 
 TEST_F(Balanco2020Test, ApcComesFromTheJournalAndAnOpeningBalanceCarriesTheYearBefore) {

@@ -3,6 +3,8 @@
 #include "generation/year2020/ContasTCE2020.h"
 #include "generation/year2020/Fixture2020.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Blanks and line breaks between the pieces carry no meaning: one blank each.
@@ -271,6 +273,94 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
         const QStringList l = Linhas(QLatin1String(arquivo));
         EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
     }
+}
+
+// ---------------------------------------------------------------- revenue (REC, ARE)
+
+class Rec2020Test : public Mensal2020BTest {
+protected:
+    void SetUp() override {
+        Mensal2020BTest::SetUp();
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'A', "
+             "'1112500100')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', 'A')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", 1}, {"FICHA", 1}, {"CODRE", "11125001"}, {"EMPRESA", 1},
+                {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "100"}});
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
+                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
+                {"COD_TCE", "91718.01.2.1"}, {"NOMRE_TCE", "NOME GUARDADO"}},
+               {}, {{"VALOR", "40"}});
+        // a cash account of the revenue's unit, and an ordinary one of another unit whose stored court
+        // columns (unit 1, bank 5) are stale
+        ContaBancaria(20, "20", 2020);
+        Detalhe(201, 20, "111110101");
+        ContaBancaria(30, "30", 2020, {{"CODLOCC", "01001"}});
+        DetalheContaBancaria(301, 30, "30", 1, "55555",
+                             {{"BALCO_TCE", "111120100"}, {"UNIDADE_TCE", "1"}, {"BANCO_TCE", "5"}});
+        Coleta(1, 1, "20", "100");
+        Coleta(2, 1, "30", "5");
+        Coleta(3, 1, "30", "7");
+        Coleta(4, 2, "20", "-8", 50);
+        Coleta(5, 1, "20", "-10");
+    }
+    void Coleta(int nlanc, int ficha, const char *conta, const char *valor, const QVariant &fichadeduz = {}) {
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", QDate(2020, 3, 1 + nlanc)},
+                {"CONTA", QLatin1String(conta)}, {"CONTAD", 1}, {"FICHADEDUZ", fichadeduz}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    }
+};
+
+TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneCheckPerEntry) {
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
+    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("917180121");
+    // organ and unit of the revenue record; cash by its placeholders, the other by its register
+    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    const QString outra = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
+    const QString nome = QStringLiteral(
+        "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal");
+    EXPECT_EQ(Saida("REC0320.txt"),
+              Arquivo({
+                  // the month's 112 collected; the year's 102 with the reversal of 10
+                  Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL", 100), "0000000100,00", "0000000112,00",
+                       "0000000102,00", "000001"}),
+                  Reg({"11", "01", "02", rub, outra, "0000000012,00", Brancos(104), "000002"}),
+                  Reg({"12", "01", "02", rub, outra, "100000", "0000000012,00", Brancos(98), "000003"}),
+                  Reg({"11", "01", "02", rub, caixa, "0000000100,00", Brancos(104), "000004"}),
+                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000100,00", Brancos(98), "000005"}),
+                  // the deduction positive, under its whole court code and the court's name
+                  Reg({"10", "01", "02", ded, S(nome, 100), "-000000040,00", "0000000008,00", "0000000008,00",
+                       "000006"}),
+                  Reg({"11", "01", "02", ded, caixa, "0000000008,00", Brancos(104), "000007"}),
+                  Reg({"12", "01", "02", ded, caixa, "100000", "0000000008,00", Brancos(98), "000008"}),
+                  Trailer(152, 9),
+              }));
+    const QString problema = QStringLiteral(
+        "M.REC.0001|E|REC0320.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária para o "
+        "lançamento de Receita ");
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
+    EXPECT_EQ(Saida("ARE0320.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  Reg({"11", "01", "02", rub, caixa, "0000000010,00", Brancos(233), "000002"}),
+                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000010,00", Brancos(227), "000003"}),
+                  Trailer(281, 4),
+              }));
+}
+
+TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
+    Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt").filter(QRegularExpression("^100102999999999"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
 }
 
 // ---------------------------------------------------------------- the journal (LNC)
