@@ -19,6 +19,34 @@ protected:
     }
     std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020>(Contexto2020()); }
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
+    // The 2020 run writes every monthly file whatever list it is given (its profile takes none): a test of
+    // some files reads the log rows of those files only.
+    bool GeraMensal(TDmArqs_2026 &g, const QStringList &arquivos,
+                    const QString &mes = QStringLiteral("03 - MARÇO"),
+                    const QString &entidades = QStringLiteral("1")) {
+        m_pedidos = arquivos;
+        return Teste2022Base::GeraMensal(g, arquivos, mes, entidades);
+    }
+    bool Gera(TDmArqsBase &g, const QStringList &arquivos, const QString &mes = QStringLiteral("03 - MARÇO")) {
+        m_pedidos = arquivos;
+        return Teste2022Base::Gera(g, arquivos, mes);
+    }
+    QStringList Log(TDmArqsBase &g, bool comSolucao = false) const {
+        const QStringList todas = Teste2022Base::Log(g, comSolucao);
+        if (m_pedidos.isEmpty())
+            return todas;
+        QStringList r;
+        for (const QString &l : todas) {
+            const QString arquivo = l.section(u'|', 2, 2).toUpper();
+            for (const QString &c : m_pedidos)
+                if (arquivo.startsWith(c.toUpper())) {
+                    r << l;
+                    break;
+                }
+        }
+        return r;
+    }
+    QStringList m_pedidos;
     // The list row the core gave a file when it closed, "lines|size|status|state" ("" when it did not).
     QString Conclusao(const QString &arquivo) const {
         const int i = int(progresso.Chamadas.indexOf(QStringLiteral("IniciarArquivo(%1)").arg(arquivo)));
