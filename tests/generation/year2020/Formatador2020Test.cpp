@@ -3,33 +3,17 @@
 // two decimals and the sign in the first place, and a value that does not fit cut to its width and
 // reported.
 #include "generation/year2020/DmArqs_2020.h"
+#include "generation/support/CasosFormatador.h"
 #include "platform/ValueText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TCaso {
-    const char *tipo;
-    QString valor;
-    int tamanho;
-    QString esperado;
-    bool excede;
-};
-
-void PrintTo(const TCaso &c, std::ostream *os) {
-    *os << c.tipo << " '" << c.valor.toStdString() << "' " << c.tamanho;
-}
-
 class Formatador2020 : public ::testing::TestWithParam<TCaso> {};
 
 TEST_P(Formatador2020, GivesTheFieldOfTheLayout) {
-    const TCaso c = GetParam();
-    const TCampoFormatado r = FormataCampoFixo(QString::fromLatin1(c.tipo), c.valor, c.tamanho,
-                                               TDmArqs_2020::Perfil2020().Formatador);
-    EXPECT_EQ(r.Texto, c.esperado);
-    EXPECT_EQ(r.Texto.size(), c.tamanho);
-    EXPECT_EQ(r.Excedeu, c.excede);
+    ConfereCaso(GetParam(), TDmArqs_2020::Perfil2020().Formatador);
 }
 
 INSTANTIATE_TEST_SUITE_P(
