@@ -54,7 +54,10 @@ build() {
     export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
   fi
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-  cmake --build "$BUILD" -j "$JOBS"
+  # ZUVGO_TARGETS="a b" builds only those targets (a developer's partial build; tests need them all)
+  local alvos=()
+  [ -n "${ZUVGO_TARGETS:-}" ] && read -r -a alvos <<<"--target $ZUVGO_TARGETS"
+  cmake --build "$BUILD" -j "$JOBS" "${alvos[@]}"
 }
 
 # The demo needs only the module, the stand-in main program and the database tool. A second start with

@@ -640,7 +640,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilAditivos(c, ano);
     FillContabilChaves(c, ano);
     FillContabilBalanco(c, ano);
-    if (ano == 2021 || ano == 2020 || ano == 2019)
+    if (ano >= 2018 && ano <= 2021)
         FillContabilBalanco2020(c, ano);
     if (ano == 2021)
         FillContabilBalanco2021(c, ano);
@@ -648,15 +648,15 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilLancamentos(c, ano);
     if (ano == 2023)
         FillContabilMensal2023(c, ano);
-    if (ano == 2022 || ano == 2021 || ano == 2020 || ano == 2019)
+    if (ano >= 2018 && ano <= 2022)
         FillContabilMensal2022(c, ano);
-    if (ano == 2020 || ano == 2019)
+    if (ano >= 2018 && ano <= 2020)
         FillContabilMensal2020B(c, ano);
     FillContabilFrota(c, ano);
     if (ano <= 2023)
         FillPlanejamentoAnterior(c, ano);
     FillContabilAnteriores(c, ano);
-    if (ano == 2021 || ano == 2020 || ano == 2019)
+    if (ano >= 2018 && ano <= 2021)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);
@@ -735,7 +735,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path = QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(db, ano));
         files << (QFileInfo::exists(path) ? path : BuildOne(builder, db, folder, ano, fill));
     };
-    for (int ano : {2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019, 2018}) {
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
@@ -757,6 +757,7 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         FillTasmorExercicio(c, 2021);
         FillTasmorExercicio(c, 2020);
         FillTasmorExercicio(c, 2019);
+        FillTasmorExercicio(c, 2018);
     });
     return files;
 }

@@ -1,5 +1,6 @@
 #include "generation/ui/DmGeracaoFactory.h"
 
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -25,7 +26,7 @@ template <class T> std::shared_ptr<IDmGeracao> Entrega(T *gerador, QObject *owne
 } // namespace
 
 bool TDmGeracaoFactory::TemGerador(int Exercicio) {
-    return Exercicio >= 2019 && Exercicio <= 2026;
+    return Exercicio >= 2018 && Exercicio <= 2026;
 }
 
 std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject *Owner,
@@ -52,6 +53,8 @@ std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercic
         return Entrega(new TDmArqs_2020(Contexto, Owner), Owner);
     case 2019:
         return Entrega(new TDmArqs_2019(Contexto, Owner), Owner);
+    case 2018:
+        return Entrega(new TDMArqs_2018(Contexto, Owner), Owner);
     default:
         throw EZuvError(
             QStringLiteral("O gerador de arquivos do exercício %1 ainda não está disponível nesta "

@@ -86,12 +86,12 @@ TEST_F(DemoDataTest, BuildsTheFourDatabasesWithFourExercises) {
     for (const QString &f : s_files)
         names << QFileInfo(f).fileName();
     EXPECT_EQ(names, (QStringList{"QUVA2026.FDB", "QUVA2025.FDB", "QUVA2024.FDB", "QUVA2023.FDB",
-                                  "QUVA2022.FDB", "QUVA2021.FDB", "QUVA2020.FDB", "QUVA2019.FDB", "TCE_PCASP.FDB",
+                                  "QUVA2022.FDB", "QUVA2021.FDB", "QUVA2020.FDB", "QUVA2019.FDB", "QUVA2018.FDB", "TCE_PCASP.FDB",
                                   "TABDEF.FDB", "Tasmor.FDB"}));
 }
 
 TEST_F(DemoDataTest, ClientRecordOfEachExercise) {
-    for (int ano : {2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019}) {
+    for (int ano : {2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019, 2018}) {
         auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
         int rows = 0;
         c->ForEachRow(

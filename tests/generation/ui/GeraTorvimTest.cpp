@@ -2,6 +2,7 @@
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/ui/DmGeracaoFactory.h"
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -666,15 +667,12 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
     auto g19 = TDmGeracaoFactory::GetInstanciaDmGeracao(2019, &dono, ctx);
     ASSERT_NE(dynamic_cast<TDmArqs_2019 *>(g19.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TDmArqs_2019 *>(g19.get())->Perfil().Exercicio, 2019);
-    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2018));
-    try {
-        TDmGeracaoFactory::GetInstanciaDmGeracao(2018, nullptr, ctx);
-        FAIL();
-    } catch (const EZuvError &e) {
-        EXPECT_EQ(
-            e.Message(),
-            "O gerador de arquivos do exercício 2018 ainda não está disponível nesta versão do sistema.");
-    }
+    EXPECT_TRUE(TDmGeracaoFactory::TemGerador(2018));
+    auto g18 = TDmGeracaoFactory::GetInstanciaDmGeracao(2018, &dono, ctx);
+    ASSERT_NE(dynamic_cast<TDMArqs_2018 *>(g18.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TDMArqs_2018 *>(g18.get())->Perfil().Exercicio, 2018);
+    EXPECT_EQ(dynamic_cast<TDMArqs_2018 *>(g19.get()), nullptr);
+    EXPECT_FALSE(TDmGeracaoFactory::TemGerador(2017));
     for (int ano : {2017, 2027, 0})
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
     auto solto = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, nullptr, ctx);

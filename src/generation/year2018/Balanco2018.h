@@ -1,0 +1,6 @@
+#pragma once
+// Registration of the 2018 balance writers that differ from 2019; each replaces the 2019 writer of its
+// code.
+class TDMArqs_2018;
+
+void RegistraEscritores2018Balanco(TDMArqs_2018 &g);
