@@ -142,6 +142,20 @@ struct TOpcoesBalancoBLP {
     int LarguraValor = 16;
     // With `SoDiario`: the accounts of the industrial assets (group "05", out of "04") besides "123810201".
     QString ContaBensIndustriais = QStringLiteral("123210198");
+    // With `SoDiario`: the prefix of the accounts of the liabilities' group "01" (the control accounts'
+    // opening pairs included).
+    QString PrefixoPassivoGrupo01 = QStringLiteral("632");
+    // With `SoDiario`: no group "05" of the assets (the industrial assets stay in "04").
+    bool SemBensIndustriais = false;
+    // With `SoDiario`: an entry with a null debit or credit adds nothing to its group (the difference is
+    // null); otherwise the null side counts as zero.
+    bool NuloNaoSoma = false;
+    // With `SoDiario`: the group of the balance for the next exercise takes its extra-budget sheet from
+    // the FICHA_EXTRA of the allocation the entry names (DESDIS by FICHA_DES, else FICHA_REC), else of
+    // the entity's first allocation on the entry's account; the opening balance takes the sheet the entry
+    // names itself, and only the opening balance leaves out the "1232105" accounts. Otherwise both take
+    // the sheet the entry names and the "1232105" accounts are left out of both.
+    bool FichaExtraPelaDotacao = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);

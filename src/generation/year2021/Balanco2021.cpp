@@ -8,17 +8,30 @@
 // - PFR: one writer for the runs with and without a file list;
 // - PPD: the type "02" for a debt of kind "04", else "01";
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
-// - BLP: the journal alone (no debt register, no credits document).
-// ORGAO and APC, which 2020 reads otherwise, are 2022's again.
+// - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
+//   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
+//   the balance for the next exercise through the entry's allocation.
+// ORGAO and APC, which 2020 reads otherwise, are 2022's again. The account columns of AFD are those of
+// the 2021 court bank-account rules (ContasTCE2021.h).
+// The monthly ORGAO, the identification file beside them, is 2022's with the 2021 problem text of an
+// entity without manager; a manager counts for the month when his mandate has a day in it.
 #include "generation/year2021/Balanco2021.h"
 
 #include "generation/writers/BalancoComum.h"
+#include "generation/year2021/ContasTCE2021.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/Balanco2022.h"
 
 void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     TDmArqs_2021 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
+        TOpcoesMensalORGAO o;
+        o.AcoesPlano = TAcoesPlano::PpaAcoes;
+        o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
+        o.MandatoComDiaNoMes = true;
+        GeraMensalORGAO(*p, mes, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
                        [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) { GeraBalancoAPC(*p); });
@@ -34,6 +47,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.SoMovimentosDatados = true;
         o.BancoPelosFragmentos = true;
         o.SoContasComUnidade = true;
+        o.RegrasContas = RegrasContasTCE2021();
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
@@ -69,6 +83,10 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         TOpcoesBalancoBLP o;
         o.NotaContasControle = true;
         o.SoDiario = true;
+        o.PrefixoPassivoGrupo01 = QStringLiteral("63");
+        o.SemBensIndustriais = true;
+        o.NuloNaoSoma = true;
+        o.FichaExtraPelaDotacao = true;
         GeraBalancoBLP(*p, o);
     });
 }

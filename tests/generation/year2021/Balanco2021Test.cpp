@@ -1,7 +1,8 @@
 // The 2021 balance files on small fixtures, byte for byte from the 2021 rules: REC's revenues with a
-// receipt and its deductions by the court's table, AFD's accounts without a unit, AFR's receiving organ,
-// PFR under the "ignore" choice, PPD's type, REP from the net-worth accounts and DDA; where a rule differs
-// from 2022, the same rows under the 2022 rules beside it.
+// receipt and its deductions by the court's table, DES's credits, AFD's accounts without a unit and its
+// placeholder codes, AFR's receiving organ, PFR under the "ignore" choice, PFD per entity and account,
+// PPD's type, REP from the net-worth accounts, BLP from the journal and DDA; where a rule differs from
+// 2022, the same rows under the 2022 rules beside it.
 #include "generation/year2021/Balanco2021Fixture.h"
 
 namespace {
@@ -81,6 +82,39 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
         EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
 }
 
+// ---- DES
+
+// A special credit's alterations count whatever their sign; a reduction of an allocation whose credit
+// is neither ordinary nor empty counts only as a transposition's reduction (kind 8 and above).
+TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
+    DuasAcoes();
+    // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
+    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
+    Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
+                            "%2, '2021-04-01', %3, %4)")
+                 .arg(a.nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary
+    for (const QString &x : Linhas("DES2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13));
+    const QString z = V("0,00");
+    EXPECT_EQ(acoes.value("1"), z + z + z + V("200,00") + z);
+    EXPECT_EQ(acoes.value("2"), V("200,00") + z + V("20,00") + z + z);
+    ConfereLarguras("DES2021.txt", 407);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
@@ -114,6 +148,42 @@ TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
         if (x.startsWith(QLatin1String("10")))
             contas2022 << x.mid(13, 12);
     EXPECT_EQ(contas2022, (QStringList{"000000012341", "000000012342"}));
+}
+
+// The court account of a detail by the 2021 rules: 888 for the listed chart codes, 777 for 111115003...,
+// numbered by the court detail when filled, else by the chart code, and typed by the code's prefixes.
+TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {
+    const struct {
+        int pk;
+        const char *balco, *detalhe;
+    } detalhes[] = {{1, "114110901", "'55'"}, {2, "111115003", "NULL"}};
+    for (const auto &d : detalhes) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '1234%1', '1')")
+                 .arg(d.pk));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, DETALHE_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, "
+                            "%1, '%1', 1, '%2', %3, '1', '00', '100', 100.00)")
+                 .arg(d.pk)
+                 .arg(QLatin1String(d.balco), QLatin1String(d.detalhe)));
+    }
+    const auto contas = [&] {
+        QStringList c;
+        for (const QString &x : Linhas("AFD2021.txt"))
+            if (x.startsWith(QLatin1String("10")))
+                c << x.mid(4, 24);
+        return c;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // bank, agency, account, check digit, type
+    EXPECT_EQ(contas(), (QStringList{"777" "007777" "000111115003" "7" "05", "888" "008888" "000000000055" "8" "04"}));
+    ConfereLarguras("AFD2021.txt", 112);
+    // the 2022 lists leave both on their registered bank
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    for (const QString &c : contas())
+        EXPECT_TRUE(c.startsWith(QLatin1String("001000012"))) << c.toStdString();
 }
 
 // ---- AFR
@@ -174,6 +244,63 @@ TEST_F(Balanco2021Test, RepIsTheStatedResultAndTheNetWorthAccountsWithoutSign) {
     const QByteArray registro = "10012021020000000000500,00010000000001200,00020000000000300,00000001";
     EXPECT_EQ(registro.size(), 68);
     EXPECT_EQ(Saida("REP2021.txt"), registro + "\r\n" + "99" + QByteArray(60, ' ') + "000002\r\n");
+}
+
+// ---- BLP
+
+// The journal alone: an entry with a null side adds nothing, the industrial assets stay in "04", the
+// credits of "1213" and the other assets ("07", "08") are written, the "63" accounts are the
+// liabilities' group "01", and an extra-budget liability takes the type of the sheet its allocation
+// names. The opening pairs of the two chosen entities stay in memory: the journal and the locks read
+// back as they were.
+TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
+    ContasControle();
+    Conta("111110100", "CAIXA", "F");
+    Conta("123210198", "BENS INDUSTRIAIS");
+    Conta("121310100", "CREDITOS PERMANENTES");
+    Conta("129000000", "OUTROS");
+    Conta("632100000", "RP PROCESSADOS");
+    Conta("218810199", "DEBITOS DE TESOURARIA", "F");
+    Lanc(1, "111110100", 0, "2021-01-01", "1500.00", "0");
+    Lanc(1, "111110100", 5, "2021-03-01", "500.50", "0");
+    Lanc(1, "111110100", 5, "2021-04-01", "300.00", "NULL");
+    Lanc(1, "123210198", 5, "2021-03-01", "10.00", "0");
+    Lanc(1, "121310100", 5, "2021-03-01", "20.00", "0");
+    Lanc(1, "129000000", 5, "2021-03-01", "30.00", "0");
+    Lanc(2, "632100000", 5, "2021-03-01", "0", "80.00");
+    Lanc(1, "631710000", 5, "2021-03-01", "0", "40.00");
+    // sheets 7 (kind 3) and 8 (kind 2); allocation 7 belongs to sheet 80 (kind 2), allocation 8 to sheet 8
+    const struct {
+        int extra, tipo;
+    } fichas[] = {{7, 3}, {8, 2}, {80, 2}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
+                            "%1, %2)")
+                 .arg(f.extra)
+                 .arg(f.tipo));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 8)");
+    Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 8 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Lanc(1, "218810199", 5, "2021-05-01", "0", "15.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2021-05-31' WHERE EMPRESA = 1");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 2");
+    const int linhas = LinhasDiario();
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "01", "01", V16("1500,00"), V16("2000,50"), "000001"}),
+                                             Reg({"10", "01", "04", z, V16("10,00"), "000002"}),
+                                             Reg({"10", "01", "07", z, V16("20,00"), "000003"}),
+                                             Reg({"10", "01", "08", z, V16("30,00"), "000004"}),
+                                             Reg({"10", "02", "01", z, V16("120,00"), "000005"}),
+                                             Reg({"10", "02", "04", V16("60,00"), V16("75,00"), "000006"}),
+                                             Trailer(36, 7)}));
+    EXPECT_EQ(Log(*g), QStringList());
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2021, 5, 31));
+    EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
 }
 
 } // namespace

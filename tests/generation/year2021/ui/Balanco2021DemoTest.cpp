@@ -12,8 +12,7 @@ namespace {
 
 using namespace leiautes_balanco;
 
-// Disabled while the demo folder cannot be built: the 2020 exercise registers bank account 7010 twice.
-TEST(Balanco2021Demo, DISABLED_OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
+TEST(Balanco2021Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
     ConfereBalancoDemoPelaTela(2021, [](const QString &pasta, bool consolidado, TFDConnection &) {
         const auto linhas = [&](const char *nome) {
             return FromAnsi(LeArquivo(pasta + QLatin1String(nome))).split(QStringLiteral("\r\n"),
@@ -44,7 +43,7 @@ TEST(Balanco2021Demo, DISABLED_OneEntityAndTheConsolidationWriteTheEighteenFiles
         p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    }, /*comLista=*/false);
+    });
 }
 
 } // namespace
