@@ -110,6 +110,22 @@ struct TOpcoesBalancoPFR {
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
+// How PFD groups its records and reads the sheets of its entries.
+struct TOpcoesBalancoPFD {
+    // One record "10" per entity and account (not per title of the entity), each followed only by the
+    // records "11" of that entity and account; the two checks name the account ("Conta contábil: ").
+    bool PorConta = false;
+    // The breakdown of a "2188" account other than the four named ones is its seventh to ninth
+    // characters, or the extra-budget sheet's SUBTIPO_TCE when they are "000"; otherwise the account
+    // from its seventh character on.
+    bool DesdobramentoPelaFicha = false;
+    // Every value of a record of the entries with a sheet sums only the entries on a sheet of their own
+    // whose breakdown (from their own account and sheet) is the record's; otherwise the previous and
+    // the current balance sum every entry of the account.
+    bool ValoresPelaFichaDoLancamento = false;
+};
+void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
+
 // Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's
 // amortisation, cancellation, take-over and correction of a debt.
 struct TOpcoesDividaFundada {

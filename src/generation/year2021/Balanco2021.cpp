@@ -6,6 +6,10 @@
 // - AFR: the transfers to a receiving organ are written a second time, under that organ;
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list;
+// - PFD: one record per entity and account, each with only its own sources; the breakdown of a "2188"
+//   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
+//   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
+//   account;
 // - PPD: the type "02" for a debt of kind "04", else "01";
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
 // - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
@@ -72,6 +76,13 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.PorConta = true;
+        o.DesdobramentoPelaFicha = true;
+        o.ValoresPelaFichaDoLancamento = true;
+        GeraBalancoPFD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
         TOpcoesDividaFundada o = OpcoesDivida2022(false);
         o.TipoInternaExterna = true;

@@ -4,25 +4,18 @@
 // rule that this exercise's rows should show and do not.
 #include "generation/year2021/Balanco2021Fixture.h"
 
-#include "foundation/core/RecordingDialogService.h"
-
-#include <QDir>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
 namespace {
-
-const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
-                               "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
 
 // The files whose 2021 rules differ from 2022's; true when the fixture's rows must show it.
 const QMap<QString, bool> kDiferencas = {
     {"REC", true},  // the revenue's other name, revenues with a receipt, deductions by the court's table
-    {"AFD", false}, // an account without unit left out (the fixture's accounts have theirs)
+    {"AFD", false}, // an account without unit left out, the 2021 placeholder codes (the fixture has no
+                    // bank account)
     {"AFR", true},  // the transfers written again under their receiving organ
+    {"PFD", true},  // one record per entity and account, the values of each sheet's own entries
     {"PPD", true},  // the type "02" for a debt of kind "04", "01" otherwise
     {"REP", true},  // the net positions from the "237" accounts of the whole journal
-    {"BLP", true},  // the journal alone: no debt register, no credits document
+    {"BLP", true},  // the journal alone: no debt register, no credits document, the 2021 groups
 };
 
 class Balanco2021ComparacaoTest : public Balanco2021TestBase {
@@ -77,43 +70,18 @@ protected:
         Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE "
                             "PK_CONDIA_TCE = %1")
                  .arg(m_pk));
-    }
-
-    struct TSaida {
-        QTemporaryDir pasta;
-        QStringList log;
-    };
-    void Gera(TDmArqs_2026 &g, const QString &entidades, TSaida &s) {
-        ASSERT_TRUE(s.pasta.isValid());
-        TRecordingDialogService::TScope caixas;
-        ASSERT_TRUE(Roda(g, kArquivos, entidades, false, s.pasta.path() + u'/'));
-        s.log = Log(g, true);
+        // two deposit accounts of the city hall under one title, on one extra-budget sheet
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 11, 1, 11, 1)");
+        for (const char *conta : {"218810199", "218820199"}) {
+            Conta(conta, "CONSIGNACOES", "F");
+            Lanc(1, conta, 5, "2021-06-01", "0", "40.00");
+            Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 11 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+        }
     }
 };
 
 TEST_F(Balanco2021ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
-    for (const char *entidades : {"1", "1, 2"}) {
-        SCOPED_TRACE(entidades);
-        TSaida s2021, s2022;
-        auto g2021 = Novo2021();
-        Gera(*g2021, QLatin1String(entidades), s2021);
-        auto g2022 = Novo2022Em2021();
-        Gera(*g2022, QLatin1String(entidades), s2022);
-        const QStringList nomes = QDir(s2021.pasta.path()).entryList(QDir::Files, QDir::Name);
-        ASSERT_EQ(nomes.size(), 18) << nomes.join(' ').toStdString();
-        ASSERT_EQ(QDir(s2022.pasta.path()).entryList(QDir::Files, QDir::Name), nomes);
-        for (const QString &nome : nomes) {
-            SCOPED_TRACE(nome.toStdString());
-            const QByteArray a = LeArquivo(s2021.pasta.filePath(nome));
-            const QByteArray b = LeArquivo(s2022.pasta.filePath(nome));
-            const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
-            if (!kDiferencas.contains(codigo))
-                EXPECT_EQ(a, b);
-            else if (kDiferencas.value(codigo))
-                EXPECT_NE(a, b);
-        }
-        EXPECT_EQ(s2021.log, s2022.log);
-    }
+    ComparaBalancos([this] { return Novo2021(); }, [this] { return Novo2022Em2021(); }, kDiferencas);
 }
 
 } // namespace

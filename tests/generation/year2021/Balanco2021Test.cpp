@@ -210,6 +210,81 @@ TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
     EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
 }
 
+// ---- PFD
+
+// One record per entity and account, each with its own source record: two accounts of one title, and
+// the council sharing the city hall's court code, are not summed. An account of the entries of two
+// sheets gives a record per sheet kind, each summing only its own entries; the breakdown "000" of an
+// account is its sheet's subtype; a negative balance names the account.
+TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountWithItsOwnSources) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
+    Conta("218810199", "CONSIGNACOES", "F");
+    Conta("218820199", "CONSIGNACOES", "F");
+    Conta("218810000", "OUTROS DEPOSITOS", "F");
+    // sheet, entity, balance kind, subtype
+    const struct {
+        int extra, empresa, tipo, subtipo;
+    } fichas[] = {{11, 1, 1, 0}, {12, 1, 2, 0}, {13, 1, 1, 5}, {21, 2, 1, 0}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE, SUBTIPO_TCE) VALUES "
+                            "(1, %1, %2, %1, %3, %4)")
+                 .arg(f.extra)
+                 .arg(f.empresa)
+                 .arg(f.tipo)
+                 .arg(f.subtipo));
+    const struct {
+        int ug;
+        const char *conta;
+        int ficha;
+        const char *debito, *credito;
+    } lancamentos[] = {{1, "218810199", 11, "0", "100.00"},
+                       {1, "218820199", 11, "0", "40.00"},
+                       {2, "218810199", 21, "0", "70.00"},
+                       {1, "218810199", 12, "0", "25.00"},
+                       {1, "218810000", 13, "10.00", "0"}};
+    for (const auto &l : lancamentos) {
+        Lanc(l.ug, l.conta, 5, "2021-06-01", l.debito, l.credito);
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = %1 WHERE PK_CONDIA_TCE = %2").arg(l.ficha).arg(m_pk));
+    }
+    // record type, title, kind and breakdown, inscriptions, current balance (a record "11" has its
+    // source before the values)
+    const auto registros = [&] {
+        QStringList r;
+        for (const QString &x : Linhas("PFD2021.txt")) {
+            if (x.startsWith(QLatin1String("99")))
+                continue;
+            const int fonte = x.startsWith(QLatin1String("11")) ? 6 : 0;
+            r << x.left(2) + u' ' + x.mid(10, 200).trimmed() + u' ' + x.mid(210, 5) + u' ' +
+                     x.mid(228 + fonte, 13) + u' ' + x.mid(280 + fonte, 13);
+        }
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    EXPECT_EQ(registros(), (QStringList{"10 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
+                                        "11 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
+                                        "10 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
+                                        "11 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
+                                        "10 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                        "11 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                        "10 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
+                                        "11 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
+                                        "10 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00"),
+                                        "11 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00")}));
+    ConfereLarguras("PFD2021.txt", 305);
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.PFD.00001|E|PFD2021.txt|1|Existem contas contábeis no diário com saldo "
+                                  "negativo!\rVerifique: \rConta contábil: 218810000|"))
+        << log[0].toStdString();
+    // 2022 sums the city hall's two accounts of one title and each account's entries of both sheets
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"PFD"}, QStringLiteral("1, 2")));
+    EXPECT_TRUE(registros().contains("10 CONSIGNACOES 01199 " + V("140,00") + ' ' + V("165,00")))
+        << registros().join(u'|').toStdString();
+}
+
 // ---- PPD
 
 TEST_F(Balanco2021Test, PpdTypeIsExternalForKind04Only) {
