@@ -90,6 +90,10 @@ struct TOpcoesBalancoAFR {
     // entity's court code), after the entities' own records; each record "10" is followed only by the
     // records "11" of its own part.
     bool OrgaoRecebedor = false;
+    // Only the entries whose allocation belongs to an extra-budget sheet count (the FICHA_EXTRA of the
+    // expense allocation, or that of the revenue allocation when the sheet is on the entry's account),
+    // each once; otherwise every entry on the accounts.
+    bool SoComFichaExtra = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

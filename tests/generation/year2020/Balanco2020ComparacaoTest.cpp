@@ -11,6 +11,8 @@ const QMap<QString, bool> kDiferencas = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
     {"REC", true},   // a deduction named by the court's table, not by the name stored with it
     {"AFD", true},   // per budget unit, a blank missing check digit (2022: "-")
+    {"AFR", true},   // only the entries of extra-budget sheets, the sources opened without kind 2
+    {"PFD", false},  // one record per entity and account (the fixture has one account per entity)
     {"APC", true},   // the permanent credits from the journal, not from the register's document
     {"PFR", true},   // the payables in one query, a creditor missing from the register kept (2022: left out)
     {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
