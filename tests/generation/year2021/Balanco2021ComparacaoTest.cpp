@@ -22,50 +22,15 @@ class Balanco2021ComparacaoTest : public Balanco2021TestBase {
 protected:
     void SetUp() override {
         Balanco2021TestBase::SetUp();
-        Exec("UPDATE TABEMPRESA SET ENDERECO = 'RUA A, 1', BAIRRO = 'CENTRO', CEP = '75000-000', CGC = "
-             "'01234567000189'");
-        Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
-             "WHERE EMPRESA = 1");
-        // an entity extinct before the exercise: 2020 lists it, 2021 and 2022 do not
-        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID, DATA_EXT) VALUES (1, 3, "
-             "'CONSORCIO', 3, 99, 1, '2015-01-31')");
+        // the revenue's description of 2021 (NOMRE) differs from 2022's (NOMREC)
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
              "'IMPOSTO PREDIAL', '11125001')");
-        for (int e : {1, 2}) {
-            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
-                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', %2, 'N', "
-                                "%3, '1', '00', '100')")
-                     .arg(10 + e)
-                     .arg(e)
-                     .arg(1000 * e));
-            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, "
-                                "'2021-03-10', %3)")
-                     .arg(e)
-                     .arg(10 + e)
-                     .arg(300 * e));
-        }
-        DuasAcoes();
-        Bem(903, 2, "123110501", "2021-02-01", "700.00", "MESA");
-        Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
-             "VALUES (1, 40, 40, '2021', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)");
-        // an external debt of the city hall, with its movement of the year
-        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
-             "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO EXTERNO', 1, '04', 123, '2015-05-10', "
-             "1000.00, 0)");
-        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
-             "VLRDETALHE) VALUES (1, 1, 1, 1, '06', '01', 150.00)");
-        // the journal of both, a permanent credit, the net-worth account, a realizable account and the
-        // city hall's transfer to the council
-        DiarioDasDuasEntidades(2021);
-        Conta("112510199", "DIVIDA ATIVA", "P");
-        Conta("237110100", "SUPERAVIT");
+        ExercicioComparado(2021);
+        // a realizable account of both and the city hall's transfer to the council
         Conta("113510101", "CREDITOS A RECEBER", "F");
         Conta("351200000", "REPASSE CONCEDIDO", "F");
-        for (int e : {1, 2}) {
-            Lanc(e, "112510199", 0, "2021-01-01", "400.00", "0");
-            Lanc(e, "237110100", 0, "2021-01-01", "0", "700.00");
+        for (int e : {1, 2})
             Lanc(e, "113510101", 5, "2021-03-01", "70.00", "0");
-        }
         Lanc(1, "351200000", 5, "2021-06-15", "250.00", "0");
         Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE "
                             "PK_CONDIA_TCE = %1")

@@ -19,6 +19,36 @@ TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
     EXPECT_EQ(Saida("PFR2021.txt"), Arquivo({Trailer(309, 1)}));
 }
 
+// ---- PFR
+
+// A run without a file list writes the PFR of the list: the commitment-level lookups, where a carried-over
+// commitment's cancellation counts whatever the account of the cancelling sheet.
+TEST_F(Balanco2021Test, PfrWithoutAListIsTheListsAndCountsCancellationsOfAnySheet) {
+    Credor();
+    RestoAPagar(60, 1, "500.00", "200.00");
+    Exec("UPDATE DESPES SET DATAE = '2020-05-01', ANO_RESTO = '2020' WHERE PK_DESPES = 60");
+    Exec("UPDATE VIEWLIQ SET DATAE = '2021-06-01' WHERE PK_VIEWLIQ = 60");
+    Exec("UPDATE DESSUB SET DTPAG = '2021-06-10' WHERE PK_DESSUB = 60");
+    // 50,00 of commitment 77 cancelled on a sheet outside the "3211" accounts
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (62, 1, 62, 1, 'S', "
+         "'631000000', 'N')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, CATEC_ANT, "
+         "CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, 61, 61, 62, 1, 62, 77, '2021-08-01', -50.00, "
+         "'3.2.90.21.00', '04.122.0002.2001', '01001', '2020', 1)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QByteArray comLista = Saida("PFR2021.txt");
+    const QStringList l = Linhas("PFR2021.txt");
+    ASSERT_EQ(l.size(), 2);
+    // the unprocessed cancellation
+    EXPECT_EQ(l[0].mid(218, 13), V("50,00")) << l[0].toStdString();
+    ConfereLarguras("PFR2021.txt", 317);
+    QFile::remove(Pasta() + "PFR2021.txt");
+    auto semLista = Novo2021();
+    ASSERT_TRUE(Roda(*semLista, {}));
+    EXPECT_EQ(Saida("PFR2021.txt"), comLista);
+}
+
 // ---- REC
 
 TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCourtsTable) {
