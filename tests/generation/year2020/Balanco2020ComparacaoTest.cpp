@@ -42,10 +42,7 @@ protected:
              "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 50, 50, '50', 1, '111120100', '1', '00', '100', "
              "100.00)");
         // a payable carried over from 2019 whose creditor is not in the register
-        RestoAPagar(60, 1, "500.00", "200.00");
-        Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 60");
-        Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 60");
-        Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 60");
+        RestoAPagarDoAno(60, 1, "500.00", "200.00", 2020);
     }
 };
 

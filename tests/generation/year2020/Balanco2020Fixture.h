@@ -51,6 +51,16 @@ protected:
     }
     int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
 
+    // Carried-over commitment 77 of `ano` - 1 (RestoAPagar) settled and paid in June of the exercise `ano`.
+    void RestoAPagarDoAno(int pk, int empresa, const char *valor, const char *pago, int ano) {
+        RestoAPagar(pk, empresa, valor, pago);
+        Exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-05-01', ANO_RESTO = '%1' WHERE PK_DESPES = %2")
+                 .arg(ano - 1)
+                 .arg(pk));
+        Exec(QStringLiteral("UPDATE VIEWLIQ SET DATAE = '%1-06-01' WHERE PK_VIEWLIQ = %2").arg(ano).arg(pk));
+        Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1-06-10' WHERE PK_DESSUB = %2").arg(ano).arg(pk));
+    }
+
     // The rows the comparisons of an older exercise `ano` with 2022 share: the entities' addresses and the
     // city hall's stated result, an entity extinct before the exercise of a type the court table lacks,
     // a revenue of each entity with its receipt (its RECTAB row is the test's), the two actions, a good,

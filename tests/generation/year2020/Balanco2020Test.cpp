@@ -64,10 +64,7 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
 TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
     Credor();
     // carried over from 2019 without its initial amount: 500,00, of which 200,00 settled and paid in June
-    RestoAPagar(20, 1, "500.00", "200.00");
-    Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 20");
-    Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 20");
-    Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 20");
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
     for (const bool comLista : {true, false}) {
         SCOPED_TRACE(comLista ? "file list" : "no list");
         auto g = Novo2020();

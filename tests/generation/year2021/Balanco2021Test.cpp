@@ -25,10 +25,7 @@ TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
 // commitment's cancellation counts whatever the account of the cancelling sheet.
 TEST_F(Balanco2021Test, PfrWithoutAListIsTheListsAndCountsCancellationsOfAnySheet) {
     Credor();
-    RestoAPagar(60, 1, "500.00", "200.00");
-    Exec("UPDATE DESPES SET DATAE = '2020-05-01', ANO_RESTO = '2020' WHERE PK_DESPES = 60");
-    Exec("UPDATE VIEWLIQ SET DATAE = '2021-06-01' WHERE PK_VIEWLIQ = 60");
-    Exec("UPDATE DESSUB SET DTPAG = '2021-06-10' WHERE PK_DESSUB = 60");
+    RestoAPagarDoAno(60, 1, "500.00", "200.00", 2021);
     // 50,00 of commitment 77 cancelled on a sheet outside the "3211" accounts
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (62, 1, 62, 1, 'S', "
          "'631000000', 'N')");
