@@ -405,4 +405,21 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
 }
 
+// The opening pairs of the control accounts: on the "63" accounts they give the liabilities' group "01"
+// a row of their own, netting to zero, for the two chosen entities that lack them; the journal keeps
+// its rows.
+TEST_F(Balanco2021Test, BlpOpeningPairsAloneGiveTheControlGroupAZeroRow) {
+    ContasControle();
+    const int linhas = LinhasDiario();
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2021.txt"),
+              Arquivo({Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000001"}), Trailer(36, 2)}));
+    EXPECT_EQ(LinhasDiario(), linhas);
+    // 2020 has no group for them
+    auto g2020 = std::make_unique<TDmArqs_2020ComLista>(Contexto2021());
+    ASSERT_TRUE(Roda(*g2020, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Trailer(36, 1)}));
+}
+
 } // namespace
