@@ -12,7 +12,7 @@ const QMap<QString, bool> kDiferencas = {
     {"REC", true},   // a deduction named by the court's table, not by the name stored with it
     {"AFD", true},   // per budget unit, a blank missing check digit (2022: "-")
     {"AFR", true},   // only the entries of extra-budget sheets, the sources opened without kind 2
-    {"PFD", false},  // one record per entity and account (the fixture has one account per entity)
+    {"PFD", true},   // one record per entity and account, the checks naming the account
     {"APC", true},   // the permanent credits from the journal, not from the register's document
     {"PFR", true},   // the payables in one query, a creditor missing from the register kept (2022: left out)
     {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
@@ -43,6 +43,12 @@ protected:
              "100.00)");
         // a payable carried over from 2019 whose creditor is not in the register
         RestoAPagarDoAno(60, 1, "500.00", "200.00", 2020);
+        // two deposit accounts of the city hall under one title, on the journal's extra-budget sheet 5
+        for (const char *conta : {"218810199", "218820199"}) {
+            Conta(conta, "DEPOSITOS", "F");
+            Lanc(1, conta, 5, "2020-06-01", "0", "40.00");
+            Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_REC = 5 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+        }
     }
 };
 
