@@ -38,17 +38,6 @@ QString CampoProcesso(TDmArqsBase &g, TClientDataSet *q, const char *registro) {
                   g.FormataCampo("N", TipoProcessoDaLinha(*q), 1, "tipoProcesso")});
 }
 
-QString SqlDotacoesProcesso(const TSelecaoLicitacoes2018 &s) {
-    const QString grupo = QStringLiteral(
-        "W.TIPOREGISTRO, W.CODORGAO, W.CODUNIDADE, W.NROPROCESSO, W.ANOEXERCICIOPROCESSO, W.MODLIC, "
-        "W.CHAMADAPUB, W.CODFUNCAO, W.CODSUBFUNCAO, W.CODPROGRAMA, W.NATUREZAACAO, W.NROPROJATIV, "
-        "W.ELEMENTODESPESA, W.SUBELEMENTO, W.CODFONTERECURSO");
-    return QStringLiteral("SELECT ") + grupo + QStringLiteral(", SUM(W.VALOR) AS VALORRECURSO FROM (SELECT ") +
-           SqlIdentificacaoProcesso(QStringLiteral("13")) + u',' + SqlColunasDotacao() +
-           QStringLiteral(" FROM CADPROLIC_DETALHE LID ") + SqlDotacoesDoDetalhe() + QStringLiteral("WHERE ") +
-           s.Dispensas() + QStringLiteral(") W GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
-}
-
 QString ColunasFornecedor(TRamoItens r, bool credenciamento) {
     QString c = credenciamento ? QStringLiteral(" LI.DTENV AS DATACREDENCIAMENTO,") : QString();
     c += QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, F.NOMEFOR, F.INEST, F.UF, ").arg(SqlLoteFinal(r)) +
@@ -130,7 +119,12 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                         },
                         QStringLiteral("X.NUMLIC, X.SESSAO, X.NROLOTE, X.NROITEM, X.DTCOTACAO")),
                     s.Params);
-        AbreDetalhe(g.CdsSql4, SqlDotacoesProcesso(s), s.Params);
+        AbreDetalhe(g.CdsSql4,
+                    SqlDotacoes(SqlIdentificacaoProcesso(QStringLiteral("13")),
+                                QStringLiteral("TIPOREGISTRO, CODORGAO, CODUNIDADE, NROPROCESSO, "
+                                               "ANOEXERCICIOPROCESSO, MODLIC, CHAMADAPUB"),
+                                s.Dispensas(), QStringLiteral("VALORRECURSO")),
+                    s.Params);
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
         AbreDetalhe(g.CdsSql5,
                     SqlPrecosFinais(

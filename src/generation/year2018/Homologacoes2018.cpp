@@ -44,11 +44,7 @@ void GeraMensalHML(TDmArqsBase &g, const QString &mes) {
                                 CampoValor(g, q, "QUANTIDADE"), g.FormataCampo("N", Campo(q, "UNIDADE"), 2, "unidade"),
                                 CampoValor(g, q, "VLUNITARIO"), CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
-            for (TFDQuery *d = g.CdsSql2; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, d), CampoDocumento(g, d, {}),
-                                    CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
-                                    CampoDescontoInteiro(g, d), g.FormataCampo("S", QString(), 265),
-                                    CampoSequencia(g)}));
+            GravaDescontosFinais(g, g.CdsSql2);
         }
         for (TFDQuery *h = g.CdsSql3; !h->Eof(); h->Next())
             g.GravaLinha(Junta({g.FormataCampo("N", "30", 2), CampoIdentificacao(g, h), CampoDocumento(g, h, {}),

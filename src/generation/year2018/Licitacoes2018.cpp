@@ -176,6 +176,13 @@ QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q) {
     return g.FormataCampo("V", QString::number(std::abs(desconto)), 13, "percDesconto");
 }
 
+void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
+    for (; !d->Eof(); d->Next())
+        g.GravaLinha(Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, d), CampoDocumento(g, d, {}),
+                            CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
+                            CampoDescontoInteiro(g, d), g.FormataCampo("S", QString(), 265), CampoSequencia(g)}));
+}
+
 // ---- DMR
 
 void GeraMensalDMR(TDmArqsBase &g, const QString &mes) {
@@ -216,33 +223,30 @@ QString SqlItensAbl(const TSelecaoLicitacoes2018 &s, const QString &registro, bo
         QStringLiteral("X.NUMLIC, X.SESSAO, X.NROLOTE, X.NROITEM, X.DTCOTACAO"));
 }
 
-// The budget lines of the items of each bidding, summed by classification and source.
-QString SqlDotacoesAbl(const TSelecaoLicitacoes2018 &s) {
-    const QString grupo = QStringLiteral(
-        "W.TIPOREGISTRO, W.CODORGAO, W.CODUNIDADE, W.EXERCICIOLICITACAO, W.NROPROCESSOLICITATORIO, W.CODFUNCAO, "
-        "W.CODSUBFUNCAO, W.CODPROGRAMA, W.NATUREZAACAO, W.NROPROJATIV, W.ELEMENTODESPESA, W.SUBELEMENTO, "
-        "W.CODFONTERECURSO");
-    return QStringLiteral("SELECT ") + grupo + QStringLiteral(", SUM(W.VALOR) AS VLRECURSO FROM (SELECT ") +
-           SqlIdentificacao(QStringLiteral("13")) + u',' + SqlColunasDotacao() +
-           QStringLiteral(" FROM CADPROLIC_DETALHE LID ") + SqlDotacoesDoDetalhe() + QStringLiteral("WHERE ") +
-           s.Licitacoes() + QStringLiteral(") W GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
-}
-
 } // namespace
 
-QString SqlColunasDotacao() {
-    return QStringLiteral(
-        " F.FUNCAO AS CODFUNCAO, F.SUBFUNCAO AS CODSUBFUNCAO, F.PROGRAMA AS CODPROGRAMA, "
-        "SUBSTRING(F.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(F.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
-        "(F.CATEGORIA || F.GRUPO || F.MODALIDADE || SIF.ELEMENTO) AS ELEMENTODESPESA, SIF.DESDOBRO AS SUBELEMENTO, "
-        "(F.FONGRUPO || F.FONCODIGO || COALESCE(SIF.VINGRUPO, F.VINGRUPO)) AS CODFONTERECURSO, SIF.VALOR");
-}
-
-QString SqlDotacoesDoDetalhe() {
-    return QStringLiteral("JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
-                          "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
-                          "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "
-                          "JOIN DESDIS F ON F.FICHA = SIF.FICHA JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ");
+QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentificacao, const QString &selecao,
+                    const QString &nomeValor) {
+    QStringList grupo;
+    for (const QString &c :
+         colunasIdentificacao.split(u',') + QStringList{"CODFUNCAO", "CODSUBFUNCAO", "CODPROGRAMA", "NATUREZAACAO",
+                                                        "NROPROJATIV", "ELEMENTODESPESA", "SUBELEMENTO",
+                                                        "CODFONTERECURSO"})
+        grupo << QStringLiteral("W.") + c.trimmed();
+    const QString g = grupo.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + g + QStringLiteral(", SUM(W.VALOR) AS ") + nomeValor +
+           QStringLiteral(" FROM (SELECT ") + identificacao +
+           QStringLiteral(
+               ", F.FUNCAO AS CODFUNCAO, F.SUBFUNCAO AS CODSUBFUNCAO, F.PROGRAMA AS CODPROGRAMA, "
+               "SUBSTRING(F.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(F.PROJATIV FROM 2 FOR 3) AS "
+               "NROPROJATIV, (F.CATEGORIA || F.GRUPO || F.MODALIDADE || SIF.ELEMENTO) AS ELEMENTODESPESA, "
+               "SIF.DESDOBRO AS SUBELEMENTO, (F.FONGRUPO || F.FONCODIGO || COALESCE(SIF.VINGRUPO, F.VINGRUPO)) AS "
+               "CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
+               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
+               "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
+               "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "
+               "JOIN DESDIS F ON F.FICHA = SIF.FICHA JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA WHERE ") +
+           selecao + QStringLiteral(") W GROUP BY ") + g + QStringLiteral(" ORDER BY ") + g;
 }
 
 QString CampoDotacao(TDmArqsBase &g, TClientDataSet *q) {
@@ -279,7 +283,12 @@ void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
         TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3), f4(g.CdsSql4);
         AbreDetalhe(g.CdsSql2, SqlItensAbl(s, QStringLiteral("11"), true), s.Params);
         AbreDetalhe(g.CdsSql3, SqlItensAbl(s, QStringLiteral("12"), false), s.Params);
-        AbreDetalhe(g.CdsSql4, SqlDotacoesAbl(s), s.Params);
+        AbreDetalhe(g.CdsSql4,
+                    SqlDotacoes(SqlIdentificacao(QStringLiteral("13")),
+                                QStringLiteral("TIPOREGISTRO, CODORGAO, CODUNIDADE, EXERCICIOLICITACAO, "
+                                               "NROPROCESSOLICITATORIO"),
+                                s.Licitacoes(), QStringLiteral("VLRECURSO")),
+                    s.Params);
         TFDQuery *q = g.CdsSql;
         const QList<TChaveDetalhe> chaves = ChavesLicitacao();
         QList<TChaveDetalhe> chavesItem = chaves;
@@ -602,11 +611,7 @@ void GeraMensalJGL(TDmArqsBase &g, const QString &mes) {
                                 CampoValor(g, q, "VLUNITARIO"), CampoValor(g, q, "QUANTIDADE"),
                                 g.FormataCampo("N", Campo(q, "UNIDADE"), 2, "unidade"), CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
-            for (TFDQuery *d = g.CdsSql2; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, d), CampoDocumento(g, d, {}),
-                                    CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
-                                    CampoDescontoInteiro(g, d), g.FormataCampo("S", QString(), 265),
-                                    CampoSequencia(g)}));
+            GravaDescontosFinais(g, g.CdsSql2);
         }
         for (TFDQuery *j = g.CdsSql3; !j->Eof(); j->Next())
             g.GravaLinha(Junta({g.FormataCampo("N", "30", 2), CampoIdentificacao(g, j),

@@ -127,16 +127,24 @@ QString SqlPrecosFinaisDoRamo(TRamoItens r) {
            lote;
 }
 
-QString SqlLoteItem(TRamoItens r) {
+namespace {
+// The item group of a branch: the item's (`item` alias), else 1 for a global proposal; the branch's own
+// column for a lot; the item's, else the proposal's number, for an item.
+QString SqlLoteDoRamo(TRamoItens r, const QString &item, const QString &doLote) {
     switch (r) {
     case TRamoItens::Global:
-        return QStringLiteral("COALESCE(I.LOTELIC, 1)");
+        return QStringLiteral("COALESCE(%1.LOTELIC, 1)").arg(item);
     case TRamoItens::Lote:
-        return QStringLiteral("I.LOTELIC");
+        return doLote;
     case TRamoItens::Item:
         break;
     }
-    return QStringLiteral("COALESCE(I.LOTELIC, S.ITEMP)");
+    return QStringLiteral("COALESCE(%1.LOTELIC, S.ITEMP)").arg(item);
+}
+} // namespace
+
+QString SqlLoteItem(TRamoItens r) {
+    return SqlLoteDoRamo(r, QStringLiteral("I"), QStringLiteral("I.LOTELIC"));
 }
 
 QString SqlDescricaoItem(TRamoItens r) {
@@ -184,27 +192,12 @@ QString SqlDataCotacao() {
 }
 
 QString SqlLoteFinal(TRamoItens r) {
-    switch (r) {
-    case TRamoItens::Global:
-        return QStringLiteral("COALESCE(ILIC.LOTELIC, 1)");
-    case TRamoItens::Lote:
-        return QStringLiteral("S.LOTELIC");
-    case TRamoItens::Item:
-        break;
-    }
-    return QStringLiteral("COALESCE(ILIC.LOTELIC, S.ITEMP)");
+    return SqlLoteDoRamo(r, QStringLiteral("ILIC"), QStringLiteral("S.LOTELIC"));
 }
 
 QString SqlDescricaoFinal(TRamoItens r) {
-    switch (r) {
-    case TRamoItens::Global:
-        return QStringLiteral("CAST(COALESCE(LO.DESCR, 'Proposta para todos os itens') AS VARCHAR(260))");
-    case TRamoItens::Lote:
-        return QStringLiteral("CAST(LO.DESCR AS VARCHAR(260))");
-    case TRamoItens::Item:
-        break;
-    }
-    return QStringLiteral("CAST(P.DISC1 AS VARCHAR(260))");
+    // the item group's description as the quoted items have it; an item by its product's name
+    return r == TRamoItens::Item ? QStringLiteral("CAST(P.DISC1 AS VARCHAR(260))") : SqlDescricaoItem(r);
 }
 
 QString SqlQuantidadeFinal(TRamoItens r) {

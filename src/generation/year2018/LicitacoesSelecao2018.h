@@ -104,10 +104,15 @@ QString CampoLote(TDmArqsBase &g, TClientDataSet *q);
 QString CampoCertidoes(TDmArqsBase &g, TClientDataSet *q, const QString &tipoNumero);
 // The discount PERCDESCONTO read as a whole number, its sign dropped (V 13).
 QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q);
-// The budget lines of the item lines LID (CADPROLIC_DETALHE): the joins after "FROM CADPROLIC_DETALHE
-// LID", its classification columns, and their eight fields.
-QString SqlDotacoesDoDetalhe();
-QString SqlColunasDotacao();
+// One discount record "20" of the judgement and homologation files for each row of `d` from where it
+// stands.
+void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d);
+// The budget lines of the items of each process (CADPROLIC_DETALHE LID, quotation items and their
+// allocation lines), summed by `colunasIdentificacao` (the names of the `identificacao` columns, comma
+// separated), classification and source into `nomeValor`, under `selecao`; in that order.
+QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentificacao, const QString &selecao,
+                    const QString &nomeValor);
+// The eight classification fields of such a row.
 QString CampoDotacao(TDmArqsBase &g, TClientDataSet *q);
 // The UNION of the final-price branches with the `identificacao` columns, the document of the
 // participant F, the branch's `colunas`, the extra `condicao` ("AND ...") and the `selecao` of the file.

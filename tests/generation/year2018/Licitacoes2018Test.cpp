@@ -284,6 +284,116 @@ TEST_F(Licitacoes2018Test, AWaiverIsWrittenInItsOwnFileWithItsChecksAndNeverInTh
     EXPECT_TRUE(log[2].contains(QStringLiteral("Insira a \"Data da Publicação\" para a Licitação \"12/18\".")));
 }
 
+TEST_F(Licitacoes2018Test, AnAdhesionWithItsQuotedItemWinnerAndDiscount) {
+    Licitacao(90, "PP01",
+              {{"REGISTROPRECO", "S"},
+               {"CARONA", "S"},
+               {"PROCLIC_ORGAO_CARONA", "0031"},
+               {"NOME_ORGAO_CARONA_RP", QStringLiteral("Consórcio Intermunicipal")},
+               {"DTAUTORIZA_CARONA_RP", QDate(2018, 2, 14)},
+               {"DISCR10", "31/12/2018"}});
+    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9002}, {"NUMLIC", 90}, {"CODPUBL", 2}, {"DTPUB", QDate(2018, 2, 7)}});
+    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9001}, {"NUMLIC", 90}, {"CODPUBL", 1}, {"DTPUB", QDate(2018, 2, 5)}});
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44",
+               {{"CEP", "74000-000"}, {"TELEF", "(62) 3201-5555"}});
+    Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", 90}, {"CODIF", 301}, {"SESSAO", 1}, {"NOME_FASE", "01 - Abertura"}});
+    Item(90, 1, "900.001", 0, "10", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(90, 501);
+    PrecoFinal(90, 501, 1, "2.4", "10", 1, "-1.5");
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString adesao = "0102" + QStringLiteral("0031") + "02022018";
+    // the first publication; the postal code's digits; the telephone's first ten characters
+    EXPECT_EQ(l[0], Reg({"10", adesao, S(QStringLiteral("Consórcio Intermunicipal"), 100), "2018", N(90, 12), "2",
+                         "0000000012", "14022018", "31122018", "1", "05022018", S(QStringLiteral("Aquisição de água"), 250),
+                         "11122233344", S("Ana Souza", 50), Brancos(50), Brancos(20), Brancos(20), "GO",
+                         S("74000000", 8), "0000623201", Brancos(80), "1", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", adesao, "0001", "0001", "00000000", S("Caneta azul UN", 250), "0000000002,50",
+                         "0000000010,00", "01", Brancos(360), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", adesao, "0001", "0001", S("Caneta azul", 250), "0000000002,40", "0000000010,00",
+                         "0000000010,00", "01", S("Papelaria 501", 100), "2", "12345678000190", Brancos(240), "000003"}));
+    // the discount keeps its sign and decimals
+    EXPECT_EQ(l[3], Reg({"20", adesao, "0001", "0001", S("Caneta azul", 250), "-000000001,50", S("Papelaria 501", 100),
+                         "2", "12345678000190", Brancos(268), "000004"}));
+    EXPECT_EQ(l[4], Trailer(670, 5));
+}
+
+TEST_F(Licitacoes2018Test, OpinionsOfTheLastSessionByAPersonWithTheEntitysAddress) {
+    Exec("UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '(62) 3201-5555', "
+         "CODIF = 301 WHERE EMPRESA = 1");
+    Fornecedor(301, "02", QStringLiteral("Prefeitura"), "01.234.567/0001-00",
+               {{"CEPCI", QStringLiteral("Goiânia")}, {"EMAIL", "compras@vila.go.gov.br"}});
+    Licitacao(91, "PP01");
+    const struct {
+        int codigo, sessao;
+        const char *parecer, *tipoDoc;
+    } pareceres[] = {{2, 1, "X", "C"}, {1, 1, "E", "C"}, {3, 1, "T", "O"}, {4, 0, "T", "C"}};
+    for (const auto &p : pareceres)
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", p.codigo},
+                              {"NUMLIC", 91},
+                              {"SESSAO", p.sessao},
+                              {"PARECERDT", QDate(2018, 2, 10)},
+                              {"PARECER", QLatin1String(p.parecer)},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", QLatin1String(p.tipoDoc)}});
+    const QStringList l = Gera2018("PRL");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString resto = Reg({"32165498700", S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50), S("Centro", 20),
+                               S(QStringLiteral("Goiânia"), 20), "GO", "74000-00", "6232015555",
+                               S("compras@vila.go.gov.br", 80)});
+    // a bidding without items has no unit
+    const QString licitacao = "0100" + QStringLiteral("2018") + N(91, 12);
+    EXPECT_EQ(l[0], "10" + licitacao + "10022018" + "2" + resto + "000001");
+    EXPECT_EQ(l[1], "10" + licitacao + "10022018" + "1" + resto + "000002");
+    EXPECT_EQ(l[2], Trailer(330, 3));
+}
+
+TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAccreditations) {
+    Licitacao(95, "IN01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 25"}});
+    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9501}, {"NUMLIC", 95}, {"CODPUBL", 1},
+                         {"DTPUB", QDate(2018, 3, 2)}, {"TIPOPUBL", "DOM"}});
+    Item(95, 1, "900.001", 0, "10", "2.5");
+    Insere("DESDIS", {{"DB", 1},      {"PK_DESDIS", 990001}, {"FICHA", 9001},     {"EMPRESA", 1},
+                      {"PROGRAMA", "0001"}, {"FUNCAO", "04"},  {"SUBFUNCAO", "122"}, {"PROJATIV", "2001"},
+                      {"CATEGORIA", "3"}, {"GRUPO", "3"},      {"MODALIDADE", "90"}, {"FONGRUPO", "1"},
+                      {"FONCODIGO", "00"}, {"VINGRUPO", "100"}});
+    Insere("CADPROLIC_DETALHE", {{"DB", 1}, {"PK_CADPROLIC_DETALHE", 9501}, {"NUMLIC", 95}, {"ITEM_CADPROLIC", 1},
+                                 {"ID_CADORC", 95}, {"ITEMORC", 1}});
+    Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}});
+    // two allocation lines of one classification, without a link group of their own
+    for (const char *valor : {"100.25", "50"})
+        Insere("ICADORC_FIC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}, {"FICHA", 9001}, {"ELEMENTO", "30"},
+                               {"DESDOBRO", "01"}}, {}, {{"VALOR", valor}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(95, 501);
+    Participante(95, 502);
+    Certidao(95, 501, 7, "CERTIDAO INSS", "999");
+    Certidao(95, 501, 3, "CERTIDAO NEGATIVA INSS", "123/2018");
+    PrecoFinal(95, 501, 1, "2.4", "10", 1);
+    PrecoFinal(95, 502, 1, "2.45", "10", 2);
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString processo = "0102" + N(95, 12) + "2018" + "3";
+    EXPECT_EQ(l[0].left(23), "10" + processo);
+    EXPECT_EQ(l[1].left(23), "12" + processo);
+    EXPECT_EQ(l[2], Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100", "0000000150,25",
+                         Brancos(977), "000003"}));
+    // the lowest INSS certificate, which is also the labour-debt one; no FGTS; no state registration
+    const QString certidoes = Reg({S("123/2018", 20), "10012018", "10072018", Brancos(30), "00000000", "00000000",
+                                   S("123/2018", 15), "10012018", "10072018"});
+    EXPECT_EQ(l[3], Reg({"14", processo, "2", "12345678000190", "0001", "0001", S("Papelaria 501", 100), Zeros(15), "GO",
+                         certidoes, "0000000010,00", "0000000002,40", Brancos(738), "000004"}));
+    // accredited whatever their place
+    EXPECT_EQ(l[4], Reg({"15", processo, "2", "12345678000190", "20022018", "0001", "0001", S("Papelaria 501", 100),
+                         Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
+    EXPECT_EQ(l[5].left(38), "15" + processo + "2" + "98765432000110");
+    EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
