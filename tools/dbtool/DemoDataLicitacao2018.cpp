@@ -12,8 +12,8 @@ namespace {
 constexpr int kCentroCompras = 1801, kFichaCompras = 101, kProcuradora = 201, kComissao = 120;
 
 // A bidding of the city hall with its session 1; homologated on `homologacao`.
-void Processo(TFDConnection &c, int numlic, const char *modlic, const QString &criterio, const QDate &homologacao,
-              const QString &objeto, const QVariantMap &extra = {}) {
+void Processo(TFDConnection &c, int numlic, const char *modlic, const QString &criterio,
+              const QDate &homologacao, const QString &objeto, const QVariantMap &extra = {}) {
     const qint64 pk = NewPk(c);
     QVariantMap lic{{"PK_CADLIC", pk},
                     {"NUMLIC", numlic},
@@ -53,7 +53,8 @@ void Processo(TFDConnection &c, int numlic, const char *modlic, const QString &c
             {"LICITACAO", QString::number(numlic - 1800)},
             {"CHAMADAPUB", lic.value("CHAMADAPUB")},
             {"ARTIGO_INCISO", lic.value("ARTIGO_INCISO")}});
-    Insert(c, "CADLIC_SESSAO", {{"PK_CADLIC_SESSAO", NewPk(c)}, {"FK_CADLIC", pk}, {"NUMLIC", numlic}, {"SESSAO", 1}});
+    Insert(c, "CADLIC_SESSAO",
+           {{"PK_CADLIC_SESSAO", NewPk(c)}, {"FK_CADLIC", pk}, {"NUMLIC", numlic}, {"SESSAO", 1}});
     Insert(c, "PUBLICLIC",
            {{"PK_PUBLICLIC", NewPk(c)},
             {"NUMLIC", numlic},
@@ -63,7 +64,10 @@ void Processo(TFDConnection &c, int numlic, const char *modlic, const QString &c
             {"TIPOPUBL", QStringLiteral("DOM - Diário Oficial do Município")},
             {"NOMPUBL", QStringLiteral("Diário Oficial de Vila Serena")}});
     Insert(c, "RESPFASELIC",
-           {{"NUMLIC", numlic}, {"CODIF", kProcuradora}, {"SESSAO", 1}, {"NOME_FASE", QStringLiteral("01 - Abertura")}});
+           {{"NUMLIC", numlic},
+            {"CODIF", kProcuradora},
+            {"SESSAO", 1},
+            {"NOME_FASE", QStringLiteral("01 - Abertura")}});
 }
 
 // An item of the bidding on the purchasing cost centre, quoted on 25 January (quotation `numlic`,
@@ -83,8 +87,10 @@ void ItemCotado(TFDConnection &c, int numlic, int item, const char *produto, int
             {"FICHA", kFichaCompras},
             {"CODCCUSTO", kCentroCompras}});
     if (item == 1)
-        Insert(c, "CADORC", {{"ID_CADORC", numlic}, {"NUMORC", QString::number(numlic)}, {"DTORC", QDate(2018, 1, 25)}});
-    Insert(c, "ICADORC", {{"ID_CADORC", numlic}, {"ITEM", item}, {"QTD", Cur(Currency::FromInt(quantidade))}});
+        Insert(c, "CADORC",
+               {{"ID_CADORC", numlic}, {"NUMORC", QString::number(numlic)}, {"DTORC", QDate(2018, 1, 25)}});
+    Insert(c, "ICADORC",
+           {{"ID_CADORC", numlic}, {"ITEM", item}, {"QTD", Cur(Currency::FromInt(quantidade))}});
     Insert(c, "ICADORC_FIC",
            {{"ID_CADORC", numlic},
             {"ITEM", item},
@@ -116,10 +122,15 @@ void Status(TFDConnection &c, int numlic, int itemp, int item, int lote) {
 // labour debts).
 void Participante(TFDConnection &c, int numlic, int codif, bool certidoes) {
     Insert(c, "PROLICS",
-           {{"NUMLIC", numlic}, {"CODIF", codif}, {"SESSAO", 1}, {"STATUS", "A"}, {"DTCREDE", QDate(2018, 2, 19)}});
+           {{"NUMLIC", numlic},
+            {"CODIF", codif},
+            {"SESSAO", 1},
+            {"STATUS", "A"},
+            {"DTCREDE", QDate(2018, 2, 19)}});
     if (!certidoes)
         return;
-    const char *tipos[] = {"CERTIDAO NEGATIVA INSS", "CERTIFICADO DE REGULARIDADE FGTS", "CERTIDAO NEGATIVA DE DEBITOS TRABALHISTAS"};
+    const char *tipos[] = {"CERTIDAO NEGATIVA INSS", "CERTIFICADO DE REGULARIDADE FGTS",
+                           "CERTIDAO NEGATIVA DE DEBITOS TRABALHISTAS"};
     int k = 0;
     for (const char *t : tipos) {
         const int codcrc = numlic * 100 + codif * 10 + ++k;
@@ -175,7 +186,8 @@ void FillContabilLicitacao2018(TFDConnection &c) {
     // 1801: price registry of school supplies, two lots.
     Processo(c, 1801, "PP01", QStringLiteral("Menor Preco Global"), marco,
              QStringLiteral("Registro de preços de material escolar"), {{"REGISTROPRECO", "S"}});
-    Insert(c, "CADLOTELIC", {{"NUMLIC", 1801}, {"LOTELIC", 1}, {"DESCR", QStringLiteral("Lote 1 - Papelaria")}});
+    Insert(c, "CADLOTELIC",
+           {{"NUMLIC", 1801}, {"LOTELIC", 1}, {"DESCR", QStringLiteral("Lote 1 - Papelaria")}});
     Insert(c, "CADLOTELIC", {{"NUMLIC", 1801}, {"LOTELIC", 2}, {"DESCR", QStringLiteral("Lote 2 - Água")}});
     ItemCotado(c, 1801, 1, "000.120", 1, 300, 24.9);
     ItemCotado(c, 1801, 2, "000.120", 1, 100, 22.5);
@@ -245,7 +257,8 @@ void FillContabilLicitacao2018(TFDConnection &c) {
 void FillContabilDispensa2018(TFDConnection &c) {
     // 1806: waiver for bottled water, with its quotation and budget line, its supplier and its person
     // in charge.
-    Processo(c, 1806, "DI01", QString(), QDate(2018, 3, 14), QStringLiteral("Aquisição emergencial de água mineral"),
+    Processo(c, 1806, "DI01", QString(), QDate(2018, 3, 14),
+             QStringLiteral("Aquisição emergencial de água mineral"),
              {{"ARTIGO_INCISO", QStringLiteral("ART. 24, INCISO II")}});
     ItemCotado(c, 1806, 1, "000.001", 0, 400, 1.85);
     Status(c, 1806, 1, 1, 0);

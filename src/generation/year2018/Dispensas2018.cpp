@@ -40,7 +40,8 @@ QString CampoProcesso(TDmArqsBase &g, TClientDataSet *q, const char *registro) {
 
 QString ColunasFornecedor(TRamoItens r, bool credenciamento) {
     QString c = credenciamento ? QStringLiteral(" LI.DTENV AS DATACREDENCIAMENTO,") : QString();
-    c += QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, F.NOMEFOR, F.INEST, F.UF, ").arg(SqlLoteFinal(r)) +
+    c += QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, F.NOMEFOR, F.INEST, F.UF, ")
+             .arg(SqlLoteFinal(r)) +
          SqlCertidoes();
     if (!credenciamento)
         c += QStringLiteral(", %1 AS QUANTIDADE, CAST(COALESCE(I.VAUNF, 0) AS NUMERIC(18,4)) AS VALORITEM")
@@ -61,7 +62,8 @@ struct TVerificacaoDispensa {
 };
 
 const TVerificacaoDispensa kVerificacoes[] = {
-    {"L.DSI.0010", "JUSTIFICATIVA", "Campo Justificativa Inválido", "Campo \"Justificativa\" não pode ser vazio",
+    {"L.DSI.0010", "JUSTIFICATIVA", "Campo Justificativa Inválido",
+     "Campo \"Justificativa\" não pode ser vazio",
      "Entre no Módulo COMPRAS > Menu 04.LICITAÇÃO > 04.04.FASES DA LICITAÇÃO > 04.04.01.CADASTRO DE "
      "LICITAÇÃO > Na aba ENQUADRAMENTO insira um valor no campo \"Artigo/Inciso\" na a Licitação"},
     {"L.DSI.0011", "RAZAO", "Campo Razão Inválido", "Campo \"Razão\" não pode ser vazio",
@@ -85,40 +87,45 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
         const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
         const QString publicacao = QStringLiteral("(SELECT FIRST 1 P.%1 FROM PUBLICLIC P WHERE P.NUMLIC = "
                                                   "LI.NUMLIC ORDER BY P.CODPUBL)");
-        AbreConsultaParams(g,
-                           QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("10")) +
-                               QStringLiteral(", LI.DTENV AS DTABERTURA, LI.OBRA, LI.DISCR AS OBJETO, "
-                                              "LI.ARTIGO_INCISO AS JUSTIFICATIVA, LI.ARTIGO_INCISO AS RAZAO, ") +
-                               publicacao.arg(QStringLiteral("DTPUB")) +
-                               QStringLiteral(" AS DTPUBLICACAOTERMORATIFICACAO, ") +
-                               publicacao.arg(QStringLiteral("TIPOPUBL")) + QStringLiteral(" AS VEICULOPUBLICACAO FROM ") +
-                               SqlLicitacaoEntidade() + QStringLiteral("WHERE ") + s.Dispensas() +
-                               QStringLiteral("ORDER BY LA.NUMLIC "),
-                           s.Params);
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("10")) +
+                QStringLiteral(", LI.DTENV AS DTABERTURA, LI.OBRA, LI.DISCR AS OBJETO, "
+                               "LI.ARTIGO_INCISO AS JUSTIFICATIVA, LI.ARTIGO_INCISO AS RAZAO, ") +
+                publicacao.arg(QStringLiteral("DTPUB")) +
+                QStringLiteral(" AS DTPUBLICACAOTERMORATIFICACAO, ") +
+                publicacao.arg(QStringLiteral("TIPOPUBL")) + QStringLiteral(" AS VEICULOPUBLICACAO FROM ") +
+                SqlLicitacaoEntidade() + QStringLiteral("WHERE ") + s.Dispensas() +
+                QStringLiteral("ORDER BY LA.NUMLIC "),
+            s.Params);
         TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3), f4(g.CdsSql4), f5(g.CdsSql5), f6(g.CdsSql6);
-        AbreDetalhe(g.CdsSql2,
-                    QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("11")) +
-                        QStringLiteral(", CAST(('0' || (SELECT TRIM(X.NUMERO) FROM PEGA_NUMERO(SUBSTRING("
-                                       "FL.NOME_FASE FROM 1 FOR 2)) X)) AS INTEGER) AS TIPORESP, F.INSMF, F.NOMEFOR, "
-                                       "F.ENDER, F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL FROM RESPFASELIC FL ") +
-                        SqlLicitacaoDe(QStringLiteral("FL")) +
-                        QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF AND F.CODTIP = '02' WHERE ") +
-                        s.Dispensas() + QStringLiteral("ORDER BY LA.NUMLIC, FL.NOME_FASE, FL.CODIF "),
-                    s.Params);
-        AbreDetalhe(g.CdsSql3,
-                    SqlUniaoRamos(
-                        [&](TRamoItens r) {
-                            return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, ")
-                                       .arg(NomeRamo(r)) +
-                                   SqlIdentificacaoProcesso(QStringLiteral("12")) +
-                                   QStringLiteral(", %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DTCOTACAO, %3 AS "
-                                                  "DSCITEM, %4 AS VLCOTPRECOSUNITARIO ")
-                                       .arg(SqlLoteItem(r), SqlDataCotacao(), SqlDescricaoItem(r), SqlValorCotado(r)) +
-                                   SqlItensDoRamo(r) + QStringLiteral("WHERE ") + SqlCondicaoRamo(r) +
-                                   QStringLiteral("AND ") + s.Dispensas();
-                        },
-                        QStringLiteral("X.NUMLIC, X.SESSAO, X.NROLOTE, X.NROITEM, X.DTCOTACAO")),
-                    s.Params);
+        AbreDetalhe(
+            g.CdsSql2,
+            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("11")) +
+                QStringLiteral(
+                    ", CAST(('0' || (SELECT TRIM(X.NUMERO) FROM PEGA_NUMERO(SUBSTRING("
+                    "FL.NOME_FASE FROM 1 FOR 2)) X)) AS INTEGER) AS TIPORESP, F.INSMF, F.NOMEFOR, "
+                    "F.ENDER, F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL FROM RESPFASELIC FL ") +
+                SqlLicitacaoDe(QStringLiteral("FL")) +
+                QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF AND F.CODTIP = '02' WHERE ") +
+                s.Dispensas() + QStringLiteral("ORDER BY LA.NUMLIC, FL.NOME_FASE, FL.CODIF "),
+            s.Params);
+        AbreDetalhe(
+            g.CdsSql3,
+            SqlUniaoRamos(
+                [&](TRamoItens r) {
+                    return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, ")
+                               .arg(NomeRamo(r)) +
+                           SqlIdentificacaoProcesso(QStringLiteral("12")) +
+                           QStringLiteral(", %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DTCOTACAO, %3 AS "
+                                          "DSCITEM, %4 AS VLCOTPRECOSUNITARIO ")
+                               .arg(SqlLoteItem(r), SqlDataCotacao(), SqlDescricaoItem(r),
+                                    SqlValorCotado(r)) +
+                           SqlItensDoRamo(r) + QStringLiteral("WHERE ") + SqlCondicaoRamo(r) +
+                           QStringLiteral("AND ") + s.Dispensas();
+                },
+                QStringLiteral("X.NUMLIC, X.SESSAO, X.NROLOTE, X.NROITEM, X.DTCOTACAO")),
+            s.Params);
         AbreDetalhe(g.CdsSql4,
                     SqlDotacoes(SqlIdentificacaoProcesso(QStringLiteral("13")),
                                 QStringLiteral("TIPOREGISTRO, CODORGAO, CODUNIDADE, NROPROCESSO, "
@@ -128,7 +135,8 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
         AbreDetalhe(g.CdsSql5,
                     SqlPrecosFinais(
-                        SqlIdentificacaoProcesso(QStringLiteral("14")), s.Dispensas(), QStringLiteral("AND I.SUBEM = 1 "),
+                        SqlIdentificacaoProcesso(QStringLiteral("14")), s.Dispensas(),
+                        QStringLiteral("AND I.SUBEM = 1 "),
                         [](TRamoItens r) { return ColunasFornecedor(r, false); }, ordem),
                     s.Params);
         AbreDetalhe(g.CdsSql6,
@@ -144,18 +152,20 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                                      Campo(q, "ANOEXERCICIOPROCESSO").mid(2, 2) + QStringLiteral("\".");
             for (const TVerificacaoDispensa &v : kVerificacoes)
                 if (TextoEmBranco(Campo(q, v.campo)))
-                    g.GravaLog(QLatin1String(v.codigo), QString::fromUtf8(v.descricao), QStringLiteral("E"), g.Arq,
-                               QString::fromUtf8(v.problema), QString::fromUtf8(v.solucao) + processo, g.Seq);
-            g.GravaLinha(Junta({CampoProcesso(g, q, "10"),
-                                g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura"),
-                                g.FormataCampo("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto"),
-                                g.FormataCampo("S", Campo(q, "OBJETO"), 250, "Objeto"),
-                                g.FormataCampo("S", Campo(q, "JUSTIFICATIVA"), 250, "Justificativa"),
-                                g.FormataCampo("S", Campo(q, "RAZAO"), 250, "Razao"),
-                                g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOTERMORATIFICACAO"), 8,
-                                               "dtPublicacaoTermoRatificacao"),
-                                g.FormataCampo("S", Campo(q, "VEICULOPUBLICACAO"), 250, "veiculoPublicacao"),
-                                CampoSequencia(g)}));
+                    g.GravaLog(QLatin1String(v.codigo), QString::fromUtf8(v.descricao), QStringLiteral("E"),
+                               g.Arq, QString::fromUtf8(v.problema), QString::fromUtf8(v.solucao) + processo,
+                               g.Seq);
+            g.GravaLinha(
+                Junta({CampoProcesso(g, q, "10"),
+                       g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura"),
+                       g.FormataCampo("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto"),
+                       g.FormataCampo("S", Campo(q, "OBJETO"), 250, "Objeto"),
+                       g.FormataCampo("S", Campo(q, "JUSTIFICATIVA"), 250, "Justificativa"),
+                       g.FormataCampo("S", Campo(q, "RAZAO"), 250, "Razao"),
+                       g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOTERMORATIFICACAO"), 8,
+                                      "dtPublicacaoTermoRatificacao"),
+                       g.FormataCampo("S", Campo(q, "VEICULOPUBLICACAO"), 250, "veiculoPublicacao"),
+                       CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             for (TFDQuery *r = g.CdsSql2; !r->Eof(); r->Next())
                 g.GravaLinha(Junta({CampoProcesso(g, r, "11"),
@@ -175,22 +185,25 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                 g.GravaLinha(Junta({CampoProcesso(g, i, "12"), CampoLote(g, i),
                                     g.FormataCampo("N", Campo(i, "NROITEM"), 4, "nroItem"),
                                     g.FormataCampo("S", Campo(i, "DSCITEM"), 250, "dscItem"),
-                                    CampoValor(g, i, "VLCOTPRECOSUNITARIO"), g.FormataCampo("S", QString(), 746),
-                                    CampoSequencia(g)}));
+                                    CampoValor(g, i, "VLCOTPRECOSUNITARIO"),
+                                    g.FormataCampo("S", QString(), 746), CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql4, q, chaves);
             for (TFDQuery *d = g.CdsSql4; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({CampoProcesso(g, d, "13"), CampoDotacao(g, d), CampoValor(g, d, "VALORRECURSO"),
-                                    g.FormataCampo("S", QString(), 977), CampoSequencia(g)}));
+                g.GravaLinha(
+                    Junta({CampoProcesso(g, d, "13"), CampoDotacao(g, d), CampoValor(g, d, "VALORRECURSO"),
+                           g.FormataCampo("S", QString(), 977), CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql5, q, chaves);
             for (TFDQuery *f = g.CdsSql5; !f->Eof(); f->Next())
-                g.GravaLinha(Junta({CampoProcesso(g, f, "14"), CampoDocumento(g, f, {}), CampoFornecedor(g, f),
-                                    CampoValor(g, f, "QUANTIDADE"), CampoValor(g, f, "VALORITEM"),
-                                    g.FormataCampo("S", QString(), 738), CampoSequencia(g)}));
+                g.GravaLinha(
+                    Junta({CampoProcesso(g, f, "14"), CampoDocumento(g, f, {}), CampoFornecedor(g, f),
+                           CampoValor(g, f, "QUANTIDADE"), CampoValor(g, f, "VALORITEM"),
+                           g.FormataCampo("S", QString(), 738), CampoSequencia(g)}));
             FiltraDetalheLicitacao(g.CdsSql6, q, chaves);
             for (TFDQuery *c = g.CdsSql6; !c->Eof(); c->Next())
-                g.GravaLinha(Junta({CampoProcesso(g, c, "15"), CampoDocumento(g, c, {}),
-                                    g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
-                                    CampoFornecedor(g, c), g.FormataCampo("S", QString(), 756), CampoSequencia(g)}));
+                g.GravaLinha(
+                    Junta({CampoProcesso(g, c, "15"), CampoDocumento(g, c, {}),
+                           g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
+                           CampoFornecedor(g, c), g.FormataCampo("S", QString(), 756), CampoSequencia(g)}));
         }
         g.FechaArquivo(1038);
     });

@@ -42,7 +42,7 @@ std::pair<QString, QString> DocumentoParticipante2018(const QString &codtip, con
 QString CodigoAtribuicao2018(const QString &cargo);
 // Nature of a member's post (RPL): "1" effective, "2" temporary, "3" commission, "5" political, "6" other.
 QString NaturezaCargo2018(const QString &cargoTipo);
-// Kind of an opinion (PRL): "1" technical (and anything else), "2" ..., from PARECER 'T','E','J','O'.
+// Kind of an opinion (PRL) from its PARECER: 'T' "1", 'E' "2", 'J' "3", 'O' "4", anything else "1".
 QString TipoParecer2018(const QString &parecer);
 // Modality of the adhered bidding (ARP): "1" competition, "2" auction, "0" any other.
 QString ModalidadeAdesao2018(const QString &modlic);

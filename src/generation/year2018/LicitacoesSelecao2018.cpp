@@ -13,7 +13,8 @@ QString TSelecaoLicitacoes2018::Periodo() const {
 }
 
 QString TSelecaoLicitacoes2018::Licitacoes() const {
-    return QStringLiteral("(LA.MODLIC <> 'DI01' AND LA.MODLIC <> 'DI02' AND LA.MODLIC <> 'IN01') ") + Periodo();
+    return QStringLiteral("(LA.MODLIC <> 'DI01' AND LA.MODLIC <> 'DI02' AND LA.MODLIC <> 'IN01') ") +
+           Periodo();
 }
 
 QString TSelecaoLicitacoes2018::Adesoes() const {
@@ -24,7 +25,8 @@ QString TSelecaoLicitacoes2018::Adesoes() const {
 }
 
 QString TSelecaoLicitacoes2018::Dispensas() const {
-    return QStringLiteral("((LA.MODLIC = 'DI01') OR (LA.MODLIC = 'DI02') OR (LA.MODLIC = 'IN01')) ") + Periodo();
+    return QStringLiteral("((LA.MODLIC = 'DI01') OR (LA.MODLIC = 'DI02') OR (LA.MODLIC = 'IN01')) ") +
+           Periodo();
 }
 
 TSelecaoLicitacoes2018 SelecaoLicitacoes2018(TDmArqsBase &g, const QString &mes) {
@@ -41,8 +43,9 @@ QString SqlLicitacaoEntidade() {
 }
 
 QString SqlLicitacaoDe(const QString &alias) {
-    return QStringLiteral("JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
-                          "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ")
+    return QStringLiteral(
+               "JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+               "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ")
         .arg(alias);
 }
 
@@ -61,7 +64,8 @@ QString SqlIdentificacao(const QString &registro) {
 }
 
 QString SqlColunasDocumento(const QString &f, const QString &prefixo) {
-    return QStringLiteral("%1.CODTIP AS %2CODTIP, %1.INSMF AS %2INSMF, %1.ESTRANGEIRO_DOC AS %2ESTRANGEIRO_DOC")
+    return QStringLiteral(
+               "%1.CODTIP AS %2CODTIP, %1.INSMF AS %2INSMF, %1.ESTRANGEIRO_DOC AS %2ESTRANGEIRO_DOC")
         .arg(f, prefixo);
 }
 
@@ -112,18 +116,19 @@ QString SqlPrecosFinaisDoRamo(TRamoItens r) {
     const QString lote = r == TRamoItens::Lote
                              ? QStringLiteral("LO.NUMLIC = S.NUMLIC AND LO.LOTELIC = S.LOTELIC ")
                              : QStringLiteral("LO.NUMLIC = ILIC.NUMLIC AND LO.LOTELIC = ILIC.LOTELIC ");
-    return QStringLiteral("FROM CADPRO_FINAL I "
-                          "JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = I.NUMLIC AND CP.SESSAO = I.ULT_SESSAO "
-                          "AND CP.CODIF = I.CODIF AND CP.ITEMP = I.ITEMP "
-                          "JOIN CADPRO_STATUS S ON S.NUMLIC = CP.NUMLIC AND S.SESSAO = CP.SESSAO "
-                          "AND S.ITEMP = CP.ITEMP "
-                          "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
-                          "JOIN PROLICS FL ON FL.NUMLIC = CP.NUMLIC AND FL.SESSAO = CP.SESSAO "
-                          "AND FL.CODIF = CP.CODIF "
-                          "JOIN DESFOR F ON F.CODIF = FL.CODIF JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
-                          "LEFT JOIN CADPROLIC ILIC ON ILIC.NUMLIC = S.NUMLIC AND ILIC.ITEM = S.ITEM "
-                          "LEFT JOIN CADEST P ON P.CADPRO = ILIC.CADPRO "
-                          "LEFT JOIN CADUNIMEDIDA M ON M.SIGLA = P.UNID1 LEFT JOIN CADLOTELIC LO ON ") +
+    return QStringLiteral(
+               "FROM CADPRO_FINAL I "
+               "JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = I.NUMLIC AND CP.SESSAO = I.ULT_SESSAO "
+               "AND CP.CODIF = I.CODIF AND CP.ITEMP = I.ITEMP "
+               "JOIN CADPRO_STATUS S ON S.NUMLIC = CP.NUMLIC AND S.SESSAO = CP.SESSAO "
+               "AND S.ITEMP = CP.ITEMP "
+               "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
+               "JOIN PROLICS FL ON FL.NUMLIC = CP.NUMLIC AND FL.SESSAO = CP.SESSAO "
+               "AND FL.CODIF = CP.CODIF "
+               "JOIN DESFOR F ON F.CODIF = FL.CODIF JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
+               "LEFT JOIN CADPROLIC ILIC ON ILIC.NUMLIC = S.NUMLIC AND ILIC.ITEM = S.ITEM "
+               "LEFT JOIN CADEST P ON P.CADPRO = ILIC.CADPRO "
+               "LEFT JOIN CADUNIMEDIDA M ON M.SIGLA = P.UNID1 LEFT JOIN CADLOTELIC LO ON ") +
            lote;
 }
 
@@ -156,8 +161,9 @@ QString SqlDescricaoItem(TRamoItens r) {
     case TRamoItens::Item:
         break;
     }
-    return QStringLiteral("CAST(COALESCE(LO.DESCR, TRIM(COALESCE(P.DISC1, '') || ' ' || COALESCE(P.UNID1, ''))) "
-                          "AS VARCHAR(260))");
+    return QStringLiteral(
+        "CAST(COALESCE(LO.DESCR, TRIM(COALESCE(P.DISC1, '') || ' ' || COALESCE(P.UNID1, ''))) "
+        "AS VARCHAR(260))");
 }
 
 QString SqlValorCotado(TRamoItens r) {
@@ -218,15 +224,17 @@ QString SqlUniaoRamos(const std::function<QString(TRamoItens)> &ramo, const QStr
 }
 
 QString SqlCertidoes() {
-    const std::pair<const char *, const char *> tipos[] = {{"INSS", "INSS"}, {"FGTS", "FGTS"}, {"CNDT", "NEGATIVA"}};
+    const std::pair<const char *, const char *> tipos[] = {
+        {"INSS", "INSS"}, {"FGTS", "FGTS"}, {"CNDT", "NEGATIVA"}};
     const std::pair<const char *, const char *> colunas[] = {
         {"NRO", "W.DOCNUMCRC"}, {"EMI", "W.DATAEMICRC"}, {"VAL", "W.DATAFIM"}};
     QStringList s;
     for (const auto &[tipo, padrao] : tipos)
         for (const auto &[prefixo, coluna] : colunas)
-            s << QStringLiteral("(SELECT FIRST 1 %1 FROM DESFORCRC W JOIN DESFORCRC_LIC X ON X.CODCRC = W.CODCRC "
-                                "WHERE X.NUMLIC = FL.NUMLIC AND X.SESSAO = FL.SESSAO AND X.CODIF = FL.CODIF "
-                                "AND (W.DESCCERTIDAO LIKE '%%3%') ORDER BY W.CODCRC) AS %2%4")
+            s << QStringLiteral(
+                     "(SELECT FIRST 1 %1 FROM DESFORCRC W JOIN DESFORCRC_LIC X ON X.CODCRC = W.CODCRC "
+                     "WHERE X.NUMLIC = FL.NUMLIC AND X.SESSAO = FL.SESSAO AND X.CODIF = FL.CODIF "
+                     "AND (W.DESCCERTIDAO LIKE '%%3%') ORDER BY W.CODCRC) AS %2%4")
                      .arg(QLatin1String(coluna), QLatin1String(prefixo), QLatin1String(padrao),
                           QLatin1String(tipo));
     return s.join(QStringLiteral(", "));
@@ -245,7 +253,8 @@ TChaveDetalhe ChaveCodigoTCE(const QString &coluna) {
 
 QList<TChaveDetalhe> ChavesLicitacao() {
     return {ChaveCodigoTCE(QStringLiteral("CODORGAO")), ChaveCodigoTCE(QStringLiteral("CODUNIDADE")),
-            ChaveColuna(QStringLiteral("EXERCICIOLICITACAO")), ChaveColuna(QStringLiteral("NROPROCESSOLICITATORIO"))};
+            ChaveColuna(QStringLiteral("EXERCICIOLICITACAO")),
+            ChaveColuna(QStringLiteral("NROPROCESSOLICITATORIO"))};
 }
 
 void FiltraDetalheLicitacao(TFDQuery *detalhe, TClientDataSet *mestre, const QList<TChaveDetalhe> &chaves) {

@@ -27,7 +27,8 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
     QTemporaryDir bases, saida;
     demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
-    conn.Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2018));
+    conn.Params().Database =
+        QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2018));
     conn.Open();
     TRecordingDialogService::TScope dialogos;
     TProgressoGravado progresso;
@@ -56,8 +57,8 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
     if (outros.isEmpty())
         ASSERT_FALSE(zip.isEmpty());
     else
-        std::cout << "[ NOTE     ] no archive: other files logged errors:\n" << outros.join(u'\n').toStdString()
-                  << std::endl;
+        std::cout << "[ NOTE     ] no archive: other files logged errors:\n"
+                  << outros.join(u'\n').toStdString() << std::endl;
     const struct {
         const char *codigo;
         int largura;

@@ -69,7 +69,8 @@ protected:
                 {"PRAZOEXTP", "D"},
                 {"PRAZOEX", 30}},
                extra);
-        Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880000 + numlic}, {"NUMLIC", numlic}, {"SESSAO", 1}});
+        Insere("CADLIC_SESSAO",
+               {{"DB", 1}, {"PK_CADLIC_SESSAO", 880000 + numlic}, {"NUMLIC", numlic}, {"SESSAO", 1}});
     }
     // An item of the bidding with its status row in session 1 (`lote` 0: none).
     void Item(int numlic, int item, const char *cadpro, int lote, const char *quantidade, const char *valor) {
@@ -121,11 +122,12 @@ protected:
                              {"DOCNUMCRC", QLatin1String(numero)},
                              {"DATAEMICRC", QDate(2018, 1, 10)},
                              {"DATAFIM", QDate(2018, 7, 10)}});
-        Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", codif}, {"CODCRC", codcrc}, {"SESSAO", 1}});
+        Insere("DESFORCRC_LIC",
+               {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", codif}, {"CODCRC", codcrc}, {"SESSAO", 1}});
     }
     // A final price of the participant for the item, with its proposal (winner: SUBEM 1).
-    void PrecoFinal(int numlic, int codif, int itemp, const char *valor, const char *quantidade, int subem = 1,
-                    const char *desconto = "0") {
+    void PrecoFinal(int numlic, int codif, int itemp, const char *valor, const char *quantidade,
+                    int subem = 1, const char *desconto = "0") {
         const int pk = numlic * 10000 + codif * 10 + itemp;
         Insere("CADPRO_PROPOSTA",
                {{"DB", 1},

@@ -26,7 +26,8 @@ TEST_F(Licitacoes2018Test, AMonthWithoutHomologatedBiddingsGivesThe2019TrailerOn
         Item(numlic, 1, "900.001", 0, "2", "3.5");
         Fornecedor(500 + numlic, "02", QStringLiteral("Pessoa %1").arg(numlic), "111.222.333-44");
         Participante(numlic, 500 + numlic);
-        Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", 500 + numlic}, {"NOME_FASE", "01 - Abertura"}});
+        Insere("RESPFASELIC",
+               {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", 500 + numlic}, {"NOME_FASE", "01 - Abertura"}});
         PrecoFinal(numlic, 500 + numlic, 1, "3.4", "2");
     }
     QStringList codigos;
@@ -44,7 +45,8 @@ TEST_F(Licitacoes2018Test, AMonthWithoutHomologatedBiddingsGivesThe2019TrailerOn
     for (const auto &[codigo, largura] : kArquivos) {
         const QString c = QLatin1String(codigo);
         EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), de2019.value(c)) << codigo;
-        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")),
+                  QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
             << codigo;
     }
 }
@@ -65,13 +67,31 @@ TEST_F(Licitacoes2018Test, OpeningOfAPriceRegistryAuctionWithItsItemAndValue) {
     // 10, organ 1, unit 2, 2018, process 45, auction "5", modality number 12, price registry "2", opening,
     // edital, its publication, receipt, lowest price "1", no work "2", the object without accents, no
     // regime "0", no invitation, "Nao", days "1", 30, payment, criterion, "1", line 1
-    EXPECT_EQ(l[0], Reg({"10", Ident(45), "5", "0000000012", "2", "20022018", "02022018", "05022018", "20022018", "1",
-                         "2", S("Aquisicao de agua", 500), "0", "000", S("Nao", 250), "1", "0030",
-                         S("Em 30 dias", 100), S("Menor Preco Unitario", 100), "1", "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", Ident(45), "0001", "0003", "00000000", S("Caneta azul UN", 250), "0000001234,50",
-                         "0000000010,00", "01", "0000000000,00", Brancos(699), "000002"}));
-    EXPECT_EQ(l[2], Reg({"12", Ident(45), "0001", "0003", S("Caneta azul UN", 250), "0000001234,50", Brancos(735),
-                         "000003"}));
+    EXPECT_EQ(l[0], Reg({"10",
+                         Ident(45),
+                         "5",
+                         "0000000012",
+                         "2",
+                         "20022018",
+                         "02022018",
+                         "05022018",
+                         "20022018",
+                         "1",
+                         "2",
+                         S("Aquisicao de agua", 500),
+                         "0",
+                         "000",
+                         S("Nao", 250),
+                         "1",
+                         "0030",
+                         S("Em 30 dias", 100),
+                         S("Menor Preco Unitario", 100),
+                         "1",
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", Ident(45), "0001", "0003", "00000000", S("Caneta azul UN", 250),
+                         "0000001234,50", "0000000010,00", "01", "0000000000,00", Brancos(699), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", Ident(45), "0001", "0003", S("Caneta azul UN", 250), "0000001234,50",
+                         Brancos(735), "000003"}));
     EXPECT_EQ(l[3], Trailer(1026, 4));
     EXPECT_TRUE(Log(*g).filter("M.ABL").isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
@@ -79,7 +99,11 @@ TEST_F(Licitacoes2018Test, OpeningOfAPriceRegistryAuctionWithItsItemAndValue) {
 TEST_F(Licitacoes2018Test, OpeningWithoutEditalIsLoggedAndWrittenWithZeroDate) {
     Licitacao(46, "PE01");
     Licitacao(47, "XX99", {{"DISCR7", QStringLiteral("Maior Desconto Global")}});
-    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 4701}, {"NUMLIC", 47}, {"CODPUBL", 1}, {"EDITAL", "S"},
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 4701},
+                         {"NUMLIC", 47},
+                         {"CODPUBL", 1},
+                         {"EDITAL", "S"},
                          {"DTPUB", QDate(2018, 2, 6)}});
     auto g = Novo2018();
     GeraMensal(*g, {"ABL"});
@@ -94,7 +118,8 @@ TEST_F(Licitacoes2018Test, OpeningWithoutEditalIsLoggedAndWrittenWithZeroDate) {
     ASSERT_EQ(log.size(), 1) << Log(*g).join(u'\n').toStdString();
     EXPECT_EQ(log[0].section(u'|', 3, 3), "1");
     EXPECT_EQ(log[0].section(u'|', 4, 4), QStringLiteral("Campo \"Edital\" não foi selecionado!"));
-    EXPECT_TRUE(log[0].section(u'|', 5).contains(QStringLiteral("licitação de nº 46/18 depois de localizada")))
+    EXPECT_TRUE(
+        log[0].section(u'|', 5).contains(QStringLiteral("licitação de nº 46/18 depois de localizada")))
         << log[0].toStdString();
 }
 
@@ -112,8 +137,8 @@ TEST_F(Licitacoes2018Test, AGlobalProposalIsOneItemGroupOfAllItems) {
     // item group 1, proposal 1, the sum of the quoted prices, quantity 1, unit 01
     EXPECT_EQ(l[1], Reg({"11", Ident(50), "0001", "0001", "00000000", S("Proposta para todos os itens", 250),
                          "0000000006,75", "0000000001,00", "01", "0000000000,00", Brancos(699), "000002"}));
-    EXPECT_EQ(l[2], Reg({"12", Ident(50), "0001", "0001", S("Proposta para todos os itens", 250), "0000000006,75",
-                         Brancos(735), "000003"}));
+    EXPECT_EQ(l[2], Reg({"12", Ident(50), "0001", "0001", S("Proposta para todos os itens", 250),
+                         "0000000006,75", Brancos(735), "000003"}));
 }
 
 TEST_F(Licitacoes2018Test, InvitationsCountTheirInvitedAndCompetitionsAreModalityThree) {
@@ -135,7 +160,8 @@ TEST_F(Licitacoes2018Test, InvitationsCountTheirInvitedAndCompetitionsAreModalit
 }
 
 TEST_F(Licitacoes2018Test, ABiddingOfAUnitWithoutCourtCodeKeepsItsItems) {
-    Insere("TABUNIDADE", {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
+    Insere("TABUNIDADE",
+           {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
     Insere("CENTROCUSTO", {{"DB", 1},
                            {"PK_CENTROCUSTO", 770002},
                            {"CODCCUSTO", 7702},
@@ -170,24 +196,46 @@ protected:
         for (const auto &l : licitacoes) {
             Licitacao(l.numlic, "PP01");
             Item(l.numlic, 1, "900.001", 0, "4", "2");
-            Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODIF", 301}, {"NOME_FASE", "3 - Julgamento"}});
-            Insere("COMISSAO", {{"DB", 1}, {"CODCOMISS", l.comissao}, {"TIPO", l.numlic == 1 ? "P" : "E"},
-                                {"PORTARIA", "15"}, {"DATA", QDate(2018, 1, 5)}});
-            Insere("LICITCOMISS", {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODCOMISS", l.comissao}, {"CODIGO", 1}});
+            Insere("RESPFASELIC",
+                   {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODIF", 301}, {"NOME_FASE", "3 - Julgamento"}});
+            Insere("COMISSAO", {{"DB", 1},
+                                {"CODCOMISS", l.comissao},
+                                {"TIPO", l.numlic == 1 ? "P" : "E"},
+                                {"PORTARIA", "15"},
+                                {"DATA", QDate(2018, 1, 5)}});
+            Insere("LICITCOMISS",
+                   {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODCOMISS", l.comissao}, {"CODIGO", 1}});
             Fornecedor(l.empresa, "01", QStringLiteral("Papelaria %1").arg(l.empresa), l.documento);
             Fornecedor(l.socio, "02", QStringLiteral("Sócio %1").arg(l.socio), l.socioDocumento);
-            Insere("DESFOR_SOCIOS", {{"DB", 1}, {"CODIF", l.empresa}, {"CODIF_SOCIO", l.socio},
+            Insere("DESFOR_SOCIOS", {{"DB", 1},
+                                     {"CODIF", l.empresa},
+                                     {"CODIF_SOCIO", l.socio},
                                      {"CARGOSOCIO", l.numlic == 1 ? "1" : "2"}});
             Participante(l.numlic, l.empresa);
-            Certidao(l.numlic, l.empresa, l.empresa, QStringLiteral("CERTIDAO %1").arg(QLatin1String(l.certidao)),
-                     "123/2018");
+            Certidao(l.numlic, l.empresa, l.empresa,
+                     QStringLiteral("CERTIDAO %1").arg(QLatin1String(l.certidao)), "123/2018");
         }
-        Insere("MEMBROS", {{"DB", 1}, {"CODCOMISS", 9010}, {"CODIGO", 1}, {"CPF", "444.555.666-77"},
-                           {"NOME", "Helena Prado"}, {"CARGO", "Pregoeiro"}, {"CARGOTP", "Servidor Efetivo"}});
-        Insere("MEMBROS", {{"DB", 1}, {"CODCOMISS", 9010}, {"CODIGO", 2}, {"CPF", "555.666.777-88"},
-                           {"NOME", "Rafael Moura"}, {"CARGO", QStringLiteral("Técnico")}, {"CARGOTP", "Outra"}});
-        Insere("MEMBROS", {{"DB", 1}, {"CODCOMISS", 9020}, {"CODIGO", 1}, {"CPF", "666.777.888-99"},
-                           {"NOME", "Sara Dias"}, {"CARGO", "Presidente"}, {"CARGOTP", "Cargo Comissão"}});
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9010},
+                           {"CODIGO", 1},
+                           {"CPF", "444.555.666-77"},
+                           {"NOME", "Helena Prado"},
+                           {"CARGO", "Pregoeiro"},
+                           {"CARGOTP", "Servidor Efetivo"}});
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9010},
+                           {"CODIGO", 2},
+                           {"CPF", "555.666.777-88"},
+                           {"NOME", "Rafael Moura"},
+                           {"CARGO", QStringLiteral("Técnico")},
+                           {"CARGOTP", "Outra"}});
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9020},
+                           {"CODIGO", 1},
+                           {"CPF", "666.777.888-99"},
+                           {"NOME", "Sara Dias"},
+                           {"CARGO", "Presidente"},
+                           {"CARGOTP", "Cargo Comissão"}});
     }
 };
 
@@ -218,12 +266,13 @@ TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItem
     EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
     // registration "0" and blanks, no dates, zeros; the INSS certificate, no FGTS, no CNDT
     EXPECT_EQ(l[0].mid(637, 146), S("0", 100) + "00000000" + Zeros(15) + "00000000" + Zeros(15));
-    EXPECT_EQ(l[0].mid(800, 113), N(1232018, 20) + "10012018" + "10072018" + Zeros(30) + "00000000" + "00000000" +
-                                      Zeros(15) + "00000000" + "00000000");
+    EXPECT_EQ(l[0].mid(800, 113), N(1232018, 20) + "10012018" + "10072018" + Zeros(30) + "00000000" +
+                                      "00000000" + Zeros(15) + "00000000" + "00000000");
     // habilitation on the opening date; no appeals: "2" and "2"
-    EXPECT_EQ(l[0].mid(913, 10), "20022018" "22");
-    EXPECT_EQ(l[1], Reg({"11", Ident(1), "12345678000190", "1", "00022233344455", "1", S(QStringLiteral("Sócio 601"), 100),
-                         Brancos(771), "000002"}));
+    EXPECT_EQ(l[0].mid(913, 10), "20022018"
+                                 "22");
+    EXPECT_EQ(l[1], Reg({"11", Ident(1), "12345678000190", "1", "00022233344455", "1",
+                         S(QStringLiteral("Sócio 601"), 100), Brancos(771), "000002"}));
     EXPECT_EQ(l[2].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
     EXPECT_EQ(l[3].left(37), "10" + Ident(2) + "2" + "98765432000110");
     EXPECT_EQ(l[3].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
@@ -250,7 +299,8 @@ TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJu
     EXPECT_EQ(h[0], Reg({"10", Ident(1), "2", "12345678000190", "0001", "0001", S("Caneta azul", 250),
                          "0000000004,00", "01", "0000000001,95", "000001"}));
     EXPECT_EQ(h[1].mid(45, 13), "0000000007,00");
-    EXPECT_EQ(h[2], Reg({"30", Ident(1), "2", "12345678000190", "10032018", "00000000", Brancos(270), "000003"}));
+    EXPECT_EQ(h[2],
+              Reg({"30", Ident(1), "2", "12345678000190", "10032018", "00000000", Brancos(270), "000003"}));
 }
 
 TEST_F(Licitacoes2018Test, AWaiverIsWrittenInItsOwnFileWithItsChecksAndNeverInTheOpening) {
@@ -263,15 +313,17 @@ TEST_F(Licitacoes2018Test, AWaiverIsWrittenInItsOwnFileWithItsChecksAndNeverInTh
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
     // 10, organ, unit, process 12, 2018, waiver without public call "1", opening, no work, the object
     // as written, no article, no publication
-    EXPECT_EQ(l[0], Reg({"10", "0102", N(12, 12), "2018", "1", "20022018", "2", S(QStringLiteral("Aquisição de água"), 250),
-                         Brancos(250), Brancos(250), "00000000", Brancos(250), "000001"}));
-    EXPECT_EQ(l[1], Reg({"12", "0102", N(12, 12), "2018", "1", "0001", "0001", S(QStringLiteral("Lápis preto UN"), 250),
-                         "0000000004,50", Brancos(746), "000002"}));
+    EXPECT_EQ(l[0], Reg({"10", "0102", N(12, 12), "2018", "1", "20022018", "2",
+                         S(QStringLiteral("Aquisição de água"), 250), Brancos(250), Brancos(250), "00000000",
+                         Brancos(250), "000001"}));
+    EXPECT_EQ(l[1], Reg({"12", "0102", N(12, 12), "2018", "1", "0001", "0001",
+                         S(QStringLiteral("Lápis preto UN"), 250), "0000000004,50", Brancos(746), "000002"}));
     EXPECT_EQ(l[2], Trailer(1038, 3));
     const QStringList log = Log(*g, true).filter("L.DSI");
     ASSERT_EQ(log.size(), 4) << Log(*g).join(u'\n').toStdString();
     const char *codigos[] = {"L.DSI.0010", "L.DSI.0011", "L.DSI.0012", "L.DSI.0013"};
-    const char *problemas[] = {"Campo \"Justificativa\" não pode ser vazio", "Campo \"Razão\" não pode ser vazio",
+    const char *problemas[] = {"Campo \"Justificativa\" não pode ser vazio",
+                               "Campo \"Razão\" não pode ser vazio",
                                "Campo \"dtPublicacaoTermoRatificacao\" não pode ser vazio",
                                "Campo \"veiculoPublicacao\" não pode ser vazio"};
     for (int i = 0; i < 4; ++i) {
@@ -281,7 +333,8 @@ TEST_F(Licitacoes2018Test, AWaiverIsWrittenInItsOwnFileWithItsChecksAndNeverInTh
         EXPECT_EQ(log[i].section(u'|', 4, 4), QString::fromUtf8(problemas[i]));
         EXPECT_TRUE(log[i].endsWith(QStringLiteral(" \"12/18\"."))) << log[i].toStdString();
     }
-    EXPECT_TRUE(log[2].contains(QStringLiteral("Insira a \"Data da Publicação\" para a Licitação \"12/18\".")));
+    EXPECT_TRUE(
+        log[2].contains(QStringLiteral("Insira a \"Data da Publicação\" para a Licitação \"12/18\".")));
 }
 
 TEST_F(Licitacoes2018Test, AnAdhesionWithItsQuotedItemWinnerAndDiscount) {
@@ -292,11 +345,14 @@ TEST_F(Licitacoes2018Test, AnAdhesionWithItsQuotedItemWinnerAndDiscount) {
                {"NOME_ORGAO_CARONA_RP", QStringLiteral("Consórcio Intermunicipal")},
                {"DTAUTORIZA_CARONA_RP", QDate(2018, 2, 14)},
                {"DISCR10", "31/12/2018"}});
-    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9002}, {"NUMLIC", 90}, {"CODPUBL", 2}, {"DTPUB", QDate(2018, 2, 7)}});
-    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9001}, {"NUMLIC", 90}, {"CODPUBL", 1}, {"DTPUB", QDate(2018, 2, 5)}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 9002}, {"NUMLIC", 90}, {"CODPUBL", 2}, {"DTPUB", QDate(2018, 2, 7)}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 9001}, {"NUMLIC", 90}, {"CODPUBL", 1}, {"DTPUB", QDate(2018, 2, 5)}});
     Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44",
                {{"CEP", "74000-000"}, {"TELEF", "(62) 3201-5555"}});
-    Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", 90}, {"CODIF", 301}, {"SESSAO", 1}, {"NOME_FASE", "01 - Abertura"}});
+    Insere("RESPFASELIC",
+           {{"DB", 1}, {"NUMLIC", 90}, {"CODIF", 301}, {"SESSAO", 1}, {"NOME_FASE", "01 - Abertura"}});
     Item(90, 1, "900.001", 0, "10", "2.5");
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
     Participante(90, 501);
@@ -305,22 +361,43 @@ TEST_F(Licitacoes2018Test, AnAdhesionWithItsQuotedItemWinnerAndDiscount) {
     ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
     const QString adesao = "0102" + QStringLiteral("0031") + "02022018";
     // the first publication; the postal code's digits; the telephone's first ten characters
-    EXPECT_EQ(l[0], Reg({"10", adesao, S(QStringLiteral("Consórcio Intermunicipal"), 100), "2018", N(90, 12), "2",
-                         "0000000012", "14022018", "31122018", "1", "05022018", S(QStringLiteral("Aquisição de água"), 250),
-                         "11122233344", S("Ana Souza", 50), Brancos(50), Brancos(20), Brancos(20), "GO",
-                         S("74000000", 8), "0000623201", Brancos(80), "1", "000001"}));
+    EXPECT_EQ(l[0], Reg({"10",
+                         adesao,
+                         S(QStringLiteral("Consórcio Intermunicipal"), 100),
+                         "2018",
+                         N(90, 12),
+                         "2",
+                         "0000000012",
+                         "14022018",
+                         "31122018",
+                         "1",
+                         "05022018",
+                         S(QStringLiteral("Aquisição de água"), 250),
+                         "11122233344",
+                         S("Ana Souza", 50),
+                         Brancos(50),
+                         Brancos(20),
+                         Brancos(20),
+                         "GO",
+                         S("74000000", 8),
+                         "0000623201",
+                         Brancos(80),
+                         "1",
+                         "000001"}));
     EXPECT_EQ(l[1], Reg({"11", adesao, "0001", "0001", "00000000", S("Caneta azul UN", 250), "0000000002,50",
                          "0000000010,00", "01", Brancos(360), "000002"}));
-    EXPECT_EQ(l[2], Reg({"12", adesao, "0001", "0001", S("Caneta azul", 250), "0000000002,40", "0000000010,00",
-                         "0000000010,00", "01", S("Papelaria 501", 100), "2", "12345678000190", Brancos(240), "000003"}));
+    EXPECT_EQ(l[2], Reg({"12", adesao, "0001", "0001", S("Caneta azul", 250), "0000000002,40",
+                         "0000000010,00", "0000000010,00", "01", S("Papelaria 501", 100), "2",
+                         "12345678000190", Brancos(240), "000003"}));
     // the discount keeps its sign and decimals
-    EXPECT_EQ(l[3], Reg({"20", adesao, "0001", "0001", S("Caneta azul", 250), "-000000001,50", S("Papelaria 501", 100),
-                         "2", "12345678000190", Brancos(268), "000004"}));
+    EXPECT_EQ(l[3], Reg({"20", adesao, "0001", "0001", S("Caneta azul", 250), "-000000001,50",
+                         S("Papelaria 501", 100), "2", "12345678000190", Brancos(268), "000004"}));
     EXPECT_EQ(l[4], Trailer(670, 5));
 }
 
 TEST_F(Licitacoes2018Test, OpinionsOfTheLastSessionByAPersonWithTheEntitysAddress) {
-    Exec("UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '(62) 3201-5555', "
+    Exec("UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '(62) "
+         "3201-5555', "
          "CODIF = 301 WHERE EMPRESA = 1");
     Fornecedor(301, "02", QStringLiteral("Prefeitura"), "01.234.567/0001-00",
                {{"CEPCI", QStringLiteral("Goiânia")}, {"EMAIL", "compras@vila.go.gov.br"}});
@@ -341,9 +418,9 @@ TEST_F(Licitacoes2018Test, OpinionsOfTheLastSessionByAPersonWithTheEntitysAddres
                               {"PARECERRESPTPDOC", QLatin1String(p.tipoDoc)}});
     const QStringList l = Gera2018("PRL");
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
-    const QString resto = Reg({"32165498700", S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50), S("Centro", 20),
-                               S(QStringLiteral("Goiânia"), 20), "GO", "74000-00", "6232015555",
-                               S("compras@vila.go.gov.br", 80)});
+    const QString resto = Reg({"32165498700", S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50),
+                               S("Centro", 20), S(QStringLiteral("Goiânia"), 20), "GO", "74000-00",
+                               "6232015555", S("compras@vila.go.gov.br", 80)});
     // a bidding without items has no unit
     const QString licitacao = "0100" + QStringLiteral("2018") + N(91, 12);
     EXPECT_EQ(l[0], "10" + licitacao + "10022018" + "2" + resto + "000001");
@@ -353,20 +430,44 @@ TEST_F(Licitacoes2018Test, OpinionsOfTheLastSessionByAPersonWithTheEntitysAddres
 
 TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAccreditations) {
     Licitacao(95, "IN01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 25"}});
-    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 9501}, {"NUMLIC", 95}, {"CODPUBL", 1},
-                         {"DTPUB", QDate(2018, 3, 2)}, {"TIPOPUBL", "DOM"}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 9501},
+                         {"NUMLIC", 95},
+                         {"CODPUBL", 1},
+                         {"DTPUB", QDate(2018, 3, 2)},
+                         {"TIPOPUBL", "DOM"}});
     Item(95, 1, "900.001", 0, "10", "2.5");
-    Insere("DESDIS", {{"DB", 1},      {"PK_DESDIS", 990001}, {"FICHA", 9001},     {"EMPRESA", 1},
-                      {"PROGRAMA", "0001"}, {"FUNCAO", "04"},  {"SUBFUNCAO", "122"}, {"PROJATIV", "2001"},
-                      {"CATEGORIA", "3"}, {"GRUPO", "3"},      {"MODALIDADE", "90"}, {"FONGRUPO", "1"},
-                      {"FONCODIGO", "00"}, {"VINGRUPO", "100"}});
-    Insere("CADPROLIC_DETALHE", {{"DB", 1}, {"PK_CADPROLIC_DETALHE", 9501}, {"NUMLIC", 95}, {"ITEM_CADPROLIC", 1},
-                                 {"ID_CADORC", 95}, {"ITEMORC", 1}});
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 990001},
+                      {"FICHA", 9001},
+                      {"EMPRESA", 1},
+                      {"PROGRAMA", "0001"},
+                      {"FUNCAO", "04"},
+                      {"SUBFUNCAO", "122"},
+                      {"PROJATIV", "2001"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"FONGRUPO", "1"},
+                      {"FONCODIGO", "00"},
+                      {"VINGRUPO", "100"}});
+    Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                 {"PK_CADPROLIC_DETALHE", 9501},
+                                 {"NUMLIC", 95},
+                                 {"ITEM_CADPROLIC", 1},
+                                 {"ID_CADORC", 95},
+                                 {"ITEMORC", 1}});
     Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}});
     // two allocation lines of one classification, without a link group of their own
     for (const char *valor : {"100.25", "50"})
-        Insere("ICADORC_FIC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}, {"FICHA", 9001}, {"ELEMENTO", "30"},
-                               {"DESDOBRO", "01"}}, {}, {{"VALOR", valor}});
+        Insere("ICADORC_FIC",
+               {{"DB", 1},
+                {"ID_CADORC", 95},
+                {"ITEM", 1},
+                {"FICHA", 9001},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"}},
+               {}, {{"VALOR", valor}});
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
     Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
     Participante(95, 501);
@@ -380,16 +481,17 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
     const QString processo = "0102" + N(95, 12) + "2018" + "3";
     EXPECT_EQ(l[0].left(23), "10" + processo);
     EXPECT_EQ(l[1].left(23), "12" + processo);
-    EXPECT_EQ(l[2], Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100", "0000000150,25",
-                         Brancos(977), "000003"}));
+    EXPECT_EQ(l[2], Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100",
+                         "0000000150,25", Brancos(977), "000003"}));
     // the lowest INSS certificate, which is also the labour-debt one; no FGTS; no state registration
-    const QString certidoes = Reg({S("123/2018", 20), "10012018", "10072018", Brancos(30), "00000000", "00000000",
-                                   S("123/2018", 15), "10012018", "10072018"});
-    EXPECT_EQ(l[3], Reg({"14", processo, "2", "12345678000190", "0001", "0001", S("Papelaria 501", 100), Zeros(15), "GO",
-                         certidoes, "0000000010,00", "0000000002,40", Brancos(738), "000004"}));
+    const QString certidoes = Reg({S("123/2018", 20), "10012018", "10072018", Brancos(30), "00000000",
+                                   "00000000", S("123/2018", 15), "10012018", "10072018"});
+    EXPECT_EQ(l[3],
+              Reg({"14", processo, "2", "12345678000190", "0001", "0001", S("Papelaria 501", 100), Zeros(15),
+                   "GO", certidoes, "0000000010,00", "0000000002,40", Brancos(738), "000004"}));
     // accredited whatever their place
-    EXPECT_EQ(l[4], Reg({"15", processo, "2", "12345678000190", "20022018", "0001", "0001", S("Papelaria 501", 100),
-                         Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
+    EXPECT_EQ(l[4], Reg({"15", processo, "2", "12345678000190", "20022018", "0001", "0001",
+                         S("Papelaria 501", 100), Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
     EXPECT_EQ(l[5].left(38), "15" + processo + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(1038, 7));
 }
@@ -398,19 +500,19 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
     const std::pair<const char *, const char *> casos[] = {
-        {"CCO2", "1"}, {"TOM3", "2"}, {"CON4", "3"}, {"CCO5", "1"}, {"TOM6", "2"}, {"CON7", "3"}, {"PP01", "5"},
-        {"PE01", "6"}, {"LEIL", "7"}, {"CS01", "4"}, {"DI01", "0"}, {"", "0"}};
+        {"CCO2", "1"}, {"TOM3", "2"}, {"CON4", "3"}, {"CCO5", "1"}, {"TOM6", "2"}, {"CON7", "3"},
+        {"PP01", "5"}, {"PE01", "6"}, {"LEIL", "7"}, {"CS01", "4"}, {"DI01", "0"}, {"", "0"}};
     for (const auto &[modlic, codigo] : casos)
         EXPECT_EQ(CodigoModalidadeLicitacao2018(QLatin1String(modlic)), QLatin1String(codigo)) << modlic;
 }
 
 TEST(CodigosLicitacoes2018, JudgingCriterion) {
     const std::pair<const char *, const char *> casos[] = {
-        {"Menor Preco Unitario", "1"},   {"Menor Preco Global", "1"},     {"Melhor Tecnica", "2"},
-        {"Melhor Tecnica Global", "2"},  {"Tecnica e Preco", "3"},        {"Tecnica e Preco Global", "3"},
-        {"Maior Desconto", "4"},         {"Maior Desconto Global", "4"},  {"Menor Acrescimo", "4"},
-        {"Menor Acrescimo Global", "4"}, {"Maior Preco Unitario", "4"},   {"Maior Preco Global", "4"},
-        {"MENOR PRECO UNITARIO", "1"},   {"Menor Preco", "0"},            {"", "0"}};
+        {"Menor Preco Unitario", "1"},   {"Menor Preco Global", "1"},    {"Melhor Tecnica", "2"},
+        {"Melhor Tecnica Global", "2"},  {"Tecnica e Preco", "3"},       {"Tecnica e Preco Global", "3"},
+        {"Maior Desconto", "4"},         {"Maior Desconto Global", "4"}, {"Menor Acrescimo", "4"},
+        {"Menor Acrescimo Global", "4"}, {"Maior Preco Unitario", "4"},  {"Maior Preco Global", "4"},
+        {"MENOR PRECO UNITARIO", "1"},   {"Menor Preco", "0"},           {"", "0"}};
     for (const auto &[criterio, codigo] : casos)
         EXPECT_EQ(TipoLicitacao2018(QLatin1String(criterio)), QLatin1String(codigo)) << criterio;
 }
@@ -438,15 +540,25 @@ TEST(CodigosLicitacoes2018, ParticipantDocumentByKind) {
 }
 
 TEST(CodigosLicitacoes2018, CommissionRoleAndPostNature) {
-    const std::pair<const char *, const char *> atribuicoes[] = {
-        {"Leiloeiro", "1"}, {"Membro", "2"},          {"Presidente", "3"},   {"Secretario", "4"},
-        {"Servidor Designado", "5"}, {"Pregoeiro", "6"}, {"Equipe de Apoio", "2"}, {"Técnico", "2"},
-        {"Autoridade Competente", "2"}, {"Suplente", "2"}, {"", "2"}};
+    const std::pair<const char *, const char *> atribuicoes[] = {{"Leiloeiro", "1"},
+                                                                 {"Membro", "2"},
+                                                                 {"Presidente", "3"},
+                                                                 {"Secretario", "4"},
+                                                                 {"Servidor Designado", "5"},
+                                                                 {"Pregoeiro", "6"},
+                                                                 {"Equipe de Apoio", "2"},
+                                                                 {"Técnico", "2"},
+                                                                 {"Autoridade Competente", "2"},
+                                                                 {"Suplente", "2"},
+                                                                 {"", "2"}};
     for (const auto &[cargo, codigo] : atribuicoes)
         EXPECT_EQ(CodigoAtribuicao2018(QString::fromUtf8(cargo)), QLatin1String(codigo)) << cargo;
-    const std::pair<const char *, const char *> naturezas[] = {{"Servidor Efetivo", "1"}, {"Emprego Temporário", "2"},
-                                                               {"Cargo Comissão", "3"},   {"Agente Político", "5"},
-                                                               {"Outra", "6"},            {"", "6"}};
+    const std::pair<const char *, const char *> naturezas[] = {{"Servidor Efetivo", "1"},
+                                                               {"Emprego Temporário", "2"},
+                                                               {"Cargo Comissão", "3"},
+                                                               {"Agente Político", "5"},
+                                                               {"Outra", "6"},
+                                                               {"", "6"}};
     for (const auto &[tipo, codigo] : naturezas)
         EXPECT_EQ(NaturezaCargo2018(QString::fromUtf8(tipo)), QLatin1String(codigo)) << tipo;
 }
@@ -462,11 +574,12 @@ TEST(CodigosLicitacoes2018, OpinionAdhesionAndWaiverKinds) {
         EXPECT_EQ(ModalidadeAdesao2018(QLatin1String(m)), QLatin1String(codigo)) << m;
     const struct {
         const char *modlic, *chamada, *tipo;
-    } processos[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"}, {"IN01", "S", "3"},
-                     {"DI01", "S", "4"}, {"DI02", "S", "4"}, {"DI01", "", "1"},  {"DI01", "X", "0"},
-                     {"PP01", "N", "0"}};
+    } processos[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                     {"IN01", "S", "3"}, {"DI01", "S", "4"}, {"DI02", "S", "4"},
+                     {"DI01", "", "1"},  {"DI01", "X", "0"}, {"PP01", "N", "0"}};
     for (const auto &p : processos)
-        EXPECT_EQ(TipoProcessoDispensa2018(QLatin1String(p.modlic), QLatin1String(p.chamada)), QLatin1String(p.tipo))
+        EXPECT_EQ(TipoProcessoDispensa2018(QLatin1String(p.modlic), QLatin1String(p.chamada)),
+                  QLatin1String(p.tipo))
             << p.modlic << " " << p.chamada;
 }
 
