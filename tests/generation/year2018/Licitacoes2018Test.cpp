@@ -259,6 +259,14 @@ TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfI
 }
 
 TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItemsAtTheFileWidth) {
+    // the second participant's appeals: codes summing above 0, the first (by code) out of its deadline
+    for (const auto &[codigo, prazo] : {std::pair{2, "S"}, std::pair{1, "N"}})
+        Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
+                                            {"COD_RECURSO", codigo},
+                                            {"NUMLIC", 2},
+                                            {"SESSAO", 1},
+                                            {"CODIF", 502},
+                                            {"PRAZO_RESPEITADO", prazo}});
     const QStringList l = Gera2018("HBL");
     ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
     for (const QString &r : l)
@@ -276,6 +284,7 @@ TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItem
     EXPECT_EQ(l[2].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
     EXPECT_EQ(l[3].left(37), "10" + Ident(2) + "2" + "98765432000110");
     EXPECT_EQ(l[3].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
+    EXPECT_EQ(l[3].mid(921, 2), "11");
     EXPECT_EQ(l[4].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
     EXPECT_EQ(l[5].left(37), "20" + Ident(2) + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(921, 7));
