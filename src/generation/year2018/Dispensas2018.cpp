@@ -81,10 +81,7 @@ const TVerificacaoDispensa kVerificacoes[] = {
 } // namespace
 
 void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("DSI"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "DSI", mes, 1038, [&](const TSelecaoLicitacoes2018 &s) {
         const QString publicacao = QStringLiteral("(SELECT FIRST 1 P.%1 FROM PUBLICLIC P WHERE P.NUMLIC = "
                                                   "LI.NUMLIC ORDER BY P.CODPUBL)");
         AbreConsultaParams(
@@ -205,6 +202,5 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                            g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
                            CampoFornecedor(g, c), g.FormataCampo("S", QString(), 756), CampoSequencia(g)}));
         }
-        g.FechaArquivo(1038);
     });
 }

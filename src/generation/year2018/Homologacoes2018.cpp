@@ -9,10 +9,7 @@
 // ---- HML
 
 void GeraMensalHML(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("HML"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "HML", mes, 321, [&](const TSelecaoLicitacoes2018 &s) {
         // only the winners' final prices
         const QString vencedores = QStringLiteral("AND I.SUBEM = 1 ");
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
@@ -54,17 +51,13 @@ void GeraMensalHML(TDmArqsBase &g, const QString &mes) {
                        g.FormataCampo("DSBarra", Campo(h, "DTHOMOLOGACAO"), 8, "dtHomologacao"),
                        g.FormataCampo("DSBarra", Campo(h, "DTADJUDICACAO"), 8, "dtAdjudicacao"),
                        g.FormataCampo("S", QString(), 270), CampoSequencia(g)}));
-        g.FechaArquivo(321);
     });
 }
 
 // ---- PRL
 
 void GeraMensalPRL(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("PRL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "PRL", mes, 330, [&](const TSelecaoLicitacoes2018 &s) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT LA.NUMLIC, P.CODPARECER, ") + SqlIdentificacao(QStringLiteral("10")) +
@@ -92,7 +85,6 @@ void GeraMensalPRL(TDmArqsBase &g, const QString &mes) {
                                 g.FormataCampo("S", Campo(q, "CEP"), 8, "cepLogra"),
                                 g.FormataCampo("N", Campo(q, "FONE"), 10, "fone"),
                                 g.FormataCampo("S", Campo(q, "EMAIL"), 80, "email"), CampoSequencia(g)}));
-        g.FechaArquivo(330);
     });
 }
 
@@ -127,10 +119,7 @@ QString CampoVencedor(TDmArqsBase &g, TClientDataSet *q) {
 } // namespace
 
 void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("ARP"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "ARP", mes, 670, [&](const TSelecaoLicitacoes2018 &s) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoAdesao(QStringLiteral("10")) +
@@ -255,6 +244,5 @@ void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
                                     CampoValor(g, d, "PERCDESCONTO"), CampoVencedor(g, d),
                                     g.FormataCampo("S", QString(), 268), CampoSequencia(g)}));
         }
-        g.FechaArquivo(670);
     });
 }

@@ -265,10 +265,7 @@ QString CampoDotacao(TDmArqsBase &g, TClientDataSet *q) {
 }
 
 void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("ABL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "ABL", mes, 1026, [&](const TSelecaoLicitacoes2018 &s) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("10")) +
@@ -363,17 +360,13 @@ void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
                                     CampoDotacao(g, d), CampoValor(g, d, "VLRECURSO"),
                                     g.FormataCampo("S", QString(), 966), CampoSequencia(g)}));
         }
-        g.FechaArquivo(1026);
     });
 }
 
 // ---- RPL
 
 void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("RPL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "RPL", mes, 389, [&](const TSelecaoLicitacoes2018 &s) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("10")) +
@@ -457,17 +450,13 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
                            g.FormataCampo("N", "04", 2, "escolaridade"),
                            CampoSequencia(g)}));
         }
-        g.FechaArquivo(389);
     });
 }
 
 // ---- HBL
 
 void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("HBL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "HBL", mes, 921, [&](const TSelecaoLicitacoes2018 &s) {
         const QString recursos =
             QStringLiteral("FROM RECURSO_INTERPOSICAO_LIC RL WHERE RL.NUMLIC = FL.NUMLIC "
                            "AND RL.SESSAO = FL.SESSAO AND RL.CODIF = FL.CODIF");
@@ -571,7 +560,6 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                            CampoCertidoes(g, c, QStringLiteral("N")), g.FormataCampo("S", QString(), 640),
                            CampoSequencia(g)}));
         }
-        g.FechaArquivo(921);
     });
 }
 
@@ -605,10 +593,7 @@ QString ColunasDescontoFinal(TRamoItens r) {
 }
 
 void GeraMensalJGL(TDmArqsBase &g, const QString &mes) {
-    const QString nome = NomeArquivoMensal(g, QStringLiteral("JGL"), mes);
-    ExecutaEscritor(g, nome, [&] {
-        g.AbreArquivo(nome);
-        const TSelecaoLicitacoes2018 s = SelecaoLicitacoes2018(g, mes);
+    EscreveArquivoLicitacoes(g, "JGL", mes, 321, [&](const TSelecaoLicitacoes2018 &s) {
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
         AbreConsultaParams(g,
                            SqlPrecosFinais(SqlIdentificacao(QStringLiteral("10")), s.Licitacoes(), QString(),
@@ -647,7 +632,6 @@ void GeraMensalJGL(TDmArqsBase &g, const QString &mes) {
                        g.FormataCampo("N", Campo(j, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes"),
                        g.FormataCampo("N", Campo(j, "RENUNCIARECURSO"), 1, "renunciaRecurso"),
                        g.FormataCampo("S", QString(), 291), CampoSequencia(g)}));
-        g.FechaArquivo(321);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/db/FDQuery.h"
 #include "generation/core/DmArqsBase.h"
+#include "generation/writers/LoaComum.h"
 #include "generation/writers/MensalComum.h"
 
 QString TSelecaoLicitacoes2018::Periodo() const {
@@ -35,6 +36,16 @@ TSelecaoLicitacoes2018 SelecaoLicitacoes2018(TDmArqsBase &g, const QString &mes)
     s.Params.insert(QStringLiteral("ANO"), g.Exerc.toInt());
     s.Entidades = g.ListaEntidadesSql(s.Params, QStringLiteral("ENT"));
     return s;
+}
+
+void EscreveArquivoLicitacoes(TDmArqsBase &g, const char *codigo, const QString &mes, int filler,
+                              const std::function<void(const TSelecaoLicitacoes2018 &)> &corpo) {
+    const QString nome = NomeArquivoMensal(g, QLatin1String(codigo), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        corpo(SelecaoLicitacoes2018(g, mes));
+        g.FechaArquivo(filler);
+    });
 }
 
 QString SqlLicitacaoEntidade() {

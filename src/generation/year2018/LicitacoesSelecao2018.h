@@ -26,6 +26,11 @@ struct TSelecaoLicitacoes2018 {
     QString Dispensas() const;
 };
 TSelecaoLicitacoes2018 SelecaoLicitacoes2018(TDmArqsBase &g, const QString &mes);
+// Writes the month's procurement file `codigo` (code, month, the exercise's two digits, ".txt"): opens
+// it, gives `corpo` the month's selection to write its records, and closes it with its trailer of
+// `filler` blanks; a database failure ends the run naming the file.
+void EscreveArquivoLicitacoes(TDmArqsBase &g, const char *codigo, const QString &mes, int filler,
+                              const std::function<void(const TSelecaoLicitacoes2018 &)> &corpo);
 
 // The bidding with its entity: "CADLICITACAO LA JOIN CADLIC LI ... JOIN TABEMPRESA T ...", for a FROM.
 QString SqlLicitacaoEntidade();
