@@ -96,17 +96,8 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral("ORDER BY LA.NUMLIC "),
             s.Params);
         TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3), f4(g.CdsSql4), f5(g.CdsSql5), f6(g.CdsSql6);
-        AbreDetalhe(
-            g.CdsSql2,
-            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("11")) +
-                QStringLiteral(
-                    ", CAST(('0' || (SELECT TRIM(X.NUMERO) FROM PEGA_NUMERO(SUBSTRING("
-                    "FL.NOME_FASE FROM 1 FOR 2)) X)) AS INTEGER) AS TIPORESP, F.INSMF, F.NOMEFOR, "
-                    "F.ENDER, F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL FROM RESPFASELIC FL ") +
-                SqlLicitacaoDe(QStringLiteral("FL")) +
-                QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF AND F.CODTIP = '02' WHERE ") +
-                s.Dispensas() + QStringLiteral("ORDER BY LA.NUMLIC, FL.NOME_FASE, FL.CODIF "),
-            s.Params);
+        AbreDetalhe(g.CdsSql2, SqlResponsaveis(SqlIdentificacaoProcesso(QStringLiteral("11")), s.Dispensas()),
+                    s.Params);
         AbreDetalhe(
             g.CdsSql3,
             SqlUniaoRamos(
@@ -166,7 +157,7 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             for (TFDQuery *r = g.CdsSql2; !r->Eof(); r->Next())
                 g.GravaLinha(Junta({CampoProcesso(g, r, "11"),
-                                    g.FormataCampo("N", Campo(r, "TIPORESP"), 1, "tipoResp"),
+                                    g.FormataCampo("N", Campo(r, "TIPORESPONSABILIDADE"), 1, "tipoResp"),
                                     g.FormataCampo("N", Campo(r, "INSMF"), 11, "nroCPFResponsavel"),
                                     g.FormataCampo("S", Campo(r, "NOMEFOR"), 100, "nomeResp"),
                                     g.FormataCampo("S", Campo(r, "ENDER"), 50, "logradouro"),

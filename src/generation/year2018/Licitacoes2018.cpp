@@ -367,18 +367,8 @@ void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
 
 void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
     EscreveArquivoLicitacoes(g, "RPL", mes, 389, [&](const TSelecaoLicitacoes2018 &s) {
-        AbreConsultaParams(
-            g,
-            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("10")) +
-                QStringLiteral(
-                    ", CAST(('0' || (SELECT TRIM(X.NUMERO) FROM PEGA_NUMERO(SUBSTRING(FL.NOME_FASE "
-                    "FROM 1 FOR 2)) X)) AS INTEGER) AS TIPORESPONSABILIDADE, F.INSMF, F.NOMEFOR, "
-                    "F.CARGO, F.ENDER, F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL "
-                    "FROM RESPFASELIC FL ") +
-                SqlLicitacaoDe(QStringLiteral("FL")) +
-                QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF AND F.CODTIP = '02' WHERE ") +
-                s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, FL.NOME_FASE, FL.CODIF "),
-            s.Params);
+        AbreConsultaParams(g, SqlResponsaveis(SqlIdentificacao(QStringLiteral("10")), s.Licitacoes()),
+                           s.Params);
         TLimpaFiltro f2(g.CdsSql2);
         AbreDetalhe(
             g.CdsSql2,

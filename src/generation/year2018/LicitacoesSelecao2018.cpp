@@ -80,6 +80,17 @@ QString SqlColunasDocumento(const QString &f, const QString &prefixo) {
         .arg(f, prefixo);
 }
 
+QString SqlResponsaveis(const QString &identificacao, const QString &selecao) {
+    return QStringLiteral("SELECT LA.NUMLIC, ") + identificacao +
+           QStringLiteral(
+               ", CAST(('0' || (SELECT TRIM(X.NUMERO) FROM PEGA_NUMERO(SUBSTRING(FL.NOME_FASE FROM 1 FOR "
+               "2)) X)) AS INTEGER) AS TIPORESPONSABILIDADE, F.INSMF, F.NOMEFOR, F.CARGO, F.ENDER, "
+               "F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL FROM RESPFASELIC FL ") +
+           SqlLicitacaoDe(QStringLiteral("FL")) +
+           QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF AND F.CODTIP = '02' WHERE ") + selecao +
+           QStringLiteral("ORDER BY LA.NUMLIC, FL.NOME_FASE, FL.CODIF ");
+}
+
 QString NomeRamo(TRamoItens r) {
     switch (r) {
     case TRamoItens::Global:

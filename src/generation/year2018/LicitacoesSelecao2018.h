@@ -45,6 +45,12 @@ QString SqlIdentificacao(const QString &registro);
 // <prefixo>ESTRANGEIRO_DOC.
 QString SqlColunasDocumento(const QString &f, const QString &prefixo = QString());
 
+// The persons (supplier kind '02') responsible for a phase of each process (RESPFASELIC FL), with the
+// `identificacao` columns: TIPORESPONSABILIDADE (the number the database's PEGA_NUMERO finds in the
+// first two characters of the phase's name), INSMF, NOMEFOR, CARGO, ENDER, BAIRRO, CEPCI, UF, CEP, TELEF
+// and EMAIL; under `selecao`, by process, phase and person.
+QString SqlResponsaveis(const QString &identificacao, const QString &selecao);
+
 // The three ways of judging a bidding, each a branch of the item queries.
 enum class TRamoItens { Global, Lote, Item };
 inline constexpr TRamoItens kRamosItens[] = {TRamoItens::Global, TRamoItens::Lote, TRamoItens::Item};
