@@ -889,7 +889,10 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
 
             const bool unidadeOpcional = opcoes.UnidadeOpcionalNosFiltros;
             // the details of the order and commitment, or of the order's classification
-            const TTermos porEmpenho{{"ORDPG", Texto(ordens, "ORDPG")}, {"PKEMP", Texto(ordens, "PKEMP")}};
+            const TTermos porEmpenho =
+                opcoes.DetalhesPorEmpenho
+                    ? TTermos{{"ORDPG", Texto(ordens, "ORDPG")}, {"PKEMP", Texto(ordens, "PKEMP")}}
+                    : TTermos{};
             const TTermos chave =
                 opcoes.DetalhesPorEmpenho
                     ? porEmpenho
