@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,13 +23,20 @@ using leiautes_demo::ConfereLeiaute;
 using leiautes_demo::LeiautesDemo;
 using leiautes_demo::LinhasCrLf;
 
-// The archive `zip` passes the unzip tool's own test.
+// The archive `zip` passes the archivers' own tests (unzip, and 7-Zip where it is installed).
 void ConfereZip(const QString &zip) {
     ASSERT_TRUE(QFileInfo::exists(zip)) << QFileInfo(zip).dir().entryList().join(" ").toStdString();
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), zip});
     ASSERT_TRUE(unzip.waitForFinished(60000));
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    const QString seteZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    if (seteZip.isEmpty())
+        return;
+    QProcess p;
+    p.start(seteZip, {QStringLiteral("t"), zip});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
 }
 
 class Demo2021Test : public ::testing::Test {
