@@ -98,19 +98,20 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                 {"FK_VINCODIGO", convenio ? QVariant(pkVinculoConvenio) : QVariant(QMetaType(QMetaType::LongLong))}});
     }
 
-    // revenue lines: an ordinary one and a deduction of it
+    // revenue lines: an ordinary one and a deduction of it, under both name columns
+    const QString iptu = QStringLiteral("Imposto sobre a Propriedade Predial e Territorial Urbana");
     Insert(c, "RECTAB",
            {{"CODRE", "1112500101"},
+            {"NOMRE", QStringLiteral("IPTU - Principal")},
             {"NOMREC", QStringLiteral("IPTU - Principal")},
             {"TIPO", "A"},
             {"CODRE_ORIGEM", "1112500100"}});
+    Insert(c, "RECTAB", {{"CODRE", "1112500100"}, {"NOMRE", iptu}, {"NOMREC", iptu}, {"TIPO", "A"}});
     Insert(c, "RECTAB",
-           {{"CODRE", "1112500100"},
-            {"NOMREC", QStringLiteral("Imposto sobre a Propriedade "
-                                      "Predial e Territorial Urbana")},
+           {{"CODRE", "91112500101"},
+            {"NOMRE", QStringLiteral("Dedução do IPTU")},
+            {"NOMREC", QStringLiteral("Dedução do IPTU")},
             {"TIPO", "A"}});
-    Insert(c, "RECTAB",
-           {{"CODRE", "91112500101"}, {"NOMREC", QStringLiteral("Dedução do IPTU")}, {"TIPO", "A"}});
     const int fichaIptu = kFicha + 1, fichaDeducao = kFicha + 2;
     Insert(c, "RECDIS",
            {{"PK_RECDIS", NewPk(c)},
