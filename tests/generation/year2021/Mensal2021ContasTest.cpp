@@ -3,6 +3,7 @@
 // open account that never moved and drops one closed on the month's last day, TRB takes a transfer
 // between units and one inside an account, REC names a line by its origin code and checks units only
 // where both have one, RSP tells commitments apart by their previous-year key.
+#include "generation/support/ReceitasFixture.h"
 #include "generation/year2021/Fixture2021.h"
 
 #include <QRegularExpression>
@@ -147,26 +148,11 @@ TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAU
 
 // ---------------------------------------------------------------- REC, ARE
 
-class Rec2021Test : public Contas2021Test {
+class Rec2021Test : public TReceitasMes<Contas2021Test> {
 protected:
     void SetUp() override {
-        Contas2021Test::SetUp();
-        // line 1 of code 11125001, whose origin 1112500100 names it; a deduction line on it
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', "
-             "'IPTU PROPRIO', 'IPTU', 'A', '1112500100')");
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL "
-             "URBANO', 'IMPOSTO PREDIAL', 'A')");
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
-        Insere("RECDIS",
-               {{"DB", 1}, {"PK_RECDIS", 1}, {"FICHA", 1}, {"CODRE", "11125001"}, {"EMPRESA", 1},
-                {"EXTRA", "N"}, {"CODLOREC", "01002"}},
-               {}, {{"TOTOR", "100"}});
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
-                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
-                {"COD_TCE", "91718.01.2.1"}, {"NOMRE_TCE", "NOME GUARDADO"}},
-               {}, {{"VALOR", "40"}});
+        TReceitasMes<Contas2021Test>::SetUp();
+        ReceitasDoMes(2021);
         // cash of the revenue's unit, and an ordinary account of unit 01001
         Conta(20, "2020", 201, "111110101");
         Conta(30, "12345", 301, "111120100", {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
@@ -175,12 +161,6 @@ protected:
         Coleta(3, 1, "30", "7");
         Coleta(4, 2, "20", "-8", 50);
         Coleta(5, 1, "20", "-10");
-    }
-    void Coleta(int nlanc, int ficha, const char *conta, const char *valor, const QVariant &fichadeduz = {}) {
-        Insere("RECEIT",
-               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", QDate(2021, 3, 1 + nlanc)},
-                {"CONTA", QLatin1String(conta)}, {"CONTAD", 1}, {"FICHADEDUZ", fichadeduz}},
-               {}, {{"VAREC", QLatin1String(valor)}});
     }
 };
 

@@ -42,15 +42,8 @@ void ConfereZip(const QString &zip) {
 class Demo2021Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QDir origem(demo_testes::PastaModelo());
-        for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
-        conn.Params().Database =
-            QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2021));
-        conn.Open();
+        leiautes_demo::AbreDemo(bases.path(), 2021, conn);
         principal = conn.ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
-        ASSERT_EQ(conn.ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
-                  "2021");
     }
     QString pasta() const { return saida.path() + u'/'; }
     QStringList Registros(const QString &arquivo, const char *tipo) const {
