@@ -108,6 +108,21 @@ TEST_F(Contas2021Test, CtbSumsOnlyTheChosenEntitiesAccountsOfEqualCourtCodes) {
                                 "000001"})}));
 }
 
+TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogsNothing) {
+    // the account's one detail is of binding group 500, and its one movement (a credit of 100 and a
+    // reversed debit of 100) adds up to nothing: no source row, while the account moved 200
+    Conta(10, "12345", 101);
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE PK_DESCON_DETALHE = 101");
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "100", "-100");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Registros("CTB0321.txt", "1"),
+              QStringList({Reg({"10", ContaTce("12345"), zero, "0000000200,00", zero, "0000000200,00", Brancos(10),
+                                "000001"})}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // ---------------------------------------------------------------- TRB
 
 TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
