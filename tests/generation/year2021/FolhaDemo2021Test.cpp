@@ -1,6 +1,6 @@
-// The 2021 demo's March commitments and payment orders with and without the payroll database: with it,
-// the payroll ids of the payroll commitments come from Tasmor.FDB; without it, EMP and OPS are written
-// from the accounting database's own columns and nothing is logged about the missing database.
+// The 2021 demo's March commitments and payment orders with and without the payroll database beside the
+// accounting one: both runs write EMP and OPS and log nothing about the payroll database; without it the
+// payroll ids are the accounting database's own columns.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -14,7 +14,10 @@ struct TExecucao {
 
 TExecucao Gera(bool comFolha) {
     QTemporaryDir bases, saida;
+    // without the payroll database beside the accounting one
     for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor}) {
+        if (db == TSuiteDatabase::Tasmor && !comFolha)
+            continue;
         const QString nome = TDatabaseBuilder::FileName(db, db == TSuiteDatabase::Contabil ? 2021 : 2026);
         QFile::copy(QDir(TDemoAnterior::Modelo()).filePath(nome), QDir(bases.path()).filePath(nome));
     }
