@@ -48,9 +48,8 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"COB0321.txt", "10", 4, 2, "COB work's unit"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
-        // the 888/777 details numbered by their court detail
-        {"CTB0321.txt", "10", 13, 12, "CTB court detail numbering"},
-        {"CTB0321.txt", "11", 13, 12, "CTB court detail numbering"},
+        // every open account, moved or not, and the 888/777 details numbered by their court detail
+        {"CTB0321.txt", "*", 0, 0, "CTB accounts without movement, court detail numbering"},
         // the payroll send id and the contract id of 2022's EMP
         {"EMP0321.txt", "10", 958, 15, "EMP payroll id"},
         {"EMP0321.txt", "13", 73, 15, "EMP contract id"},
@@ -92,6 +91,8 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         {"COB0321.txt", "10", 4, 2, "COB work's unit"},
         // every open account, moved or not; none closed by the month's end
         {"CTB0321.txt", "*", 0, 0, "CTB of 2021"},
+        // a transfer inside one account between two ledger accounts of one source
+        {"TRB0321.txt", "*", 0, 0, "TRB inside one account"},
         // the readings of 2020's CVC (latest of the previous month and of the month)
         {"CVC0321.txt", "10", 236, 20, "CVC latest readings"},
         // 2020's journal: its references and its court accounts

@@ -68,6 +68,18 @@ TEST_F(Demo2021Test, MarchFromTheScreenWritesTheFortyFilesAtTheirWidthsAndAWhole
     // the month's revenue, commitments, payments and bank accounts have records
     for (const char *arquivo : {"REC0321.txt", "EMP0321.txt", "OPS0321.txt", "CTB0321.txt"})
         EXPECT_FALSE(Registros(QLatin1String(arquivo), "10").isEmpty()) << arquivo;
+    // the open account 7021 that never moved is listed with zeros; 7022, closed on 31 March, is not
+    QStringList contas;
+    for (const QString &r : Registros(QStringLiteral("CTB0321.txt"), "10"))
+        contas << r.mid(13, 12) + u' ' + r.mid(28, 52);
+    const QString zeros = QStringLiteral("0000000000,00").repeated(4);
+    EXPECT_TRUE(contas.contains(QStringLiteral("000000021021 ") + zeros)) << contas.join(u'\n').toStdString();
+    EXPECT_TRUE(contas.filter(QStringLiteral("000000022022")).isEmpty()) << contas.join(u'\n').toStdString();
+    // the transfer of 75,00 inside account 7001 between two ledger accounts of one source
+    EXPECT_EQ(Registros(QStringLiteral("TRB0321.txt"), "11").filter(QStringLiteral("000000045678")).filter(
+                  QStringLiteral("0000000075,00")).size(),
+              1)
+        << Registros(QStringLiteral("TRB0321.txt"), "1").join(u'\n').toStdString();
     ConfereZip(pasta() + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal));
 }
 
