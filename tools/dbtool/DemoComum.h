@@ -270,6 +270,8 @@ void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the rev
 bool RegistrarCertificadoColare(TFDConnection &c);
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
+// The 2021 exercise's own bank accounts and transfer, after every fill of its accounts.
+void FillContabilContasBancarias2021(TFDConnection &c, int ano);
 // The court chart's levels and the March journal with an entry of every event type (PCT, LNC).
 void FillContabilLancamentos(TFDConnection &c, int ano);
 // The city hall's fleet, its fuel stock and requisitions and the fuel commitments of March (CVC, ECL).
