@@ -36,6 +36,9 @@ struct TOpcoesCOB {
     // month names it, with the court code of its own unit; else once per unit of its month's
     // commitments (the unit of the allocation, else the work's own).
     bool ContratoOuEmpenhoDoMes = false;
+    // The inspections of a work are those naming its number (CADOBRA.NUMERO) rather than its register
+    // key (SEQUENCIAL).
+    bool FiscalPeloNumero = false;
 };
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
@@ -337,6 +340,14 @@ void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);
 struct TOpcoesRSP {
     bool NumeracaoContinua = false;
     bool UnidadePelosUltimosDigitos = false;
+    // One record per carried-over commitment of origin (PKEMPR) with its organ, allocation, number,
+    // date and creditor name; its initial value that of any row of the origin, else of one of the
+    // record's own rows. Without it the rows are grouped by their creditor and old codes, and the
+    // initial value is that of a row with the same number, creditor and old codes.
+    bool AgrupaPelaOrigem = false;
+    // The month's payments count only for commitments whose old unit is registered (else a commitment
+    // without old unit pays under unit 00).
+    bool PagosSoComUnidadeAnterior = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
 // CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.
@@ -422,6 +433,10 @@ struct TOpcoesEmpenhos {
     bool ModalidadeDoEmpenho = false;
     // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
     bool ExigeFundamentoLegal = false;
+    // (Without `SoContratoDoEmpenho`) EMP and ANL link a commitment only to its own registered contract
+    // whose legal basis is stored and applies, with the contract's own unit and year; ANL takes the
+    // annulment row's own contract (else the annulled commitment's, else the annulment's).
+    bool ContratoComFundamento = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);

@@ -52,7 +52,8 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
             SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
-                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB "
+                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB, A.PKEMPR, "
+                "A.VAORIGINAL "
                 "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
@@ -66,25 +67,32 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
                            "JOIN TABEMPRESA PC ON PC.EMPRESA = PB.EMPRESA "
-                           "LEFT JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
+                           "%2 JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
                            "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
-                .arg(ents);
+                .arg(ents, opcoes.PagosSoComUnidadeAnterior ? QString() : QStringLiteral("LEFT"));
+        // the initial value, and what else makes one record
+        const QString original =
+            opcoes.AgrupaPelaOrigem
+                ? QStringLiteral("COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR "
+                                 "AND Z.DB = R.DB AND Z.VAORIGINAL <> 0), MAX(NULLIF(R.VAORIGINAL, 0)), 0)")
+                : QStringLiteral(
+                      "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = "
+                      "Z.FICHA AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND "
+                      "Z.CODLO_ANT IS NOT DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM "
+                      "R.CFPRO_ANT AND Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA "
+                      "AND Z.VAORIGINAL <> 0), 0)");
+        const QString grupo = opcoes.AgrupaPelaOrigem
+                                  ? QStringLiteral("R.PKEMPR, R.DB")
+                                  : QStringLiteral("R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
         AbreConsultaParams(
             g,
             QStringLiteral(
                 "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, R.NROEMPENHO, "
-                "R.DTEMPENHO, R.NOMECREDOR, "
-                "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
-                "AND "
-                "ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS NOT "
-                "DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND Z.CATEC_ANT "
-                "IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND Z.VAORIGINAL <> 0), 0) AS "
-                "VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
+                "R.DTEMPENHO, R.NOMECREDOR, %3 AS VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
                 "COALESCE((SELECT SUM(P.VALOR) FROM (%1) P WHERE P.CODORGAO = R.CODORGAO AND P.NEMPG = "
                 "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002), 0) AS VLRPAGO "
-                "FROM (%2) R GROUP BY R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
-                "R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT")
-                .arg(pagos, restos),
+                "FROM (%2) R GROUP BY R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, %4")
+                .arg(pagos, restos, original, grupo),
             p);
         // The month's cancellations: negative rows naming the commitment they cancel (G).
         TFDQuery *cancel = g.CdsSql2;

@@ -22,6 +22,8 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"CON0320.txt", "*", 0, 0, "CON full records"},
     // a month with an entry of kind 8 reports the reallocation law (2022: kind 9 alone)
     {"AOC0320.txt", "*", 0, 0, "AOC 92 of kind 8"},
+    // the works under their own unit (2022: the unit of the sheet of their commitments)
+    {"COB0320.txt", "10", 4, 2, "COB works' own unit"},
     // the highest readings, no odometer turn (2022: the latest readings and the turn)
     {"CVC0320.txt", "10", 236, 19, "CVC readings and turn"},
     // the update without the movements of kind 8
