@@ -14,11 +14,13 @@
 // - ALQ reads the annulments' documents as stored (no copy from the annulled settlements);
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
-// - DIC sums the movements of kinds 2, 11 and 12 as the month's update.
+// - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
+// - PCT sends the chart every January, under every unit type, whether or not a manager took office.
 // The other monthly writers are 2022's.
 #include "generation/year2020/Mensal2020.h"
 
 #include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
@@ -52,6 +54,14 @@ TOpcoesCOB OpcoesCOB2020() {
     TOpcoesCOB o;
     o.ContratoOuEmpenhoDoMes = true;
     o.FiscalPeloNumero = true;
+    return o;
+}
+
+// PCT: every January, whoever took office
+TOpcoesPCT OpcoesPCT2020() {
+    TOpcoesPCT o;
+    o.EmQualquerMes = false;
+    o.SoComGestorNoMes = false;
     return o;
 }
 
@@ -101,6 +111,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalCOB(*p, mes, OpcoesCOB2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("PCT"),
+                       [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
