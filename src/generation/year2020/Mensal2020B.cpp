@@ -7,6 +7,8 @@
 // - REC and ARE: a deduction named by the court's table of deduction codes, by its whole court code,
 //   the unit check naming the entry alone, the year's collection with its reversals, and the organ and
 //   unit of the bank rows those of the revenue record;
+// - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
+//   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
@@ -62,6 +64,13 @@ TOpcoesEXT OpcoesEXT2020() {
     return o;
 }
 
+// AEX: one record per annulment movement, under the entity's organ and the extra-budget sheet's unit
+TOpcoesEXT OpcoesAEX2020() {
+    TOpcoesEXT o = OpcoesEXT2020();
+    o.AnulacoesPorMovimento = true;
+    return o;
+}
+
 } // namespace
 
 TOpcoesTransferencias OpcoesTransferencias2020() {
@@ -98,7 +107,7 @@ void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
-                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2020()); });
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),

@@ -275,6 +275,57 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
     }
 }
 
+TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 5},
+                      {"FICHA", 5},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "211100"}});
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    // entry 1 and two annulments of it on one day
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariant anula;
+    } entradas[] = {{1, "50", QVariant()}, {2, "-20", 1}, {3, "-5", 1}};
+    for (const auto &e : entradas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", e.nlanc},
+                {"NLANC_ANULA", e.anula},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(e.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AEX"}));
+    const QStringList l = Linhas("AEX0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // organ 01, the sheet's unit 02, a receipt (0) of type 01/001/000, entry 1 annulled on 10/03
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001" + "10032020";
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(l[0], Reg({"10", classe, "0000000005,00", Brancos(30), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, caixa, "0000000005,00", Brancos(6), "000002"}));
+    EXPECT_TRUE(l[2].startsWith("12" + classe + caixa)) << l[2].toStdString();
+    EXPECT_EQ(l[3], Reg({"10", classe, "0000000020,00", Brancos(30), "000004"}));
+    EXPECT_EQ(QStringList({l[4].left(2), l[5].left(2)}), QStringList({"11", "12"}));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 78) << r.toStdString();
+    // 2022: the entry's annulments of the day summed, under the detail's own court organ and unit
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Gera(*g2022, {"AEX"}));
+    const QStringList l2022 = Linhas("AEX0320.txt");
+    ASSERT_EQ(l2022.size(), 4) << l2022.join(u'\n').toStdString();
+    EXPECT_EQ(l2022[0].mid(29, 13), "0000000025,00");
+}
+
 // ---------------------------------------------------------------- revenue (REC, ARE)
 
 class Rec2020Test : public Mensal2020BTest {
