@@ -406,6 +406,13 @@ struct TOpcoesCTB {
     // A transfer between two details of one court account and source stays out of the sources' figures
     // (see InternaSoEntreAbertos); else every movement counts.
     bool ExcluiTransferenciasInternas = true;
+    // "10" and "11" list every detail, one without entries up to the month with zero figures, but for
+    // "11" (and "91") a detail of binding group 500 or more that has no entry of a non-zero amount up to
+    // the month; else only the details with entries up to the month.
+    bool ContasSemMovimento = false;
+    // "10" tells a discount by its document read in capitals ("desconto" too); "11", "90" and "91" as
+    // written.
+    bool DescontoEmMaiusculasNasContas = false;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

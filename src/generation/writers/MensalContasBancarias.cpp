@@ -699,10 +699,22 @@ QString FonteCtb(bool comoGravada) {
                                         "END AS FONCODIGO, D.VINGRUPO");
 }
 
-// A movement that counts: neither a discount nor a revenue deduction.
-const QString kContada =
-    QStringLiteral("(POSITION('DESCON' IN COALESCE(M.CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' IN "
-                   "UPPER(COALESCE(M.NOME, 'A'))) = 0)");
+// A movement that counts: neither a discount nor a revenue deduction (the discount's document read in
+// capitals with `maiusculas`).
+QString SqlContada(bool maiusculas = false) {
+    return QStringLiteral("(POSITION('DESCON' IN %1) = 0 AND POSITION('RECEITA DESC' IN "
+                          "UPPER(COALESCE(M.NOME, 'A'))) = 0)")
+        .arg(maiusculas ? QStringLiteral("UPPER(COALESCE(M.CHEQN, '-1'))")
+                        : QStringLiteral("COALESCE(M.CHEQN, '-1')"));
+}
+const QString kContada = SqlContada();
+
+// A detail D of a binding group from 500 on that never moved by a non-zero amount up to the month.
+const QString kFonteParadaAcimaDe500 = QStringLiteral(
+    "(CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 AND NOT EXISTS (SELECT 1 "
+    "FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND EXTRACT(MONTH FROM Z.DTLAN) <= "
+    ":MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND CAST(COALESCE(Z.DEBIT, 0) + COALESCE(Z.CREDI, 0) AS "
+    "NUMERIC(14, 2)) <> 0))");
 
 // The movement M belongs to a transfer between two details of one court account and source; with
 // `abertas`, only when both details are open at the month's last day.
@@ -725,9 +737,10 @@ QString SqlInterna(bool abertas) {
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
+    const QString contada = SqlContada(!porFonte && opcoes.DescontoEmMaiusculasNasContas);
     const QString conta = opcoes.ExcluiTransferenciasInternas
-                              ? u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')'
-                              : kContada;
+                              ? u'(' + contada + QStringLiteral(" AND NOT ") + interna + u')'
+                              : contada;
     const QString inicial =
         janeiro ? QStringLiteral("MAX(COALESCE(D.SALDOINICIAL, 0))")
                 : QStringLiteral("SUM(CASE WHEN EXTRACT(MONTH FROM M.DTLAN) < :MES AND %1 THEN M.CREDI - "
@@ -752,14 +765,17 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
                       "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
                       "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA %4"
-                      "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
+                      "%5JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
                       "O.CONTA, O.CONTAD, "
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
                       "WHERE C.EMPRESA IN (%3) ")
-                      .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false)) +
+                      .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false),
+                           opcoes.ContasSemMovimento ? QStringLiteral("LEFT ") : QString()) +
                   encerramento;
+    if (porFonte && opcoes.ContasSemMovimento)
+        sql += QStringLiteral("AND NOT ") + kFonteParadaAcimaDe500 + u' ';
     if (opcoes.SoContasAbertasAteOMes)
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte && opcoes.IgnoraMovimentoVazioDoSaldo)
@@ -824,13 +840,7 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte)
         // a detail of a binding group from 500 on that never moved is left out
-        sql += QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
-                              "AND NOT EXISTS (SELECT 1 "
-                              "FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
-                              "EXTRACT(MONTH FROM Z.DTLAN) <= "
-                              ":MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND CAST(COALESCE(Z.DEBIT, 0) + "
-                              "COALESCE(Z.CREDI, 0) AS "
-                              "NUMERIC(14, 2)) <> 0)) ");
+        sql += QStringLiteral("AND NOT ") + kFonteParadaAcimaDe500 + u' ';
     return sql + QStringLiteral("GROUP BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString()) +
            QStringLiteral(" ORDER BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString());
 }

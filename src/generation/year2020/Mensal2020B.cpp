@@ -1,7 +1,9 @@
 // The 2020 bank-account files that differ from 2022, each reading the court codes of its bank accounts
 // computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns:
-// - CTB takes the accounts open after the month by their register account, counts every movement
-//   (transfers inside one court account included) and classes the "90"/"91" balances by chart code;
+// - CTB takes the accounts open after the month by their register account, also those without entries
+//   (but for a source of binding group 500 or more that never moved), counts every movement (transfers
+//   inside one court account included), tells a discount in "10" by its document in capitals and
+//   classes the "90"/"91" balances by chart code;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis);
 // - REC and ARE: a deduction named by the court's table of deduction codes, by its whole court code,
@@ -32,6 +34,8 @@ TOpcoesCTB OpcoesCTB2020() {
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.ContasAparadas = false;
     o.FonteComoGravada = true;
+    o.ContasSemMovimento = true;
+    o.DescontoEmMaiusculasNasContas = true;
     return o;
 }
 

@@ -196,6 +196,37 @@ TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToT
                                     "40 não pode ser vazio"}));
 }
 
+TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnlyInTheAccountRecord) {
+    // account 10: detail 101 of source 1/00/000 and 102 of binding group 500, which never moved;
+    // account 50: a detail without entries
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(50, "50", 2020, {{"CONTA_XML", "5555"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE PK_DESCON_DETALHE = 102");
+    Detalhe(501, 50, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "200", "0");
+    // a discount's document in small letters: the account record reads it upper-cased
+    MovimentoBanco(2, 101, QDate(2020, 3, 3), "40", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta50 = QStringLiteral("01") + "02" + "001" + "0012" + "000000005555" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000240,00", zero, "00000000000240,00",
+                                "000002"}),
+                           Reg({"10", conta50, zero, zero, zero, zero, Brancos(10), "000003"}),
+                           Reg({"11", conta50, "100000", zero, zero, zero, "00000000000000,00", "000004"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6),
+                                "000005"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero,
+                                "000006"}),
+                           Trailer(88, 7)}));
+}
+
 TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});

@@ -98,12 +98,16 @@ protected:
         MovimentoDivida(1, 2, QDate(2020, 3, 5), "30");
         MovimentoDivida(1, 8, QDate(2020, 3, 6), "20");
         // the bank accounts of unit 02: account 10 with an ordinary detail (101) and cash (102), account
-        // 20 an investment (201); a receipt into 101 and a transfer from it to the investment
+        // 20 an investment (201); receipts into 101 and 102 and a transfer from 101 to the investment
+        // (every detail moves: 2020 also lists those that do not, which 2022 leaves out)
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
              "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
         ContaBancaria(10, "10", 2020);
         DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
-        DetalheContaBancaria(102, 10, "10", 2, "12345", {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
+        // (cash stored with the codes the court gives it in both years)
+        DetalheContaBancaria(102, 10, "10", 2, "999999999999",
+                             {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}, {"BANCO_TCE", "999"},
+                              {"AGENCIA_TCE", "9999"}, {"DVCONTA_TCE", "9"}, {"TIPOCONTA_TCE", "03"}});
         ContaBancaria(20, "20", 2020);
         DetalheContaBancaria(201, 20, "20", 1, "999", {{"BALCO_TCE", "114110901"}, {"FONCODIGO", "00"}});
         // account 30: a detail whose court columns were never filled
@@ -120,6 +124,7 @@ protected:
                                   {"VINGRUPO", "000"}});
         MovimentoBanco(4, 301, QDate(2020, 3, 3), "70", "0");
         MovimentoBanco(1, 101, QDate(2020, 3, 2), "500", "0");
+        MovimentoBanco(5, 102, QDate(2020, 3, 2), "20", "0");
         Transferencia(1, QDate(2020, 3, 5), "30",
                       {{"FK_FK_TRANSFERENCIA_CONTADORIG", 101}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 201}});
         MovimentoBanco(2, 101, QDate(2020, 3, 5), "0", "30", 1);
