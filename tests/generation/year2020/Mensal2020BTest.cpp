@@ -275,15 +275,7 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
 }
 
 TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
-         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 5},
-                      {"FICHA", 5},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 700},
-                      {"BALCO", "211100"}});
+    FichaExtra(5);
     ContaBancaria(20, "20", 2020);
     Detalhe(201, 20, "111110101");
     for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
@@ -307,15 +299,7 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
 }
 
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
-         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 5},
-                      {"FICHA", 5},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 700},
-                      {"BALCO", "211100"}});
+    FichaExtra(5);
     ContaBancaria(20, "20", 2020);
     Detalhe(201, 20, "111110101");
     // entry 1 and two annulments of it on one day

@@ -139,15 +139,7 @@ protected:
                           {"EXTRA", "N"},
                           {"CODLOREC", "01002"}},
                {}, {{"TOTOR", "100"}});
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
-             "SEQ_TCE) VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
-        Insere("RECDIS", {{"DB", 1},
-                          {"PK_RECDIS", 105},
-                          {"FICHA", 5},
-                          {"EMPRESA", 1},
-                          {"EXTRA", "S"},
-                          {"FICHA_EXTRA", 700},
-                          {"BALCO", "211100"}});
+        FichaExtra(5);
         const struct {
             int nlanc, ficha;
             const char *valor;
