@@ -500,6 +500,9 @@ struct TOpcoesPagamentos {
     // OPS: record "10" ends with the payroll execution id (N 15) and its checks, and the order's unit
     // is checked (M.OPS.0001): records 443 wide. Else neither: 428 wide.
     bool CampoFolha = true;
+    // OPS: an installment paid in full by withholdings is one whose value less its discount and its
+    // annulled part (DESSUB.ANULA) is zero; else its value less its discount.
+    bool DescontoTotalComAnulado = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -11,7 +11,8 @@
 //   unit of the bank rows those of the revenue record;
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
-// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
+// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
+//   settled by withholdings net of its annulled part;
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
 #include "generation/year2020/Mensal2020B.h"
@@ -57,6 +58,7 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     o.ComPix = false;
     o.CampoFolha = false;
+    o.DescontoTotalComAnulado = true;
     return o;
 }
 
