@@ -39,6 +39,9 @@ struct TOpcoesCOB {
     // month names it, with the court code of its own unit; else once per unit of its month's
     // commitments (the unit of the allocation, else the work's own).
     bool ContratoOuEmpenhoDoMes = false;
+    // The inspections of a work are those naming its number (CADOBRA.NUMERO) rather than its register
+    // key (SEQUENCIAL).
+    bool FiscalPeloNumero = false;
 };
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);
@@ -359,6 +362,14 @@ struct TOpcoesRSP {
     // Else the rows of one number, creditor, unit and classification are one commitment, whose initial
     // value is that of its first row with one.
     bool PelaChaveAnterior = false;
+    // One record per carried-over commitment of origin (PKEMPR) with its organ, allocation, number,
+    // date and creditor name; its initial value that of any row of the origin, else of one of the
+    // record's own rows. Without it the rows are grouped by their creditor and old codes, and the
+    // initial value is that of a row with the same number, creditor and old codes.
+    bool AgrupaPelaOrigem = false;
+    // The month's payments count only for commitments whose old unit is registered (else a commitment
+    // without old unit pays under unit 00).
+    bool PagosSoComUnidadeAnterior = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
 // CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.
@@ -417,9 +428,13 @@ struct TOpcoesCTB {
     // A transfer between two details of one court account and source stays out of the sources' figures
     // (see InternaSoEntreAbertos); else every movement counts.
     bool ExcluiTransferenciasInternas = true;
-    // The accounts and sources of "10" and "11" are every detail, whether it moved or not (zero figures
-    // when not); else the details with a movement up to the month.
+    // "10" and "11" list every detail, one without entries up to the month with zero figures, but for
+    // "11" (and "91") a detail of binding group 500 or more that has no entry of a non-zero amount up to
+    // the month; else only the details with entries up to the month.
     bool ContasSemMovimento = false;
+    // "10" tells a discount by its document read in capitals ("desconto" too); "11", "90" and "91" as
+    // written.
+    bool DescontoEmMaiusculasNasContas = false;
     // An account without source rows is written without its "11" and nothing is logged (else see
     // SemFontesComoReg11 and InconsistenciaSoComValores).
     bool SemFontesSemAviso = false;
@@ -450,6 +465,10 @@ struct TOpcoesEmpenhos {
     bool ModalidadeDoEmpenho = false;
     // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
     bool ExigeFundamentoLegal = false;
+    // (Without `SoContratoDoEmpenho`) EMP and ANL link a commitment only to its own registered contract
+    // whose legal basis is stored and applies, with the contract's own unit and year; ANL takes the
+    // annulment row's own contract (else the annulled commitment's, else the annulment's).
+    bool ContratoComFundamento = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -521,6 +540,9 @@ struct TOpcoesPagamentos {
     // unit the allocation's; else CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in its
     // exercise, else the allocation's.
     bool RetencaoPelaFicha = false;
+    // OPS: an installment paid in full by withholdings is one whose value less its discount and its
+    // annulled part (DESSUB.ANULA) is zero; else its value less its discount.
+    bool DescontoTotalComAnulado = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

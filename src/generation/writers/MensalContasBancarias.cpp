@@ -701,10 +701,15 @@ QString FonteCtb(bool comoGravada) {
                                         "END AS FONCODIGO, D.VINGRUPO");
 }
 
-// A movement that counts: neither a discount nor a revenue deduction.
-const QString kContada =
-    QStringLiteral("(POSITION('DESCON' IN COALESCE(M.CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' IN "
-                   "UPPER(COALESCE(M.NOME, 'A'))) = 0)");
+// A movement that counts: neither a discount nor a revenue deduction (the discount's document read in
+// capitals with `maiusculas`).
+QString SqlContada(bool maiusculas = false) {
+    return QStringLiteral("(POSITION('DESCON' IN %1) = 0 AND POSITION('RECEITA DESC' IN "
+                          "UPPER(COALESCE(M.NOME, 'A'))) = 0)")
+        .arg(maiusculas ? QStringLiteral("UPPER(COALESCE(M.CHEQN, '-1'))")
+                        : QStringLiteral("COALESCE(M.CHEQN, '-1')"));
+}
+const QString kContada = SqlContada();
 
 // The movement M belongs to a transfer between two details of one court account and source; with
 // `abertas`, only when both details are open at the month's last day.
@@ -734,9 +739,10 @@ const QString kSemGrupoParado =
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
+    const QString contada = SqlContada(!porFonte && opcoes.DescontoEmMaiusculasNasContas);
     const QString conta = opcoes.ExcluiTransferenciasInternas
-                              ? u'(' + kContada + QStringLiteral(" AND NOT ") + interna + u')'
-                              : kContada;
+                              ? u'(' + contada + QStringLiteral(" AND NOT ") + interna + u')'
+                              : contada;
     const QString inicial =
         janeiro ? QStringLiteral("MAX(COALESCE(D.SALDOINICIAL, 0))")
                 : QStringLiteral("SUM(CASE WHEN EXTRACT(MONTH FROM M.DTLAN) < :MES AND %1 THEN M.CREDI - "

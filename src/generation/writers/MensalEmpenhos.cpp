@@ -44,6 +44,17 @@ bool FundamentoAplicavel(TClientDataSet &d) {
            !f.contains(QStringLiteral("OUTRO NAO APLICAVEL"));
 }
 
+// A registered contract (its code read from `codigo`) with a stored legal basis that applies.
+bool ContratoComFundamento(TClientDataSet &d, const char *codigo) {
+    return !Texto(d, codigo).isEmpty() && !d.FieldByName(QStringLiteral("FUNDLEGAL")).IsNull() &&
+           FundamentoAplicavel(d);
+}
+
+// The contract's own unit and year only, or those of the commitment where the contract has none.
+bool SoDadosDoContrato(const TOpcoesEmpenhos &o) {
+    return o.SoContratoDoEmpenho || o.ContratoComFundamento;
+}
+
 const QStringList kElementosContratados{"30", "32", "33", "34", "35", "36", "37", "38",
                                         "39", "40", "43", "45", "51", "52", "61", "62"};
 
@@ -133,10 +144,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                "G.CODLO ") +
                 filtro,
             p);
-        const QString unidadeContrato = opcoes.SoContratoDoEmpenho
+        const QString unidadeContrato = SoDadosDoContrato(opcoes)
                                             ? QStringLiteral("UC.CODAUDESP")
                                             : QStringLiteral("COALESCE(UC.CODAUDESP, D.CODAUDESP)");
-        const QString anoContrato = opcoes.SoContratoDoEmpenho
+        const QString anoContrato = SoDadosDoContrato(opcoes)
                                         ? QStringLiteral("E.ANO")
                                         : QStringLiteral("COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM A.DATAE) AS "
                                                          "VARCHAR(4)))");
@@ -166,6 +177,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
         auto vinculavel = [&opcoes](TClientDataSet &d) {
             if (opcoes.SoContratoDoEmpenho)
                 return !d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull();
+            if (opcoes.ContratoComFundamento)
+                return ContratoComFundamento(d, "NROCONTRATO_QUVA");
             if (!FundamentoAplicavel(d))
                 return false;
             if (!d.FieldByName(QStringLiteral("NROCONTRATO_QUVA")).IsNull())
@@ -503,20 +516,25 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                     "%2 AS ANOCONTRATO, "
                     "'1' AS TIPOAJUSTE, A.VADEM * -1 AS VLANULACAOCONTRATO, E.CODIGO AS CODIGOCONTRATO, "
                     "E.FUNDLEGAL, G.ELEMENTO AS ELEMENTOEMPENHO, G.DESDOBRO AS DESDOBROEMPENHO ")
-                    .arg(opcoes.SoContratoDoEmpenho ? QStringLiteral("U.CODAUDESP")
-                                                    : QStringLiteral("COALESCE(U.CODAUDESP, D.CODAUDESP)"),
-                         opcoes.SoContratoDoEmpenho
+                    .arg(SoDadosDoContrato(opcoes) ? QStringLiteral("U.CODAUDESP")
+                                                   : QStringLiteral("COALESCE(U.CODAUDESP, D.CODAUDESP)"),
+                         SoDadosDoContrato(opcoes)
                              ? QStringLiteral("E.ANO")
                              : QStringLiteral(
                                    "COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM G.DATAE) AS VARCHAR(4)))")) +
                 juncao +
-                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = COALESCE(G.CONTRATO, A.CONTRATO) "
-                               "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ") +
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = %1 "
+                               "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ")
+                    .arg(opcoes.ContratoComFundamento && !opcoes.SoContratoDoEmpenho
+                             ? QStringLiteral("A.CONTRATO")
+                             : QStringLiteral("COALESCE(G.CONTRATO, A.CONTRATO)")) +
                 filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),
             p);
         auto vinculavel = [&opcoes](TClientDataSet &d) {
             if (opcoes.SoContratoDoEmpenho)
                 return !Texto(d, "CODIGOCONTRATO").isEmpty();
+            if (opcoes.ContratoComFundamento)
+                return ContratoComFundamento(d, "CODIGOCONTRATO");
             if (!FundamentoAplicavel(d))
                 return false;
             if (!Texto(d, "CODIGOCONTRATO").isEmpty())

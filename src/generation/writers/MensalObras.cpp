@@ -18,7 +18,9 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
         // The inspector of the first inspection still running at the month's last day.
         const QString fiscal = QStringLiteral(
             "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL "
-            "WHERE Z.NUMOBRA = A.SEQUENCIAL AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)");
+            "WHERE Z.NUMOBRA = A.%2 AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
+            .arg(QStringLiteral("%1"),
+                 opcoes.FiscalPeloNumero ? QStringLiteral("NUMERO") : QStringLiteral("SEQUENCIAL"));
         // %1: DISTINCT or nothing, %2: the unit's court code, %3: the tables after the work and its entity,
         // %4: the conditions after the entities'
         const QString colunas = QStringLiteral(

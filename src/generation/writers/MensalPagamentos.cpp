@@ -324,7 +324,8 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
             de +=
                 QStringLiteral("AND (UPPER(FIC.EXTRA) = 'N' OR (UPPER(FIC.EXTRA) = 'S' AND EXTRACT(YEAR FROM "
                                "EMP.DATAE) < :ANO)) AND UPPER(RATPAG.CHEQN) LIKE '%DESCON%' AND "
-                               "(PARC.VADEM - PARC.DESCO) = 0 ");
+                               "(PARC.VADEM - PARC.DESCO%1) = 0 ")
+                    .arg(opcoes.DescontoTotalComAnulado ? QStringLiteral(" - COALESCE(PARC.ANULA, 0)") : QString());
         else
             // payments made by discount are left out
             de += QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ");

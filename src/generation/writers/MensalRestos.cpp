@@ -52,7 +52,8 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
             SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
-                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.PKEMPR, A.VADEM, A.DB "
+                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB, A.PKEMPR, "
+                "A.VAORIGINAL "
                 "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
@@ -66,29 +67,35 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
                            "JOIN TABEMPRESA PC ON PC.EMPRESA = PB.EMPRESA "
-                           "LEFT JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
+                           "%2 JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
                            "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
-                .arg(ents);
-        // the initial value and the grouping of one carried-over commitment
+                .arg(ents, opcoes.PagosSoComUnidadeAnterior ? QString() : QStringLiteral("LEFT"));
+        // the initial value, and what else makes one record
         const QString original =
-            opcoes.PelaChaveAnterior
+            opcoes.AgrupaPelaOrigem
+                ? QStringLiteral("COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR "
+                                 "AND Z.DB = R.DB AND Z.VAORIGINAL <> 0), MAX(NULLIF(R.VAORIGINAL, 0)), 0)")
+            : opcoes.PelaChaveAnterior
                 ? QStringLiteral(
                       "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR AND Z.DB = "
                       "R.DB AND Z.VAORIGINAL <> 0), (SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB "
                       "ON ZB.FICHA = Z.FICHA AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND ZB.EMPRESA = "
                       "R.EMPRESA AND Z.VAORIGINAL <> 0), 0)")
                 : QStringLiteral(
-                      "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
-                      "AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS "
-                      "NOT DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND "
-                      "Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND "
-                      "Z.VAORIGINAL <> 0), 0)");
-        const QString grupo = opcoes.PelaChaveAnterior
-                                  ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, "
-                                                   "R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, R.DB")
-                                  : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, "
-                                                   "R.NOMECREDOR, R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, "
-                                                   "R.CATEC_ANT");
+                      "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = "
+                      "Z.FICHA AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND "
+                      "Z.CODLO_ANT IS NOT DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM "
+                      "R.CFPRO_ANT AND Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA "
+                      "AND Z.VAORIGINAL <> 0), 0)");
+        const QString grupo =
+            opcoes.AgrupaPelaOrigem
+                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.PKEMPR, "
+                                 "R.DB")
+            : opcoes.PelaChaveAnterior
+                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
+                                 "R.EMPRESA, R.DB")
+                : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, "
+                                 "R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
         AbreConsultaParams(
             g,
             QStringLiteral(

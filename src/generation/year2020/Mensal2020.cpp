@@ -4,14 +4,23 @@
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place);
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
 //   commitment's work by its number;
+// - EMP and ANL link a commitment to its own contract alone, when the contract's legal basis is stored
+//   and applies, with the contract's unit and year; ANL takes the annulment's own contract; EMP logs a
+//   dispensation or non-competitive procurement without legal basis;
+// - COB takes the works with a contract signed or a commitment issued in the month, each once with its
+//   own unit, and finds their inspectors by the work's number;
+// - RSP writes one record per commitment of origin and counts the payments of commitments whose old
+//   unit is registered;
 // - ALQ reads the annulments' documents as stored (no copy from the annulled settlements);
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
-// - DIC sums the movements of kinds 2, 11 and 12 as the month's update.
+// - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
+// - PCT sends the chart every January, under every unit type, whether or not a manager took office.
 // The other monthly writers are 2022's.
 #include "generation/year2020/Mensal2020.h"
 
 #include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
@@ -28,6 +37,31 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
     o.IERemanejamento = {8, 9};
+    return o;
+}
+
+// RSP: one record per commitment of origin, payments counted only where the old unit is registered
+TOpcoesRSP OpcoesRSP2020() {
+    TOpcoesRSP o;
+    o.UnidadePelosUltimosDigitos = true;
+    o.AgrupaPelaOrigem = true;
+    o.PagosSoComUnidadeAnterior = true;
+    return o;
+}
+
+// COB: the works with a contract signed or a commitment of the month, their inspectors by number
+TOpcoesCOB OpcoesCOB2020() {
+    TOpcoesCOB o;
+    o.ContratoOuEmpenhoDoMes = true;
+    o.FiscalPeloNumero = true;
+    return o;
+}
+
+// PCT: every January, whoever took office
+TOpcoesPCT OpcoesPCT2020() {
+    TOpcoesPCT o;
+    o.EmQualquerMes = false;
+    o.SoComGestorNoMes = false;
     return o;
 }
 
@@ -56,6 +90,8 @@ TOpcoesDIC OpcoesDIC2020() {
 TOpcoesEmpenhos OpcoesEmpenhos2020() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2022();
     o.SemFolhaNemColare = true;
+    o.ExigeFundamentoLegal = true;
+    o.ContratoComFundamento = true;
     return o;
 }
 
@@ -69,6 +105,14 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2020());
     });
+    g.RegistraEscritor(mensal, QStringLiteral("ANL"),
+                       [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("COB"),
+                       [p](const QString &mes) { GeraMensalCOB(*p, mes, OpcoesCOB2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("PCT"),
+                       [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {

@@ -1,13 +1,18 @@
 // The 2020 bank-account files that differ from 2022, each reading the court codes of its bank accounts
 // computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns:
-// - CTB takes the accounts open after the month by their register account, counts every movement
-//   (transfers inside one court account included) and classes the "90"/"91" balances by chart code;
+// - CTB takes the accounts open after the month by their register account, also those without entries
+//   (but for a source of binding group 500 or more that never moved), counts every movement (transfers
+//   inside one court account included), tells a discount in "10" by its document in capitals and
+//   classes the "90"/"91" balances by chart code;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis);
 // - REC and ARE: a deduction named by the court's table of deduction codes, by its whole court code,
 //   the unit check naming the entry alone, the year's collection with its reversals, and the organ and
 //   unit of the bank rows those of the revenue record;
-// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide);
+// - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
+//   the unit of the extra-budget sheet;
+// - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
+//   settled by withholdings net of its annulled part;
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
 #include "generation/year2020/Mensal2020B.h"
@@ -30,6 +35,8 @@ TOpcoesCTB OpcoesCTB2020() {
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.ContasAparadas = false;
     o.FonteComoGravada = true;
+    o.ContasSemMovimento = true;
+    o.DescontoEmMaiusculasNasContas = true;
     return o;
 }
 
@@ -51,6 +58,7 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     o.ComPix = false;
     o.CampoFolha = false;
+    o.DescontoTotalComAnulado = true;
     return o;
 }
 
@@ -59,6 +67,13 @@ TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
     o.FontesSomadas = true;
     o.CodigosCalculados = RegrasContasTCE2020();
+    return o;
+}
+
+// AEX: one record per annulment movement, under the entity's organ and the extra-budget sheet's unit
+TOpcoesEXT OpcoesAEX2020() {
+    TOpcoesEXT o = OpcoesEXT2020();
+    o.AnulacoesPorMovimento = true;
     return o;
 }
 
@@ -98,7 +113,7 @@ void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
-                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2020()); });
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),

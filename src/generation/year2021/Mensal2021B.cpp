@@ -3,7 +3,7 @@
 // - AOC reports as a multi-year-plan law ("93") the budget law too;
 // - COB writes each work once, when a contract on it was signed in the month or a commitment of the
 //   month names it, under the work's own unit;
-// - EMP is 2022's (with its payroll id and contract id);
+// - EMP is 2022's (with its payroll id and contract id), and so is ANL (its contract records as 2022's);
 // - EOC finds a commitment's work by its number;
 // - ALQ reads the annulments' documents as stored (nothing is copied into the database);
 // - AEX writes one "10" per annulment movement, each but a retention's followed by its own "11" and
@@ -133,6 +133,8 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
     });
+    g.RegistraEscritor(mensal, QStringLiteral("ANL"),
+                       [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),

@@ -71,15 +71,15 @@ TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
     ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[0], "M.EMP.0007|E|EMP0319.txt|6|Campo \"Unidade do Contrato\" não pode ser vazio");
 
-    // 2020: the contract C2 is left out, C3 takes the commitment's unit, and element 39 links to none
+    // 2020: the contract C2 is left out, C3 keeps its own (missing) unit, and element 39 links to none
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"EMP"}));
     const QStringList l2020 = Linhas("EMP0319.txt");
-    ASSERT_EQ(l2020.size(), 9) << l2020.join(u'\n').toStdString();
+    ASSERT_EQ(l2020.size(), 8) << l2020.join(u'\n').toStdString();
     EXPECT_TRUE(l2020[1].startsWith("11"));
     EXPECT_TRUE(l2020[2].startsWith("10")) << "no record 13 for C2";
-    EXPECT_EQ(l2020[4].mid(33, 2), "01");
-    EXPECT_TRUE(l2020[7].startsWith("13")) << "element 39 linked without contract";
+    EXPECT_EQ(l2020[4].left(2) + l2020[4].mid(33, 2), "1300");
+    EXPECT_TRUE(l2020[6].startsWith("11")) << "no record 13 for element 39 without contract";
 }
 
 TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality) {

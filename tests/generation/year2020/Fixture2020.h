@@ -17,6 +17,19 @@ protected:
         ctx.Hoje = [] { return QDate(2020, 3, 15); };
         return ctx;
     }
+    // Extra-budget account 700 of unit 01002 (court type 1, subtype 001, breakdown 000) and its revenue
+    // line `ficha`.
+    void FichaExtra(int ficha) {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha + 100},
+                          {"FICHA", ficha},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", "211100"}});
+    }
     std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020>(Contexto2020()); }
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
     // The 2020 run writes every monthly file whatever list it is given (its profile takes none): a test of

@@ -136,6 +136,32 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetOrderIsTipoNineWithoutInscriptionOrCommi
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPartHasItsDocument) {
+    // instalment 1 of 100.00: 60.00 withheld, 40.00 annulled; the order pays it by the withholding
+    Empenho(123);
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "100", {{"ANULA", 40}});
+    Exec("UPDATE DESSUB SET DESCO = 60 WHERE PK_DESSUB = 1");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2020, 3, 10), "60", 77, "DESCONTO INSS");
+    Cheque(77, "60");
+    auto documentos = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("OPS0320.txt"))
+            if (r.startsWith(QStringLiteral("12")))
+                l << r.mid(122, 13);
+        return l;
+    };
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // the withholding's document, with nothing associated
+    EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
+    // 2022: 100 - 60 is no full settlement
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Gera(*g2022, {"OPS"}));
+    EXPECT_TRUE(documentos().isEmpty()) << documentos().join(u' ').toStdString();
+}
+
 // Order 901 paid instalment 1 of commitment 123; orders 903 and 904 annul 100.00 of it each on 20 March.
 class AnulacoesPagamento2020Test : public Pagamentos2020Test {
 protected:

@@ -197,6 +197,37 @@ TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToT
                                     "40 não pode ser vazio"}));
 }
 
+TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnlyInTheAccountRecord) {
+    // account 10: detail 101 of source 1/00/000 and 102 of binding group 500, which never moved;
+    // account 50: a detail without entries
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(50, "50", 2020, {{"CONTA_XML", "5555"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE PK_DESCON_DETALHE = 102");
+    Detalhe(501, 50, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "200", "0");
+    // a discount's document in small letters: the account record reads it upper-cased
+    MovimentoBanco(2, 101, QDate(2020, 3, 3), "40", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta50 = QStringLiteral("01") + "02" + "001" + "0012" + "000000005555" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000240,00", zero, "00000000000240,00",
+                                "000002"}),
+                           Reg({"10", conta50, zero, zero, zero, zero, Brancos(10), "000003"}),
+                           Reg({"11", conta50, "100000", zero, zero, zero, "00000000000000,00", "000004"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6),
+                                "000005"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero,
+                                "000006"}),
+                           Trailer(88, 7)}));
+}
+
 TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
@@ -245,15 +276,7 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
 }
 
 TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
-         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 5},
-                      {"FICHA", 5},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 700},
-                      {"BALCO", "211100"}});
+    FichaExtra(5);
     ContaBancaria(20, "20", 2020);
     Detalhe(201, 20, "111110101");
     for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
@@ -274,6 +297,49 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
         const QStringList l = Linhas(QLatin1String(arquivo));
         EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
     }
+}
+
+TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    // entry 1 and two annulments of it on one day
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariant anula;
+    } entradas[] = {{1, "50", QVariant()}, {2, "-20", 1}, {3, "-5", 1}};
+    for (const auto &e : entradas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", e.nlanc},
+                {"NLANC_ANULA", e.anula},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(e.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AEX"}));
+    const QStringList l = Linhas("AEX0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // organ 01, the sheet's unit 02, a receipt (0) of type 01/001/000, entry 1 annulled on 10/03
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001" + "10032020";
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(l[0], Reg({"10", classe, "0000000005,00", Brancos(30), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, caixa, "0000000005,00", Brancos(6), "000002"}));
+    EXPECT_TRUE(l[2].startsWith("12" + classe + caixa)) << l[2].toStdString();
+    EXPECT_EQ(l[3], Reg({"10", classe, "0000000020,00", Brancos(30), "000004"}));
+    EXPECT_EQ(QStringList({l[4].left(2), l[5].left(2)}), QStringList({"11", "12"}));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 78) << r.toStdString();
+    // 2022: the entry's annulments of the day summed, under the detail's own court organ and unit
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Gera(*g2022, {"AEX"}));
+    const QStringList l2022 = Linhas("AEX0320.txt");
+    ASSERT_EQ(l2022.size(), 4) << l2022.join(u'\n').toStdString();
+    EXPECT_EQ(l2022[0].mid(29, 13), "0000000025,00");
 }
 
 // ---------------------------------------------------------------- revenue (REC, ARE)

@@ -112,6 +112,12 @@ TEST_F(Mensal2020Demo, MarchAndJanuaryWriteEveryFileAtItsWidth) {
     log.clear();
     const QString janeiro = Gera(QStringLiteral("01 - JANEIRO"), log);
     ConfereLarguras(janeiro, QStringLiteral("01"));
+    // January sends the chart of accounts: a unit type, its levels and its accounts (March does not)
+    QSet<QString> pct;
+    for (const QString &l : LinhasCrLf(janeiro + "PCT0120.txt"))
+        pct << l.left(2);
+    EXPECT_EQ(pct, QSet<QString>({"10", "11", "12", "99"}));
+    EXPECT_EQ(LinhasCrLf(marco + "PCT0320.txt").size(), 1);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
                 {"LICIT", "OUTRO"}},
                extra, {{"VADEM", valor}});
     }
-    // Contract `codigo` of 2020 (number "12"), in unit 01003, signed on `vigeni`.
+    // Contract `codigo` of 2020 (number "12"), in unit 01003, signed on 2 March, of a stored legal basis.
     void Contrato(int pk, const QString &codigo, const QVariantMap &extra = {}) {
         Insere("CONTRATOS", {{"DB", 1},
                              {"PK_CONTRATOS", pk},
@@ -57,6 +57,7 @@ protected:
                              {"PROCLIC", "000123/20"},
                              {"NPROLI", "4567"},
                              {"ASSUNTO", "02"},
+                             {"FUNDLEGAL", "LEI 8.666/93, ART. 23"},
                              {"BALCO_DEBITO", "712110000"},
                              {"TIPOCO", "01"},
                              {"TIPOCOOBRA", "01"}},

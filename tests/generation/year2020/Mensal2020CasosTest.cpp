@@ -1,0 +1,360 @@
+// The 2020 monthly rules on small fixtures, several beside what the same rows give under the 2022
+// rules: the carried-over commitments of RSP (cancellations numbered per commitment and date, one
+// record per commitment of origin, payments only with the old unit), the December stock of ECL, the
+// balance dates of DIC, the unit types of PCT, the legal department's warning of UOC, the contract link
+// of EMP and ANL and the works of COB with their inspectors.
+#include "generation/year2020/Mensal2020Fixture.h"
+
+namespace {
+
+using Mensal2020CasosTest = Mensal2020Base;
+
+// ---- RSP
+
+class Rsp2020Test : public Mensal2020Base {
+protected:
+    void SetUp() override {
+        Mensal2020Base::SetUp();
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    }
+    // A positive row of carried-over commitment `nempg` of 20/05/2019 (04.122.0001.2001, 3.3.90.30.01).
+    void Resto(int pk, int nempg, int pkempr, const char *vadem, const char *vaoriginal,
+               const QVariantMap &extra = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"PKEMPR", pkempr},
+                {"FICHA", 30},
+                {"NEMPG", nempg},
+                {"DATAE", QDate(2019, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"}},
+               extra, {{"VADEM", vadem}, {"VAORIGINAL", vaoriginal}});
+    }
+    // program 0001, unit `unidade`, 04.122, 2001, 3.3.90.30.01
+    static QString Dotacao(const char *unidade = "01") {
+        return QStringLiteral("0001") + QLatin1String(unidade) + "04" + "122" + "2001" + "33903001";
+    }
+    static QString Registro10(const char *unidade, int nempg, const char *original, const char *saldo,
+                              const char *pago, int seq) {
+        return Reg({"10", "01", Zeros(21), Dotacao(unidade), N(nempg, 6), "20052019", S("FORNECEDOR A", 50),
+                    QLatin1String(original), QLatin1String(saldo), QLatin1String(pago), N(seq, 6)});
+    }
+};
+
+TEST_F(Rsp2020Test, CancellationsAreNumberedByDateWithinEachCommitment) {
+    Resto(10, 77, 10, "100", "100");
+    Resto(20, 78, 20, "100", "100");
+    // two on the 5th and one on the 20th for 77; one on the 20th for 78
+    CancelamentoResto(11, 10, QDate(2020, 3, 5), "-10");
+    CancelamentoResto(12, 10, QDate(2020, 3, 5), "-5");
+    CancelamentoResto(13, 10, QDate(2020, 3, 20), "-1");
+    CancelamentoResto(21, 20, QDate(2020, 3, 20), "-2");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList numeros;
+    for (const QString &r : Linhas("RSP0320.txt")) {
+        EXPECT_EQ(r.size(), 157) << r.toStdString();
+        if (r.startsWith(QStringLiteral("11")))
+            numeros << r.mid(48, 6) + u'/' + r.mid(112, 8) + u'/' + r.mid(120, 3) + u'/' + r.mid(123, 13);
+    }
+    EXPECT_EQ(numeros, QStringList({"000077/05032020/001/0000000010,00", "000077/05032020/002/0000000005,00",
+                                    "000077/20032020/001/0000000001,00", "000078/20032020/001/0000000002,00"}));
+}
+
+TEST_F(Rsp2020Test, OneRecordPerCommitmentOfOriginAndPaymentsOnlyWithTheOldUnit) {
+    // origin 30: two rows without initial value; a row of the origin that is no carried-over balance
+    // (another number, nothing left) holds it
+    Resto(30, 90, 30, "100", "0");
+    Resto(31, 90, 30, "50", "0");
+    Resto(32, 5, 30, "0", "400");
+    // origin 40: the same number, date, allocation and creditor
+    Resto(40, 90, 40, "70", "70");
+    // commitment 91 has no old unit; 120 paid on it in March
+    Resto(50, 91, 50, "300", "300", {{"CODLO_ANT", QVariant()}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 50}, {"DTLAN", QDate(2020, 3, 10)}}, {},
+           {{"VALOR", "120"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000000,00", 1),
+                           Registro10("01", 90, "0000000400,00", "0000000150,00", "0000000000,00", 2),
+                           Registro10("01", 90, "0000000070,00", "0000000070,00", "0000000000,00", 3),
+                           Trailer(149, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2022: both origins in one record (the initial value of a row of the same number), and the payment
+    // of the commitment without old unit
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000120,00", 1),
+                           Registro10("01", 90, "0000000070,00", "0000000220,00", "0000000000,00", 2),
+                           Trailer(149, 3)}));
+}
+
+// ---- ECL: December's closing stock is the purchasing balance's
+
+class Ecl2020Test : public Mensal2020Base {
+protected:
+    void SetUp() override {
+        Mensal2020Base::SetUp();
+        Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
+        // the vehicles' cost centre, in unit 01
+        Insere("CENTROCUSTO", {{"DB", 1},
+                               {"PK_CENTROCUSTO", 1},
+                               {"CODCCUSTO", 1},
+                               {"EMPRESA", 1},
+                               {"PODER", "01"},
+                               {"ORGAO", "001"},
+                               {"UNIDADE", "01"},
+                               {"PLACA", "ABC1D23"},
+                               {"DESCR", "FROTA"}});
+    }
+    // The purchasing balance of gasoline: November opens at 800, takes 300 in and 100 out; December
+    // (whose own opening, 977, is not read) takes 50 in and 50 out and closes at `fim`; the other
+    // months have nothing.
+    void Balancete(int fim) {
+        conn->ExecDirect(
+            QStringLiteral(
+                "ALTER PROCEDURE BALANCETE_COMPRAS (EMPRESA INTEGER, D1 DATE, D2 DATE, MASCARA VARCHAR(20)) "
+                "RETURNS (PRODUTO VARCHAR(20), SALDO_ANTERIOR NUMERIC(18,4), ENTRADA NUMERIC(18,4), "
+                "SAIDA NUMERIC(18,4), SALDO_ATUAL NUMERIC(18,4)) AS BEGIN "
+                "PRODUTO = 'G01'; SALDO_ANTERIOR = 0; ENTRADA = 0; SAIDA = 0; SALDO_ATUAL = 0; "
+                "IF (EXTRACT(MONTH FROM D1) = 11) THEN BEGIN SALDO_ANTERIOR = 800; ENTRADA = 300; SAIDA = 100; "
+                "SALDO_ATUAL = 1000; END "
+                "IF (EXTRACT(MONTH FROM D1) = 12) THEN BEGIN SALDO_ANTERIOR = 977; ENTRADA = 50; SAIDA = 50; "
+                "SALDO_ATUAL = %1; END "
+                "SUSPEND; END")
+                .arg(fim));
+    }
+};
+
+TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
+    const struct {
+        int fim;
+        qint64 entradas, saidas;
+    } casos[] = {
+        // computed 1000 + 50 - 50 = 1000 against 950: 50 more out
+        {950, 50, 100},
+        // against 1040: 40 more in
+        {1040, 90, 50},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fim);
+        Balancete(c.fim);
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("12 - DEZEMBRO")));
+        EXPECT_EQ(Linhas("ECL1220.txt"),
+                  QStringList({Reg({"10", "01", "01", "01", "02", N(1000, 10), N(c.entradas, 10), Zeros(10),
+                                    N(c.saidas, 10), Zeros(10), N(c.fim, 10), "000001"}),
+                               Trailer(68, 2)}));
+    }
+}
+
+// ---- DIC: the balances at the end of the previous month
+
+TEST_F(Mensal2020CasosTest, DicReadsTheBalancesAtTheLastDayOfThePreviousMonth) {
+    // debt 1: 1000 contracted, 400 paid on 29 February, 30 updated on 1 March
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 4, QDate(2020, 2, 29), "-400");
+    MovimentoDivida(1, 2, QDate(2020, 3, 1), "30");
+    // debt 2: settled on 29 February, so not listed in March
+    Divida(2, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(2, 1, QDate(2020, 1, 10), "500");
+    MovimentoDivida(2, 4, QDate(2020, 2, 29), "-500");
+    // debt 3: a balance of 200 at 31 December 2019 only
+    Divida(3, {{"ORIGEM", 2}, {"DATA_INSCR", QDate(2019, 6, 1)}});
+    MovimentoDivida(3, 1, QDate(2019, 12, 31), "200");
+    MovimentoDivida(3, 4, QDate(2020, 1, 2), "-200");
+    auto valores = [](const QString &r) {
+        // debt type, previous balance, amortisation, update, balance at the month's end
+        return r.mid(6, 2) + u'|' + r.mid(119, 13) + u'|' + r.mid(145, 13) + u'|' + r.mid(184, 13) + u'|' +
+               r.mid(197, 13);
+    };
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList marco = Linhas("DIC0320.txt");
+    ASSERT_EQ(marco.size(), 2) << marco.join(u'\n').toStdString();
+    EXPECT_EQ(valores(marco[0]), "03|0000000600,00|0000000000,00|0000000030,00|0000000630,00");
+    auto g1 = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g1, {"DIC"}, QStringLiteral("01 - JANEIRO")));
+    QStringList janeiro;
+    for (const QString &r : Linhas("DIC0120.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            janeiro << valores(r);
+    // debts 1 and 2 inscribed in January; debt 3 by its balance at 31.12.2019
+    EXPECT_EQ(janeiro, QStringList({"03|0000000000,00|0000000000,00|0000000000,00|0000001000,00",
+                                    "03|0000000000,00|0000000000,00|0000000000,00|0000000500,00",
+                                    "04|0000000200,00|0000000200,00|0000000000,00|0000000000,00"}));
+}
+
+// ---- PCT: the chart under every unit type, in January only
+
+TEST_F(Mensal2020CasosTest, PctGivesEachUnitTypeTheWholeChartInJanuary) {
+    Exec("UPDATE TABUNIDADE SET CODTCE = '1' WHERE CODLO = '01001'");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE CODLO = '01003'");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 2, 2, 1, 'N', '01003')");
+    Exec("DELETE FROM CONPLA_TCE");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "1"}, {"TITCO", "ATIVO"}, {"TIPO", "S"}, {"D_C", "D"}, {"N1", "1"}});
+    // a financial and permanent account: two records
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111110100"},
+                          {"TITCO", "CAIXA"},
+                          {"TIPO", "A"},
+                          {"D_C", "D"},
+                          {"IDENTIFICADOR_SUP_FINAN", "X"},
+                          {"N1", "1"},
+                          {"N2", "11"},
+                          {"N3", "111"},
+                          {"N4", "1111"},
+                          {"N5", "11111"},
+                          {"N6", "1111101"},
+                          {"N7", "111110100"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    const QStringList l = Linhas("PCT0120.txt");
+    QStringList tipos;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 185) << r.toStdString();
+        tipos << r.left(4);
+    }
+    QStringList esperados;
+    for (const char *unidade : {"01", "04"}) {
+        esperados << QStringLiteral("10") + QLatin1String(unidade);
+        for (int i = 0; i < 7; ++i)
+            esperados << QStringLiteral("11") + QLatin1String(unidade);
+        for (int i = 0; i < 3; ++i)
+            esperados << QStringLiteral("12") + QLatin1String(unidade);
+    }
+    esperados << QStringLiteral("99  ");
+    EXPECT_EQ(tipos, esperados);
+    // the account records of the second unit type as those of the first: code, indicators, level
+    auto conta = [](const QString &r) { return r.mid(4, 30 + 1 + 30 + 2) + r.mid(167, 12); };
+    for (int i = 8; i <= 10; ++i)
+        EXPECT_EQ(conta(l[i + 11]), conta(l[i])) << i;
+    EXPECT_EQ(l[8].mid(35, 30), Zeros(30)) << "level 1 has no account above it";
+    EXPECT_EQ(l[9].mid(34, 1) + l[10].mid(34, 1), "12") << "financial, then permanent";
+    // February: the trailer alone
+    auto g2 = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g2, {"PCT"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(Linhas("PCT0220.txt"), QStringList({Trailer(177, 1)}));
+}
+
+// ---- UOC: the legal department's bar number
+
+TEST_F(Mensal2020CasosTest, UocWarnsOfALegalHeadWithoutBarNumber) {
+    Responsavel(1, QStringLiteral("6 - Jurídico"), "2019-11-15", "2020-03-31");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    const QStringList l = Linhas("UOC0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("140101") + N(1, 11) + "01032020" + "31032020")) << l[1].toStdString();
+    EXPECT_EQ(l[1].mid(83, 8), "00000000");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"Advertência|A|UOC0320.txt|2|O número da OBA do responsável do setor jurídico não "
+                           "pode ser vazio ou \"0\".|Entre em \"Configurações > Aba \"Responsáveis\" \" no "
+                           "módulo do gerador e altere o cadastro do responsável do setor jurídico, informando "
+                           "um número OAB válido."}));
+    // a warning: the file is marked, and counts no error
+    EXPECT_EQ(Conclusao("UOC0320.txt").section(u'|', 2), QStringLiteral("COM ADVERTÊNCIA!|4"));
+}
+
+// ---- EMP and ANL: the contract of the commitment
+
+TEST_F(Mensal2020CasosTest, EmpLinksOnlyAContractOfItsOwnWithAStoredLegalBasis) {
+    Contrato(1, "C1", {{"FUNDLEGAL", QVariant()}});
+    Contrato(2, "C2", {{"CODLOCO", QVariant()}, {"CONTRATONUM", "13"}});
+    // 45 of C1, whose legal basis is not stored; 46 of C2, without unit; 47 of element 39 without contract
+    Empenho(1, 45, "39", "100", {{"CONTRATO", "C1"}});
+    Empenho(2, 46, "39", "200", {{"CONTRATO", "C2"}});
+    Empenho(3, 47, "39", "300");
+    auto registros = [&]() {
+        QStringList out;
+        for (const QString &r : Linhas(QStringLiteral("EMP0320.txt")))
+            if (r.startsWith(QStringLiteral("13")))
+                out << r.mid(27, 6) + u'/' + r.mid(33, 2) + u'/' + r.mid(35, 20) + u'/' + r.mid(55, 4);
+        return out;
+    };
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // C2 with its own (missing) unit
+    EXPECT_EQ(registros(), QStringList({"000046/00/00000000000000000013/2020"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP.0007|5"}));
+    // 2022: C1 linked, C2 under the commitment's unit, 47 linked to no contract
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"EMP"}));
+    EXPECT_EQ(registros(), QStringList({"000045/03/00000000000000000012/2020",
+                                              "000046/01/00000000000000000013/2020",
+                                              "000047/01/00000000000000000000/2020"}));
+}
+
+TEST_F(Mensal2020CasosTest, EmpLogsADispensationWithoutLegalBasis) {
+    Empenho(1, 45, "39", "100", {{"LICIT", "DISPENSA"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].mid(33, 4), "1000") << "modality 10, legal basis 0";
+    EXPECT_EQ(Log(*g), QStringList({"M.EMP.0003|E|EMP0320.txt|1|O Fundamento Legal deve ser informado quando "
+                                    "a modalidade for Dispensa/Inexigibilidade"}));
+}
+
+TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
+    Contrato(1, "C1");
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"CODLOCO", "01001"}});
+    Empenho(1, 45, "39", "1000", {{"CONTRATO", "C1"}});
+    // the annulment names contract C2
+    Empenho(2, 45, "39", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}, {"DATAE", QDate(2020, 3, 20)}});
+    auto contratos = [&]() {
+        QStringList out;
+        for (const QString &r : Linhas("ANL0320.txt"))
+            if (r.startsWith(QStringLiteral("13")))
+                out << r.mid(44, 2) + u'/' + r.mid(46, 20) + u'/' + r.mid(66, 4);
+        return out;
+    };
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(contratos(), QStringList({"01/00000000000000000013/2020"}));
+    // 2022: the annulled commitment's contract
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"ANL"}));
+    EXPECT_EQ(contratos(), QStringList({"03/00000000000000000012/2020"}));
+}
+
+// ---- COB: the works of the month with their own unit and inspector
+
+TEST_F(Mensal2020CasosTest, CobTakesTheWorksOwnUnitAndTheInspectorOfItsNumber) {
+    Obra(7, 45, "01003");
+    Exec("UPDATE CADOBRA SET LAT_INICIAL = '-16.6869', LONG_INICIAL = '-49.2648', UNIDADE = '02 - M2', "
+         "QUANT = 100, LOCALIZACAO = 'RUA 1', BAIRRO = 'CENTRO'");
+    // a commitment of the month on sheet 1 (unit 01) names work 45
+    Empenho(1, 45, "51", "1500", {{"CODOBRA", 45}});
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 1}, {"NOME", "FISCAL DO NUMERO"}, {"CPF", "111.222.333-44"}});
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 2}, {"NOME", "FISCAL DA CHAVE"}, {"CPF", "555.666.777-88"}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 45}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2020, 12, 31)}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 7}, {"NUMFISCAL", 2}, {"DTFIM", QDate(2020, 12, 31)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    const QStringList l = Linhas("COB0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "03", "0045", "2020", S("PONTE", 100), "00166869", "00492648", "02", "00100",
+                         S("RUA 1", 100), S("CENTRO", 20), S("FISCAL DO NUMERO", 50), "11122233344", "000001"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2022: the unit of the commitment's sheet, the inspector of the work's register key
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"COB"}));
+    const QString r = Linhas("COB0320.txt").value(0);
+    EXPECT_EQ(r.mid(4, 2) + u'|' + r.mid(257, 61), "01|" + S("FISCAL DA CHAVE", 50) + "55566677788");
+}
+
+} // namespace
