@@ -17,10 +17,12 @@ TPerfilGeracao TDmArqs_2019::Perfil2019() {
     return p;
 }
 
-// DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41.
+// DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41; ORGAO lists the
+// entities with a budget only.
 TOpcoesLoa OpcoesLoa2019() {
     TOpcoesLoa o = OpcoesLoa2020();
     o.ValorImpositivoDSP = false;
+    o.OrgaosSoDoOrcamento = true;
     return o;
 }
 

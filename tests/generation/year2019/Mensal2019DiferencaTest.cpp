@@ -2,6 +2,7 @@
 // difference is on the list below with the rule that makes it, and any other difference fails; the log
 // rows that only one year writes are listed the same way.
 #include "generation/support/ComparacaoExecucoes.h"
+#include "generation/year2019/Larguras2019.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 
 #include <QTemporaryDir>
@@ -88,13 +89,7 @@ TEST_F(Diferenca2019Test, MarchDiffersOnlyByTheRulesOf2019) {
                                    "para o Código Fonte Destino informados."}));
     EXPECT_EQ(so2020, QStringList());
     // every line of the 2019 files at its record width
-    const QHash<QString, int> larguras{
-        {"IDE", 28},   {"ORGAO", 413}, {"ISI", 638},  {"UOC", 390},  {"REC", 160}, {"ARE", 289}, {"AOC", 86},
-        {"COB", 324},  {"EMP", 979},   {"ANL", 349},  {"EOC", 77},   {"LQD", 357}, {"ALQ", 242}, {"EXT", 90},
-        {"AEX", 78},   {"OPS", 428},   {"AOP", 391},  {"CON", 939},  {"RSP", 157}, {"CTB", 96},  {"TRB", 77},
-        {"CVC", 262},  {"ECL", 76},    {"DMR", 35},   {"TFR", 59},   {"DCL", 90},  {"DIC", 216}, {"PAR", 62},
-        {"DFR", 213},  {"AAL", 287},   {"PCT", 185},  {"LNC", 1042}, {"ABL", 1034}, {"RPL", 397}, {"HBL", 929},
-        {"JGL", 329},  {"HML", 329},   {"PRL", 338},  {"ARP", 678},  {"DSI", 1046}};
+    const QHash<QString, int> &larguras = LargurasMensal2019();
     for (auto it = a.cbegin(); it != a.cend(); ++it) {
         const QString codigo = it.key().section(u'.', 0, 0).remove(QStringLiteral("0319"));
         ASSERT_TRUE(larguras.contains(codigo)) << it.key().toStdString();
