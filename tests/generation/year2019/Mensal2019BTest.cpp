@@ -112,22 +112,31 @@ TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
     Aditamento(1, "C1", "00001/19", QDate(2019, 3, 20), QStringLiteral("ACRÉSCIMO"), "100");
     Aditamento(2, "C1", "00002/19", QDate(2019, 3, 5), QStringLiteral("DIMINUIÇÃO"), "-50");
     Aditamento(3, "C1", "00000/00", QDate(2019, 3, 28), QStringLiteral("CANCELAMENTO"), "-500");
-    auto g2020 = Novo2020Em2019();
-    ASSERT_TRUE(GeraMensal(*g2020, {"CON"}));
-    const QStringList l2020 = Linhas("CON0319.txt");
-    ASSERT_EQ(l2020.size(), 5) << l2020.join(u'\n').toStdString();
-    // 2020: term 2 opened on 5 March sums itself alone; the cancellation carries the contract's value
-    // after it (10000 + 100 - 50 - 500)
-    EXPECT_EQ(l2020[2].mid(31, 51), "0002" "05032019" "0000000000,00" "0000000050,00" "0000009950,00");
-    EXPECT_EQ(l2020[3].mid(31, 46), "0003" "28032019" "00000000" "0000000000,00" "0000009550,00");
-    auto g = Novo2019();
-    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
-    const QStringList l = Linhas("CON0319.txt");
-    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-    // 2019: term 2 sums every addendum up to its term (10000 + 100 - 50 - 500); the cancellation carries
-    // the cancelled value
-    EXPECT_EQ(l[2].mid(31, 51), "0002" "05032019" "0000000000,00" "0000000050,00" "0000009550,00");
-    EXPECT_EQ(l[3].mid(31, 46), "0003" "28032019" "00000000" "0000000000,00" "0000000500,00");
+    // 2020: term 2, opened on 5 March, sums itself alone, and the cancellation carries the contract's
+    // value after it (10000 + 100 - 50 - 500); 2019: term 2 sums every addendum up to its term, and the
+    // cancellation carries the cancelled value
+    const struct {
+        bool de2019;
+        const char *termo2, *cancelamento;
+    } casos[] = {
+        {false, "0002" "05032019" "0000000000,00" "0000000050,00" "0000009950,00",
+         "0003" "28032019" "00000000" "0000000000,00" "0000009550,00"},
+        {true, "0002" "05032019" "0000000000,00" "0000000050,00" "0000009550,00",
+         "0003" "28032019" "00000000" "0000000000,00" "0000000500,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.de2019 ? "2019" : "2020");
+        std::unique_ptr<TDmArqs_2020> g;
+        if (c.de2019)
+            g = Novo2019();
+        else
+            g = Novo2020Em2019();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QStringList l = Linhas("CON0319.txt");
+        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[2].mid(31, 51), QLatin1String(c.termo2));
+        EXPECT_EQ(l[3].mid(31, 46), QLatin1String(c.cancelamento));
+    }
 }
 
 // PCT goes in January only, each unit type with its own level and account records.

@@ -25,10 +25,13 @@ protected:
         for (int i = 0; i < tipo; ++i)
             QTest::keyClick(tela->ComboTipo, Qt::Key_Down);
         ASSERT_EQ(tela->ComboTipo->currentText(), nomeTipo);
-        tela->ComboMes->setFocus();
-        while (tela->ComboMes->currentText().left(2) != u"03" && tela->ComboMes->currentIndex() < 11)
-            QTest::keyClick(tela->ComboMes, Qt::Key_Down);
-        ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
+        // the planning run has no month
+        if (tela->ComboMes->isEnabled()) {
+            tela->ComboMes->setFocus();
+            for (int i = 0; i < 12 && tela->ComboMes->currentText().left(2) != u"03"; ++i)
+                QTest::keyClick(tela->ComboMes, Qt::Key_Down);
+            ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
+        }
         leiautes_demo::ConfirmaNaTela(*tela, *caixas, saida.path());
         tela.reset();
     }
@@ -74,6 +77,20 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     for (const char *arquivo : {"EMP0319.txt", "LQD0319.txt", "OPS0319.txt", "CON0319.txt", "CTB0319.txt",
                                 "CVC0319.txt", "LNC0319.txt"})
         EXPECT_GE(LinhasCrLf(pasta() + QLatin1String(arquivo)).size(), 2) << arquivo;
+    // the commitment of contract C0019, whose legal basis does not apply, carries its contract (unit 12,
+    // number 19 of 2019); the contracts file holds C0001 with its work, extension, value change and
+    // cancellation, then C0019
+    QStringList doContrato, contratos;
+    for (const QString &r : LinhasCrLf(pasta() + "EMP0319.txt"))
+        if (r.startsWith(u"13"))
+            doContrato << r.mid(33, 27);
+    EXPECT_TRUE(doContrato.contains(QStringLiteral("12") + QString(18, u'0') + "19" + "2019" + "1"))
+        << doContrato.join(u' ').toStdString();
+    for (const QString &r : LinhasCrLf(pasta() + "CON0319.txt"))
+        contratos << r.left(2) + (r.startsWith(u"10") ? QStringLiteral(":%1").arg(r.mid(6, 20).toInt()) : QString());
+    EXPECT_EQ(contratos, QStringList({"10:12", "11", "21", "22", "23", "10:19", "99"}));
+    // the internal controller who left on 15 March and the successor from the 16th are both of March
+    EXPECT_TRUE(LinhasCrLf(pasta() + "UOC0319.txt").join(u'|').contains(QStringLiteral("Helena Prado Sucessora")));
     // the chart goes in January only
     EXPECT_EQ(LinhasCrLf(pasta() + "PCT0319.txt").size(), 1);
     ConfereZip(QStringLiteral("ZUVGO_MENSAL_1_03.zip"));
