@@ -139,6 +139,42 @@ TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
     }
 }
 
+// ECL of 2019: the stock chained from January in whole units, and found also when no cost centre carries
+// a plate (a blank unit). January: 0 + 1000 (1000,4) - 1 (0,6) = 999; February: 999 - 301 (300,5) = 698
+// (the balance's own opening of February, 999,8, would give 1000 - 301 = 699); March: 698 + 200 - 150.
+TEST_F(Mensal2019BTest, EclChainsTheStockFromJanuaryAlsoWithABlankUnit) {
+    Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA COMUM"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
+    const struct {
+        int id;
+        QDate data;
+        bool entrada;
+        const char *quantidade;
+    } requisicoes[] = {{1, QDate(2019, 1, 10), true, "1000.4"},
+                       {2, QDate(2019, 1, 20), false, "0.6"},
+                       {3, QDate(2019, 2, 10), false, "300.5"},
+                       {4, QDate(2019, 3, 2), true, "200"},
+                       {5, QDate(2019, 3, 20), false, "150"}};
+    for (const auto &r : requisicoes) {
+        Insere("REQUI", {{"DB", 1},
+                         {"ID_REQUI", r.id},
+                         {"DTPAG", r.data},
+                         {"ENTR", r.entrada ? QVariant("S") : QVariant()},
+                         {"SAID", r.entrada ? QVariant() : QVariant("S")}});
+        Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", r.id}, {"CADPRO", "G01"}, {"EMPRESA", 1}, {"VIROUKM", "N"}}, {},
+               {{"QUAN2", QLatin1String(r.quantidade)}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    const QStringList l = Linhas("ECL0319.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(0, 6), "100100");
+    EXPECT_EQ(l[0].mid(10, 60), N(698, 10) + N(200, 10) + N(0, 10) + N(150, 10) + N(0, 10) + N(748, 10));
+    // 2020: without a unit no stock is looked up
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ECL"}));
+    EXPECT_EQ(Linhas("ECL0319.txt").value(0).mid(10, 60), Zeros(60));
+}
+
 // PCT goes in January only, each unit type with its own level and account records.
 TEST_F(Mensal2019BTest, PctIsTrailerOnlyOutsideJanuaryAndEachUnitTypeCarriesItsLists) {
     Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE CODLO = '01001'");
