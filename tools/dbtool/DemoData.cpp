@@ -1,6 +1,7 @@
 #include "DemoData.h"
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
+#include "DemoDataMensal2019.h"
 #include "DemoDataMensal2020.h"
 #include "DemoDataBalanco2021.h"
 #include "DemoDataMensal2020B.h"
@@ -658,6 +659,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilAnteriores(c, ano);
     if (ano >= 2018 && ano <= 2021)
         FillContabilMensal2020(c, ano);
+    FillContabilMensal2019(c, ano);
     CompletarEntidadePrincipal(c, ano);
     if (ano == 2021)
         FillContabilContasBancarias2021(c, ano);

@@ -73,6 +73,9 @@ struct TOpcoesLoa {
     // both records have 64 characters (trailer filler 56); without it they have 49 (the record "10"
     // with a filler of 3, the trailer filler 41).
     bool ValorImpositivoDSP = true;
+    // ORGAO (plan register before 2026): only the entities with a budget (DESORC); without it also those
+    // with actions of the plan law.
+    bool OrgaosSoDoOrcamento = false;
 };
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);

@@ -148,6 +148,12 @@ struct TOpcoesTransferencias {
     // TRB (computed codes): a transfer between accounts of different executing units (CODLOCC) is taken
     // too, whatever their court codes.
     bool OuUnidadesDiferentes = false;
+    // TRB with ConfereFontes: also M.TRB.0002 for every pair of sources that differ in group, code or
+    // binding group; else M.TRB.0001 alone.
+    bool ConfereFonteInteira = true;
+    // TFR logs a transfer to another source group and code that FontesCompativeis does not allow
+    // (M.TFR.0001, naming the transfers).
+    bool ConfereFontesTFR = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.
@@ -168,6 +174,12 @@ struct TOpcoesECL {
     bool EstoqueMesAMes = false;
     // The invalid cost centre rows name the centre (entity, code, description) in their solution.
     bool CentroNaSolucao = true;
+    // EstoqueMesAMes: when no cost centre of the entities carries a plate (a blank unit), the stock is
+    // still looked up, the blank unit standing for itself; else every quantity of the file is zero.
+    bool EstoqueSemUnidade = false;
+    // EstoqueMesAMes: every month from February opens with the previous month's computed closing stock
+    // (a kind the month's balance lacks keeps it, without movement); else only the reported month does.
+    bool EstoqueEncadeado = false;
 };
 void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o);
 // Court type and subtype of a vehicle ("0301" when no row of the type table matches) as a SQL CASE over
@@ -203,6 +215,10 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
 struct TOpcoesDIC {
     // the movement kinds (TIPO_LAN) summed as the month's update
     QList<int> TiposAtualizacao = {2, 5, 8, 11, 12};
+    // The debts of the module's own register (ZUVGO_DIC), every one every month, with their movements by
+    // month of reference (ZUVGO_DIC_DETALHE: '01' amortization, '02' cancellation, '03' assumption, '04'
+    // updating) over the registered opening balance; else the debt register DIVIDA and its instalments.
+    bool RegistroDoModulo = false;
 };
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o);
 // Court kind of a consolidated debt ("01".."10", "" when none) from its origin, nature, group and type

@@ -472,7 +472,7 @@ QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &suf
 }
 
 // The source checks of a transfer from the master row `q` to the destination row `d`.
-void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d) {
+void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d, bool fonteInteira) {
     auto c = [](TClientDataSet *x, const char *n) { return x->FieldByName(QLatin1String(n)).AsString(); };
     const QString origem = c(q, "FRGORIGEM") + u'.' + c(q, "FRCORIGEM");
     const QString destino = c(d, "FRGDESTINO") + u'.' + c(d, "FRCDESTINO");
@@ -487,13 +487,28 @@ void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSe
                    solucao, g.Seq);
     const QString fonteOrigem = c(q, "FRGORIGEM") + c(q, "FRCORIGEM") + c(q, "VGORIGEM");
     const QString fonteDestino = c(d, "FRGDESTINO") + c(d, "FRCDESTINO") + c(d, "VGDESTINO");
-    if (fonteOrigem != fonteDestino)
+    if (fonteInteira && fonteOrigem != fonteDestino)
         g.GravaLog(QStringLiteral("M.TRB.0002"), QStringLiteral("Transferência Inválida"), QStringLiteral("E"), g.Arq,
                    QStringLiteral("Transferência entre contas diferentes e fontes diferentes, não são permitidas. "
                                   "\r\nConta Origem ") +
                        contaOrigem + QStringLiteral(" Fonte ") + fonteOrigem + QStringLiteral("\r\nConta Destino ") +
                        contaDestino + QStringLiteral(" Fonte ") + fonteDestino,
                    solucao, g.Seq);
+}
+
+// TFR's check of a move from the master row's source to the destination row's: another group and code
+// that FontesCompativeis does not allow.
+void ConfereFontesTFR(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d) {
+    auto c = [](TClientDataSet *x, const char *n) { return x->FieldByName(QLatin1String(n)).AsString().trimmed(); };
+    const QString origem = c(q, "FRGORIGEM") + u'.' + c(q, "FRCORIGEM");
+    const QString destino = c(d, "FRGDESTINO") + u'.' + c(d, "FRCDESTINO");
+    if (origem != destino && !FontesCompativeis(origem, destino))
+        g.GravaLog(QStringLiteral("M.TFR.0001"), QStringLiteral("Detalhamentos inválidos"), QStringLiteral("E"), g.Arq,
+                   QStringLiteral("Transferência não permitida do Código Fonte Origem para o Código Fonte Destino "
+                                  "informados."),
+                   QStringLiteral("Verifique o Código Fonte Origem e Destino para a(s) transferência(s) ") +
+                       c(d, "NUMTRANSFS"),
+                   g.Seq);
 }
 
 // TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
@@ -526,7 +541,7 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
             bancaria ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true, opcoes)
                      : ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
                                                  opcoes.FonteComoGravada) +
-                           QStringLiteral(", LIST(T.NTRANSF, ',') AS NUMTRANSFS");
+                           QStringLiteral(", LIST(T.NTRANSF, ', ') AS NUMTRANSFS");
         if (calculados) {
             const TRegrasContasTCE &r = *opcoes.CodigosCalculados;
             const QString difere = CodigosCalculadosDiferem(r);
@@ -604,7 +619,9 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                 g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
                 if (bancaria && opcoes.ConfereFontes)
-                    ConfereFontesTransferencia(g, q, dest);
+                    ConfereFontesTransferencia(g, q, dest, opcoes.ConfereFonteInteira);
+                if (!bancaria && opcoes.ConfereFontesTFR)
+                    ConfereFontesTFR(g, q, dest);
                 const QString inicio =
                     Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, calculados),
                            FonteTransferencia(g, dest, o, opcoes)});

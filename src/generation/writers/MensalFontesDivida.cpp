@@ -134,7 +134,69 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes) {
     GeraMensalDIC(g, mes, TOpcoesDIC());
 }
 
+namespace {
+
+// DIC over the module's register: the opening balance VLSALDOANT moved by the details of the earlier
+// months (before) and of the months up to this one (after), '01' and '02' down, '03' and '04' up.
+void GeraMensalDICDoRegistro(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("DIC"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        QVariantMap p;
+        const QString ents = ParametrosMensal(g, mes, p);
+        p.insert(QStringLiteral("MESREF"), mes);
+        const auto soma = [](const QString &tipos, const QString &meses) {
+            return QStringLiteral("COALESCE((SELECT SUM(X.VLRDETALHE) FROM ZUVGO_DIC_DETALHE X WHERE X.CODDIC = "
+                                  "A.CODDIC AND X.DB = A.DB AND X.TPDETALHE IN (%1) AND X.MESREF %2), 0)")
+                .arg(tipos, meses);
+        };
+        const QString antes = QStringLiteral("< :MESREF"), ate = QStringLiteral("<= :MESREF"),
+                      noMes = QStringLiteral("= :MESREF");
+        const QString baixas = QStringLiteral("'01', '02'"), altas = QStringLiteral("'03', '04'");
+        AbreConsultaParams(
+            g,
+            QStringLiteral(
+                "SELECT E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, A.TPLANCAMENTO, A.LEI, "
+                "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DTLEI, F.NOME AS NOMECREDOR, F.ESTRANGEIRO, F.CODTIP, "
+                "CASE WHEN F.ESTRANGEIRO = 'S' THEN F.ESTRANGEIRO_DOC ELSE F.INSMF END AS DOCCREDOR, "
+                "A.VLCONTRATO, "
+                "IIF(:MES = 1, COALESCE(A.VLSALDOANT, 0), COALESCE(A.VLSALDOANT, 0) - %2 + %3) AS SALDOANTERIOR, "
+                "%4 AS VLAMORTIZACAO, %5 AS VLCANCELAMENTO, %6 AS VLENCAMPACAO, %7 AS VLATUALIZACAO, "
+                "COALESCE(A.VLSALDOANT, 0) - %8 + %9 AS SALDOATUAL "
+                "FROM ZUVGO_DIC A JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                "LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
+                "AND U.DB = A.DB LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = A.DB "
+                "WHERE A.EMPRESA IN (%1) ORDER BY A.CODDIC")
+                .arg(ents, soma(baixas, antes), soma(altas, antes), soma(QStringLiteral("'01'"), noMes),
+                     soma(QStringLiteral("'02'"), noMes), soma(QStringLiteral("'03'"), noMes),
+                     soma(QStringLiteral("'04'"), noMes), soma(baixas, ate), soma(altas, ate)),
+            p);
+        TFDQuery *q = g.CdsSql;
+        auto valor = [&](const char *campo) {
+            return g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName(QLatin1String(campo)).AsCurrency(), 2),
+                                  13, QLatin1String(campo));
+        };
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
+                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
+                 g.FormataCampo("N", Campo(q, "TPLANCAMENTO"), 2, "tpLancamento"),
+                 g.FormataCampo("N", Campo(q, "LEI").trimmed() + Campo(q, "ANOLEI").trimmed(), 8, "lei"),
+                 g.FormataCampo("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiAutorizacao"),
+                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 80, "NomeCredor"),
+                 g.FormataCampo("N", TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP")), 1, "TipoPessoa"),
+                 g.FormataCampo("N", Campo(q, "DOCCREDOR"), 14, "docCredor"), valor("SALDOANTERIOR"),
+                 valor("VLCONTRATO"), valor("VLAMORTIZACAO"), valor("VLCANCELAMENTO"), valor("VLENCAMPACAO"),
+                 valor("VLATUALIZACAO"), valor("SALDOATUAL"), CampoSequencia(g)}));
+        g.FechaArquivo(208);
+    });
+}
+
+} // namespace
+
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
+    if (o.RegistroDoModulo)
+        return GeraMensalDICDoRegistro(g, mes);
     QStringList tiposAtualizacao;
     for (int t : o.TiposAtualizacao)
         tiposAtualizacao << QString::number(t);

@@ -433,7 +433,7 @@ struct TEstoqueMes {
 // stock; December's closing stock is made the balance's year-end stock, the difference going to the
 // purchases (the balance's stock higher) or to the consumption (lower). Keyed by "kind|subkind".
 QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtipo, int mes,
-                                           const QVariantMap &p) {
+                                           const QVariantMap &p, bool encadeado) {
     QHash<QString, TEstoqueMes> anterior, atual;
     const int ano = g.Exerc.toInt();
     for (int i = 1; i <= mes; ++i) {
@@ -441,6 +441,13 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
         pm.insert(QStringLiteral("D1"), QDate(ano, i, 1));
         pm.insert(QStringLiteral("D2"), QDate(ano, i, 1).addMonths(1).addDays(-1));
         atual.clear();
+        // chained from January: a kind without movement in the month keeps its stock
+        if (encadeado)
+            for (auto it = anterior.cbegin(); it != anterior.cend(); ++it) {
+                TEstoqueMes e;
+                e.Inicial = e.Final = it.value().Final;
+                atual.insert(it.key(), e);
+            }
         g.Conexao()->ForEachRow(
             QStringLiteral(
                 "SELECT IIF(PP.TIPOPRO = 'C', '01', '02') AS TIPO, %1 AS SUBTIPO, SUM(B.SALDO_ANTERIOR), "
@@ -464,7 +471,7 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
                 e.Entradas = unidades(3);
                 e.Saidas = unidades(4);
                 const qint64 saldoFinal = unidades(5);
-                if (i == mes && mes > 1)
+                if (i > 1 && (encadeado || i == mes))
                     e.Inicial = anterior.value(chave).Final;
                 if (i == mes && mes == 12) {
                     const qint64 diferenca = saldoFinal - (e.Inicial + e.Entradas - e.Saidas);
@@ -552,9 +559,11 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
                                "WHERE PP.TIPOPRO IN ('C', 'L') GROUP BY 1, 2 ORDER BY 1, 2")
                     .arg(SqlTipoCombustivel(QStringLiteral("PP"))),
                 p);
-            // without the unit of a vehicle cost centre the stock is not looked up: zeros
-            if (!TextoEmBranco(unidade.toString()))
-                porMes = EstoqueMesAMes(g, SqlTipoCombustivel(QStringLiteral("PP")), mes.toInt(), p);
+            // without the unit of a vehicle cost centre the stock is not looked up (zeros), unless the
+            // year takes the blank unit as it is
+            if (o.EstoqueSemUnidade || !TextoEmBranco(unidade.toString()))
+                porMes = EstoqueMesAMes(g, SqlTipoCombustivel(QStringLiteral("PP")), mes.toInt(), p,
+                                        o.EstoqueEncadeado);
         } else
         AbreConsultaParams(
             g,

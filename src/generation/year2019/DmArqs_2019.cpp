@@ -2,6 +2,7 @@
 
 #include "generation/year2019/Balanco2019.h"
 #include "generation/year2019/Mensal2019.h"
+#include "generation/year2019/Mensal2019B.h"
 
 TPerfilGeracao TDmArqs_2019::Perfil2019() {
     TPerfilGeracao p = Perfil2020();
@@ -16,10 +17,12 @@ TPerfilGeracao TDmArqs_2019::Perfil2019() {
     return p;
 }
 
-// DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41.
+// DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41; ORGAO lists the
+// entities with a budget only.
 TOpcoesLoa OpcoesLoa2019() {
     TOpcoesLoa o = OpcoesLoa2020();
     o.ValorImpositivoDSP = false;
+    o.OrgaosSoDoOrcamento = true;
     return o;
 }
 
@@ -31,6 +34,7 @@ TDmArqs_2019::TDmArqs_2019(const TContextoGeracao &contexto, QObject *owner)
 TDmArqs_2019::TDmArqs_2019(const TPerfilGeracao &perfil, const TContextoGeracao &contexto, QObject *owner)
     : TDmArqs_2020(perfil, contexto, owner) {
     RegistraEscritores2019Mensal(*this);
+    RegistraEscritores2019MensalB(*this);
     RegistraEscritoresLoa(*this, OpcoesLoa2019());
     RegistraEscritores2019Balanco(*this);
 }

@@ -4,7 +4,8 @@
 #include "generation/writers/LoaComum.h"
 #include "generation/year2020/DmArqs_2020.h"
 
-// The planning options of 2019: those of 2020 with the expense file DSP of 49 characters.
+// The planning options of 2019: those of 2020 with the expense file DSP of 49 characters and the organs
+// of the budget alone.
 TOpcoesLoa OpcoesLoa2019();
 
 class TDmArqs_2019 : public TDmArqs_2020 {

@@ -75,6 +75,10 @@ QString SemAnoNoProcesso2020(const QString &numero) {
 }
 
 void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
+    GeraMensalCON2020(g, mes, TOpcoesCON());
+}
+
+void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CON"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -96,12 +100,16 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
                     "JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
                     "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = C.NUMLIC AND H.DB = C.DB "
                     "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB "
-                    "WHERE C.EMPRESA IN (%1) AND NOT (COALESCE(C.FUNDLEGAL, '') CONTAINING "
-                    "'OUTRO NÃO APLICÁVEL' OR COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NAO APLICAVEL') "
+                    "WHERE C.EMPRESA IN (%1) %5"
                     "AND ((%2) OR %3 OR EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO A WHERE A.CONTRATO = "
                     "C.CODIGO AND A.DB = C.DB AND %4)) ORDER BY E.EMPRESA, C.CODIGO")
                     .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes,
-                         kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+                         kNoMes.arg(QStringLiteral("A.DATAABERTURA")),
+                         o.SemFundamentoNaoAplicavel
+                             ? QStringLiteral("AND NOT (COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NÃO "
+                                              "APLICÁVEL' OR COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NAO "
+                                              "APLICAVEL') ")
+                             : QString()),
             p);
         TFDQuery *obras = g.CdsSql2, *prazos = g.CdsSql3, *valores = g.CdsSql4, *cancelamentos = g.CdsSql5;
         const TLimpaFiltro l2(obras), l3(prazos), l4(valores), l5(cancelamentos);
@@ -136,7 +144,9 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral(
                     ", A.TERMO, A.DTLAN, A.TIPOHIST, A.VALOR, C.VALCON + COALESCE((SELECT SUM(X.VALOR) FROM "
                     "CONTRATOSADITAMENTO X WHERE X.CONTRATO = A.CONTRATO AND X.DB = A.DB AND X.TERMO <= "
-                    "A.TERMO AND X.DATAABERTURA <= A.DATAABERTURA), 0) AS VALORNOVO ") +
+                    "A.TERMO") +
+                (o.ValorNovoAteAData ? QStringLiteral(" AND X.DATAABERTURA <= A.DATAABERTURA") : QString()) +
+                QStringLiteral("), 0) AS VALORNOVO ") +
                 aditamento +
                 QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND C.BALCO_DEBITO <> '712310900' AND "
                                "A.TERMO <> '00000/00' AND A.VALOR <> 0 ORDER BY A.TERMO, A.DTLAN")
@@ -146,7 +156,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
             cancelamentos,
             QStringLiteral("SELECT ") + kChave +
                 QStringLiteral(
-                    ", C.NUMANU, C.DTANULA, (SELECT MAX(D.DATAE) FROM DESPES D WHERE D.CONTRATO = "
+                    ", C.NUMANU, C.DTANULA, -A.VALOR AS VLRCANCELAMENTO, (SELECT MAX(D.DATAE) FROM DESPES D WHERE D.CONTRATO = "
                     "C.CODIGO AND D.DB = C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0) AS DTCANCELAMENTOEMP, "
                     "COALESCE((SELECT SUM(D.VADEM) FROM DESPES D WHERE D.CONTRATO = C.CODIGO AND D.DB = "
                     "C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0), 0) AS VLCANCELAMENTOEMP, "
@@ -156,7 +166,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
                 aditamento +
                 QStringLiteral("WHERE C.EMPRESA IN (%1) AND A.VALOR < 0 AND A.TERMO = '00000/00' AND %2 "
                                "ORDER BY A.DTLAN")
-                    .arg(ents, kNoMes.arg(QStringLiteral("COALESCE(A.DATAABERTURA, A.DTLAN)"))),
+                    .arg(ents, kNoMes.arg(o.CancelamentoComEmpenhos ? QStringLiteral("COALESCE(A.DATAABERTURA, A.DTLAN)")
+                                                                : QStringLiteral("A.DATAABERTURA"))),
             p);
 
         auto historico = [](const char *inicio, const char *outro) {
@@ -219,7 +230,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
             if (Campo(q, "ASSUNTO").trimmed().isEmpty())
                 erro("M.CON.0007", QStringLiteral("Campo \"Assunto\" Inválido"),
                      QStringLiteral("Campo Assunto não informado para o Contrato ") + doContrato);
-            if (ano.trimmed().isEmpty()) {
+            if (o.AnoObrigatorio && ano.trimmed().isEmpty()) {
                 erro("M.CON.0008", QStringLiteral("Ano do contrato não informado."),
                      QStringLiteral("Ano não informado para o Contrato ") + numero +
                          QStringLiteral(". O registro não será gerado no TXT até ser corrigido."));
@@ -260,7 +271,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
             for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
                 const QString sub = Campo(obras, "SUBASSUNTO");
                 if (sub.trimmed().isEmpty())
-                    erro("M.CON.0009", QStringLiteral("Campo \"SubAssunto\" Inválido"),
+                    erro(o.AnoObrigatorio ? "M.CON.0009" : "M.CON.0008", QStringLiteral("Campo \"SubAssunto\" Inválido"),
                          QStringLiteral("Campo SubAssunto não informado para o Contrato ") + numero + u'/' +
                              Campo(obras, "ANOCONTRATO"));
                 g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio, g.FormataCampo("N", sub, 2, "subassunto"),
@@ -289,17 +300,21 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
                      CampoValor(g, valores, "VALORNOVO"), g.FormataCampo("S", QString(), 851),
                      CampoSequencia(g)}));
             }
-            for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next())
+            for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next()) {
+                const bool comEmpenhos = o.CancelamentoComEmpenhos;
                 g.GravaLinha(Junta(
                     {g.FormataCampo("N", "23", 2), inicio, g.FormataCampo("N", Campo(cancelamentos, "NUMANU"), 4, "Termo"),
                      g.FormataCampo("DSBARRA", Campo(cancelamentos, "DTANULA"), 8, "dtanula"),
-                     g.FormataCampo("DSBARRA", Campo(cancelamentos, "DTCANCELAMENTOEMP"), 8, "DtaCancelamentoEmp"),
+                     g.FormataCampo("DSBARRA", comEmpenhos ? Campo(cancelamentos, "DTCANCELAMENTOEMP") : QString(),
+                                    8, "DtaCancelamentoEmp"),
                      g.FormataCampo("V",
-                                    CurrToStr(cancelamentos->FieldByName("VLCANCELAMENTOEMP").AsCurrency())
-                                        .remove(u'-'),
+                                    comEmpenhos ? CurrToStr(cancelamentos->FieldByName("VLCANCELAMENTOEMP").AsCurrency())
+                                                      .remove(u'-')
+                                                : QStringLiteral("0"),
                                     13, "VrlCancelamentoEmp"),
-                     CampoValor(g, cancelamentos, "VLRCONTRATO"), g.FormataCampo("S", QString(), 856),
-                     CampoSequencia(g)}));
+                     CampoValor(g, cancelamentos, comEmpenhos ? "VLRCONTRATO" : "VLRCANCELAMENTO"),
+                     g.FormataCampo("S", QString(), 856), CampoSequencia(g)}));
+            }
         }
         g.FechaArquivo(kFillerCON);
     });

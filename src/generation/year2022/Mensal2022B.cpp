@@ -45,14 +45,6 @@ TOpcoesTransferencias OpcoesTransferencias2022() {
     return o;
 }
 
-
-TOpcoesECL OpcoesECL2022() {
-    TOpcoesECL o;
-    o.EstoqueMesAMes = true;
-    o.CentroNaSolucao = false;
-    return o;
-}
-
 TOpcoesLNC OpcoesLNC2022() {
     TOpcoesLNC o = OpcoesLNC2023();
     o.ConfereBancosETransferencias = true;
@@ -63,6 +55,13 @@ TOpcoesLNC OpcoesLNC2022() {
 }
 
 } // namespace
+
+TOpcoesECL OpcoesECL2022() {
+    TOpcoesECL o;
+    o.EstoqueMesAMes = true;
+    o.CentroNaSolucao = false;
+    return o;
+}
 
 TOpcoesCVC OpcoesCVC2022() {
     TOpcoesCVC o;

@@ -58,14 +58,20 @@ TEST_F(Loa2019Test, ADspWithoutExpensesIsItsTrailerAlone) {
     EXPECT_EQ(Saida("DSP2019.txt"), QByteArray("99") + QByteArray(41, ' ') + "000001\r\n");
 }
 
-// One database, two generators: the planning files differ only in DSP's layout.
-TEST_F(Loa2019Test, The2020GeneratorDiffersOnlyInTheExpenseLayout) {
+// One database, two generators: the planning files differ only in DSP's layout and in the organs.
+TEST_F(Loa2019Test, The2020GeneratorDiffersOnlyInTheExpenseLayoutAndTheOrgans) {
     Acao();
     Receitas();
     Orcamento("1", "2", 2);
     Despesa();
+    // an entity with an action of the plan law but no budget
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 2, 'CAMARA', 2, "
+         "2, '12345678901')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA) VALUES (1, 2, '01', '001', '01', 'NV', '0007', '01', '031', '2016', '10')");
     const QList<TDiferencaEsperada> lista = {
         {"DSP2019.txt", "*", 0, 0, "DSP of 49 characters: no impositive amount, filler 3, trailer 41"},
+        {"ORGAO.TXT", "*", 0, 0, "ORGAO: the entities with a budget only"},
     };
     QMap<QString, QByteArray> execucoes[2];
     for (int i = 0; i < 2; ++i) {
@@ -85,6 +91,9 @@ TEST_F(Loa2019Test, The2020GeneratorDiffersOnlyInTheExpenseLayout) {
     EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
     for (int i = 0; i < lista.size(); ++i)
         EXPECT_TRUE(vistas.contains(i)) << "not met: " << lista[i].regra;
+    // 2019: the city hall alone; 2020: the entity of the plan action too
+    EXPECT_EQ(LinhasDe(execucoes[0].value("ORGAO.TXT")).size(), 2);
+    EXPECT_EQ(LinhasDe(execucoes[1].value("ORGAO.TXT")).size(), 3);
 }
 
 } // namespace

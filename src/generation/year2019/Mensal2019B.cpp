@@ -1,0 +1,69 @@
+// The 2019 monthly writers of contracts, fuel stock, transfers and debt that differ from 2020:
+// - CON takes the contracts whose legal basis reads "OUTRO NÃO APLICÁVEL" too, writes a contract
+//   without year (M.CON.0008 is the works check), sums a value change's new value by the term alone,
+//   and writes a cancellation with a zero date and value of commitments and the cancelled value, in the
+//   month of its opening date;
+// - ECL chains the stock from January month by month, and a blank unit (no cost centre with a plate)
+//   still finds the stock;
+// - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
+//   logs a move between sources that may not pass into each other (M.TFR.0001);
+// - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
+// The other bank files (REC, ARE, EXT, AEX, OPS, AOP, CTB, LNC) keep the 2020 registrations: the
+// court bank-account codes of 2019 are those of 2020 (RegrasContasTCE2019).
+#include "generation/year2019/Mensal2019B.h"
+
+#include "generation/writers/MensalComum.h"
+#include "generation/year2019/DmArqs_2019.h"
+#include "generation/year2020/ContasTCE2020.h"
+#include "generation/year2020/Mensal2020.h"
+#include "generation/year2020/Mensal2020B.h"
+#include "generation/year2022/Mensal2022B.h"
+
+TOpcoesCON OpcoesCON2019() {
+    TOpcoesCON o;
+    o.SemFundamentoNaoAplicavel = false;
+    o.AnoObrigatorio = false;
+    o.ValorNovoAteAData = false;
+    o.CancelamentoComEmpenhos = false;
+    return o;
+}
+
+TOpcoesECL OpcoesECL2019() {
+    TOpcoesECL o = OpcoesECL2022();
+    o.EstoqueEncadeado = true;
+    o.EstoqueSemUnidade = true;
+    return o;
+}
+
+TOpcoesTransferencias OpcoesTransferencias2019() {
+    TOpcoesTransferencias o = OpcoesTransferencias2020();
+    o.CodigosCalculados = RegrasContasTCE2019();
+    o.ConfereFonteInteira = false;
+    o.ConfereFontesTFR = true;
+    return o;
+}
+
+TRegrasContasTCE RegrasContasTCE2019() {
+    return RegrasContasTCE2020();
+}
+
+TOpcoesDIC OpcoesDIC2019() {
+    TOpcoesDIC o = OpcoesDIC2020();
+    o.RegistroDoModulo = true;
+    return o;
+}
+
+void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
+    TDmArqs_2019 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("CON"),
+                       [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ECL"),
+                       [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DIC"),
+                       [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TRB"),
+                       [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TFR"),
+                       [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2019()); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The 2019 contracts, fuel stock and court bank-account rules that differ from 2020.
+#include "generation/writers/RegrasContasTCE.h"
+
+class TDmArqs_2019;
+struct TOpcoesCON;
+struct TOpcoesECL;
+struct TOpcoesTransferencias;
+struct TOpcoesDIC;
+
+void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
+// CON of 2019: every contract of the month whatever its legal basis, written also without year, the
+// works check under M.CON.0008, the new value of a value change by its term alone, and the
+// cancellations without the commitments they cancelled.
+TOpcoesCON OpcoesCON2019();
+// ECL of 2019: the stock chained month by month from January, looked up also with a blank unit.
+TOpcoesECL OpcoesECL2019();
+// TRB and TFR of 2019: the 2020 transfers with the source checks of 2019 (TRB by group and code only,
+// TFR's compatible pairs).
+TOpcoesTransferencias OpcoesTransferencias2019();
+// DIC of 2019: the module's debt register (ZUVGO_DIC) and its monthly details.
+TOpcoesDIC OpcoesDIC2019();
+// The court bank-account codes of 2019: the rules of 2020 (888 for five exact chart codes, 777 for the
+// rest of the 114 group and for 111115003..., the type by seventeen prefixes, the FUNDEB subtype by
+// entity type alone), so the 2020 bank files serve 2019 as they are.
+TRegrasContasTCE RegrasContasTCE2019();

@@ -1,0 +1,360 @@
+// The 2019 contracts file (CON), chart of accounts (PCT), fuel stock (ECL), budget-law companions (AOC)
+// and court bank-account types on small fixtures, byte for byte from the 2019 rules, beside what the same
+// rows give under the rules of 2020.
+#include "generation/year2019/Mensal2019B.h"
+#include "generation/writers/MensalComum.h"
+#include "generation/year2019/Mensal2019Fixture.h"
+#include "generation/year2020/Mensal2020.h"
+
+namespace {
+
+// Positions of the record-10 fields of CON (0-based): the process number and year, the administrative
+// process, and the sequence.
+constexpr int kProcesso = 896, kAnoProcesso = 904, kProcAdm = 908;
+
+class Mensal2019BTest : public Mensal2019Base {
+protected:
+    // Contract `codigo` of 2019 (number "12"), in unit 01003, signed on 2 March 2019.
+    void Contrato2019(int pk, const QString &codigo, QVariantMap extra = {}) {
+        QVariantMap v{{"ANO", "2019"},
+                      {"VIGENI", QDate(2019, 3, 2)},
+                      {"VIGENF", QDate(2019, 12, 31)},
+                      {"DTPUBL", QDate(2019, 3, 3)}};
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            v.insert(it.key(), it.value());
+        Contrato(pk, codigo, v);
+    }
+    void Aditamento(int pk, const QString &contrato, const QString &termo, const QDate &abertura,
+                    const QString &tipohist, const QString &valor, const QVariantMap &extra = {}) {
+        Insere("CONTRATOSADITAMENTO",
+               {{"DB", 1},
+                {"PK_CONTRATOSADITAMENTO", pk},
+                {"CONTRATO", contrato},
+                {"TERMO", termo},
+                {"DTLAN", abertura},
+                {"DATAABERTURA", abertura},
+                {"TIPOHIST", tipohist}},
+               extra, {{"VALOR", valor}});
+    }
+    QStringList LogCon(TDmArqsBase &g) { return Log(g).filter(QStringLiteral("|CON0319.txt|")); }
+};
+
+// The process number of a waiver loses the exercise year only where it ends the number: 1232019 gives
+// 00000123, 1201900 keeps its digits; the year is the contract's.
+TEST_F(Mensal2019BTest, ConProcessNumberLosesOnlyATrailingYear) {
+    const QVariantMap dispensa{{"MODALI", "DISPENSA DE LICITACAO"}, {"PROCLIC", QVariant()}, {"INCISO", "2"}};
+    QVariantMap a = dispensa, b = dispensa;
+    a.insert("NPROLI", "1232019");
+    b.insert("NPROLI", "1201900");
+    b.insert("CONTRATONUM", "13");
+    Contrato2019(1, "C1", a);
+    Contrato2019(2, "C2", b);
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0319.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(kProcesso, 12), "00000123" "2019");
+    EXPECT_EQ(l[0].mid(kProcAdm, 20), N(1232019, 20));
+    EXPECT_EQ(l[1].mid(kProcesso, 12), "01201900" "2019");
+    // modality 10 with its legal basis 02
+    EXPECT_EQ(l[0].mid(397, 4), "1002");
+    EXPECT_EQ(LogCon(*g), QStringList());
+}
+
+// One contract of each 2019 difference: the legal basis "not applicable" is written, a contract
+// without year is written, the works check is M.CON.0008, a value change's new value sums the addenda up
+// to its term whatever their dates, a cancellation carries zeros and the cancelled value.
+TEST_F(Mensal2019BTest, ConWritesEveryContractAndTheCancelledValue) {
+    Contrato2019(1, "C1", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"NUMANU", "3"},
+                           {"DTANULA", QDate(2019, 3, 28)}, {"TIPOCOOBRA", QVariant()}});
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    // term 2 opened before term 1: 2020 sums for term 2 its own value alone
+    Aditamento(1, "C1", "00001/19", QDate(2019, 3, 20), QStringLiteral("ACRÉSCIMO"), "100");
+    Aditamento(2, "C1", "00002/19", QDate(2019, 3, 5), QStringLiteral("ACRÉSCIMO"), "50");
+    Aditamento(3, "C1", "00000/00", QDate(2019, 3, 28), QStringLiteral("CANCELAMENTO"), "-500");
+    Contrato2019(2, "C2", {{"ANO", QVariant()}, {"CONTRATONUM", "14"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0319.txt");
+    // C1: 10, 11, 22, 22, 23; C2: 10; trailer
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 939) << r.left(40).toStdString();
+    const QString inicio = QStringLiteral("0103") + N(12, 20) + "2019" + "1";
+    EXPECT_TRUE(l[0].startsWith("10" + inicio)) << l[0].left(40).toStdString();
+    EXPECT_EQ(l[1], Reg({"11", inicio, "00", "0045", "2020", Brancos(200), Brancos(692), "000002"}));
+    // the new value sums every addendum whose term is not after this one's, the cancellation
+    // "00000/00" among them: 10000 - 500 + 100, then + 50
+    EXPECT_EQ(l[2], Reg({"22", inicio, "0001", "20032019", "0000000100,00", "0000000000,00", "0000009600,00",
+                         Brancos(851), "000003"}));
+    EXPECT_EQ(l[3], Reg({"22", inicio, "0002", "05032019", "0000000050,00", "0000000000,00", "0000009650,00",
+                         Brancos(851), "000004"}));
+    EXPECT_EQ(l[4], Reg({"23", inicio, "0003", "28032019", "00000000", "0000000000,00", "0000000500,00",
+                         Brancos(856), "000005"}));
+    EXPECT_TRUE(l[5].startsWith("1001" "03" + N(14, 20) + "0000" "1")) << l[5].left(40).toStdString();
+    EXPECT_EQ(l[6], Trailer(931, 7));
+    EXPECT_EQ(LogCon(*g), QStringList({"M.CON.0008|E|CON0319.txt|2|Campo SubAssunto não informado para o "
+                                       "Contrato 12/2019"}));
+
+    // 2020: C1 left out (legal basis), C2 not written for its missing year
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"CON"}));
+    EXPECT_EQ(Linhas("CON0319.txt"), QStringList({Trailer(931, 1)}));
+    EXPECT_EQ(LogCon(*g2020),
+              QStringList({"M.CON.0008|E|CON0319.txt|1|Ano não informado para o Contrato 14. O registro não "
+                           "será gerado no TXT até ser corrigido."}));
+}
+
+// The same contract under both years' value and cancellation rules, once its legal basis applies.
+TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
+    Contrato2019(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2019, 3, 28)}});
+    Aditamento(1, "C1", "00001/19", QDate(2019, 3, 20), QStringLiteral("ACRÉSCIMO"), "100");
+    Aditamento(2, "C1", "00002/19", QDate(2019, 3, 5), QStringLiteral("DIMINUIÇÃO"), "-50");
+    Aditamento(3, "C1", "00000/00", QDate(2019, 3, 28), QStringLiteral("CANCELAMENTO"), "-500");
+    // 2020: term 2, opened on 5 March, sums itself alone, and the cancellation carries the contract's
+    // value after it (10000 + 100 - 50 - 500); 2019: term 2 sums every addendum up to its term, and the
+    // cancellation carries the cancelled value
+    const struct {
+        bool de2019;
+        const char *termo2, *cancelamento;
+    } casos[] = {
+        {false, "0002" "05032019" "0000000000,00" "0000000050,00" "0000009950,00",
+         "0003" "28032019" "00000000" "0000000000,00" "0000009550,00"},
+        {true, "0002" "05032019" "0000000000,00" "0000000050,00" "0000009550,00",
+         "0003" "28032019" "00000000" "0000000000,00" "0000000500,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.de2019 ? "2019" : "2020");
+        std::unique_ptr<TDmArqs_2020> g;
+        if (c.de2019)
+            g = Novo2019();
+        else
+            g = Novo2020Em2019();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QStringList l = Linhas("CON0319.txt");
+        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[2].mid(31, 51), QLatin1String(c.termo2));
+        EXPECT_EQ(l[3].mid(31, 46), QLatin1String(c.cancelamento));
+    }
+}
+
+// ECL of 2019: the stock chained from January in whole units, and found also when no cost centre carries
+// a plate (a blank unit). January: 0 + 1000 (1000,4) - 1 (0,6) = 999; February: 999 - 301 (300,5) = 698
+// (the balance's own opening of February, 999,8, would give 1000 - 301 = 699); March: 698 + 200 - 150.
+TEST_F(Mensal2019BTest, EclChainsTheStockFromJanuaryAlsoWithABlankUnit) {
+    Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA COMUM"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
+    const struct {
+        int id;
+        QDate data;
+        bool entrada;
+        const char *quantidade;
+    } requisicoes[] = {{1, QDate(2019, 1, 10), true, "1000.4"},
+                       {2, QDate(2019, 1, 20), false, "0.6"},
+                       {3, QDate(2019, 2, 10), false, "300.5"},
+                       {4, QDate(2019, 3, 2), true, "200"},
+                       {5, QDate(2019, 3, 20), false, "150"}};
+    for (const auto &r : requisicoes) {
+        Insere("REQUI", {{"DB", 1},
+                         {"ID_REQUI", r.id},
+                         {"DTPAG", r.data},
+                         {"ENTR", r.entrada ? QVariant("S") : QVariant()},
+                         {"SAID", r.entrada ? QVariant() : QVariant("S")}});
+        Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", r.id}, {"CADPRO", "G01"}, {"EMPRESA", 1}, {"VIROUKM", "N"}}, {},
+               {{"QUAN2", QLatin1String(r.quantidade)}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    const QStringList l = Linhas("ECL0319.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(0, 6), "100100");
+    EXPECT_EQ(l[0].mid(10, 60), N(698, 10) + N(200, 10) + N(0, 10) + N(150, 10) + N(0, 10) + N(748, 10));
+    // 2020: without a unit no stock is looked up
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ECL"}));
+    EXPECT_EQ(Linhas("ECL0319.txt").value(0).mid(10, 60), Zeros(60));
+}
+
+// PCT goes in January only, each unit type with its own level and account records.
+TEST_F(Mensal2019BTest, PctIsTrailerOnlyOutsideJanuaryAndEachUnitTypeCarriesItsLists) {
+    Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE CODLO = '01001'");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'FUNDO', 9, '03')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 19, 19, 1, 'N', '01009')");
+    Exec("DELETE FROM CONPLA_TCE");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1) "
+         "VALUES (1, '100000000', 'ATIVO', 'S', 'D', 'F', '100000000')");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"PCT"}));
+    EXPECT_EQ(Linhas("PCT0319.txt"), QStringList({Trailer(177, 1)}));
+    auto jan = Novo2019();
+    ASSERT_TRUE(GeraMensal(*jan, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    const QStringList l = Linhas("PCT0119.txt");
+    // per unit type: 10, seven 11, one 12; trailer
+    ASSERT_EQ(l.size(), 19) << l.join(u'\n').toStdString();
+    for (int t = 0; t < 2; ++t) {
+        const QString tipo = t == 0 ? QStringLiteral("01") : QStringLiteral("03");
+        const int b = t * 9;
+        EXPECT_EQ(l[b], Reg({"10", tipo, "0", Brancos(174), N(b + 1, 6)}));
+        for (int nivel = 1; nivel <= 7; ++nivel)
+            EXPECT_EQ(l[b + nivel], Reg({"11", tipo, N(nivel, 2), nivel <= 5 ? "01" : "02", Brancos(171),
+                                         N(b + nivel + 1, 6)}));
+        EXPECT_EQ(l[b + 8], Reg({"12", tipo, "100000000" + Zeros(21), "0", "000000000" + Zeros(21), "01",
+                                 S("ATIVO", 100), "D", "S", "100000000", "1", N(b + 9, 6)}));
+    }
+    EXPECT_EQ(l[18], Trailer(177, 19));
+}
+
+// The companion of a budget-law record: the law number in four digits at least, the year's two digits.
+TEST(Mensal2019Leis, CompanionNamesOfTheLaws) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"7", "SUP000719"}, {"12", "SUP001219"}, {"12345", "SUP1234519"}, {"0007", "SUP000719"}};
+    for (const auto &[lei, nome] : casos)
+        EXPECT_EQ(QStringLiteral("SUP") + NumeroLei(QLatin1String(lei), QStringLiteral("19")),
+                  QLatin1String(nome))
+            << lei;
+}
+
+// The court bank codes of 2019, evaluated by the database over one detail's chart code.
+class ContasTCE2019Test : public Mensal2019BTest {
+protected:
+    QStringList Codigos(const QVariant &balco) {
+        const TRegrasContasTCE r = RegrasContasTCE2019();
+        QStringList out;
+        conn->ForEachRow(
+            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM (SELECT CAST(:B AS VARCHAR(20)) AS BALCO_TCE, "
+                           "'001' AS BANCO, '0012' AS AGENCIA_XML, '12345' AS CONTA_XML, '1' AS DV_CONTA_XML "
+                           "FROM RDB$DATABASE) D")
+                .arg(SqlBancoTCE("D", "D", "", "", r), SqlAgenciaTCE("D", "D", "", "", r),
+                     SqlContaTCE("D", "D", "", "", r), SqlDvContaTCE("D", "D", "", "", r),
+                     SqlTipoContaTCE("D", "", r)),
+            {{"B", balco}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &v) {
+                for (const QVariant &c : v)
+                    out << c.toString().trimmed();
+            });
+        return out;
+    }
+};
+
+TEST_F(ContasTCE2019Test, BankCodesAndAccountTypesByTheChartCode) {
+    const struct {
+        QVariant balco;
+        QStringList codigos;
+    } casos[] = {
+        {"111110101", {"999", "9999", "999999999999", "9", "03"}},
+        {"114110901", {"888", "8888", "114110901", "8", "04"}},
+        {"11411090101", {"777", "7777", "11411090101", "7", "04"}},
+        {"114110904", {"777", "7777", "114110904", "7", "05"}},
+        {"114110903", {"777", "7777", "114110903", "7", "02"}},
+        {"114111401", {"777", "7777", "114111401", "7", "02"}},
+        {"111115001", {"888", "8888", "111115001", "8", "04"}},
+        {"11111500101", {"001", "0012", "12345", "1", "04"}},
+        {"111115003", {"777", "7777", "111115003", "7", "05"}},
+        {"111115099", {"001", "0012", "12345", "1", "02"}},
+        {"111110201", {"001", "0012", "12345", "1", "01"}},
+        {QVariant(), {"001", "0012", "12345", "1", "01"}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Codigos(c.balco), c.codigos) << c.balco.toString().toStdString();
+}
+
+// The transfers of 2019: TRB checks the sources by group and code alone, TFR logs a move between sources
+// that may not pass into each other.
+class Transferencias2019Test : public Mensal2019BTest {
+protected:
+    void SetUp() override {
+        Mensal2019BTest::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    }
+    // A detail of account `descon` under the chart code 111120100, source 1/`codigo`/000.
+    void Detalhe(int pk, int descon, const char *codigo) {
+        DetalheContaBancaria(pk, descon, QString::number(descon), pk % 100, "55555", {{"FONCODIGO", codigo}});
+    }
+    void Transferencia(int pk, int origem, int destino, const char *valor) {
+        Mensal2019BTest::Transferencia(
+            pk, QDate(2019, 3, 6), valor,
+            {{"FK_FK_TRANSFERENCIA_CONTADORIG", origem}, {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}});
+    }
+};
+
+TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
+    ContaBancaria(10, "10", 2019);
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "999"}});
+    ContaBancaria(25, "25", 2019, {{"CONTA_XML", "888"}});
+    Detalhe(101, 10, "00");
+    Detalhe(102, 10, "18");
+    Detalhe(103, 10, "01");
+    Detalhe(201, 20, "07");
+    Detalhe(251, 25, "01");
+    // between accounts: 1.00 to 1.07 (not a pair), 1.01 to 1.00 (a pair)
+    Transferencia(1, 101, 201, "30");
+    Transferencia(2, 251, 101, "20");
+    // inside account 10: 1.00 to 1.18 twice (not a pair), 1.00 to 1.01 (a pair)
+    Transferencia(3, 101, 102, "5");
+    Transferencia(4, 101, 102, "6");
+    Transferencia(5, 101, 103, "7");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList tfr = Linhas("TFR0319.txt");
+    EXPECT_EQ(tfr, QStringList({Reg({"10", conta, "100000", "0000000018,00", Brancos(6), "000001"}),
+                                Reg({"11", conta, "100000", "101000", "0000000007,00", "000002"}),
+                                Reg({"11", conta, "100000", "118000", "0000000011,00", "000003"}),
+                                Trailer(51, 4)}));
+    EXPECT_EQ(Linhas("TRB0319.txt").size(), 5);
+    const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 2 - Transferência > "
+                                           "1 - Entre Conta Corrente e efetue o acerto");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.TRB.0001|E|TRB0319.txt|2|A transferência da Conta Bancária 12345 para a Conta "
+                           "Bancária 999 está em Fonte diferente |" + solucao,
+                           "M.TFR.0001|E|TFR0319.txt|3|Transferência não permitida do Código Fonte Origem para o "
+                           "Código Fonte Destino informados.|Verifique o Código Fonte Origem e Destino para a(s) "
+                           "transferência(s) 3, 4"}));
+
+    // 2020: M.TRB.0002 for both transfers between accounts, and no TFR check
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"TRB", "TFR"}));
+    const QStringList log2020 = Log(*g2020);
+    ASSERT_EQ(log2020.size(), 3) << log2020.join(u'\n').toStdString();
+    EXPECT_TRUE(log2020[0].startsWith("M.TRB.0001|E|TRB0319.txt|2|")) << log2020[0].toStdString();
+    EXPECT_TRUE(log2020[1].startsWith("M.TRB.0002|E|TRB0319.txt|2|")) << log2020[1].toStdString();
+    EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
+}
+
+// DIC of 2019 reads the module's debt register: the opening balance moved by the details of earlier
+// months, the month's four kinds, and the balance after the month.
+TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 1, '01', '001', '01', '02', 45, '2017-06-10', "
+         "1, 5000, 1000)");
+    const struct {
+        int pk;
+        const char *mes, *tipo, *valor;
+    } detalhes[] = {{1, "01", "01", "100"}, {2, "02", "04", "30"},  {3, "03", "01", "50"},
+                    {4, "03", "02", "10"},  {5, "03", "03", "20"},  {6, "03", "04", "5"},
+                    {7, "04", "01", "999"}};
+    for (const auto &d : detalhes)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, "
+                            "MESREF, TPDETALHE, VLRDETALHE) VALUES (1, %1, 1, 1, '%2', '%3', %4)")
+                 .arg(d.pk)
+                 .arg(QLatin1String(d.mes), QLatin1String(d.tipo), QLatin1String(d.valor)));
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    // before March: 1000 - 100 + 30 = 930; after: 930 - 50 - 10 + 20 + 5 = 895
+    const QString inicio = QStringLiteral("10") + "01" + "01" + "02" + "00452017" + "10062017" +
+                           S("FORNECEDOR A", 80) + "1" + "12345678000190";
+    EXPECT_EQ(Linhas("DIC0319.txt"),
+              QStringList({Reg({inicio, "0000000930,00", "0000005000,00", "0000000050,00", "0000000010,00",
+                                "0000000020,00", "0000000005,00", "0000000895,00", "000001"}),
+                           Trailer(208, 2)}));
+    // January: the registered opening balance whatever came before
+    auto jan = Novo2019();
+    ASSERT_TRUE(GeraMensal(*jan, {"DIC"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Linhas("DIC0119.txt").value(0).mid(119, 13 * 7),
+              "0000001000,00" "0000005000,00" "0000000100,00" "0000000000,00" "0000000000,00" "0000000000,00"
+              "0000000900,00");
+}
+
+} // namespace

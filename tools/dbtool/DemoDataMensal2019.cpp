@@ -1,0 +1,101 @@
+#include "DemoDataMensal2019.h"
+#include "DemoComum.h"
+
+namespace demo {
+
+void FillContabilMensal2019(TFDConnection &c, int ano) {
+    if (ano != 2019)
+        return;
+    const QVariantMap chave{{"DB", kDb}, {"E", kEntidadePrincipal}};
+    // the internal controller leaves on 15 March; the successor takes office on the 16th
+    c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET DATA_FIM = :F WHERE DB = :DB AND EMPRESA = :E AND "
+                             "SUBSTRING(TIPO_RESP FROM 1 FOR 1) = '3'"),
+              {{"F", QDate(ano, 3, 15)}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+    Insert(c, "RESPONSAVEIS",
+           {{"EMPRESA", kEntidadePrincipal},
+            {"CODIGO", c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM RESPONSAVEIS "
+                                                      "WHERE DB = :DB AND EMPRESA = :E"),
+                                       chave)},
+            {"NOME", QStringLiteral("Helena Prado Sucessora")},
+            {"CPF", Cpf(QStringLiteral("390118274"))},
+            {"CARGO", QStringLiteral("Controle Interno")},
+            {"TIPO_RESP", QStringLiteral("3 - Controle Interno")},
+            {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
+            {"ESTADO", "GO"},
+            {"ATIVO", "S"},
+            {"DATA_INICIO", QDate(ano, 3, 16)},
+            {"DATA_FIM", QDate(ano, 12, 31)},
+            {"ESCOLARIDADE", 10},
+            {"RESP_EMP", "N"},
+            {"RESP_LIQ", "N"},
+            {"RESP_PAG", "N"}});
+
+    // a contract whose legal basis does not apply, signed on 11 March, and its commitment
+    Insert(c, "CONTRATOS",
+           {{"PK_CONTRATOS", NewPk(c)},
+            {"CODIGO", "C0019"},
+            {"CONTRATONUM", "19"},
+            {"EMPRESA", kEntidadePrincipal},
+            {"CODIF", 2},
+            {"ANO", QString::number(ano)},
+            {"ASSUNTO", "01"},
+            {"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")},
+            {"CODLOCO", "0200202"},
+            {"OBJETO", QStringLiteral("Locação de equipamento de som para evento")},
+            {"DTASSI", QDate(ano, 3, 11)},
+            {"VIGENI", QDate(ano, 3, 11)},
+            {"VIGENF", QDate(ano, 12, 31)},
+            {"DTPUBL", QDate(ano, 3, 12)},
+            {"VALCON", Cur(Currency::FromInt(3000))},
+            {"MODALI", QStringLiteral("OUTROS")},
+            {"NPROLI", "0019"},
+            {"BALCO_DEBITO", "712110000"}});
+    Insert(c, "DESPES",
+           {{"PK_DESPES", NewPk(c)},
+            {"PKEMP", 1019},
+            {"FICHA", 101},
+            {"NEMPG", 1019},
+            {"DATAE", QDate(ano, 3, 11)},
+            {"VADEM", Cur(Currency::FromInt(3000))},
+            {"VAORIGINAL", Cur(Currency::FromInt(3000))},
+            {"TPEM", "GL"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "39"},
+            {"DESDOBRO", "00"},
+            {"CODIF", 2},
+            {"LICIT", QStringLiteral("OUTROS")},
+            {"CONTRATO", "C0019"},
+            {"PROC", QStringLiteral("1019/%1").arg(ano)},
+            {"VINGRUPO", "100"},
+            {"VINCODIGO", "000000"},
+            {"PRODU", QStringLiteral("Empenho de março nº 1019")}});
+    // the contract of the 2021 auction in the city hall's unit (its commitment of March is read by month)
+    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CODLOCO = '0200202' WHERE DB = :DB AND CODIGO = '0021/21' AND "
+                             "CODLOCO IS NULL"),
+              {{"DB", kDb}});
+
+    // the annexes' bank account opens the year with a deposit that keeps its balance above zero
+    Insert(c, "ORDCAI",
+           {{"REG", c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) + 1 FROM ORDCAI WHERE DB = :DB"),
+                                    {{"DB", kDb}})},
+            {"FK_DESCON_DETALHE",
+             c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 PK_DESCON_DETALHE FROM DESCON_DETALHE WHERE DB = :DB "
+                                            "AND CONTA = '9001' AND CONTAD = 1"),
+                             {{"DB", kDb}})},
+            {"CONTA", "9001"},
+            {"CONTAD", 1},
+            {"DTLAN", QDate(ano, 1, 2)},
+            {"CREDI", Cur(Currency::FromInt(300000))},
+            {"DEBIT", Cur(Currency())},
+            {"NOME", QStringLiteral("Depósito de abertura")}});
+
+    // the sub-accounts of 7001 in one source, as the 2019 transfers between sources ask
+    c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONGRUPO = '2', FONCODIGO = '00', VINGRUPO = '100' WHERE "
+                             "DB = :DB AND CONTA = '7001' AND FK_DESCON IN (SELECT PK_DESCON FROM DESCON WHERE "
+                             "DB = :DB AND EMPRESA = :E)"),
+              chave);
+}
+
+} // namespace demo
