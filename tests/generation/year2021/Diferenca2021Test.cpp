@@ -38,21 +38,16 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"LPP2021.txt", "*", 0, 0, "LPP amending laws up to 1 January"},
         // the fiscal targets under the codes 1, 9, 16, 19 and 21
         {"LDO2021.txt", "20", 17, 60, "LDO 2021 target codes"},
-        // organ and unit of the entity and of the extra-budgetary sheet (2020: of the account detail)
-        {"AEX0321.txt", "10", 2, 4, "AEX organ and unit"},
-        {"AEX0321.txt", "11", 2, 4, "AEX organ and unit"},
-        {"AEX0321.txt", "12", 2, 4, "AEX organ and unit"},
         // a retention's element by the commitment's nature when it has no carried-over one
         {"AOP0321.txt", "14", 19, 8, "AOP retention element"},
-        // a work under its own unit
-        {"COB0321.txt", "10", 4, 2, "COB work's unit"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
         // every open account, moved or not, and the 888/777 details numbered by their court detail
         {"CTB0321.txt", "*", 0, 0, "CTB accounts without movement, court detail numbering"},
-        // the payroll send id and the contract id of 2022's EMP
-        {"EMP0321.txt", "10", 958, 15, "EMP payroll id"},
-        {"EMP0321.txt", "13", 73, 15, "EMP contract id"},
+        // 2022's EMP and ANL: the payroll send id and the contract id, and a commitment's contract whatever
+        // its legal basis (2020: only the commitment's own contract whose stored legal basis applies)
+        {"EMP0321.txt", "*", 0, 0, "EMP of 2022"},
+        {"ANL0321.txt", "*", 0, 0, "ANL of 2022"},
         // 2022's EOC: no contract records, the works by their number
         {"EOC0321.txt", "*", 0, 0, "EOC of 2022"},
         // 2022's OPS, 443 wide, one record per commitment of an order
