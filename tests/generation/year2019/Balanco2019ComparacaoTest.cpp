@@ -10,6 +10,10 @@ namespace {
 const QMap<QString, bool> kDiferencas = {
     {"REP", true}, // the amounts in 13 characters (a record of 59)
     {"BLP", true}, // the amounts in 13 characters (a record of 38), the "1232101" accounts in group "05"
+    {"REC", true}, // the "9" codes outside "95" summed as revenues with their signs inverted
+    {"DES", true}, // a negative change of kind 8 or above is a transposition, not a reduction
+    {"APB", true}, // each asset on its own account, "03" on "1232101", sales at book value, unsigned
+                   // revaluations
 };
 
 class Balanco2019ComparacaoTest : public Balanco2019TestBase {
@@ -21,7 +25,16 @@ protected:
         Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
              "WHERE EMPRESA = 1");
         DuasAcoes();
+        Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, 1, 2, 2, "
+             "'2019-04-01', -30.00, 8)");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', 'RESTITUICAO', "
+             "'91118011')");
+        Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+             "VINGRUPO) VALUES (1, 30, 30, '91118011', 1, 'N', 40.00, '1', '00', '100')");
+        Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 3, 30, '2019-05-10', 25.00)");
         Bem(903, 2, "123110501", "2019-02-01", "700.00", "MESA");
+        Bem(904, 1, "123210101", "2019-03-01", "900.00", "TORNO");
+        Mov(904, "123210101", "R", "-50.00", "2019-06-01");
         Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
              "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO', 1, '01', 123, '2015-05-10', 1000.00, 0)");
         DiarioDasDuasEntidades(2019);
