@@ -123,6 +123,15 @@ struct TOpcoesBalancoPFR {
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
+// What PFD's checks name.
+struct TOpcoesBalancoPFD {
+    // B.PFD.00001 names the ledger account ("Conta contábil: " and the account) instead of the title, and
+    // B.PFD.00002 the account between the entity and the title (of the group's lowest account, where
+    // accounts of one title are summed).
+    bool ContaNosAvisos = false;
+};
+void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
+
 // Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's
 // amortisation, cancellation, take-over and correction of a debt.
 struct TOpcoesDividaFundada {

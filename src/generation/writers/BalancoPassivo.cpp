@@ -377,12 +377,12 @@ QString SqlPFD(const QString &ents, bool fonte) {
                "(X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT IN (0, 1) "
                "GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
                "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL), "
-               "V AS (SELECT G.UG, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               "V AS (SELECT G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
                "G.DESDOBRATIPO%6, "
                "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "
                "GROUP BY G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
                "G.DESDOBRATIPO%6) "
-               "SELECT %5, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+               "SELECT %5, MIN(BALCO) AS BALCO, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
                "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
                "AS "
                "VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
@@ -395,6 +395,10 @@ QString SqlPFD(const QString &ents, bool fonte) {
 } // namespace
 
 void GeraBalancoPFD(TDmArqsBase &g) {
+    GeraBalancoPFD(g, TOpcoesBalancoPFD{});
+}
+
+void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFD")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -421,13 +425,14 @@ void GeraBalancoPFD(TDmArqsBase &g) {
         };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
+            const QString balco = Campo(q, "BALCO").trimmed();
             if (Valor(q, "VLSALDOATUAL") < Currency())
                 g.GravaLog(
                     QStringLiteral("B.PFD.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
                     QStringLiteral("E"), g.Arq,
-                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
-                                   "\rEspecificação: ") +
-                        especificacao,
+                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: \r") +
+                        (opcoes.ContaNosAvisos ? QStringLiteral("Conta contábil: ") + balco
+                                               : QStringLiteral("Especificação: ") + especificacao),
                     QString(), g.Seq);
             const QString tipo = Campo(q, "TIPO").trimmed();
             if (tipo.isEmpty() || tipo == u"0")
@@ -437,7 +442,9 @@ void GeraBalancoPFD(TDmArqsBase &g) {
                     g.Arq,
                     QStringLiteral("Existem fichas extras com o \"Tipo de balanço\" não definido.\rEnre nas "
                                    "configurações do módulo e verifique: \rEntidade: ") +
-                        Campo(q, "UG") + QStringLiteral(" - ") + especificacao,
+                        Campo(q, "UG") +
+                        (opcoes.ContaNosAvisos ? QStringLiteral(" - Conta contábil: ") + balco : QString()) +
+                        QStringLiteral(" - ") + especificacao,
                     QString(), g.Seq);
             g.GravaLinha(
                 Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));

@@ -8,7 +8,8 @@
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction);
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
-//   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
+//   "1232101" account, a sale written off at its book value and a negative revaluation without sign;
+// - PFD: its checks name the ledger account.
 #include "generation/year2019/Balanco2019.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -40,6 +41,11 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.BaixasPeloValorDoBem = true;
         o.ReavaliacaoSemSinal = true;
         GeraBalancoAPB(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.ContaNosAvisos = true;
+        GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;

@@ -1,7 +1,7 @@
 // The 2019 rules of the revenue, expense and fixed-asset files against 2020's on the same rows, byte for
 // byte where the records are worked out by hand: REC's "9" codes outside the deductions table, DES's
 // negative transpositions and its three zero amounts, APB's own-account assets and their write-offs,
-// and AFR and PFD finding the sources of a title with an apostrophe.
+// PFD's checks naming the account, and AFR and PFD finding the sources of a title with an apostrophe.
 #include "generation/year2019/Balanco2019Fixture.h"
 
 namespace {
@@ -179,6 +179,25 @@ TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe)
     const QStringList afr = Linhas("AFR2019.txt");
     EXPECT_EQ(afr[1].mid(213, 6) + afr[2].mid(213, 6), "100100" "105100");
     EXPECT_EQ(afr[1].right(19).left(13) + afr[2].right(19).left(13), V("30,00") + V("70,00"));
+}
+
+TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
+    Conta("218810104", "DEPOSITOS", "F");
+    // a sheet without balance type; 40,00 debited on the liability: a negative balance
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 8, 1, 8)");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9200, 1, 5, '2019-03-01', '218810104', 40.00, 0, 8, '1', '0', '100')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Linhas("PFD2019.txt").value(0), Reg({"10", "01", "01", "2019", S("DEPOSITOS", 200), "00", "003", z, z, z,
+                                                   V("40,00"), z, "-000000040,00", Brancos(6), "000001"}));
+    EXPECT_EQ(Log(*g), QStringList({"B.PFD.00001|E|PFD2019.txt|1|Existem contas contábeis no diário com saldo "
+                                    "negativo!\rVerifique: \rConta contábil: 218810104",
+                                    "B.PFD.00002|E|PFD2019.txt|1|Existem fichas extras com o \"Tipo de balanço\" "
+                                    "não definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - "
+                                    "Conta contábil: 218810104 - DEPOSITOS"}));
+    ConfereLarguras("PFD2019.txt", 305);
 }
 
 } // namespace
