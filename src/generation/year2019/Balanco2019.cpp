@@ -7,6 +7,7 @@
 //   with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction);
+// - AFD: a bank account without check digit written with "-";
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
 //   "1232101" account, a sale written off at its book value and a negative revaluation without sign;
 // - PFD: its checks name the ledger account.
@@ -30,6 +31,11 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         TOpcoesBalancoDES o;
         o.TransposicoesComNegativas = true;
         GeraBalancoDES(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+        o.DvAusenteEmBranco = false;
+        GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
         TOpcoesBalancoAPB o;

@@ -1,6 +1,6 @@
 // The 2019 rules of the revenue, expense and fixed-asset files against 2020's on the same rows, byte for
 // byte where the records are worked out by hand: REC's "9" codes outside the deductions table, DES's
-// negative transpositions and its three zero amounts, APB's own-account assets and their write-offs,
+// negative transpositions and its three zero amounts, AFD's missing check digit, APB's own-account assets and their write-offs,
 // PFD's checks naming the account, and AFR and PFD finding the sources of a title with an apostrophe.
 #include "generation/year2019/Balanco2019Fixture.h"
 
@@ -111,6 +111,28 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[4], Reg({"11", "01", "091118011", "100", "-000000040,00", "-000000040,00", "-000000025,00",
                          Brancos(97), "000005"}));
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
+}
+
+// ---- AFD
+
+TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML) VALUES (1, 1, "
+         "'1', 1, '01001', '001', '0012', '12345')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    const QString z = V("0,00"), valores = Reg({V("100,00"), z, z, z});
+    // generator, check digit
+    const std::pair<const char *, const char *> casos[] = {{"2019", "-"}, {"2020", " "}};
+    const auto geradores = Geradores();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].first);
+        auto g = geradores[i].second();
+        ASSERT_TRUE(Roda(*g, {"AFD"}));
+        const QString conta = Reg({"01", "001", "000012", "000000012345", QLatin1String(casos[i].second), "01"});
+        EXPECT_EQ(Saida("AFD2019.txt"),
+                  Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                           Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+    }
 }
 
 // ---- APB

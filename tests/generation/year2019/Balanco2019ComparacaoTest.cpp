@@ -12,6 +12,7 @@ const QMap<QString, bool> kDiferencas = {
     {"BLP", true}, // the amounts in 13 characters (a record of 38), the "1232101" accounts in group "05"
     {"REC", true}, // the "9" codes outside "95" summed as revenues with their signs inverted
     {"DES", true}, // a negative change of kind 8 or above is a transposition, not a reduction
+    {"AFD", true}, // a bank account without check digit written with "-" (2020: blank)
     {"APB", true}, // each asset on its own account, "03" on "1232101", sales at book value, unsigned
                    // revaluations
 };
@@ -32,6 +33,10 @@ protected:
         Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
              "VINGRUPO) VALUES (1, 30, 30, '91118011', 1, 'N', 40.00, '1', '00', '100')");
         Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 3, 30, '2019-05-10', 25.00)");
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML) VALUES "
+             "(1, 1, '1', 1, '01001', '001', '0012', '12345')");
+        Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+             "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
         Bem(903, 2, "123110501", "2019-02-01", "700.00", "MESA");
         Bem(904, 1, "123210101", "2019-03-01", "900.00", "TORNO");
         Mov(904, "123210101", "R", "-50.00", "2019-06-01");
