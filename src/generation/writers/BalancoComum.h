@@ -90,6 +90,9 @@ struct TOpcoesBalancoDES {
     // and the reduction takes the ordinary negative changes (kind below 8) alone; otherwise only the
     // positive changes of kind 8 or above are transpositions and the negative ones add to the reduction.
     bool TransposicoesComNegativas = false;
+    // The authorised budget of a source record ("12") adds every change of its allocations, as the
+    // action and element records do; otherwise only the ordinary positive ones (kind below 8).
+    bool AutorizadoDasFontesComTodasAlteracoes = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 

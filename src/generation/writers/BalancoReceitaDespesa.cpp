@@ -259,7 +259,7 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
             Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'EX'")),
             Alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
                                                         : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
-            Alteracoes(fonte ? positivoOrdinario : QString()));
+            Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()));
 }
 
 QString SomaValores(bool execucao) {

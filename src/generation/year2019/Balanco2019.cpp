@@ -6,7 +6,7 @@
 // - REC: the deductions only under the codes starting "95", the other "9" codes summed as revenues
 //   with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
-//   reduction);
+//   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account without check digit written with "-";
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
 //   "1232101" account, a sale written off at its book value and a negative revaluation without sign;
@@ -30,6 +30,7 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES o;
         o.TransposicoesComNegativas = true;
+        o.AutorizadoDasFontesComTodasAlteracoes = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

@@ -18,7 +18,7 @@ protected:
 
 // ---- DES
 
-TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndEndWithThreeZeros) {
+TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSourcesAuthoriseEveryChange) {
     DuasAcoes();
     // on the activity 2001 (budget 200,00): an ordinary reduction of 5,00 and two transpositions
     const struct {
@@ -32,11 +32,13 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndEn
                  .arg(QLatin1String(a.valor))
                  .arg(a.ie));
     const QString z = V("0,00");
-    // generator, reduction, transposition: 2019 keeps the -30,00 among the transpositions
+    // generator, reduction, transposition, authorised budget of the source: 2019 keeps the -30,00 among
+    // the transpositions and authorises the source with every change
     const struct {
         const char *ano;
-        QString reducao, transposicao;
-    } casos[] = {{"2019", V("5,00"), QStringLiteral("-000000020,00")}, {"2020", V("35,00"), V("10,00")}};
+        QString reducao, transposicao, autorizadoFonte;
+    } casos[] = {{"2019", V("5,00"), QStringLiteral("-000000020,00"), V("175,00")},
+                 {"2020", V("35,00"), V("10,00"), V("200,00")}};
     const auto geradores = Geradores();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(casos[i].ano);
@@ -54,6 +56,7 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndEn
         // "12": the same amounts after the element and the source
         EXPECT_EQ(l[6].mid(28 + 2 * 13, 13), casos[i].reducao);
         EXPECT_EQ(l[6].mid(28 + 9 * 13, 13), casos[i].transposicao);
+        EXPECT_EQ(l[6].mid(28 + 10 * 13, 13), casos[i].autorizadoFonte);
         ConfereLarguras("DES2019.txt", 407);
     }
 }

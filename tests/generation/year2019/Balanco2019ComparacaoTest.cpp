@@ -11,7 +11,8 @@ const QMap<QString, bool> kDiferencas = {
     {"REP", true}, // the amounts in 13 characters (a record of 59)
     {"BLP", true}, // the amounts in 13 characters (a record of 38), the "1232101" accounts in group "05"
     {"REC", true}, // the "9" codes outside "95" summed as revenues with their signs inverted
-    {"DES", true}, // a negative change of kind 8 or above is a transposition, not a reduction
+    {"DES", true}, // a negative change of kind 8 or above is a transposition, not a reduction; a
+                   // source's authorised budget with every change
     {"AFD", true}, // a bank account without check digit written with "-" (2020: blank)
     {"APB", true}, // each asset on its own account, "03" on "1232101", sales at book value, unsigned
                    // revaluations
