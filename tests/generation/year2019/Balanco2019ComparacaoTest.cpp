@@ -38,6 +38,14 @@ protected:
              "(1, 1, '1', 1, '01001', '001', '0012', '12345')");
         Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
              "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+        // a payable carried over from 2018, a work of the exercise and a permanent credit
+        RestoAPagar(60, 1, "500.00", "200.00");
+        Exec("UPDATE DESPES SET DATAE = '2018-05-01', ANO_RESTO = '2018' WHERE PK_DESPES = 60");
+        Exec("UPDATE VIEWLIQ SET DATAE = '2019-06-01' WHERE PK_VIEWLIQ = 60");
+        Exec("UPDATE DESSUB SET DTPAG = '2019-06-10' WHERE PK_DESSUB = 60");
+        Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
+             "VALUES (1, 40, 40, '2019', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)");
+        Conta("112510199", "DIVIDA ATIVA", "P");
         Bem(903, 2, "123110501", "2019-02-01", "700.00", "MESA");
         Bem(904, 1, "123210101", "2019-03-01", "900.00", "TORNO");
         Mov(904, "123210101", "R", "-50.00", "2019-06-01");
@@ -47,11 +55,28 @@ protected:
         Conta("237110100", "SUPERAVIT");
         Conta("123210101", "MAQUINAS INDUSTRIAIS");
         for (int e : {1, 2}) {
+            Lanc(e, "112510199", 0, "2019-01-01", "400.00", "0");
             Lanc(e, "237110100", 0, "2019-01-01", "0", "700.00");
             Lanc(e, "123210101", 5, "2019-04-01", "250.00", "0");
         }
     }
 };
+
+// The comparison means something only where the files have records: every file but DDA has some.
+TEST_F(Balanco2019ComparacaoTest, TheFixtureGivesEveryFileButDdaRecords) {
+    const QStringList arquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
+                                  "APC", "PFR",   "PFD", "PPD", "REP", "COM", "BLP", "DDA", "BAC"};
+    auto g = Novo2019();
+    TRecordingDialogService::TScope caixas;
+    ASSERT_TRUE(Roda(*g, arquivos, QStringLiteral("1, 2")));
+    QStringList vazios;
+    for (const QString &a : arquivos) {
+        const QString nome = a == u"IDE" || a == u"ORGAO" ? a + QStringLiteral(".txt") : a + QStringLiteral("2019.txt");
+        if (Linhas(nome).size() < (a == u"IDE" ? 1 : 2))
+            vazios << a;
+    }
+    EXPECT_EQ(vazios, QStringList({"DDA"}));
+}
 
 TEST_F(Balanco2019ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
     ComparaBalancos([this] { return Novo2019(); }, [this] { return Novo2020Em2019(); }, kDiferencas);
