@@ -1,7 +1,8 @@
 // The 2019 rules of the revenue, expense and fixed-asset files against 2020's on the same rows, byte for
 // byte where the records are worked out by hand: REC's "9" codes outside the deductions table, DES's
-// negative transpositions and its three zero amounts, AFD's missing check digit, APB's own-account assets and their write-offs,
-// PFD's checks naming the account, and AFR and PFD finding the sources of a title with an apostrophe.
+// negative transpositions and its three zero amounts, AFD's missing check digit, APB's own-account
+// assets and their write-offs, PFD's checks naming the account, and AFR and PFD finding the sources of a
+// title with an apostrophe.
 #include "generation/year2019/Balanco2019Fixture.h"
 
 namespace {
@@ -197,8 +198,8 @@ TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe)
         const QStringList l = Linhas(QLatin1String(arquivo));
         ASSERT_EQ(l.size(), 4);
         EXPECT_EQ(l[0].left(2) + l[1].left(2) + l[2].left(2) + l[3].left(2), "10111199");
-        EXPECT_TRUE(l[1].mid(10).startsWith(QLatin1String(arquivo[0] == 'A' ? "CREDITOS D'AGUA" : "CONSIGNACOES D'OESTE")))
-            << l[1].toStdString();
+        const char *titulo = arquivo[0] == 'A' ? "CREDITOS D'AGUA" : "CONSIGNACOES D'OESTE";
+        EXPECT_TRUE(l[1].mid(10).startsWith(QLatin1String(titulo))) << l[1].toStdString();
     }
     // the sources 100 and 105 under each title, 30,00 and 70,00
     const QStringList afr = Linhas("AFR2019.txt");
