@@ -4,9 +4,6 @@
 // ten-digit sequence), some 2019 rules the demo shows, and the archive's own test by the unzip tool.
 #include "generation/support/LeiautesBalanco.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,15 +31,8 @@ TEST(Balanco2019Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
         for (const QString &l : linhas("APB2019.txt"))
             if (l.startsWith(u"10"))
                 EXPECT_TRUE(QStringList({"01", "02", "03"}).contains(l.mid(10, 2))) << l.toStdString();
-        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-        if (unzip.isEmpty())
-            return;
-        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
-        ASSERT_EQ(zips.size(), 1);
-        QProcess p;
-        p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+        // The archive passes the unzip tool's own test.
+        ConfereZipPeloUnzip(pasta);
     }, /*comLista=*/false);
 }
 
