@@ -128,14 +128,17 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()), ents,
                  codigos, sinal);
     };
-    QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
-    if (outrasDeducoes)
-        receitas += QStringLiteral(" UNION ALL ") +
-                    alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
-                              QStringLiteral(" * -1"));
+    // (by line, the other deductions are deductions as well: each row must have collected something)
+    const QString todasDeducoes =
+        outrasDeducoes
+            ? deducoes + QStringLiteral(" UNION ALL ") +
+                  alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
+                            QStringLiteral(" * -1"))
+            : deducoes;
     if (porLinha)
-        return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(deducoes);
-    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(deducoes, receitas);
+        return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
+    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ")
+        .arg(todasDeducoes, alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString()));
 }
 
 // The revenue rows (RECDIS of kind 'N', not '9') of the allocations with at least one receipt, as the
