@@ -255,6 +255,8 @@ void FillContabilFolha(TFDConnection &c, int ano);        // the payroll commitm
 void FillContabilConsulta(TFDConnection &c, int ano);     // biddings sent to the court (consultation)
 void FillContabilDispensa(TFDConnection &c, int ano);     // waivers for the court's waiver layout
 void FillContabilLicitacao(TFDConnection &c, int ano); // biddings and pandemic money for the court's layouts
+void FillContabilLicitacao2018(TFDConnection &c);      // the procurement of March 2018 for its monthly files
+void FillContabilDispensa2018(TFDConnection &c);       // the waiver of March 2018 for its monthly files
 void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
 void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination
 void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import from the previous exercise

@@ -22,6 +22,9 @@ struct TOpcoesMensalORGAO {
     TAcoesPlano AcoesPlano = TAcoesPlano::PlaPpaAcoes;
     // the problem text of an entity without a manager (M.ORGAO.0001)
     QString ProblemaSemGestor = QStringLiteral("Campo \"CPF do Gestor\" não foi informado");
+    // A manager whose mandate has any day in the month is taken (a term of a few days within it, or one
+    // running across the exercise's ends); otherwise the mandate must cover the whole month.
+    bool MandatoComDiaNoMes = false;
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);

@@ -9,8 +9,7 @@
 //   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account without check digit written with "-";
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
-//   "1232101" account, a sale written off at its book value and a negative revaluation without sign;
-// - PFD: its checks name the ledger account.
+//   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -48,11 +47,6 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.BaixasPeloValorDoBem = true;
         o.ReavaliacaoSemSinal = true;
         GeraBalancoAPB(*p, o);
-    });
-    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o;
-        o.ContaNosAvisos = true;
-        GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;

@@ -3,6 +3,6 @@
 // code.
 class TDmArqs_2019;
 
-// REC, DES, AFD, APB, PFD, REP and BLP: the shared writers with the 2019 options (REP and BLP with the amounts of
+// REC, DES, AFD, APB, REP and BLP: the shared writers with the 2019 options (REP and BLP with the amounts of
 // 13 characters, BLP's industrial assets on the "1232101" accounts).
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g);

@@ -221,9 +221,9 @@ inline QStringList Defeitos(const QString &nome, const TArquivoLeiauteBalanco &l
     return out;
 }
 
-// The folder's one balance archive passes the unzip tool's own test (nothing checked where the tool is
-// not installed).
-inline void ConfereZipPeloUnzip(const QString &pasta) {
+// The folder's one balance archive passes the unzip tool's own test (nothing is checked where the tool
+// is missing).
+inline void ConfereUnzipBalanco(const QString &pasta) {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
     if (unzip.isEmpty())
         return;

@@ -180,7 +180,10 @@ TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe)
     // (the apostrophe doubled in the statement's literal)
     Conta("113110101", "CREDITOS D''AGUA", "F");
     Conta("218810101", "CONSIGNACOES D''OESTE", "F");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 1, 7, 1)");
+    // the revenue allocation 7 of the extra-budget sheet 7, which is on the receivables' account
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE, BALCO_TCE) VALUES (1, 7, 1, 7, 1, "
+         "'113110101')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
     int pk = 9100;
     for (const char *balco : {"113110101", "218810101"})
         for (const auto &[fonte, valor] : {std::pair{"0", "30.00"}, std::pair{"5", "70.00"}})

@@ -46,6 +46,10 @@ protected:
         Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
              "VALUES (1, 40, 40, '2019', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)");
         Conta("112510199", "DIVIDA ATIVA", "P");
+        // a receivable of the city hall on an allocation of the extra-budget sheet 5
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 70, 70, 1, 'S', 5)");
+        Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_DES) VALUES "
+             "(1, 9002, 1, 4, '2019-04-15', '113110101', 45.00, 0, 70)");
         Bem(903, 2, "123110501", "2019-02-01", "700.00", "MESA");
         Bem(904, 1, "123210101", "2019-03-01", "900.00", "TORNO");
         Mov(904, "123210101", "R", "-50.00", "2019-06-01");

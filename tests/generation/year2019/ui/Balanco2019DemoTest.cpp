@@ -32,7 +32,7 @@ TEST(Balanco2019Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
             if (l.startsWith(u"10"))
                 EXPECT_TRUE(QStringList({"01", "02", "03"}).contains(l.mid(10, 2))) << l.toStdString();
         // The archive passes the unzip tool's own test.
-        ConfereZipPeloUnzip(pasta);
+        ConfereUnzipBalanco(pasta);
     }, /*comLista=*/false);
 }
 

@@ -35,7 +35,7 @@ TEST(Balanco2020Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
                 EXPECT_FALSE(l.mid(campo, 18).contains(u'-')) << l.toStdString();
         }
         // The archive passes the unzip tool's own test.
-        ConfereZipPeloUnzip(pasta);
+        ConfereUnzipBalanco(pasta);
     }, /*comLista=*/false);
 }
 
