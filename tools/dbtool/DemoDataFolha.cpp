@@ -48,8 +48,10 @@ void FillContabilFolha(TFDConnection &c, int ano) {
                 {"ELEMENTO", elemento},
                 {"DESDOBRO", desdobro},
                 {"CATEC", "3.1.90." + elemento + "." + desdobro},
-                {"FONGRUPO", "100"},
-                {"FONCODIGO", "0000"},
+                // (before 2020 the source of the older structure: the balance files of 2019 and 2018
+                // take the group and two digits of its code)
+                {"FONGRUPO", ano <= 2019 ? kFonteGrupo : "100"},
+                {"FONCODIGO", ano <= 2019 ? kFonteCodigo : "0000"},
                 {"VINGRUPO", "100"},
                 {"VINCODIGO", "000000"},
                 {"DOTAC", Cur(Currency::FromInt(2500000))},

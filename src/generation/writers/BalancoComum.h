@@ -77,8 +77,24 @@ struct TOpcoesBalancoREC {
     // summed on their own, from the allocations with at least one receipt (a revenue whose receipts add
     // up to zero is still written); otherwise the summed collected amount of a group must not be zero.
     bool ReceitasComArrecadacao = false;
+    // The deductions (RECORC_DEDUCOES) count only under the codes starting "95"; the allocations of the
+    // other codes starting "9" are summed as revenues (the revenue table's item and name), each amount
+    // with its sign inverted. Otherwise every code starting "9" is read from the deductions.
+    bool OutrasDeducoesComoReceitas = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
+
+// How DES splits the budget changes of kind 8 or above (the transpositions of resources).
+struct TOpcoesBalancoDES {
+    // Every non-zero change of kind 8 or above is a transposition, a negative one as a negative amount,
+    // and the reduction takes the ordinary negative changes (kind below 8) alone; otherwise only the
+    // positive changes of kind 8 or above are transpositions and the negative ones add to the reduction.
+    bool TransposicoesComNegativas = false;
+    // The authorised budget of a source record ("12") adds every change of its allocations, as the
+    // action and element records do; otherwise only the ordinary positive ones (kind below 8).
+    bool AutorizadoDasFontesComTodasAlteracoes = false;
+};
+void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 
 // How AFR sums the previous balance of its per-source records "11".
 struct TOpcoesBalancoAFR {
@@ -262,6 +278,19 @@ struct TOpcoesBalancoAPB {
     bool SoComUnidadeOrcamentaria = false;
     bool EntidadePelaSubunidade = false;
     bool TipoBem03Em123111000 = false;
+    // The type "03" on every account starting "1232101" (instead of the "123210198" ones).
+    bool TipoBem03Em1232101 = false;
+    // One row per asset on its own account (CODIGO_CPL_PAT), also for an asset without movements, and
+    // no per-account values: an asset with movements on "1231" and "1232" accounts keeps its own kinds
+    // and values. Otherwise one row per account of its movements.
+    bool SoContaDoBem = false;
+    // A sale ('B' incorporated 'S') of the year is written off at its book value (VALOR_MOV with its
+    // sign inverted), without sale value, gain or loss; the depreciation adds the write-offs
+    // incorporated 'D'. Otherwise the alienation is the sale value, a gain adds to the revaluation and a
+    // loss to the depreciation.
+    bool BaixasPeloValorDoBem = false;
+    // A negative revaluation is written without its sign; otherwise as none, added to the depreciation.
+    bool ReavaliacaoSemSinal = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

@@ -16,8 +16,9 @@ const QString kDepreciacao = QStringLiteral(
     "STARTING WITH '361')");
 
 // The eight values of an asset P over its movements; `porConta`: only the movements on the row's
-// account K.CONTA, as the per-account query counts them.
-QStringList ValoresBem(bool porConta) {
+// account K.CONTA, as the per-account query counts them. `baixaPeloValor`: a sale ('B' incorporated
+// 'S') is written off at its book value, without sale value, gain or loss.
+QStringList ValoresBem(bool porConta, bool baixaPeloValor = false) {
     const QString tipo = QStringLiteral("UPPER(M.TIPO_MOV)");
     const QString noAno = QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) = :ANO");
     const QString contabilNoAno = QStringLiteral("EXTRACT(YEAR FROM M.DT_CONTABIL) = :ANO");
@@ -37,13 +38,15 @@ QStringList ValoresBem(bool porConta) {
     const QString baixa = tipo + QStringLiteral(" = 'B' AND ") + noAno;
     const QString alienacao =
         porConta ? QStringLiteral("M.INCORPORA_MOV = 'S'") : QStringLiteral("M.INCORPORA_MOV IN ('S', 'D')");
-    QString reavaliacao =
+    const QString reavaliacaoDoAno =
         soma(valor,
              tipo + QStringLiteral(" = 'R' AND ") + contabilNoAno + QStringLiteral(" AND NOT ") + deprec) +
         QStringLiteral(
             " + CASE WHEN %1 AND COALESCE(P.ORIG_PAT, 'C') NOT IN ('C', 'D') THEN COALESCE(P.VALAQU_PAT, 0) "
-            "ELSE 0 END + ")
-            .arg(doAno) +
+            "ELSE 0 END")
+            .arg(doAno);
+    QString reavaliacao =
+        reavaliacaoDoAno + QStringLiteral(" + ") +
         soma(venda + QStringLiteral(" + ") + valor, baixa +
                                                         QStringLiteral(" AND M.INCORPORA_MOV = 'S' AND ") +
                                                         venda + QStringLiteral(" > -") + valor);
@@ -58,6 +61,15 @@ QStringList ValoresBem(bool porConta) {
                           soma(QStringLiteral("-") + valor + QStringLiteral(" - ") + venda,
                                baixa + QStringLiteral(" AND ") + alienacao + QStringLiteral(" AND -") +
                                    valor + QStringLiteral(" > ") + venda);
+    QString alienado = soma(venda, baixa + QStringLiteral(" AND ") + alienacao);
+    if (baixaPeloValor && !porConta) {
+        reavaliacao = reavaliacaoDoAno;
+        alienado = QStringLiteral("-1 * ") + soma(valor, baixa + QStringLiteral(" AND M.INCORPORA_MOV = 'S'"));
+        depreciacao = QStringLiteral("-1 * ") +
+                      soma(valor, QStringLiteral("((") + baixa + QStringLiteral(" AND M.INCORPORA_MOV = 'D') OR (") +
+                                      tipo + QStringLiteral(" = 'R' AND ") + noAno + QStringLiteral(" AND ") +
+                                      deprec + QStringLiteral("))"));
+    }
     if (porConta) {
         reavaliacao += QStringLiteral(" + ") +
                        soma(valor, tipo + QStringLiteral(" = 'C' AND ") + noAno + QStringLiteral(" AND ") +
@@ -78,7 +90,7 @@ QStringList ValoresBem(bool porConta) {
             "CASE WHEN %1 AND P.ORIG_PAT = 'D' THEN COALESCE(P.VALAQU_PAT, 0) ELSE 0 END AS VLINCDOACAO")
             .arg(doAno),
         reavaliacao + QStringLiteral(" AS VLINCREAVALIACAO"),
-        soma(venda, baixa + QStringLiteral(" AND ") + alienacao) + QStringLiteral(" AS VLBAIALIENACAO"),
+        alienado + QStringLiteral(" AS VLBAIALIENACAO"),
         QStringLiteral("-1 * ") + soma(valor, baixa + QStringLiteral(" AND M.INCORPORA_MOV = 'N'")) +
             QStringLiteral(" AS VLBAIDOACAO"),
         depreciacao + QStringLiteral(" AS VLBAIDEPRECIACAO"),
@@ -100,6 +112,8 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
     // (a branch of its own ahead of the others: the account also starts "1232")
     const QString tipo03 = opcoes.TipoBem03Em123210198
                                ? QStringLiteral("WHEN K.CONTA STARTING WITH '123210198' THEN '03' ")
+                           : opcoes.TipoBem03Em1232101
+                               ? QStringLiteral("WHEN K.CONTA STARTING WITH '1232101' THEN '03' ")
                                : QString();
     const bool em123111000 = opcoes.TipoBem03Em123111000;
     const QString tipoBem =
@@ -156,11 +170,16 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
             "ORDER BY O.SEQUENCIAL), P.CODIGO_PAT) AS NROOBRA, "
             "COALESCE((SELECT FIRST 1 O.ANO FROM CADOBRA O WHERE O.CODBEM = P.CODIGO_PAT AND O.DB = P.DB "
             "ORDER BY O.SEQUENCIAL), %2) AS ANOOBRA, %3 "
-            "FROM (SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %4 AS CONTA FROM PT_MOVBEM M "
-            "JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB) K "
+            "FROM %4 K "
             "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = %9 "
             "WHERE P.EMPRESA_PAT IN (%5) AND %6 AND %7")
-            .arg(tipoBem, ano, ValoresBem(porConta).join(QStringLiteral(", ")), kContaMov, ents, filtro,
+            .arg(tipoBem, ano, ValoresBem(porConta, opcoes.BaixasPeloValorDoBem).join(QStringLiteral(", ")),
+                 opcoes.SoContaDoBem && !porConta
+                     ? QStringLiteral("(SELECT P.CODIGO_PAT AS PAT, P.CODIGO_CPL_PAT AS CONTA FROM PT_CADPAT P)")
+                     : QStringLiteral("(SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %1 AS CONTA FROM PT_MOVBEM M "
+                                      "JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB)")
+                           .arg(kContaMov),
+                 ents, filtro,
                  semBaixaAnterior,
                  opcoes.SoComUnidadePatrimonial
                      ? QStringLiteral(
@@ -212,13 +231,16 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
         const QString ents = ParametrosBalanco(g, p);
         AbreConsultaParams(g, SqlBens(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *porConta = g.CdsSql2;
-        AbreDetalhe(porConta, SqlBens(ents, true, opcoes), p);
         QHash<QString, QList<Currency>> valoresPorConta;
-        for (porConta->First(); !porConta->Eof(); porConta->Next()) {
-            QList<Currency> v;
-            for (const char *c : kValoresBem)
-                v << Valor(porConta, c);
-            valoresPorConta.insert(ChaveBem(porConta), v);
+        // (with the asset's own account alone, an asset moved between accounts keeps its own values)
+        if (!opcoes.SoContaDoBem) {
+            AbreDetalhe(porConta, SqlBens(ents, true, opcoes), p);
+            for (porConta->First(); !porConta->Eof(); porConta->Next()) {
+                QList<Currency> v;
+                for (const char *c : kValoresBem)
+                    v << Valor(porConta, c);
+                valoresPorConta.insert(ChaveBem(porConta), v);
+            }
         }
 
         // Patrimonial units without budget unit: their assets are still written, unless the options
@@ -303,9 +325,12 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                          "no cadastro do bem."),
                      bem);
             const bool imovel = tipoBem == u"02";
-            // A negative revaluation is written as none and added to the depreciation.
+            // A negative revaluation is written as none and added to the depreciation (or, with
+            // ReavaliacaoSemSinal, without its sign).
             Currency reavaliacao = v[3], depreciacao = v[6];
-            if (reavaliacao < Currency()) {
+            if (reavaliacao < Currency() && opcoes.ReavaliacaoSemSinal) {
+                reavaliacao = Currency() - reavaliacao;
+            } else if (reavaliacao < Currency()) {
                 depreciacao = depreciacao - reavaliacao;
                 reavaliacao = Currency();
             }

@@ -90,7 +90,11 @@ namespace {
 // per allocation, so the entities of one court organ add up and only the chosen ones count.
 // `porLinha`: the deductions alone, each with its own collected amount not zero (the revenue rows are
 // then the SqlReceitasDoAno of the caller).
-QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false) {
+// `outrasDeducoes`: the deduction table counts only for the codes starting "95"; the allocations of the
+// other codes starting "9" are summed as the revenues are (item and name by the revenue table), each
+// amount with its sign inverted.
+QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
+                    bool outrasDeducoes = false) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -105,25 +109,36 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
             "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
             "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
             "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-            "WHERE A.CODRE_REF STARTING WITH '9' AND B.EMPRESA IN (%4)")
+            "WHERE A.CODRE_REF STARTING WITH '%6' AND B.EMPRESA IN (%4)")
             .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
                  recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
                  receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents,
-                 especificacaoDeducao);
-    const QString receitas =
-        QStringLiteral("SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
-                       "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
-                       "A.TOTOR, A.TOTOR + %2, %3 "
-                       "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-                       "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                       "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
-                       "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%4)")
+                 especificacaoDeducao, outrasDeducoes ? QStringLiteral("95") : QStringLiteral("9"));
+    // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`
+    auto alocacoes = [&](const QString &codigos, const QString &sinal) {
+        return QStringLiteral(
+                   "SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
+                   "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
+                   "A.TOTOR%6, (A.TOTOR + %2)%6, %3%6 "
+                   "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                   "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                   "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                   "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA IN (%4)")
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
-                 recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
-                 ents);
+                 recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()), ents,
+                 codigos, sinal);
+    };
+    // (by line, the other deductions are deductions as well: each row must have collected something)
+    const QString todasDeducoes =
+        outrasDeducoes
+            ? deducoes + QStringLiteral(" UNION ALL ") +
+                  alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
+                            QStringLiteral(" * -1"))
+            : deducoes;
     if (porLinha)
-        return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(deducoes);
-    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(deducoes, receitas);
+        return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
+    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ")
+        .arg(todasDeducoes, alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString()));
 }
 
 // The revenue rows (RECDIS of kind 'N', not '9') of the allocations with at least one receipt, as the
@@ -152,7 +167,7 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 // default).
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
-                             bool porLinha = false) {
+                             bool porLinha = false, bool outrasDeducoes = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -168,12 +183,12 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
         QStringList posicoes;
         for (int i = 1; i <= chaves.count(u',') + 1; ++i)
             posicoes << QString::number(i);
-        return SqlReceitas(ents, especificacaoDeducao, true) +
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes) +
                QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
                    .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves),
                         posicoes.join(QStringLiteral(", ")));
     }
-    return SqlReceitas(ents, especificacaoDeducao) +
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
                .arg(colunas, chaves);
@@ -228,7 +243,7 @@ QString Execucao(const QString &despes) {
 
 // The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
 // supplementations or reductions, never special or extraordinary credit as well.
-QString ValoresOrcamento(bool fonte) {
+QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
     const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
     const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
     return QStringLiteral("COALESCE(C.DOTAC, 0) AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
@@ -236,13 +251,18 @@ QString ValoresOrcamento(bool fonte) {
                           "COALESCE(C.DOTAC, 0) + %6 AS VLAUTORIZADO")
         .arg(
             Alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
-            QStringLiteral("(%1 + %2) * -1")
-                .arg(Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") + ordinario),
-                     Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
+            opcoes.TransposicoesComNegativas
+                ? QStringLiteral("%1 * -1").arg(
+                      Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") + ordinario))
+                : QStringLiteral("(%1 + %2) * -1")
+                      .arg(Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") +
+                                      ordinario),
+                           Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
             Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'ES'")),
             Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'EX'")),
-            Alteracoes(QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
-            Alteracoes(fonte ? positivoOrdinario : QString()));
+            Alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
+                                                        : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
+            Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()));
 }
 
 QString SomaValores(bool execucao) {
@@ -258,7 +278,7 @@ QString SomaValores(bool execucao) {
 
 const QString kElemento = QStringLiteral("%1.CATEGORIA || %1.GRUPO || %1.MODALIDADE || %1.ELEMENTO");
 
-QString SqlAcoes(const QString &ents) {
+QString SqlAcoes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
     // Allocations without an action give no record (inner join), nor do their details.
     return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, TBPRJ.NOME AS DESCPROJATIV, %2 FROM DESDIS C "
                           "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
@@ -269,10 +289,10 @@ QString SqlAcoes(const QString &ents) {
                           "SELECT %4, MAX(DESCPROJATIV) AS DESCPROJATIV, %5 FROM TAB GROUP BY %4 "
                           "ORDER BY CODORGAO, CODUNIDADE, NROPROJATIV, CODPROGRAMA, CODFUNCAO, CODSUBFUNCAO, "
                           "NATUREZAACAO")
-        .arg(kAcao, ValoresOrcamento(false), ents, kChavesAcao, SomaValores(false));
+        .arg(kAcao, ValoresOrcamento(false, opcoes), ents, kChavesAcao, SomaValores(false));
 }
 
-QString SqlElementos(const QString &ents, bool fonte) {
+QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &opcoes) {
     const QString colFonte =
         fonte ? QStringLiteral(", ") + SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO"))
               : QString();
@@ -283,7 +303,7 @@ QString SqlElementos(const QString &ents, bool fonte) {
                           "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
                           "WHERE C.EMPRESA IN (%6) AND C.EXTRA = 'N') "
                           "SELECT %7, %8 FROM TAB GROUP BY %7 ORDER BY %7")
-        .arg(kAcao, kElemento.arg(QStringLiteral("C")), colFonte, ValoresOrcamento(fonte),
+        .arg(kAcao, kElemento.arg(QStringLiteral("C")), colFonte, ValoresOrcamento(fonte, opcoes),
              Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), ents, chaves, SomaValores(true));
 }
 
@@ -320,17 +340,17 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
                                                 opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
                                                                           : nomeGravado,
-                                                porLinha),
+                                                porLinha, opcoes.OutrasDeducoesComoReceitas),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
-                                         nomeGravado, porLinha),
+                                         nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas),
                     p);
         AbreDetalhe(detalhes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
-                                         false, nomeGravado, porLinha),
+                                         false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
@@ -364,14 +384,18 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
 }
 
 void GeraBalancoDES(TDmArqsBase &g) {
+    GeraBalancoDES(g, TOpcoesBalancoDES{});
+}
+
+void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DES")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-        AbreConsultaParams(g, SqlAcoes(ents), p);
+        AbreConsultaParams(g, SqlAcoes(ents, opcoes), p);
         TFDQuery *q = g.CdsSql, *elementos = g.CdsSql2, *fontes = g.CdsSql3, *detalhes = g.CdsSql4;
         const TLimpaFiltro limpa2(elementos), limpa3(fontes), limpa4(detalhes);
-        AbreDetalhe(elementos, SqlElementos(ents, false), p);
-        AbreDetalhe(fontes, SqlElementos(ents, true), p);
+        AbreDetalhe(elementos, SqlElementos(ents, false, opcoes), p);
+        AbreDetalhe(fontes, SqlElementos(ents, true, opcoes), p);
         AbreDetalhe(detalhes, SqlDetalhes(ents), p);
 
         auto acao = [&](const char *tipo, TClientDataSet *ds) {

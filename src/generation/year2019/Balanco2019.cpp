@@ -2,7 +2,14 @@
 // rules but for:
 // - REP: the three amounts in 13 characters (a record of 59);
 // - BLP: the two amounts in 13 characters (a record of 38), and the industrial assets (group "05") on
-//   every "1232101" account instead of the "123210198" ones only.
+//   every "1232101" account instead of the "123210198" ones only;
+// - REC: the deductions only under the codes starting "95", the other "9" codes summed as revenues
+//   with their signs inverted;
+// - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
+//   reduction), the authorised budget of a source with all its changes;
+// - AFD: a bank account without check digit written with "-";
+// - APB: one row per asset on its own account (no per-account values), the type "03" on every
+//   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -12,6 +19,35 @@
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
     TDmArqs_2019 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        o.DeducoesPelaTabela = true;
+        o.OutrasDeducoesComoReceitas = true;
+        GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.TransposicoesComNegativas = true;
+        o.AutorizadoDasFontesComTodasAlteracoes = true;
+        GeraBalancoDES(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+        o.DvAusenteEmBranco = false;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB o;
+        o.SoComUnidadePatrimonial = true;
+        o.SoComUnidadeOrcamentaria = true;
+        o.EntidadePelaSubunidade = true;
+        o.TipoBem03Em1232101 = true;
+        o.SoContaDoBem = true;
+        o.BaixasPeloValorDoBem = true;
+        o.ReavaliacaoSemSinal = true;
+        GeraBalancoAPB(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;
         o.LarguraValor = 13;

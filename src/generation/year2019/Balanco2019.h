@@ -3,6 +3,6 @@
 // code.
 class TDmArqs_2019;
 
-// REP and BLP: the 2020 writers with the amounts of 13 characters, BLP's industrial assets on the
-// "1232101" accounts.
+// REC, DES, AFD, APB, REP and BLP: the shared writers with the 2019 options (REP and BLP with the amounts of
+// 13 characters, BLP's industrial assets on the "1232101" accounts).
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g);

@@ -5,6 +5,9 @@
 
 class TDmArqs_2020;
 
+// The bank accounts of 2020: dated movements, the court columns by the 2020 rules, one record per unit,
+// a blank missing check digit.
+TOpcoesBalancoAFD OpcoesBalancoAFD2020();
 // The balance sheet of 2020: the journal alone in the older grouping, with the note on the control accounts.
 TOpcoesBalancoBLP OpcoesBalancoBLP2020();
 

@@ -113,6 +113,30 @@ TEST_F(Balanco2019Test, BlpNegativeBalanceLogsTheGuidanceLineForLine) {
     EXPECT_EQ(l[21], QStringLiteral("     É descontado da conta \"237110200\" o saldo da conta \"631100000\" "));
 }
 
+TEST(Balanco2019Textos, BlpEntryAndAccountTypesByTheirCodes) {
+    // entry type, account type, the entry type's text, the account type's text
+    const struct {
+        const char *lancamento, *conta, *textoLancamento, *textoConta;
+    } casos[] = {{"01", "01", "01 - Ativo", "01 - Disponível"},
+                 {"01", "05", "01 - Ativo", "05 - Bens de Natureza Industrial"},
+                 {"01", "06", "01 - Ativo", "06 - Créditos (Dívida Ativa a Cobrar e Outros)"},
+                 {"01", "09", "01 - Ativo", "09 - Ativo Compensado"},
+                 {"02", "02", "02 - Passivo", "02 - Serviço da Divida a Pagar"},
+                 {"02", "04", "02 - Passivo", "04 - Débitos Tesouraria"},
+                 {"02", "08", "02 - Passivo", "08 - Diversos"},
+                 {"02", "09", "02 - Passivo", "09 - Passivo Compensado"},
+                 {"02", "10", "02 - Passivo", ""},
+                 {"01", "00", "01 - Ativo", ""},
+                 {"03", "01", "", ""},
+                 {"", "01", "", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.lancamento) + "/" + c.conta);
+        EXPECT_EQ(TextoTipoLancamentoBLP(QLatin1String(c.lancamento)), QString::fromUtf8(c.textoLancamento));
+        EXPECT_EQ(TextoTipoContaBLP(QLatin1String(c.lancamento), QLatin1String(c.conta)),
+                  QString::fromUtf8(c.textoConta));
+    }
+}
+
 TEST_F(Balanco2019Test, BlpIndustrialAssetsAreEveryAccountOf1232101) {
     // account, expected account type in 2019 and in 2020
     const struct {

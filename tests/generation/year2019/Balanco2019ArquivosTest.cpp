@@ -1,0 +1,232 @@
+// The 2019 rules of the revenue, expense and fixed-asset files against 2020's on the same rows, byte for
+// byte where the records are worked out by hand: REC's "9" codes outside the deductions table, DES's
+// negative transpositions and its three zero amounts, AFD's missing check digit, APB's own-account
+// assets and their write-offs, PFD's checks naming the account, and AFR and PFD finding the sources of a
+// title with an apostrophe.
+#include "generation/year2019/Balanco2019Fixture.h"
+
+namespace {
+
+class Balanco2019ArquivosTest : public Balanco2019TestBase {
+protected:
+    using TNovo = std::function<std::unique_ptr<TDmArqs_2026>()>;
+    // The 2019 generator and the 2020 rules on the 2019 rows, each with its name.
+    std::vector<std::pair<const char *, TNovo>> Geradores() {
+        return {{"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+                {"2020", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2019()); }}};
+    }
+};
+
+// ---- DES
+
+TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSourcesAuthoriseEveryChange) {
+    DuasAcoes();
+    // on the activity 2001 (budget 200,00): an ordinary reduction of 5,00 and two transpositions
+    const struct {
+        int nlanc, ie;
+        const char *valor;
+    } alteracoes[] = {{1, 1, "-5.00"}, {2, 8, "-30.00"}, {3, 9, "10.00"}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 2, "
+                            "2, '2019-04-01', %2, %3)")
+                 .arg(a.nlanc)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    const QString z = V("0,00");
+    // generator, reduction, transposition, authorised budget of the source: 2019 keeps the -30,00 among
+    // the transpositions and authorises the source with every change
+    const struct {
+        const char *ano;
+        QString reducao, transposicao, autorizadoFonte;
+    } casos[] = {{"2019", V("5,00"), QStringLiteral("-000000020,00"), V("175,00")},
+                 {"2020", V("35,00"), V("10,00"), V("200,00")}};
+    const auto geradores = Geradores();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].ano);
+        auto g = geradores[i].second();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+        const QString orcamento = Reg({V("200,00"), z, casos[i].reducao, z, z, z, z, z, z, casos[i].transposicao,
+                                       V("175,00")});
+        const QStringList l = Linhas("DES2019.txt");
+        ASSERT_EQ(l.size(), 9);
+        EXPECT_EQ(l[4], Reg({"10", acao, S("MANUTENCAO", 200), orcamento, Brancos(39), "000005"}));
+        // "11": the execution, then the three zero amounts and 155 blanks
+        EXPECT_EQ(l[5], Reg({"11", acao, "339030", orcamento, V("70,00"), z, z, "0000000000,00", "0000000000,00",
+                             "0000000000,00", Brancos(155), "000006"}));
+        // "12": the same amounts after the element and the source
+        EXPECT_EQ(l[6].mid(28 + 2 * 13, 13), casos[i].reducao);
+        EXPECT_EQ(l[6].mid(28 + 9 * 13, 13), casos[i].transposicao);
+        EXPECT_EQ(l[6].mid(28 + 10 * 13, 13), casos[i].autorizadoFonte);
+        ConfereLarguras("DES2019.txt", 407);
+    }
+}
+
+// ---- REC
+
+TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsRevenuesWithTheirSignsInverted) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', 'RESTITUICAO IPTU', "
+         "'91118011')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {20, "9511", "0"}, {30, "91118011", "40.00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2019-03-10', 300.00)");
+    // the deduction of the "95" code from the deductions table, and a restitution of 25,00 on its own code
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'17180121', '9511', 100.00, '91718.01.2.1', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
+         "-80.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 3, 30, '2019-05-10', 25.00)");
+    const QString iptu = Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00")});
+    const QString restituicao = Reg({"10", "01", "091118011", S("RESTITUICAO IPTU", 100), "-000000040,00",
+                                     "-000000040,00", "-000000025,00"});
+    const QString deducao =
+        Reg({"10", "01", "917180121",
+             S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal", 100),
+             "-000000100,00", "-000000100,00", V("80,00")});
+    const QStringList esperados[] = {{iptu + "000001", restituicao + "000004", deducao + "000007"},
+                                     {iptu + "000001", deducao + "000004"}};
+    const auto geradores = Geradores();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(geradores[i].first);
+        auto g = geradores[i].second();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        QStringList registros10;
+        for (const QString &l : Linhas("REC2019.txt"))
+            if (l.startsWith(QLatin1String("10")))
+                registros10 << l;
+        EXPECT_EQ(registros10, esperados[i]);
+        ConfereLarguras("REC2019.txt", 158);
+    }
+    // the restitution's source: its amounts inverted, its detail the collected amount
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QStringList l = Linhas("REC2019.txt");
+    ASSERT_EQ(l.size(), 10);
+    EXPECT_EQ(l[4], Reg({"11", "01", "091118011", "100", "-000000040,00", "-000000040,00", "-000000025,00",
+                         Brancos(97), "000005"}));
+    EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
+}
+
+// ---- AFD
+
+TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML) VALUES (1, 1, "
+         "'1', 1, '01001', '001', '0012', '12345')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    const QString z = V("0,00"), valores = Reg({V("100,00"), z, z, z});
+    // generator, check digit
+    const std::pair<const char *, const char *> casos[] = {{"2019", "-"}, {"2020", " "}};
+    const auto geradores = Geradores();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].first);
+        auto g = geradores[i].second();
+        ASSERT_TRUE(Roda(*g, {"AFD"}));
+        const QString conta = Reg({"01", "001", "000012", "000000012345", QLatin1String(casos[i].second), "01"});
+        EXPECT_EQ(Saida("AFD2019.txt"),
+                  Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                           Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+    }
+}
+
+// ---- APB
+
+TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOffAtBookValue) {
+    // an industrial machine of the exercise, revalued down by 50,00
+    Bem(901, 1, "123210101", "2019-02-01", "1000.00", "TORNO");
+    Mov(901, "123210101", "R", "-50.00", "2019-06-01");
+    // a desk of 2018 sold in the exercise for 150,00 (book value 400,00)
+    Bem(902, 1, "123110101", "2018-03-01", "400.00", "MESA");
+    Mov(902, "123110101", "B", "-400.00", "2019-08-01", "S");
+    Exec("UPDATE PT_MOVBEM SET VALOR_VENDA_MOV = 150 WHERE CODIGO_PAT_MOV = 902 AND TIPO_MOV = 'B'");
+    // an asset with no movement at all, on its own account
+    Exec("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, CODIGO_SET_PAT, DATAE_PAT, "
+         "DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, 903, 1, '123110505', 1, '2019-09-01', "
+         "'2019-09-01', 80.00, 'D', 'VEICULO DOADO')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    auto bem = [](const char *tipo, const char *movel, const char *combustivel, const char *descricao,
+                  const char *codigo, const char *exercicio) {
+        return Reg({"10", "01", "01", exercicio, tipo, movel, combustivel, S(descricao, 200), S(codigo, 10),
+                    "00000001"});
+    };
+    // ordered by the kind of asset: the vehicle (movable "01", no vehicle row: fuel "04"), the desk
+    // ("05"), then the machine of type "03"
+    EXPECT_EQ(Saida("APB2019.txt"),
+              Arquivo({Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
+                            V("80,00"), z, z, z, z, z, "0000000001"}),
+                       Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
+                            V("400,00"), z, z, z, "0000000002"}),
+                       Reg({bem("03", "00", "00", "TORNO", "901", "2019"), z, "000901", "2019", V("1000,00"), z,
+                            V("50,00"), z, z, z, V("950,00"), "0000000003"}),
+                       "99" + Brancos(346) + "0000000004"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// ---- AFR and PFD
+
+TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe) {
+    // (the apostrophe doubled in the statement's literal)
+    Conta("113110101", "CREDITOS D''AGUA", "F");
+    Conta("218810101", "CONSIGNACOES D''OESTE", "F");
+    // the revenue allocation 7 of the extra-budget sheet 7, which is on the receivables' account
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE, BALCO_TCE) VALUES (1, 7, 1, 7, 1, "
+         "'113110101')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    int pk = 9100;
+    for (const char *balco : {"113110101", "218810101"})
+        for (const auto &[fonte, valor] : {std::pair{"0", "30.00"}, std::pair{"5", "70.00"}})
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', "
+                                "'%2', %3, %4, 7, '1', '%5', '100')")
+                     .arg(++pk)
+                     .arg(QLatin1String(balco))
+                     .arg(QLatin1String(balco[0] == '1' ? valor : "0"), QLatin1String(balco[0] == '1' ? "0" : valor),
+                          QLatin1String(fonte)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR", "PFD"}));
+    for (const char *arquivo : {"AFR2019.txt", "PFD2019.txt"}) {
+        SCOPED_TRACE(arquivo);
+        const QStringList l = Linhas(QLatin1String(arquivo));
+        ASSERT_EQ(l.size(), 4);
+        EXPECT_EQ(l[0].left(2) + l[1].left(2) + l[2].left(2) + l[3].left(2), "10111199");
+        const char *titulo = arquivo[0] == 'A' ? "CREDITOS D'AGUA" : "CONSIGNACOES D'OESTE";
+        EXPECT_TRUE(l[1].mid(10).startsWith(QLatin1String(titulo))) << l[1].toStdString();
+    }
+    // the sources 100 and 105 under each title, 30,00 and 70,00
+    const QStringList afr = Linhas("AFR2019.txt");
+    EXPECT_EQ(afr[1].mid(213, 6) + afr[2].mid(213, 6), "100100" "105100");
+    EXPECT_EQ(afr[1].right(19).left(13) + afr[2].right(19).left(13), V("30,00") + V("70,00"));
+}
+
+TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
+    Conta("218810104", "DEPOSITOS", "F");
+    // a sheet without balance type; 40,00 debited on the liability: a negative balance
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 8, 1, 8)");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9200, 1, 5, '2019-03-01', '218810104', 40.00, 0, 8, '1', '0', '100')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Linhas("PFD2019.txt").value(0), Reg({"10", "01", "01", "2019", S("DEPOSITOS", 200), "00", "003", z, z, z,
+                                                   V("40,00"), z, "-000000040,00", Brancos(6), "000001"}));
+    EXPECT_EQ(Log(*g), QStringList({"B.PFD.00001|E|PFD2019.txt|1|Existem contas contábeis no diário com saldo "
+                                    "negativo!\rVerifique: \rConta contábil: 218810104",
+                                    "B.PFD.00002|E|PFD2019.txt|1|Existem fichas extras com o \"Tipo de balanço\" "
+                                    "não definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - "
+                                    "Conta contábil: 218810104 - DEPOSITOS"}));
+    ConfereLarguras("PFD2019.txt", 305);
+}
+
+} // namespace
