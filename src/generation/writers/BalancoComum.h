@@ -61,6 +61,9 @@ struct TOpcoesBalancoAFD {
     // With BancoPelosFragmentos: the court codes computed by the builders under these rules (the type
     // by the rules' prefixes); else the rules of the repair.
     std::optional<TRegrasContasTCE> RegrasContas;
+    // A bank account counts when not closed by the last day of the exercise (DATA_ENCERRA after
+    // 31 December); otherwise when not closed by its first day.
+    bool EncerradasAteOFimDoAno = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 
@@ -239,3 +242,27 @@ struct TOpcoesBalancoAPC {
     bool DoDiario = false;
 };
 void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes);
+
+// Whom IDE reports as the head of government.
+struct TOpcoesBalancoIDE {
+    // The city hall's manager (a responsibility type beginning "1" or "2") with his address; otherwise
+    // the head of government (type "8").
+    bool ChefePeloGestor = false;
+};
+void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes);
+
+// How DES writes the end of its records "11", "12" and "13".
+struct TOpcoesBalancoDES {
+    // The three zero amounts after the amount paid are blanks (joined with the filler that follows, so
+    // the records keep their width); otherwise three "V" zeros of 13.
+    bool ExecucaoSemZeros = false;
+};
+void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
+
+// What DDA holds besides its trailer.
+struct TOpcoesBalancoDDA {
+    // One record of empty values (its date in blanks, 512 characters as the trailer) before the
+    // trailer; otherwise the trailer alone.
+    bool RegistroVazio = false;
+};
+void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes);

@@ -364,6 +364,10 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
 }
 
 void GeraBalancoDES(TDmArqsBase &g) {
+    GeraBalancoDES(g, TOpcoesBalancoDES{});
+}
+
+void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DES")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -397,6 +401,9 @@ void GeraBalancoDES(TDmArqsBase &g) {
                           v(ds, "VLTRANSPOSICAORECURSO"), v(ds, "VLAUTORIZADO")});
         };
         auto execucao = [&](TClientDataSet *ds) {
+            if (opcoes.ExecucaoSemZeros)
+                return Junta({v(ds, "VLEMPENHADO"), v(ds, "VLLIQUIDADO"), v(ds, "VLPAGO"),
+                              g.FormataCampo("S", QString(), 3 * 13)});
             return Junta({v(ds, "VLEMPENHADO"), v(ds, "VLLIQUIDADO"), v(ds, "VLPAGO"),
                           g.FormataCampo("V", "0", 13), g.FormataCampo("V", "0", 13),
                           g.FormataCampo("V", "0", 13)});

@@ -510,7 +510,25 @@ void GeraBalancoCOM(TDmArqsBase &g) {
 }
 
 void GeraBalancoDDA(TDmArqsBase &g) {
-    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] { g.FechaArquivo(504); });
+    GeraBalancoDDA(g, TOpcoesBalancoDDA{});
+}
+
+void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] {
+        if (opcoes.RegistroVazio) {
+            // the layout's record of the active debt, every field empty
+            QString linha = Junta({g.FormataCampo("N", QString(), 2), g.FormataCampo("N", QString(), 2),
+                                   g.FormataCampo("N", QString(), 15), g.FormataCampo("S", QString(), 100),
+                                   g.FormataCampo("N", QString(), 1), g.FormataCampo("N", QString(), 14),
+                                   g.FormataCampo("S", QString(), 100), g.FormataCampo("N", QString(), 1),
+                                   g.FormataCampo("D", QString(), 8), g.FormataCampo("S", QString(), 15),
+                                   g.FormataCampo("N", QString(), 1)});
+            for (int k = 0; k < 19; ++k)
+                linha += g.FormataCampo("V", QString(), 13);
+            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(504);
+    });
 }
 
 void GeraBalancoBAC(TDmArqsBase &g) {

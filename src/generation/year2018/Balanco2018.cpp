@@ -1,5 +1,36 @@
+// The 2018 balance writers that differ from 2019. The eighteen files keep the 2019 names, records and
+// rules but for:
+// - IDE: the head of government is the city hall's manager (responsibility type "1" or "2");
+// - DES: blanks in place of the three zero amounts after the amount paid (records "11" to "13");
+// - AFD: a bank account closed by 31 December of the exercise is left out;
+// - DDA: one record of empty values before the trailer.
 #include "generation/year2018/Balanco2018.h"
 
+#include "generation/writers/BalancoComum.h"
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2020/Balanco2020.h"
 
-void RegistraEscritores2018Balanco(TDMArqs_2018 &) {}
+void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
+    TDMArqs_2018 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("IDE"), [p](const QString &) {
+        TOpcoesBalancoIDE o;
+        o.ChefePeloGestor = true;
+        GeraBalancoIDE(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.ExecucaoSemZeros = true;
+        GeraBalancoDES(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+        o.EncerradasAteOFimDoAno = true;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DDA"), [p](const QString &) {
+        TOpcoesBalancoDDA o;
+        o.RegistroVazio = true;
+        GeraBalancoDDA(*p, o);
+    });
+}

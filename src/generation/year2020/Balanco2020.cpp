@@ -24,6 +24,16 @@ TOpcoesBalancoBLP OpcoesBalancoBLP2020() {
     return o;
 }
 
+TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
+    TOpcoesBalancoAFD o;
+    o.SoMovimentosDatados = true;
+    o.BancoPelosFragmentos = true;
+    o.PorUnidade = true;
+    o.DvAusenteEmBranco = true;
+    o.RegrasContas = RegrasContasTCE2020();
+    return o;
+}
+
 void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -39,15 +49,8 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.DeducoesPelaTabela = true;
         GeraBalancoREC(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
-        TOpcoesBalancoAFD o;
-        o.SoMovimentosDatados = true;
-        o.BancoPelosFragmentos = true;
-        o.PorUnidade = true;
-        o.DvAusenteEmBranco = true;
-        o.RegrasContas = RegrasContasTCE2020();
-        GeraBalancoAFD(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"),
+                       [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2020()); });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {
         TOpcoesBalancoAPC o;
         o.DoDiario = true;
