@@ -1,0 +1,96 @@
+// The 2018 balance files on small fixtures, from the 2018 rules: DDA's one empty record (its blank date
+// keeping the record at the trailer's width), DES with blanks after the amount paid, and IDE's head of
+// government taken from the manager's responsibility types.
+#include "generation/year2019/Balanco2019Fixture.h"
+#include "generation/year2018/DmArqs_2018.h"
+
+namespace {
+
+class Balanco2018Test : public Balanco2019TestBase {
+protected:
+    void SetUp() override {
+        Balanco2019TestBase::SetUp();
+        Exec("UPDATE CADCLI SET MEXER = '2018'");
+        Exec("UPDATE CONDIA_TCE SET DATAE = '2018-12-31'");
+    }
+    TContextoGeracao Contexto2018() {
+        TContextoGeracao ctx = Contexto();
+        ctx.Hoje = [] { return QDate(2019, 2, 10); };
+        return ctx;
+    }
+    std::unique_ptr<TDMArqs_2018> Novo2018() { return std::make_unique<TDMArqs_2018>(Contexto2018()); }
+    // The 2019 rules on the 2018 database: the same rows, the files named for 2018.
+    std::unique_ptr<TDmArqs_2019> Novo2019Em2018() { return std::make_unique<TDmArqs_2019ComLista>(Contexto2018()); }
+    static QList<QByteArray> Linhas(const QByteArray &b) {
+        QList<QByteArray> l = b.split('\n');
+        l.removeLast();
+        for (QByteArray &x : l)
+            x.chop(1);
+        return l;
+    }
+};
+
+// One record of empty values: "00", "00", 15 zeros, 100 blanks, "0", 14 zeros, 100 blanks, "0", the
+// blank date as 8 blanks (the mend: not nothing), 15 blanks, "0", nineteen zero amounts of 13, the
+// line number; then the trailer. Both lines 512 wide.
+TEST_F(Balanco2018Test, DdaIsOneEmptyRecordAndTheTrailerBothOf512) {
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"DDA"}));
+    QByteArray registro = "0000" + QByteArray(15, '0') + QByteArray(100, ' ') + "0" + QByteArray(14, '0') +
+                          QByteArray(100, ' ') + "0" + QByteArray(8, ' ') + QByteArray(15, ' ') + "0";
+    for (int k = 0; k < 19; ++k)
+        registro += "0000000000,00";
+    registro += "000001";
+    ASSERT_EQ(registro.size(), 512);
+    const QByteArray trailer = "99" + QByteArray(504, ' ') + "000002";
+    EXPECT_EQ(Saida("DDA2018.txt"), registro + "\r\n" + trailer + "\r\n");
+}
+
+// The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
+// paid; everything before is the same and the width stays 407.
+TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
+    DuasAcoes();
+    ASSERT_TRUE(Roda(*Novo2019Em2018(), {"DES"}));
+    const QList<QByteArray> de2019 = Linhas(Saida("DES2018.txt"));
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    const QList<QByteArray> de2018 = Linhas(Saida("DES2018.txt"));
+    ASSERT_EQ(de2018.size(), de2019.size());
+    // where vlPago ends: the action (19), the element (6) and, for "12" and "13", the source (3) or the
+    // source and its detail (6); then the eleven budget amounts (143, none in "13") and the three
+    // execution amounts (39)
+    const QMap<QByteArray, std::pair<int, int>> fimDoPago = {
+        {"11", {19 + 6 + 143 + 39, 194}}, {"12", {19 + 6 + 3 + 143 + 39, 191}}, {"13", {19 + 6 + 6 + 39, 331}}};
+    QSet<QByteArray> vistos;
+    for (int k = 0; k < de2018.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const QByteArray tipo = de2018[k].left(2);
+        EXPECT_EQ(de2018[k].size(), 407);
+        if (!fimDoPago.contains(tipo)) {
+            EXPECT_EQ(de2018[k], de2019[k]);
+            continue;
+        }
+        vistos << tipo;
+        const auto [fim, brancos] = fimDoPago[tipo];
+        EXPECT_EQ(de2018[k].left(fim), de2019[k].left(fim));
+        EXPECT_EQ(de2019[k].mid(fim, 39), "0000000000,000000000000,000000000000,00");
+        EXPECT_EQ(de2018[k].mid(fim, brancos), QByteArray(brancos, ' '));
+        EXPECT_EQ(de2018[k].right(6), de2019[k].right(6));
+    }
+    EXPECT_EQ(vistos, QSet<QByteArray>({"11", "12", "13"}));
+}
+
+// The head of government is the first manager (type "1" or "2"); one registered as type "8" only
+// leaves the fields blank.
+TEST_F(Balanco2018Test, IdeTakesTheHeadOfGovernmentFromTheManagerTypes) {
+    auto chefe = [this](auto novo) {
+        EXPECT_TRUE(Roda(*novo(), {"IDE"}));
+        return Saida("IDE.txt").mid(18, 45 + 11);
+    };
+    Responsavel(8, "8", "2017-01-01", "2020-12-31");
+    EXPECT_EQ(chefe([this] { return Novo2018(); }), QByteArray(45 + 11, ' ').replace(45, 11, "00000000000"));
+    EXPECT_EQ(chefe([this] { return Novo2019Em2018(); }), "PESSOA 8" + QByteArray(37, ' ') + "00000000008");
+    Responsavel(2, "2", "2017-01-01", "2020-12-31");
+    EXPECT_EQ(chefe([this] { return Novo2018(); }), "PESSOA 2" + QByteArray(37, ' ') + "00000000002");
+}
+
+} // namespace
