@@ -48,8 +48,9 @@ void FillContabilFolha(TFDConnection &c, int ano) {
                 {"ELEMENTO", elemento},
                 {"DESDOBRO", desdobro},
                 {"CATEC", "3.1.90." + elemento + "." + desdobro},
-                {"FONGRUPO", "100"},
-                {"FONCODIGO", "0000"},
+                // 2018 keeps the sources of its time: group 1, code 00
+                {"FONGRUPO", ano == 2018 ? "1" : "100"},
+                {"FONCODIGO", ano == 2018 ? "00" : "0000"},
                 {"VINGRUPO", "100"},
                 {"VINCODIGO", "000000"},
                 {"DOTAC", Cur(Currency::FromInt(2500000))},

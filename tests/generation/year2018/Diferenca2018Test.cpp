@@ -19,16 +19,17 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"REC18.txt", "10", 15, 100, "a deduction of the court's table named \"DEDUÇÃO FUNDEB - \" + origin"},
     {"DSP18.txt", "*", 0, 0, "the element of four digits, one record per element of a key"},
     // balance
-    {"IDE.txt", "30", 18, 56, "head of government of responsibility type 1 or 2 (2019: 8): name, CPF"},
-    {"IDE.txt", "30", 174, 100, "head of government of responsibility type 1 or 2: address"},
+    {"IDE.txt", "30", 18, 256, "head of government of responsibility type 1 or 2 (2019: 8), his address"},
     {"DES2018.txt", "11", kPago11, 39, "blanks in place of the three zero amounts"},
     {"DES2018.txt", "12", kPago12, 39, "blanks in place of the three zero amounts"},
     {"DES2018.txt", "13", kPago13, 39, "blanks in place of the three zero amounts"},
+    {"AFD2018.txt", "*", 0, 0, "a bank account closed by 31 December of the exercise is left out"},
     {"DDA2018.txt", "*", 0, 0, "one record of empty values before the trailer"},
 };
 
 // The 2019 run's files under the names 2018 gives them; the placeholder documents go to `documentos`.
-QMap<QString, QByteArray> ComNomesDe2018(const QMap<QString, QByteArray> &de2019, QStringList &documentos) {
+QMap<QString, QByteArray> ComNomesDe2018(const QMap<QString, QByteArray> &de2019, bool planejamento,
+                                         QStringList &documentos) {
     static const QStringList loa = {"UOC", "ISI", "LPP", "PRO", "AMP", "LDO", "LOC", "REC", "DSP"};
     QMap<QString, QByteArray> out;
     for (auto it = de2019.cbegin(); it != de2019.cend(); ++it) {
@@ -37,7 +38,7 @@ QMap<QString, QByteArray> ComNomesDe2018(const QMap<QString, QByteArray> &de2019
             documentos << nome;
             continue;
         }
-        if (loa.contains(nome.left(3)) && nome.mid(3) == u"2018.txt")
+        if (planejamento && loa.contains(nome.left(3)) && nome.mid(3) == u"2018.txt")
             nome = nome.left(3) + QStringLiteral("18.txt");
         out.insert(nome, it.value());
     }
@@ -62,7 +63,7 @@ TEST(Diferenca2018Test, The2019GeneratorDiffersOnlyInTheListedFields) {
         QStringList documentos;
         const auto antigo = ComNomesDe2018(
             ExecucaoInteira(demo, 2018, tipo, mes, saida.filePath(QStringLiteral("a%1").arg(k)), de2019),
-            documentos);
+            tipo == TiposGeracao::LOA, documentos);
         const auto novo =
             ExecucaoInteira(demo, 2018, tipo, mes, saida.filePath(QStringLiteral("b%1").arg(k)), de2018);
         EXPECT_EQ(novo.size(), e.arquivos) << novo.keys().join(u' ').toStdString();
