@@ -110,6 +110,9 @@ struct TOpcoesBalancoPFR {
     // A commitment whose creditor is not in the register is written with a blank name; otherwise it is
     // left out.
     bool CredorOpcional = false;
+    // The carried-over commitments are grouped also by their original value (VAORIGINAL): rows of one
+    // commitment that differ in it give records of their own.
+    bool AgrupaPorValorOriginal = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
@@ -231,6 +234,12 @@ struct TOpcoesBalancoAPB {
     bool SoComUnidadeOrcamentaria = false;
     bool EntidadePelaSubunidade = false;
     bool TipoBem03Em123111000 = false;
+    // No check of the patrimonial units without power, organ and unit; the checks of the assets are
+    // numbered from B.APB.00001 (description, type, work, commitment) instead of from B.APB.00002.
+    bool SemVerificacaoDeUnidades = false;
+    // The revaluation is written as it is, with its sign; otherwise a negative one is written as none
+    // and added to the depreciation.
+    bool ReavaliacaoComSinal = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

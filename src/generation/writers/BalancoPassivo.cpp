@@ -123,8 +123,8 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                        "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
                        "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
-                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
-            .arg(ents, credor));
+                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
+            .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString()));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),

@@ -234,7 +234,7 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             if (it.key().startsWith(QLatin1String("ENT")))
                 unidades->ParamByName(it.key())->SetValue(it.value());
-        for (unidades->Open(); !unidades->Eof(); unidades->Next())
+        for (unidades->Open(); !opcoes.SemVerificacaoDeUnidades && !unidades->Eof(); unidades->Next())
             g.GravaLog(
                 QStringLiteral("B.APB.00001"),
                 QStringLiteral("Existem Unidades Patrimoniais sem Poder/Orgão/Unidade."), QStringLiteral("E"),
@@ -251,9 +251,12 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                 0);
         unidades->Close();
 
-        auto loga = [&](const char *codigo, const QString &descricao, const QString &problema,
-                        const QString &solucao, const QString &bem) {
-            g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq,
+        // the checks of the assets, numbered from 2 (from 1 without the unit check)
+        auto loga = [&](int numero, const QString &descricao, const QString &problema, const QString &solucao,
+                        const QString &bem) {
+            const QString codigo = QStringLiteral("B.APB.%1").arg(
+                numero - (opcoes.SemVerificacaoDeUnidades ? 1 : 0), 5, 10, QLatin1Char('0'));
+            g.GravaLog(codigo, descricao, QStringLiteral("E"), g.Arq,
                        problema + QStringLiteral("\rVerifique: \rCódigo do Bem: ") + bem, solucao, g.Seq);
         };
         for (q->First(); !q->Eof(); q->Next()) {
@@ -273,18 +276,18 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
             const QString tipoBem = Campo(q, "TIPOBEM").trimmed();
             const QString movel = Campo(q, "TPBEMMOVEL").trimmed();
             if (Campo(q, "DESC_BEM").trimmed().isEmpty())
-                loga("B.APB.00002", QStringLiteral("Existem bens patrimoniais sem descrição!"),
+                loga(2, QStringLiteral("Existem bens patrimoniais sem descrição!"),
                      QStringLiteral("Bens patrimoniais sem descrição causarão erro na validação do ZUV. "),
                      kPatrimonio + QStringLiteral("o bem citado e preencha a descrição do mesmo."), bem);
             if (movel.isEmpty() || tipoBem.isEmpty())
-                loga("B.APB.00003", QStringLiteral("Tipo do bem é inválido!"),
+                loga(3, QStringLiteral("Tipo do bem é inválido!"),
                      QStringLiteral("O tipo do bem patrimonial é inválido para o ZUV."),
                      QStringLiteral(
                          "Isto significa que o bem não está classificado corretamente nas contas "
                          "1231xxxxxx ou 1232xxxxxx. Entre no módulo \"Patrimônio\" e faça a correção."),
                      bem);
             if (tipoBem == u"02" && Campo(q, "NROOBRA").trimmed().isEmpty())
-                loga("B.APB.00004", QStringLiteral("Obra não informada para o bem."),
+                loga(4, QStringLiteral("Obra não informada para o bem."),
                      QStringLiteral(
                          "Segundo o layout do ZUV - GO, quando o bem é do tipo \"02 - Imóvel\" deve-se "
                          "informar o número e ano da Obra."),
@@ -294,7 +297,7 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                      bem);
             const QString empenho = Campo(q, "NROEMPENHO").trimmed();
             if (empenho.isEmpty() || empenho == u"0")
-                loga("B.APB.00005", QStringLiteral("Número do empenho não informado ou inválido"),
+                loga(5, QStringLiteral("Número do empenho não informado ou inválido"),
                      QStringLiteral(
                          "De acordo com o Layout do ZUV - GO é obrigatório informar o número do empenho "
                          "no cadastro do bem."),
@@ -303,9 +306,10 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                          "no cadastro do bem."),
                      bem);
             const bool imovel = tipoBem == u"02";
-            // A negative revaluation is written as none and added to the depreciation.
+            // A negative revaluation is written as none and added to the depreciation (unless kept with
+            // its sign).
             Currency reavaliacao = v[3], depreciacao = v[6];
-            if (reavaliacao < Currency()) {
+            if (!opcoes.ReavaliacaoComSinal && reavaliacao < Currency()) {
                 depreciacao = depreciacao - reavaliacao;
                 reavaliacao = Currency();
             }

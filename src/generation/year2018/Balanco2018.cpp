@@ -3,12 +3,16 @@
 // - IDE: the head of government is the city hall's manager (responsibility type "1" or "2");
 // - DES: blanks in place of the three zero amounts after the amount paid (records "11" to "13");
 // - AFD: a bank account closed by 31 December of the exercise is left out;
+// - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
+//   revaluation with its sign;
+// - PFR: the carried-over commitments grouped also by their original value;
 // - DDA: one record of empty values before the trailer.
 #include "generation/year2018/Balanco2018.h"
 
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/Balanco2020.h"
+#include "generation/year2022/Balanco2022.h"
 
 void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
     TDMArqs_2018 *p = &g;
@@ -28,6 +32,20 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
         o.EncerradasAteOFimDoAno = true;
         GeraBalancoAFD(*p, o);
     });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB o = OpcoesBalancoAPB2022();
+        o.SemVerificacaoDeUnidades = true;
+        o.ReavaliacaoComSinal = true;
+        GeraBalancoAPB(*p, o);
+    });
+    // the runs with and without a file list write the same PFR
+    const auto pfr = [p](const QString &) {
+        TOpcoesBalancoPFR o = OpcoesBalancoPFR2020();
+        o.AgrupaPorValorOriginal = true;
+        GeraBalancoPFR(*p, o);
+    };
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritor(balanco, QStringLiteral("DDA"), [p](const QString &) {
         TOpcoesBalancoDDA o;
         o.RegistroVazio = true;

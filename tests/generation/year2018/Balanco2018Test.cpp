@@ -1,6 +1,7 @@
 // The 2018 balance files on small fixtures, from the 2018 rules: DDA's one empty record (its blank date
 // keeping the record at the trailer's width), DES with blanks after the amount paid, and IDE's head of
-// government taken from the manager's responsibility types.
+// government taken from the manager's responsibility types, APB's checks numbered from 1 with the
+// revaluation's sign kept.
 #include "generation/year2019/Balanco2019Fixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 
@@ -91,6 +92,35 @@ TEST_F(Balanco2018Test, IdeTakesTheHeadOfGovernmentFromTheManagerTypes) {
     EXPECT_EQ(chefe([this] { return Novo2019Em2018(); }), "PESSOA 8" + QByteArray(37, ' ') + "00000000008");
     Responsavel(2, "2", "2017-01-01", "2020-12-31");
     EXPECT_EQ(chefe([this] { return Novo2018(); }), "PESSOA 2" + QByteArray(37, ' ') + "00000000002");
+}
+
+// An asset without description: B.APB.00001 in 2018 (B.APB.00002 in 2019); a negative revaluation of
+// the year keeps its sign in the revaluation field (2019 adds it to the depreciation).
+TEST_F(Balanco2018Test, ApbNumbersItsChecksFromOneAndKeepsTheRevaluationSign) {
+    Bem(903, 1, "123110501", "2017-02-01", "700.00", "");
+    Mov(903, "123110501", "R", "-50.00", "2018-06-01");
+    auto codigos = [this](TDmArqs_2026 &g) {
+        EXPECT_TRUE(Roda(g, {"APB"}));
+        QStringList c;
+        for (const QString &l : Log(g))
+            c << l.section(u'|', 0, 0);
+        return c;
+    };
+    auto de2018 = Novo2018();
+    const QStringList c2018 = codigos(*de2018);
+    const QList<QByteArray> l2018 = Linhas(Saida("APB2018.txt"));
+    auto de2019 = Novo2019Em2018();
+    const QStringList c2019 = codigos(*de2019);
+    const QList<QByteArray> l2019 = Linhas(Saida("APB2018.txt"));
+    EXPECT_TRUE(c2018.contains("B.APB.00001")) << c2018.join(' ').toStdString();
+    EXPECT_FALSE(c2018.contains("B.APB.00002")) << c2018.join(' ').toStdString();
+    EXPECT_TRUE(c2019.contains("B.APB.00002")) << c2019.join(' ').toStdString();
+    ASSERT_EQ(l2018.size(), 2);
+    ASSERT_EQ(l2019.size(), 2);
+    // the revaluation after the acquisition and donation amounts: 2+2+2+4+2+2+2+200+10+8+13+6+4+13+13
+    const int reavaliacao = 283;
+    EXPECT_EQ(l2018[0].mid(reavaliacao, 13), "-000000050,00");
+    EXPECT_EQ(l2019[0].mid(reavaliacao, 13), "0000000000,00");
 }
 
 } // namespace
