@@ -158,6 +158,13 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g);
 struct TOpcoesBalancoREPPatrimonio {
     // Width of the three amounts of the record (the record is 20 characters longer).
     int LarguraValor = 16;
+    // One record per chosen entity, every value from the chosen entities' journal up to the exercise:
+    // the result as the increasing ("4") less the decreasing ("3") variations, its type "01" when above
+    // zero (else "02" and the amount negated); the net position (before and after alike) as the financial
+    // and permanent "1" and "2" balances (not "23", fifth digit not "2") less the "6311" and "63171"
+    // credit balances, with its sign, typed "01" when the assets exceed the liabilities (an empty sum
+    // is lower than any amount). Without it the city hall's stated result and the "237" balances.
+    bool PorEntidadeEscolhida = false;
 };
 void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPatrimonio &opcoes);
 

@@ -6,6 +6,8 @@
 // - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
 //   revaluation with its sign;
 // - PFR: the carried-over commitments grouped also by their original value;
+// - REP: one record per chosen entity, from the chosen entities' journal (the result by the
+//   variations, the net position with its sign);
 // - DDA: one record of empty values before the trailer.
 #include "generation/year2018/Balanco2018.h"
 
@@ -46,6 +48,12 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
+        TOpcoesBalancoREPPatrimonio o;
+        o.LarguraValor = 13;
+        o.PorEntidadeEscolhida = true;
+        GeraBalancoREPDoPatrimonioLiquido(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("DDA"), [p](const QString &) {
         TOpcoesBalancoDDA o;
         o.RegistroVazio = true;

@@ -123,4 +123,37 @@ TEST_F(Balanco2018Test, ApbNumbersItsChecksFromOneAndKeepsTheRevaluationSign) {
     EXPECT_EQ(l2019[0].mid(reavaliacao, 13), "0000000000,00");
 }
 
+// REP: one record per chosen entity, each with the sums of all chosen entities' journal up to the
+// exercise: revenues 300 less expenses 100 give the result 200 ("01"); the net position is the assets
+// 500 less the liabilities 120 less the control credit 30, with the type "01" (assets above
+// liabilities), the same before and after.
+TEST_F(Balanco2018Test, RepWritesOneRecordPerChosenEntityFromTheirJournal) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("411110000", "VPA");
+    Conta("311110000", "VPD");
+    Conta("111110100", "CAIXA", "F");
+    Conta("211110000", "FORNECEDORES", "F");
+    Conta("631100000", "CONTROLE");
+    Lanc(1, "411110000", 5, "2018-05-01", "0", "300.00");
+    Lanc(2, "311110000", 5, "2018-05-01", "100.00", "0");
+    Lanc(1, "111110100", 5, "2018-05-01", "500.00", "0");
+    Lanc(2, "211110000", 5, "2018-05-01", "0", "120.00");
+    Lanc(1, "631100000", 5, "2018-05-01", "0", "30.00");
+    Lanc(1, "411110000", 5, "2019-01-10", "0", "1000.00"); // after the exercise
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0");      // the closing entry the run looks for
+    auto registro = [this](int empresa, int seq) {
+        const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = %1")
+                                                      .arg(empresa))
+                                  .toString()
+                                  .rightJustified(2, u'0');
+        return (QStringLiteral("10") + orgao + "2018" + "01" + "0000000200,00" + "01" + "0000000350,00" + "01" +
+                "0000000350,00" + QString::number(seq).rightJustified(6, u'0'))
+            .toLatin1();
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"REP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("REP2018.txt"), registro(1, 1) + "\r\n" + registro(2, 2) + "\r\n" + "99" + QByteArray(51, ' ') +
+                                        "000003\r\n");
+}
+
 } // namespace

@@ -11,30 +11,6 @@ namespace {
 
 class Loa2018Test : public Teste2018Base {
 protected:
-    // A dotation of 1500.00 on program 0012 / 04.122 / project 2001 / 3.1.90.`elemento` in unit 01001
-    // (court codes: organ 1, unit 2) under source group 1, code 2.
-    void Despesa(int pk = 1, const char *elemento = "11", const char *dotacao = "1500.00") {
-        Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
-        Insere("DESORC",
-               {{"DB", 1},
-                {"PK_DESORC", pk},
-                {"FICHA", pk},
-                {"EMPRESA", 1},
-                {"PODER", "01"},
-                {"ORGAO", "001"},
-                {"UNIDADE", "01"},
-                {"PROGRAMA", "0012"},
-                {"FUNCAO", "04"},
-                {"SUBFUNCAO", "122"},
-                {"PROJATIV", "2001"},
-                {"CATEGORIA", "3"},
-                {"GRUPO", "1"},
-                {"MODALIDADE", "90"},
-                {"ELEMENTO", QLatin1String(elemento)},
-                {"FONGRUPO", "1"},
-                {"FONCODIGO", "2"}},
-               {}, {{"DOTAC", QLatin1String(dotacao)}});
-    }
     bool Planejamento(TDmArqsBase &g) { return g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt); }
 };
 
