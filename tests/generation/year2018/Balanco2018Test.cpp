@@ -156,4 +156,37 @@ TEST_F(Balanco2018Test, RepWritesOneRecordPerChosenEntityFromTheirJournal) {
                                         "000003\r\n");
 }
 
+// AFD: a bank account closed on 30 June or on 31 December of the exercise is left out; one closed on
+// 1 January of the next year is written. 2019 writes every account closed after 1 January of the
+// exercise.
+TEST_F(Balanco2018Test, AfdLeavesOutTheAccountsClosedByTheEndOfTheExercise) {
+    const struct {
+        int pk;
+        const char *conta, *encerra;
+    } contas[] = {{1, "111", "2018-06-30"}, {2, "222", "2018-12-31"}, {3, "333", "2019-01-01"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '01001', '001', '0012', "
+                            "'%2', '1', '%3')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.conta), QLatin1String(c.encerra)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111120100', '1', '5', '100', 10)")
+                 .arg(c.pk));
+    }
+    // the court account numbers of the records "10" (after organ, unit, bank and agency)
+    auto contasEscritas = [this](auto novo) {
+        EXPECT_TRUE(Roda(*novo(), {"AFD"}));
+        QStringList out;
+        for (const QByteArray &l : Linhas(Saida("AFD2018.txt")))
+            if (l.startsWith("10"))
+                out << QString::fromLatin1(l.mid(13, 12));
+        return out;
+    };
+    EXPECT_EQ(contasEscritas([this] { return Novo2018(); }), QStringList({"000000000333"}));
+    EXPECT_EQ(contasEscritas([this] { return Novo2019Em2018(); }),
+              QStringList({"000000000111", "000000000222", "000000000333"}));
+}
+
 } // namespace
