@@ -130,6 +130,9 @@ struct TOpcoesDividaFundada {
     // PPD's type is "02" (external) for a debt of kind "04" and "01" (internal) for any other; otherwise
     // the debt's kind as stored.
     bool TipoInternaExterna = false;
+    // (PPD, with `ValoresDosMovimentos`.) The contracted amount is the sum of the debt's movements of
+    // type "05", which add to its current balance; a debt without movements is not written.
+    bool ContratacaoDosMovimentos = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt

@@ -6,6 +6,7 @@
 // - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
 //   revaluation with its sign;
 // - PFR: the carried-over commitments grouped also by their original value;
+// - PPD: the contracted amount from the debt's movements "05", a debt without movements left out;
 // - REP: one record per chosen entity, from the chosen entities' journal (the result by the
 //   variations, the net position with its sign);
 // - DDA: one record of empty values before the trailer.
@@ -48,6 +49,13 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
+        TOpcoesDividaFundada o;
+        o.ValoresDosMovimentos = true;
+        o.TipoInternaExterna = true;
+        o.ContratacaoDosMovimentos = true;
+        GeraBalancoPPD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;
         o.LarguraValor = 13;

@@ -189,4 +189,29 @@ TEST_F(Balanco2018Test, AfdLeavesOutTheAccountsClosedByTheEndOfTheExercise) {
               QStringList({"000000000111", "000000000222", "000000000333"}));
 }
 
+// PPD: a debt with a contracting movement of 100 and an amortisation of 20 over a previous balance of 50
+// writes a contracted value of 100 and a current balance of 130 (its stored contract is not read); a
+// debt without movements is not written.
+TEST_F(Balanco2018Test, PpdTakesTheContractFromTheMovementsAndLeavesOutDebtsWithoutThem) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO', 1, '01', 123, '2015-05-10', 50.00, 999.00)");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 2, 2, 'PARCELAMENTO', 1, '01', 124, '2016-05-10', 70.00, 0)");
+    for (const auto &[pk, tipo, valor] : {std::tuple{1, "05", "100.00"}, std::tuple{2, "01", "20.00"}})
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+                            "TPDETALHE, VLRDETALHE) VALUES (1, %1, 1, 1, '03', '%2', %3)")
+                 .arg(pk)
+                 .arg(QLatin1String(tipo), QLatin1String(valor)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"PPD"}));
+    const QList<QByteArray> l = Linhas(Saida("PPD2018.txt"));
+    ASSERT_EQ(l.size(), 2);
+    // after the codes, exercise, description, type, law and its date (230): the previous balance, the
+    // contract, amortisation, cancellation, take-over, correction and current balance, 16 each
+    EXPECT_EQ(l[0].mid(210, 2), "01");
+    EXPECT_EQ(l[0].mid(230, 7 * 16), "0000000000050,00" "0000000000100,00" "0000000000020,00" "0000000000000,00"
+                                     "0000000000000,00" "0000000000000,00" "0000000000130,00");
+    ASSERT_TRUE(Roda(*Novo2019Em2018(), {"PPD"}));
+    EXPECT_EQ(Linhas(Saida("PPD2018.txt")).size(), 3);
+}
+
 } // namespace
