@@ -262,6 +262,16 @@ struct TOpcoesBalancoAPC {
 };
 void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes);
 
+// Where ROP takes the values of a public work from.
+struct TOpcoesBalancoROP {
+    // From the asset linked to the work (CODBEM): its acquisition value, the revaluation as the
+    // acquisition less the current value, the depreciation as its disposals ("B", any year) and the
+    // current value; a work without asset, or whose asset's acquisition value is zero, takes its own
+    // value as acquisition and current value. Otherwise the work's own value and zeros.
+    bool ValoresDoBem = false;
+};
+void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes);
+
 // Whom IDE reports as the head of government.
 struct TOpcoesBalancoIDE {
     // The city hall's manager (a responsibility type beginning "1" or "2") with his address; otherwise

@@ -348,6 +348,10 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
 }
 
 void GeraBalancoROP(TDmArqsBase &g) {
+    GeraBalancoROP(g, TOpcoesBalancoROP{});
+}
+
+void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("ROP")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -356,7 +360,12 @@ void GeraBalancoROP(TDmArqsBase &g) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, B.COD_UNID AS CODUNIDADE, O.DESCRICAO, O.NUMERO, "
-                           "O.ANO, O.VALOR FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
+                           "O.ANO, O.VALOR, O.CODBEM, CAST(COALESCE(P.VALAQU_PAT, 0) AS NUMERIC(14,2)) AS "
+                           "VLAQUISICAO, CAST(COALESCE(P.VALATU_PAT, 0) AS NUMERIC(14,2)) AS VLSALDOATUAL, "
+                           "CAST(COALESCE((SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.CODIGO_PAT_MOV = "
+                           "P.CODIGO_PAT AND M.DB = P.DB AND M.TIPO_MOV = 'B'), 0) AS NUMERIC(14,2)) AS "
+                           "VLBAIDEPRECIACAO "
+                           "FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
                            "AND P.DB = O.DB JOIN TABEMPRESA B ON B.EMPRESA = O.EMPRESA "
                            "JOIN TABUNIDADE C ON C.CODLO = O.CODLO AND C.DB = O.DB "
                            "WHERE O.ANO = :ANO AND B.EMPRESA IN (%1) ORDER BY O.SEQUENCIAL")
@@ -376,16 +385,29 @@ void GeraBalancoROP(TDmArqsBase &g) {
                     QStringLiteral("Caso seja possível, altere o código da obra para um código que contenha "
                                    "no máximo 4 dígitos."),
                     g.Seq);
+            // the work's own value and zeros, or the linked asset's values (the work's value for a work
+            // without asset or whose asset has no acquisition value)
+            QString aquisicao = Campo(q, "VALOR"), reavaliacao = QStringLiteral("0"),
+                    depreciacao = QStringLiteral("0"), saldo = Campo(q, "VALOR");
+            if (opcoes.ValoresDoBem) {
+                const Currency valAquisicao = Valor(q, "VLAQUISICAO"), valAtual = Valor(q, "VLSALDOATUAL");
+                reavaliacao = CurrToStr(valAquisicao - valAtual);
+                depreciacao = Campo(q, "VLBAIDEPRECIACAO");
+                if (!Campo(q, "CODBEM").isEmpty() && !valAquisicao.IsZero()) {
+                    aquisicao = CurrToStr(valAquisicao);
+                    saldo = CurrToStr(valAtual);
+                }
+            }
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
                  g.FormataCampo("S", Campo(q, "DESCRICAO"), 200), g.FormataCampo("N", numero, 4, "codObra"),
                  g.FormataCampo("N", Campo(q, "ANO"), 4, "anoObra"),
-                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlAquisicao"),
-                 g.FormataCampo("V", "0", 13, "vlIncReavaliacao"),
+                 g.FormataCampo("V", aquisicao, 13, "vlAquisicao"),
+                 g.FormataCampo("V", reavaliacao, 13, "vlIncReavaliacao"),
                  g.FormataCampo("V", "0", 13, "vlBaiDoacao"),
-                 g.FormataCampo("V", "0", 13, "vlBaiDepreciacao"),
-                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlSaldoAtual"),
+                 g.FormataCampo("V", depreciacao, 13, "vlBaiDepreciacao"),
+                 g.FormataCampo("V", saldo, 13, "vlSaldoAtual"),
                  g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
         }
         g.FechaArquivo(277);

@@ -5,6 +5,7 @@
 // - AFD: a bank account closed by 31 December of the exercise is left out;
 // - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
 //   revaluation with its sign;
+// - ROP: the values of the asset linked to the work (the work's own value when it has none);
 // - PFR: the carried-over commitments grouped also by their original value;
 // - PPD: the contracted amount from the debt's movements "05", a debt without movements left out;
 // - REP: one record per chosen entity, from the chosen entities' journal (the result by the
@@ -40,6 +41,11 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
         o.SemVerificacaoDeUnidades = true;
         o.ReavaliacaoComSinal = true;
         GeraBalancoAPB(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("ROP"), [p](const QString &) {
+        TOpcoesBalancoROP o;
+        o.ValoresDoBem = true;
+        GeraBalancoROP(*p, o);
     });
     // the runs with and without a file list write the same PFR
     const auto pfr = [p](const QString &) {

@@ -214,4 +214,23 @@ TEST_F(Balanco2018Test, PpdTakesTheContractFromTheMovementsAndLeavesOutDebtsWith
     EXPECT_EQ(Linhas(Saida("PPD2018.txt")).size(), 3);
 }
 
+// ROP: a work whose asset has the acquisition value 100 and the current value 80 writes a revaluation
+// of 20 and the current value 80; a work without asset takes its own value as acquisition and current
+// value, with zero revaluation and disposals.
+TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
+    Bem(904, 1, "123210101", "2017-02-01", "100.00", "PREDIO");
+    Exec("UPDATE PT_CADPAT SET VALATU_PAT = 80 WHERE CODIGO_PAT = 904");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) VALUES "
+         "(1, 1, 11, '2018', 1, '01001', 'ESCOLA', 150.00, 904)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) VALUES "
+         "(1, 2, 12, '2018', 1, '01001', 'PRACA', 60.00, NULL)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"ROP"}));
+    const QList<QByteArray> l = Linhas(Saida("ROP2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    // after the codes, the description, the work's number and year (214): acquisition, revaluation,
+    // donation, depreciation, current value
+    EXPECT_EQ(l[0].mid(214, 65), "0000000100,00" "0000000020,00" "0000000000,00" "0000000000,00" "0000000080,00");
+    EXPECT_EQ(l[1].mid(214, 65), "0000000060,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000060,00");
+}
+
 } // namespace
