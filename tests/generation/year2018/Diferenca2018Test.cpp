@@ -24,6 +24,7 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"DES2018.txt", "12", kPago12, 39, "blanks in place of the three zero amounts"},
     {"DES2018.txt", "13", kPago13, 39, "blanks in place of the three zero amounts"},
     {"AFD2018.txt", "*", 0, 0, "a bank account closed by 31 December of the exercise is left out"},
+    {"ROP2018.txt", "10", 214, 65, "the values of the asset linked to the work"},
     {"REP2018.txt", "10", 8, 45, "the result and the net positions from the chosen entities' journal"},
     {"DDA2018.txt", "*", 0, 0, "one record of empty values before the trailer"},
 };
