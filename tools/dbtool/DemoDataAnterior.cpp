@@ -122,8 +122,21 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
         QVariantMap row{{"CODRE", codre}};
         for (const char *m : meses)
             row.insert(QLatin1String(m), Money(r, 20000, 400000));
+        // 2018 reads the schedule from the forecast's P columns
+        if (ano == 2018)
+            for (const char *m : meses)
+                row.insert(QLatin1Char('P') + QLatin1String(m + 1), Money(r, 20000, 400000));
         Insert(c, "PREREC", row);
     }
+    // 2018: the plan's first municipal action also in the federal sphere (one key in two spheres)
+    if (ano == 2018)
+        Exec(c,
+             "INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, ESFERA, "
+             "FUNCAO, SUBFUNCAO, CODPROG, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, "
+             "ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) SELECT FIRST 1 DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, "
+             "PROGRAMA, PROJATIV, '20', FUNCAO, SUBFUNCAO, CODPROG, 2, 2, 2, 2, 40000, 41000, 42000, 43000 "
+             "FROM PPA_ACOES WHERE DB = :DB AND ESFERA = '10' ORDER BY PROGRAMA, PROJATIV, EMPRESA",
+             {{"DB", kDb}});
 
     // Budget rows under the sources 5 and 869 of group 1: a revenue line of the city hall and an
     // expense line of its first unit, each split over both.

@@ -315,23 +315,34 @@ QString SemQuebrasCampo(const QString &valor) {
     return s;
 }
 
+QString AparadoSemQuebrasCampo(const QString &valor) {
+    QString s = valor;
+    if (s.contains(u'\r')) {
+        s.remove(QStringLiteral("\r\n"));
+        s.remove(u'\r');
+    }
+    s = TrimCampo(s);
+    if (s.contains(u'\n'))
+        s.remove(u'\n');
+    return s;
+}
+
 TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int tamanho,
                                  TVarianteFormatador variante) {
-    // Corrigido and SemAparar keep every field at its width (the "keeps width" rules below).
-    const bool corrigido = MantemLargura(variante);
     const bool semAparar = FormataSemAparar(variante);
     const bool semQuebras = variante == TVarianteFormatador::SemQuebras;
+    const bool aparadoSemQuebras = variante == TVarianteFormatador::AparadoSemQuebras;
     TCampoFormatado r;
     if (CaminhoRapidoServe(variante, valor) && AnexaCampoRapido(tipo, valor, tamanho, r.Texto)) {
         r.SemCorte = r.Texto;
         return r;
     }
-    // Cuts a value longer than the width when the variant keeps widths, noting the overflow.
+    // Cuts a value longer than the width, noting the overflow: every field keeps its width.
     auto ajusta = [&](const QString &s) {
         r.SemCorte = s;
         if (s.size() > tamanho) {
             r.Excedeu = true;
-            r.Texto = corrigido ? s.left(tamanho) : s;
+            r.Texto = s.left(tamanho);
         } else {
             r.Texto = s;
         }
@@ -339,7 +350,11 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     // The value as the kinds of text read it: cleaned of line breaks and trimmed, or under SemAparar
     // only cleaned of its carriage returns (of every line break under SemQuebras).
     auto semRetornos = [&] { return semQuebras ? SemQuebrasCampo(valor) : SemRetornosCampo(valor); };
-    auto texto = [&] { return semAparar ? semRetornos() : LimpaTextoCampo(valor); };
+    auto texto = [&] {
+        if (aparadoSemQuebras)
+            return AparadoSemQuebrasCampo(valor);
+        return semAparar ? semRetornos() : LimpaTextoCampo(valor);
+    };
 
     if (tipo == u"S") {
         r.Texto = texto().leftJustified(tamanho, u' ', true);
@@ -348,15 +363,13 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     }
     // What numbers and amounts are read from: the trimmed value, or under SemAparar the whole value
     // without its carriage returns.
-    const QString aparado = semAparar ? semRetornos() : TrimCampo(valor);
+    // AparadoSemQuebras reads an amount trimmed, but a value of blanks is no amount.
+    const QString aparado = semAparar ? semRetornos()
+                            : aparadoSemQuebras && !valor.isEmpty() && TrimCampo(valor).isEmpty()
+                                ? valor
+                                : TrimCampo(valor);
     if (tipo == u"N") {
-        const QString d = SomenteNumeros(aparado).rightJustified(tamanho, u'0');
-        r.SemCorte = d;
-        r.Excedeu = d.size() > tamanho;
-        if (r.Excedeu && variante == TVarianteFormatador::NumeroInteiro)
-            r.Texto = d;
-        else
-            r.Texto = d.left(tamanho);
+        ajusta(SomenteNumeros(aparado).rightJustified(tamanho, u'0'));
         return r;
     }
     if (tipo == u"ND") {
@@ -375,7 +388,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
             abs.remove(0, 1);
         if (!negativo) {
             ajusta(abs.rightJustified(tamanho, u'0'));
-        } else if (corrigido && abs.size() >= tamanho) {
+        } else if (abs.size() >= tamanho) {
             // The sign needs one more place than the width has: an overflow, never a lost digit.
             ajusta(u'-' + abs);
         } else {
@@ -386,21 +399,21 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
         return r;
     }
     // Dates are read from the trimmed value under every variant.
-    const QString data = semAparar ? TrimCampo(aparado) : aparado;
+    const QString data = TrimCampo(aparado);
     if (tipo == u"D") {
         if (data.isEmpty()) {
-            r.Texto = corrigido ? QString(tamanho, u' ') : QString();
+            r.Texto = QString(tamanho, u' ');
             r.SemCorte = r.Texto;
             return r;
         }
         QString s = DateToStr(LeData(data));
-        ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
+        ajusta(s.leftJustified(tamanho, u' '));
         return r;
     }
     if (tipo.compare(QLatin1String("DSBARRA"), Qt::CaseInsensitive) == 0) {
         const QString s =
             data.isEmpty() ? QStringLiteral("00000000") : LeData(data).toString(QStringLiteral("ddMMyyyy"));
-        ajusta(corrigido ? s.leftJustified(tamanho, u' ') : s);
+        ajusta(s.leftJustified(tamanho, u' '));
         return r;
     }
     if (tipo == u"CPFSemPontos") {
@@ -416,7 +429,7 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
     }
     // Any other kind: the cleaned text cut to the width.
     const QString limpo = texto().left(tamanho);
-    r.Texto = corrigido ? limpo.leftJustified(tamanho, u' ') : limpo;
+    r.Texto = limpo.leftJustified(tamanho, u' ');
     r.SemCorte = r.Texto;
     return r;
 }

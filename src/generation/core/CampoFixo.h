@@ -10,11 +10,6 @@ enum class TVarianteFormatador {
     // as the layouts expect of names and descriptions. A blank date and an unknown kind are padded with
     // spaces. Default of every year.
     Corrigido,
-    // The old core: "N" keeps its leftmost digits silently, "ND", "V", "CPFSemPontos" and dates run
-    // past the width, a blank "D" gives no characters, unknown kinds are not padded.
-    Original,
-    // As Original, but an "N" value longer than its width is left whole (the older years' formatter).
-    NumeroInteiro,
     // The formatter of 2022 and the exercises before it: the value is not trimmed; only its carriage
     // returns are removed (CR LF, CR CR, then CR), a lone LF stays. "S" keeps the value's leading
     // blanks, "N" and "ND" take the digits of the whole value, "V" reads an empty value as zero and any
@@ -24,31 +19,38 @@ enum class TVarianteFormatador {
     SemAparar,
     // As SemAparar, but no line break stays: CR LF, CR CR, then every CR and every LF are removed with
     // nothing in their place (the formatter of 2019).
-    SemQuebras
+    SemQuebras,
+    // The formatter of 2018: the texts ("S", "CPFSemPontos" and unknown kinds) lose their CR LF pairs,
+    // then every CR, are trimmed of blanks and control characters, then lose every LF with nothing in
+    // its place (so "S" drops leading blanks and "a" LF "b" gives "ab"). Numbers and amounts as
+    // SemAparar (a value of blanks is no amount), dates and widths as Corrigido: every field keeps its
+    // width, a blank date too, and a longer number, code or amount is cut and reported.
+    AparadoSemQuebras
 };
 
-// The variants that keep every field at its width and report a value that did not fit.
-inline bool MantemLargura(TVarianteFormatador v) {
-    return v == TVarianteFormatador::Corrigido || v == TVarianteFormatador::SemAparar ||
-           v == TVarianteFormatador::SemQuebras;
-}
 // The variants that format the value as it comes, untrimmed.
 inline bool FormataSemAparar(TVarianteFormatador v) {
     return v == TVarianteFormatador::SemAparar || v == TVarianteFormatador::SemQuebras;
+}
+// The variants whose values are read untrimmed by some kind (the numbers and amounts of
+// AparadoSemQuebras: a value of blanks is no amount), so the common cases' routine, which trims, serves
+// them only for a value without blanks or control characters at its ends.
+inline bool LeValorSemAparar(TVarianteFormatador v) {
+    return FormataSemAparar(v) || v == TVarianteFormatador::AparadoSemQuebras;
 }
 // The value takes the common cases' routine under the variant: always under Corrigido; under SemAparar
 // and SemQuebras when trimming it would change nothing (the common cases trim).
 inline bool CaminhoRapidoServe(TVarianteFormatador v, const QString &valor) {
     if (v == TVarianteFormatador::Corrigido)
         return true;
-    return FormataSemAparar(v) &&
+    return LeValorSemAparar(v) &&
            (valor.isEmpty() || (valor.front().unicode() > 32 && valor.back().unicode() > 32));
 }
 
 struct TCampoFormatado {
     QString Texto; // what goes into the record
     bool Excedeu =
-        false;        // the value did not fit the width (Corrigido cut it; the others did not, or "N" cut it)
+        false;        // the value did not fit the width (it was cut to the width)
     QString SemCorte; // the formatted value before any cut, for the report of an overflow
 };
 
@@ -61,6 +63,8 @@ QString LimpaTextoCampo(const QString &valor);
 QString SemRetornosCampo(const QString &valor);
 // The value with CR LF, CR CR, then every CR and LF removed, nothing trimmed.
 QString SemQuebrasCampo(const QString &valor);
+// The value with CR LF then every CR removed, trimmed, then every LF removed.
+QString AparadoSemQuebrasCampo(const QString &valor);
 
 // The common cases of the Corrigido variant written straight at the end of `linha` (a record being built,
 // or an empty text): a text without line breaks, digits, an amount of at most two decimals, a

@@ -24,4 +24,7 @@ struct TContextoGeracao {
     std::function<QDate()> Hoje;
     // Software supplier's company name, printed in the error report's footer (installation setting).
     QString NomeFornecedor;
+    // The program's second command-line argument (empty when it has none); a run of the development
+    // team's desk ("design") packs also with errors where the profile says so.
+    QString SegundoArgumento;
 };

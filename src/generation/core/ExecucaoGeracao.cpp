@@ -99,7 +99,7 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     }
     // 3.
     TipoArq = Tipo;
-    Entidade = UG;
+    Entidade = m_perfil.EntidadeConsolidada && UG.contains(u',') ? QStringLiteral("CONSOLIDADO") : UG;
     PathTXT = Caminho;
     Cancela = false;
     ListaArq.clear();
@@ -142,6 +142,12 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
             ++escolhidas;
             semTipo = semTipo || Texto(r[3]).isEmpty();
         });
+    if (!semCodigo.isEmpty() && m_perfil.ParaNaPrimeiraEntidadeSemCodigo) {
+        ::ExibeMensagem(QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!. Entidade: ") +
+                            semCodigo.first() + QStringLiteral("\rClique no botão Configurações e informe!!!"),
+                        TMsgDlgType::mtWarning, mbOK);
+        throw TParadaGeracao();
+    }
     if (!semCodigo.isEmpty()) {
         ::ExibeMensagem(
             QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
@@ -348,6 +354,9 @@ void TDmArqsBase::Finaliza() {
     if (ErrosGeral > 0) {
         if (m_perfil.PerguntaCompactarSoComPedido && !zipar)
             return;
+        if (m_perfil.CompactaComErrosEmDesign && zipar &&
+            m_ctx.SegundoArgumento.contains(QLatin1String("design")) && !Compacta(erro))
+            ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         if (!m_perfil.OfereceCompactarComErros) {
             ::ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TMsgDlgType::mtError, mbOK);
             return;

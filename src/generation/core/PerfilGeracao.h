@@ -80,6 +80,17 @@ struct TPerfilGeracao {
     // while the screen lists it with the procurement files).
     QList<QPair<QString, QString>> MensalSemListaApos;
 
+    // A run of several entities (a comma in the entity list) names its archive "CONSOLIDADO" instead of
+    // the list itself.
+    bool EntidadeConsolidada = false;
+    // The chosen entities' court codes are read in entity order and the run stops at the first blank
+    // one, naming that entity alone; without it every entity without code is listed.
+    bool ParaNaPrimeiraEntidadeSemCodigo = false;
+    // A run with errors packs its files, before its error message, when packing was asked for and the
+    // program's second argument contains "design" (a desk of the development team); without it a run
+    // with errors follows the other rules above.
+    bool CompactaComErrosEmDesign = false;
+
     const QList<TArquivoLeiaute> &Arquivos(const QString &tipo) const;
     // The codes of a type in the order a run without file list writes them.
     QStringList OrdemSemLista(const QString &tipo) const;

@@ -277,7 +277,7 @@ void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString 
     const int posicao = m_posicaoNaLinha + 1;
     m_posicaoNaLinha += int(r.Texto.size());
     linha += r.Texto;
-    if (r.Excedeu && MantemLargura(m_perfil.Formatador)) {
+    if (r.Excedeu) {
         const QString nome = campo.isEmpty()
                                  ? QStringLiteral("nº %1 (posição %2)").arg(m_campoNaLinha).arg(posicao)
                                  : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);

@@ -542,6 +542,7 @@ void TFrmGeraTorvim::BtnOkClick() {
         ctx.ConexaoTasmor = m_cfg.ConexaoTasmor;
         ctx.Progresso = this;
         ctx.EmDepuracao = m_cfg.EmDepuracao;
+        ctx.SegundoArgumento = QCoreApplication::arguments().value(2);
         ctx.NomeFornecedor = m_cfg.NomeFornecedor;
         const int ano = Exercicio();
         std::shared_ptr<IDmGeracao> novo = m_cfg.CriaGerador

@@ -61,6 +61,9 @@ struct TOpcoesBalancoAFD {
     // With BancoPelosFragmentos: the court codes computed by the builders under these rules (the type
     // by the rules' prefixes); else the rules of the repair.
     std::optional<TRegrasContasTCE> RegrasContas;
+    // A bank account counts when not closed by the last day of the exercise (DATA_ENCERRA after
+    // 31 December); otherwise when not closed by its first day.
+    bool EncerradasAteOFimDoAno = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 
@@ -127,6 +130,9 @@ struct TOpcoesBalancoPFR {
     // A commitment whose creditor is not in the register is written with a blank name; otherwise it is
     // left out.
     bool CredorOpcional = false;
+    // The carried-over commitments are grouped also by their original value (VAORIGINAL): rows of one
+    // commitment that differ in it give records of their own.
+    bool AgrupaPorValorOriginal = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
@@ -160,6 +166,9 @@ struct TOpcoesDividaFundada {
     // PPD's type is "02" (external) for a debt of kind "04" and "01" (internal) for any other; otherwise
     // the debt's kind as stored.
     bool TipoInternaExterna = false;
+    // (PPD, with `ValoresDosMovimentos`.) The contracted amount is the sum of the debt's movements of
+    // type "05", which add to its current balance; a debt without movements is not written.
+    bool ContratacaoDosMovimentos = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
@@ -202,6 +211,13 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g);
 struct TOpcoesBalancoREPPatrimonio {
     // Width of the three amounts of the record (the record is 20 characters longer).
     int LarguraValor = 16;
+    // One record per chosen entity, every value from the chosen entities' journal up to the exercise:
+    // the result as the increasing ("4") less the decreasing ("3") variations, its type "01" when above
+    // zero (else "02" and the amount negated); the net position (before and after alike) as the financial
+    // and permanent "1" and "2" balances (not "23", fifth digit not "2") less the "6311" and "63171"
+    // credit balances, with its sign, typed "01" when the assets exceed the liabilities (an empty sum
+    // is lower than any amount). Without it the city hall's stated result and the "237" balances.
+    bool PorEntidadeEscolhida = false;
 };
 void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPatrimonio &opcoes);
 
@@ -291,6 +307,12 @@ struct TOpcoesBalancoAPB {
     bool BaixasPeloValorDoBem = false;
     // A negative revaluation is written without its sign; otherwise as none, added to the depreciation.
     bool ReavaliacaoSemSinal = false;
+    // No check of the patrimonial units without power, organ and unit; the checks of the assets are
+    // numbered from B.APB.00001 (description, type, work, commitment) instead of from B.APB.00002.
+    bool SemVerificacaoDeUnidades = false;
+    // The revaluation is written as it is, with its sign; otherwise a negative one is written as none
+    // and added to the depreciation.
+    bool ReavaliacaoComSinal = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 
@@ -302,3 +324,37 @@ struct TOpcoesBalancoAPC {
     bool DoDiario = false;
 };
 void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes);
+
+// Where ROP takes the values of a public work from.
+struct TOpcoesBalancoROP {
+    // From the asset linked to the work (CODBEM): its acquisition value, the revaluation as the
+    // acquisition less the current value, the depreciation as its disposals ("B", any year) and the
+    // current value; a work without asset, or whose asset's acquisition value is zero, takes its own
+    // value as acquisition and current value. Otherwise the work's own value and zeros.
+    bool ValoresDoBem = false;
+};
+void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes);
+
+// Whom IDE reports as the head of government.
+struct TOpcoesBalancoIDE {
+    // The city hall's manager (a responsibility type beginning "1" or "2") with his address; otherwise
+    // the head of government (type "8").
+    bool ChefePeloGestor = false;
+};
+void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes);
+
+// How DES writes the end of its records "11", "12" and "13".
+struct TOpcoesBalancoDES {
+    // The three zero amounts after the amount paid are blanks (joined with the filler that follows, so
+    // the records keep their width); otherwise three "V" zeros of 13.
+    bool ExecucaoSemZeros = false;
+};
+void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
+
+// What DDA holds besides its trailer.
+struct TOpcoesBalancoDDA {
+    // One record of empty values (its date in blanks, 512 characters as the trailer) before the
+    // trailer; otherwise the trailer alone.
+    bool RegistroVazio = false;
+};
+void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes);

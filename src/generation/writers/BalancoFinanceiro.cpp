@@ -2,6 +2,8 @@
 // financial accounts of the court journal, each by source of funds and detail.
 #include "generation/writers/BalancoComum.h"
 
+#include <QDate>
+
 namespace {
 
 // ---- AFD
@@ -57,7 +59,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA%9%10 "
-               "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)) "
+               "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > %11)) "
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
@@ -69,7 +71,8 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                                : QString(),
              opcoes.SoContasComUnidade
                  ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
-                 : QString());
+                 : QString(),
+             opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO") : QStringLiteral(":INI"));
 }
 
 // ---- AFR
@@ -144,6 +147,8 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("AFD")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
+        if (opcoes.EncerradasAteOFimDoAno)
+            p.insert(QStringLiteral("FIMANO"), QDate(g.Exerc.toInt(), 12, 31));
         AbreConsultaParams(g, SqlContasBancarias(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
         const TLimpaFiltro limpa(fontes);

@@ -9,10 +9,14 @@
 namespace {
 
 // Column of the city hall's first person (by code) whose responsibility type begins with `tipo`.
+// `tipo` holds one or more type digits ("12": type 1 or 2).
 QString Pessoa(const char *tipo, const char *coluna, const char *nome) {
+    QStringList tipos;
+    for (const char *t = tipo; *t; ++t)
+        tipos << QStringLiteral("Z.TIPO_RESP STARTING WITH '%1'").arg(QLatin1Char(*t));
     return QStringLiteral("(SELECT FIRST 1 Z.%2 FROM RESPONSAVEIS Z WHERE Z.EMPRESA = A.EMPRESA AND Z.DB = "
-                          "A.DB AND Z.TIPO_RESP STARTING WITH '%1' ORDER BY Z.CODIGO) AS %3")
-        .arg(QLatin1String(tipo), QLatin1String(coluna), QLatin1String(nome));
+                          "A.DB AND (%1) ORDER BY Z.CODIGO) AS %3")
+        .arg(tipos.join(QStringLiteral(" OR ")), QLatin1String(coluna), QLatin1String(nome));
 }
 
 QString SemHifen(const QString &s) {
@@ -22,16 +26,21 @@ QString SemHifen(const QString &s) {
 } // namespace
 
 void GeraBalancoIDE(TDmArqsBase &g) {
+    GeraBalancoIDE(g, TOpcoesBalancoIDE{});
+}
+
+void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes) {
     GeraArquivoBalanco(g, QStringLiteral("IDE.txt"), [&] {
         // Always the city hall's identification, whatever entities the run covers.
-        const QStringList pessoas = {Pessoa("8", "NOME", "CHEFE"),
-                                     Pessoa("8", "CPF", "CPFCHEFE"),
-                                     Pessoa("8", "ENDERECO", "ENDCHEFE"),
-                                     Pessoa("8", "NUMERO", "NUMCHEFE"),
-                                     Pessoa("8", "BAIRRO", "BAIRROCHEFE"),
-                                     Pessoa("8", "MUNICIPIO", "CIDADECHEFE"),
-                                     Pessoa("8", "ESTADO", "UFCHEFE"),
-                                     Pessoa("8", "CEP", "CEPCHEFE"),
+        const char *chefe = opcoes.ChefePeloGestor ? "12" : "8";
+        const QStringList pessoas = {Pessoa(chefe, "NOME", "CHEFE"),
+                                     Pessoa(chefe, "CPF", "CPFCHEFE"),
+                                     Pessoa(chefe, "ENDERECO", "ENDCHEFE"),
+                                     Pessoa(chefe, "NUMERO", "NUMCHEFE"),
+                                     Pessoa(chefe, "BAIRRO", "BAIRROCHEFE"),
+                                     Pessoa(chefe, "MUNICIPIO", "CIDADECHEFE"),
+                                     Pessoa(chefe, "ESTADO", "UFCHEFE"),
+                                     Pessoa(chefe, "CEP", "CEPCHEFE"),
                                      Pessoa("4", "NOME", "CONTADOR"),
                                      Pessoa("4", "CPF", "CPFCONTADOR"),
                                      Pessoa("4", "CRC", "CRC"),

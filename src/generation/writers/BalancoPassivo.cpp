@@ -23,6 +23,24 @@ QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes)
         .arg(div, mov("'01'"), mov("'02'"), mov("'03'"), mov("'04'"));
 }
 
+namespace {
+
+// PPD's contracted amount and the five values of the debt `DIV`: the stored contract, or the sum of
+// the movements "05" added to the current balance.
+QString ValoresPPD(const TOpcoesDividaFundada &opcoes) {
+    if (!opcoes.ContratacaoDosMovimentos || !opcoes.ValoresDosMovimentos)
+        return QStringLiteral("DIV.VLCONTRATO, ") + SqlValoresDivida(QStringLiteral("DIV"), opcoes);
+    const QString contratacao =
+        QStringLiteral("CAST(COALESCE((SELECT SUM(M.VLRDETALHE) FROM ZUVGO_DIC_DETALHE M WHERE "
+                       "M.FK_ZUVGO_DIC = DIV.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = '05'), 0) AS NUMERIC(15,2))");
+    // the stored contract's place in the current balance taken by the movements "05"
+    return contratacao + QStringLiteral(" AS VLCONTRATO, ") +
+           SqlValoresDivida(QStringLiteral("DIV"), opcoes)
+               .replace(QStringLiteral("COALESCE(DIV.VLCONTRATO, 0)"), contratacao);
+}
+
+} // namespace
+
 void GeraBalancoPPD(TDmArqsBase &g) {
     GeraBalancoPPD(g, TOpcoesDividaFundada{});
 }
@@ -36,10 +54,14 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
             QStringLiteral(
                 "SELECT UNG.CODAUDESP AS CODORGAO, UNG.COD_UNID AS CODUNIDADE, "
                 "(SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB) AS EXERCICIO, DIV.DESCRICAO, "
-                "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, DIV.VLCONTRATO, %2 "
+                "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, %2 "
                 "FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
-                "WHERE DIV.EMPRESA IN (%1) ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
-                .arg(ents, SqlValoresDivida(QStringLiteral("DIV"), opcoes)),
+                "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
+                .arg(ents, ValoresPPD(opcoes),
+                     opcoes.ContratacaoDosMovimentos
+                         ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZUVGO_DIC_DETALHE M WHERE "
+                                          "M.FK_ZUVGO_DIC = DIV.PK_ZUVGO_DIC)")
+                         : QString()),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
@@ -123,8 +145,8 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                        "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
                        "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
-                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
-            .arg(ents, credor));
+                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
+            .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString()));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),

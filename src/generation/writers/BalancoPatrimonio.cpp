@@ -256,7 +256,7 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             if (it.key().startsWith(QLatin1String("ENT")))
                 unidades->ParamByName(it.key())->SetValue(it.value());
-        for (unidades->Open(); !unidades->Eof(); unidades->Next())
+        for (unidades->Open(); !opcoes.SemVerificacaoDeUnidades && !unidades->Eof(); unidades->Next())
             g.GravaLog(
                 QStringLiteral("B.APB.00001"),
                 QStringLiteral("Existem Unidades Patrimoniais sem Poder/Orgão/Unidade."), QStringLiteral("E"),
@@ -273,9 +273,12 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                 0);
         unidades->Close();
 
-        auto loga = [&](const char *codigo, const QString &descricao, const QString &problema,
-                        const QString &solucao, const QString &bem) {
-            g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq,
+        // the checks of the assets, numbered from 2 (from 1 without the unit check)
+        auto loga = [&](int numero, const QString &descricao, const QString &problema, const QString &solucao,
+                        const QString &bem) {
+            const QString codigo = QStringLiteral("B.APB.%1").arg(
+                numero - (opcoes.SemVerificacaoDeUnidades ? 1 : 0), 5, 10, QLatin1Char('0'));
+            g.GravaLog(codigo, descricao, QStringLiteral("E"), g.Arq,
                        problema + QStringLiteral("\rVerifique: \rCódigo do Bem: ") + bem, solucao, g.Seq);
         };
         for (q->First(); !q->Eof(); q->Next()) {
@@ -295,18 +298,18 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
             const QString tipoBem = Campo(q, "TIPOBEM").trimmed();
             const QString movel = Campo(q, "TPBEMMOVEL").trimmed();
             if (Campo(q, "DESC_BEM").trimmed().isEmpty())
-                loga("B.APB.00002", QStringLiteral("Existem bens patrimoniais sem descrição!"),
+                loga(2, QStringLiteral("Existem bens patrimoniais sem descrição!"),
                      QStringLiteral("Bens patrimoniais sem descrição causarão erro na validação do ZUV. "),
                      kPatrimonio + QStringLiteral("o bem citado e preencha a descrição do mesmo."), bem);
             if (movel.isEmpty() || tipoBem.isEmpty())
-                loga("B.APB.00003", QStringLiteral("Tipo do bem é inválido!"),
+                loga(3, QStringLiteral("Tipo do bem é inválido!"),
                      QStringLiteral("O tipo do bem patrimonial é inválido para o ZUV."),
                      QStringLiteral(
                          "Isto significa que o bem não está classificado corretamente nas contas "
                          "1231xxxxxx ou 1232xxxxxx. Entre no módulo \"Patrimônio\" e faça a correção."),
                      bem);
             if (tipoBem == u"02" && Campo(q, "NROOBRA").trimmed().isEmpty())
-                loga("B.APB.00004", QStringLiteral("Obra não informada para o bem."),
+                loga(4, QStringLiteral("Obra não informada para o bem."),
                      QStringLiteral(
                          "Segundo o layout do ZUV - GO, quando o bem é do tipo \"02 - Imóvel\" deve-se "
                          "informar o número e ano da Obra."),
@@ -316,7 +319,7 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                      bem);
             const QString empenho = Campo(q, "NROEMPENHO").trimmed();
             if (empenho.isEmpty() || empenho == u"0")
-                loga("B.APB.00005", QStringLiteral("Número do empenho não informado ou inválido"),
+                loga(5, QStringLiteral("Número do empenho não informado ou inválido"),
                      QStringLiteral(
                          "De acordo com o Layout do ZUV - GO é obrigatório informar o número do empenho "
                          "no cadastro do bem."),
@@ -326,11 +329,11 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
                      bem);
             const bool imovel = tipoBem == u"02";
             // A negative revaluation is written as none and added to the depreciation (or, with
-            // ReavaliacaoSemSinal, without its sign).
+            // ReavaliacaoSemSinal, without its sign; with ReavaliacaoComSinal, as it is).
             Currency reavaliacao = v[3], depreciacao = v[6];
             if (reavaliacao < Currency() && opcoes.ReavaliacaoSemSinal) {
                 reavaliacao = Currency() - reavaliacao;
-            } else if (reavaliacao < Currency()) {
+            } else if (reavaliacao < Currency() && !opcoes.ReavaliacaoComSinal) {
                 depreciacao = depreciacao - reavaliacao;
                 reavaliacao = Currency();
             }
@@ -369,6 +372,10 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
 }
 
 void GeraBalancoROP(TDmArqsBase &g) {
+    GeraBalancoROP(g, TOpcoesBalancoROP{});
+}
+
+void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("ROP")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
@@ -377,7 +384,12 @@ void GeraBalancoROP(TDmArqsBase &g) {
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT B.CODAUDESP AS CODORGAO, B.COD_UNID AS CODUNIDADE, O.DESCRICAO, O.NUMERO, "
-                           "O.ANO, O.VALOR FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
+                           "O.ANO, O.VALOR, O.CODBEM, CAST(COALESCE(P.VALAQU_PAT, 0) AS NUMERIC(14,2)) AS "
+                           "VLAQUISICAO, CAST(COALESCE(P.VALATU_PAT, 0) AS NUMERIC(14,2)) AS VLSALDOATUAL, "
+                           "CAST(COALESCE((SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.CODIGO_PAT_MOV = "
+                           "P.CODIGO_PAT AND M.DB = P.DB AND M.TIPO_MOV = 'B'), 0) AS NUMERIC(14,2)) AS "
+                           "VLBAIDEPRECIACAO "
+                           "FROM CADOBRA O LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = O.CODBEM "
                            "AND P.DB = O.DB JOIN TABEMPRESA B ON B.EMPRESA = O.EMPRESA "
                            "JOIN TABUNIDADE C ON C.CODLO = O.CODLO AND C.DB = O.DB "
                            "WHERE O.ANO = :ANO AND B.EMPRESA IN (%1) ORDER BY O.SEQUENCIAL")
@@ -397,16 +409,29 @@ void GeraBalancoROP(TDmArqsBase &g) {
                     QStringLiteral("Caso seja possível, altere o código da obra para um código que contenha "
                                    "no máximo 4 dígitos."),
                     g.Seq);
+            // the work's own value and zeros, or the linked asset's values (the work's value for a work
+            // without asset or whose asset has no acquisition value)
+            QString aquisicao = Campo(q, "VALOR"), reavaliacao = QStringLiteral("0"),
+                    depreciacao = QStringLiteral("0"), saldo = Campo(q, "VALOR");
+            if (opcoes.ValoresDoBem) {
+                const Currency valAquisicao = Valor(q, "VLAQUISICAO"), valAtual = Valor(q, "VLSALDOATUAL");
+                reavaliacao = CurrToStr(valAquisicao - valAtual);
+                depreciacao = Campo(q, "VLBAIDEPRECIACAO");
+                if (!Campo(q, "CODBEM").isEmpty() && !valAquisicao.IsZero()) {
+                    aquisicao = CurrToStr(valAquisicao);
+                    saldo = CurrToStr(valAtual);
+                }
+            }
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
                  g.FormataCampo("S", Campo(q, "DESCRICAO"), 200), g.FormataCampo("N", numero, 4, "codObra"),
                  g.FormataCampo("N", Campo(q, "ANO"), 4, "anoObra"),
-                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlAquisicao"),
-                 g.FormataCampo("V", "0", 13, "vlIncReavaliacao"),
+                 g.FormataCampo("V", aquisicao, 13, "vlAquisicao"),
+                 g.FormataCampo("V", reavaliacao, 13, "vlIncReavaliacao"),
                  g.FormataCampo("V", "0", 13, "vlBaiDoacao"),
-                 g.FormataCampo("V", "0", 13, "vlBaiDepreciacao"),
-                 g.FormataCampo("V", Campo(q, "VALOR"), 13, "vlSaldoAtual"),
+                 g.FormataCampo("V", depreciacao, 13, "vlBaiDepreciacao"),
+                 g.FormataCampo("V", saldo, 13, "vlSaldoAtual"),
                  g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
         }
         g.FechaArquivo(277);

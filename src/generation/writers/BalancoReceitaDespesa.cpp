@@ -421,6 +421,9 @@ void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
                           v(ds, "VLTRANSPOSICAORECURSO"), v(ds, "VLAUTORIZADO")});
         };
         auto execucao = [&](TClientDataSet *ds) {
+            if (opcoes.ExecucaoSemZeros)
+                return Junta({v(ds, "VLEMPENHADO"), v(ds, "VLLIQUIDADO"), v(ds, "VLPAGO"),
+                              g.FormataCampo("S", QString(), 3 * 13)});
             return Junta({v(ds, "VLEMPENHADO"), v(ds, "VLLIQUIDADO"), v(ds, "VLPAGO"),
                           g.FormataCampo("V", "0", 13), g.FormataCampo("V", "0", 13),
                           g.FormataCampo("V", "0", 13)});

@@ -452,9 +452,71 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g) {
     GeraBalancoREPDoPatrimonioLiquido(g, TOpcoesBalancoREPPatrimonio{});
 }
 
+namespace {
+
+// REP of the chosen entities, from their journal (TOpcoesBalancoREPPatrimonio::PorEntidadeEscolhida).
+void GravaREPPorEntidade(TDmArqsBase &g, int v) {
+    QVariantMap p;
+    const QString ents = ParametrosBalanco(g, p);
+    // a sum over the chosen entities' journal up to the exercise (NULL when no row counts)
+    auto soma = [&ents](const QString &expr, const QString &condicao) {
+        return QStringLiteral("(SELECT CAST(SUM(%1) AS NUMERIC(14,2)) FROM CONDIA_TCE Z "
+                              "LEFT JOIN CONPLA_TCE C ON C.BALCO = Z.BALCO AND C.DB = Z.DB "
+                              "WHERE Z.UG IN (%3) AND EXTRACT(YEAR FROM Z.DATAE) <= :ANO AND %2)")
+            .arg(expr, condicao, ents);
+    };
+    const QString patrimonial = QStringLiteral("SUBSTRING(Z.BALCO FROM 5 FOR 1) <> '2' AND Z.IE <= 34 AND "
+                                               "COALESCE(Z.ISF, C.IDENTIFICADOR_SUP_FINAN) IN ('F', 'P')");
+    const QString devedor = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
+    const QString credor = QStringLiteral("COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)");
+    const QString ativo = QStringLiteral("Z.BALCO STARTING WITH '1' AND ") + patrimonial;
+    const QString passivo = QStringLiteral("Z.BALCO STARTING WITH '2' AND ") + patrimonial;
+    const QString saldo = QStringLiteral("(Z.BALCO STARTING WITH '1' OR Z.BALCO STARTING WITH '2') AND Z.BALCO "
+                                         "NOT STARTING WITH '23' AND ") +
+                          patrimonial;
+    const QString controle =
+        QStringLiteral("(Z.BALCO STARTING WITH '6311' OR Z.BALCO STARTING WITH '63171') AND Z.IE <= 34");
+    AbreConsultaParams(
+        g,
+        QStringLiteral("SELECT E.CODAUDESP AS CODORGAO, %1 AS AUMENTATIVO, %2 AS DIMINUTIVO, %3 AS ATIVO, "
+                       "%4 AS PASSIVO, CAST(COALESCE(%5, 0) - COALESCE(%6, 0) AS NUMERIC(14,2)) AS SALDO "
+                       "FROM TABEMPRESA E WHERE E.EMPRESA IN (%7) ORDER BY E.EMPRESA")
+            .arg(soma(credor, QStringLiteral("Z.BALCO STARTING WITH '4' AND Z.IE <= 33")),
+                 soma(devedor, QStringLiteral("Z.BALCO STARTING WITH '3' AND Z.IE <= 33")), soma(devedor, ativo),
+                 soma(credor, passivo), soma(devedor, saldo), soma(credor, controle), ents),
+        p);
+    TFDQuery *q = g.CdsSql;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const Currency resultado = Valor(q, "AUMENTATIVO") - Valor(q, "DIMINUTIVO");
+        const bool positivo = resultado > Currency();
+        // an empty sum is lower than any amount
+        const bool ativoMaior = !q->FieldByName("ATIVO").IsNull() &&
+                                (q->FieldByName("PASSIVO").IsNull() || Valor(q, "ATIVO") > Valor(q, "PASSIVO"));
+        const QString tipoSaldo = ativoMaior ? QStringLiteral("01") : QStringLiteral("02");
+        const QString saldoTexto = CurrToStr(Valor(q, "SALDO"));
+        g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
+                            g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
+                            g.FormataCampo("N", g.Exerc, 4, "exercicio"),
+                            g.FormataCampo("N", positivo ? QStringLiteral("01") : QStringLiteral("02"), 2,
+                                           "TpResPatExer"),
+                            g.FormataCampo("V", CurrToStr(positivo ? resultado : -resultado), v, "VlResPatExer"),
+                            g.FormataCampo("N", tipoSaldo, 2, "TpSalPatExerAnt"),
+                            g.FormataCampo("V", saldoTexto, v, "VlSalPatExerAnt"),
+                            g.FormataCampo("N", tipoSaldo, 2, "TpSalPatExer"),
+                            g.FormataCampo("V", saldoTexto, v, "VlSalPatExer"), Seq6(g)}));
+    }
+}
+
+} // namespace
+
 void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPatrimonio &opcoes) {
     const int v = opcoes.LarguraValor;
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("REP")), [&] {
+        if (opcoes.PorEntidadeEscolhida) {
+            GravaREPPorEntidade(g, v);
+            g.FechaArquivo(12 + 3 * v);
+            return;
+        }
         // The credit balance of the net-worth accounts, over the whole journal.
         auto liquido = [](const char *condicao) {
             return QStringLiteral("(SELECT CAST(COALESCE(SUM(COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)), 0) AS "
@@ -545,7 +607,25 @@ void GeraBalancoCOM(TDmArqsBase &g) {
 }
 
 void GeraBalancoDDA(TDmArqsBase &g) {
-    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] { g.FechaArquivo(504); });
+    GeraBalancoDDA(g, TOpcoesBalancoDDA{});
+}
+
+void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes) {
+    GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] {
+        if (opcoes.RegistroVazio) {
+            // the layout's record of the active debt, every field empty
+            QString linha = Junta({g.FormataCampo("N", QString(), 2), g.FormataCampo("N", QString(), 2),
+                                   g.FormataCampo("N", QString(), 15), g.FormataCampo("S", QString(), 100),
+                                   g.FormataCampo("N", QString(), 1), g.FormataCampo("N", QString(), 14),
+                                   g.FormataCampo("S", QString(), 100), g.FormataCampo("N", QString(), 1),
+                                   g.FormataCampo("D", QString(), 8), g.FormataCampo("S", QString(), 15),
+                                   g.FormataCampo("N", QString(), 1)});
+            for (int k = 0; k < 19; ++k)
+                linha += g.FormataCampo("V", QString(), 13);
+            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        }
+        g.FechaArquivo(504);
+    });
 }
 
 void GeraBalancoBAC(TDmArqsBase &g) {

@@ -189,3 +189,7 @@ void RegistraEscritores2026Loa(TDmArqsBase &g) {
     g.RegistraEscritor(TiposGeracao::Folha, QStringLiteral("EFP"),
                        [p](const QString &mes) { GeraFolhaEFP(*p, mes); });
 }
+
+QString NomeArquivoLoa(const TDmArqsBase &g, const TOpcoesLoa &o, const QString &codigo) {
+    return codigo + (o.NomeComAnoDoisDigitos ? g.Exerc.right(2) : g.Exerc) + QStringLiteral(".txt");
+}

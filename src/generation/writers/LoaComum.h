@@ -76,7 +76,29 @@ struct TOpcoesLoa {
     // ORGAO (plan register before 2026): only the entities with a budget (DESORC); without it also those
     // with actions of the plan law.
     bool OrgaosSoDoOrcamento = false;
+    // The file names (but IDE and ORGAO) end with the exercise's last two digits (UOC18.txt) instead of
+    // its four.
+    bool NomeComAnoDoisDigitos = false;
+    // ISI reads the client record first (the query only sizes the screen's progress bar).
+    bool ConsultaClienteISI = false;
+    // AMP (plan register before 2026): one record per row of the action list, in its order, the sphere
+    // its first character, and "L.0017" first when the sphere is blank; without it the rows of one key
+    // are summed into one record and the sphere is mapped.
+    bool AcoesSemAgregarAMP = false;
+    // LDO: the bimonthly schedule is PREREC's PJANEIRO .. PDEZEMBRO summed two by two over every row
+    // (before CronogramaDaPrevisao and the target in six).
+    bool CronogramaDasColunasP = false;
+    // REC: the deductions of the court's table are named "DEDUÇÃO FUNDEB - " and the name of their
+    // revenue's origin code (not the court's names of its codes).
+    bool DeducaoFundebPelaOrigem = false;
+    // DSP: the expense element is the category, group and modality (four digits, then a filler of 2),
+    // and the budget rows of one key are grouped also by their element, so one key may give several
+    // records "10"; without it the element has six digits (with the element itself).
+    bool ElementoQuatroDigitosDSP = false;
 };
+// The name of a planning file: its code, the exercise (four digits, or two under
+// NomeComAnoDoisDigitos) and ".txt".
+QString NomeArquivoLoa(const TDmArqsBase &g, const TOpcoesLoa &o, const QString &codigo);
 void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o);
 void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o);

@@ -146,7 +146,7 @@ void GeraLoaUOC(TDmArqsBase &g) {
 }
 
 void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("UOC") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("UOC"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         const QString semAcao = QStringLiteral(
@@ -203,10 +203,12 @@ void GeraLoaISI(TDmArqsBase &g) {
 }
 
 void GeraLoaISI(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("ISI") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("ISI"));
     ExecutaEscritor(g, nome, [&] {
         // the planning record carries a company name of its own, which falls back to the supplier's
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
+        if (o.ConsultaClienteISI)
+            g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI"));
         g.AbreArquivo(nome);
         GravaRegistroISI(g, f, o.RazaoSocialDoFornecedor ? f.RazaoSocial : f.RazaoSocialPlanejamento,
                          VersaoExecutavel());

@@ -27,7 +27,7 @@ void GeraLoaLDO(TDmArqsBase &g) {
 }
 
 void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("LDO") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("LDO"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         // The guidelines law: of the budget laws' register, or of the plan register before 2026.
@@ -134,7 +134,13 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                 .arg(QLatin1String(m1), QLatin1String(m2))
                 .arg(n);
         };
-        if (o.CronogramaDaPrevisao)
+        if (o.CronogramaDasColunasP)
+            AbreDetalhe(g.CdsSql3,
+                        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM PREREC P")
+                            .arg(bimestre("PJANEIRO", "PFEVEREIRO", 1), bimestre("PMARCO", "PABRIL", 2),
+                                 bimestre("PMAIO", "PJUNHO", 3), bimestre("PJULHO", "PAGOSTO", 4),
+                                 bimestre("PSETEMBRO", "POUTUBRO", 5), bimestre("PNOVEMBRO", "PDEZEMBRO", 6)));
+        else if (o.CronogramaDaPrevisao)
             AbreDetalhe(g.CdsSql3,
                         QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM PREREC P "
                                        "WHERE P.CODRE NOT STARTING WITH '9999'")
@@ -181,8 +187,8 @@ void GeraLoaLOC(TDmArqsBase &g) {
     GeraLoaLOC(g, TOpcoesLoa());
 }
 
-void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &) {
-    const QString nome = QStringLiteral("LOC") + g.Exerc + QStringLiteral(".txt");
+void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &o) {
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("LOC"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         g.AbreConsulta(

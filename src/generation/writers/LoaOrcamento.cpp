@@ -62,7 +62,16 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                        "CAST(SUM(X.VALOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.COD_TCE%4%5")
             .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
-                 OrigemReceitas(QStringLiteral("D.COD_TCE, D.NOMRE_TCE, D.VALOR") + colFonte, juncaoDeducao,
+                 OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR")
+                                        .arg(o.DeducaoFundebPelaOrigem
+                                                 ? QStringLiteral(
+                                                       "CAST('DEDUÇÃO FUNDEB - ' || COALESCE((SELECT FIRST 1 "
+                                                       "T2.NOMRE FROM RECTAB T2 WHERE T2.CODRE = (SELECT FIRST 1 "
+                                                       "T1.CODRE_ORIGEM FROM RECTAB T1 WHERE T1.CODRE = R.CODRE "
+                                                       "AND T1.DB = R.DB) AND T2.DB = R.DB), '') AS VARCHAR(250))")
+                                                 : QStringLiteral("D.NOMRE_TCE")) +
+                                    colFonte,
+                                juncaoDeducao,
                                 o.DeducoesPorOrigem
                                     ? QStringLiteral("D.MODULO = 'O'")
                                     : QStringLiteral("D.MODULO = 'O' AND D.CODRE_REF STARTING WITH '95'")),
@@ -102,7 +111,7 @@ void GeraLoaREC(TDmArqsBase &g) {
 }
 
 void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("REC") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("REC"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         g.AbreConsulta(SqlReceitas(false, o));
@@ -118,7 +127,11 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
                 Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
                        g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
                        g.FormataCampo("N", Rubrica(rubrica), 9, "Rubrica"),
-                       g.FormataCampo("S", EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")), 100),
+                       g.FormataCampo("S",
+                                      o.DeducaoFundebPelaOrigem
+                                          ? Campo(q, "ESPECIFICACAO")
+                                          : EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")),
+                                      100),
                        g.FormataCampo("V", Campo(q, "VLPREVISTO"), 15, "VlPrevisto"),
                        g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
             FiltraDetalhe(d, q, chaves);
@@ -143,28 +156,32 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
 namespace {
 
 // The budget expense rows with their keys; `fonte` adds the source of funds and the impositive part.
-QString SqlDespesas(bool fonte, bool semValor) {
+QString SqlDespesas(bool fonte, bool semValor, bool elementoQuatro) {
     const QString chaves =
         QStringLiteral("X.CODPROGRAMA, X.CODORGAO, X.CODUNIDADE, X.CODFUNCAO, X.CODSUBFUNCAO, "
                        "X.NROPROJATIV, X.ELEMENTODESPESA");
     const QString chavesFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
+    // the four-digit element is grouped also by the element itself, in key order
+    const QString elemento = elementoQuatro ? QStringLiteral(", X.ELEMENTO") : QString();
     return QStringLiteral(
                "SELECT %1%2, CAST(SUM(X.DOTAC) AS NUMERIC(18,2)) AS RECURSO%3 FROM ("
                "SELECT O.PROGRAMA AS CODPROGRAMA, COALESCE(E.CODAUDESP, 0) AS CODORGAO, "
                "COALESCE(U.CODAUDESP, 0) AS CODUNIDADE, O.FUNCAO AS CODFUNCAO, O.SUBFUNCAO AS CODSUBFUNCAO, "
                "O.PROJATIV AS NROPROJATIV, CAST(COALESCE(O.CATEGORIA, '') || COALESCE(O.GRUPO, '') || "
-               "COALESCE(O.MODALIDADE, '') || COALESCE(O.ELEMENTO, '') AS VARCHAR(6)) AS ELEMENTODESPESA, "
+               "COALESCE(O.MODALIDADE, '') %5 AS VARCHAR(6)) AS ELEMENTODESPESA, O.ELEMENTO, "
                "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, CAST(O.FONCODIGO AS INTEGER) AS FONCODIGO, O.DOTAC, "
                "CASE WHEN EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = O.VINGRUPO AND "
                "V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB AND V.FILTROPADRAO = 'IMPOSITVER') "
                "THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
                "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
                "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
-               "GROUP BY %1%2%4")
+               "GROUP BY %1%2%6%4%7")
         .arg(chaves, chavesFonte,
              fonte ? QStringLiteral(", CAST(SUM(X.IMPOSITIVA) AS NUMERIC(18,2)) AS VALORFONTEIMPOSITIVA")
                    : QString(),
-             semValor ? QString() : QStringLiteral(" HAVING SUM(X.DOTAC) > 0"));
+             semValor ? QString() : QStringLiteral(" HAVING SUM(X.DOTAC) > 0"),
+             elementoQuatro ? QString() : QStringLiteral("|| COALESCE(O.ELEMENTO, '')"), elemento,
+             elementoQuatro ? QStringLiteral(" ORDER BY ") + chaves + elemento + chavesFonte : QString());
 }
 
 } // namespace
@@ -174,29 +191,31 @@ void GeraLoaDSP(TDmArqsBase &g) {
 }
 
 void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("DSP") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("DSP"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        g.AbreConsulta(SqlDespesas(false, o.DotacoesSemValor));
+        g.AbreConsulta(SqlDespesas(false, o.DotacoesSemValor, o.ElementoQuatroDigitosDSP));
         const TLimpaFiltro limpa(g.CdsSql2);
-        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o.DotacoesSemValor));
+        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o.DotacoesSemValor, o.ElementoQuatroDigitosDSP));
         TFDQuery *q = g.CdsSql;
         TFDQuery *d = g.CdsSql2;
         const QStringList chaves{QStringLiteral("CODPROGRAMA"),    QStringLiteral("CODORGAO"),
                                  QStringLiteral("CODUNIDADE"),     QStringLiteral("CODFUNCAO"),
                                  QStringLiteral("CODSUBFUNCAO"),   QStringLiteral("NROPROJATIV"),
                                  QStringLiteral("ELEMENTODESPESA")};
-        auto chaveRegistro = [&g](TFDQuery *ds) {
+        const int larguraElemento = o.ElementoQuatroDigitosDSP ? 4 : 6;
+        auto chaveRegistro = [&g, larguraElemento](TFDQuery *ds) {
             return Junta({g.FormataCampo("N", Campo(ds, "CODPROGRAMA"), 4, "CodPrograma"),
                           g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codorgao"),
                           g.FormataCampo("N", Campo(ds, "CODUNIDADE"), 2, "codunidade"),
                           g.FormataCampo("N", Campo(ds, "CODFUNCAO"), 2, "codfuncao"),
                           g.FormataCampo("N", Campo(ds, "CODSUBFUNCAO"), 3, "codsubfuncao"),
                           g.FormataCampo("N", Campo(ds, "NROPROJATIV"), 4, "nroprojativ"),
-                          g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), 6, "elementodespesa")});
+                          g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), larguraElemento, "elementodespesa")});
         };
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chaveRegistro(q),
+                                g.FormataCampo("S", QString(), 6 - larguraElemento),
                                 g.FormataCampo("V", Campo(q, "RECURSO"), 15, "Recurso"),
                                 g.FormataCampo("S", QString(), o.ValorImpositivoDSP ? 18 : 3),
                                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
@@ -204,6 +223,7 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
             for (; !d->Eof(); d->Next()) {
                 QStringList campos{
                     g.FormataCampo("N", "11", 2), chaveRegistro(d),
+                    g.FormataCampo("S", QString(), 6 - larguraElemento),
                     g.FormataCampo("N",
                                    CodigoFonte(d->FieldByName("FONGRUPO").Value(),
                                                d->FieldByName("FONCODIGO").Value(), QVariant(),

@@ -46,7 +46,7 @@ void GeraLoaLPP(TDmArqsBase &g) {
 }
 
 void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("LPP") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("LPP"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         // The laws: of the budget laws' register, or of the plan register before 2026.
@@ -155,7 +155,7 @@ void GeraLoaPRO(TDmArqsBase &g) {
 }
 
 void GeraLoaPRO(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("PRO") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("PRO"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         const QString acoes =
@@ -294,13 +294,15 @@ void GeraLoaAMP(TDmArqsBase &g) {
 }
 
 void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
-    const QString nome = QStringLiteral("AMP") + g.Exerc + QStringLiteral(".txt");
+    const QString nome = NomeArquivoLoa(g, o, QStringLiteral("AMP"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         AbreConsultaParams(
             g,
             o.PlanoAnterior
-                ? kAcoesAMPAnterior
+                // one record per row: in the order of the key, program first
+                ? kAcoesAMPAnterior + (o.AcoesSemAgregarAMP ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
+                                                            : QString())
                 : QStringLiteral(
                       "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
                       "CODFUNCAO, "
@@ -331,13 +333,42 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
         const QString solAcao =
             QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 02 - Ações\" ou em "
                            "\"Movimentação/Alteração por Lei\" ");
+        auto grava = [&](const TChaveAcao &chave, const TAcaoAMP &a) {
+            QString linha =
+                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", std::get<0>(chave), 4, "programa"),
+                       g.FormataCampo("N", QString::number(std::get<1>(chave)), 2, "codorgao"),
+                       g.FormataCampo("N", QString::number(std::get<2>(chave)), 2, "codunidade"),
+                       g.FormataCampo("N", std::get<3>(chave), 2, "codfuncao"),
+                       g.FormataCampo("N", std::get<4>(chave), 3, "codsubfuncao"),
+                       g.FormataCampo("N", QString::number(std::get<5>(chave)), 1, "naturezaacao"),
+                       g.FormataCampo("N", std::get<6>(chave), 3, "nroprojativ"),
+                       g.FormataCampo("N", a.Esfera, 1, "esfera"), g.FormataCampo("S", a.DescDetalhada, 200),
+                       g.FormataCampo("S", a.PublicoAlvo, 100), g.FormataCampo("S", a.Produto, 100),
+                       g.FormataCampo("S", a.DescReduzida, 60),
+                       g.FormataCampo("N", QString::number(a.UnidadeMedida), 2, "unidademedida")});
+            for (int k = 0; k < 4; ++k)
+                linha += g.FormataCampo("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));
+            for (int k = 0; k < 4; ++k)
+                linha += g.FormataCampo("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
+            if (o.ZerosAntesDaSequenciaAMP)
+                linha += g.FormataCampo("N", "00", 2);
+            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString programa = Campo(q, "PROGRAMA");
             const QString acao = Campo(q, "NATUREZAACAO") + Campo(q, "NROPROJATIV");
             const QString esfera = Campo(q, "ESFERA").trimmed();
-            if (o.PlanoAnterior)
+            if (o.PlanoAnterior) {
+                if (o.AcoesSemAgregarAMP && esfera.isEmpty())
+                    g.GravaLog("L.0017", "Esfera da Ação Inválida", "E", g.Arq,
+                               QStringLiteral("O campo \"Esfera\" da Ação ") + acao +
+                                   QStringLiteral(" do Programa ") + programa +
+                                   QStringLiteral(" não pode ser vazio"),
+                               QStringLiteral(
+                                   "Entre no \"Módulo PPA e clique no menu PPA > 03 - Programas\" e informe"),
+                               g.Seq);
                 VerificaAcaoAnterior(g, q, programa, acao);
-            else {
+            } else {
                 if (esfera.isEmpty())
                     g.GravaLog("L.0017", "Esfera da Ação Inválida", "E", g.Arq,
                                QStringLiteral("O campo \"Esfera\" da Ação ") + acao +
@@ -377,6 +408,21 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                                    Campo(q, "CODSUBFUNCAO"),
                                    Inteiro(Campo(q, "NATUREZAACAO")),
                                    Campo(q, "NROPROJATIV")};
+            if (o.AcoesSemAgregarAMP) {
+                TAcaoAMP a;
+                a.Esfera = esfera.left(1);
+                a.DescDetalhada = Campo(q, "NOMEACAO");
+                a.DescReduzida = a.DescDetalhada;
+                a.PublicoAlvo = Campo(q, "PUBLICOALVO");
+                a.Produto = Campo(q, "PRODUTO");
+                a.UnidadeMedida = Inteiro(Campo(q, "UNIDADEMEDIDA"));
+                for (int k = 0; k < 4; ++k) {
+                    a.Meta[k] = q->FieldByName(QStringLiteral("META%1").arg(k + 1)).AsCurrency().Round(2);
+                    a.Ano[k] = q->FieldByName(QStringLiteral("ANO%1").arg(k + 1)).AsCurrency().Round(2);
+                }
+                grava(chave, a);
+                continue;
+            }
             auto it = cdsArqsAux.find(chave);
             if (it == cdsArqsAux.end()) {
                 TAcaoAMP a;
@@ -397,27 +443,8 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                     (it->second.Ano[k] + q->FieldByName(QLatin1String(ano)).AsCurrency()).Round(2);
             }
         }
-        for (const auto &[chave, a] : cdsArqsAux) {
-            QString linha =
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", std::get<0>(chave), 4, "programa"),
-                       g.FormataCampo("N", QString::number(std::get<1>(chave)), 2, "codorgao"),
-                       g.FormataCampo("N", QString::number(std::get<2>(chave)), 2, "codunidade"),
-                       g.FormataCampo("N", std::get<3>(chave), 2, "codfuncao"),
-                       g.FormataCampo("N", std::get<4>(chave), 3, "codsubfuncao"),
-                       g.FormataCampo("N", QString::number(std::get<5>(chave)), 1, "naturezaacao"),
-                       g.FormataCampo("N", std::get<6>(chave), 3, "nroprojativ"),
-                       g.FormataCampo("N", a.Esfera, 1, "esfera"), g.FormataCampo("S", a.DescDetalhada, 200),
-                       g.FormataCampo("S", a.PublicoAlvo, 100), g.FormataCampo("S", a.Produto, 100),
-                       g.FormataCampo("S", a.DescReduzida, 60),
-                       g.FormataCampo("N", QString::number(a.UnidadeMedida), 2, "unidademedida")});
-            for (int k = 0; k < 4; ++k)
-                linha += g.FormataCampo("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));
-            for (int k = 0; k < 4; ++k)
-                linha += g.FormataCampo("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
-            if (o.ZerosAntesDaSequenciaAMP)
-                linha += g.FormataCampo("N", "00", 2);
-            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
-        }
+        for (const auto &[chave, a] : cdsArqsAux)
+            grava(chave, a);
         g.FechaArquivo(o.ZerosAntesDaSequenciaAMP ? 602 : 600);
     });
 }

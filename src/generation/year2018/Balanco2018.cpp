@@ -1,5 +1,76 @@
+// The 2018 balance writers that differ from 2019. The eighteen files keep the 2019 names, records and
+// rules but for:
+// - IDE: the head of government is the city hall's manager (responsibility type "1" or "2");
+// - DES: blanks in place of the three zero amounts after the amount paid (records "11" to "13");
+// - AFD: a bank account closed by 31 December of the exercise is left out;
+// - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
+//   revaluation with its sign;
+// - ROP: the values of the asset linked to the work (the work's own value when it has none);
+// - PFR: the carried-over commitments grouped also by their original value;
+// - PPD: the contracted amount from the debt's movements "05", a debt without movements left out;
+// - REP: one record per chosen entity, from the chosen entities' journal (the result by the
+//   variations, the net position with its sign);
+// - DDA: one record of empty values before the trailer.
 #include "generation/year2018/Balanco2018.h"
 
+#include "generation/writers/BalancoComum.h"
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2020/Balanco2020.h"
+#include "generation/year2022/Balanco2022.h"
 
-void RegistraEscritores2018Balanco(TDMArqs_2018 &) {}
+void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
+    TDMArqs_2018 *p = &g;
+    const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(balanco, QStringLiteral("IDE"), [p](const QString &) {
+        TOpcoesBalancoIDE o;
+        o.ChefePeloGestor = true;
+        GeraBalancoIDE(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.ExecucaoSemZeros = true;
+        GeraBalancoDES(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
+        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+        o.EncerradasAteOFimDoAno = true;
+        GeraBalancoAFD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
+        TOpcoesBalancoAPB o = OpcoesBalancoAPB2022();
+        o.SemVerificacaoDeUnidades = true;
+        o.ReavaliacaoComSinal = true;
+        GeraBalancoAPB(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("ROP"), [p](const QString &) {
+        TOpcoesBalancoROP o;
+        o.ValoresDoBem = true;
+        GeraBalancoROP(*p, o);
+    });
+    // the runs with and without a file list write the same PFR
+    const auto pfr = [p](const QString &) {
+        TOpcoesBalancoPFR o = OpcoesBalancoPFR2020();
+        o.AgrupaPorValorOriginal = true;
+        GeraBalancoPFR(*p, o);
+    };
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
+        TOpcoesDividaFundada o;
+        o.ValoresDosMovimentos = true;
+        o.TipoInternaExterna = true;
+        o.ContratacaoDosMovimentos = true;
+        GeraBalancoPPD(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
+        TOpcoesBalancoREPPatrimonio o;
+        o.LarguraValor = 13;
+        o.PorEntidadeEscolhida = true;
+        GeraBalancoREPDoPatrimonioLiquido(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DDA"), [p](const QString &) {
+        TOpcoesBalancoDDA o;
+        o.RegistroVazio = true;
+        GeraBalancoDDA(*p, o);
+    });
+}

@@ -3,4 +3,5 @@
 // code.
 class TDMArqs_2018;
 
+// IDE, DES, AFD, APB, ROP, PFR, PPD, REP and DDA: the shared writers with the 2018 options.
 void RegistraEscritores2018Balanco(TDMArqs_2018 &g);

@@ -7,11 +7,35 @@
 TPerfilGeracao TDMArqs_2018::Perfil2018() {
     TPerfilGeracao p = Perfil2019();
     p.Exercicio = 2018;
+    // Texts trimmed, every line break removed; every field at its width (a blank date too).
+    p.Formatador = TVarianteFormatador::AparadoSemQuebras;
+    // The balance does not look at the entities' standard unit.
+    p.VerificaUnidadePadraoBalanco = false;
+    // The chosen entities' court codes: the first one missing stops the run, named alone.
+    p.ParaNaPrimeiraEntidadeSemCodigo = true;
+    // A consolidated run's archive is ZUVGO_<type>_CONSOLIDADO_<month>.zip.
+    p.EntidadeConsolidada = true;
+    // The planning run writes its eleven files only; the balance always writes PFR.
+    p.DocumentosLOA = false;
+    p.PerguntaPFREmDepuracao = false;
+    // A run with errors packs (before its error message) only on the development team's desk.
+    p.CompactaComErrosEmDesign = true;
     return p;
 }
 
+// The planning files of 2018: names with the exercise's two digits; ISI reads the client record first;
+// AMP one record per action row (an action in two spheres gives two) with its sphere check; the
+// bimonthly schedule from the forecast's P columns; the court's deductions named after their origin;
+// DSP's element of four digits.
 TOpcoesLoa OpcoesLoa2018() {
-    return OpcoesLoa2019();
+    TOpcoesLoa o = OpcoesLoa2019();
+    o.NomeComAnoDoisDigitos = true;
+    o.ConsultaClienteISI = true;
+    o.AcoesSemAgregarAMP = true;
+    o.CronogramaDasColunasP = true;
+    o.DeducaoFundebPelaOrigem = true;
+    o.ElementoQuatroDigitosDSP = true;
+    return o;
 }
 
 TDMArqs_2018::TDMArqs_2018(const TContextoGeracao &contexto, QObject *owner)

@@ -38,6 +38,14 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     return o;
 }
 
+TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
+    TOpcoesBalancoPFR o;
+    o.UnidadeEmDoisCaracteres = true;
+    o.SaldosFinaisPorParcela = true;
+    o.CredorOpcional = true;
+    return o;
+}
+
 void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     TDmArqs_2020 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -66,13 +74,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         GeraBalancoAPC(*p, o);
     });
     // The runs with and without a file list write the same PFR.
-    const auto pfr = [p](const QString &) {
-        TOpcoesBalancoPFR o;
-        o.UnidadeEmDoisCaracteres = true;
-        o.SaldosFinaisPorParcela = true;
-        o.CredorOpcional = true;
-        GeraBalancoPFR(*p, o);
-    };
+    const auto pfr = [p](const QString &) { GeraBalancoPFR(*p, OpcoesBalancoPFR2020()); };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {

@@ -26,6 +26,15 @@ TOpcoesDividaFundada OpcoesDivida2022(bool balanco) {
     return o;
 }
 
+TOpcoesBalancoAPB OpcoesBalancoAPB2022() {
+    TOpcoesBalancoAPB o;
+    o.SoComUnidadePatrimonial = true;
+    o.TipoBem03Em123210198 = true;
+    o.SoComUnidadeOrcamentaria = true;
+    o.EntidadePelaSubunidade = true;
+    return o;
+}
+
 void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -45,14 +54,8 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.AberturaDasFontesComoConta = true;
         GeraBalancoAFR(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
-        TOpcoesBalancoAPB o;
-        o.SoComUnidadePatrimonial = true;
-        o.TipoBem03Em123210198 = true;
-        o.SoComUnidadeOrcamentaria = true;
-        o.EntidadePelaSubunidade = true;
-        GeraBalancoAPB(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"),
+                       [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2022()); });
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), [p](const QString &) {
         TOpcoesBalancoPFR o;
         o.SoTrailerAoIgnorarMovContabil = true;

@@ -94,19 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"X", "abc\ndef", 5, "abc d", false}, TCaso{"X", "ab", 5, "ab   ", false},
         TCaso{"s", "ab", 4, "ab  ", false}));
 
-TEST(FormataCampoOriginal, KeepsTheOldCoreOverflowsWhenTheProfileAsks) {
-    const auto O = TVarianteFormatador::Original;
-    EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, O).Texto, "123456");
-    EXPECT_EQ(FormataCampoFixo("ND", "1234567890", 9, O).Texto, "1234567890");
-    EXPECT_EQ(FormataCampoFixo("V", "123456789012,34", 13, O).Texto, "123456789012,34");
-    // The old core put the sign over the first digit of a negative amount that filled the width.
-    EXPECT_EQ(FormataCampoFixo("V", "-12345678,90", 11, O).Texto, "-2345678,90");
-    EXPECT_EQ(FormataCampoFixo("D", "", 10, O).Texto, "");
-    EXPECT_EQ(FormataCampoFixo("X", "ab", 5, O).Texto, "ab");
-    EXPECT_EQ(FormataCampoFixo("CPFSemPontos", "12.345.678/0001-90", 11, O).Texto, "12345678000190");
-    EXPECT_EQ(FormataCampoFixo("N", "1234567", 6, TVarianteFormatador::NumeroInteiro).Texto, "1234567");
-}
-
 TEST(FormataCampoErros, BadAmountsAndDatesRaiseTheConversionError) {
     EXPECT_THROW(FormataCampoFixo("V", "abc", 13), EConvertError);
     EXPECT_THROW(FormataCampoFixo("D", "32/13/2026", 10), EConvertError);
@@ -135,11 +122,6 @@ TEST(FormataCampoGerador, AnOverflowIsLoggedNamingFileLineAndField) {
     const QString p2 = g.CdsLog->FieldByName("problema").AsString();
     EXPECT_TRUE(p2.contains("nº 3 (posição 7)")) << p2.toStdString();
 
-    TPerfilGeracao antigo = TPerfilGeracao::Padrao2026();
-    antigo.Formatador = TVarianteFormatador::Original;
-    TDmArqsBase velho(antigo, TContextoGeracao{});
-    EXPECT_EQ(velho.FormataCampo("N", "12345", 4), "1234");
-    EXPECT_EQ(velho.CdsLog->RecordCount(), 0);
 }
 
 TEST(FormataCampoGerador, FieldsWrittenIntoTheLineAreReportedAtTheirPositions) {

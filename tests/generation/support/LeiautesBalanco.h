@@ -145,6 +145,16 @@ inline std::map<QString, TArquivoLeiauteBalanco> Leiautes(int ano) {
         l[nome("REP")] = {59, 6, 51, {{"10", {n2, n2, n4, n2, v13, n2, v13, n2, v13, n6}}}};
         l[nome("BLP")] = {38, 6, 30, {{"10", {n2, n2, n2, v13, v13, n6}}}};
     }
+    if (ano <= 2018) {
+        // DES: blanks in place of the three zero amounts after the amount paid
+        l[nome("DES")].registros["11"] = acao + TLeiaute{n6} + Repete(v13, 14) + TLeiaute{{'B', 194}, n6};
+        l[nome("DES")].registros["12"] = acao + TLeiaute{n6, n3} + Repete(v13, 14) + TLeiaute{{'B', 191}, n6};
+        l[nome("DES")].registros["13"] = acao + TLeiaute{n6, n3, n3} + Repete(v13, 3) + TLeiaute{{'B', 331}, n6};
+        // DDA: one record of empty values, its blank date in blanks
+        l[nome("DDA")].registros["00"] = TLeiaute{n2, n2, {'N', 15}, {'B', 100}, {'N', 1}, {'N', 14}, {'B', 100},
+                                                  {'N', 1}, {'B', 8}, {'B', 15}, {'N', 1}} +
+                                         Repete(v13, 19) + TLeiaute{n6};
+    }
     return l;
 }
 
@@ -237,7 +247,7 @@ inline void ConfereUnzipBalanco(const QString &pasta) {
 
 // The demo balance of the exercise `ano` driven from the generation screen for the city hall and for
 // the consolidation of all entities: every one of the eighteen files by its layout, records in each
-// but DDA, and the archive; `confere` is given each run's folder (ending in "/") and the demo database
+// but DDA (whose only record, from 2018 back, is the empty one), and the archive; `confere` is given each run's folder (ending in "/") and the demo database
 // for the test's own checks; `comLista`: the exercise offers its files to choose.
 inline void ConfereBalancoDemoPelaTela(
     int ano, const std::function<void(const QString &pasta, bool consolidado, TFDConnection &conn)> &confere,

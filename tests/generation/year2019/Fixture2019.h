@@ -44,6 +44,30 @@ protected:
                 g.RegistraEscritorSemLista(tipo, c, escreve);
             }
     }
+    // A dotation (default 1500.00) on program 0012 / 04.122 / project 2001 / 3.1.90.`elemento` in unit
+    // 01001 (court codes: organ 1, unit 2) under source group 1, code 2, on sheet `pk`.
+    void Despesa(int pk = 1, const char *elemento = "11", const char *dotacao = "1500.00") {
+        this->Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+        this->Insere("DESORC",
+                     {{"DB", 1},
+                      {"PK_DESORC", pk},
+                      {"FICHA", pk},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"PROGRAMA", "0012"},
+                      {"FUNCAO", "04"},
+                      {"SUBFUNCAO", "122"},
+                      {"PROJATIV", "2001"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "1"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", QLatin1String(elemento)},
+                      {"FONGRUPO", "1"},
+                      {"FONCODIGO", "2"}},
+                     {}, {{"DOTAC", QLatin1String(dotacao)}});
+    }
     QStringList Arquivos() const {
         QStringList l = QDir(this->Pasta()).entryList(QDir::Files);
         l.sort();

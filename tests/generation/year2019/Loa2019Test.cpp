@@ -6,33 +6,7 @@
 
 namespace {
 
-class Loa2019Test : public Teste2019Base {
-protected:
-    // A dotation of 1500.00 on program 0012 / 04.122 / project 2001 / 3.1.90.11 in unit 01001 (court
-    // codes: organ 1, unit 2) under source group 1, code 2.
-    void Despesa() {
-        Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
-        Insere("DESORC",
-               {{"DB", 1},
-                {"PK_DESORC", 1},
-                {"FICHA", 1},
-                {"EMPRESA", 1},
-                {"PODER", "01"},
-                {"ORGAO", "001"},
-                {"UNIDADE", "01"},
-                {"PROGRAMA", "0012"},
-                {"FUNCAO", "04"},
-                {"SUBFUNCAO", "122"},
-                {"PROJATIV", "2001"},
-                {"CATEGORIA", "3"},
-                {"GRUPO", "1"},
-                {"MODALIDADE", "90"},
-                {"ELEMENTO", "11"},
-                {"FONGRUPO", "1"},
-                {"FONCODIGO", "2"}},
-               {}, {{"DOTAC", "1500.00"}});
-    }
-};
+class Loa2019Test : public Teste2019Base {};
 
 TEST_F(Loa2019Test, DspRecordsHaveFortyNineCharactersWithoutTheImpositiveAmount) {
     Despesa();

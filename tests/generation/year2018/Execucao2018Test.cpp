@@ -1,0 +1,118 @@
+// The 2018 run with test writers that record their calls: the archive of a consolidated run, the stop at
+// the first chosen entity without court code, and the packing of a run with errors on the development
+// team's desk only.
+#include "generation/year2018/Fixture2018.h"
+
+#include "foundation/core/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class Execucao2018Test : public Teste2018Base {};
+
+TEST(Perfil2018Execucao, IsThe2019RunWithItsOwnChecksFormatterAndEnd) {
+    const TPerfilGeracao p = TDMArqs_2018::Perfil2018();
+    EXPECT_EQ(p.Exercicio, 2018);
+    EXPECT_EQ(p.Formatador, TVarianteFormatador::AparadoSemQuebras);
+    EXPECT_FALSE(p.VerificaUnidadePadraoBalanco);
+    EXPECT_TRUE(p.VerificaDeducoesFundeb);
+    EXPECT_FALSE(p.DocumentosLOA);
+    EXPECT_FALSE(p.PerguntaPFREmDepuracao);
+    EXPECT_FALSE(p.OfereceCompactarComErros);
+    // the exercise it is built on keeps its own
+    const TPerfilGeracao q = TDmArqs_2019::Perfil2019();
+    EXPECT_FALSE(q.EntidadeConsolidada || q.ParaNaPrimeiraEntidadeSemCodigo || q.CompactaComErrosEmDesign);
+    EXPECT_TRUE(q.VerificaUnidadePadraoBalanco);
+}
+
+// Several entities name the archive "CONSOLIDADO"; one entity names it by its number. Neither the
+// standard unit nor a debugger's question stops or shortens the balance.
+TEST_F(Execucao2018Test, AConsolidatedRunNamesItsArchiveConsolidado) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CAMARA', 3, 2)");
+    Exec("UPDATE TABEMPRESA SET COD_UNID = NULL");
+    struct TCaso {
+        const char *tipo, *ug, *mes, *zip;
+    };
+    const TCaso casos[] = {{"BALANÇO", "1,3", "", "ZUVGO_BALANÇO_CONSOLIDADO_.zip"},
+                           {"BALANÇO", "3", "12", "ZUVGO_BALANÇO_3_12.zip"},
+                           {"MENSAL", "1, 3", "04 - ABRIL", "ZUVGO_MENSAL_CONSOLIDADO_04.zip"},
+                           {"LOA", "1", "04 - ABRIL", "ZUVGO_LOA_1_00.zip"}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.ug);
+        dialogos->Clear();
+        TContextoGeracao ctx = Contexto2018();
+        ctx.EmDepuracao = true;
+        TDMArqs_2018 g(ctx);
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_TRUE(g.Gera_arquivos(QString::fromUtf8(c.tipo), QLatin1String(c.ug), Pasta(),
+                                    QString::fromUtf8(c.mes), true, false, std::nullopt));
+        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + QString::fromUtf8(c.zip))) << Arquivos().join(" ").toStdString();
+        if (QString::fromUtf8(c.tipo) == TiposGeracao::Balanco)
+            EXPECT_EQ(chamados.size(), 18);
+        if (QString::fromUtf8(c.tipo) == TiposGeracao::LOA)
+            EXPECT_EQ(chamados.size(), 11);
+    }
+}
+
+// The chosen entities are read in their order and the first without court code stops the run, named
+// alone; nothing is written.
+TEST_F(Execucao2018Test, TheFirstChosenEntityWithoutCourtCodeStopsTheRun) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', NULL, 2)");
+    for (const char *ug : {"2,5", "5,2", "1,5"}) {
+        SCOPED_TRACE(ug);
+        dialogos->Clear();
+        TDMArqs_2018 g(Contexto2018());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_FALSE(g.Gera_arquivos("LOA", QLatin1String(ug), Pasta(), "", true, false, std::nullopt));
+        const QString entidade = QLatin1String(ug) == u"1,5" ? QStringLiteral("5") : QStringLiteral("2");
+        EXPECT_EQ(Textos(), QStringList({"Código do ZUV para a Unidade Gestora não informado!!!. Entidade: " +
+                                         entidade + "\rClique no botão Configurações e informe!!!"}));
+        EXPECT_TRUE(chamados.isEmpty());
+        EXPECT_TRUE(Arquivos().isEmpty());
+    }
+}
+
+// A run with an error packs, before its error message, only when packing was asked for and the
+// program's second argument names the development desk; the earlier archive stays otherwise.
+TEST_F(Execucao2018Test, ARunWithErrorsPacksOnlyOnTheDesignDesk) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    const QByteArray anterior("an archive of an earlier run");
+    struct TCaso {
+        const char *argumento;
+        bool zipar, compacta;
+    };
+    const TCaso casos[] = {{"C:\\design\\zuv", true, true},
+                           {"design", false, false},
+                           {"producao", true, false},
+                           {"", true, false}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.argumento) + (c.zipar ? " zip" : ""));
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->Clear();
+        TContextoGeracao ctx = Contexto2018();
+        ctx.SegundoArgumento = QString::fromLatin1(c.argumento);
+        TDMArqs_2018 g(ctx);
+        QStringList chamados;
+        Escritores(g, chamados, "REC");
+        EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, std::nullopt));
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
+        EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Erro!!!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        if (c.compacta)
+            EXPECT_EQ(EntradasZip(zip).size(), 11);
+        else
+            EXPECT_EQ(LeArquivo(zip), anterior);
+    }
+}
+
+} // namespace

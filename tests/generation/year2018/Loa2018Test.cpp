@@ -1,0 +1,111 @@
+// The 2018 planning files: DSP with its element of four digits (49 characters) worked out field by
+// field from its layout, AMP one record per action row with its sphere check, LDO's bimonthly schedule
+// from the forecast's P columns, REC's FUNDEB deduction named after its origin, and the file names with
+// the exercise's two digits and no placeholders.
+#include "generation/writers/LoaFixture.h"
+#include "generation/year2018/Fixture2018.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class Loa2018Test : public Teste2018Base {
+protected:
+    bool Planejamento(TDmArqsBase &g) { return g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt); }
+};
+
+TEST_F(Loa2018Test, DspHasTheFourDigitElementInFortyNineCharacters) {
+    Despesa();
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "3190";
+    EXPECT_EQ(Saida("DSP18.txt"), Arquivo({Reg({"10", chave, Brancos(2), "000000001500,00", Brancos(3), "000001"}),
+                                           Reg({"11", chave, Brancos(2), "102", "000000001500,00", "000002"}),
+                                           Trailer(41, 3)}));
+    EXPECT_EQ(Reg({"10", chave, Brancos(2), "000000001500,00", Brancos(3), "000001"}),
+              "10001201020412220013190  000000001500,00   000001");
+}
+
+// Two elements under one category, group and modality: a record "10" for each, each followed by the
+// sources of the key.
+TEST_F(Loa2018Test, DspWritesOneRecordPerElementOfAKey) {
+    Despesa(1, "11", "1500.00");
+    Despesa(2, "13", "250.00");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "3190";
+    const QString f1 = Reg({"11", chave, Brancos(2), "102", "000000001500,00"});
+    const QString f2 = Reg({"11", chave, Brancos(2), "102", "000000000250,00"});
+    EXPECT_EQ(Saida("DSP18.txt"),
+              Arquivo({Reg({"10", chave, Brancos(2), "000000001500,00", Brancos(3), "000001"}), f1 + "000002",
+                       f2 + "000003", Reg({"10", chave, Brancos(2), "000000000250,00", Brancos(3), "000004"}),
+                       f1 + "000005", f2 + "000006", Trailer(41, 7)}));
+}
+
+// An action of one key in two spheres is two records (2019 sums them into one); an action without
+// sphere logs L.0017 on its own line.
+TEST_F(Loa2018Test, AmpWritesEveryActionRowWithItsSphere) {
+    Acao();
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, "
+         "ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', "
+         "'122', '2015', '20', 1, 0, 0, 0, 10, 0, 0, 0)");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QList<QByteArray> l = Saida("AMP18.txt").split('\n');
+    ASSERT_EQ(l.size(), 4); // two records, the trailer, the end
+    for (const QByteArray &x : l.mid(0, 3))
+        EXPECT_EQ(x.size(), 608 + 1);
+    EXPECT_EQ(l[0].left(20), "10000701010412220151");
+    EXPECT_EQ(l[1].left(20), "10000701010412220152");
+    EXPECT_EQ(l[0].mid(482, 15), "000000000003,00");
+    EXPECT_EQ(l[1].mid(482, 15), "000000000001,00");
+    EXPECT_EQ(l[2].left(2), "99");
+    ASSERT_TRUE(Planejamento(*Novo2019Em2018()));
+    EXPECT_EQ(Saida("AMP2018.txt").count('\n'), 2);
+
+    Exec("UPDATE PPA_ACOES SET ESFERA = NULL WHERE ESFERA = '20'");
+    auto h = Novo2018();
+    ASSERT_TRUE(Planejamento(*h));
+    const QStringList esfera = Log(*h, true).filter(QRegularExpression("^L\\.0017\\|"));
+    ASSERT_EQ(esfera.size(), 1) << Log(*h).join('\n').toStdString();
+    EXPECT_EQ(esfera[0].section(u'|', 0, 2), "L.0017|E|AMP18.txt");
+    EXPECT_EQ(esfera[0].section(u'|', 4),
+              "O campo \"Esfera\" da Ação 2015 do Programa 0007 não pode ser vazio|Entre no \"Módulo PPA e "
+              "clique no menu PPA > 03 - Programas\" e informe")
+        << Log(*h).join('\n').toStdString();
+}
+
+// The schedule sums PJANEIRO .. PDEZEMBRO two by two over every row of the forecast.
+TEST_F(Loa2018Test, LdoScheduleComesFromThePColumns) {
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, PJANEIRO, PFEVEREIRO, PDEZEMBRO) VALUES (1, '11125001', "
+         "999, 100, 20, 5.5)");
+    Exec("INSERT INTO PREREC (DB, CODRE, PMARCO) VALUES (1, '99990000', 7)");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QList<QByteArray> l = Saida("LDO18.txt").split('\n');
+    ASSERT_GE(l.size(), 5);
+    EXPECT_EQ(QString::fromLatin1(l[3].chopped(1)),
+              Reg({"21", "000000000120,00", "000000000007,00", "000000000000,00", "000000000000,00",
+                   "000000000000,00", "000000000005,50", Brancos(220), "000004"}));
+}
+
+// A deduction of the court's table is "DEDUÇÃO FUNDEB - " and the name of its revenue's origin, negated.
+TEST_F(Loa2018Test, RecNamesTheFundebDeductionAfterItsOrigin) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '95175001', '11125001', 200, '95175.01.0.0', 'DEDUCAO', 'O')");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString rec = QString::fromLatin1(Saida("REC18.txt"));
+    EXPECT_TRUE(rec.contains("951750100" + QString::fromUtf8("DEDUÇÃO FUNDEB - IMPOSTO PREDIAL").leftJustified(100) +
+                             "-00000000200,00"))
+        << rec.toStdString();
+}
+
+// Eleven files, no placeholder documents, the names with the exercise's two digits.
+TEST_F(Loa2018Test, ThePlanningRunWritesElevenFilesNamedWithTwoDigits) {
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    EXPECT_EQ(Arquivos(), QStringList({"AMP18.txt", "DSP18.txt", "IDE.TXT", "ISI18.txt", "LDO18.txt",
+                                       "LOC18.txt", "LPP18.txt", "ORGAO.TXT", "PRO18.txt", "REC18.txt",
+                                       "UOC18.txt"}));
+}
+
+} // namespace
