@@ -87,7 +87,8 @@ struct TOpcoesBalancoREC {
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 
-// How DES splits the budget changes of kind 8 or above (the transpositions of resources).
+// How DES splits the budget changes of kind 8 or above (the transpositions of resources), and how it
+// writes the end of its records "11", "12" and "13".
 struct TOpcoesBalancoDES {
     // Every non-zero change of kind 8 or above is a transposition, a negative one as a negative amount,
     // and the reduction takes the ordinary negative changes (kind below 8) alone; otherwise only the
@@ -96,6 +97,9 @@ struct TOpcoesBalancoDES {
     // The authorised budget of a source record ("12") adds every change of its allocations, as the
     // action and element records do; otherwise only the ordinary positive ones (kind below 8).
     bool AutorizadoDasFontesComTodasAlteracoes = false;
+    // The three zero amounts after the amount paid are blanks (joined with the filler that follows, so
+    // the records keep their width); otherwise three "V" zeros of 13.
+    bool ExecucaoSemZeros = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 
@@ -343,13 +347,6 @@ struct TOpcoesBalancoIDE {
 };
 void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes);
 
-// How DES writes the end of its records "11", "12" and "13".
-struct TOpcoesBalancoDES {
-    // The three zero amounts after the amount paid are blanks (joined with the filler that follows, so
-    // the records keep their width); otherwise three "V" zeros of 13.
-    bool ExecucaoSemZeros = false;
-};
-void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 
 // What DDA holds besides its trailer.
 struct TOpcoesBalancoDDA {

@@ -15,8 +15,8 @@
 
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/Balanco2019.h"
 #include "generation/year2020/Balanco2020.h"
-#include "generation/year2022/Balanco2022.h"
 
 void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
     TDMArqs_2018 *p = &g;
@@ -27,18 +27,19 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
         GeraBalancoIDE(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o;
+        TOpcoesBalancoDES o = OpcoesBalancoDES2019();
         o.ExecucaoSemZeros = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
-        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+        TOpcoesBalancoAFD o = OpcoesBalancoAFD2019();
         o.EncerradasAteOFimDoAno = true;
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
-        TOpcoesBalancoAPB o = OpcoesBalancoAPB2022();
+        TOpcoesBalancoAPB o = OpcoesBalancoAPB2019();
         o.SemVerificacaoDeUnidades = true;
+        o.ReavaliacaoSemSinal = false;
         o.ReavaliacaoComSinal = true;
         GeraBalancoAPB(*p, o);
     });

@@ -16,6 +16,31 @@
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/Balanco2020.h"
 
+TOpcoesBalancoDES OpcoesBalancoDES2019() {
+    TOpcoesBalancoDES o;
+    o.TransposicoesComNegativas = true;
+    o.AutorizadoDasFontesComTodasAlteracoes = true;
+    return o;
+}
+
+TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
+    TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
+    o.DvAusenteEmBranco = false;
+    return o;
+}
+
+TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
+    TOpcoesBalancoAPB o;
+    o.SoComUnidadePatrimonial = true;
+    o.SoComUnidadeOrcamentaria = true;
+    o.EntidadePelaSubunidade = true;
+    o.TipoBem03Em1232101 = true;
+    o.SoContaDoBem = true;
+    o.BaixasPeloValorDoBem = true;
+    o.ReavaliacaoSemSinal = true;
+    return o;
+}
+
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
     TDmArqs_2019 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -26,28 +51,12 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.OutrasDeducoesComoReceitas = true;
         GeraBalancoREC(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o;
-        o.TransposicoesComNegativas = true;
-        o.AutorizadoDasFontesComTodasAlteracoes = true;
-        GeraBalancoDES(*p, o);
-    });
-    g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
-        TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
-        o.DvAusenteEmBranco = false;
-        GeraBalancoAFD(*p, o);
-    });
-    g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
-        TOpcoesBalancoAPB o;
-        o.SoComUnidadePatrimonial = true;
-        o.SoComUnidadeOrcamentaria = true;
-        o.EntidadePelaSubunidade = true;
-        o.TipoBem03Em1232101 = true;
-        o.SoContaDoBem = true;
-        o.BaixasPeloValorDoBem = true;
-        o.ReavaliacaoSemSinal = true;
-        GeraBalancoAPB(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"),
+                       [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDES2019()); });
+    g.RegistraEscritor(balanco, QStringLiteral("AFD"),
+                       [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2019()); });
+    g.RegistraEscritor(balanco, QStringLiteral("APB"),
+                       [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2019()); });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;
         o.LarguraValor = 13;

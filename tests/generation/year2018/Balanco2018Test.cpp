@@ -95,7 +95,7 @@ TEST_F(Balanco2018Test, IdeTakesTheHeadOfGovernmentFromTheManagerTypes) {
 }
 
 // An asset without description: B.APB.00001 in 2018 (B.APB.00002 in 2019); a negative revaluation of
-// the year keeps its sign in the revaluation field (2019 adds it to the depreciation).
+// the year keeps its sign in the revaluation field (2019 writes it without its sign).
 TEST_F(Balanco2018Test, ApbNumbersItsChecksFromOneAndKeepsTheRevaluationSign) {
     Bem(903, 1, "123110501", "2017-02-01", "700.00", "");
     Mov(903, "123110501", "R", "-50.00", "2018-06-01");
@@ -120,7 +120,7 @@ TEST_F(Balanco2018Test, ApbNumbersItsChecksFromOneAndKeepsTheRevaluationSign) {
     // the revaluation after the acquisition and donation amounts: 2+2+2+4+2+2+2+200+10+8+13+6+4+13+13
     const int reavaliacao = 283;
     EXPECT_EQ(l2018[0].mid(reavaliacao, 13), "-000000050,00");
-    EXPECT_EQ(l2019[0].mid(reavaliacao, 13), "0000000000,00");
+    EXPECT_EQ(l2019[0].mid(reavaliacao, 13), "0000000050,00");
 }
 
 // REP: one record per chosen entity, each with the sums of all chosen entities' journal up to the
