@@ -94,6 +94,11 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
         return QStringLiteral("9");
     if (dotac.IsZero() && cred == u"EX")
         return QStringLiteral("11");
+    if (opcoes.TiposTransposicao1314) {
+        if (ie == 8 || ie == 9)
+            return positivo ? QStringLiteral("13") : negativo ? QStringLiteral("14") : QString();
+        return QString();
+    }
     if (ie == 9) {
         if (mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
@@ -358,7 +363,8 @@ private:
                    g.FormataCampo("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei"),
                    g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei"),
                    resto(), Seq()}));
-        g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
+        if (!m_opcoes.SemArquivosDoc)
+            g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
     }
 
     void EscreveLeis() {

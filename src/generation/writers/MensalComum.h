@@ -28,6 +28,13 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes);
 // The same with the program's version `versao` ("1.0.12.345") in its version field, as its digits.
 void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
+// Where a year's UOC differs from 2026's (the defaults).
+struct TOpcoesUOC {
+    // The units that the former unit (CODLO_ANT) of the commitments on a remainder line (BALCO "3211...")
+    // names are written too, between the revenue lines' units and the extra-budgetary sheets' units.
+    bool UnidadesAnterioresDosRestos = false;
+};
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 // Where a year's COB differs from 2026's (the defaults).
@@ -51,12 +58,31 @@ struct TOpcoesEOC {
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
+// Where a year's LQD differs from 2026's (the defaults).
+struct TOpcoesLQD {
+    // The settlement's number is its NUMSUB (else its court number NUMSUB_TCE when it has one).
+    bool NumeroPeloNUMSUB = false;
+    // A carried-over commitment's element comes from its CATEC_ANT alone (else CATEC_ANT2 first).
+    bool NaturezaSoCatecAnt = false;
+    // A payroll settlement (nature "3.1" or FOLHA in its document text; a settlement OUTRO too) reports
+    // its own payroll document always and none of its invoices or other documents.
+    bool FolhaSemDocumentos = false;
+};
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
 // Where a year's ALQ differs from 2026's (the defaults).
 struct TOpcoesALQ {
     // The documents of each annulled settlement are first copied onto its annulment
     // (CopiaDocumentosLiquidacao); a year without that step reads the annulments as stored.
     bool CopiaDocumentos = true;
+    // As TOpcoesLQD's: the annulled settlement's number is the annulment's NUMSUBA, the element of a
+    // carried-over commitment from CATEC_ANT alone, and a payroll annulment its payroll document alone.
+    bool NumeroPeloNUMSUB = false;
+    bool NaturezaSoCatecAnt = false;
+    bool FolhaSemDocumentos = false;
+    // The documents of an annulment of a settlement dated in an earlier exercise are records "13" (the
+    // layout of the "12").
+    bool AnterioresComo13 = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -87,6 +113,12 @@ struct TOpcoesREC {
     // The collection up to the month sums the reversals too (of a deduction, its entries of any sign);
     // else only the positive entries (of a deduction, the negative ones).
     bool AcumuladoDeTodoSinal = false;
+    // ARE: the heading of an annulled deduction is the first that many characters of its court code
+    // (0: the whole code).
+    int RubricaDeducaoAnulada = 0;
+    // ARE: the check digit of the source records "12" is of kind "N" (digits only, zero-padded), that of
+    // the account records "11" stays "S".
+    bool DvContaNumericoNasFontes = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
@@ -129,6 +161,12 @@ struct TOpcoesTransferencias {
     bool ConfereFontes = false;
     // TFR (computed codes): origin and destination accounts belong to the same executing unit (CODLOCC).
     bool MesmaUnidadeExecutora = false;
+    // The transfers are told apart by their register accounts alone: TRB those between two of them
+    // (CONTAORIGEM <> CONTADESTINO), TFR those inside one, whatever their court columns and sources.
+    bool PelaContaDoRegistro = false;
+    // TRB: every change of source group or code is logged as M.TRB.0001 (no pair is compatible), and
+    // nothing else is checked.
+    bool FontesSemPares = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.
@@ -422,6 +460,12 @@ struct TOpcoesEmpenhos {
     bool ModalidadeDoEmpenho = false;
     // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
     bool ExigeFundamentoLegal = false;
+    // EMP writes every commitment in form A with its own procurement data, and neither the contract
+    // records "13" nor the checks of a work's or a contract's unit (M.EMP.0006, M.EMP.0007).
+    bool SemRegistroContrato = false;
+    // The legal-basis texts of the one-digit codes are found only by their two-digit form ("07", not
+    // "7").
+    bool FundamentoSoComZero = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -429,6 +473,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra, bool modalidadeAdiantamento);
 QString TextoFundamentoLegal(const QString &Codigo, bool leiNova);
+// `codigoCurto`: a one-digit code ("7") finds the text of its two-digit form too.
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova, bool codigoCurto);
 // The registry-data validator of the generator `g`, asked for on the first binding group it checks.
 class TDmArqsEscritores;
 TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
@@ -451,6 +497,11 @@ struct TOpcoesAOC {
     QList<int> IERemanejamento = {9};
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
     bool PpaSemLeiOrcamento = true;
+    // The laws and decrees (records 90 to 94) are written without their ".DOC" companion files.
+    bool SemArquivosDoc = false;
+    // After the ordinary, special and extraordinary kinds: an entry of kind 8 or 9 is a type "13" when it
+    // adds and "14" when it takes away, whatever its decree's movement; any other kind (7 too) has none.
+    bool TiposTransposicao1314 = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -472,19 +472,22 @@ QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &suf
 }
 
 // The source checks of a transfer from the master row `q` to the destination row `d`.
-void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d) {
+// `semPares`: any change of source group or code is logged (M.TRB.0001) and nothing else is checked.
+void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d, bool semPares) {
     auto c = [](TClientDataSet *x, const char *n) { return x->FieldByName(QLatin1String(n)).AsString(); };
     const QString origem = c(q, "FRGORIGEM") + u'.' + c(q, "FRCORIGEM");
     const QString destino = c(d, "FRGDESTINO") + u'.' + c(d, "FRCDESTINO");
     const QString contaOrigem = c(q, "CONTAORIGEM"), contaDestino = c(d, "CONTADESTINO");
     const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 2 - Transferência > 1 - "
                                            "Entre Conta Corrente e efetue o acerto");
-    if (origem != destino && !FontesCompativeis(origem, destino))
+    if (origem != destino && (semPares || !FontesCompativeis(origem, destino)))
         g.GravaLog(QStringLiteral("M.TRB.0001"), QStringLiteral("Transferência Inválida"), QStringLiteral("E"), g.Arq,
                    QStringLiteral("A transferência da Conta Bancária ") + contaOrigem +
                        QStringLiteral(" para a Conta Bancária ") + contaDestino +
                        QStringLiteral(" está em Fonte diferente "),
                    solucao, g.Seq);
+    if (semPares)
+        return;
     const QString fonteOrigem = c(q, "FRGORIGEM") + c(q, "FRCORIGEM") + c(q, "VGORIGEM");
     const QString fonteDestino = c(d, "FRGDESTINO") + c(d, "FRCDESTINO") + c(d, "VGDESTINO");
     if (fonteOrigem != fonteDestino)
@@ -494,6 +497,13 @@ void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSe
                        contaOrigem + QStringLiteral(" Fonte ") + fonteOrigem + QStringLiteral("\r\nConta Destino ") +
                        contaDestino + QStringLiteral(" Fonte ") + fonteDestino,
                    solucao, g.Seq);
+}
+
+// The transfers of TRB (`bancaria`) or TFR by their register accounts alone: between two of them, or
+// inside one.
+QString RegistroTransferencia(bool bancaria) {
+    return bancaria ? QStringLiteral("T.CONTAORIGEM <> T.CONTADESTINO")
+                    : QStringLiteral("T.CONTAORIGEM = T.CONTADESTINO");
 }
 
 // TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
@@ -516,10 +526,12 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 "C.DB = O.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH FROM T.DTLAN) = "
                 ":MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
                 .arg(ents) +
-            (bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
-                      : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
-                            QStringLiteral(" AND ") +
-                            Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
+            (opcoes.PelaContaDoRegistro
+                 ? RegistroTransferencia(bancaria)
+                 : bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
+                            : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
+                                  QStringLiteral(" AND ") +
+                                  Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
         QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
         QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
         QString destino =
@@ -557,6 +569,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                              false)));
             if (!bancaria && opcoes.MesmaUnidadeExecutora)
                 filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
+            if (opcoes.PelaContaDoRegistro)
+                filtro = filtro.left(filtro.lastIndexOf(QStringLiteral(":ANO AND ")) + 9) + RegistroTransferencia(bancaria);
             origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
                                                  QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
                      QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),
@@ -601,8 +615,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                 CampoValor(g, q, "VLRTRANSF"),
                                 g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
-                if (bancaria && opcoes.ConfereFontes)
-                    ConfereFontesTransferencia(g, q, dest);
+                if (bancaria && (opcoes.ConfereFontes || opcoes.FontesSemPares))
+                    ConfereFontesTransferencia(g, q, dest, opcoes.FontesSemPares);
                 const QString inicio =
                     Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, calculados),
                            FonteTransferencia(g, dest, o, opcoes)});

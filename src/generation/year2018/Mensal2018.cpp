@@ -1,6 +1,114 @@
-// The 2018 monthly writers that differ from 2019. The other monthly writers are 2019's.
+// The 2018 monthly writers that differ from 2019:
+// - UOC also writes the former units of the commitments on remainder lines;
+// - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
+//   records "12" write the check digit as a number;
+// - AOC writes no ".DOC" companions and types the entries of kinds 8 and 9 as "13"/"14";
+// - EMP writes every commitment in form A, without contract records, checks the binding groups by the
+//   application-group rule and finds the legal-basis texts by their two-digit codes only;
+// - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
+//   report a payroll settlement by its payroll document alone; ALQ writes the documents of a settlement
+//   of an earlier exercise as records "13";
+// - CON writes the contracts started and the addenda opened in the month, without value changes, under
+//   the 2018 rules of modality, legal basis and process number;
+// - TRB takes the transfers between two register accounts and logs every change of source; TFR those
+//   inside one register account.
+// The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
+#include "foundation/utils/Rotinas.h"
+#include "generation/writers/MensalComum.h"
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/Mensal2019.h"
+#include "generation/year2020/Mensal2020.h"
+#include "generation/year2020/Mensal2020B.h"
 
-void RegistraEscritores2018Mensal(TDMArqs_2018 &) {}
+TOpcoesUOC OpcoesUOC2018() {
+    TOpcoesUOC o;
+    o.UnidadesAnterioresDosRestos = true;
+    return o;
+}
+
+TOpcoesREC OpcoesARE2018() {
+    TOpcoesREC o = OpcoesREC2020();
+    o.RubricaDeducaoAnulada = 11;
+    o.DvContaNumericoNasFontes = true;
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2018() {
+    TOpcoesAOC o = OpcoesAOC2020();
+    o.SemArquivosDoc = true;
+    o.TiposTransposicao1314 = true;
+    return o;
+}
+
+TOpcoesEmpenhos OpcoesEmpenhos2018() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2019();
+    o.SemRegistroContrato = true;
+    o.FundamentoSoComZero = true;
+    return o;
+}
+
+TOpcoesLQD OpcoesLQD2018() {
+    TOpcoesLQD o;
+    o.NumeroPeloNUMSUB = true;
+    o.NaturezaSoCatecAnt = true;
+    o.FolhaSemDocumentos = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2018() {
+    TOpcoesALQ o;
+    o.CopiaDocumentos = false;
+    o.NumeroPeloNUMSUB = true;
+    o.NaturezaSoCatecAnt = true;
+    o.FolhaSemDocumentos = true;
+    o.AnterioresComo13 = true;
+    return o;
+}
+
+TOpcoesCON OpcoesCON2018() {
+    TOpcoesCON o;
+    o.ContratosEAditamentos = true;
+    o.SemAlteracoesDeValor = true;
+    o.OutroComoZero = true;
+    o.FundamentoComoEscrito = true;
+    o.JustificativaPeloFundamento = true;
+    o.ProcessoAdministrativoComoNumero = true;
+    return o;
+}
+
+TOpcoesTransferencias OpcoesTransferencias2018() {
+    TOpcoesTransferencias o = OpcoesTransferencias2020();
+    o.PelaContaDoRegistro = true;
+    o.ConfereFontes = false;
+    o.FontesSemPares = true;
+    return o;
+}
+
+void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
+    TDMArqs_2018 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("UOC"),
+                       [p](const QString &mes) { GeraMensalUOC(*p, mes, OpcoesUOC2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesARE2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2018()); });
+    // the binding group checked by the application-group rule (a null group reads as 0)
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(
+            *p, mes, [](const QString &vingrupo) { return GrupoAplicacaoValido(vingrupo.trimmed().toInt()); },
+            OpcoesEmpenhos2018());
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CON"),
+                       [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TRB"),
+                       [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TFR"),
+                       [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2018()); });
+}

@@ -1,5 +1,22 @@
 #pragma once
-// The 2018 monthly writers that differ from 2019.
+// The 2018 monthly writers that differ from 2019, and their options.
 class TDMArqs_2018;
+struct TOpcoesUOC;
+struct TOpcoesREC;
+struct TOpcoesAOC;
+struct TOpcoesEmpenhos;
+struct TOpcoesLQD;
+struct TOpcoesALQ;
+struct TOpcoesCON;
+struct TOpcoesTransferencias;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
+
+TOpcoesUOC OpcoesUOC2018();
+TOpcoesREC OpcoesARE2018();
+TOpcoesAOC OpcoesAOC2018();
+TOpcoesEmpenhos OpcoesEmpenhos2018();
+TOpcoesLQD OpcoesLQD2018();
+TOpcoesALQ OpcoesALQ2018();
+TOpcoesCON OpcoesCON2018();
+TOpcoesTransferencias OpcoesTransferencias2018();

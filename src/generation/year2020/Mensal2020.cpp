@@ -25,12 +25,6 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
     return o;
 }
 
-TOpcoesAOC OpcoesAOC2020() {
-    TOpcoesAOC o = OpcoesAOC2022();
-    o.IERemanejamento = {8, 9};
-    return o;
-}
-
 TOpcoesEOC OpcoesEOC2020() {
     TOpcoesEOC o;
     o.ComContratos = true;
@@ -39,6 +33,12 @@ TOpcoesEOC OpcoesEOC2020() {
 }
 
 } // namespace
+
+TOpcoesAOC OpcoesAOC2020() {
+    TOpcoesAOC o = OpcoesAOC2022();
+    o.IERemanejamento = {8, 9};
+    return o;
+}
 
 TOpcoesCVC OpcoesCVC2020() {
     TOpcoesCVC o = OpcoesCVC2022();

@@ -33,15 +33,6 @@ TOpcoesCTB OpcoesCTB2020() {
     return o;
 }
 
-TOpcoesREC OpcoesREC2020() {
-    TOpcoesREC o;
-    o.DeducaoPeloCodigoInteiro = true;
-    o.UnidadePeloLancamento = true;
-    o.CodigosCalculados = RegrasContasTCE2020();
-    o.DeducoesPelaTabela = true;
-    o.AcumuladoDeTodoSinal = true;
-    return o;
-}
 
 // OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
 // their documents computed by the 2020 rules
@@ -63,6 +54,16 @@ TOpcoesEXT OpcoesEXT2020() {
 }
 
 } // namespace
+
+TOpcoesREC OpcoesREC2020() {
+    TOpcoesREC o;
+    o.DeducaoPeloCodigoInteiro = true;
+    o.UnidadePeloLancamento = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.DeducoesPelaTabela = true;
+    o.AcumuladoDeTodoSinal = true;
+    return o;
+}
 
 TOpcoesTransferencias OpcoesTransferencias2020() {
     TOpcoesTransferencias o;
