@@ -605,7 +605,9 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                     QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
                         QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
                         QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino) +
-                        QStringLiteral(" ORDER BY ") + grupo(bancaria ? 10 : 13),
+                        QStringLiteral(" ORDER BY ") +
+                        // by the register accounts: the destinations of one origin in order too
+                        grupo(bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
                     p);
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");

@@ -133,10 +133,11 @@ QString SqlContratosEAditamentos(const QString &ents) {
            juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 UNION ALL SELECT ")
                         .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI"))) +
            kChave + colunas +
-           QStringLiteral("'2', CA.DTLAN, CA.DTLAN, CA.DATAENCERRAMENTO, COALESCE(CA.JUSTIF, C.OBJETO), CA.VALOR "
+           QStringLiteral("'2', CA.DTLAN, CA.DTLAN, CA.DATAENCERRAMENTO, COALESCE(CAST(SUBSTRING(CA.JUSTIF FROM 1 "
+                          "FOR 1024) AS VARCHAR(1024)), C.OBJETO), CA.VALOR "
                           "FROM CONTRATOSADITAMENTO CA JOIN CONTRATOS C ON C.CODIGO = CA.CONTRATO AND C.DB = "
                           "CA.DB ") +
-           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 ORDER BY 3, 4, 6")
+           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 ORDER BY 6, 23, 24")
                         .arg(ents, kNoMes.arg(QStringLiteral("CA.DATAABERTURA")));
 }
 
@@ -310,7 +311,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
             }
 
             // a direct procurement without a process number takes the administrative one
-            QString campoProcesso = g.FormataCampo("N", nroProcesso, 8, "nroProcesso");
+            QString campoProcesso;
             QString campoAno = g.FormataCampo("N", anoProcesso, 4, "anoProcesso");
             if (opcoes.ProcessoAdministrativoComoNumero) {
                 // worked on the digits as text, so no number is too long to read
@@ -326,6 +327,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     campoProcesso = g.FormataCampo("N", "0", 8, "nroProcesso");
                 }
             } else {
+                campoProcesso = g.FormataCampo("N", nroProcesso, 8, "nroProcesso");
                 if ((direta || (modalidade == u"99" && !procAdm.trimmed().isEmpty())) &&
                     campoProcesso.toLongLong() == 0) {
                     campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");

@@ -1,0 +1,254 @@
+// The 2018 monthly files on small fixtures, byte for byte from the 2018 rules, beside what the same
+// rows give under the 2019 rules: ARE's headings and check digits, UOC's former units, TRB and TFR by
+// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", and
+// the tables of the legal-basis texts and the budget-change types.
+#include "generation/writers/MensalComum.h"
+#include "generation/year2018/Mensal2018.h"
+#include "generation/year2018/Mensal2018Fixture.h"
+#include "generation/year2020/Mensal2020.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+using Mensal2018Test = Mensal2018Base;
+
+QStringList Codigos(const QStringList &log) {
+    QStringList out;
+    for (const QString &r : log)
+        out << r.section(u'|', 0, 0);
+    return out;
+}
+
+// ---- ARE
+
+TEST_F(Mensal2018Test, AreHeadsAnAnnulledDeductionByElevenCharactersAndWritesItsSourceDigitAsANumber) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Insere("RECORC_DEDUCOES", {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
+                               {"COD_TCE", "91118.01.1.1"}, {"NOMRE_TCE", "DEDUCAO"}},
+           {}, {{"VALOR", "40"}});
+    // an ordinary bank account whose check digit is a letter
+    ContaBancaria(20, "20", 2018, {{"DV_CONTA_XML", "X"}});
+    Detalhe(201, 20);
+    // a deduction collected back: an annulment of revenue
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 2}, {"DTLAN", QDate(2018, 3, 5)}, {"CONTA", "20"},
+                      {"CONTAD", 1}, {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "8"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    // "91118.01.1." has the eight digits 91118011, padded to nine
+    const QString inicio = QStringLiteral("01") + "02" + "091118011";
+    const QString conta = QStringLiteral("001") + "0012" + "000000012345";
+    EXPECT_EQ(Saida("ARE0318.txt"),
+              Arquivo({Reg({"10", inicio, "0000000008,00", S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000001"}),
+                       Reg({"11", inicio, conta, "X", "01", "0000000008,00", Brancos(233), "000002"}),
+                       Reg({"12", inicio, conta, "0", "01", "100000", "0000000008,00", Brancos(227), "000003"}),
+                       Trailer(281, 4)}));
+    // 2019: the whole court code, the letter in both records
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ARE"}));
+    const QStringList l = Linhas("ARE0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(6, 9), "911180111");
+    EXPECT_EQ(l[2].mid(34, 1), "X");
+}
+
+// ---- UOC
+
+TEST_F(Mensal2018Test, UocWritesTheFormerUnitOfARemaindersCommitment) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 30, 30, 1, "
+         "'S', '01001', '321110000', '0012', '04', '122', '2001', '3', '3', '90', '39', '1', '00', '100')");
+    Empenho2018(1, 45, "39", "100", {{"FICHA", 30}, {"CODLO_ANT", "01003"}});
+    auto unidades = [&] {
+        QStringList u;
+        for (const QString &l : Linhas("UOC0318.txt"))
+            if (l.startsWith(u"10"))
+                u << l.mid(4, 2) + u' ' + l.mid(6, 50).trimmed();
+        return u;
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    EXPECT_TRUE(unidades().contains("03 OBRAS")) << unidades().join(u'\n').toStdString();
+    for (const QString &l : Linhas("UOC0318.txt"))
+        EXPECT_EQ(l.size(), 390) << l.toStdString();
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"UOC"}));
+    EXPECT_FALSE(unidades().contains("03 OBRAS")) << unidades().join(u'\n').toStdString();
+}
+
+// ---- TRB, TFR
+
+TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryChangeOfSource) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10);
+    Detalhe(102, 10, "01");
+    Detalhe(201, 20, "01");
+    Detalhe(202, 20, "00", "100");
+    // 1.00 to 1.01 (a compatible pair in 2019), 1.00 to 1.00 of another binding group, and one inside
+    // account 10 between two of its sources
+    Transferencia(1, 101, 10, 201, 20, QDate(2018, 3, 6), "30");
+    Transferencia(2, 101, 10, 202, 20, QDate(2018, 3, 7), "5");
+    Transferencia(3, 101, 10, 102, 10, QDate(2018, 3, 8), "80");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000035,00", Brancos(24), "000001"}),
+                       Reg({"11", conta, "100000", destino, "0000000005,00", "000002"}),
+                       Reg({"11", conta, "100000", destino, "0000000030,00", "000003"}), Trailer(69, 4)}));
+    EXPECT_EQ(Saida("TFR0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    EXPECT_EQ(Log(*g), QStringList({"M.TRB.0001|E|TRB0318.txt|3|A transferência da Conta Bancária 12345 para a "
+                                    "Conta Bancária 999 está em Fonte diferente "}));
+    // 2019: the pair 1.00/1.01 passes the first check, and both changes fail the second
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"TRB"}));
+    EXPECT_EQ(Codigos(Log(*g2019)), QStringList({"M.TRB.0002", "M.TRB.0002"}));
+}
+
+// ---- CON
+
+class Con2018Test : public Mensal2018Test {
+protected:
+    static QString Chave() { return QStringLiteral("01") + "03" + "00000000000000000012" + "2018" + "1"; }
+    // the value of an addendum
+    void Aditamento(int pk, const char *hist, const QDate &data, const char *valor, const QVariant &fim,
+                    const QVariant &justif) {
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", QStringLiteral("0000%1/18").arg(pk)},
+                                       {"TIPOHIST", QString::fromUtf8(hist)},
+                                       {"DTLAN", data},
+                                       {"DATAABERTURA", data},
+                                       {"DATAENCERRAMENTO", fim},
+                                       {"JUSTIF", justif}},
+               {}, {{"VALOR", valor}});
+    }
+};
+
+TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValueChanges) {
+    Contrato2018(1, "C1", {{"SEQTCE", 7}});
+    Aditamento(1, "Acréscimo de valor", QDate(2018, 3, 12), "2500", QDate(2019, 2, 28),
+               QStringLiteral("ACRESCIMO DE QUANTITATIVOS"));
+    // a contract of an earlier month with a commitment of March: no record
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2018, 2, 1)}});
+    Empenho2018(1, 45, "39", "100", {{"CONTRATO", "C2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // TOMADA without works 05, basis 0, no texts; process 000123 of 2018, administrative 4567, instrument 7
+    const QString fim = QStringLiteral("1") + "05" + "00" + Brancos(250) + Brancos(245) + "00000123" + "2018" +
+                        "00000000000000004567" + "007" + "02";
+    EXPECT_EQ(l[0], Reg({"10", Chave(), "12345678000190", "02032018", "03032018", "02032018", "31122018", "1",
+                         S("PAVIMENTACAO", 255), "0000010000,00", S("FORNECEDOR A", 50), fim, "000001"}));
+    // the addendum: its date as signature and start, its end, type 2, its justification and its value
+    EXPECT_EQ(l[1], Reg({"10", Chave(), "12345678000190", "12032018", "03032018", "12032018", "28022019", "2",
+                         S("ACRESCIMO DE QUANTITATIVOS", 255), "0000002500,00", S("FORNECEDOR A", 50), fim,
+                         "000002"}));
+    EXPECT_EQ(l[2], Trailer(931, 3));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2019: one record 10 of each contract, the value change as a record 22
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"CON"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("CON0318.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
+}
+
+TEST_F(Con2018Test, ADispensationKeepsTheDigitsBeforeItsYearAndALongProcessIsAnErrorRow) {
+    Contrato2018(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", "123/2018"}, {"INCISO", "4"}});
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()},
+                           {"NPROLI", "123456789012345"}, {"INCISO", "04"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 939) << r.toStdString();
+    // dispensation 10 of basis "4": written 04, but the text of "4" is none (only "04" has one)
+    EXPECT_EQ(l[0].mid(397, 4), "1004");
+    EXPECT_EQ(l[0].mid(401, 495), Brancos(495));
+    EXPECT_EQ(l[0].mid(896, 12), "00000123" "2018");
+    // basis "04": the text of inciso IV in both fields
+    const QString texto = TextoFundamentoLegal(QStringLiteral("04"));
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_EQ(l[1].mid(401, 250), S(texto, 250));
+    EXPECT_EQ(l[1].mid(651, 245), S(texto, 245));
+    // fifteen digits do not fit the eight of the field: zeros and an error row
+    EXPECT_EQ(l[1].mid(896, 8), "00000000");
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("M.CON.0010|E|CON0318.txt|2|")) << log[0].toStdString();
+}
+
+TEST(Mensal2018Contratos, ProcessNumberRuleWorksOnTheDigits) {
+    const struct {
+        const char *numero, *adm;
+        bool direta;
+        const char *esperado;
+    } casos[] = {
+        {"123/2018", "", true, "00000123"},
+        {"1232017", "", false, "00000123"},
+        // 2019 is no year of this rule; a year inside the number stays
+        {"452019", "", false, "00452019"},
+        {"20180015", "", false, "20180015"},
+        // all zeros: the administrative number's value without its trailing year
+        {"000000", "0452018", true, "00000045"},
+        {"0", "45", false, "00000000"},
+        // as many digits as given: longer than the field
+        {"0", "0012345678901234567890", true, "12345678901234567890"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NumeroProcessoContrato(QLatin1String(c.numero), QLatin1String(c.adm), c.direta),
+                  QLatin1String(c.esperado))
+            << c.numero << " " << c.adm;
+}
+
+// ---- the legal-basis texts and the budget-change types
+
+TEST(Mensal2018Fundamentos, OneDigitCodesFindNoText) {
+    for (const char *curto : {"1", "2", "3", "4", "5", "7", "8"}) {
+        const QString doisDigitos = QStringLiteral("0") + QLatin1String(curto);
+        EXPECT_FALSE(TextoFundamentoLegal(doisDigitos, false, false).isEmpty()) << curto;
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(curto), false, false), QString()) << curto;
+        // 2019 takes either form
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(curto), false), TextoFundamentoLegal(doisDigitos, false));
+    }
+    EXPECT_EQ(TextoFundamentoLegal(QStringLiteral("79"), false, false), TextoFundamentoLegal(QStringLiteral("79")));
+}
+
+TEST(Mensal2018Alteracoes, KindsEightAndNineAreThirteenOrFourteen) {
+    const TOpcoesAOC o2018 = OpcoesAOC2018();
+    const TOpcoesAOC o2019 = OpcoesAOC2020();
+    const Currency zero, mais = StrToCurr(QStringLiteral("100")), menos = StrToCurr(QStringLiteral("-100")),
+                   dotac = StrToCurr(QStringLiteral("1000"));
+    const struct {
+        int ie;
+        Currency valor;
+        const char *credito, *mov, *tipo2018, *tipo2019;
+    } casos[] = {
+        {8, mais, "OR", "", "13", "18"},   {8, menos, "OR", "", "14", "17"}, {9, mais, "OR", "T", "13", "15"},
+        {9, menos, "OR", "T", "14", "09"}, {7, mais, "OR", "", "", "18"},    {7, menos, "OR", "", "", "17"},
+        {3, mais, "OR", "", "1", "1"},     {3, menos, "OR", "", "9", "9"},   {8, zero, "OR", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(dotac, QLatin1String(c.credito), c.valor, c.ie, QLatin1String(c.mov),
+                                            false, o2018),
+                  QLatin1String(c.tipo2018))
+            << c.ie << " " << c.tipo2018;
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(dotac, QLatin1String(c.credito), c.valor, c.ie, QLatin1String(c.mov),
+                                            false, o2019),
+                  QLatin1String(c.tipo2019))
+            << c.ie;
+    }
+}
+
+} // namespace
