@@ -98,7 +98,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
     const QString ondeDocumentos =
-        folhaSemDocumentos ? onde + QStringLiteral("AND %1 NOT LIKE '3.1%' AND COALESCE(A.DOC, '') NOT "
+        folhaSemDocumentos ? onde + QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3.1%' AND COALESCE(A.DOC, '') NOT "
                                                    "CONTAINING 'FOLHA' ")
                                         .arg(r.naturezaFolha)
                            : onde;

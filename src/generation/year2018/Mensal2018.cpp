@@ -11,12 +11,14 @@
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
 //   the 2018 rules of modality, legal basis and process number;
 // - TRB takes the transfers between two register accounts and logs every change of source; TFR those
-//   inside one register account.
+//   inside one register account;
+// - LNC logs an incomplete transfer (kind 15) under the bank accounts' code M.LNC.0014.
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
 #include "foundation/utils/Rotinas.h"
 #include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Mensal2019.h"
 #include "generation/year2020/Mensal2020.h"
@@ -86,6 +88,12 @@ TOpcoesTransferencias OpcoesTransferencias2018() {
     return o;
 }
 
+TOpcoesLNC OpcoesLNC2018() {
+    TOpcoesLNC o = OpcoesLNC2020();
+    o.TransferenciaComCodigoProprio = false;
+    return o;
+}
+
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     TDMArqs_2018 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -111,4 +119,6 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),
                        [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LNC"),
+                       [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
 }

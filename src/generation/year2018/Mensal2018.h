@@ -9,6 +9,7 @@ struct TOpcoesLQD;
 struct TOpcoesALQ;
 struct TOpcoesCON;
 struct TOpcoesTransferencias;
+struct TOpcoesLNC;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
 
@@ -20,3 +21,4 @@ TOpcoesLQD OpcoesLQD2018();
 TOpcoesALQ OpcoesALQ2018();
 TOpcoesCON OpcoesCON2018();
 TOpcoesTransferencias OpcoesTransferencias2018();
+TOpcoesLNC OpcoesLNC2018();

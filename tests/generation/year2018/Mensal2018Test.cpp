@@ -252,3 +252,109 @@ TEST(Mensal2018Alteracoes, KindsEightAndNineAreThirteenOrFourteen) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- LNC
+
+class Lnc2018Test : public Mensal2018Test {
+protected:
+    void SetUp() override {
+        Mensal2018Test::SetUp();
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    }
+};
+
+TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
+    // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 13},
+            {"UG", 1},
+            {"SEQ_SAGRES", 12},
+            {"IE", 0},
+            {"DATAE", QDate(2018, 3, 7)},
+            {"BALCO", "411110100"},
+            {"EVTCE", "15"},
+            {"DISCRI", "TRANSFERENCIA"},
+            {"UO", "2"},
+            {"CHAVE", "999"}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // record 10: unit type 01, entry 12, month 03, date, entry type 1, history; record 11: the account in
+    // 30 digits, indicator 0 (class 4), debit, kind 15 and its detail: the organ 02 (the line's unit),
+    // the unknown accounts' court type "01" at the origin and at the destination, zeros elsewhere
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Reg({"10", "01", N(12, 13), "03", "07032018", "1", "07032018", S("TRANSFERENCIA", 1000),
+                                "000001"}),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00", "15",
+                                Zeros(96) + "02" + Zeros(21) + "01" + Zeros(27) + "01", Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
+}
+
+} // namespace
+
+namespace {
+
+// ---- ALQ
+
+class Alq2018Test : public Mensal2018Test {
+protected:
+    void SetUp() override {
+        Mensal2018Test::SetUp();
+        // sheet 30 holds the commitments carried from earlier exercises
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+        // 45: a commitment of 2018 settled on 5 March; 46: one of 2017 settled in November 2017; both
+        // settlements annulled in part on 20 March 2018, each annulment with its invoice
+        Empenho2018(45, 45, "30", "1000", {{"CATEC", "3.3.90.30.01"}, {"GRUPO", "3"}});
+        Empenho(46, 46, "30", "1000",
+                {{"FICHA", 30}, {"DATAE", QDate(2017, 10, 2)}, {"CATEC_ANT", "3.3.90.30.01"},
+                 {"CFPRO_ANT", "04.122.0012.2001"}, {"CODLO_ANT", "01001"}, {"ANO_RESTO", "2017"}});
+        int pk = 0;
+        for (const auto &[pkemp, data] : {std::pair{45, QDate(2018, 3, 5)}, std::pair{46, QDate(2017, 11, 10)}}) {
+            Liquidacao(++pk, pkemp, 1, data, "500");
+            Liquidacao(++pk, pkemp, 2, QDate(2018, 3, 20), "-100", {{"NUMSUBA", 1}});
+            Insere("NOTA", {{"DB", 1}, {"PK_NOTA", pk}, {"PKEMP", pkemp}, {"NUMSUB", 2},
+                            {"DTLAN", QDate(2018, 3, 20)}, {"TIPO_PB", "1"}, {"NOTA", "00777"}, {"SERIE", "A"}},
+                   {}, {{"VALOR", "-100"}});
+        }
+    }
+    void Liquidacao(int pk, int pkemp, int numsub, const QDate &data, const QString &valor,
+                    const QVariantMap &extra = {}) {
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"DATAE", data},
+                           {"NUMSUB_TCE", QString::number(70 + numsub)}},
+               extra, {{"VADEM", valor}});
+    }
+    // "commitment:record types" of the file's lines
+    QStringList Registros(const QString &arquivo) {
+        QStringList out;
+        for (const QString &l : Linhas(arquivo)) {
+            if (l.startsWith(u"99"))
+                continue;
+            EXPECT_EQ(l.size(), 242) << l.toStdString();
+            // the commitment number after the classification (25) and the allocation of origin (21)
+            out << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.left(2);
+        }
+        return out;
+    }
+};
+
+TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsThirteen) {
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList r = Registros("ALQ0318.txt");
+    EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:13"})) << r.join(u' ').toStdString();
+    // the annulled settlement's own number (1), not its court number
+    for (const QString &l : Linhas("ALQ0318.txt"))
+        if (l.startsWith(u"10"))
+            EXPECT_EQ(l.mid(2 + 25 + 21 + 6 + 8, 6), "000001") << l.toStdString();
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ALQ"}));
+    r = Registros("ALQ0318.txt");
+    EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:12"})) << r.join(u' ').toStdString();
+}
+
+} // namespace
