@@ -660,6 +660,8 @@ void FillContabil(TFDConnection &c, int ano) {
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
     FillContabilEntidadeComErros(c, ano);
+    if (ano == 2018)
+        FillContabilMensal2018(c);
 }
 
 void FillPcasp(TFDConnection &c) {

@@ -215,6 +215,9 @@ struct TOpcoesDFR {
     bool AnteriorSoDaEntidade = false;
     // ... and only when its debit plus credit is not zero.
     bool AnteriorSoComValor = false;
+    // ... and only on the same account detail: a group is reported for each detail of it that moves
+    // for the first time in the exercise.
+    bool AnteriorSoDoDetalhe = false;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
@@ -395,6 +398,8 @@ struct TOpcoesCVC {
     // vehicle's register; the final the latest of the month. Latest: by requisition date, then the
     // higher reading.
     bool LeituraMaisRecenteDoMesAnterior = false;
+    // rows of the table (by their pattern) that the exercise's table does not have
+    QStringList TiposAusentes;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);

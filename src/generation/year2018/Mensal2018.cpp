@@ -12,6 +12,9 @@
 //   the 2018 rules of modality, legal basis and process number;
 // - TRB takes the transfers between two register accounts and logs every change of source; TFR those
 //   inside one register account;
+// - CVC's table of vehicle types has no row of the hand compactor;
+// - DFR reports a binding group for an account detail that moves with an amount for the first time
+//   in the exercise, whatever the group's other details did;
 // - LNC logs an incomplete transfer (kind 15) under the bank accounts' code M.LNC.0014.
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
@@ -88,6 +91,22 @@ TOpcoesTransferencias OpcoesTransferencias2018() {
     return o;
 }
 
+TOpcoesCVC OpcoesCVC2018() {
+    TOpcoesCVC o = OpcoesCVC2020();
+    o.TiposAusentes = {QStringLiteral("%compactador de mão%")};
+    return o;
+}
+
+TOpcoesDFR OpcoesDFR2018() {
+    TOpcoesDFR o;
+    o.ReenviaNaoConfirmado = false;
+    o.ComEmpenhos = false;
+    o.AnteriorSoDaEntidade = true;
+    o.AnteriorSoComValor = true;
+    o.AnteriorSoDoDetalhe = true;
+    return o;
+}
+
 TOpcoesLNC OpcoesLNC2018() {
     TOpcoesLNC o = OpcoesLNC2020();
     o.TransferenciaComCodigoProprio = false;
@@ -119,6 +138,10 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),
                        [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
+                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
 }

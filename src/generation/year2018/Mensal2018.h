@@ -10,6 +10,8 @@ struct TOpcoesALQ;
 struct TOpcoesCON;
 struct TOpcoesTransferencias;
 struct TOpcoesLNC;
+struct TOpcoesDFR;
+struct TOpcoesCVC;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
 
@@ -22,3 +24,5 @@ TOpcoesALQ OpcoesALQ2018();
 TOpcoesCON OpcoesCON2018();
 TOpcoesTransferencias OpcoesTransferencias2018();
 TOpcoesLNC OpcoesLNC2018();
+TOpcoesCVC OpcoesCVC2018();
+TOpcoesDFR OpcoesDFR2018();

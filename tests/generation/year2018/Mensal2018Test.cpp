@@ -358,3 +358,43 @@ TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsT
 }
 
 } // namespace
+
+namespace {
+
+TEST(Mensal2018Frota, TheVehicleTypesHaveNoHandCompactor) {
+    const QString de2018 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2018());
+    const QString de2019 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2020());
+    EXPECT_FALSE(de2018.contains(QStringLiteral("compactador de mão"))) << de2018.toStdString();
+    EXPECT_TRUE(de2019.contains(QStringLiteral("compactador de mão")));
+    // the compactor itself stays, and is all that the row left out changes
+    EXPECT_TRUE(de2018.contains(QStringLiteral("'%compactador%'")));
+    EXPECT_EQ(de2018.count(QStringLiteral(" WHEN ")) + 1, de2019.count(QStringLiteral(" WHEN ")));
+}
+
+} // namespace
+
+namespace {
+
+// ---- DFR
+
+TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
+    Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 1}, {"VINGRUPO", "501"}, {"VINGRUPONOME", "CONVENIO"}});
+    Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", 10}, {"FK_VINGRUPO", 1}, {"VINGRUPO", "501"}});
+    ContaBancaria(10, "10", 2018);
+    // two details of group 501: 103 moved with an amount in February, 104 moves first in March
+    for (int pk : {103, 104})
+        DetalheContaBancaria(pk, 10, "10", pk % 100, "12345", {{"VINGRUPO", "501"}, {"FK_VINCODIGO", 10}});
+    MovimentoBanco(1, 103, QDate(2018, 2, 10), "20", "0");
+    MovimentoBanco(2, 103, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(3, 104, QDate(2018, 3, 8), "10", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"),
+              Arquivo({Reg({"10", "01", "501", S("CONVENIO", 200), "000001"}), Trailer(205, 2)}));
+    // 2019: the group moved in February on the entity's accounts, so it is not reported again
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
+}
+
+} // namespace
