@@ -37,13 +37,6 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"TFR0318.txt", "*", 0, 0, "TFR by register account"},
 };
 
-QStringList Codigos(const QStringList &log) {
-    QStringList out;
-    for (const QString &r : log)
-        out << r.section(u'|', 0, 0);
-    return out;
-}
-
 class Diferenca2018Test : public Mensal2018Base {
 protected:
     void SetUp() override {
@@ -116,13 +109,7 @@ protected:
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,
                                     g.ArquivosDisponiveis("MENSAL")));
         log = Log(g);
-        QMap<QString, QByteArray> out;
-        const QMap<QString, QByteArray> todos = ArquivosGerados(pasta.path());
-        for (auto it = todos.cbegin(); it != todos.cend(); ++it)
-            for (const QString &c : kCodigos)
-                if (it.key() == c + QStringLiteral(".TXT") || it.key() == c + QStringLiteral("0318.txt"))
-                    out.insert(it.key(), it.value());
-        return out;
+        return ArquivosDosCodigos(pasta.path(), kCodigos, QStringLiteral("0318"));
     }
 };
 
@@ -134,11 +121,7 @@ TEST_F(Diferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
     auto g2019 = Novo2019Em2018();
     const auto b = Gera(*g2019, p2019, log2019);
     EXPECT_EQ(a.size(), kCodigos.size()) << QStringList(a.keys()).join(u' ').toStdString();
-    QSet<int> vistas;
-    const QStringList fora = DiferencasNaoPrevistas(a, b, kDiferencas, vistas);
-    EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
-    for (int i = 0; i < kDiferencas.size(); ++i)
-        EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencas[i].regra;
+    ConfereDiferencas(a, b, kDiferencas);
     // the log rows that differ: the binding group 100, which the application-group rule does not know,
     // and the transfer's source check
     QStringList so2018, so2019;
@@ -159,11 +142,7 @@ TEST_F(Diferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
         {"AEX", 78},  {"OPS", 428},   {"AOP", 391}, {"CON", 939}, {"RSP", 157}, {"CTB", 96},  {"TRB", 77},
         {"CVC", 262}, {"ECL", 76},    {"TFR", 59},  {"DFR", 213}, {"DCL", 90},  {"DIC", 216}, {"PAR", 62},
         {"AAL", 287}, {"PCT", 185},   {"LNC", 1042}};
-    for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        const QString codigo = it.key().section(u'.', 0, 0).remove(QStringLiteral("0318"));
-        for (const QByteArray &l : LinhasDe(it.value()))
-            EXPECT_EQ(l.size(), larguras.value(codigo)) << it.key().toStdString() << ": " << l.toStdString();
-    }
+    ConfereLargurasDosCodigos(a, larguras, QStringLiteral("0318"));
 }
 
 } // namespace

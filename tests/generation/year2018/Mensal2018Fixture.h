@@ -4,6 +4,14 @@
 #include "generation/year2018/Fixture2018.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 
+// The codes of log rows "code|kind|file|line|problem".
+inline QStringList Codigos(const QStringList &log) {
+    QStringList out;
+    for (const QString &r : log)
+        out << r.section(u'|', 0, 0);
+    return out;
+}
+
 class Mensal2018Base : public Teste2018Sobre<Mensal2019Base> {
 protected:
     void SetUp() override {

@@ -12,13 +12,6 @@ namespace {
 
 using Mensal2018Test = Mensal2018Base;
 
-QStringList Codigos(const QStringList &log) {
-    QStringList out;
-    for (const QString &r : log)
-        out << r.section(u'|', 0, 0);
-    return out;
-}
-
 // ---- ARE
 
 TEST_F(Mensal2018Test, AreHeadsAnAnnulledDeductionByElevenCharactersAndWritesItsSourceDigitAsANumber) {

@@ -84,13 +84,7 @@ protected:
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,
                                     g.ArquivosDisponiveis("MENSAL")));
         log = Log(g);
-        QMap<QString, QByteArray> out;
-        const QMap<QString, QByteArray> todos = ArquivosGerados(pasta.path());
-        for (auto it = todos.cbegin(); it != todos.cend(); ++it)
-            for (const QString &c : kCodigos)
-                if (it.key() == c + QStringLiteral(".TXT") || it.key() == c + QStringLiteral("0320.txt"))
-                    out.insert(it.key(), it.value());
-        return out;
+        return ArquivosDosCodigos(pasta.path(), kCodigos, QStringLiteral("0320"));
     }
 };
 
@@ -102,22 +96,14 @@ TEST_F(Diferenca2020Test, MarchDiffersOnlyByTheRulesOf2020) {
     auto g2022 = Novo2022Em2020();
     const auto b = Gera(*g2022, p2022, log2022);
     EXPECT_EQ(a.size(), kCodigos.size()) << QStringList(a.keys()).join(u' ').toStdString();
-    QSet<int> vistas;
-    const QStringList fora = DiferencasNaoPrevistas(a, b, kDiferencas, vistas);
-    EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
-    for (int i = 0; i < kDiferencas.size(); ++i)
-        EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencas[i].regra;
+    ConfereDiferencas(a, b, kDiferencas);
     // every line of the 2020 files at its record width
     const QHash<QString, int> larguras{{"IDE", 28},  {"ORGAO", 413}, {"ISI", 638}, {"UOC", 390}, {"AOC", 86},
                                        {"COB", 324}, {"EMP", 979},   {"ANL", 349}, {"EOC", 77},  {"LQD", 357},
                                        {"ALQ", 242}, {"RSP", 157},   {"CON", 939}, {"CVC", 262}, {"ECL", 76},
                                        {"DFR", 213}, {"DIC", 216},   {"DCL", 90},  {"PAR", 62},  {"AAL", 287},
                                        {"PCT", 185}};
-    for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        const QString codigo = it.key().section(u'.', 0, 0).remove(QStringLiteral("0320"));
-        for (const QByteArray &l : LinhasDe(it.value()))
-            EXPECT_EQ(l.size(), larguras.value(codigo)) << it.key().toStdString() << ": " << l.toStdString();
-    }
+    ConfereLargurasDosCodigos(a, larguras, QStringLiteral("0320"));
 }
 
 } // namespace
