@@ -378,6 +378,12 @@ void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);
 struct TOpcoesRSP {
     bool NumeracaoContinua = false;
     bool UnidadePelosUltimosDigitos = false;
+    // The nature pieces of the allocation of origin from CATEC_ANT alone (else CATEC_ANT2 first).
+    bool NaturezaSoCatecAnt = false;
+    // The initial value is the sum of the initial values of the commitment's rows (null as 0), the rows
+    // grouped by organ, allocation, number, date and creditor alone, in that order (else the initial
+    // value of one of its rows that has one).
+    bool OriginalSomado = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
 // CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.

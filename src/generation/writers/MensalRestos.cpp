@@ -10,10 +10,12 @@ namespace {
 // Initial allocation code of a carried-over commitment (alias `despesa`) with the court code of the
 // unit (alias `unidade`, 0 when missing): program, unit, function, sub-function, project or activity and
 // the nature's category, group, modality, element and sub-element. `ultimosDigitos`: a unit code of
-// more than two digits gives its last two (else its first two).
-QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos) {
+// more than two digits gives its last two (else its first two); `soCatecAnt`: the nature from CATEC_ANT
+// alone (else CATEC_ANT2 first).
+QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos, bool soCatecAnt) {
     const QString cf = despesa + QStringLiteral(".CFPRO_ANT");
-    const QString nat = QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
+    const QString nat = soCatecAnt ? despesa + QStringLiteral(".CATEC_ANT")
+                                   : QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
     auto sub = [](const QString &t, int de, int n) {
         return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
     };
@@ -49,10 +51,10 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
         // date and allocation in a body of the same court code.
         const QString restos =
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, ") +
-            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
+            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
-                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB "
+                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.VAORIGINAL, A.DB "
                 "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
@@ -61,7 +63,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 .arg(ents);
         const QString pagos =
             QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") +
-            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos) +
+            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
             QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, R.VALOR "
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
@@ -69,22 +71,34 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                            "LEFT JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
                            "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
                 .arg(ents);
+        // the initial value: the sum of the rows' own, or that of a row of the same commitment that has one
+        const QString original =
+            opcoes.OriginalSomado
+                ? QStringLiteral("SUM(COALESCE(R.VAORIGINAL, 0)) AS VLRORIGINAL, ")
+                : QStringLiteral(
+                      "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
+                      "AND "
+                      "ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS NOT "
+                      "DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND Z.CATEC_ANT "
+                      "IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND Z.VAORIGINAL <> 0), 0) AS "
+                      "VLRORIGINAL, ");
+        const QString grupo =
+            opcoes.OriginalSomado
+                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR ORDER BY "
+                                 "R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO")
+                : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
+                                 "R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
         AbreConsultaParams(
             g,
             QStringLiteral(
                 "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, R.NROEMPENHO, "
-                "R.DTEMPENHO, R.NOMECREDOR, "
-                "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
-                "AND "
-                "ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS NOT "
-                "DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND Z.CATEC_ANT "
-                "IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND Z.VAORIGINAL <> 0), 0) AS "
-                "VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
+                "R.DTEMPENHO, R.NOMECREDOR, ") +
+                original +
+                QStringLiteral("SUM(R.VADEM) AS SLDANTERIOR, "
                 "COALESCE((SELECT SUM(P.VALOR) FROM (%1) P WHERE P.CODORGAO = R.CODORGAO AND P.NEMPG = "
                 "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002), 0) AS VLRPAGO "
-                "FROM (%2) R GROUP BY R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
-                "R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT")
-                .arg(pagos, restos),
+                "FROM (%2) R GROUP BY %3")
+                .arg(pagos, restos, grupo),
             p);
         // The month's cancellations: negative rows naming the commitment they cancel (G).
         TFDQuery *cancel = g.CdsSql2;
@@ -92,7 +106,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
         AbreDetalhe(
             cancel,
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, ") +
-                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos) +
+                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
                 QStringLiteral(
                     " AS DOTORIGP2002, G.NEMPG AS NROEMPENHO, G.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
                     "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL "

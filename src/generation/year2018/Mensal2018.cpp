@@ -10,6 +10,8 @@
 //   of an earlier exercise as records "13";
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
 //   the 2018 rules of modality, legal basis and process number;
+// - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
+//   of a commitment's rows;
 // - TRB takes the transfers between two register accounts and logs every change of source; TFR those
 //   inside one register account;
 // - CVC's table of vehicle types has no row of the hand compactor;
@@ -83,6 +85,14 @@ TOpcoesCON OpcoesCON2018() {
     return o;
 }
 
+TOpcoesRSP OpcoesRSP2018() {
+    TOpcoesRSP o;
+    o.UnidadePelosUltimosDigitos = true;
+    o.NaturezaSoCatecAnt = true;
+    o.OriginalSomado = true;
+    return o;
+}
+
 TOpcoesTransferencias OpcoesTransferencias2018() {
     TOpcoesTransferencias o = OpcoesTransferencias2020();
     o.PelaContaDoRegistro = true;
@@ -134,6 +144,8 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),

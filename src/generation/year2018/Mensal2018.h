@@ -10,6 +10,7 @@ struct TOpcoesALQ;
 struct TOpcoesCON;
 struct TOpcoesTransferencias;
 struct TOpcoesLNC;
+struct TOpcoesRSP;
 struct TOpcoesDFR;
 struct TOpcoesCVC;
 
@@ -26,3 +27,4 @@ TOpcoesTransferencias OpcoesTransferencias2018();
 TOpcoesLNC OpcoesLNC2018();
 TOpcoesCVC OpcoesCVC2018();
 TOpcoesDFR OpcoesDFR2018();
+TOpcoesRSP OpcoesRSP2018();

@@ -391,3 +391,42 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- RSP
+
+TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatureFromCatecAnt) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    // two rows of commitment 455 of October 2017, the second with a later nature text of its own
+    for (const auto &[pk, saldo, original, catec2] :
+         {std::tuple{61, "80", "100", QVariant()}, std::tuple{62, "20", "50", QVariant("3.3.90.39.00")}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 30},
+                {"NEMPG", 455},
+                {"DATAE", QDate(2017, 10, 5)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0012.2001"},
+                {"CATEC_ANT", "3.3.90.30.00"},
+                {"CATEC_ANT2", catec2}},
+               {}, {{"VADEM", QLatin1String(saldo)}, {"VAORIGINAL", QLatin1String(original)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString dotacao = QStringLiteral("0012") + "01" + "04" + "122" + "2001" + "3" + "3" + "90" + "30" + "00";
+    EXPECT_EQ(Saida("RSP0318.txt"),
+              Arquivo({Reg({"10", "01", Zeros(21), dotacao, "000455", "05102017", S("FORNECEDOR A", 50),
+                            "0000000150,00", "0000000100,00", "0000000000,00", "000001"}),
+                       Trailer(149, 2)}));
+    // 2019: the second row's own nature makes it a commitment of its own
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0318.txt").size(), 3);
+}
+
+} // namespace
