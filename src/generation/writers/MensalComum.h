@@ -513,6 +513,10 @@ struct TOpcoesAOC {
     // After the ordinary, special and extraordinary kinds: an entry of kind 8 or 9 is a type "13" when it
     // adds and "14" when it takes away, whatever its decree's movement; any other kind (7 too) has none.
     bool TiposTransposicao1314 = false;
+    // The element of a line's records is its category, group and modality with "00" (not its element).
+    bool ElementoZerado = false;
+    // A line is budgetary by its EXTRA flag 'N' as stored (else in any letter case).
+    bool ExtraComoGravado = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

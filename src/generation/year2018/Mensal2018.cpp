@@ -2,7 +2,8 @@
 // - UOC also writes the former units of the commitments on remainder lines;
 // - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
 //   records "12" write the check digit as a number;
-// - AOC writes no ".DOC" companions and types the entries of kinds 8 and 9 as "13"/"14";
+// - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
+//   element as "00" and takes its budgetary flag as stored;
 // - EMP writes every commitment in form A, without contract records, checks the binding groups by the
 //   application-group rule and finds the legal-basis texts by their two-digit codes only;
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
@@ -46,6 +47,8 @@ TOpcoesAOC OpcoesAOC2018() {
     TOpcoesAOC o = OpcoesAOC2020();
     o.SemArquivosDoc = true;
     o.TiposTransposicao1314 = true;
+    o.ElementoZerado = true;
+    o.ExtraComoGravado = true;
     return o;
 }
 

@@ -24,6 +24,9 @@ const QList<TDiferencaEsperada> kDiferencas = {
     // an entry of kind 8 is a type 13 (2019: 18)
     {"AOC0318.txt", "11", 36, 2, "AOC kinds 13/14"},
     {"AOC0318.txt", "12", 36, 2, "AOC kinds 13/14"},
+    // the line's element written as 00 after its category, group and modality
+    {"AOC0318.txt", "11", 19, 6, "AOC element"},
+    {"AOC0318.txt", "12", 19, 6, "AOC element"},
     // form A for the commitment with a contract, and no record 13
     {"EMP0318.txt", "*", 0, 0, "EMP form A only"},
     // the settlement's own number, not its court number
