@@ -140,6 +140,8 @@ struct TOpcoesEXT {
     // a receipt's detail is found by its account code. Else the movements of one entry and date are
     // summed, with their accounts and sources apart.
     bool AnulacoesPorMovimento = false;
+    // EXT and AEX: a line is extra-budgetary by its EXTRA flag 'S' as stored (else in any letter case).
+    bool ExtraComoGravado = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);

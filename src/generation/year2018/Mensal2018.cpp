@@ -9,6 +9,7 @@
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
 //   report a payroll settlement by its payroll document alone; ALQ writes the documents of a settlement
 //   of an earlier exercise as records "13";
+// - EXT and AEX take a line as extra-budgetary by its flag as stored;
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
 //   the 2018 rules of modality, legal basis and process number;
 // - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
@@ -74,6 +75,12 @@ TOpcoesALQ OpcoesALQ2018() {
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
     o.AnterioresComo13 = true;
+    return o;
+}
+
+TOpcoesEXT OpcoesEXT2018() {
+    TOpcoesEXT o = OpcoesEXT2020();
+    o.ExtraComoGravado = true;
     return o;
 }
 
@@ -145,6 +152,10 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),

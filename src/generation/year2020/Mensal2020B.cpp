@@ -45,6 +45,8 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
+} // namespace
+
 // EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
@@ -52,8 +54,6 @@ TOpcoesEXT OpcoesEXT2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     return o;
 }
-
-} // namespace
 
 TOpcoesREC OpcoesREC2020() {
     TOpcoesREC o;

@@ -430,3 +430,31 @@ TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatur
 }
 
 } // namespace
+
+namespace {
+
+// ---- EXT, AEX
+
+TEST_F(Mensal2018Test, AnExtraBudgetLineWhoseFlagIsStoredInSmallLettersIsNotReported) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 5}, {"FICHA", 5}, {"EMPRESA", 1}, {"EXTRA", "s"},
+                      {"FICHA_EXTRA", 700}, {"BALCO", "211100"}});
+    ContaBancaria(20, "20", 2018);
+    Detalhe(201, 20);
+    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2018, 3, 10)}, {"CONTA", "20"},
+                          {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(Saida("EXT0318.txt"), Arquivo({Trailer(82, 1)}));
+    EXPECT_EQ(Saida("AEX0318.txt"), Arquivo({Trailer(70, 1)}));
+    // 2019 reads the flag in any letter case
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EXT", "AEX"}));
+    EXPECT_GT(Linhas("EXT0318.txt").size(), 1);
+    EXPECT_GT(Linhas("AEX0318.txt").size(), 1);
+}
+
+} // namespace
