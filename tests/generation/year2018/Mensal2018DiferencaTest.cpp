@@ -77,17 +77,7 @@ protected:
                                        {"DATAABERTURA", QDate(2018, 3, 12)}},
                {}, {{"VALOR", "2500"}});
         // ARE: a deduction collected back on an account whose check digit is a letter
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
-                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES", {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
-                                   {"COD_TCE", "91118.01.1.1"}, {"NOMRE_TCE", "DEDUCAO"}},
-               {}, {{"VALOR", "40"}});
-        ContaBancaria(20, "20", 2018, {{"DV_CONTA_XML", "X"}});
-        Detalhe(201, 20);
-        Insere("RECEIT", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 2}, {"DTLAN", QDate(2018, 3, 5)}, {"CONTA", "20"},
-                          {"CONTAD", 1}, {"FICHADEDUZ", 50}},
-               {}, {{"VAREC", "8"}});
+        DeducaoAnulada();
         // TRB, TFR: 1.00 to 1.01 between two register accounts, and inside account 10
         ContaBancaria(10, "10", 2018);
         Detalhe(101, 10);

@@ -36,6 +36,23 @@ protected:
                 extra.insert(it.key(), it.value());
         Contrato(pk, codigo, extra);
     }
+    // Deduction 91118.01.1.1 of revenue line 2 (unit 01002) collected back by 8.00 on 5 March, an annulment
+    // of revenue, on bank account 20 whose check digit is a letter (detail 201).
+    void DeducaoAnulada() {
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
+                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+        Insere("RECORC_DEDUCOES", {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
+                                   {"COD_TCE", "91118.01.1.1"}, {"NOMRE_TCE", "DEDUCAO"}},
+               {}, {{"VALOR", "40"}});
+        // an ordinary bank account whose check digit is a letter
+        ContaBancaria(20, "20", 2018, {{"DV_CONTA_XML", "X"}});
+        Detalhe(201, 20);
+        // a deduction collected back: an annulment of revenue
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 2}, {"DTLAN", QDate(2018, 3, 5)}, {"CONTA", "20"},
+                          {"CONTAD", 1}, {"FICHADEDUZ", 50}},
+               {}, {{"VAREC", "8"}});
+    }
     // A detail of register account `descon` (stored as number `conta`) under chart code 111120100, of
     // source 1/`codigo`/`vingrupo`.
     void Detalhe(int pk, int descon, const char *codigo = "00", const char *vingrupo = "000") {
