@@ -3,6 +3,7 @@
 // made by zuv_dbtool in a temporary folder, and the stand-in main program started over them on the
 // offscreen platform.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,6 +13,21 @@
 // Readable QString in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) {
     *os << '"' << s.toStdString() << '"';
+}
+
+// Copies a folder with its sub-folders and the files' modes.
+inline bool CopiaPasta(const QString &origem, const QString &destino) {
+    if (!QDir().mkpath(destino))
+        return false;
+    const QDir o(origem), d(destino);
+    for (const QFileInfo &i :
+         o.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString alvo = d.filePath(i.fileName());
+        if (i.isDir() ? !CopiaPasta(i.absoluteFilePath(), alvo) : !QFile::copy(i.absoluteFilePath(), alvo))
+            return false;
+        QFile::setPermissions(alvo, i.permissions());
+    }
+    return true;
 }
 
 struct TDemoProcesso {
@@ -26,8 +42,13 @@ struct TDemoProcesso {
                QFileInfo(principal).isExecutable();
     }
 
-    // Creates the demo databases (gtest assertions report a failure).
+    // Creates the demo databases (gtest assertions report a failure). Under CTest the folder starts as a
+    // copy of the run's demo, built by the same tool from nothing; the tool then keeps its databases, as
+    // a second `./run.sh demo` does.
     void CriaDemo() {
+        const QString daExecucao = qEnvironmentVariable("ZUVGO_TEST_DEMO");
+        if (!daExecucao.isEmpty() && QFileInfo::exists(QDir(daExecucao).filePath(QStringLiteral("completa"))))
+            ASSERT_TRUE(CopiaPasta(QDir(daExecucao).filePath(QStringLiteral("bancos")), demo));
         QProcess criar;
         criar.start(QDir(bin).filePath(QStringLiteral("tools/zuv_dbtool")), {QStringLiteral("demo"), demo});
         ASSERT_TRUE(criar.waitForFinished(300000));

@@ -256,6 +256,8 @@ void FillContabilFolha(TFDConnection &c, int ano);        // the payroll commitm
 void FillContabilConsulta(TFDConnection &c, int ano);     // biddings sent to the court (consultation)
 void FillContabilDispensa(TFDConnection &c, int ano);     // waivers for the court's waiver layout
 void FillContabilLicitacao(TFDConnection &c, int ano); // biddings and pandemic money for the court's layouts
+void FillContabilLicitacao2018(TFDConnection &c);      // the procurement of March 2018 for its monthly files
+void FillContabilDispensa2018(TFDConnection &c);       // the waiver of March 2018 for its monthly files
 void FillContabilContratos(TFDConnection &c, int ano); // initial contracts, orders and an adhesion
 void FillContabilAditivos(TFDConnection &c, int ano);  // amendments, an apostille and a termination
 void FillContabilChaves(TFDConnection &c, int ano);    // court keys to import from the previous exercise
@@ -269,6 +271,8 @@ void FillPcaspValidacao(TFDConnection &c);             // TCE_PCASP.FDB: the rev
 bool RegistrarCertificadoColare(TFDConnection &c);
 // The bank accounts, revenue and transfers of March (the bank-related monthly files).
 void FillContabilContasBancarias(TFDConnection &c, int ano);
+// The 2021 exercise's own bank accounts and transfer, after every fill of its accounts.
+void FillContabilContasBancarias2021(TFDConnection &c, int ano);
 // The court chart's levels and the March journal with an entry of every event type (PCT, LNC).
 void FillContabilLancamentos(TFDConnection &c, int ano);
 // The city hall's fleet, its fuel stock and requisitions and the fuel commitments of March (CVC, ECL).

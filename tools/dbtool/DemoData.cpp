@@ -659,6 +659,8 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano >= 2018 && ano <= 2021)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
+    if (ano == 2021)
+        FillContabilContasBancarias2021(c, ano);
     FillContabilEntidadeComErros(c, ano);
     if (ano == 2018)
         FillContabilMensal2018(c);

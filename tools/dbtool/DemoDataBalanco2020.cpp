@@ -55,6 +55,31 @@ void FillContabilBalanco2020(TFDConnection &c, int ano) {
             lanca(4, QDate(ano, 9, 20), Amount(r, 100, 900), false);
         }
     }
+    // Up to 2020 the realizable assets count only on an extra-budget sheet: each entity's salary
+    // advances are the entries of the allocation of its sheet "Adiantamentos a Pessoal".
+    if (ano <= 2020) {
+        for (int ug : {1, 2, 3}) {
+            const int ficha = 8130 + ug, extra = 8130 + ug;
+            Insert(c, "EXTRA",
+                   {{"PK_EXTRA", NewPk(c)},
+                    {"EMPRESA", ug},
+                    {"EXTRA", extra},
+                    {"BALCO", "113810"},
+                    {"BALCO_TCE", "113810101"},
+                    {"DESCRICAO", QStringLiteral("Adiantamentos a Pessoal")},
+                    {"TIPOBALANCO_TCE", 1},
+                    {"SUBTIPO_TCE", 1}});
+            Insert(c, "DESDIS",
+                   {{"PK_DESDIS", NewPk(c)},
+                    {"FICHA", ficha},
+                    {"EMPRESA", ug},
+                    {"EXTRA", "S"},
+                    {"FICHA_EXTRA", extra},
+                    {"BALCO", "113810"}});
+            c.ExecSQL(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = :F WHERE UG = :UG AND BALCO = '113810101'"),
+                      {{"F", ficha}, {"UG", ug}});
+        }
+    }
 }
 
 } // namespace demo

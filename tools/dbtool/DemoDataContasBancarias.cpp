@@ -98,19 +98,20 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
                 {"FK_VINCODIGO", convenio ? QVariant(pkVinculoConvenio) : QVariant(QMetaType(QMetaType::LongLong))}});
     }
 
-    // revenue lines: an ordinary one and a deduction of it
+    // revenue lines: an ordinary one and a deduction of it, under both name columns
+    const QString iptu = QStringLiteral("Imposto sobre a Propriedade Predial e Territorial Urbana");
     Insert(c, "RECTAB",
            {{"CODRE", "1112500101"},
+            {"NOMRE", QStringLiteral("IPTU - Principal")},
             {"NOMREC", QStringLiteral("IPTU - Principal")},
             {"TIPO", "A"},
             {"CODRE_ORIGEM", "1112500100"}});
+    Insert(c, "RECTAB", {{"CODRE", "1112500100"}, {"NOMRE", iptu}, {"NOMREC", iptu}, {"TIPO", "A"}});
     Insert(c, "RECTAB",
-           {{"CODRE", "1112500100"},
-            {"NOMREC", QStringLiteral("Imposto sobre a Propriedade "
-                                      "Predial e Territorial Urbana")},
+           {{"CODRE", "91112500101"},
+            {"NOMRE", QStringLiteral("Dedução do IPTU")},
+            {"NOMREC", QStringLiteral("Dedução do IPTU")},
             {"TIPO", "A"}});
-    Insert(c, "RECTAB",
-           {{"CODRE", "91112500101"}, {"NOMREC", QStringLiteral("Dedução do IPTU")}, {"TIPO", "A"}});
     const int fichaIptu = kFicha + 1, fichaDeducao = kFicha + 2;
     Insert(c, "RECDIS",
            {{"PK_RECDIS", NewPk(c)},
@@ -292,5 +293,93 @@ void FillContabilContasBancarias(TFDConnection &c, int ano) {
         movimento(t.destino, t.contadDestino, QDate(ano, 3, t.dia), t.valor, "0", pk);
     }
 }
+
+// What the 2021 bank files tell apart from the other years', once the exercise's accounts stand: an open
+// account that never moves, one closed on 31 March after a movement of the month, and a transfer inside
+// account 7001 from its detail 1 to a detail of the same source under another ledger account.
+void FillContabilContasBancarias2021(TFDConnection &c, int ano) {
+    const QVariant pkUnidade =
+        c.ExecSQLScalar(QStringLiteral("SELECT PK_TABUNIDADE FROM TABUNIDADE WHERE CODLO = '0200201' AND DB = :DB"),
+                        {{"DB", kDb}});
+    const qint64 pkDetalhe7001 =
+        c.ExecSQLScalar(QStringLiteral("SELECT PK_DESCON_DETALHE FROM DESCON_DETALHE WHERE CONTA = '7001' AND "
+                                       "CONTAD = 1 AND DB = :DB"),
+                        {{"DB", kDb}})
+            .toLongLong();
+    const struct {
+        const char *conta, *numero, *dv;
+        QVariant encerramento;
+    } contas[] = {{"7021", "21021", "3", QVariant(QMetaType(QMetaType::QDate))}, {"7022", "22022", "4", QDate(ano, 3, 31)}};
+    QHash<QString, qint64> detalhe;
+    for (const auto &k : contas) {
+        const qint64 pk = NewPk(c);
+        Insert(c, "DESCON",
+               {{"PK_DESCON", pk},
+                {"CONTA", QLatin1String(k.conta)},
+                {"EMPRESA", kEntidadePrincipal},
+                {"CODLOCC", QStringLiteral("0200201")},
+                {"FK_TABUNIDADE", pkUnidade},
+                {"BANCO", "001"},
+                {"AGENCIA", "12"},
+                {"AGENCIA_XML", "12"},
+                {"CONTA_XML", QLatin1String(k.numero)},
+                {"DV_CONTA_XML", QLatin1String(k.dv)},
+                {"BALCO", "111120103"},
+                {"DTLAN", QDate(ano, 1, 1)},
+                {"DATA_ENCERRA", k.encerramento}});
+        detalhe.insert(QLatin1String(k.conta), NewPk(c));
+        Insert(c, "DESCON_DETALHE",
+               {{"PK_DESCON_DETALHE", detalhe.value(QLatin1String(k.conta))},
+                {"FK_DESCON", pk},
+                {"CONTA", QLatin1String(k.conta)},
+                {"CONTAD", 1},
+                {"CONTADNUM", 1},
+                {"DESCRICAO", QStringLiteral("Conta %1 fonte 1").arg(QLatin1String(k.conta))},
+                {"BALCO_TCE", "111120103"},
+                {"SALDOINICIAL", Valor("0")},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "500"},
+                {"VINGRUPO", "00"}});
+    }
+    // detail 4 of account 7001: the source of detail 1 as it stands, another ledger account
+    const qint64 pkDetalhe4 = NewPk(c);
+    c.ExecSQL(QStringLiteral(
+                  "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, CONTADNUM, DESCRICAO, "
+                  "BALCO_TCE, SALDOINICIAL, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, FK_VINCODIGO) SELECT DB, :PK, "
+                  "FK_DESCON, CONTA, 4, 4, :D, '111120111', 0, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, FK_VINCODIGO "
+                  "FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :O"),
+              {{"PK", pkDetalhe4}, {"D", QStringLiteral("Conta 7001, aplicação automática")}, {"O", pkDetalhe7001}});
+    const qint64 pkTransf = NewPk(c);
+    Insert(c, "TRANSFERENCIA",
+           {{"PK_TRANSFERENCIA", pkTransf},
+            {"NTRANSF", c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(NTRANSF), 0) + 1 FROM TRANSFERENCIA")).toInt()},
+            {"DTLAN", QDate(ano, 3, 26)},
+            {"VALOR", Valor("75.00")},
+            {"CONTAORIGEM", "7001"},
+            {"CONTADORIGEM", 1},
+            {"CONTADESTINO", "7001"},
+            {"CONTADDESTINO", 4},
+            {"FK_FK_TRANSFERENCIA_CONTADORIG", pkDetalhe7001},
+            {"FK_FK_TRANSFERENCIA_CONTADDEST", pkDetalhe4}});
+    int reg = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) FROM ORDCAI")).toInt();
+    auto movimento = [&](qint64 pkDetalhe, const char *conta, int contad, int dia, const char *credi,
+                         const char *debit, const QVariant &transf) {
+        Insert(c, "ORDCAI",
+               {{"REG", ++reg},
+                {"FK_DESCON_DETALHE", pkDetalhe},
+                {"FK_TRANSFERENCIA", transf},
+                {"CONTA", QLatin1String(conta)},
+                {"CONTAD", contad},
+                {"DTLAN", QDate(ano, 3, dia)},
+                {"CREDI", Valor(credi)},
+                {"DEBIT", Valor(debit)},
+                {"NOME", QStringLiteral("Movimento")}});
+    };
+    const QVariant semTransf(QMetaType(QMetaType::LongLong));
+    movimento(detalhe.value(QStringLiteral("7022")), "7022", 1, 5, "90.00", "0", semTransf);
+    movimento(pkDetalhe7001, "7001", 1, 26, "0", "75.00", pkTransf);
+    movimento(pkDetalhe4, "7001", 4, 26, "75.00", "0", pkTransf);
+}
+
 
 } // namespace demo

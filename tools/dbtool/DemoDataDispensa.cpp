@@ -5,7 +5,7 @@
 
 namespace demo {
 
-void FillContabilDispensa(TFDConnection &c, int) {
+void FillContabilDispensa(TFDConnection &c, int ano) {
     Insert(c, "MODLIC", {{"PK_MODLIC", NewPk(c)}, {"CODMOD", 5}, {"DESCMODLEI", QStringLiteral("DISPENSA")}});
     Insert(c, "CADUNIMEDIDA", {{"SIGLA", "UN"}, {"DESCRICAO", "UNIDADE"}, {"TCEMT_COD", "1"}});
     Insert(c, "CADEST",
@@ -69,6 +69,9 @@ void FillContabilDispensa(TFDConnection &c, int) {
                     {"TPARQDIGITAL", "PDF"},
                     {"ARQDIGITAL", QByteArray("%PDF-1.4\n% documento de demonstração\n%%EOF\n")}});
     }
+    // the waiver file of 2018 carries records of its own
+    if (ano == 2018)
+        FillContabilDispensa2018(c);
 }
 
 } // namespace demo

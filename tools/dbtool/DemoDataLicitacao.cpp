@@ -205,6 +205,9 @@ void FillContabilLicitacao(TFDConnection &c, int ano) {
                 {"CARGOTP", QStringLiteral("SERVIDOR EFETIVO")}});
     Licitacao(c, ano, 120, false);
     Licitacao(c, ano, 121, true);
+    // the procurement files of 2018 carry records of their own
+    if (ano == 2018)
+        FillContabilLicitacao2018(c);
 
     // The pandemic link: a transfer received for it and a commitment on it, liquidated and in part paid.
     // Its binding group is health's: "160" in the older codes, 600 in the national ones of 2023 on.

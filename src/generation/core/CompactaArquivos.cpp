@@ -1,5 +1,7 @@
 #include "generation/core/CompactaArquivos.h"
 
+#include "generation/core/CompactacaoAntecipada.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -28,8 +32,39 @@ bool GravaZipVazio(const QString &caminho, QString &erro) {
     return true;
 }
 
+// The entry of `arquivo` deflated during the run, added as it is with the file's own time and mode (what
+// the file's source gives an entry deflated here); false when there is none or it does not serve.
+bool AdicionaAntecipada(zip_t *za, TCompactacaoAntecipada &antecipada, const QString &arquivo,
+                        const QString &nome, std::vector<zip_t *> &abertos) {
+    qint64 bytes = -1;
+    const QString entrada = antecipada.Entrada(arquivo, bytes);
+    struct stat st {};
+    if (entrada.isEmpty() || ::stat(QFile::encodeName(arquivo).constData(), &st) != 0 || st.st_size != bytes)
+        return false;
+    int codigo = 0;
+    zip_t *origem = zip_open(QFile::encodeName(entrada).constData(), ZIP_RDONLY, &codigo);
+    if (!origem)
+        return false;
+    abertos.push_back(origem);
+    zip_source_t *src = zip_source_zip(za, origem, 0, ZIP_FL_COMPRESSED, 0, -1);
+    if (!src)
+        return false;
+    const zip_int64_t idx = zip_file_add(za, nome.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (idx < 0) {
+        zip_source_free(src);
+        return false;
+    }
+    if (zip_file_set_mtime(za, zip_uint64_t(idx), st.st_mtime, 0) < 0 ||
+        zip_file_set_external_attributes(za, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX,
+                                         zip_uint32_t(st.st_mode) << 16) < 0) {
+        zip_delete(za, zip_uint64_t(idx));
+        return false;
+    }
+    return true;
+}
+
 bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, const QString &senha,
-              QString &erro) {
+              QString &erro, TCompactacaoAntecipada *antecipada) {
     if (lista.isEmpty())
         return GravaZipVazio(destino, erro);
     int codigo = 0;
@@ -41,6 +76,15 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
         zip_error_fini(&ze);
         return false;
     }
+    // the one-entry archives copied from stay open until the archive is written
+    std::vector<zip_t *> abertos;
+    struct Fecha {
+        std::vector<zip_t *> &v;
+        ~Fecha() {
+            for (zip_t *z : v)
+                zip_discard(z);
+        }
+    } fecha{abertos};
     for (const QString &arquivo : lista) {
         const QFileInfo info(arquivo);
         if (!info.isFile()) {
@@ -48,6 +92,8 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
             zip_discard(za);
             return false;
         }
+        if (antecipada && !comSenha && AdicionaAntecipada(za, *antecipada, arquivo, info.fileName(), abertos))
+            continue;
         zip_source_t *src = zip_source_file(za, QFile::encodeName(arquivo).constData(), 0, -1);
         if (!src) {
             erro = ErroZip(za);
@@ -83,7 +129,7 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
 } // namespace
 
 bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZip, bool ComSenha,
-                      QString *erro, const QString &senha) {
+                      QString *erro, const QString &senha, TCompactacaoAntecipada *antecipada) {
     QString motivo;
     auto falha = [&](const QString &m) {
         if (erro)
@@ -98,7 +144,7 @@ bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZi
         return falha(QStringLiteral("a pasta \"%1\" não existe").arg(alvo.absolutePath()));
     const QString temporario = alvo.absolutePath() + u'/' + u'.' + alvo.fileName() + u'.' +
                                QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".tmp");
-    if (!Empacota(ListaArquivos, temporario, ComSenha, senha, motivo)) {
+    if (!Empacota(ListaArquivos, temporario, ComSenha, senha, motivo, antecipada)) {
         QFile::remove(temporario);
         return falha(motivo);
     }

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+class TCompactacaoAntecipada;
+
 // True when the archive was written. On failure `erro` (when given) receives the reason in Portuguese.
 // With `comSenha` the entries are encrypted (AES-256) with `senha`, an installation setting; an
-// empty password then fails.
+// empty password then fails. With `antecipada` (and no password), the files it deflated during the
+// run are copied as they are; the archive is the same.
 bool CompactaArquivos(const QStringList &ListaArquivos, const QString &ArquivoZip, bool ComSenha,
-                      QString *erro = nullptr, const QString &senha = QString());
+                      QString *erro = nullptr, const QString &senha = QString(),
+                      TCompactacaoAntecipada *antecipada = nullptr);

@@ -1,5 +1,7 @@
 #include "generation/core/DmArqsBase.h"
 
+#include "generation/core/CompactacaoAntecipada.h"
+
 namespace {
 
 TFDQuery *NovaConsulta(QObject *owner, TFDConnection *conn, const QString &nome) {

@@ -20,6 +20,7 @@
 
 class TReport;
 class QFileDevice;
+class TCompactacaoAntecipada;
 
 // Portuguese reason of a failed file operation, from the system's error number or the file's state.
 QString MotivoDoSistema(int erroSistema);
@@ -197,6 +198,8 @@ private:
                                                  // a page-aligned block the system takes whole
     qsizetype m_cheio = 0;                       // bytes of the block in use
     int m_erroGravacao = 0;                      // the system's reason of the last refused block
+    // the files of a run that will be packed, deflated as they are written
+    std::unique_ptr<TCompactacaoAntecipada> m_antecipada;
     // field texts handed out, reused once their callers let them go: as many as a joined record holds
     std::array<QString, 32> m_campos;
     size_t m_proximoCampo = 0; // where the search for a free one starts

@@ -5,6 +5,7 @@
 #include "foundation/db/TransacaoEscopo.h"
 #include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
+#include "generation/core/CompactacaoAntecipada.h"
 #include "platform/ValueText.h"
 
 #include <QDate>
@@ -102,6 +103,15 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     PathTXT = Caminho;
     Cancela = false;
     ListaArq.clear();
+    // A run that may pack its files deflates each one while the next is being written; whatever the
+    // run's end, the entries go with it.
+    struct TFimDaCompactacao {
+        std::unique_ptr<TCompactacaoAntecipada> &c;
+        ~TFimDaCompactacao() { c.reset(); }
+    } fimDaCompactacao{m_antecipada};
+    m_antecipada.reset();
+    if (zipar)
+        m_antecipada = std::make_unique<TCompactacaoAntecipada>();
 
     // 4-6. Entry checks over every entity of the database, then the revenue-deduction correction.
     VerificacoesEntrada();
@@ -325,7 +335,7 @@ bool TDmArqsBase::Compacta(QString &erro) {
     NomeZip =
         QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
     TAguardeGeracao aguarde(QStringLiteral("Aguarde...\rCompactando arquivos"));
-    return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro);
+    return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro, QString(), m_antecipada.get());
 }
 
 QString TDmArqsBase::NenhumArquivoGerado() {

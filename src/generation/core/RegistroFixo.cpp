@@ -1,5 +1,6 @@
 // Record writing: output files, the writers' main query, fields, lines and the trailer.
 #include "foundation/utils/Rotinas.h"
+#include "generation/core/CompactacaoAntecipada.h"
 #include "generation/core/DmArqsBase.h"
 
 #include "platform/Ansi.h"
@@ -170,6 +171,8 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
     if (!f)
         FalhaAoCriar(MotivoDoSistema(erroSistema));
     m_arquivo = std::move(f);
+    if (m_antecipada)
+        m_antecipada->Inicia(m_caminhoFinal);
     if (!m_bloco) {
         m_bloco.reset(static_cast<char *>(std::aligned_alloc(kPagina, size_t(kBlocoSaida))));
         if (!m_bloco)
@@ -207,6 +210,8 @@ void TDmArqsBase::MarcaArquivoFalho() {
 void TDmArqsBase::DescartaArquivoParcial() {
     if (!m_arquivo)
         return;
+    if (m_antecipada)
+        m_antecipada->Conclui(false);
     m_cheio = 0;
     m_arquivo->close();
     m_arquivo.reset();
@@ -332,6 +337,8 @@ bool TDmArqsBase::Descarrega() {
     // straight to the descriptor, so a block the disk takes only in part is told with the system's reason
     const char *p = m_bloco.get();
     qsizetype resta = m_cheio;
+    if (m_antecipada)
+        m_antecipada->Bloco(p, resta);
     bool ok = true;
     while (ok && resta > 0) {
         const ssize_t n = ::write(m_arquivo->handle(), p, size_t(resta));
@@ -427,6 +434,8 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
         const QString motivo = escreveu ? MotivoDoArquivo(*m_arquivo) : MotivoDoSistema(m_erroGravacao);
         m_arquivo.reset();
         if (falhou || Cancela) {
+            if (m_antecipada)
+                m_antecipada->Conclui(false);
             // A cut file is never put in place of the previous complete one.
             QFile::remove(parcial);
             if (falhou)
@@ -436,6 +445,8 @@ void TDmArqsBase::FechaArquivo(int tamanhoFiller, int tamanhoSequencia) {
             std::error_code ec;
             std::filesystem::rename(QFile::encodeName(parcial).constData(),
                                     QFile::encodeName(caminho).constData(), ec);
+            if (m_antecipada)
+                m_antecipada->Conclui(!ec);
             if (ec) {
                 QFile::remove(parcial);
                 throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")

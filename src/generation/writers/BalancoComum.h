@@ -90,6 +90,10 @@ struct TOpcoesBalancoAFR {
     // entity's court code), after the entities' own records; each record "10" is followed only by the
     // records "11" of its own part.
     bool OrgaoRecebedor = false;
+    // Only the entries whose allocation belongs to an extra-budget sheet count (the FICHA_EXTRA of the
+    // expense allocation, or that of the revenue allocation when the sheet is on the entry's account),
+    // each once; otherwise every entry on the accounts.
+    bool SoComFichaExtra = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -109,6 +113,22 @@ struct TOpcoesBalancoPFR {
     bool CredorOpcional = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
+
+// How PFD groups its records and reads the sheets of its entries.
+struct TOpcoesBalancoPFD {
+    // One record "10" per entity and account (not per title of the entity), each followed only by the
+    // records "11" of that entity and account; the two checks name the account ("Conta contábil: ").
+    bool PorConta = false;
+    // The breakdown of a "2188" account other than the four named ones is its seventh to ninth
+    // characters, or the extra-budget sheet's SUBTIPO_TCE when they are "000"; otherwise the account
+    // from its seventh character on.
+    bool DesdobramentoPelaFicha = false;
+    // Every value of a record of the entries with a sheet sums only the entries on a sheet of their own
+    // whose breakdown (from their own account and sheet) is the record's; otherwise the previous and
+    // the current balance sum every entry of the account.
+    bool ValoresPelaFichaDoLancamento = false;
+};
+void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 
 // Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's
 // amortisation, cancellation, take-over and correction of a debt.
@@ -142,6 +162,20 @@ struct TOpcoesBalancoBLP {
     int LarguraValor = 16;
     // With `SoDiario`: the accounts of the industrial assets (group "05", out of "04") besides "123810201".
     QString ContaBensIndustriais = QStringLiteral("123210198");
+    // With `SoDiario`: the prefix of the accounts of the liabilities' group "01" (the control accounts'
+    // opening pairs included).
+    QString PrefixoPassivoGrupo01 = QStringLiteral("632");
+    // With `SoDiario`: no group "05" of the assets (the industrial assets stay in "04").
+    bool SemBensIndustriais = false;
+    // With `SoDiario`: an entry with a null debit or credit adds nothing to its group (the difference is
+    // null); otherwise the null side counts as zero.
+    bool NuloNaoSoma = false;
+    // With `SoDiario`: the group of the balance for the next exercise takes its extra-budget sheet from
+    // the FICHA_EXTRA of the allocation the entry names (DESDIS by FICHA_DES, else FICHA_REC), else of
+    // the entity's first allocation on the entry's account; the opening balance takes the sheet the entry
+    // names itself, and only the opening balance leaves out the "1232105" accounts. Otherwise both take
+    // the sheet the entry names and the "1232105" accounts are left out of both.
+    bool FichaExtraPelaDotacao = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);

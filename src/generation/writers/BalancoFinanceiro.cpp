@@ -107,7 +107,15 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                                                    "AND B.DB = A.DB JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
                                                    "WHERE A.UG IN (%1) AND A.BALCO STARTING WITH '113' "
                                                    "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F'")
-                                        .arg(ents);
+                                        .arg(ents) +
+                           (opcoes.SoComFichaExtra
+                                ? QStringLiteral(
+                                      " AND EXISTS (SELECT 1 FROM EXTRA C WHERE C.DB = A.DB AND (EXISTS (SELECT 1 "
+                                      "FROM DESDIS D WHERE D.FICHA = A.FICHA_DES AND D.DB = A.DB AND "
+                                      "D.FICHA_EXTRA = C.EXTRA) OR (C.BALCO_TCE = A.BALCO AND EXISTS (SELECT 1 "
+                                      "FROM RECDIS G WHERE G.FICHA = A.FICHA_REC AND G.DB = A.DB AND "
+                                      "G.FICHA_EXTRA = C.EXTRA))))")
+                                : QString());
     const QString uniao =
         opcoes.OrgaoRecebedor
             ? proprios + QStringLiteral(" UNION ALL ") +

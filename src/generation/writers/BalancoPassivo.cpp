@@ -304,7 +304,7 @@ namespace {
 // Deposits, treasury debts and sundry financial liabilities ("2188", and the asset "113510800") of the
 // chosen entities' journal, per entity, title, balance type and detail type; with `fonte`, also per
 // source of funds, each value then taken from the rows of that source only.
-QString SqlPFD(const QString &ents, bool fonte) {
+QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes) {
     const QString colFonte =
         fonte ? QStringLiteral(
                     ", %1, CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO")
@@ -319,12 +319,19 @@ QString SqlPFD(const QString &ents, bool fonte) {
     const QString ativo = QStringLiteral("G.BALCO STARTING WITH '1'");
     // Every value sums the group's account rows of the entity (financial ones only); some take only the
     // rows whose extra-budget account has the group's balance type.
+    // With ValoresPelaFichaDoLancamento, a record of the entries with a sheet (RAMO 1) sums only the
+    // entries whose own sheet gives its breakdown.
+    const QString proprio = opcoes.ValoresPelaFichaDoLancamento
+                                ? QStringLiteral(" AND (G.RAMO = 2 OR (Z.FEXTRA IS NOT NULL AND "
+                                                 "Z.DESDOBRA = G.DESDOBRATIPO))")
+                                : QString();
     auto soma = [&](const QString &expr, bool mesmoTipo) {
-        return mesmoTipo ? QStringLiteral(
-                               "SUM(CASE WHEN Z.FEXTRA IS NOT NULL AND COALESCE(Z.TB, 0) = G.TIPO THEN %1 "
-                               "ELSE 0 END)")
-                               .arg(expr)
-                         : QStringLiteral("SUM(%1)").arg(expr);
+        if (mesmoTipo)
+            return QStringLiteral("SUM(CASE WHEN Z.FEXTRA IS NOT NULL AND COALESCE(Z.TB, 0) = G.TIPO%2 THEN %1 "
+                                  "ELSE 0 END)")
+                .arg(expr, proprio);
+        return proprio.isEmpty() ? QStringLiteral("SUM(%1)").arg(expr)
+                                 : QStringLiteral("SUM(CASE WHEN 1 = 1%2 THEN %1 ELSE 0 END)").arg(expr, proprio);
     };
     auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
         return QStringLiteral(
@@ -349,8 +356,21 @@ QString SqlPFD(const QString &ents, bool fonte) {
                  soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), true),
                  soma(lado(QStringLiteral("Z.IE IN (10, 32)"), "Z.D", "Z.C"), true),
                  soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
-    const QString chaves =
-        QStringLiteral("UG, CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") + chaveFonte;
+    const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
+                           QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
+                           chaveFonte;
+    // The breakdown of an entry from its account and its sheet.
+    const QString outros2188 =
+        opcoes.DesdobramentoPelaFicha
+            ? QStringLiteral("COALESCE(NULLIF(SUBSTRING(A.BALCO FROM 7 FOR 3), '000'), "
+                             "CAST(F.SUBTIPO_TCE AS VARCHAR(30)))")
+            : QStringLiteral("SUBSTRING(A.BALCO FROM 7)");
+    const QString desdobra =
+        QStringLiteral("CAST(CASE WHEN COALESCE(F.TIPOBALANCO_TCE, 0) IN (2, 3) THEN '000' "
+                       "WHEN A.BALCO STARTING WITH '2188' THEN CASE A.BALCO WHEN '218810102' THEN '001' "
+                       "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
+                       "ELSE %1 END ELSE '000' END AS VARCHAR(30))")
+            .arg(outros2188);
     const QString colunasGrupo =
         QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
     return QStringLiteral(
@@ -358,26 +378,24 @@ QString SqlPFD(const QString &ents, bool fonte) {
                "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
                "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
                "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, "
-               "F.EXTRA AS FEXTRA, F.TIPOBALANCO_TCE AS TB%1 "
+               "F.EXTRA AS FEXTRA, F.TIPOBALANCO_TCE AS TB, %8 AS DESDOBRA%1 "
                "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
                "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
                "A.FICHA_DES) "
                "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
-               "G AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, CAST(CASE WHEN COALESCE(TB, 0) IN (2, 3) "
-               "THEN "
-               "'000' WHEN BALCO STARTING WITH '2188' THEN CASE BALCO WHEN '218810102' THEN '001' "
-               "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
-               "ELSE SUBSTRING(BALCO FROM 7) END ELSE '000' END AS VARCHAR(30)) AS DESDOBRATIPO "
+               "G0 AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, DESDOBRA AS DESDOBRATIPO, 1 AS RAMO "
                "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 "
                // opening rows of accounts with no other entry: the accounts with other entries are
                // read once, not once per opening row
-               "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO FROM J "
+               "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO, 2 AS RAMO FROM J "
                "LEFT JOIN (SELECT X.UG AS KUG, X.BALCO AS KBALCO FROM CONDIA_TCE X WHERE X.UG IN (%2) AND "
                "(X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT IN (0, 1) "
                "GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
                "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL), "
-               "V AS (SELECT G.UG, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
+               // a group both selects give is one group, of the entries with a sheet
+               "G AS (SELECT %3, TIPO, DESDOBRATIPO, MIN(RAMO) AS RAMO FROM G0 GROUP BY %3, TIPO, DESDOBRATIPO), "
+               "V AS (SELECT G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
                "G.DESDOBRATIPO%6, "
                "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "
                "GROUP BY G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
@@ -389,19 +407,23 @@ QString SqlPFD(const QString &ents, bool fonte) {
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
                "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM V GROUP BY %5 ORDER BY %5")
         .arg(colFonte, ents, colunasGrupo, valores, chaves,
-             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte);
+             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte, desdobra);
 }
 
 } // namespace
 
 void GeraBalancoPFD(TDmArqsBase &g) {
+    GeraBalancoPFD(g, TOpcoesBalancoPFD{});
+}
+
+void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFD")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-        AbreConsultaParams(g, SqlPFD(ents, false), p);
+        AbreConsultaParams(g, SqlPFD(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2;
         const TLimpaFiltro limpa(fontes);
-        AbreDetalhe(fontes, SqlPFD(ents, true), p);
+        AbreDetalhe(fontes, SqlPFD(ents, true, opcoes), p);
         auto conta = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
                           g.FormataCampo("N", Campo(ds, "CODORGAO"), 2, "codorgao"),
@@ -421,13 +443,14 @@ void GeraBalancoPFD(TDmArqsBase &g) {
         };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
+            const QString balco = opcoes.PorConta ? Campo(q, "BALCO").trimmed() : QString();
             if (Valor(q, "VLSALDOATUAL") < Currency())
                 g.GravaLog(
                     QStringLiteral("B.PFD.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
                     QStringLiteral("E"), g.Arq,
-                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
-                                   "\rEspecificação: ") +
-                        especificacao,
+                    QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: \r") +
+                        (opcoes.PorConta ? QStringLiteral("Conta contábil: ") + balco
+                                         : QStringLiteral("Especificação: ") + especificacao),
                     QString(), g.Seq);
             const QString tipo = Campo(q, "TIPO").trimmed();
             if (tipo.isEmpty() || tipo == u"0")
@@ -437,14 +460,17 @@ void GeraBalancoPFD(TDmArqsBase &g) {
                     g.Arq,
                     QStringLiteral("Existem fichas extras com o \"Tipo de balanço\" não definido.\rEnre nas "
                                    "configurações do módulo e verifique: \rEntidade: ") +
-                        Campo(q, "UG") + QStringLiteral(" - ") + especificacao,
+                        Campo(q, "UG") +
+                        (opcoes.PorConta ? QStringLiteral(" - Conta contábil: ") + balco : QString()) +
+                        QStringLiteral(" - ") + especificacao,
                     QString(), g.Seq);
             g.GravaLinha(
                 Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
             // A typed match, so a title with an apostrophe finds its sources.
-            for (FiltraDetalhe(
-                     fontes, q,
-                     {"UG", "CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO", "DESDOBRATIPO"});
+            for (FiltraDetalhe(fontes, q,
+                               (opcoes.PorConta ? QStringList{"UG", "BALCO"} : QStringList{"UG"}) +
+                                   QStringList{"CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO",
+                                               "DESDOBRATIPO"});
                  !fontes->Eof(); fontes->Next())
                 g.GravaLinha(Junta({conta("11", fontes),
                                     g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),

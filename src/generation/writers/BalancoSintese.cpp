@@ -97,15 +97,16 @@ void Acumula(TCdsBLP &cds, const QString &tl, const QString &tc, Currency anteri
 // the asset groups "04"/"05" split on the "123210198" and "123810201" accounts, the liabilities' group
 // "01" on the "632" accounts only (the other "63" and the "23" accounts have none); the sheet's
 // extra-budget record (TIPOBALANCO_TCE) is the one of the entry's expense record, else of its revenue
-// record.
-QString SqlRazaoBLPDiario(const QString &ents, const QString &bensIndustriais) {
+// record. `o` gives the exercise's variants of it (TOpcoesBalancoBLP).
+QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
     auto comeca = [](std::initializer_list<QString> prefixos) {
         QStringList c;
         for (const QString &p : prefixos)
             c << QStringLiteral("L.BALCO STARTING WITH '%1'").arg(p);
         return u'(' + c.join(QStringLiteral(" OR ")) + u')';
     };
-    const QString vendaveis = comeca({bensIndustriais, QStringLiteral("123810201")});
+    const QString vendaveis = o.SemBensIndustriais ? QStringLiteral("(1 = 0)")
+                                                   : comeca({o.ContaBensIndustriais, QStringLiteral("123810201")});
     const QString ativo =
         QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
                        "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
@@ -117,53 +118,87 @@ QString SqlRazaoBLPDiario(const QString &ents, const QString &bensIndustriais) {
                  comeca({"112", "1211", "1212"}), comeca({"1213", "122"}));
     const QString externa = comeca({"2222", "2224", "2226", "2229", "2232"});
     const QString passivo =
-        QStringLiteral("CASE WHEN L.BALCO STARTING WITH '632' THEN '01' "
-                       "WHEN L.BALCO STARTING WITH '2188' THEN CASE L.TIPOBAL WHEN 2 THEN '04' WHEN 3 THEN '05' "
+        QStringLiteral("CASE WHEN L.BALCO STARTING WITH '%2' THEN '01' "
+                       "WHEN L.BALCO STARTING WITH '2188' THEN CASE L.%3 WHEN 2 THEN '04' WHEN 3 THEN '05' "
                        "ELSE '03' END WHEN L.BALCO STARTING WITH '22' AND NOT %1 THEN '06' WHEN %1 THEN '07' "
-                       "WHEN L.BALCO STARTING WITH '2288' THEN '08' END")
-            .arg(externa);
+                       "WHEN L.BALCO STARTING WITH '2288' THEN '08' END");
+    const QString valor = o.NuloNaoSoma ? QStringLiteral("A.DEBIT - A.CREDI")
+                                        : QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)");
+    const QString grupo = QStringLiteral("CASE WHEN L.BALCO STARTING WITH '1' THEN '01' ELSE '02' END AS TL, "
+                                         "CASE WHEN L.BALCO STARTING WITH '1' THEN %1 ELSE %2 END AS %3");
+    const QString abertura = QStringLiteral("L.IE <= 1 AND L.DATAE <= :INI");
+    const QString fim = QStringLiteral(
+        "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
+        "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
+        "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL ");
+    if (!o.FichaExtraPelaDotacao)
+        return QStringLiteral(
+                   "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
+                   "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
+                   "%4 AS VALOR "
+                   "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                   "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB "
+                   "AND X.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
+                   "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH "
+                   "'63') AND NOT A.BALCO STARTING WITH '1232105' "
+                   "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+                   "G AS (SELECT %2, CASE WHEN %3 THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L) "
+                   "%5GROUP BY TL, TC ORDER BY TL, TC")
+            .arg(ents,
+                 grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
+                           QStringLiteral("TC")),
+                 abertura, valor, fim);
+    // The balance for the next exercise and the opening balance group an entry each by its own sheet;
+    // a group is written when an entry of the exercise falls into it.
     return QStringLiteral(
                "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
-               "COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) AS VALOR "
+               "COALESCE(XI.TIPOBALANCO_TCE, 0) AS TIPOBALINI, %4 AS VALOR "
                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-               "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB "
-               "AND X.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
+               "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB AND X.EXTRA = COALESCE("
+               "(SELECT FIRST 1 D.FICHA_EXTRA FROM DESDIS D WHERE D.FICHA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
+               "AND D.DB = A.DB), "
+               "(SELECT FIRST 1 Y.FICHA_EXTRA FROM DESDIS Y WHERE Y.EMPRESA = A.UG AND Y.BALCO_TCE = A.BALCO "
+               "AND Y.DB = A.DB ORDER BY Y.FICHA)) "
+               "LEFT JOIN EXTRA XI ON XI.EMPRESA = A.UG AND XI.DB = A.DB "
+               "AND XI.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
                "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
-               "AND NOT A.BALCO STARTING WITH '1232105' "
                "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
-               "G AS (SELECT CASE WHEN L.BALCO STARTING WITH '1' THEN '01' ELSE '02' END AS TL, "
-               "CASE WHEN L.BALCO STARTING WITH '1' THEN %2 ELSE %3 END AS TC, "
-               "CASE WHEN L.IE <= 1 AND L.DATAE <= :INI THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L) "
-               "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
-               "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
-               "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL "
-               "GROUP BY TL, TC ORDER BY TL, TC")
-        .arg(ents, ativo, passivo);
+               "G AS (SELECT %2, CAST(0 AS NUMERIC(14,2)) AS INICIAL, L.VALOR, 1 AS ATUAL FROM L "
+               "UNION ALL SELECT %6, L.VALOR AS INICIAL, CAST(0 AS NUMERIC(14,2)) AS VALOR, 0 AS ATUAL FROM L "
+               "WHERE %3 AND NOT L.BALCO STARTING WITH '1232105') "
+               "%5GROUP BY TL, TC HAVING SUM(ATUAL) > 0 ORDER BY TL, TC")
+        .arg(ents,
+             grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
+                       QStringLiteral("TC")),
+             abertura, valor, fim,
+             grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBALINI")),
+                       QStringLiteral("TC")));
 }
 
 // The balance-sheet group of a control account's opening pair, by the grouping in use; none when the
 // account falls into no group.
-std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, bool soDiario) {
-    if (conta.startsWith(soDiario ? QLatin1String("632") : QLatin1String("63")))
+std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, const TOpcoesBalancoBLP *diario) {
+    if (conta.startsWith(diario ? diario->PrefixoPassivoGrupo01 : QStringLiteral("63")))
         return TChaveBLP{QStringLiteral("02"), QStringLiteral("01")};
     return std::nullopt;
 }
 
-// The working table of the balance sheet; `soDiario`: from the journal alone in the older grouping.
-TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, bool soDiario = false,
-                    const QString &bensIndustriais = QStringLiteral("123210198")) {
+// The working table of the balance sheet; `diario`: from the journal alone in the older grouping.
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida,
+                    const TOpcoesBalancoBLP *diario = nullptr) {
+    const bool soDiario = diario != nullptr;
     TCdsBLP cds;
     // The opening pairs a control account would need count as journal rows of 1 January (each pair
     // nets to zero, so it only gives its group a row).
     for (const TParAberturaBLP &par : AjustaSaldoInicialBLP(g))
-        if (const auto grupo = GrupoContaControleBLP(par.Conta, soDiario)) {
+        if (const auto grupo = GrupoContaControleBLP(par.Conta, diario)) {
             const Currency v = grupo->first == u"02" ? par.Credito - par.Debito : par.Debito - par.Credito;
             Acumula(cds, grupo->first, grupo->second, v, v);
         }
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
-    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents, bensIndustriais) : SqlRazaoBLP(ents), p);
+    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents, *diario) : SqlRazaoBLP(ents), p);
     TFDQuery *q = g.CdsSql;
     for (q->First(); !q->Eof(); q->Next())
         Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
@@ -343,7 +378,7 @@ void GeraBalancoBLP(TDmArqsBase &g) {
 
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario, opcoes.ContaBensIndustriais);
+        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario ? &opcoes : nullptr);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),

@@ -22,6 +22,9 @@ struct TOpcoesMensalORGAO {
     TAcoesPlano AcoesPlano = TAcoesPlano::PlaPpaAcoes;
     // the problem text of an entity without a manager (M.ORGAO.0001)
     QString ProblemaSemGestor = QStringLiteral("Campo \"CPF do Gestor\" não foi informado");
+    // A manager whose mandate has any day in the month is taken (a term of a few days within it, or one
+    // running across the exercise's ends); otherwise the mandate must cover the whole month.
+    bool MandatoComDiaNoMes = false;
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
@@ -119,6 +122,16 @@ struct TOpcoesREC {
     // ARE: the check digit of the source records "12" is of kind "N" (digits only, zero-padded), that of
     // the account records "11" stays "S".
     bool DvContaNumericoNasFontes = false;
+    // With the computed codes: the account register of a detail is found by its account code; else by
+    // the detail's key to it.
+    bool ContaPeloCodigo = false;
+    // The unit check (M.REC.0001) compares the units of the account and of the revenue line only when
+    // both have one, for every line (extra-budgetary ones too); else a missing unit counts as a
+    // different one, and extra-budgetary lines are not checked.
+    bool UnidadeSoEntrePreenchidas = false;
+    // The specification of a revenue line is the name (NOMRE) of its origin code, else of its own code;
+    // else the first name (NOMREC) of the codes that share its first 11 characters.
+    bool NomePelaOrigem = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
@@ -169,6 +182,9 @@ struct TOpcoesTransferencias {
     // TRB: every change of source group or code is logged as M.TRB.0001 (no pair is compatible), and
     // nothing else is checked.
     bool FontesSemPares = false;
+    // TRB (computed codes): a transfer between accounts of different executing units (CODLOCC) is taken
+    // too, whatever their court codes.
+    bool OuUnidadesDiferentes = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.
@@ -386,6 +402,12 @@ struct TOpcoesRSP {
     // grouped by organ, allocation, number, date and creditor alone, in that order (else the initial
     // value of one of its rows that has one).
     bool OriginalSomado = false;
+    // The carried-over commitments are told apart by their previous-year key (PKEMPR) too, and not by
+    // creditor, unit or classification; the initial value is that of the first row of the same key
+    // that has one, else of the first row of the same number in an allocation of the same entity.
+    // Else the rows of one number, creditor, unit and classification are one commitment, whose initial
+    // value is that of its first row with one.
+    bool PelaChaveAnterior = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
 // CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.
@@ -446,6 +468,12 @@ struct TOpcoesCTB {
     // A transfer between two details of one court account and source stays out of the sources' figures
     // (see InternaSoEntreAbertos); else every movement counts.
     bool ExcluiTransferenciasInternas = true;
+    // The accounts and sources of "10" and "11" are every detail, whether it moved or not (zero figures
+    // when not); else the details with a movement up to the month.
+    bool ContasSemMovimento = false;
+    // An account without source rows is written without its "11" and nothing is logged (else see
+    // SemFontesComoReg11 and InconsistenciaSoComValores).
+    bool SemFontesSemAviso = false;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it
@@ -546,6 +574,21 @@ struct TOpcoesPagamentos {
     // OPS: record "10" ends with the payroll execution id (N 15) and its checks, and the order's unit
     // is checked (M.OPS.0001): records 443 wide. Else neither: 428 wide.
     bool CampoFolha = true;
+    // OPS: the orders are told apart by the commitment paid (PKEMP) and come in the order of the
+    // commitment numbers; each takes the settlements, documents and retentions of its own order and
+    // commitment alone, whatever their classification. Else by order, then commitment number, each
+    // taking the details of its classification.
+    bool DetalhesPorEmpenho = false;
+    // AOP: the kind (TipoOP) of an annulment of a carried-over commitment whose element is not 21, 22
+    // or 71.
+    QString TipoOPResto = QStringLiteral("3");
+    // AOP: an annulment's documents are the paid installment's positive payments whichever account paid
+    // them; else only those of the annulment's own account.
+    bool DocumentosDeQualquerConta = false;
+    // AOP: an annulled retention's element is the commitment's CATEC_ANT2, else its own nature, and its
+    // unit the allocation's; else CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in its
+    // exercise, else the allocation's.
+    bool RetencaoPelaFicha = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -556,9 +556,11 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                      (bancaria
                           // between court accounts, or inside one register account between details of one
                           // source under other chart codes
-                          ? QStringLiteral("(%1 OR (%2 AND %3 AND O.BALCO_TCE IS DISTINCT FROM D.BALCO_TCE))")
+                          ? QStringLiteral("(%1 %4OR (%2 AND %3 AND O.BALCO_TCE IS DISTINCT FROM D.BALCO_TCE))")
                                 .arg(difere, mesmaConta,
-                                     Compara(kColunasFonteUso, QStringLiteral("O"), QStringLiteral("D"), false))
+                                     Compara(kColunasFonteUso, QStringLiteral("O"), QStringLiteral("D"), false),
+                                     opcoes.OuUnidadesDiferentes ? QStringLiteral("OR C.CODLOCC <> CD.CODLOCC ")
+                                                                 : QString())
                           // inside one court account: between sources, or between details of one source
                           // and chart code
                           : QStringLiteral("NOT %1 AND (%2 OR (%3 AND O.BALCO_TCE IS NOT DISTINCT FROM "
@@ -737,6 +739,13 @@ QString SqlInterna(bool abertas) {
     return s + u')';
 }
 
+// A detail of a binding group from 500 on that never moved up to the month is left out.
+const QString kSemGrupoParado =
+    QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
+                   "AND NOT EXISTS (SELECT 1 FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
+                   "EXTRACT(MONTH FROM Z.DTLAN) <= :MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND "
+                   "CAST(COALESCE(Z.DEBIT, 0) + COALESCE(Z.CREDI, 0) AS NUMERIC(14, 2)) <> 0)) ");
+
 // Per open detail of the run's entities with a movement up to the month: its court account (and
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
@@ -768,14 +777,17 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
                       "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
                       "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA %4"
-                      "JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
+                      "%5JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
                       "O.CONTA, O.CONTAD, "
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
                       "WHERE C.EMPRESA IN (%3) ")
-                      .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false)) +
+                      .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false),
+                           opcoes.ContasSemMovimento ? QStringLiteral("LEFT ") : QString()) +
                   encerramento;
+    if (porFonte && opcoes.ContasSemMovimento)
+        sql += kSemGrupoParado;
     if (opcoes.SoContasAbertasAteOMes)
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte && opcoes.IgnoraMovimentoVazioDoSaldo)
@@ -839,14 +851,7 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
     if (opcoes.SoContasAbertasAteOMes)
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte)
-        // a detail of a binding group from 500 on that never moved is left out
-        sql += QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
-                              "AND NOT EXISTS (SELECT 1 "
-                              "FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
-                              "EXTRACT(MONTH FROM Z.DTLAN) <= "
-                              ":MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND CAST(COALESCE(Z.DEBIT, 0) + "
-                              "COALESCE(Z.CREDI, 0) AS "
-                              "NUMERIC(14, 2)) <> 0)) ");
+        sql += kSemGrupoParado;
     return sql + QStringLiteral("GROUP BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString()) +
            QStringLiteral(" ORDER BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString());
 }
@@ -1041,6 +1046,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                 CampoSequencia(g)}));
             FiltraDetalhe(fontes, q,
                           {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+            if (fontes->Eof() && opcoes.SemFontesSemAviso)
+                continue;
             if (fontes->Eof() && opcoes.SemFontesComoReg11) {
                 // the account keeps its record "10"; the run goes on
                 loga("M.CTB.REG11", QStringLiteral("erro no ctb - reg 11"),

@@ -269,6 +269,32 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
 
 namespace {
 
+// The number an annulment of a receipt (R) reports: its annulled entry's, else that of the first
+// receipt of the installment it annuls, else its own. `porBase`: the rows are matched within the
+// entry's database too.
+QString NumeroReceitaAnulada(bool porBase) {
+    return QStringLiteral("COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM DESSUB DS JOIN RECEIT R2 ON "
+                          "R2.PKEMP = DS.PKEMP AND R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA %1WHERE "
+                          "DS.PKEMP = R.PKEMP AND DS.NUMSUBA = R.NUMSUB %2ORDER BY R2.NLANC), R.NLANC)")
+        .arg(porBase ? QStringLiteral("AND R2.DB = DS.DB ") : QString(),
+             porBase ? QStringLiteral("AND DS.DB = R.DB ") : QString());
+}
+
+// The number an annulment of a payment (R) reports: the first order that paid the installment it
+// annuls, else its own; `porBase` as above.
+QString NumeroPagamentoAnulado(bool porBase) {
+    auto junta = [&](const char *a, const char *b) {
+        return porBase ? QStringLiteral("AND %1.DB = %2.DB ").arg(QLatin1String(a), QLatin1String(b)) : QString();
+    };
+    return QStringLiteral("COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = "
+                          "A1.PKEMP AND A2.NUMSUBA = A1.NUMSUB ") +
+           junta("A2", "A1") +
+           QStringLiteral("JOIN SUBORD SO ON SO.PKEMP = A2.PKEMP AND SO.NUMSUB = A2.NUMSUB ") + junta("SO", "A2") +
+           QStringLiteral("JOIN ORDPAG OP ON OP.ORDPG = SO.ORDPG ") + junta("OP", "SO") +
+           QStringLiteral("WHERE A1.PKEMP = R.PKEMP AND A1.NUMSUB = R.NUMSUB ") + junta("A1", "R") +
+           QStringLiteral("ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
+}
+
 // The month's annulments on extra-budgetary sheets, one row per entry and detail with every column.
 QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
     const QString comum = QStringLiteral(
@@ -286,19 +312,8 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
             "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
             "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
             .arg(ents, LinhaExtra(opcoes));
-    const QString numeroReceita = QStringLiteral("COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM "
-                                                 "DESSUB DS JOIN RECEIT R2 ON R2.PKEMP = DS.PKEMP AND "
-                                                 "R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA AND R2.DB = "
-                                                 "DS.DB WHERE DS.PKEMP = R.PKEMP AND DS.NUMSUBA = "
-                                                 "R.NUMSUB AND DS.DB = R.DB ORDER BY R2.NLANC), R.NLANC)");
-    const QString numeroPagamento =
-        QStringLiteral("COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = "
-                       "A1.PKEMP AND A2.NUMSUBA = "
-                       "A1.NUMSUB AND A2.DB = A1.DB JOIN SUBORD SO ON SO.PKEMP = A2.PKEMP AND SO.NUMSUB = "
-                       "A2.NUMSUB AND SO.DB = "
-                       "A2.DB JOIN ORDPAG OP ON OP.ORDPG = SO.ORDPG AND OP.DB = SO.DB WHERE A1.PKEMP = "
-                       "R.PKEMP AND A1.NUMSUB = "
-                       "R.NUMSUB AND A1.DB = R.DB ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
+    const QString numeroReceita = NumeroReceitaAnulada(true);
+    const QString numeroPagamento = NumeroPagamentoAnulado(true);
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
@@ -335,15 +350,9 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
                        "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
                        "'3237' AND ")
             .arg(ents, LinhaExtra(opcoes));
-    const QString numeroReceita = QStringLiteral(
-        "COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM DESSUB DS JOIN RECEIT R2 ON R2.PKEMP = "
-        "DS.PKEMP AND R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA WHERE DS.PKEMP = R.PKEMP AND "
-        "DS.NUMSUBA = R.NUMSUB ORDER BY R2.NLANC), R.NLANC)");
-    const QString numeroPagamento = QStringLiteral(
-        "COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = A1.PKEMP AND "
-        "A2.NUMSUBA = A1.NUMSUB JOIN SUBORD SO ON SO.PKEMP = A2.PKEMP AND SO.NUMSUB = A2.NUMSUB "
-        "JOIN ORDPAG OP ON OP.ORDPG = SO.ORDPG WHERE A1.PKEMP = R.PKEMP AND A1.NUMSUB = R.NUMSUB "
-        "ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
+    // the joins have no conditions on the database column
+    const QString numeroReceita = NumeroReceitaAnulada(false);
+    const QString numeroPagamento = NumeroPagamentoAnulado(false);
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +

@@ -62,7 +62,10 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // A manager (type 1 or 2) whose mandate covers the whole month.
+        // A manager (type 1 or 2) whose mandate covers the whole month, or has a day in it.
+        const QString mandato = opcoes.MandatoComDiaNoMes
+                                    ? QStringLiteral("R.DATA_INICIO <= :FIM AND R.DATA_FIM >= :INI")
+                                    : QStringLiteral("R.DATA_INICIO <= :INI AND R.DATA_FIM >= :FIM");
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -71,12 +74,11 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                 "R.CARGO, R.ENDERECO, R.NUMERO, R.BAIRRO, R.MUNICIPIO, R.ESTADO, R.CEP, R.DDDFONE, R.FONE, "
                 "R.EMAIL, R.DATA_INICIO AS DTINICIO, R.DATA_FIM AS DTFIM "
                 "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA AND R.DB = E.DB "
-                "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND R.DATA_INICIO <= :INI "
-                "AND R.DATA_FIM >= :FIM AND EXTRACT(YEAR FROM R.DATA_INICIO) <= :ANO "
-                "AND EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
+                "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
+                "AND EXTRACT(YEAR FROM R.DATA_INICIO) <= :ANO AND EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
                 "WHERE E.EMPRESA IN (%1) AND (E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO) "
                 "ORDER BY E.EMPRESA, R.CODIGO")
-                .arg(ents),
+                .arg(ents, mandato),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

@@ -221,6 +221,11 @@ QString NroEmpenho(TRamo r) {
     return r == TRamo::Extra ? QStringLiteral("0") : QStringLiteral("RATPAG.NEMPG");
 }
 
+// The commitment a payment (or annulment) row belongs to; an extra-budget one has none of its own.
+QString PkempPagamento(TRamo r) {
+    return r == TRamo::Extra ? QStringLiteral("CAST(-19999 AS INTEGER)") : QStringLiteral("RATPAG.PKEMP");
+}
+
 QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
@@ -233,6 +238,8 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
         }
         const bool extra = r == TRamo::Extra;
         TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
+        if (opcoes.DetalhesPorEmpenho)
+            c << TColuna{PkempPagamento(r), "PKEMP"};
         c << Dotacao(r, unidade);
         c << TColunas{
             {NroEmpenho(r), "NROEMPENHO"},
@@ -258,21 +265,26 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
             {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
         ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao)};
     }
-    return Uniao(ramos) + QStringLiteral(" ORDER BY 1, 11, 12");
+    // by commitment number (the order and its number keep a rerun's file the same), else by order
+    return Uniao(ramos) + (opcoes.DetalhesPorEmpenho ? QStringLiteral(" ORDER BY 12, 1, 13")
+                                                     : QStringLiteral(" ORDER BY 1, 11, 12"));
 }
 
 // The detail queries of OPS share the order, entity, classification, commitment and order number.
-TColunas ChaveDetalhe(TRamo r, bool anteriorDoResto) {
+TColunas ChaveDetalhe(TRamo r, bool anteriorDoResto, bool porEmpenho) {
     TColunas c{{"RATPAG.ORDPG", "ORDPG"}, {"RATPAG.EMPRESA", "EMPRESA"}};
+    if (porEmpenho)
+        c << TColuna{PkempPagamento(r), "PKEMP"};
     c << Dotacao(r, UnidadeDetalhe(r, anteriorDoResto).first);
     c << TColunas{{NroEmpenho(r), "NROEMPENHO"}, {"RATPAG.ORDPGSEQ", "NROP"}};
     return c;
 }
 
-QString SqlLiquidacoes(const QString &ents, bool anteriorDoResto) {
+QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
+    const bool anteriorDoResto = opcoes.UnidadeAnteriorDoResto;
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
-        TColunas c = ChaveDetalhe(r, anteriorDoResto);
+        TColunas c = ChaveDetalhe(r, anteriorDoResto, opcoes.DetalhesPorEmpenho);
         c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
                       {"LIQ.DATAE", "DTLIQUIDACAO"},
                       {r == TRamo::Resto ? "COALESCE(NULLIF(LIQ.VAORIGINAL, 0), LIQ.VADEM)" : "LIQ.VADEM",
@@ -291,7 +303,7 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
     const bool anteriorDoResto = opcoes.UnidadeAnteriorDoResto;
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
-        TColunas c = ChaveDetalhe(r, anteriorDoResto);
+        TColunas c = ChaveDetalhe(r, anteriorDoResto, opcoes.DetalhesPorEmpenho);
         c << Conta(opcoes);
         c << TColunas{{"RATPAG.CHEQORDR", "NRDOCUMENTO"},
                       {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
@@ -345,17 +357,24 @@ TColunas DotacaoRetencao(const QString &elementoPadrao) {
 
 // Receipts REC of extra-budget allocation FICREC (account EXT) withheld from installment (PKEMP,
 // NUMSUB) of commitment EMP on allocation FICDES.
-const QString kDeRetencoes =
-    QStringLiteral("FROM RECEIT REC JOIN RECDIS FICREC ON FICREC.FICHA = REC.FICHA AND FICREC.DB = REC.DB "
-                   "JOIN EXTRA EXT ON EXT.EXTRA = FICREC.FICHA_EXTRA AND EXT.EMPRESA = FICREC.EMPRESA AND "
-                   "EXT.DB = FICREC.DB "
-                   "JOIN DESPES EMP ON EMP.PKEMP = REC.PKEMP AND EMP.DB = REC.DB "
-                   "JOIN DESDIS FICDES ON FICDES.FICHA = EMP.FICHA AND FICDES.DB = EMP.DB "
-                   "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FICDES.EMPRESA "
-                   "JOIN TABUNIDADE UNO ON UNO.CODLO = COALESCE(EMP.CODLO_ANT, FICDES.CODLO) ");
+// `unidadeDaFicha`: the unit is the allocation's, else the one the commitment had in its exercise.
+QString DeRetencoes(bool unidadeDaFicha) {
+    return QStringLiteral(
+               "FROM RECEIT REC JOIN RECDIS FICREC ON FICREC.FICHA = REC.FICHA AND FICREC.DB = REC.DB "
+               "JOIN EXTRA EXT ON EXT.EXTRA = FICREC.FICHA_EXTRA AND EXT.EMPRESA = FICREC.EMPRESA AND "
+               "EXT.DB = FICREC.DB "
+               "JOIN DESPES EMP ON EMP.PKEMP = REC.PKEMP AND EMP.DB = REC.DB "
+               "JOIN DESDIS FICDES ON FICDES.FICHA = EMP.FICHA AND FICDES.DB = EMP.DB "
+               "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FICDES.EMPRESA "
+               "JOIN TABUNIDADE UNO ON UNO.CODLO = %1 ")
+        .arg(unidadeDaFicha ? QStringLiteral("FICDES.CODLO") : QStringLiteral("COALESCE(EMP.CODLO_ANT, FICDES.CODLO)"));
+}
 
-QString SqlRetencoes(const QString &ents) {
-    TColunas c{{"PAG.ORDPG", "ORDPG"}, {"FICREC.EMPRESA", "EMPRESA"}, {"REC.NUMSUB", "NUMSUB"}};
+QString SqlRetencoes(const QString &ents, bool porEmpenho) {
+    TColunas c{{"PAG.ORDPG", "ORDPG"}, {"FICREC.EMPRESA", "EMPRESA"}};
+    if (porEmpenho)
+        c << TColuna{"REC.PKEMP", "PKEMP"};
+    c << TColuna{"REC.NUMSUB", "NUMSUB"};
     c << DotacaoRetencao(
         "COALESCE(REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT), '.', ''), EMP.CATEGORIA || "
         "EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO)");
@@ -367,7 +386,7 @@ QString SqlRetencoes(const QString &ents) {
                    "NREXTRAORCAMENTARIA"},
                   {"EXT.DESCRICAO", "DESEXTRAORC"}};
     TRamoSql s{c, "REC.VAREC", "VALOR",
-               kDeRetencoes +
+               DeRetencoes(false) +
                    QStringLiteral(
                        "JOIN SUBORD PARCPAG ON PARCPAG.PKEMP = REC.PKEMP AND PARCPAG.NUMSUB = REC.NUMSUB "
                        "AND PARCPAG.DB = REC.DB JOIN ORDPAG PAG ON PAG.ORDPG = PARCPAG.ORDPG AND PAG.DB = "
@@ -448,7 +467,7 @@ TColunas ChaveAnulacao(TRamo r, const QString &pkemp, bool comParcela = false,
 }
 
 QString PkempAnulacao(TRamo r) {
-    return r == TRamo::Extra ? QStringLiteral("CAST(-19999 AS INTEGER)") : QStringLiteral("RATPAG.PKEMP");
+    return PkempPagamento(r);
 }
 
 // The annulled order's creditor FORN: of the annulling order PAG, or, for a refund, of the commitment.
@@ -460,7 +479,7 @@ QString Credor(TRamo r) {
 
 const QList<TRamo> kRamosAnulacao{TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra};
 
-QString SqlAnulacoes(const QString &ents) {
+QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
@@ -472,7 +491,7 @@ QString SqlAnulacoes(const QString &ents) {
                    : QStringLiteral(
                          "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
                          "VARCHAR(1))")
-                         .arg(r == TRamo::Resto ? QStringLiteral("3") : QStringLiteral("2")),
+                         .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
              "TIPOOP"},
             {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
             {"PAGORIG.DTPAG", "DTEMISSAO"},
@@ -570,11 +589,14 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                 QStringLiteral(
                     "JOIN RATEIO_PAGAMENTO RATPAGORIG ON RATPAGORIG.PKEMP = SUB.PKEMP AND "
                     "RATPAGORIG.NUMSUB = SUB.NUMSUB AND RATPAGORIG.DB = SUB.DB AND RATPAGORIG.VALOR "
-                    "> 0 AND RATPAGORIG.CONTA = RATPAG.CONTA AND RATPAGORIG.CONTAD = RATPAG.CONTAD "
-                    "AND UPPER(RATPAGORIG.CHEQN) %1 '%DESCON%' %2"
+                    "> 0 %3AND UPPER(RATPAGORIG.CHEQN) %1 '%DESCON%' %2"
                     "JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB ")
                     .arg(desconto ? QStringLiteral("LIKE") : QStringLiteral("NOT LIKE"),
-                         mesmoCheque ? QStringLiteral("AND RATPAGORIG.CHEQN = RATPAG.CHEQN ") : QString());
+                         mesmoCheque ? QStringLiteral("AND RATPAGORIG.CHEQN = RATPAG.CHEQN ") : QString(),
+                         opcoes.DocumentosDeQualquerConta
+                             ? QString()
+                             : QStringLiteral("AND RATPAGORIG.CONTA = RATPAG.CONTA AND RATPAGORIG.CONTAD = "
+                                              "RATPAG.CONTAD "));
         }
         QString de = DeAnulacoes(r, ents, juncao, da);
         const QString negativo = fontes ? QString() : QStringLiteral("AND RATPAG.VALOR < 0 ");
@@ -611,12 +633,15 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
 }
 
 // The retentions the annulments reverse, with the entry (RECORIG) the annulled payment's made.
-QString SqlRetencoesAnuladas(const QString &ents) {
+QString SqlRetencoesAnuladas(const QString &ents, const TOpcoesPagamentos &opcoes) {
     TColunas c{{"PAG.ORDPG", "ORDPG"},
                {"FICREC.EMPRESA", "EMPRESA"},
                {"REC.PKEMP", "PKEMP"},
                {"REC.NUMSUB", "NUMSUB"}};
-    c << DotacaoRetencao("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')");
+    c << DotacaoRetencao(opcoes.RetencaoPelaFicha
+                             ? QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || "
+                                              "EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO), '.', '')")
+                             : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')"));
     c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},         {"PAGORIG.ORDPGSEQ", "NROOP"},
                   {"REC.DTLAN", "DTANULACAO"},         {"PAG.ORDPGSEQ", "NRANULACAOOP"},
                   {kTipoLancamento, "TIPOLANCAMENTO"}, {"RECORIG.NLANC", "NREXTRAORCAMENTARIA"},
@@ -624,7 +649,8 @@ QString SqlRetencoesAnuladas(const QString &ents) {
     QStringList colunas;
     for (const TColuna &x : c)
         colunas << x.expr + QStringLiteral(" AS ") + x.nome;
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kDeRetencoes +
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' +
+           DeRetencoes(opcoes.RetencaoPelaFicha) +
            QStringLiteral(
                "JOIN DESSUB PARC ON PARC.PKEMP = REC.PKEMP AND PARC.NUMSUB = REC.NUMSUB AND PARC.DB = REC.DB "
                "JOIN SUBORD PARCPAG ON PARCPAG.PKEMP = PARC.PKEMP AND PARCPAG.NUMSUB = PARC.NUMSUB AND "
@@ -788,10 +814,10 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         TConsultas c(g, 5);
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
         AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
-        AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes.UnidadeAnteriorDoResto), p);
+        AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes), p);
         AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes), p);
         AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes), p);
-        AbreConsultaFS(rets, SqlRetencoes(ents), p);
+        AbreConsultaFS(rets, SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), p);
         // the person responsible for payments whose mandate reaches into the month
         const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);
         const QStringList elementosFolha = ElementosFolha();
@@ -862,8 +888,16 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             const int menos = opcoes.CampoFolha ? 0 : 15;
 
             const bool unidadeOpcional = opcoes.UnidadeOpcionalNosFiltros;
-            const TTermos chave = Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}},
-                                         false, unidadeOpcional);
+            // the details of the order and commitment, or of the order's classification
+            const TTermos porEmpenho =
+                opcoes.DetalhesPorEmpenho
+                    ? TTermos{{"ORDPG", Texto(ordens, "ORDPG")}, {"PKEMP", Texto(ordens, "PKEMP")}}
+                    : TTermos{};
+            const TTermos chave =
+                opcoes.DetalhesPorEmpenho
+                    ? porEmpenho
+                    : Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROP", "NROOP"}}, false,
+                             unidadeOpcional);
             if (!extra)
                 for (Filtra(liqs, chave); !liqs.Eof(); liqs.Next())
                     g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CamposDotacao(g, liqs),
@@ -896,9 +930,10 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 }
             }
             if (!extra)
-                for (Filtra(rets,
-                            Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
-                                   false, unidadeOpcional));
+                for (Filtra(rets, opcoes.DetalhesPorEmpenho
+                                      ? porEmpenho
+                                      : Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
+                                               false, unidadeOpcional));
                      !rets.Eof(); rets.Next())
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),
@@ -926,11 +961,11 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         TConsultas c(g, 7);
         IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4], &extras = c[5],
                  &empenho = c[6];
-        AbreConsultaFS(anuls, SqlAnulacoes(ents), p);
+        AbreConsultaFS(anuls, SqlAnulacoes(ents, opcoes), p);
         AbreConsultaFS(liqs, SqlLiquidacoesAnuladas(ents), p);
         AbreConsultaFS(docs, SqlDocumentosAnulados(ents, false, opcoes), p);
         AbreConsultaFS(fontes, SqlDocumentosAnulados(ents, true, opcoes), p);
-        AbreConsultaFS(rets, SqlRetencoesAnuladas(ents), p);
+        AbreConsultaFS(rets, SqlRetencoesAnuladas(ents, opcoes), p);
         AbreConsultaFS(extras, SqlParcelasExtras(ents, opcoes), p);
         // the installments of each extra-budget annulment, by the annulment's identity
         auto identidade = [](IFSQuery &q) {

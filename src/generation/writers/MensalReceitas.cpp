@@ -33,10 +33,12 @@ QString BancoDetalhe(const TOpcoesREC &o) {
 // The account register the computed codes read, and the entity and unit of the revenue record that
 // give then the organ and unit.
 QString JuntaConta(const TOpcoesREC &o) {
-    return o.CodigosCalculados ? QStringLiteral("LEFT JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
-                                                "LEFT JOIN TABEMPRESA EM ON EM.EMPRESA = S.EMPRESA "
-                                                "LEFT JOIN TABUNIDADE UN ON UN.CODLO = S.CODLOREC ")
-                               : QString();
+    if (!o.CodigosCalculados)
+        return QString();
+    return (o.ContaPeloCodigo ? QStringLiteral("LEFT JOIN DESCON C ON C.CONTA = D.CONTA AND C.DB = D.DB ")
+                              : QStringLiteral("LEFT JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ")) +
+           QStringLiteral("LEFT JOIN TABEMPRESA EM ON EM.EMPRESA = S.EMPRESA "
+                          "LEFT JOIN TABUNIDADE UN ON UN.CODLO = S.CODLOREC ");
 }
 // The organ and unit of the "11" and "12" records: the detail's repaired court columns, or (with the
 // computed codes, when nothing was repaired) those of the revenue record, as its "10" has them.
@@ -176,10 +178,12 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 "SELECT B.FICHA, A.NLANC FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA AND B.DB = "
                 "A.DB JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB WHERE B.EMPRESA IN (%1) AND "
-                "COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND A.VAREC <> 0 AND "
-                "COALESCE(B.EXTRA, 'N') <> 'S' AND EXTRACT(MONTH FROM A.DTLAN) = :MES AND "
+                "%2 AND A.VAREC <> 0 AND EXTRACT(MONTH FROM A.DTLAN) = :MES AND "
                 "EXTRACT(YEAR FROM A.DTLAN) = :ANO ORDER BY B.FICHA, A.NLANC")
-                .arg(ents),
+                .arg(ents, opcoes.UnidadeSoEntrePreenchidas
+                               ? QStringLiteral("C.CODLOCC <> B.CODLOREC")
+                               : QStringLiteral("COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND "
+                                                "COALESCE(B.EXTRA, 'N') <> 'S'")),
             p, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 const QString problema =
@@ -210,14 +214,16 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         // the year's collection up to the month: the positive entries, or with the reversals
         const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
         const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
+        const QString especificacao =
+            opcoes.NomePelaOrigem
+                ? QStringLiteral("COALESCE(F.NOMRE, E.NOMRE)")
+                : QStringLiteral("(SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR 11) = ") +
+                      rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
         const QString linhas =
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
+            QStringLiteral(" AS RUBRICA, ") + especificacao +
             QStringLiteral(
-                " AS RUBRICA, (SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR "
-                "11) = ") +
-            rubrica +
-            QStringLiteral(
-                " AND T.DB = A.DB ORDER BY T.CODRE) AS ESPECIFICACAO, COALESCE(A.TOTOR, 0) + "
+                " AS ESPECIFICACAO, COALESCE(A.TOTOR, 0) + "
                 "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
                 "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) AS "
                 "VLPREVISTO, ") +

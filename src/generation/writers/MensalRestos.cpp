@@ -54,7 +54,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
             SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
-                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.VAORIGINAL, A.DB "
+                "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.PKEMPR, A.VADEM, A.VAORIGINAL, A.DB "
                 "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                 "LEFT JOIN TABUNIDADE U ON U.CODLO = A.CODLO_ANT "
@@ -71,34 +71,41 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                            "LEFT JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
                            "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
                 .arg(ents);
-        // the initial value: the sum of the rows' own, or that of a row of the same commitment that has one
+        // the initial value and the grouping of one carried-over commitment: the sum of its rows' own, or
+        // that of a row of the same commitment that has one
         const QString original =
-            opcoes.OriginalSomado
-                ? QStringLiteral("SUM(COALESCE(R.VAORIGINAL, 0)) AS VLRORIGINAL, ")
+            opcoes.OriginalSomado ? QStringLiteral("SUM(COALESCE(R.VAORIGINAL, 0))")
+            : opcoes.PelaChaveAnterior
+                ? QStringLiteral(
+                      "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR AND Z.DB = "
+                      "R.DB AND Z.VAORIGINAL <> 0), (SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB "
+                      "ON ZB.FICHA = Z.FICHA AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND ZB.EMPRESA = "
+                      "R.EMPRESA AND Z.VAORIGINAL <> 0), 0)")
                 : QStringLiteral(
                       "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z JOIN DESDIS ZB ON ZB.FICHA = Z.FICHA "
-                      "AND "
-                      "ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS NOT "
-                      "DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND Z.CATEC_ANT "
-                      "IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND Z.VAORIGINAL <> 0), 0) AS "
-                      "VLRORIGINAL, ");
-        const QString grupo =
-            opcoes.OriginalSomado
-                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR ORDER BY "
-                                 "R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO")
-                : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
-                                 "R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
+                      "AND ZB.DB = Z.DB WHERE Z.NEMPG = R.NROEMPENHO AND Z.CODIF = R.CODIF AND Z.CODLO_ANT IS "
+                      "NOT DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM R.CFPRO_ANT AND "
+                      "Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA AND "
+                      "Z.VAORIGINAL <> 0), 0)");
+        const QString grupo = opcoes.OriginalSomado
+                                  ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, "
+                                                   "R.NOMECREDOR ORDER BY R.CODORGAO, R.DOTORIGP2002, "
+                                                   "R.NROEMPENHO, R.DTEMPENHO")
+                              : opcoes.PelaChaveAnterior
+                                  ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, "
+                                                   "R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, R.DB")
+                                  : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, "
+                                                   "R.NOMECREDOR, R.EMPRESA, R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, "
+                                                   "R.CATEC_ANT");
         AbreConsultaParams(
             g,
             QStringLiteral(
                 "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, R.NROEMPENHO, "
-                "R.DTEMPENHO, R.NOMECREDOR, ") +
-                original +
-                QStringLiteral("SUM(R.VADEM) AS SLDANTERIOR, "
+                "R.DTEMPENHO, R.NOMECREDOR, %3 AS VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
                 "COALESCE((SELECT SUM(P.VALOR) FROM (%1) P WHERE P.CODORGAO = R.CODORGAO AND P.NEMPG = "
                 "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002), 0) AS VLRPAGO "
-                "FROM (%2) R GROUP BY %3")
-                .arg(pagos, restos, grupo),
+                "FROM (%2) R GROUP BY %4")
+                .arg(pagos, restos, original, grupo),
             p);
         // The month's cancellations: negative rows naming the commitment they cancel (G).
         TFDQuery *cancel = g.CdsSql2;

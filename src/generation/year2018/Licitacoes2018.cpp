@@ -1,7 +1,641 @@
-// The 2018 procurement files with records. Until a file has its writer here, it is the trailer alone,
-// as in 2019.
+// The 2018 procurement files with records: the decree, the opening, the responsible persons, the
+// habilitation and the judgement of the biddings homologated in the month (the homologation, opinion,
+// adhesion and waiver files are in Homologacoes2018.cpp and Dispensas2018.cpp). Each detail query is
+// read once per file and narrowed for each bidding in memory, its organ and unit compared the same way
+// on both sides (a blank court code reads "00").
 #include "generation/year2018/Licitacoes2018.h"
 
+#include "foundation/utils/Rotinas.h"
+#include "generation/core/DmArqsBase.h"
+#include "generation/writers/LoaComum.h"
+#include "generation/writers/MensalComum.h"
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2018/LicitacoesSelecao2018.h"
 
-void RegistraEscritores2018Licitacoes(TDMArqs_2018 &) {}
+// ---- the court's codes
+
+namespace {
+bool Igual(const QString &a, const char *b) {
+    return a.trimmed().compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+bool Algum(const QString &a, std::initializer_list<const char *> valores) {
+    for (const char *v : valores)
+        if (Igual(a, v))
+            return true;
+    return false;
+}
+} // namespace
+
+QString CodigoModalidadeLicitacao2018(const QString &modlic) {
+    const std::pair<const char *, const char *> codigos[] = {
+        {"CCO2", "1"}, {"TOM3", "2"}, {"CON4", "3"}, {"CCO5", "1"}, {"TOM6", "2"},
+        {"CON7", "3"}, {"PP01", "5"}, {"PE01", "6"}, {"LEIL", "7"}, {"CS01", "4"}};
+    for (const auto &[m, c] : codigos)
+        if (modlic.trimmed() == QLatin1String(m))
+            return QLatin1String(c);
+    return QStringLiteral("0");
+}
+
+QString TipoLicitacao2018(const QString &criterio) {
+    if (Algum(criterio, {"Menor Preco Unitario", "Menor Preco Global"}))
+        return QStringLiteral("1");
+    if (Algum(criterio, {"Melhor Tecnica", "Melhor Tecnica Global"}))
+        return QStringLiteral("2");
+    if (Algum(criterio, {"Tecnica e Preco", "Tecnica e Preco Global"}))
+        return QStringLiteral("3");
+    if (Algum(criterio, {"Maior Desconto", "Maior Desconto Global", "Menor Acrescimo",
+                         "Menor Acrescimo Global", "Maior Preco Unitario", "Maior Preco Global"}))
+        return QStringLiteral("4");
+    return QStringLiteral("0");
+}
+
+QString RegimeExecucaoObras2018(const QString &tipoExecucao) {
+    const std::pair<const char *, const char *> codigos[] = {{"Execução Direta", "5"},
+                                                             {"Empreitada por Preço Global", "1"},
+                                                             {"Empreitada por Preço Unitário", "2"},
+                                                             {"Tarefa", "4"},
+                                                             {"Empreitada Integral", "3"}};
+    for (const auto &[t, c] : codigos)
+        if (Igual(tipoExecucao, t))
+            return QLatin1String(c);
+    return QStringLiteral("0");
+}
+
+std::pair<QString, QString> DocumentoParticipante2018(const QString &codtip, const QString &insmf,
+                                                      const QString &documentoEstrangeiro) {
+    const QString t = codtip.trimmed();
+    if (t == u"01")
+        return {QStringLiteral("2"), insmf};
+    if (t == u"02")
+        return {QStringLiteral("1"), insmf};
+    return {QStringLiteral("3"), documentoEstrangeiro};
+}
+
+QString CodigoAtribuicao2018(const QString &cargo) {
+    const std::pair<const char *, const char *> codigos[] = {{"Leiloeiro", "1"},          {"Membro", "2"},
+                                                             {"Presidente", "3"},         {"Secretario", "4"},
+                                                             {"Servidor Designado", "5"}, {"Pregoeiro", "6"}};
+    for (const auto &[c, v] : codigos)
+        if (Igual(cargo, c))
+            return QLatin1String(v);
+    return QStringLiteral("2");
+}
+
+QString NaturezaCargo2018(const QString &cargoTipo) {
+    const std::pair<const char *, const char *> codigos[] = {{"Servidor Efetivo", "1"},
+                                                             {"Emprego Temporário", "2"},
+                                                             {"Cargo Comissão", "3"},
+                                                             {"Agente Político", "5"}};
+    for (const auto &[c, v] : codigos)
+        if (Igual(cargoTipo, c))
+            return QLatin1String(v);
+    return QStringLiteral("6");
+}
+
+QString TipoParecer2018(const QString &parecer) {
+    const QString p = parecer.trimmed();
+    if (p == u"E")
+        return QStringLiteral("2");
+    if (p == u"J")
+        return QStringLiteral("3");
+    if (p == u"O")
+        return QStringLiteral("4");
+    return QStringLiteral("1");
+}
+
+QString ModalidadeAdesao2018(const QString &modlic) {
+    const QString m = modlic.trimmed();
+    if (m == u"CON4" || m == u"CON7")
+        return QStringLiteral("1");
+    if (m == u"PP01" || m == u"PE01")
+        return QStringLiteral("2");
+    return QStringLiteral("0");
+}
+
+QString TipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica) {
+    const QString m = modlic.trimmed();
+    const QString c = chamadaPublica.trimmed().isEmpty() ? QStringLiteral("N") : chamadaPublica.trimmed();
+    const bool dispensa = m == u"DI01" || m == u"DI02";
+    if (c == u"N")
+        return dispensa ? QStringLiteral("1") : m == u"IN01" ? QStringLiteral("2") : QStringLiteral("0");
+    if (c == u"S")
+        return dispensa ? QStringLiteral("4") : m == u"IN01" ? QStringLiteral("3") : QStringLiteral("0");
+    return QStringLiteral("0");
+}
+
+// ---- fields the files share
+
+QString SemAcentos(const QString &texto) {
+    return RemoveAcentos(texto);
+}
+
+QString CampoIdentificacao(TDmArqsBase &g, TClientDataSet *q) {
+    return Junta({g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codOrgao"),
+                  g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
+                  g.FormataCampo("N", Campo(q, "EXERCICIOLICITACAO"), 4, "exercicioLicitacao"),
+                  g.FormataCampo("N", Campo(q, "NROPROCESSOLICITATORIO"), 12, "nroProcessoLicitatorio")});
+}
+
+std::pair<QString, QString> DocumentoDaLinha(TClientDataSet *q, const QString &prefixo) {
+    return DocumentoParticipante2018(q->FieldByName(prefixo + QStringLiteral("CODTIP")).AsString(),
+                                     q->FieldByName(prefixo + QStringLiteral("INSMF")).AsString(),
+                                     q->FieldByName(prefixo + QStringLiteral("ESTRANGEIRO_DOC")).AsString());
+}
+
+QString CampoDocumento(TDmArqsBase &g, TClientDataSet *q, const QString &prefixo) {
+    const auto [tipo, numero] = DocumentoDaLinha(q, prefixo);
+    return Junta(
+        {g.FormataCampo("N", tipo, 1, "tipoDocumento"), g.FormataCampo("N", numero, 14, "nroDocumento")});
+}
+
+TChaveDetalhe ChaveDocumento() {
+    return [](TClientDataSet &d) {
+        const auto [tipo, numero] = DocumentoDaLinha(&d, QString());
+        return tipo + u'|' + numero;
+    };
+}
+
+QString CampoLote(TDmArqsBase &g, TClientDataSet *q) {
+    return g.FormataCampo("N", ZerosEsquerda(Campo(q, "NROLOTE"), 4), 4, "nroLote");
+}
+
+QString CampoCertidoes(TDmArqsBase &g, TClientDataSet *q, const QString &tipoNumero) {
+    QString s;
+    const std::pair<const char *, int> tipos[] = {{"INSS", 20}, {"FGTS", 30}, {"CNDT", 15}};
+    for (const auto &[tipo, largura] : tipos) {
+        const QString t = QLatin1String(tipo);
+        s += g.FormataCampo(tipoNumero, Campo(q, ("NRO" + t).toLatin1().constData()), largura, "nro" + t);
+        s += g.FormataCampo("DSBarra", Campo(q, ("EMI" + t).toLatin1().constData()), 8, "dtEmissao" + t);
+        s += g.FormataCampo("DSBarra", Campo(q, ("VAL" + t).toLatin1().constData()), 8, "dtValidade" + t);
+    }
+    return s;
+}
+
+QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q) {
+    // the discount as a whole number without its sign
+    const int desconto = q->FieldByName(QStringLiteral("PERCDESCONTO")).AsInteger();
+    return g.FormataCampo("V", QString::number(std::abs(desconto)), 13, "percDesconto");
+}
+
+void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
+    for (; !d->Eof(); d->Next())
+        g.GravaLinha(
+            Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, d), CampoDocumento(g, d, {}),
+                   CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
+                   CampoDescontoInteiro(g, d), g.FormataCampo("S", QString(), 265), CampoSequencia(g)}));
+}
+
+// ---- DMR
+
+void GeraMensalDMR(TDmArqsBase &g, const QString &mes) {
+    const QString nome = NomeArquivoMensal(g, QStringLiteral("DMR"), mes);
+    ExecutaEscritor(g, nome, [&] {
+        g.AbreArquivo(nome);
+        g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next())
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", QString(), 2),
+                                g.FormataCampo("N", QString(), 1), g.FormataCampo("N", QString(), 8),
+                                g.FormataCampo("DSBarra", QString(), 8),
+                                g.FormataCampo("DSBarra", QString(), 8), CampoSequencia(g)}));
+        g.FechaArquivo(27);
+    });
+}
+
+// ---- ABL
+
+namespace {
+
+QString SqlItensAbl(const TSelecaoLicitacoes2018 &s, const QString &registro, bool comCotacao) {
+    return SqlUniaoRamos(
+        [&](TRamoItens r) {
+            QString colunas =
+                QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, ")
+                    .arg(NomeRamo(r)) +
+                SqlIdentificacao(registro) +
+                QStringLiteral(", %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DTCOTACAO, %3 AS DSCITEM, "
+                               "%4 AS VALOR")
+                    .arg(SqlLoteItem(r), SqlDataCotacao(), SqlDescricaoItem(r), SqlValorCotado(r));
+            if (comCotacao)
+                colunas += QStringLiteral(", %1 AS UNIDADE, %2 AS QUANTIDADE, CAST(0 AS NUMERIC(18,4)) AS "
+                                          "VLMINALIENBENS ")
+                               .arg(SqlUnidadeItem(r), SqlQuantidadeItem(r));
+            return colunas + u' ' + SqlItensDoRamo(r) + QStringLiteral("WHERE ") + SqlCondicaoRamo(r) +
+                   QStringLiteral("AND ") + s.Licitacoes();
+        },
+        QStringLiteral("X.NUMLIC, X.SESSAO, X.NROLOTE, X.NROITEM, X.DTCOTACAO"));
+}
+
+} // namespace
+
+QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentificacao, const QString &selecao,
+                    const QString &nomeValor) {
+    QStringList grupo;
+    for (const QString &c :
+         colunasIdentificacao.split(u',') + QStringList{"CODFUNCAO", "CODSUBFUNCAO", "CODPROGRAMA",
+                                                        "NATUREZAACAO", "NROPROJATIV", "ELEMENTODESPESA",
+                                                        "SUBELEMENTO", "CODFONTERECURSO"})
+        grupo << QStringLiteral("W.") + c.trimmed();
+    const QString g = grupo.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + g + QStringLiteral(", SUM(W.VALOR) AS ") + nomeValor +
+           QStringLiteral(" FROM (SELECT ") + identificacao +
+           QStringLiteral(
+               ", F.FUNCAO AS CODFUNCAO, F.SUBFUNCAO AS CODSUBFUNCAO, F.PROGRAMA AS CODPROGRAMA, "
+               "SUBSTRING(F.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(F.PROJATIV FROM 2 FOR 3) AS "
+               "NROPROJATIV, (F.CATEGORIA || F.GRUPO || F.MODALIDADE || SIF.ELEMENTO) AS ELEMENTODESPESA, "
+               "SIF.DESDOBRO AS SUBELEMENTO, (F.FONGRUPO || F.FONCODIGO || COALESCE(SIF.VINGRUPO, "
+               "F.VINGRUPO)) AS "
+               "CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
+               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
+               "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
+               "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "
+               "JOIN DESDIS F ON F.FICHA = SIF.FICHA JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA WHERE ") +
+           selecao + QStringLiteral(") W GROUP BY ") + g + QStringLiteral(" ORDER BY ") + g;
+}
+
+QString CampoDotacao(TDmArqsBase &g, TClientDataSet *q) {
+    return Junta({g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "codFuncao"),
+                  g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "codSubfuncao"),
+                  g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "codPrograma"),
+                  g.FormataCampo("N", Campo(q, "NATUREZAACAO"), 1, "naturezaAcao"),
+                  g.FormataCampo("N", Campo(q, "NROPROJATIV"), 3, "nroProjAtiv"),
+                  g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 6, "elementoDespesa"),
+                  g.FormataCampo("N", Campo(q, "SUBELEMENTO"), 2, "subElemento"),
+                  g.FormataCampo("N", Campo(q, "CODFONTERECURSO"), 6, "codFonteRecurso")});
+}
+
+void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
+    EscreveArquivoLicitacoes(g, "ABL", mes, 1026, [&](const TSelecaoLicitacoes2018 &s) {
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("10")) +
+                QStringLiteral(
+                    ", LA.MODLIC, LA.LICITACAO AS NROMODALIDADE, LI.REGISTROPRECO, LI.CHAMADAPUB, "
+                    "LI.DTENV AS DTABERTURA, LI.DATAE AS DTEDITALCONVITE, "
+                    "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = LI.NUMLIC AND P.EDITAL = 'S' "
+                    "ORDER BY P.CODPUBL) AS DTPUBLICACAOEDITALDO, LI.DISCR7 AS CRITERIO, LI.OBRA, "
+                    "LI.DISCR AS OBJETO, (SELECT FIRST 1 IL.TIPOEXECUCAO FROM CADPROLIC IL "
+                    "WHERE IL.NUMLIC = LI.NUMLIC ORDER BY IL.ITEM) AS TIPOEXECUCAO, "
+                    "(SELECT COUNT(*) FROM PROLICS PS WHERE PS.NUMLIC = LI.NUMLIC) AS PARTICIPANTES, "
+                    "LI.PRAZOEXTP, LI.PRAZOEX, LI.DISCR9 AS FORMAPAGAMENTO FROM ") +
+                SqlLicitacaoEntidade() + QStringLiteral("WHERE ") + s.Licitacoes() +
+                QStringLiteral("ORDER BY LA.NUMLIC "),
+            s.Params);
+        TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3), f4(g.CdsSql4);
+        AbreDetalhe(g.CdsSql2, SqlItensAbl(s, QStringLiteral("11"), true), s.Params);
+        AbreDetalhe(g.CdsSql3, SqlItensAbl(s, QStringLiteral("12"), false), s.Params);
+        AbreDetalhe(g.CdsSql4,
+                    SqlDotacoes(SqlIdentificacao(QStringLiteral("13")),
+                                QStringLiteral("TIPOREGISTRO, CODORGAO, CODUNIDADE, EXERCICIOLICITACAO, "
+                                               "NROPROCESSOLICITATORIO"),
+                                s.Licitacoes(), QStringLiteral("VLRECURSO")),
+                    s.Params);
+        TFDQuery *q = g.CdsSql;
+        const QList<TChaveDetalhe> chaves = ChavesLicitacao();
+        QList<TChaveDetalhe> chavesItem = chaves;
+        chavesItem << ChaveColuna(QStringLiteral("NROLOTE")) << ChaveColuna(QStringLiteral("NROITEM"));
+        for (q->First(); !q->Eof(); q->Next()) {
+            if (TextoEmBranco(Campo(q, "DTPUBLICACAOEDITALDO")))
+                g.GravaLog(
+                    QStringLiteral("M.ABL.0010"),
+                    QStringLiteral("Data de publicação do edital no Diário Oficial inválida"),
+                    QStringLiteral("E"), g.Arq, QStringLiteral("Campo \"Edital\" não foi selecionado!"),
+                    QStringLiteral("Entre no Módulo Compras, no menu clique em Licitação > Fase da "
+                                   "Licitação > Cadastro da Licitação e Localize a licitação de nº ") +
+                        Campo(q, "NROPROCESSOLICITATORIO") + u'/' + Campo(q, "EXERCICIOLICITACAO").mid(2, 2) +
+                        QStringLiteral(" depois de localizada, clique no botão Fases > Publicações > "
+                                       "Listagem, Seleciona a publicação e marque a opção Edital."),
+                    g.Seq);
+            const QString modlic = Campo(q, "MODLIC").trimmed();
+            const QString natureza = Campo(q, "REGISTROPRECO") == u"S" ? QStringLiteral("2")
+                                     : Campo(q, "CHAMADAPUB") == u"S"  ? QStringLiteral("3")
+                                                                       : QStringLiteral("1");
+            const QString convidados =
+                (modlic == u"CCO2" || modlic == u"CCO5") ? Campo(q, "PARTICIPANTES") : QStringLiteral("0");
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2),
+                 CampoIdentificacao(g, q),
+                 g.FormataCampo("N", CodigoModalidadeLicitacao2018(modlic), 1, "codModalidadeLicita"),
+                 g.FormataCampo("N", Campo(q, "NROMODALIDADE"), 10, "nroModalidade"),
+                 g.FormataCampo("N", natureza, 1, "naturezaProcedimento"),
+                 g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura"),
+                 g.FormataCampo("DSBarra", Campo(q, "DTEDITALCONVITE"), 8, "dtEditalConvite"),
+                 g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOEDITALDO"), 8, "dtPublicacaoEditalDO"),
+                 g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtRecebimentoDoc"),
+                 g.FormataCampo("N", TipoLicitacao2018(Campo(q, "CRITERIO")), 1, "tipoLicitacao"),
+                 g.FormataCampo("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto"),
+                 g.FormataCampo("S", SemAcentos(Campo(q, "OBJETO")), 500, "Objeto"),
+                 g.FormataCampo("N", RegimeExecucaoObras2018(Campo(q, "TIPOEXECUCAO")), 1,
+                                "regimeExecucaoObras"),
+                 g.FormataCampo("N", convidados, 3, "nroConvidado"),
+                 g.FormataCampo("S", SemAcentos(QStringLiteral("Não")), 250, "clausulaProrrogacao"),
+                 g.FormataCampo("N", Campo(q, "PRAZOEXTP") == u"M" ? "2" : "1", 1, "unidadeMedidaPrazo"),
+                 g.FormataCampo("N", Campo(q, "PRAZOEX"), 4, "prazoExecucao"),
+                 g.FormataCampo("S", Campo(q, "FORMAPAGAMENTO"), 100, "formaPagamento"),
+                 g.FormataCampo("S", Campo(q, "CRITERIO"), 100, "criterioAceitabilidade"),
+                 g.FormataCampo("N", "1", 1, "descontoTabela"),
+                 CampoSequencia(g)}));
+            FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
+            for (; !g.CdsSql2->Eof(); g.CdsSql2->Next()) {
+                TFDQuery *i = g.CdsSql2;
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CampoIdentificacao(g, i), CampoLote(g, i),
+                                    g.FormataCampo("N", Campo(i, "NROITEM"), 4, "nroItem"),
+                                    g.FormataCampo("DSBarra", Campo(i, "DTCOTACAO"), 8, "dtCotacao"),
+                                    g.FormataCampo("S", SemAcentos(Campo(i, "DSCITEM")), 250, "dscItem"),
+                                    CampoValor(g, i, "VALOR"), CampoValor(g, i, "QUANTIDADE"),
+                                    g.FormataCampo("N", Campo(i, "UNIDADE"), 2, "unidade"),
+                                    CampoValor(g, i, "VLMINALIENBENS"), g.FormataCampo("S", QString(), 699),
+                                    CampoSequencia(g)}));
+                FiltraDetalheLicitacao(g.CdsSql3, i, chavesItem);
+                for (TFDQuery *v = g.CdsSql3; !v->Eof(); v->Next())
+                    g.GravaLinha(Junta(
+                        {g.FormataCampo("N", "12", 2), CampoIdentificacao(g, v), CampoLote(g, v),
+                         g.FormataCampo("N", Campo(v, "NROITEM"), 4, "nroItem"),
+                         g.FormataCampo("S", SemAcentos(Campo(v, "DSCITEM")), 250, "dscItem"),
+                         CampoValor(g, v, "VALOR"), g.FormataCampo("S", QString(), 735), CampoSequencia(g)}));
+            }
+            FiltraDetalheLicitacao(g.CdsSql4, q, chaves);
+            for (TFDQuery *d = g.CdsSql4; !d->Eof(); d->Next())
+                g.GravaLinha(Junta({g.FormataCampo("N", "13", 2), CampoIdentificacao(g, d),
+                                    CampoDotacao(g, d), CampoValor(g, d, "VLRECURSO"),
+                                    g.FormataCampo("S", QString(), 966), CampoSequencia(g)}));
+        }
+    });
+}
+
+// ---- RPL
+
+void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
+    EscreveArquivoLicitacoes(g, "RPL", mes, 389, [&](const TSelecaoLicitacoes2018 &s) {
+        AbreConsultaParams(g, SqlResponsaveis(SqlIdentificacao(QStringLiteral("10")), s.Licitacoes()),
+                           s.Params);
+        TLimpaFiltro f2(g.CdsSql2);
+        AbreDetalhe(
+            g.CdsSql2,
+            QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("20")) +
+                QStringLiteral(", C.TIPO AS TIPOCOMISSAO, M.CARGO, M.CPF, C.PORTARIA, C.DATA, C.DT_INI_PI, "
+                               "C.DT_FIM_PI, M.NOME, M.CARGO_ENTIDADE, M.CARGOTP, E.ENDERECO, E.BAIRRO, "
+                               "F.CEPCI, F.UF, E.CEP, E.FONE, F.EMAIL FROM LICITCOMISS LC ") +
+                SqlLicitacaoDe(QStringLiteral("LC")) +
+                QStringLiteral("JOIN COMISSAO C ON C.CODCOMISS = LC.CODCOMISS "
+                               "JOIN MEMBROS M ON M.CODCOMISS = C.CODCOMISS "
+                               "LEFT JOIN TABEMPRESA E ON E.EMPRESA = LA.EMPRESA "
+                               "LEFT JOIN DESFOR F ON F.CODIF = E.CODIF WHERE ") +
+                s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, LC.CODCOMISS, LC.CODIGO, M.CODIGO "),
+            s.Params);
+        const QList<TChaveDetalhe> chaves = ChavesLicitacao();
+        auto chaveDe = [&](TClientDataSet *d) {
+            QStringList v;
+            for (const TChaveDetalhe &c : chaves)
+                v << c(*d);
+            return v;
+        };
+        TFDQuery *q = g.CdsSql;
+        q->First();
+        while (!q->Eof()) {
+            const QStringList licitacao = chaveDe(q);
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q),
+                       g.FormataCampo("N", Campo(q, "TIPORESPONSABILIDADE"), 1, "tipoResponsabilidade"),
+                       g.FormataCampo("N", Campo(q, "INSMF"), 11, "cpfResponsavel"),
+                       g.FormataCampo("S", Campo(q, "NOMEFOR"), 100, "nomeResponsavel"),
+                       g.FormataCampo("S", Campo(q, "CARGO"), 50, "cargoResponsavel"),
+                       g.FormataCampo("S", Campo(q, "ENDER"), 50, "lograResResponsavel"),
+                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20, "setorLograResponsavel"),
+                       g.FormataCampo("S", Campo(q, "CEPCI"), 20, "cidadeLograResponsavel"),
+                       g.FormataCampo("S", Campo(q, "UF"), 2, "ufCidadeLograResponsavel"),
+                       g.FormataCampo("N", Campo(q, "CEP"), 8, "cepLograResponsavel"),
+                       g.FormataCampo("N", Campo(q, "TELEF"), 10, "foneResponsavel"),
+                       g.FormataCampo("S", Campo(q, "EMAIL"), 80, "email"),
+                       g.FormataCampo("N", "04", 2, "escolaridade"), g.FormataCampo("S", QString(), 15),
+                       CampoSequencia(g)}));
+            FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
+            q->Next();
+            // the commission of a bidding follows its last responsible person, once
+            if (!q->Eof() && chaveDe(q) == licitacao)
+                continue;
+            for (TFDQuery *m = g.CdsSql2; !m->Eof(); m->Next())
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "20", 2),
+                           CampoIdentificacao(g, m),
+                           g.FormataCampo("N", Campo(m, "TIPOCOMISSAO").trimmed() == u"P" ? "2" : "1", 1,
+                                          "tipoComissao"),
+                           g.FormataCampo("N", CodigoAtribuicao2018(Campo(m, "CARGO")), 1, "codAtribuicao"),
+                           g.FormataCampo("N", Campo(m, "CPF"), 11, "cpfMembroComissao"),
+                           g.FormataCampo("N", "1", 1, "tipoAtoNomeacao"),
+                           g.FormataCampo("N", Campo(m, "PORTARIA"), 8, "nroAtoNomeacao"),
+                           g.FormataCampo("DSBarra", Campo(m, "DATA"), 8, "dataAtoNomeacao"),
+                           g.FormataCampo("DSBarra", Campo(m, "DT_INI_PI"), 8, "inicioVigencia"),
+                           g.FormataCampo("DSBarra", Campo(m, "DT_FIM_PI"), 8, "finalVigencia"),
+                           g.FormataCampo("S", Campo(m, "NOME"), 80, "nomMembroComLic"),
+                           g.FormataCampo("S", Campo(m, "CARGO_ENTIDADE"), 50, "cargo"),
+                           g.FormataCampo("N", NaturezaCargo2018(Campo(m, "CARGOTP")), 1, "naturezaCargo"),
+                           g.FormataCampo("S", Campo(m, "ENDERECO"), 50, "lograResMembro"),
+                           g.FormataCampo("S", Campo(m, "BAIRRO"), 20, "setorLograMembro"),
+                           g.FormataCampo("S", Campo(m, "CEPCI"), 20, "cidadeLograMembro"),
+                           g.FormataCampo("S", Campo(m, "UF"), 2, "ufCidadeLograMembro"),
+                           g.FormataCampo("S", Campo(m, "CEP"), 8, "cepLograMembro"),
+                           g.FormataCampo("N", Campo(m, "FONE"), 10, "foneMembro"),
+                           g.FormataCampo("S", Campo(m, "EMAIL"), 80, "email"),
+                           g.FormataCampo("N", "04", 2, "escolaridade"),
+                           CampoSequencia(g)}));
+        }
+    });
+}
+
+// ---- HBL
+
+void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
+    EscreveArquivoLicitacoes(g, "HBL", mes, 921, [&](const TSelecaoLicitacoes2018 &s) {
+        const QString recursos =
+            QStringLiteral("FROM RECURSO_INTERPOSICAO_LIC RL WHERE RL.NUMLIC = FL.NUMLIC "
+                           "AND RL.SESSAO = FL.SESSAO AND RL.CODIF = FL.CODIF");
+        AbreConsultaParams(
+            g,
+            QStringLiteral("SELECT LA.NUMLIC, FL.CODIF, FL.SESSAO, ") +
+                SqlIdentificacao(QStringLiteral("10")) + u',' + SqlColunasDocumento(QStringLiteral("F")) +
+                QStringLiteral(", F.NOMEFOR, F.NOMFOR_FANT, F.INEST, F.UF, ") + SqlCertidoes() +
+                QStringLiteral(
+                    ", LI.DTENV AS DTHABILITACAO, CASE WHEN COALESCE((SELECT SUM(RL.COD_RECURSO) %1), 0) "
+                    "> 0 THEN '1' ELSE '2' END AS ATAPRESENCALICITANTES, CASE WHEN COALESCE((SELECT "
+                    "FIRST 1 RL.PRAZO_RESPEITADO %1 ORDER BY RL.COD_RECURSO), 'S') = 'N' THEN '1' "
+                    "ELSE '2' END AS RENUNCIARECURSO FROM PROLICS FL ")
+                    .arg(recursos) +
+                SqlLicitacaoDe(QStringLiteral("FL")) +
+                QStringLiteral(
+                    "JOIN DESFOR F ON F.CODIF = FL.CODIF "
+                    "WHERE FL.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = "
+                    "FL.NUMLIC) AND EXISTS (SELECT 1 FROM DESFORCRC_LIC X JOIN DESFORCRC W ON "
+                    "W.CODCRC = X.CODCRC WHERE X.NUMLIC = FL.NUMLIC AND X.SESSAO = FL.SESSAO AND "
+                    "X.CODIF = FL.CODIF AND ((W.DESCCERTIDAO LIKE '%INSS%') OR (W.DESCCERTIDAO LIKE "
+                    "'%FGTS%') OR (W.DESCCERTIDAO LIKE '%NEGATIVA%'))) AND ") +
+                s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, FL.CODIF "),
+            s.Params);
+        TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3);
+        AbreDetalhe(
+            g.CdsSql2,
+            QStringLiteral("SELECT LA.NUMLIC, FL.CODIF, FL.SESSAO, ") +
+                SqlIdentificacao(QStringLiteral("11")) + QStringLiteral(", F.INSMF AS NROCNPJ, ") +
+                SqlColunasDocumento(QStringLiteral("S"), QStringLiteral("SOCIO")) +
+                QStringLiteral(", FS.CARGOSOCIO, S.NOMEFOR AS NOMESOCIO FROM PROLICS FL ") +
+                SqlLicitacaoDe(QStringLiteral("FL")) +
+                QStringLiteral("JOIN DESFOR F ON F.CODIF = FL.CODIF JOIN DESFOR_SOCIOS FS ON FS.CODIF = "
+                               "FL.CODIF JOIN DESFOR S ON S.CODIF = FS.CODIF_SOCIO WHERE ") +
+                s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, FL.CODIF, FL.SESSAO, FS.CODIF_SOCIO "),
+            s.Params);
+        AbreDetalhe(
+            g.CdsSql3,
+            SqlUniaoRamos(
+                [&](TRamoItens r) {
+                    return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, "
+                                          "FL.CODIF, ")
+                               .arg(NomeRamo(r)) +
+                           SqlIdentificacao(QStringLiteral("20")) + u',' +
+                           SqlColunasDocumento(QStringLiteral("F")) +
+                           QStringLiteral(
+                               ", LI.DTENV AS DATACREDENCIAMENTO, %1 AS NROLOTE, S.ITEMP AS NROITEM, "
+                               "F.NOMEFOR, F.INEST, F.UF, ")
+                               .arg(SqlLoteItem(r)) +
+                           SqlCertidoes() + u' ' + SqlItensDoRamo(r) +
+                           QStringLiteral("JOIN PROLICS FL ON FL.NUMLIC = S.NUMLIC AND FL.SESSAO = S.SESSAO "
+                                          "JOIN DESFOR F ON F.CODIF = FL.CODIF WHERE ") +
+                           SqlCondicaoRamo(r) + QStringLiteral("AND ") + s.Licitacoes();
+                },
+                QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM")),
+            s.Params);
+        const QList<TChaveDetalhe> licitacao = ChavesLicitacao();
+        QList<TChaveDetalhe> socios = licitacao;
+        socios << ChaveColuna(QStringLiteral("CODIF")) << ChaveColuna(QStringLiteral("SESSAO"));
+        QList<TChaveDetalhe> participante = licitacao;
+        participante << ChaveDocumento();
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(Junta(
+                {g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q), CampoDocumento(g, q, {}),
+                 g.FormataCampo("S", Campo(q, "NOMEFOR"), 100, "nomeRazaoSocial"),
+                 g.FormataCampo("S", Campo(q, "NOMFOR_FANT"), 500, "objetoSocial"),
+                 g.FormataCampo("S", "0", 100, "orgaoRespRegistro"),
+                 g.FormataCampo("DSBarra", QString(), 8, "dataRegistro"),
+                 g.FormataCampo("N", "0", 15, "nroRegistro"),
+                 g.FormataCampo("DSBarra", QString(), 8, "dataRegistroCVM"),
+                 g.FormataCampo("N", "0", 15, "nroRegistroCVM"),
+                 g.FormataCampo("N", Campo(q, "INEST"), 15, "nroInscricaoEstadual"),
+                 g.FormataCampo("S", Campo(q, "UF"), 2, "ufInscricaoEstadual"),
+                 CampoCertidoes(g, q, QStringLiteral("N")),
+                 g.FormataCampo("DSBarra", Campo(q, "DTHABILITACAO"), 8, "dtHabilitacao"),
+                 g.FormataCampo("N", Campo(q, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes"),
+                 g.FormataCampo("N", Campo(q, "RENUNCIARECURSO"), 1, "renunciaRecurso"), CampoSequencia(g)}));
+            // the participant's own partners, as wide as the file's other records
+            FiltraDetalheLicitacao(g.CdsSql2, q, socios);
+            for (TFDQuery *p = g.CdsSql2; !p->Eof(); p->Next()) {
+                const auto [tipo, numero] = DocumentoDaLinha(p, QStringLiteral("SOCIO"));
+                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CampoIdentificacao(g, p),
+                                    g.FormataCampo("N", Campo(p, "NROCNPJ"), 14, "nroCNPJ"),
+                                    g.FormataCampo("N", tipo, 1, "tipoDocumentoSocio"),
+                                    g.FormataCampo("N", numero, 14, "nroDocumentoSocio"),
+                                    g.FormataCampo("N", Campo(p, "CARGOSOCIO").trimmed() == u"1" ? "1" : "2",
+                                                   1, "tipoParticipacao"),
+                                    g.FormataCampo("S", Campo(p, "NOMESOCIO"), 100, "nomeSocio"),
+                                    g.FormataCampo("S", QString(), 771), CampoSequencia(g)}));
+            }
+            FiltraDetalheLicitacao(g.CdsSql3, q, participante);
+            for (TFDQuery *c = g.CdsSql3; !c->Eof(); c->Next())
+                g.GravaLinha(
+                    Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, c), CampoDocumento(g, c, {}),
+                           g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
+                           CampoLote(g, c), g.FormataCampo("N", Campo(c, "NROITEM"), 4, "nroItem"),
+                           g.FormataCampo("S", Campo(c, "NOMEFOR"), 100, "nomeRazaoSocial"),
+                           g.FormataCampo("N", Campo(c, "INEST"), 15, "nroInscricaoEstadual"),
+                           g.FormataCampo("S", Campo(c, "UF"), 2, "ufInscricaoEstadual"),
+                           CampoCertidoes(g, c, QStringLiteral("N")), g.FormataCampo("S", QString(), 640),
+                           CampoSequencia(g)}));
+        }
+    });
+}
+
+// ---- JGL
+
+QString SqlPrecosFinais(const QString &identificacao, const QString &selecao, const QString &condicao,
+                        const std::function<QString(TRamoItens)> &colunas, const QString &ordem) {
+    return SqlUniaoRamos(
+        [&](TRamoItens r) {
+            return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, I.CODIF, "
+                                  "I.SUBEM, ")
+                       .arg(NomeRamo(r)) +
+                   identificacao + u',' + SqlColunasDocumento(QStringLiteral("F")) + u',' + colunas(r) +
+                   u' ' + SqlPrecosFinaisDoRamo(r) + QStringLiteral("WHERE ") + SqlCondicaoRamo(r) +
+                   condicao + QStringLiteral("AND ") + selecao;
+        },
+        ordem);
+}
+
+QString ColunasPrecoFinal(TRamoItens r) {
+    return QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DSCITEM, CAST(COALESCE(I.VAUNF, 0) AS "
+                          "NUMERIC(18,4)) AS VLUNITARIO, %3 AS QUANTIDADE, %4 AS UNIDADE")
+        .arg(SqlLoteFinal(r), SqlDescricaoFinal(r), SqlQuantidadeFinal(r), SqlUnidadeFinal(r));
+}
+
+QString ColunasDescontoFinal(TRamoItens r) {
+    return QStringLiteral(
+               " %1 AS NROLOTE, S.ITEMP AS NROITEM, CAST(COALESCE(I.PERCF, 0) AS NUMERIC(18,4)) AS "
+               "PERCDESCONTO")
+        .arg(SqlLoteFinal(r));
+}
+
+void GeraMensalJGL(TDmArqsBase &g, const QString &mes) {
+    EscreveArquivoLicitacoes(g, "JGL", mes, 321, [&](const TSelecaoLicitacoes2018 &s) {
+        const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
+        AbreConsultaParams(g,
+                           SqlPrecosFinais(SqlIdentificacao(QStringLiteral("10")), s.Licitacoes(), QString(),
+                                           ColunasPrecoFinal, ordem),
+                           s.Params);
+        TLimpaFiltro f2(g.CdsSql2), f3(g.CdsSql3);
+        AbreDetalhe(g.CdsSql2,
+                    SqlPrecosFinais(SqlIdentificacao(QStringLiteral("20")), s.Licitacoes(), QString(),
+                                    ColunasDescontoFinal, ordem),
+                    s.Params);
+        AbreDetalhe(g.CdsSql3,
+                    QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacao(QStringLiteral("30")) +
+                        QStringLiteral(", LI.DTREAL AS DTJULGAMENTO, 'S' AS ATAPRESENCALICITANTES, "
+                                       "'N' AS RENUNCIARECURSO FROM ") +
+                        SqlLicitacaoEntidade() + QStringLiteral("WHERE ") + s.Licitacoes() +
+                        QStringLiteral("ORDER BY LA.NUMLIC "),
+                    s.Params);
+        QList<TChaveDetalhe> chaves = ChavesLicitacao();
+        chaves << ChaveDocumento() << ChaveColuna(QStringLiteral("NROLOTE"))
+               << ChaveColuna(QStringLiteral("NROITEM"));
+        TFDQuery *q = g.CdsSql;
+        for (q->First(); !q->Eof(); q->Next()) {
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q), CampoDocumento(g, q, {}),
+                       CampoLote(g, q), g.FormataCampo("N", Campo(q, "NROITEM"), 4, "nroItem"),
+                       g.FormataCampo("S", Campo(q, "DSCITEM"), 250, "dscProdutoServico"),
+                       CampoValor(g, q, "VLUNITARIO"), CampoValor(g, q, "QUANTIDADE"),
+                       g.FormataCampo("N", Campo(q, "UNIDADE"), 2, "unidade"), CampoSequencia(g)}));
+            FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
+            GravaDescontosFinais(g, g.CdsSql2);
+        }
+        for (TFDQuery *j = g.CdsSql3; !j->Eof(); j->Next())
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "30", 2), CampoIdentificacao(g, j),
+                       g.FormataCampo("DSBarra", Campo(j, "DTJULGAMENTO"), 8, "dtJulgamento"),
+                       g.FormataCampo("N", Campo(j, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes"),
+                       g.FormataCampo("N", Campo(j, "RENUNCIARECURSO"), 1, "renunciaRecurso"),
+                       g.FormataCampo("S", QString(), 291), CampoSequencia(g)}));
+    });
+}
+
+// ---- registration
+
+void RegistraEscritores2018Licitacoes(TDMArqs_2018 &g) {
+    TDmArqsBase *p = &g;
+    const std::pair<const char *, void (*)(TDmArqsBase &, const QString &)> escritores[] = {
+        {"DMR", GeraMensalDMR}, {"ABL", GeraMensalABL}, {"RPL", GeraMensalRPL},
+        {"HBL", GeraMensalHBL}, {"JGL", GeraMensalJGL}, {"HML", GeraMensalHML},
+        {"PRL", GeraMensalPRL}, {"ARP", GeraMensalARP}, {"DSI", GeraMensalDSI}};
+    for (const auto &[codigo, fn] : escritores) {
+        auto escritor = fn;
+        g.RegistraEscritor(TiposGeracao::Mensal, QLatin1String(codigo),
+                           [p, escritor](const QString &mes) { escritor(*p, mes); });
+    }
+}

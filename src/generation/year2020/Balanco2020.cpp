@@ -8,6 +8,10 @@
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
+// - AFR: only the entries of an allocation that belongs to an extra-budget sheet, and the sources'
+//   opening balance without the entries of kind 2;
+// - PFD: one record per entity and account, each with only its own sources, the checks naming the
+//   account;
 // - PPD: the type "02" for a debt of kind "04", else "01";
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
 // - BLP: the journal alone in the older grouping (no debt register, no credits document).
@@ -48,6 +52,11 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.RegrasContas = RegrasContasTCE2020();
         GeraBalancoAFD(*p, o);
     });
+    g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
+        TOpcoesBalancoAFR o;
+        o.SoComFichaExtra = true;
+        GeraBalancoAFR(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {
         TOpcoesBalancoAPC o;
         o.DoDiario = true;
@@ -63,6 +72,11 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.PorConta = true;
+        GeraBalancoPFD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
         TOpcoesDividaFundada o;
         o.ValoresDosMovimentos = true;

@@ -6,19 +6,36 @@
 // - AFR: the transfers to a receiving organ are written a second time, under that organ;
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list;
+// - PFD: one record per entity and account, each with only its own sources; the breakdown of a "2188"
+//   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
+//   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
+//   account;
 // - PPD: the type "02" for a debt of kind "04", else "01";
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
-// - BLP: the journal alone (no debt register, no credits document).
-// ORGAO and APC, which 2020 reads otherwise, are 2022's again.
+// - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
+//   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
+//   the balance for the next exercise through the entry's allocation.
+// ORGAO and APC, which 2020 reads otherwise, are 2022's again. The account columns of AFD are those of
+// the 2021 court bank-account rules (ContasTCE2021.h).
+// The monthly ORGAO, the identification file beside them, is 2022's with the 2021 problem text of an
+// entity without manager; a manager counts for the month when his mandate has a day in it.
 #include "generation/year2021/Balanco2021.h"
 
 #include "generation/writers/BalancoComum.h"
+#include "generation/year2021/ContasTCE2021.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/Balanco2022.h"
 
 void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     TDmArqs_2021 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
+        TOpcoesMensalORGAO o;
+        o.AcoesPlano = TAcoesPlano::PpaAcoes;
+        o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
+        o.MandatoComDiaNoMes = true;
+        GeraMensalORGAO(*p, mes, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
                        [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) { GeraBalancoAPC(*p); });
@@ -34,6 +51,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.SoMovimentosDatados = true;
         o.BancoPelosFragmentos = true;
         o.SoContasComUnidade = true;
+        o.RegrasContas = RegrasContasTCE2021();
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
@@ -58,6 +76,13 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.PorConta = true;
+        o.DesdobramentoPelaFicha = true;
+        o.ValoresPelaFichaDoLancamento = true;
+        GeraBalancoPFD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
         TOpcoesDividaFundada o = OpcoesDivida2022(false);
         o.TipoInternaExterna = true;
@@ -69,6 +94,10 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         TOpcoesBalancoBLP o;
         o.NotaContasControle = true;
         o.SoDiario = true;
+        o.PrefixoPassivoGrupo01 = QStringLiteral("63");
+        o.SemBensIndustriais = true;
+        o.NuloNaoSoma = true;
+        o.FichaExtraPelaDotacao = true;
         GeraBalancoBLP(*p, o);
     });
 }

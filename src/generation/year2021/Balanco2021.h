@@ -3,5 +3,6 @@
 // 2020 writer of its code.
 class TDmArqs_2021;
 
-// ORGAO, REC, AFD, AFR, APB, APC, PFR (one writer with and without a file list), PPD, REP and BLP.
+// ORGAO, REC, AFD, AFR, APB, APC, PFR (one writer with and without a file list), PFD, PPD, REP and BLP, and
+// the monthly ORGAO.
 void RegistraEscritores2021Balanco(TDmArqs_2021 &g);

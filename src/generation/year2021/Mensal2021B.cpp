@@ -8,14 +8,26 @@
 // - ALQ reads the annulments' documents as stored (nothing is copied into the database);
 // - AEX writes one "10" per annulment movement, each but a retention's followed by its own "11" and
 //   "12", under the entity's organ and the sheet's unit;
-// - CON is the trailer alone.
-// The bank accounts of AEX are computed by the court rules of 2020, which 2021 keeps.
+// - CON is the trailer alone;
+// - REC and ARE take the organ and unit of the revenue line, name a line by its origin code's name and
+//   a deduction by the court's table, count the reversals in the year's collection and check the units
+//   only where the account and the line both have one;
+// - RSP tells carried-over commitments apart by their previous-year key;
+// - OPS gives each commitment of an order its own "10" with its own details, in commitment-number
+//   order; AOP reports a carried-over annulment of kind "2", matches its documents whichever account
+//   paid and classes a retention by its allocation;
+// - CTB lists every open account, moved or not, drops one closed by the month's end and logs no account
+//   without sources; TRB also takes a transfer between accounts of different executing units.
+// The bank accounts of REC, ARE, EXT, AEX, OPS, AOP, CTB and TRB are computed in the queries under the
+// 2021 court rules (no repair of the stored court columns).
 #include "generation/year2021/Mensal2021B.h"
 
 #include "generation/writers/MensalComum.h"
-#include "generation/year2020/ContasTCE2020.h"
+#include "generation/writers/MensalContabil.h"
+#include "generation/year2021/ContasTCE2021.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/Mensal2022.h"
+#include "generation/year2023/Mensal2023.h"
 
 namespace {
 
@@ -43,10 +55,69 @@ TOpcoesALQ OpcoesALQ2021() {
     return o;
 }
 
-TOpcoesEXT OpcoesAEX2021() {
+TOpcoesEXT OpcoesEXT2021() {
     TOpcoesEXT o = OpcoesEXT2022();
-    o.CodigosCalculados = RegrasContasTCE2020();
+    o.CodigosCalculados = RegrasContasTCE2021();
+    return o;
+}
+
+TOpcoesEXT OpcoesAEX2021() {
+    TOpcoesEXT o = OpcoesEXT2021();
     o.AnulacoesPorMovimento = true;
+    return o;
+}
+
+TOpcoesREC OpcoesREC2021() {
+    TOpcoesREC o = OpcoesREC2022();
+    o.CodigosCalculados = RegrasContasTCE2021();
+    o.ContaPeloCodigo = true;
+    o.DeducoesPelaTabela = true;
+    o.AcumuladoDeTodoSinal = true;
+    o.UnidadeSoEntrePreenchidas = true;
+    o.NomePelaOrigem = true;
+    return o;
+}
+
+TOpcoesRSP OpcoesRSP2021() {
+    TOpcoesRSP o = OpcoesRSP2022();
+    o.PelaChaveAnterior = true;
+    return o;
+}
+
+TOpcoesPagamentos OpcoesPagamentos2021() {
+    TOpcoesPagamentos o = OpcoesPagamentos2022();
+    o.CodigosCalculados = RegrasContasTCE2021();
+    o.DetalhesPorEmpenho = true;
+    o.TipoOPResto = QStringLiteral("2");
+    o.DocumentosDeQualquerConta = true;
+    o.RetencaoPelaFicha = true;
+    return o;
+}
+
+// CTB as 2022's but for the codes computed from the register (no repair first), the accounts open
+// after the month by their register account, every movement counted (transfers inside one court
+// account too), every open detail listed, and an account without sources left without its "11" in
+// silence.
+TOpcoesCTB OpcoesCTB2021() {
+    TOpcoesCTB o = OpcoesCTB2023();
+    o.InicialDoCadastroPorConta = false;
+    o.FonteComoGravada = true;
+    o.CodigosCalculados = RegrasContasTCE2021();
+    o.EncerramentoPelaConta = true;
+    o.ExcluiTransferenciasInternas = false;
+    o.SoContasAbertasAteOMes = false;
+    o.IgnoraMovimentoVazioDoSaldo = false;
+    o.ContasAparadas = false;
+    o.ContasSemMovimento = true;
+    o.SemFontesSemAviso = true;
+    return o;
+}
+
+TOpcoesTransferencias OpcoesTRB2021() {
+    TOpcoesTransferencias o;
+    o.FonteComoGravada = true;
+    o.CodigosCalculados = RegrasContasTCE2021();
+    o.OuUnidadesDiferentes = true;
     return o;
 }
 
@@ -69,4 +140,20 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
                        [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"), [p](const QString &mes) { GeraMensalCON(*p, mes); });
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesREC2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TRB"),
+                       [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTRB2021()); });
 }

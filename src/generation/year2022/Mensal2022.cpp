@@ -13,8 +13,6 @@
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2024/Escritores2024.h"
 
-namespace {
-
 TOpcoesREC OpcoesREC2022() {
     TOpcoesREC o;
     o.DeducaoPeloCodigoInteiro = true;
@@ -34,8 +32,6 @@ TOpcoesRSP OpcoesRSP2022() {
     o.UnidadePelosUltimosDigitos = true;
     return o;
 }
-
-} // namespace
 
 // one "12" per entry, account and source, its amounts summed
 TOpcoesEXT OpcoesEXT2022() {

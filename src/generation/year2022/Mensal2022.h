@@ -5,9 +5,15 @@ class TDmArqs_2022;
 struct TOpcoesAOC;
 struct TOpcoesEmpenhos;
 struct TOpcoesEXT;
+struct TOpcoesREC;
+struct TOpcoesPagamentos;
+struct TOpcoesRSP;
 
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g);
-// The 2022 options of AOC, EMP and EXT, for the exercises built on 2022.
+// The 2022 options of REC, AOC, EMP, OPS/AOP, EXT and RSP, for the exercises built on 2022.
+TOpcoesREC OpcoesREC2022();
+TOpcoesPagamentos OpcoesPagamentos2022();
+TOpcoesRSP OpcoesRSP2022();
 TOpcoesAOC OpcoesAOC2022();
 TOpcoesEmpenhos OpcoesEmpenhos2022();
 TOpcoesEXT OpcoesEXT2022();

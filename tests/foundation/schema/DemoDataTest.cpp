@@ -57,23 +57,19 @@ bool CnpjValido(const QString &text) {
 
 class DemoDataTest : public ::testing::Test {
 protected:
+    // The test run's build (another process), copied; the tool over a folder that has every database
+    // keeps them and names them as a build does.
     static void SetUpTestSuite() {
         s_a = new QTemporaryDir;
-        s_b = new QTemporaryDir;
+        demo_testes::CopiaDemo(s_a->path());
         TDatabaseBuilder builder;
         s_files = BuildDemoDatabases(builder, s_a->path());
-        // the other build: the test run's own (another process), copied
-        demo_testes::CopiaDemo(s_b->path());
     }
-    static void TearDownTestSuite() {
-        delete s_a;
-        delete s_b;
-    }
-    static QTemporaryDir *s_a, *s_b;
+    static void TearDownTestSuite() { delete s_a; }
+    static QTemporaryDir *s_a;
     static QStringList s_files;
 };
 QTemporaryDir *DemoDataTest::s_a = nullptr;
-QTemporaryDir *DemoDataTest::s_b = nullptr;
 QStringList DemoDataTest::s_files;
 
 TEST(CnpjRule, KnownNumbers) {
@@ -196,9 +192,14 @@ TEST_F(DemoDataTest, SameRowsOnEveryBuild) {
         "SELECT CODIF, NOMEFOR, INSMF FROM DESFOR ORDER BY CODIF",
         "SELECT * FROM CADCLI",
     };
+    // a build of this process against the run's
+    QTemporaryDir nova;
+    ASSERT_TRUE(nova.isValid());
+    TDatabaseBuilder builder;
+    EXPECT_EQ(BuildDemoDatabases(builder, nova.path()).size(), s_files.size());
     for (int ano : {2026, 2025}) {
         auto a = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
-        auto b = OpenDemo(s_b->path(), TSuiteDatabase::Contabil, ano);
+        auto b = OpenDemo(nova.path(), TSuiteDatabase::Contabil, ano);
         for (const char *q : queries) {
             const QString da = Dump(*a, QString::fromLatin1(q));
             EXPECT_FALSE(da.isEmpty()) << q;

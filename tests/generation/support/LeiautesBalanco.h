@@ -11,7 +11,9 @@
 #include "tools/dbtool/DemoData.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -217,6 +219,20 @@ inline QStringList Defeitos(const QString &nome, const TArquivoLeiauteBalanco &l
             out << onde + QStringLiteral(": layout of %1 characters").arg(pos);
     }
     return out;
+}
+
+// The folder's one balance archive passes the unzip tool's own test (nothing is checked where the tool
+// is missing).
+inline void ConfereUnzipBalanco(const QString &pasta) {
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty())
+        return;
+    const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1);
+    QProcess p;
+    p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
 }
 
 // The demo balance of the exercise `ano` driven from the generation screen for the city hall and for

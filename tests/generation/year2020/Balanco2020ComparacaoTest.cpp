@@ -11,6 +11,8 @@ const QMap<QString, bool> kDiferencas = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
     {"REC", true},   // a deduction named by the court's table, not by the name stored with it
     {"AFD", true},   // per budget unit, a blank missing check digit (2022: "-")
+    {"AFR", true},   // only the entries of extra-budget sheets, the sources opened without kind 2
+    {"PFD", true},   // one record per entity and account, the checks naming the account
     {"APC", true},   // the permanent credits from the journal, not from the register's document
     {"PFR", true},   // the payables in one query, a creditor missing from the register kept (2022: left out)
     {"BLP", true},   // the journal alone: no debt register, no credits document, the older grouping
@@ -22,28 +24,9 @@ class Balanco2020ComparacaoTest : public Balanco2020TestBase {
 protected:
     void SetUp() override {
         Balanco2020TestBase::SetUp();
-        Exec("UPDATE TABEMPRESA SET ENDERECO = 'RUA A, 1', BAIRRO = 'CENTRO', CEP = '75000-000', CGC = "
-             "'01234567000189'");
-        Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
-             "WHERE EMPRESA = 1");
-        // an entity extinct before the exercise, of a type the court table lacks
-        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID, DATA_EXT) VALUES (1, 3, "
-             "'CONSORCIO', 3, 99, 1, '2015-01-31')");
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
              "'11125001')");
-        for (int e : {1, 2}) {
-            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
-                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', %2, 'N', "
-                                "%3, '1', '00', '100')")
-                     .arg(10 + e)
-                     .arg(e)
-                     .arg(1000 * e));
-            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, "
-                                "'2020-03-10', %3)")
-                     .arg(e)
-                     .arg(10 + e)
-                     .arg(300 * e));
-        }
+        ExercicioComparado(2020);
         // a deduction of the court's table with a name of its own
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
         Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
@@ -59,27 +42,12 @@ protected:
              "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 50, 50, '50', 1, '111120100', '1', '00', '100', "
              "100.00)");
         // a payable carried over from 2019 whose creditor is not in the register
-        RestoAPagar(60, 1, "500.00", "200.00");
-        Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 60");
-        Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 60");
-        Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 60");
-        DuasAcoes();
-        Bem(903, 2, "123110501", "2020-02-01", "700.00", "MESA");
-        Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
-             "VALUES (1, 40, 40, '2020', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)");
-        // an external debt of the city hall, with its movement of the year
-        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
-             "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO EXTERNO', 1, '04', 123, '2015-05-10', "
-             "1000.00, 0)");
-        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
-             "VLRDETALHE) VALUES (1, 1, 1, 1, '06', '01', 150.00)");
-        // the journal of both, a permanent credit and the net-worth account
-        DiarioDasDuasEntidades(2020);
-        Conta("112510199", "DIVIDA ATIVA", "P");
-        Conta("237110100", "SUPERAVIT");
-        for (int e : {1, 2}) {
-            Lanc(e, "112510199", 0, "2020-01-01", "400.00", "0");
-            Lanc(e, "237110100", 0, "2020-01-01", "0", "700.00");
+        RestoAPagarDoAno(60, 1, "500.00", "200.00", 2020);
+        // two deposit accounts of the city hall under one title, on the journal's extra-budget sheet 5
+        for (const char *conta : {"218810199", "218820199"}) {
+            Conta(conta, "DEPOSITOS", "F");
+            Lanc(1, conta, 5, "2020-06-01", "0", "40.00");
+            Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_REC = 5 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
         }
     }
 };

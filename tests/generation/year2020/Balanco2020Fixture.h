@@ -51,6 +51,62 @@ protected:
     }
     int LinhasDiario() { return Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt(); }
 
+    // Carried-over commitment 77 of `ano` - 1 (RestoAPagar) settled and paid in June of the exercise `ano`.
+    void RestoAPagarDoAno(int pk, int empresa, const char *valor, const char *pago, int ano) {
+        RestoAPagar(pk, empresa, valor, pago);
+        Exec(QStringLiteral("UPDATE DESPES SET DATAE = '%1-05-01', ANO_RESTO = '%1' WHERE PK_DESPES = %2")
+                 .arg(ano - 1)
+                 .arg(pk));
+        Exec(QStringLiteral("UPDATE VIEWLIQ SET DATAE = '%1-06-01' WHERE PK_VIEWLIQ = %2").arg(ano).arg(pk));
+        Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1-06-10' WHERE PK_DESSUB = %2").arg(ano).arg(pk));
+    }
+
+    // The rows the comparisons of an older exercise `ano` with 2022 share: the entities' addresses and the
+    // city hall's stated result, an entity extinct before the exercise of a type the court table lacks,
+    // a revenue of each entity with its receipt (its RECTAB row is the test's), the two actions, a good,
+    // a work, an external debt with its movement of the year, the journal of both entities, a permanent
+    // credit and the net-worth account.
+    void ExercicioComparado(int ano) {
+        Exec("UPDATE TABEMPRESA SET ENDERECO = 'RUA A, 1', BAIRRO = 'CENTRO', CEP = '75000-000', CGC = "
+             "'01234567000189'");
+        Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
+             "WHERE EMPRESA = 1");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID, DATA_EXT) VALUES (1, 3, "
+             "'CONSORCIO', 3, 99, 1, '2015-01-31')");
+        for (int e : {1, 2}) {
+            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
+                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', %2, 'N', "
+                                "%3, '1', '00', '100')")
+                     .arg(10 + e)
+                     .arg(e)
+                     .arg(1000 * e));
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, "
+                                "'%4-03-10', %3)")
+                     .arg(e)
+                     .arg(10 + e)
+                     .arg(300 * e)
+                     .arg(ano));
+        }
+        DuasAcoes();
+        Bem(903, 2, "123110501", QStringLiteral("%1-02-01").arg(ano).toLatin1().constData(), "700.00", "MESA");
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) "
+                            "VALUES (1, 40, 40, '%1', 1, '01001', 'AMPLIACAO DO POSTO', 64000.00)")
+                 .arg(ano));
+        Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+             "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 'EMPRESTIMO EXTERNO', 1, '04', 123, '2015-05-10', "
+             "1000.00, 0)");
+        Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+             "VLRDETALHE) VALUES (1, 1, 1, 1, '06', '01', 150.00)");
+        DiarioDasDuasEntidades(ano);
+        Conta("112510199", "DIVIDA ATIVA", "P");
+        Conta("237110100", "SUPERAVIT");
+        const QByteArray abertura = QByteArray::number(ano) + "-01-01";
+        for (int e : {1, 2}) {
+            Lanc(e, "112510199", 0, abertura.constData(), "400.00", "0");
+            Lanc(e, "237110100", 0, abertura.constData(), "0", "700.00");
+        }
+    }
+
     // The eighteen balance files of two generators (each new from its factory) for the city hall alone
     // and for the consolidated list, each run in a folder of its own: the same file names, every file
     // equal byte for byte but for those of `diferencas` (true: the fixture's rows must make it differ),

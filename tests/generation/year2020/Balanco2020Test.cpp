@@ -1,5 +1,5 @@
 // The 2020 balance files on small fixtures, byte for byte from the 2020 rules: ORGAO's entities and
-// types, APC from the journal, PPD's type, REP from the net-worth accounts, BLP over the journal alone
+// types, AFR's entries of extra-budget sheets, PFD per account, APC from the journal, PPD's type, REP from the net-worth accounts, BLP over the journal alone
 // with its opening pairs kept in memory, DDA and an empty APB; where a rule differs from 2022, the same
 // rows under the 2022 rules beside it.
 #include "generation/year2020/Balanco2020Fixture.h"
@@ -64,10 +64,7 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
 TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
     Credor();
     // carried over from 2019 without its initial amount: 500,00, of which 200,00 settled and paid in June
-    RestoAPagar(20, 1, "500.00", "200.00");
-    Exec("UPDATE DESPES SET DATAE = '2019-05-01', ANO_RESTO = '2019' WHERE PK_DESPES = 20");
-    Exec("UPDATE VIEWLIQ SET DATAE = '2020-06-01' WHERE PK_VIEWLIQ = 20");
-    Exec("UPDATE DESSUB SET DTPAG = '2020-06-10' WHERE PK_DESSUB = 20");
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
     for (const bool comLista : {true, false}) {
         SCOPED_TRACE(comLista ? "file list" : "no list");
         auto g = Novo2020();
@@ -159,8 +156,43 @@ TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
     const QStringList log = Log(*g);
     ASSERT_GE(log.size(), 1);
     EXPECT_EQ(log[0], "B.PFD.00001|E|PFD2020.txt|1|Existem contas contábeis no diário com saldo "
-                      "negativo!\rVerifique: \rEspecificação: CONSIGNACOES");
+                      "negativo!\rVerifique: \rConta contábil: 218810101");
     ConfereLarguras("PFD2020.txt", 305);
+}
+
+// Two accounts of one title give a record each, followed only by their own source; a sheet without
+// balance type names the entity and the account.
+TEST_F(Balanco2020Test, PfdOneRecordPerAccountWithItsOwnSources) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, NULL)");
+    const struct {
+        const char *conta, *credito, *fonte;
+    } contas[] = {{"218810199", "100.00", "5"}, {"218820199", "40.00", "6"}};
+    for (const auto &c : contas) {
+        Conta(c.conta, "CONSIGNACOES", "F");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2020-04-01', '%2', 0, %3, 6, '1', "
+                            "'%4', '100')")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(c.conta), QLatin1String(c.credito), QLatin1String(c.fonte)));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    // record type, breakdown, source (records "11") and current balance
+    QStringList registros;
+    for (const QString &x : Linhas("PFD2020.txt")) {
+        if (x.startsWith(QLatin1String("10")))
+            registros << QStringLiteral("10 ") + x.mid(212, 3) + u' ' + x.mid(280, 13);
+        else if (x.startsWith(QLatin1String("11")))
+            registros << QStringLiteral("11 ") + x.mid(212, 3) + u' ' + x.mid(215, 6) + u' ' + x.mid(286, 13);
+    }
+    EXPECT_EQ(registros, (QStringList{"10 199 " + V("100,00"), "11 199 105100 " + V("100,00"),
+                                      "10 199 " + V("40,00"), "11 199 106100 " + V("40,00")}));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "B.PFD.00002|E|PFD2020.txt|1|Existem fichas extras com o \"Tipo de balanço\" não "
+                      "definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - Conta contábil: "
+                      "218810199 - CONSIGNACOES");
+    EXPECT_TRUE(log[1].startsWith("B.PFD.00002|E|PFD2020.txt|3|")) << log[1].toStdString();
 }
 
 TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
@@ -352,6 +384,40 @@ TEST_F(Balanco2020Test, AfdTakesThePlaceholderCodesOfTheYearsOwnRules) {
     EXPECT_EQ(l[2].mid(2, 39), Reg({"01", "777", "007777", "000114110999", "7", "02", V("2,00")}));
     EXPECT_EQ(l[4].mid(2, 39), Reg({"01", "888", "008888", "000114110901", "8", "04", V("1,00")}));
     ConfereLarguras("AFD2020.txt", 112);
+}
+
+// ---- AFR
+
+// Only the entries of an allocation on an extra-budget sheet count; the sources' opening balance leaves
+// out the entries of kind 2 that the account's counts.
+TEST_F(Balanco2020Test, AfrCountsTheEntriesOfExtraBudgetSheetsAndTheSourcesOpenWithoutKind2) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', 50)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 6, 6, 1, 'N')");
+    // ficha, kind, debit: the sheet's opening of kind 2 and movement; a movement of a budget allocation
+    const struct {
+        int ficha, ie;
+        const char *debito;
+    } lancamentos[] = {{5, 2, "100.00"}, {5, 5, "70.00"}, {6, 5, "30.00"}};
+    for (const auto &l : lancamentos) {
+        Lanc(1, "113510101", l.ie, "2020-03-01", l.debito, "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = %1 WHERE PK_CONDIA_TCE = %2").arg(l.ficha).arg(m_pk));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2020.txt");
+    ASSERT_EQ(l.size(), 3);
+    const QString z = V("0,00");
+    // opening, inscriptions, receipts, cancellations, take-overs, current balance
+    EXPECT_EQ(l[0].mid(213, 78), V("100,00") + z + z + z + V("70,00") + V("170,00"));
+    EXPECT_EQ(l[1].mid(213, 84), "100000" + z + z + z + z + V("70,00") + V("170,00"));
+    ConfereLarguras("AFR2020.txt", 303);
+    // 2022 counts the budget allocation's entry and opens the source with kind 2
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(Roda(*g2022, {"AFR"}));
+    EXPECT_EQ(Linhas("AFR2020.txt").value(1).mid(213, 84),
+              "100000" + V("100,00") + z + z + z + V("100,00") + V("200,00"));
 }
 
 // ---- APC

@@ -1,6 +1,7 @@
 // The 2020 court bank-account codes (their expression texts and what the database makes of them on
 // register rows) and the bank files CTB, TRB and TFR of 2020, byte for byte from their rules.
 #include "generation/year2020/ContasTCE2020.h"
+#include "generation/support/ReceitasFixture.h"
 #include "generation/year2020/Fixture2020.h"
 
 #include <QRegularExpression>
@@ -277,24 +278,11 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
 
 // ---------------------------------------------------------------- revenue (REC, ARE)
 
-class Rec2020Test : public Mensal2020BTest {
+class Rec2020Test : public TReceitasMes<Mensal2020BTest> {
 protected:
     void SetUp() override {
-        Mensal2020BTest::SetUp();
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'A', "
-             "'1112500100')");
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', 'A')");
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
-        Insere("RECDIS",
-               {{"DB", 1}, {"PK_RECDIS", 1}, {"FICHA", 1}, {"CODRE", "11125001"}, {"EMPRESA", 1},
-                {"EXTRA", "N"}, {"CODLOREC", "01002"}},
-               {}, {{"TOTOR", "100"}});
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
-                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
-                {"COD_TCE", "91718.01.2.1"}, {"NOMRE_TCE", "NOME GUARDADO"}},
-               {}, {{"VALOR", "40"}});
+        TReceitasMes<Mensal2020BTest>::SetUp();
+        ReceitasDoMes(2020);
         // a cash account of the revenue's unit, and an ordinary one of another unit whose stored court
         // columns (unit 1, bank 5) are stale
         ContaBancaria(20, "20", 2020);
@@ -307,12 +295,6 @@ protected:
         Coleta(3, 1, "30", "7");
         Coleta(4, 2, "20", "-8", 50);
         Coleta(5, 1, "20", "-10");
-    }
-    void Coleta(int nlanc, int ficha, const char *conta, const char *valor, const QVariant &fichadeduz = {}) {
-        Insere("RECEIT",
-               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", QDate(2020, 3, 1 + nlanc)},
-                {"CONTA", QLatin1String(conta)}, {"CONTAD", 1}, {"FICHADEDUZ", fichadeduz}},
-               {}, {{"VAREC", QLatin1String(valor)}});
     }
 };
 

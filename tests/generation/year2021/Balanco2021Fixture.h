@@ -1,10 +1,11 @@
 #pragma once
-// Shared pieces of the 2021 balance file tests: the 2022 balance fixture's database (the city hall and
-// the council) with the client record and the closing entry of the exercise 2021, the 2021 generator
-// taking the test's file list and the "ignore the accounting movement" choice, and the 2022 generator
-// on the same database (both with the clock at 10 February 2022).
+// Shared pieces of the 2021 balance file tests: the 2020 balance fixture (the 2022 one's database, the
+// city hall and the council, with its control accounts and its comparison of two generators) with the
+// client record and the closing entry of the exercise 2021, the 2021 generator taking the test's file
+// list and the "ignore the accounting movement" choice, and the 2022 generator on the same database
+// (both with the clock at 10 February 2022).
+#include "generation/year2020/Balanco2020Fixture.h"
 #include "generation/year2021/DmArqs_2021.h"
-#include "generation/year2022/Balanco2022Fixture.h"
 
 class TDmArqs_2021ComLista : public TDmArqs_2021 {
 public:
@@ -19,10 +20,10 @@ private:
     }
 };
 
-class Balanco2021TestBase : public Balanco2022TestBase {
+class Balanco2021TestBase : public Balanco2020TestBase {
 protected:
     void SetUp() override {
-        Balanco2022TestBase::SetUp();
+        Balanco2020TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2021'");
         Exec("UPDATE CONDIA_TCE SET DATAE = '2021-12-31'");
     }

@@ -1,7 +1,8 @@
 // The 2021 balance files on small fixtures, byte for byte from the 2021 rules: REC's revenues with a
-// receipt and its deductions by the court's table, AFD's accounts without a unit, AFR's receiving organ,
-// PFR under the "ignore" choice, PPD's type, REP from the net-worth accounts and DDA; where a rule differs
-// from 2022, the same rows under the 2022 rules beside it.
+// receipt and its deductions by the court's table, DES's credits, AFD's accounts without a unit and its
+// placeholder codes, AFR's receiving organ, PFR under the "ignore" choice, PFD per entity and account,
+// PPD's type, REP from the net-worth accounts, BLP from the journal and DDA; where a rule differs from
+// 2022, the same rows under the 2022 rules beside it.
 #include "generation/year2021/Balanco2021Fixture.h"
 
 namespace {
@@ -16,6 +17,33 @@ TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
     EXPECT_EQ(dda.size(), 512 + 2);
     EXPECT_EQ(Saida("DDA2021.txt"), dda);
     EXPECT_EQ(Saida("PFR2021.txt"), Arquivo({Trailer(309, 1)}));
+}
+
+// ---- PFR
+
+// A run without a file list writes the PFR of the list: the commitment-level lookups, where a carried-over
+// commitment's cancellation counts whatever the account of the cancelling sheet.
+TEST_F(Balanco2021Test, PfrWithoutAListIsTheListsAndCountsCancellationsOfAnySheet) {
+    Credor();
+    RestoAPagarDoAno(60, 1, "500.00", "200.00", 2021);
+    // 50,00 of commitment 77 cancelled on a sheet outside the "3211" accounts
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (62, 1, 62, 1, 'S', "
+         "'631000000', 'N')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, CATEC_ANT, "
+         "CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, 61, 61, 62, 1, 62, 77, '2021-08-01', -50.00, "
+         "'3.2.90.21.00', '04.122.0002.2001', '01001', '2020', 1)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QByteArray comLista = Saida("PFR2021.txt");
+    const QStringList l = Linhas("PFR2021.txt");
+    ASSERT_EQ(l.size(), 2);
+    // the unprocessed cancellation
+    EXPECT_EQ(l[0].mid(218, 13), V("50,00")) << l[0].toStdString();
+    ConfereLarguras("PFR2021.txt", 317);
+    QFile::remove(Pasta() + "PFR2021.txt");
+    auto semLista = Novo2021();
+    ASSERT_TRUE(Roda(*semLista, {}));
+    EXPECT_EQ(Saida("PFR2021.txt"), comLista);
 }
 
 // ---- REC
@@ -81,6 +109,39 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
         EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
 }
 
+// ---- DES
+
+// A special credit's alterations count whatever their sign; a reduction of an allocation whose credit
+// is neither ordinary nor empty counts only as a transposition's reduction (kind 8 and above).
+TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
+    DuasAcoes();
+    // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
+    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
+    Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
+                            "%2, '2021-04-01', %3, %4)")
+                 .arg(a.nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary
+    for (const QString &x : Linhas("DES2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13));
+    const QString z = V("0,00");
+    EXPECT_EQ(acoes.value("1"), z + z + z + V("200,00") + z);
+    EXPECT_EQ(acoes.value("2"), V("200,00") + z + V("20,00") + z + z);
+    ConfereLarguras("DES2021.txt", 407);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
@@ -116,6 +177,42 @@ TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
     EXPECT_EQ(contas2022, (QStringList{"000000012341", "000000012342"}));
 }
 
+// The court account of a detail by the 2021 rules: 888 for the listed chart codes, 777 for 111115003...,
+// numbered by the court detail when filled, else by the chart code, and typed by the code's prefixes.
+TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {
+    const struct {
+        int pk;
+        const char *balco, *detalhe;
+    } detalhes[] = {{1, "114110901", "'55'"}, {2, "111115003", "NULL"}};
+    for (const auto &d : detalhes) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '1234%1', '1')")
+                 .arg(d.pk));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, DETALHE_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, "
+                            "%1, '%1', 1, '%2', %3, '1', '00', '100', 100.00)")
+                 .arg(d.pk)
+                 .arg(QLatin1String(d.balco), QLatin1String(d.detalhe)));
+    }
+    const auto contas = [&] {
+        QStringList c;
+        for (const QString &x : Linhas("AFD2021.txt"))
+            if (x.startsWith(QLatin1String("10")))
+                c << x.mid(4, 24);
+        return c;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // bank, agency, account, check digit, type
+    EXPECT_EQ(contas(), (QStringList{"777" "007777" "000111115003" "7" "05", "888" "008888" "000000000055" "8" "04"}));
+    ConfereLarguras("AFD2021.txt", 112);
+    // the 2022 lists leave both on their registered bank
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    for (const QString &c : contas())
+        EXPECT_TRUE(c.startsWith(QLatin1String("001000012"))) << c.toStdString();
+}
+
 // ---- AFR
 
 TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
@@ -138,6 +235,81 @@ TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"AFR"}));
     EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
+}
+
+// ---- PFD
+
+// One record per entity and account, each with its own source record: two accounts of one title, and
+// the council sharing the city hall's court code, are not summed. An account of the entries of two
+// sheets gives a record per sheet kind, each summing only its own entries; the breakdown "000" of an
+// account is its sheet's subtype; a negative balance names the account.
+TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountWithItsOwnSources) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
+    Conta("218810199", "CONSIGNACOES", "F");
+    Conta("218820199", "CONSIGNACOES", "F");
+    Conta("218810000", "OUTROS DEPOSITOS", "F");
+    // sheet, entity, balance kind, subtype
+    const struct {
+        int extra, empresa, tipo, subtipo;
+    } fichas[] = {{11, 1, 1, 0}, {12, 1, 2, 0}, {13, 1, 1, 5}, {21, 2, 1, 0}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE, SUBTIPO_TCE) VALUES "
+                            "(1, %1, %2, %1, %3, %4)")
+                 .arg(f.extra)
+                 .arg(f.empresa)
+                 .arg(f.tipo)
+                 .arg(f.subtipo));
+    const struct {
+        int ug;
+        const char *conta;
+        int ficha;
+        const char *debito, *credito;
+    } lancamentos[] = {{1, "218810199", 11, "0", "100.00"},
+                       {1, "218820199", 11, "0", "40.00"},
+                       {2, "218810199", 21, "0", "70.00"},
+                       {1, "218810199", 12, "0", "25.00"},
+                       {1, "218810000", 13, "10.00", "0"}};
+    for (const auto &l : lancamentos) {
+        Lanc(l.ug, l.conta, 5, "2021-06-01", l.debito, l.credito);
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = %1 WHERE PK_CONDIA_TCE = %2").arg(l.ficha).arg(m_pk));
+    }
+    // record type, title, kind and breakdown, inscriptions, current balance (a record "11" has its
+    // source before the values)
+    const auto registros = [&] {
+        QStringList r;
+        for (const QString &x : Linhas("PFD2021.txt")) {
+            if (x.startsWith(QLatin1String("99")))
+                continue;
+            const int fonte = x.startsWith(QLatin1String("11")) ? 6 : 0;
+            r << x.left(2) + u' ' + x.mid(10, 200).trimmed() + u' ' + x.mid(210, 5) + u' ' +
+                     x.mid(228 + fonte, 13) + u' ' + x.mid(280 + fonte, 13);
+        }
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    EXPECT_EQ(registros(), (QStringList{"10 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
+                                        "11 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
+                                        "10 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
+                                        "11 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
+                                        "10 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                        "11 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                        "10 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
+                                        "11 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
+                                        "10 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00"),
+                                        "11 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00")}));
+    ConfereLarguras("PFD2021.txt", 305);
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.PFD.00001|E|PFD2021.txt|1|Existem contas contábeis no diário com saldo "
+                                  "negativo!\rVerifique: \rConta contábil: 218810000|"))
+        << log[0].toStdString();
+    // 2022 sums the city hall's two accounts of one title and each account's entries of both sheets
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"PFD"}, QStringLiteral("1, 2")));
+    EXPECT_TRUE(registros().contains("10 CONSIGNACOES 01199 " + V("140,00") + ' ' + V("165,00")))
+        << registros().join(u'|').toStdString();
 }
 
 // ---- PPD
@@ -174,6 +346,80 @@ TEST_F(Balanco2021Test, RepIsTheStatedResultAndTheNetWorthAccountsWithoutSign) {
     const QByteArray registro = "10012021020000000000500,00010000000001200,00020000000000300,00000001";
     EXPECT_EQ(registro.size(), 68);
     EXPECT_EQ(Saida("REP2021.txt"), registro + "\r\n" + "99" + QByteArray(60, ' ') + "000002\r\n");
+}
+
+// ---- BLP
+
+// The journal alone: an entry with a null side adds nothing, the industrial assets stay in "04", the
+// credits of "1213" and the other assets ("07", "08") are written, the "63" accounts are the
+// liabilities' group "01", and an extra-budget liability takes the type of the sheet its allocation
+// names. The opening pairs of the two chosen entities stay in memory: the journal and the locks read
+// back as they were.
+TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
+    ContasControle();
+    Conta("111110100", "CAIXA", "F");
+    Conta("123210198", "BENS INDUSTRIAIS");
+    Conta("121310100", "CREDITOS PERMANENTES");
+    Conta("129000000", "OUTROS");
+    Conta("632100000", "RP PROCESSADOS");
+    Conta("218810199", "DEBITOS DE TESOURARIA", "F");
+    Lanc(1, "111110100", 0, "2021-01-01", "1500.00", "0");
+    Lanc(1, "111110100", 5, "2021-03-01", "500.50", "0");
+    Lanc(1, "111110100", 5, "2021-04-01", "300.00", "NULL");
+    Lanc(1, "123210198", 5, "2021-03-01", "10.00", "0");
+    Lanc(1, "121310100", 5, "2021-03-01", "20.00", "0");
+    Lanc(1, "129000000", 5, "2021-03-01", "30.00", "0");
+    Lanc(2, "632100000", 5, "2021-03-01", "0", "80.00");
+    Lanc(1, "631710000", 5, "2021-03-01", "0", "40.00");
+    // sheets 7 (kind 3) and 8 (kind 2); allocation 7 belongs to sheet 80 (kind 2), allocation 8 to sheet 8
+    const struct {
+        int extra, tipo;
+    } fichas[] = {{7, 3}, {8, 2}, {80, 2}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
+                            "%1, %2)")
+                 .arg(f.extra)
+                 .arg(f.tipo));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 8)");
+    Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 8 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Lanc(1, "218810199", 5, "2021-05-01", "0", "15.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = '2021-05-31' WHERE EMPRESA = 1");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = 2");
+    const int linhas = LinhasDiario();
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "01", "01", V16("1500,00"), V16("2000,50"), "000001"}),
+                                             Reg({"10", "01", "04", z, V16("10,00"), "000002"}),
+                                             Reg({"10", "01", "07", z, V16("20,00"), "000003"}),
+                                             Reg({"10", "01", "08", z, V16("30,00"), "000004"}),
+                                             Reg({"10", "02", "01", z, V16("120,00"), "000005"}),
+                                             Reg({"10", "02", "04", V16("60,00"), V16("75,00"), "000006"}),
+                                             Trailer(36, 7)}));
+    EXPECT_EQ(Log(*g), QStringList());
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2021, 5, 31));
+    EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+}
+
+// The opening pairs of the control accounts: on the "63" accounts they give the liabilities' group "01"
+// a row of their own, netting to zero, for the two chosen entities that lack them; the journal keeps
+// its rows.
+TEST_F(Balanco2021Test, BlpOpeningPairsAloneGiveTheControlGroupAZeroRow) {
+    ContasControle();
+    const int linhas = LinhasDiario();
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2021.txt"),
+              Arquivo({Reg({"10", "02", "01", V16("0,00"), V16("0,00"), "000001"}), Trailer(36, 2)}));
+    EXPECT_EQ(LinhasDiario(), linhas);
+    // 2020 has no group for them
+    auto g2020 = std::make_unique<TDmArqs_2020ComLista>(Contexto2021());
+    ASSERT_TRUE(Roda(*g2020, {"BLP"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Trailer(36, 1)}));
 }
 
 } // namespace

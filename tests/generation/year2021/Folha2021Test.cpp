@@ -1,61 +1,13 @@
 // The payroll ids of 2021 from a Tasmor.FDB fixture: each entity in its own mode, a manual commitment
 // found by its company and number whatever its month, an automatic one by its control id.
-#include "generation/support/GeracaoFixture.h"
+#include "generation/support/FolhaTasmorFixture.h"
 #include "generation/year2021/DmArqs_2021.h"
 
 namespace {
 
-class Folha2021Test : public GeracaoTest {
+class Folha2021Test : public FolhaTasmorTest {
 protected:
-    void SetUp() override {
-        GeracaoTest::SetUp();
-        AbreTasmor();
-        auto t = [&](const char *sql) { tasmor->ExecSQL(sql); };
-        // Company 1 serves entity 1 (automatic); company 2 serves entities 2 and 3 by hand.
-        t("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (1, '1')");
-        t("INSERT INTO EMPRESA (CODIGO, QUVA_EMPRESA) VALUES (2, '2, 3')");
-        t("INSERT INTO TasmorGO_EMPRESA (EMPRESA, BUSCAREMPENHOMANUALQUVA) VALUES (2, 'S')");
-        // The February payrolls of both companies, paid on 5 March; company 2's was sent to the court
-        // only as a budget execution (no payroll id).
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (1, 10, 2, 2022, "
-          "'2022-03-05')");
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (2, 20, 2, 2022, "
-          "'2022-03-05')");
-        t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (2, 21, 4, 2021, "
-          "'2021-05-05')");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (1, 10, 'FOLHA-1-02', "
-          "'R1')");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (2, 20, NULL, NULL)");
-        t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (2, 21, 'FOLHA-2-04-21', "
-          "'R21')");
-        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, "
-          "ANO, "
-          "ID_TCEGO, RECIBO_TCEGO) VALUES (100, 1, 10, 2, 2022, 'EXEC-1-02', 'RE1')");
-        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, "
-          "ANO, "
-          "ID_TCEGO, RECIBO_TCEGO) VALUES (200, 2, 20, 2, 2022, 'EXEC-2-02', 'RE2')");
-        t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, "
-          "ANO, "
-          "ID_TCEGO, RECIBO_TCEGO) VALUES (210, 2, 21, 4, 2021, 'EXEC-2-04-21', 'RE21')");
-        t("INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (501, 1, 10)");
-        // Commitment 777 of company 2's February payroll, first paid on 2 March (then on 20 April);
-        // commitment 555 of company 1's February payroll, issued by hand; commitment 778 of April 2021.
-        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (1, 777, "
-          "200)");
-        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (2, 555, "
-          "100)");
-        t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (3, 778, "
-          "210)");
-        t("INSERT INTO TasmorGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (1, '2022-04-20')");
-        t("INSERT INTO TasmorGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (1, '2022-03-02')");
-        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FOLHA_CTRL_ID) VALUES (1, 1, 1, 501)");
-        g = NovoGerador(TDmArqs_2021::Perfil2021());
-        g->CarregaIntegracaoFolha();
-    }
-    QString Busca(const char *ent, const char *nro, const char *id, const char *col, const char *mes = "") {
-        return g->BuscaIdsFolha(ent, nro, id, col, mes);
-    }
-    std::unique_ptr<TDmArqsBase> g;
+    TPerfilGeracao Perfil() const override { return TDmArqs_2021::Perfil2021(); }
 };
 
 TEST_F(Folha2021Test, TheEntityMapsSplitACompanyServingSeveralEntities) {
@@ -110,6 +62,35 @@ TEST_F(Folha2021Test, AnAutomaticCommitmentIsFoundByItsControlIdAmongFiveThousan
     EXPECT_EQ(g->cdsTasmor_EmpAutomatico->RecordCount(), 5001);
     EXPECT_EQ(g->cdsTasmor_EmpAutomatico->IndexFieldNames(), "ID");
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
+}
+
+TEST_F(Folha2021Test, AFailedLookupGivesTheTasmorConnectionRowAndAnswersEmpty) {
+    // a manual and an automatic lookup of a column the payroll database lacks
+    const struct {
+        const char *entidade, *numero, *id;
+    } casos[] = {{"2", "777", ""}, {"1", "555", "501"}};
+    int linhas = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade);
+        g->Arq = "OPS0321.txt";
+        g->Seq = 4;
+        EXPECT_EQ(Busca(c.entidade, c.numero, c.id, "COLUNA_QUE_NAO_EXISTE"), "");
+        ASSERT_EQ(g->CdsLog->RecordCount(), ++linhas);
+        g->CdsLog->Last();
+        EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "Conexão Tasmor");
+        EXPECT_EQ(g->CdsLog->FieldByName("descricao").AsString(),
+                  "Erro ao tentar conectar com a base de dados do Tasmor");
+        EXPECT_EQ(g->CdsLog->FieldByName("tipo").AsString(), "E");
+        EXPECT_EQ(g->CdsLog->FieldByName("Arquivo").AsString(), "OPS0321.txt");
+        EXPECT_EQ(g->CdsLog->FieldByName("linha").AsInteger(), 4);
+        EXPECT_TRUE(g->CdsLog->FieldByName("problema")
+                        .AsString()
+                        .startsWith("Ocorreu algum erro ao tentar conectar com a base de dados do Tasmor para "
+                                    "obter dados dos envios de Folha de Pagamento ao COLARE.\r\n\r\nErro: "));
+        EXPECT_EQ(g->CdsLog->FieldByName("solucao").AsString(),
+                  "Verifique se a integração com o Tasmor está configurada corretamente e, se estiver, contate o "
+                  "suporte.");
+    }
 }
 
 } // namespace

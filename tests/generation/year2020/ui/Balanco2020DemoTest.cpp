@@ -3,9 +3,6 @@
 // field by field against its layout, and the 2020 rules the demo shows.
 #include "generation/support/LeiautesBalanco.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,15 +35,7 @@ TEST(Balanco2020Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
                 EXPECT_FALSE(l.mid(campo, 18).contains(u'-')) << l.toStdString();
         }
         // The archive passes the unzip tool's own test.
-        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-        if (unzip.isEmpty())
-            return;
-        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
-        ASSERT_EQ(zips.size(), 1);
-        QProcess p;
-        p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+        ConfereUnzipBalanco(pasta);
     }, /*comLista=*/false);
 }
 

@@ -3,17 +3,13 @@
 // field by field against its layout, and the 2021 rules the demo shows.
 #include "generation/support/LeiautesBalanco.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace leiautes_balanco;
 
-// Disabled while the demo folder cannot be built: the 2020 exercise registers bank account 7010 twice.
-TEST(Balanco2021Demo, DISABLED_OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
+TEST(Balanco2021Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLayouts) {
     ConfereBalancoDemoPelaTela(2021, [](const QString &pasta, bool consolidado, TFDConnection &) {
         const auto linhas = [&](const char *nome) {
             return FromAnsi(LeArquivo(pasta + QLatin1String(nome))).split(QStringLiteral("\r\n"),
@@ -34,17 +30,12 @@ TEST(Balanco2021Demo, DISABLED_OneEntityAndTheConsolidationWriteTheEighteenFiles
             if (l.startsWith(u"10"))
                 tipos << l.mid(210, 2);
         EXPECT_TRUE(tipos.contains(QStringLiteral("02"))) << tipos.join(u' ').toStdString();
+        // BLP: the industrial assets have no group of their own in 2021
+        for (const QString &l : linhas("BLP2021.txt"))
+            EXPECT_FALSE(l.startsWith(u"100105")) << l.toStdString();
         // The archive passes the unzip tool's own test.
-        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-        if (unzip.isEmpty())
-            return;
-        const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
-        ASSERT_EQ(zips.size(), 1);
-        QProcess p;
-        p.start(unzip, {QStringLiteral("-t"), QDir(pasta).filePath(zips[0])});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    }, /*comLista=*/false);
+        ConfereUnzipBalanco(pasta);
+    });
 }
 
 } // namespace

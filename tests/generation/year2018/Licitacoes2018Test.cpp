@@ -1,0 +1,595 @@
+// The 2018 procurement files on small fixtures, byte for byte from the 2018 rules: the month without
+// biddings against the 2019 trailer-only files, the opening file's records, the global proposal, the
+// invitations, the responsible persons and habilitations of two biddings, the waiver file with its
+// checks, and the court's code tables as tables of cases.
+#include "generation/year2018/Licitacoes2018Fixture.h"
+
+namespace {
+
+using Licitacoes2018Test = Licitacoes2018Base;
+
+const std::pair<const char *, int> kArquivos[] = {{"DMR", 35},  {"ABL", 1034}, {"RPL", 397},
+                                                  {"HBL", 929}, {"JGL", 329},  {"HML", 329},
+                                                  {"PRL", 338}, {"ARP", 678},  {"DSI", 1046}};
+
+QString Ident(int processo) {
+    return QStringLiteral("0102") + QStringLiteral("2018") + N(processo, 12);
+}
+
+TEST_F(Licitacoes2018Test, AMonthWithoutHomologatedBiddingsGivesThe2019TrailerOnlyFiles) {
+    // homologated in April; in March of 2017; in March but not complete; a waiver of April
+    Licitacao(80, "PP01", {{"DTHOM", QDateTime(QDate(2018, 4, 10), QTime(0, 0))}});
+    Licitacao(81, "CCO2", {{"DTHOM", QDateTime(QDate(2017, 3, 10), QTime(0, 0))}});
+    Licitacao(82, "TOM3", {{"COMP", "2"}});
+    Licitacao(83, "DI01", {{"DTHOM", QDateTime(QDate(2018, 4, 2), QTime(0, 0))}});
+    for (int numlic : {80, 81, 82, 83}) {
+        Item(numlic, 1, "900.001", 0, "2", "3.5");
+        Fornecedor(500 + numlic, "02", QStringLiteral("Pessoa %1").arg(numlic), "111.222.333-44");
+        Participante(numlic, 500 + numlic);
+        Insere("RESPFASELIC",
+               {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", 500 + numlic}, {"NOME_FASE", "01 - Abertura"}});
+        PrecoFinal(numlic, 500 + numlic, 1, "3.4", "2");
+    }
+    QStringList codigos;
+    for (const auto &[codigo, largura] : kArquivos)
+        codigos << QLatin1String(codigo);
+    QHash<QString, QByteArray> de2019;
+    {
+        auto g = Novo2019Em2018();
+        GeraMensal(*g, codigos);
+        for (const QString &c : codigos)
+            de2019.insert(c, Saida(c + QStringLiteral("0318.txt")));
+    }
+    auto g = Novo2018();
+    GeraMensal(*g, codigos);
+    for (const auto &[codigo, largura] : kArquivos) {
+        const QString c = QLatin1String(codigo);
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), de2019.value(c)) << codigo;
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")),
+                  QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
+            << codigo;
+    }
+}
+
+TEST_F(Licitacoes2018Test, OpeningOfAPriceRegistryAuctionWithItsItemAndValue) {
+    Licitacao(45, "PP01", {{"REGISTROPRECO", "S"}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 4501},
+                         {"NUMLIC", 45},
+                         {"CODPUBL", 1},
+                         {"EDITAL", "S"},
+                         {"DTPUB", QDate(2018, 2, 5)}});
+    Item(45, 3, "900.001", 1, "10", "1234.5");
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    // 10, organ 1, unit 2, 2018, process 45, auction "5", modality number 12, price registry "2", opening,
+    // edital, its publication, receipt, lowest price "1", no work "2", the object without accents, no
+    // regime "0", no invitation, "Nao", days "1", 30, payment, criterion, "1", line 1
+    EXPECT_EQ(l[0], Reg({"10",
+                         Ident(45),
+                         "5",
+                         "0000000012",
+                         "2",
+                         "20022018",
+                         "02022018",
+                         "05022018",
+                         "20022018",
+                         "1",
+                         "2",
+                         S("Aquisicao de agua", 500),
+                         "0",
+                         "000",
+                         S("Nao", 250),
+                         "1",
+                         "0030",
+                         S("Em 30 dias", 100),
+                         S("Menor Preco Unitario", 100),
+                         "1",
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", Ident(45), "0001", "0003", "00000000", S("Caneta azul UN", 250),
+                         "0000001234,50", "0000000010,00", "01", "0000000000,00", Brancos(699), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", Ident(45), "0001", "0003", S("Caneta azul UN", 250), "0000001234,50",
+                         Brancos(735), "000003"}));
+    EXPECT_EQ(l[3], Trailer(1026, 4));
+    EXPECT_TRUE(Log(*g).filter("M.ABL").isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+TEST_F(Licitacoes2018Test, OpeningWithoutEditalIsLoggedAndWrittenWithZeroDate) {
+    Licitacao(46, "PE01");
+    Licitacao(47, "XX99", {{"DISCR7", QStringLiteral("Maior Desconto Global")}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 4701},
+                         {"NUMLIC", 47},
+                         {"CODPUBL", 1},
+                         {"EDITAL", "S"},
+                         {"DTPUB", QDate(2018, 2, 6)}});
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].mid(22, 1), "6");
+    EXPECT_EQ(l[0].mid(50, 8), "00000000");
+    EXPECT_EQ(l[1].mid(22, 1), "0");
+    EXPECT_EQ(l[1].mid(50, 8), "06022018");
+    EXPECT_EQ(l[1].mid(66, 1), "4");
+    const QStringList log = Log(*g, true).filter("M.ABL.0010");
+    ASSERT_EQ(log.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(log[0].section(u'|', 3, 3), "1");
+    EXPECT_EQ(log[0].section(u'|', 4, 4), QStringLiteral("Campo \"Edital\" não foi selecionado!"));
+    EXPECT_TRUE(
+        log[0].section(u'|', 5).contains(QStringLiteral("licitação de nº 46/18 depois de localizada")))
+        << log[0].toStdString();
+}
+
+TEST_F(Licitacoes2018Test, AGlobalProposalIsOneItemGroupOfAllItems) {
+    Licitacao(50, "CON4", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    SoItem(50, 1, "900.001", 0, "5", "2.5");
+    SoItem(50, 2, "900.002", 0, "8", "4.25");
+    Status(50, 1, -1, 0);
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(22, 1), "3");
+    EXPECT_EQ(l[0].mid(66, 1), "1");
+    // item group 1, proposal 1, the sum of the quoted prices, quantity 1, unit 01
+    EXPECT_EQ(l[1], Reg({"11", Ident(50), "0001", "0001", "00000000", S("Proposta para todos os itens", 250),
+                         "0000000006,75", "0000000001,00", "01", "0000000000,00", Brancos(699), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", Ident(50), "0001", "0001", S("Proposta para todos os itens", 250),
+                         "0000000006,75", Brancos(735), "000003"}));
+}
+
+TEST_F(Licitacoes2018Test, InvitationsCountTheirInvitedAndCompetitionsAreModalityThree) {
+    Licitacao(60, "CCO2");
+    Licitacao(61, "CON7");
+    for (int codif : {701, 702, 703}) {
+        Fornecedor(codif, "01", QStringLiteral("Convidada %1").arg(codif), "12.345.678/0001-90");
+        Participante(60, codif);
+    }
+    Participante(61, 701);
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].mid(22, 1), "1");
+    EXPECT_EQ(l[0].mid(569, 3), "003");
+    EXPECT_EQ(l[1].mid(22, 1), "3");
+    EXPECT_EQ(l[1].mid(569, 3), "000");
+}
+
+TEST_F(Licitacoes2018Test, ABiddingOfAUnitWithoutCourtCodeKeepsItsItems) {
+    Insere("TABUNIDADE",
+           {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
+    Insere("CENTROCUSTO", {{"DB", 1},
+                           {"PK_CENTROCUSTO", 770002},
+                           {"CODCCUSTO", 7702},
+                           {"EMPRESA", 1},
+                           {"PODER", "08"},
+                           {"ORGAO", "081"},
+                           {"UNIDADE", "08"}});
+    Licitacao(70, "PP01");
+    SoItem(70, 1, "900.001", 0, "2", "3", 7702);
+    Status(70, 1, 1, 0);
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(6), "100100");
+    EXPECT_EQ(l[1].left(6), "110100");
+    EXPECT_EQ(l[2].left(6), "120100");
+}
+
+// Two auctions of March, each with its responsible person, commission, participant with a partner and
+// one item.
+class DuasLicitacoes2018Test : public Licitacoes2018Base {
+protected:
+    void SetUp() override {
+        Licitacoes2018Base::SetUp();
+        Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44", {{"CEP", "74000-000"}});
+        const struct {
+            int numlic, comissao, empresa, socio;
+            const char *documento, *socioDocumento, *certidao;
+        } licitacoes[] = {{1, 9010, 501, 601, "12.345.678/0001-90", "222.333.444-55", "INSS"},
+                          {2, 9020, 502, 602, "98.765.432/0001-10", "333.444.555-66", "FGTS"}};
+        for (const auto &l : licitacoes) {
+            Licitacao(l.numlic, "PP01");
+            Item(l.numlic, 1, "900.001", 0, "4", "2");
+            Insere("RESPFASELIC",
+                   {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODIF", 301}, {"NOME_FASE", "3 - Julgamento"}});
+            Insere("COMISSAO", {{"DB", 1},
+                                {"CODCOMISS", l.comissao},
+                                {"TIPO", l.numlic == 1 ? "P" : "E"},
+                                {"PORTARIA", "15"},
+                                {"DATA", QDate(2018, 1, 5)}});
+            Insere("LICITCOMISS",
+                   {{"DB", 1}, {"NUMLIC", l.numlic}, {"CODCOMISS", l.comissao}, {"CODIGO", 1}});
+            Fornecedor(l.empresa, "01", QStringLiteral("Papelaria %1").arg(l.empresa), l.documento);
+            Fornecedor(l.socio, "02", QStringLiteral("Sócio %1").arg(l.socio), l.socioDocumento);
+            Insere("DESFOR_SOCIOS", {{"DB", 1},
+                                     {"CODIF", l.empresa},
+                                     {"CODIF_SOCIO", l.socio},
+                                     {"CARGOSOCIO", l.numlic == 1 ? "1" : "2"}});
+            Participante(l.numlic, l.empresa);
+            Certidao(l.numlic, l.empresa, l.empresa,
+                     QStringLiteral("CERTIDAO %1").arg(QLatin1String(l.certidao)), "123/2018");
+        }
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9010},
+                           {"CODIGO", 1},
+                           {"CPF", "444.555.666-77"},
+                           {"NOME", "Helena Prado"},
+                           {"CARGO", "Pregoeiro"},
+                           {"CARGOTP", "Servidor Efetivo"}});
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9010},
+                           {"CODIGO", 2},
+                           {"CPF", "555.666.777-88"},
+                           {"NOME", "Rafael Moura"},
+                           {"CARGO", QStringLiteral("Técnico")},
+                           {"CARGOTP", "Outra"}});
+        Insere("MEMBROS", {{"DB", 1},
+                           {"CODCOMISS", 9020},
+                           {"CODIGO", 1},
+                           {"CPF", "666.777.888-99"},
+                           {"NOME", "Sara Dias"},
+                           {"CARGO", "Presidente"},
+                           {"CARGOTP", "Cargo Comissão"}});
+    }
+};
+
+TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfItsOwnBidding) {
+    const QStringList l = Gera2018("RPL");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 397);
+    // the phase "3 - Julgamento" is responsibility 3; the postal code's digits
+    EXPECT_EQ(l[0].left(34), "10" + Ident(1) + "3" + "11122233344");
+    EXPECT_EQ(l[0].mid(276, 8), "74000000");
+    // auction commission "2", auctioneer "6" and technician "2", each with the nature of the post
+    EXPECT_EQ(l[1].left(35), "20" + Ident(1) + "2" + "6" + "44455566677");
+    EXPECT_EQ(l[1].mid(198, 1), "1");
+    EXPECT_EQ(l[2].left(35), "20" + Ident(1) + "2" + "2" + "55566677788");
+    EXPECT_EQ(l[2].mid(198, 1), "6");
+    EXPECT_EQ(l[3].left(23), "10" + Ident(2) + "3");
+    EXPECT_EQ(l[4].left(35), "20" + Ident(2) + "1" + "3" + "66677788899");
+    EXPECT_EQ(l[4].mid(198, 1), "3");
+    EXPECT_EQ(l[5], Trailer(389, 6));
+}
+
+TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItemsAtTheFileWidth) {
+    // the second participant's appeals: codes summing above 0, the first (by code) out of its deadline
+    for (const auto &[codigo, prazo] : {std::pair{2, "S"}, std::pair{1, "N"}})
+        Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
+                                            {"COD_RECURSO", codigo},
+                                            {"NUMLIC", 2},
+                                            {"SESSAO", 1},
+                                            {"CODIF", 502},
+                                            {"PRAZO_RESPEITADO", prazo}});
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 929) << r.left(40).toStdString();
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    // registration "0" and blanks, no dates, zeros; the INSS certificate, no FGTS, no CNDT
+    EXPECT_EQ(l[0].mid(637, 146), S("0", 100) + "00000000" + Zeros(15) + "00000000" + Zeros(15));
+    EXPECT_EQ(l[0].mid(800, 113), N(1232018, 20) + "10012018" + "10072018" + Zeros(30) + "00000000" +
+                                      "00000000" + Zeros(15) + "00000000" + "00000000");
+    // habilitation on the opening date; no appeals: "2" and "2"
+    EXPECT_EQ(l[0].mid(913, 10), "20022018"
+                                 "22");
+    EXPECT_EQ(l[1], Reg({"11", Ident(1), "12345678000190", "1", "00022233344455", "1",
+                         S(QStringLiteral("Sócio 601"), 100), Brancos(771), "000002"}));
+    EXPECT_EQ(l[2].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
+    EXPECT_EQ(l[3].left(37), "10" + Ident(2) + "2" + "98765432000110");
+    EXPECT_EQ(l[3].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
+    EXPECT_EQ(l[3].mid(921, 2), "11");
+    EXPECT_EQ(l[4].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[5].left(37), "20" + Ident(2) + "2" + "98765432000110");
+    EXPECT_EQ(l[6], Trailer(921, 7));
+}
+
+TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJudgementDates) {
+    PrecoFinal(1, 501, 1, "1.95", "4", 1, "-7");
+    PrecoFinal(2, 502, 1, "1.9", "4", 2);
+    const QStringList l = Gera2018("JGL");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", Ident(1), "2", "12345678000190", "0001", "0001", S("Caneta azul", 250),
+                         "0000000001,95", "0000000004,00", "01", "000001"}));
+    EXPECT_EQ(l[1], Reg({"20", Ident(1), "2", "12345678000190", "0001", "0001", "0000000007,00", Brancos(265),
+                         "000002"}));
+    EXPECT_EQ(l[2].left(37), "10" + Ident(2) + "2" + "98765432000110");
+    EXPECT_EQ(l[4], Reg({"30", Ident(1), "01032018", "0", "0", Brancos(291), "000005"}));
+    EXPECT_EQ(l[5].left(22), "30" + Ident(2));
+    // the homologation keeps the winner alone
+    const QStringList h = Gera2018("HML");
+    ASSERT_EQ(h.size(), 4) << h.join(u'\n').toStdString();
+    EXPECT_EQ(h[0], Reg({"10", Ident(1), "2", "12345678000190", "0001", "0001", S("Caneta azul", 250),
+                         "0000000004,00", "01", "0000000001,95", "000001"}));
+    EXPECT_EQ(h[1].mid(45, 13), "0000000007,00");
+    EXPECT_EQ(h[2],
+              Reg({"30", Ident(1), "2", "12345678000190", "10032018", "00000000", Brancos(270), "000003"}));
+}
+
+TEST_F(Licitacoes2018Test, AWaiverIsWrittenInItsOwnFileWithItsChecksAndNeverInTheOpening) {
+    Licitacao(12, "DI01");
+    Item(12, 1, "900.002", 0, "3", "4.5");
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL", "DSI"});
+    EXPECT_EQ(Linhas("ABL0318.txt"), QStringList{Trailer(1026, 1)});
+    const QStringList l = Linhas("DSI0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 10, organ, unit, process 12, 2018, waiver without public call "1", opening, no work, the object
+    // as written, no article, no publication
+    EXPECT_EQ(l[0], Reg({"10", "0102", N(12, 12), "2018", "1", "20022018", "2",
+                         S(QStringLiteral("Aquisição de água"), 250), Brancos(250), Brancos(250), "00000000",
+                         Brancos(250), "000001"}));
+    EXPECT_EQ(l[1], Reg({"12", "0102", N(12, 12), "2018", "1", "0001", "0001",
+                         S(QStringLiteral("Lápis preto UN"), 250), "0000000004,50", Brancos(746), "000002"}));
+    EXPECT_EQ(l[2], Trailer(1038, 3));
+    const QStringList log = Log(*g, true).filter("L.DSI");
+    ASSERT_EQ(log.size(), 4) << Log(*g).join(u'\n').toStdString();
+    const char *codigos[] = {"L.DSI.0010", "L.DSI.0011", "L.DSI.0012", "L.DSI.0013"};
+    const char *problemas[] = {"Campo \"Justificativa\" não pode ser vazio",
+                               "Campo \"Razão\" não pode ser vazio",
+                               "Campo \"dtPublicacaoTermoRatificacao\" não pode ser vazio",
+                               "Campo \"veiculoPublicacao\" não pode ser vazio"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(log[i].section(u'|', 0, 0), QLatin1String(codigos[i]));
+        EXPECT_EQ(log[i].section(u'|', 1, 1), "E");
+        EXPECT_EQ(log[i].section(u'|', 3, 3), "1");
+        EXPECT_EQ(log[i].section(u'|', 4, 4), QString::fromUtf8(problemas[i]));
+        EXPECT_TRUE(log[i].endsWith(QStringLiteral(" \"12/18\"."))) << log[i].toStdString();
+    }
+    EXPECT_TRUE(
+        log[2].contains(QStringLiteral("Insira a \"Data da Publicação\" para a Licitação \"12/18\".")));
+}
+
+TEST_F(Licitacoes2018Test, AnAdhesionWithItsQuotedItemWinnerAndDiscount) {
+    Licitacao(90, "PP01",
+              {{"REGISTROPRECO", "S"},
+               {"CARONA", "S"},
+               {"PROCLIC_ORGAO_CARONA", "0031"},
+               {"NOME_ORGAO_CARONA_RP", QStringLiteral("Consórcio Intermunicipal")},
+               {"DTAUTORIZA_CARONA_RP", QDate(2018, 2, 14)},
+               {"DISCR10", "31/12/2018"}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 9002}, {"NUMLIC", 90}, {"CODPUBL", 2}, {"DTPUB", QDate(2018, 2, 7)}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 9001}, {"NUMLIC", 90}, {"CODPUBL", 1}, {"DTPUB", QDate(2018, 2, 5)}});
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44",
+               {{"CEP", "74000-000"}, {"TELEF", "(62) 3201-5555"}});
+    Insere("RESPFASELIC",
+           {{"DB", 1}, {"NUMLIC", 90}, {"CODIF", 301}, {"SESSAO", 1}, {"NOME_FASE", "01 - Abertura"}});
+    Item(90, 1, "900.001", 0, "10", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(90, 501);
+    PrecoFinal(90, 501, 1, "2.4", "10", 1, "-1.5");
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString adesao = "0102" + QStringLiteral("0031") + "02022018";
+    // the first publication; the postal code's digits; the telephone's first ten characters
+    EXPECT_EQ(l[0], Reg({"10",
+                         adesao,
+                         S(QStringLiteral("Consórcio Intermunicipal"), 100),
+                         "2018",
+                         N(90, 12),
+                         "2",
+                         "0000000012",
+                         "14022018",
+                         "31122018",
+                         "1",
+                         "05022018",
+                         S(QStringLiteral("Aquisição de água"), 250),
+                         "11122233344",
+                         S("Ana Souza", 50),
+                         Brancos(50),
+                         Brancos(20),
+                         Brancos(20),
+                         "GO",
+                         S("74000000", 8),
+                         "0000623201",
+                         Brancos(80),
+                         "1",
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", adesao, "0001", "0001", "00000000", S("Caneta azul UN", 250), "0000000002,50",
+                         "0000000010,00", "01", Brancos(360), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", adesao, "0001", "0001", S("Caneta azul", 250), "0000000002,40",
+                         "0000000010,00", "0000000010,00", "01", S("Papelaria 501", 100), "2",
+                         "12345678000190", Brancos(240), "000003"}));
+    // the discount keeps its sign and decimals
+    EXPECT_EQ(l[3], Reg({"20", adesao, "0001", "0001", S("Caneta azul", 250), "-000000001,50",
+                         S("Papelaria 501", 100), "2", "12345678000190", Brancos(268), "000004"}));
+    EXPECT_EQ(l[4], Trailer(670, 5));
+}
+
+TEST_F(Licitacoes2018Test, OpinionsOfTheLastSessionByAPersonWithTheEntitysAddress) {
+    Exec("UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '(62) "
+         "3201-5555', "
+         "CODIF = 301 WHERE EMPRESA = 1");
+    Fornecedor(301, "02", QStringLiteral("Prefeitura"), "01.234.567/0001-00",
+               {{"CEPCI", QStringLiteral("Goiânia")}, {"EMAIL", "compras@vila.go.gov.br"}});
+    Licitacao(91, "PP01");
+    const struct {
+        int codigo, sessao;
+        const char *parecer, *tipoDoc;
+    } pareceres[] = {{2, 1, "X", "C"}, {1, 1, "E", "C"}, {3, 1, "T", "O"}, {4, 0, "T", "C"}};
+    for (const auto &p : pareceres)
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", p.codigo},
+                              {"NUMLIC", 91},
+                              {"SESSAO", p.sessao},
+                              {"PARECERDT", QDate(2018, 2, 10)},
+                              {"PARECER", QLatin1String(p.parecer)},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", QLatin1String(p.tipoDoc)}});
+    const QStringList l = Gera2018("PRL");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString resto = Reg({"32165498700", S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50),
+                               S("Centro", 20), S(QStringLiteral("Goiânia"), 20), "GO", "74000-00",
+                               "6232015555", S("compras@vila.go.gov.br", 80)});
+    // a bidding without items has no unit
+    const QString licitacao = "0100" + QStringLiteral("2018") + N(91, 12);
+    EXPECT_EQ(l[0], "10" + licitacao + "10022018" + "2" + resto + "000001");
+    EXPECT_EQ(l[1], "10" + licitacao + "10022018" + "1" + resto + "000002");
+    EXPECT_EQ(l[2], Trailer(330, 3));
+}
+
+TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAccreditations) {
+    Licitacao(95, "IN01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 25"}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 9501},
+                         {"NUMLIC", 95},
+                         {"CODPUBL", 1},
+                         {"DTPUB", QDate(2018, 3, 2)},
+                         {"TIPOPUBL", "DOM"}});
+    Item(95, 1, "900.001", 0, "10", "2.5");
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 990001},
+                      {"FICHA", 9001},
+                      {"EMPRESA", 1},
+                      {"PROGRAMA", "0001"},
+                      {"FUNCAO", "04"},
+                      {"SUBFUNCAO", "122"},
+                      {"PROJATIV", "2001"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"FONGRUPO", "1"},
+                      {"FONCODIGO", "00"},
+                      {"VINGRUPO", "100"}});
+    Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                 {"PK_CADPROLIC_DETALHE", 9501},
+                                 {"NUMLIC", 95},
+                                 {"ITEM_CADPROLIC", 1},
+                                 {"ID_CADORC", 95},
+                                 {"ITEMORC", 1}});
+    Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}});
+    // two allocation lines of one classification, without a link group of their own
+    for (const char *valor : {"100.25", "50"})
+        Insere("ICADORC_FIC",
+               {{"DB", 1},
+                {"ID_CADORC", 95},
+                {"ITEM", 1},
+                {"FICHA", 9001},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"}},
+               {}, {{"VALOR", valor}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(95, 501);
+    Participante(95, 502);
+    Certidao(95, 501, 7, "CERTIDAO INSS", "999");
+    Certidao(95, 501, 3, "CERTIDAO NEGATIVA INSS", "123/2018");
+    PrecoFinal(95, 501, 1, "2.4", "10", 1);
+    PrecoFinal(95, 502, 1, "2.45", "10", 2);
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString processo = "0102" + N(95, 12) + "2018" + "3";
+    EXPECT_EQ(l[0].left(23), "10" + processo);
+    EXPECT_EQ(l[1].left(23), "12" + processo);
+    EXPECT_EQ(l[2], Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100",
+                         "0000000150,25", Brancos(977), "000003"}));
+    // the lowest INSS certificate, which is also the labour-debt one; no FGTS; no state registration
+    const QString certidoes = Reg({S("123/2018", 20), "10012018", "10072018", Brancos(30), "00000000",
+                                   "00000000", S("123/2018", 15), "10012018", "10072018"});
+    EXPECT_EQ(l[3],
+              Reg({"14", processo, "2", "12345678000190", "0001", "0001", S("Papelaria 501", 100), Zeros(15),
+                   "GO", certidoes, "0000000010,00", "0000000002,40", Brancos(738), "000004"}));
+    // accredited whatever their place
+    EXPECT_EQ(l[4], Reg({"15", processo, "2", "12345678000190", "20022018", "0001", "0001",
+                         S("Papelaria 501", 100), Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
+    EXPECT_EQ(l[5].left(38), "15" + processo + "2" + "98765432000110");
+    EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
+// ---- the code tables
+
+TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"CCO2", "1"}, {"TOM3", "2"}, {"CON4", "3"}, {"CCO5", "1"}, {"TOM6", "2"}, {"CON7", "3"},
+        {"PP01", "5"}, {"PE01", "6"}, {"LEIL", "7"}, {"CS01", "4"}, {"DI01", "0"}, {"", "0"}};
+    for (const auto &[modlic, codigo] : casos)
+        EXPECT_EQ(CodigoModalidadeLicitacao2018(QLatin1String(modlic)), QLatin1String(codigo)) << modlic;
+}
+
+TEST(CodigosLicitacoes2018, JudgingCriterion) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"Menor Preco Unitario", "1"},   {"Menor Preco Global", "1"},    {"Melhor Tecnica", "2"},
+        {"Melhor Tecnica Global", "2"},  {"Tecnica e Preco", "3"},       {"Tecnica e Preco Global", "3"},
+        {"Maior Desconto", "4"},         {"Maior Desconto Global", "4"}, {"Menor Acrescimo", "4"},
+        {"Menor Acrescimo Global", "4"}, {"Maior Preco Unitario", "4"},  {"Maior Preco Global", "4"},
+        {"MENOR PRECO UNITARIO", "1"},   {"Menor Preco", "0"},           {"", "0"}};
+    for (const auto &[criterio, codigo] : casos)
+        EXPECT_EQ(TipoLicitacao2018(QLatin1String(criterio)), QLatin1String(codigo)) << criterio;
+}
+
+TEST(CodigosLicitacoes2018, ExecutionRegimeOfWorks) {
+    const std::pair<const char *, const char *> casos[] = {{"Execução Direta", "5"},
+                                                           {"Empreitada por Preço Global", "1"},
+                                                           {"Empreitada por Preço Unitário", "2"},
+                                                           {"Tarefa", "4"},
+                                                           {"Empreitada Integral", "3"},
+                                                           {"Contratação Integrada(RDC)", "0"},
+                                                           {"Concessao Publica com Obra de Engenharia", "0"},
+                                                           {"Não se aplica", "0"},
+                                                           {"", "0"}};
+    for (const auto &[regime, codigo] : casos)
+        EXPECT_EQ(RegimeExecucaoObras2018(QString::fromUtf8(regime)), QLatin1String(codigo)) << regime;
+}
+
+TEST(CodigosLicitacoes2018, ParticipantDocumentByKind) {
+    using D = std::pair<QString, QString>;
+    EXPECT_EQ(DocumentoParticipante2018("01", "12.345.678/0001-90", "X1"), D("2", "12.345.678/0001-90"));
+    EXPECT_EQ(DocumentoParticipante2018(" 02 ", "111.222.333-44", "X1"), D("1", "111.222.333-44"));
+    EXPECT_EQ(DocumentoParticipante2018("03", "111.222.333-44", "PASS-778899"), D("3", "PASS-778899"));
+    EXPECT_EQ(DocumentoParticipante2018("", "111.222.333-44", ""), D("3", ""));
+}
+
+TEST(CodigosLicitacoes2018, CommissionRoleAndPostNature) {
+    const std::pair<const char *, const char *> atribuicoes[] = {{"Leiloeiro", "1"},
+                                                                 {"Membro", "2"},
+                                                                 {"Presidente", "3"},
+                                                                 {"Secretario", "4"},
+                                                                 {"Servidor Designado", "5"},
+                                                                 {"Pregoeiro", "6"},
+                                                                 {"Equipe de Apoio", "2"},
+                                                                 {"Técnico", "2"},
+                                                                 {"Autoridade Competente", "2"},
+                                                                 {"Suplente", "2"},
+                                                                 {"", "2"}};
+    for (const auto &[cargo, codigo] : atribuicoes)
+        EXPECT_EQ(CodigoAtribuicao2018(QString::fromUtf8(cargo)), QLatin1String(codigo)) << cargo;
+    const std::pair<const char *, const char *> naturezas[] = {{"Servidor Efetivo", "1"},
+                                                               {"Emprego Temporário", "2"},
+                                                               {"Cargo Comissão", "3"},
+                                                               {"Agente Político", "5"},
+                                                               {"Outra", "6"},
+                                                               {"", "6"}};
+    for (const auto &[tipo, codigo] : naturezas)
+        EXPECT_EQ(NaturezaCargo2018(QString::fromUtf8(tipo)), QLatin1String(codigo)) << tipo;
+}
+
+TEST(CodigosLicitacoes2018, OpinionAdhesionAndWaiverKinds) {
+    const std::pair<const char *, const char *> pareceres[] = {{"T", "1"}, {"E", "2"}, {"J", "3"},
+                                                               {"O", "4"}, {"X", "1"}, {"", "1"}};
+    for (const auto &[p, codigo] : pareceres)
+        EXPECT_EQ(TipoParecer2018(QLatin1String(p)), QLatin1String(codigo)) << p;
+    const std::pair<const char *, const char *> adesoes[] = {
+        {"CON4", "1"}, {"CON7", "1"}, {"PP01", "2"}, {"PE01", "2"}, {"CCO2", "0"}};
+    for (const auto &[m, codigo] : adesoes)
+        EXPECT_EQ(ModalidadeAdesao2018(QLatin1String(m)), QLatin1String(codigo)) << m;
+    const struct {
+        const char *modlic, *chamada, *tipo;
+    } processos[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                     {"IN01", "S", "3"}, {"DI01", "S", "4"}, {"DI02", "S", "4"},
+                     {"DI01", "", "1"},  {"DI01", "X", "0"}, {"PP01", "N", "0"}};
+    for (const auto &p : processos)
+        EXPECT_EQ(TipoProcessoDispensa2018(QLatin1String(p.modlic), QLatin1String(p.chamada)),
+                  QLatin1String(p.tipo))
+            << p.modlic << " " << p.chamada;
+}
+
+} // namespace

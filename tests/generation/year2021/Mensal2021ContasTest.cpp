@@ -1,0 +1,290 @@
+// The 2021 bank, revenue and carried-over files on small fixtures, byte for byte from the 2022 layouts
+// with the 2021 rules, each beside what the same rows give under the 2020 (or 2022) rules: CTB lists an
+// open account that never moved and drops one closed on the month's last day, TRB takes a transfer
+// between units and one inside an account, REC names a line by its origin code and checks units only
+// where both have one, RSP tells commitments apart by their previous-year key.
+#include "generation/support/ReceitasFixture.h"
+#include "generation/year2021/Fixture2021.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class Contas2021Test : public Teste2021Base {
+protected:
+    void SetUp() override {
+        Teste2021Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3)");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+             "'12345678000190', '02')");
+    }
+    // Account `conta` of unit 01002 (register number `numero`) with its one detail `pk` under the
+    // chart code `balco`, source 1.00.000; the detail's stored court columns (bank 5, type 05) are
+    // never read in 2021.
+    void Conta(int descon, const QString &numero, int pk, const char *balco = "111120100",
+               const QVariantMap &extra = {}) {
+        ContaBancaria(descon, QString::number(descon), 2021, QVariantMap{{"CONTA_XML", numero}});
+        if (!extra.isEmpty()) {
+            QStringList sets;
+            QVariantMap p;
+            for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
+                sets << it.key() + QStringLiteral(" = :") + it.key();
+                p.insert(it.key(), it.value());
+            }
+            p.insert(QStringLiteral("PK"), descon);
+            Exec(QStringLiteral("UPDATE DESCON SET %1 WHERE PK_DESCON = :PK").arg(sets.join(", ")), p);
+        }
+        Detalhe(pk, descon, 1, balco);
+    }
+    void Detalhe(int pk, int descon, int contad, const char *balco) {
+        DetalheContaBancaria(pk, descon, QString::number(descon), contad, "55555",
+                             {{"BALCO_TCE", QLatin1String(balco)},
+                              {"FONCODIGO", "00"},
+                              {"BANCO_TCE", "5"},
+                              {"TIPOCONTA_TCE", "05"}});
+    }
+    // A transfer between two details (by their keys).
+    void Transfere(int pk, int origem, int destino, const QDate &data, const char *valor) {
+        Transferencia(pk, data, valor,
+                      {{"FK_FK_TRANSFERENCIA_CONTADORIG", origem}, {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}});
+    }
+    // The court account of a bank detail of unit 2 (02) registered with number `numero`.
+    static QString ContaTce(const QString &numero, const char *unidade = "02", const char *dv = "1") {
+        return QStringLiteral("01") + QLatin1String(unidade) + "001" + "0012" + numero.rightJustified(12, u'0') +
+               QLatin1String(dv) + "01";
+    }
+};
+
+// ---------------------------------------------------------------- CTB
+
+TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosedOnTheLastDay) {
+    // 10: moved; 50: open, never moved; 30: closed on 31 March after a movement
+    Conta(10, "12345", 101);
+    Conta(50, "5050", 501);
+    Conta(30, "777", 301, "111120100", {{"DATA_ENCERRA", QDate(2021, 3, 31)}});
+    MovimentoBanco(1, 101, QDate(2021, 1, 5), "500", "0");
+    MovimentoBanco(2, 101, QDate(2021, 3, 10), "300.50", "0");
+    MovimentoBanco(3, 101, QDate(2021, 3, 11), "0", "50");
+    MovimentoBanco(4, 301, QDate(2021, 3, 2), "10", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    // the account's January movement is its opening balance of March
+    EXPECT_EQ(Registros("CTB0321.txt", "1"),
+              QStringList({Reg({"10", ContaTce("12345"), "0000000500,00", "0000000300,50", "0000000050,00",
+                                "0000000750,50", Brancos(10), "000001"}),
+                           Reg({"11", ContaTce("12345"), "100000", "0000000500,00", "0000000300,50",
+                                "0000000050,00", "00000000000750,50", "000002"}),
+                           Reg({"10", ContaTce("5050"), zero, zero, zero, zero, Brancos(10), "000003"}),
+                           Reg({"11", ContaTce("5050"), "100000", zero, zero, zero, "00000000000000,00",
+                                "000004"})}));
+    for (const QString &l : Linhas("CTB0321.txt"))
+        EXPECT_EQ(l.size(), 96) << l.toStdString();
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2022 (its own court columns) keeps the closed account and drops the one that never moved
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"CTB"}));
+    QStringList contas2022;
+    for (const QString &l : Registros("CTB0321.txt", "10"))
+        contas2022 << l.mid(13, 12);
+    EXPECT_FALSE(contas2022.contains("000000005050")) << contas2022.join(u' ').toStdString();
+}
+
+TEST_F(Contas2021Test, CtbSumsOnlyTheChosenEntitiesAccountsOfEqualCourtCodes) {
+    // entity 2 under the same court organ, with an account of the same bank codes and unit
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 2)");
+    Conta(10, "12345", 101);
+    Conta(60, "12345", 601, "111120100", {{"EMPRESA", 2}});
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "100", "0");
+    MovimentoBanco(2, 601, QDate(2021, 3, 10), "1000", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Registros("CTB0321.txt", "10"),
+              QStringList({Reg({"10", ContaTce("12345"), zero, "0000000100,00", zero, "0000000100,00", Brancos(10),
+                                "000001"})}));
+}
+
+TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogsNothing) {
+    // the account's one detail is of binding group 500, and its one movement (a credit of 100 and a
+    // reversed debit of 100) adds up to nothing: no source row, while the account moved 200
+    Conta(10, "12345", 101);
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE PK_DESCON_DETALHE = 101");
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "100", "-100");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Registros("CTB0321.txt", "1"),
+              QStringList({Reg({"10", ContaTce("12345"), zero, "0000000200,00", zero, "0000000200,00", Brancos(10),
+                                "000001"})}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// ---------------------------------------------------------------- TRB
+
+TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
+    // 10 (unit 02) to 70 (unit 03) under the same bank codes: only the units differ
+    Conta(10, "12345", 101);
+    Conta(70, "12345", 701, "111120100", {{"CODLOCC", "01003"}, {"FK_TABUNIDADE", 3}});
+    Transfere(1, 101, 701, QDate(2021, 3, 12), "200");
+    // inside account 20 between two ledger accounts of one source
+    Conta(20, "2020", 201);
+    Detalhe(202, 20, 2, "111120200");
+    Transfere(2, 201, 202, QDate(2021, 3, 13), "50");
+    // from account 80, without unit or check digit, to account 10
+    Conta(80, "8080", 801, "111120100", {{"CODLOCC", QVariant()}, {"FK_TABUNIDADE", QVariant()},
+                                         {"DV_CONTA_XML", QVariant()}});
+    Transfere(3, 801, 101, QDate(2021, 3, 14), "30");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    // the destination without its organ
+    auto destino = [](const QString &conta) { return conta.mid(2); };
+    const QString sem = ContaTce("8080", "00", " ");
+    EXPECT_EQ(Saida("TRB0321.txt"),
+              Arquivo({Reg({"10", sem, "100000", "0000000030,00", Brancos(24), "000001"}),
+                       Reg({"11", sem, "100000", destino(ContaTce("12345")), "0000000030,00", "000002"}),
+                       Reg({"10", ContaTce("12345"), "100000", "0000000200,00", Brancos(24), "000003"}),
+                       Reg({"11", ContaTce("12345"), "100000", destino(ContaTce("12345", "03")), "0000000200,00",
+                            "000004"}),
+                       Reg({"10", ContaTce("2020"), "100000", "0000000050,00", Brancos(24), "000005"}),
+                       Reg({"11", ContaTce("2020"), "100000", destino(ContaTce("2020")), "0000000050,00",
+                            "000006"}),
+                       Trailer(69, 7)}));
+    for (const QString &l : Linhas("TRB0321.txt"))
+        EXPECT_EQ(l.size(), 77) << l.toStdString();
+    // 2020 leaves the transfer between units out
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(GeraMensal(*g2020, {"TRB"}));
+    EXPECT_EQ(Registros("TRB0321.txt", "10").size(), 2);
+}
+
+// ---------------------------------------------------------------- REC, ARE
+
+class Rec2021Test : public TReceitasMes<Contas2021Test> {
+protected:
+    void SetUp() override {
+        TReceitasMes<Contas2021Test>::SetUp();
+        ReceitasDoMes(2021);
+        // cash of the revenue's unit, and an ordinary account of unit 01001
+        Conta(20, "2020", 201, "111110101");
+        Conta(30, "12345", 301, "111120100", {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+        Coleta(1, 1, "20", "100");
+        Coleta(2, 1, "30", "5");
+        Coleta(3, 1, "30", "7");
+        Coleta(4, 2, "20", "-8", 50);
+        Coleta(5, 1, "20", "-10");
+    }
+};
+
+TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReversals) {
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("917180121");
+    // organ and unit of the revenue line; cash by its placeholders, the other by its register
+    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    const QString outra = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
+    const QString nome = QStringLiteral(
+        "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal");
+    EXPECT_EQ(Saida("REC0321.txt"),
+              Arquivo({
+                  // the month's 112 collected; the year's 102 with the reversal of 10
+                  Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL URBANO", 100), "0000000100,00", "0000000112,00",
+                       "0000000102,00", "000001"}),
+                  Reg({"11", "01", "02", rub, outra, "0000000012,00", Brancos(104), "000002"}),
+                  Reg({"12", "01", "02", rub, outra, "100000", "0000000012,00", Brancos(98), "000003"}),
+                  Reg({"11", "01", "02", rub, caixa, "0000000100,00", Brancos(104), "000004"}),
+                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000100,00", Brancos(98), "000005"}),
+                  Reg({"10", "01", "02", ded, S(nome, 100), "-000000040,00", "0000000008,00", "0000000008,00",
+                       "000006"}),
+                  Reg({"11", "01", "02", ded, caixa, "0000000008,00", Brancos(104), "000007"}),
+                  Reg({"12", "01", "02", ded, caixa, "100000", "0000000008,00", Brancos(98), "000008"}),
+                  Trailer(152, 9),
+              }));
+    const QString problema = QStringLiteral(
+        "M.REC.0001|E|REC0321.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária para o "
+        "lançamento de Receita ");
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
+    EXPECT_EQ(Saida("ARE0321.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  Reg({"11", "01", "02", rub, caixa, "0000000010,00", Brancos(233), "000002"}),
+                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000010,00", Brancos(227), "000003"}),
+                  Trailer(281, 4),
+              }));
+}
+
+TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitIsNotChecked) {
+    Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
+    // the account of entries 2 and 3 has no unit: 2020 reports them, 2021 does not; an extra-budgetary
+    // line whose account is of another unit is reported by 2021 alone
+    Exec("UPDATE DESCON SET CODLOCC = NULL WHERE CONTA = '30'");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11125001"}, {"EMPRESA", 1},
+                      {"EXTRA", "S"}, {"CODLOREC", "01003"}});
+    Coleta(6, 6, "20", "3");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QStringList l = Linhas("REC0321.txt").filter(QRegularExpression("^100102999999999"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
+    const QString problema = QStringLiteral(
+        "M.REC.0001|E|REC0321.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária para o "
+        "lançamento de Receita ");
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "6"}));
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(GeraMensal(*g2020, {"REC"}));
+    EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
+}
+
+// ---------------------------------------------------------------- RSP
+
+TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    // commitment 7 of 2020 carried in two rows of other previous-year keys; the second row's own
+    // initial value is 0, so it takes the first of its number
+    const struct {
+        int pk, pkempr;
+        const char *vadem, *original;
+    } linhas[] = {{40, 100, "100", "300"}, {41, 200, "60", "0"}};
+    for (const auto &r : linhas)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", r.pk},
+                {"PKEMP", r.pk},
+                {"PKEMPR", r.pkempr},
+                {"FICHA", 30},
+                {"NEMPG", 7},
+                {"DATAE", QDate(2020, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"}},
+               {}, {{"VADEM", QLatin1String(r.vadem)}, {"VAORIGINAL", QLatin1String(r.original)}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString inicio = QStringLiteral("10") + "01" + Zeros(21) + "00010104122200133903001" + "000007" +
+                           "20052020" + S("FORNECEDOR A", 50);
+    QStringList l = Linhas("RSP0321.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2], Trailer(149, 3));
+    l.removeLast();
+    for (QString &r : l) {
+        EXPECT_EQ(r.size(), 157);
+        r.chop(6);
+    }
+    l.sort();
+    EXPECT_EQ(l, QStringList({inicio + "0000000300,00" + "0000000060,00" + "0000000000,00",
+                              inicio + "0000000300,00" + "0000000100,00" + "0000000000,00"}));
+    // 2022 writes the commitment once with both balances
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"RSP"}));
+    const QStringList de2022 = Registros("RSP0321.txt", "10");
+    ASSERT_EQ(de2022.size(), 1);
+    EXPECT_EQ(de2022[0].mid(125, 13), "0000000160,00");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The 2021 payment files on small fixtures: OPS gives each commitment an order pays its own "10" with its
+// own details, in commitment-number order; AOP gives a carried-over annulment the kind "2" and finds
+// its documents whichever account paid; every line at its 2022 width (443 and 391).
+#include "generation/year2021/Fixture2021.h"
+
+namespace {
+
+class Pagamentos2021Test : public Teste2021Base {
+protected:
+    void SetUp() override {
+        Teste2021Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (3, 1, '01', '001', '03', '01003', 'SAUDE', 3)");
+        // sheet 20 (unit 01, 0001 04.122 2001), sheet 21 (unit 03, 0002 10.301 2002), the extra-budget
+        // sheet 30 of the commitments carried over
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV) VALUES (1, 21, 21, 1, 'N', '01003', '0002', '10', '301', '2002')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'S', '01001', '321110000')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+             "'12345678000190', '02')");
+        // accounts 0001 and 0002 of unit 01, one detail each
+        for (int i : {1, 2}) {
+            Insere("DESCON", {{"DB", 1},
+                              {"PK_DESCON", i},
+                              {"CONTA", QStringLiteral("000%1").arg(i)},
+                              {"EMPRESA", 1},
+                              {"CODLOCC", "01001"},
+                              {"BANCO", "001"},
+                              {"AGENCIA_XML", "1234"},
+                              {"CONTA_XML", QStringLiteral("5678%1").arg(i)},
+                              {"DV_CONTA_XML", "0"}});
+            Insere("DESCON_DETALHE", {{"DB", 1},
+                                      {"PK_DESCON_DETALHE", i},
+                                      {"FK_DESCON", i},
+                                      {"CONTA", QStringLiteral("000%1").arg(i)},
+                                      {"CONTAD", 1},
+                                      {"BALCO_TCE", "111120100"},
+                                      {"FONGRUPO", "1"},
+                                      {"FONCODIGO", "00"},
+                                      {"VINGRUPO", "500"}});
+        }
+        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 1, 'CHEQUE')");
+    }
+    void Empenho(int pkemp, int nempg, int ficha, const char *elemento, const QVariantMap &extra = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", nempg},
+                {"DATAE", QDate(2021, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", QLatin1String(elemento)},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1}},
+               extra, {{"VADEM", "10000"}});
+    }
+    void Ordem(int ordpg, int seq, const QDate &data) {
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", ordpg},
+                          {"ORDPG", ordpg},
+                          {"ORDPGSEQ", seq},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", data},
+                          {"PRODU", "PAGAMENTO"}});
+    }
+    // Order `ordpg` (number `seq`) pays `valor` of installment `numsub` (settlement 1) of commitment
+    // `pkemp` (number `nempg`) from account `conta` by cheque `cheque`; a negative value annuls the
+    // installment `anulada`.
+    void Pagamento(int pk, int ordpg, int seq, int pkemp, int nempg, int numsub, const QDate &data,
+                   const char *valor, const char *conta, int cheque, int anulada = 0) {
+        const bool anulacao = anulada > 0;
+        Insere("DESSUB",
+               {{"DB", 1},
+                {"PK_DESSUB", pk},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NUMLIQ", 1},
+                {"NUMSUBA", anulacao ? QVariant(anulada) : QVariant()}},
+               {}, {{"VADEM", QLatin1String(valor)}, {"DESCO", "0"}});
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, %3)")
+                 .arg(ordpg)
+                 .arg(pkemp)
+                 .arg(numsub));
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", nempg},
+                {"DTLAN", data},
+                {"CONTA", QLatin1String(conta)},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", anulacao ? QStringLiteral("ESTORNO") : QString::number(cheque)},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor)));
+    }
+    void Liquidacao(int pk, int pkemp) {
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", pkemp}, {"NUMSUB", 1}, {"DATAE", QDate(2021, 3, 5)}},
+               {}, {{"VADEM", "10000"}});
+    }
+    // "type commitment order" of every record but the trailer
+    QStringList Assinaturas(const QString &arquivo) {
+        QStringList out;
+        for (const QString &l : Linhas(arquivo))
+            if (!l.startsWith(u"99"))
+                out << l.left(2) + u' ' + l.mid(48, 6) + u' ' + l.mid(54, 6);
+        return out;
+    }
+};
+
+TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitmentNumberOrder) {
+    // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21); order 47 pays commitment 15
+    Empenho(200, 20, 20, "30");
+    Empenho(300, 10, 21, "39");
+    Empenho(400, 15, 20, "30");
+    for (int pk : {200, 300, 400})
+        Liquidacao(pk, pk);
+    Ordem(901, 46, QDate(2021, 3, 10));
+    Ordem(902, 47, QDate(2021, 3, 11));
+    Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+    Pagamento(2, 901, 46, 300, 10, 1, QDate(2021, 3, 10), "50", "0001", 78);
+    Pagamento(3, 902, 47, 400, 15, 1, QDate(2021, 3, 11), "70", "0001", 79);
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    auto registros = [](const char *nempg, const char *nrop) {
+        QStringList l;
+        for (const char *t : {"10", "11", "12", "13"})
+            l << QStringLiteral("%1 %2 %3").arg(QLatin1String(t), QLatin1String(nempg), QLatin1String(nrop));
+        return l;
+    };
+    EXPECT_EQ(Assinaturas("OPS0321.txt"),
+              registros("000010", "000046") + registros("000015", "000047") + registros("000020", "000046"));
+    for (const QString &l : Linhas("OPS0321.txt"))
+        EXPECT_EQ(l.size(), 443) << l.toStdString();
+    // the first "10" byte for byte: sheet 21's classification, element 3.3.90.39.01, kind 2
+    EXPECT_EQ(Linhas("OPS0321.txt").first(),
+              Reg({"10", "0002", "01", "03", "10", "301", "2002", "33903901", Zeros(21), "000010", "000046", "2",
+                   "02032021", "10032021", "0000000050,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                   S("PAGAMENTO", 200), Zeros(11), Brancos(50), "999999", Zeros(15), "000001"}));
+    // 2022 keeps each order's records together
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"OPS"}));
+    EXPECT_EQ(Assinaturas("OPS0321.txt"),
+              registros("000010", "000046") + registros("000020", "000046") + registros("000015", "000047"));
+}
+
+TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAnotherAccount) {
+    // commitment 500 of 2020 (element 30) paid by order 60 from account 0001 and annulled by order 61
+    // on account 0002
+    Empenho(500, 5, 30, "30",
+            {{"DATAE", QDate(2020, 6, 1)},
+             {"CODLO_ANT", "01001"},
+             {"CFPRO_ANT", "04.122.0001.2001"},
+             {"CATEC_ANT", "3.3.90.30.01"}});
+    Liquidacao(1, 500);
+    Ordem(910, 60, QDate(2021, 3, 5));
+    Ordem(911, 61, QDate(2021, 3, 20));
+    Pagamento(1, 910, 60, 500, 5, 1, QDate(2021, 3, 5), "1000", "0001", 80);
+    Pagamento(2, 911, 61, 500, 5, 2, QDate(2021, 3, 20), "-100", "0002", 81, 1);
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0321.txt");
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 391) << r.toStdString();
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "13", "99"}));
+    // kind after program to order, the annulment date and its number
+    EXPECT_EQ(l[0].mid(71, 1), "2");
+    // the document of account 0002
+    EXPECT_EQ(l[2].mid(2 + 46 + 6 + 6 + 8 + 3, 2 + 3 + 4 + 12 + 1 + 2),
+              QStringLiteral("01") + "001" + "1234" + "000000056782" + "0" + "01");
+    // 2022: kind 3, and no document paid from another account than the annulment's
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOP"}));
+    const QStringList de2022 = Linhas("AOP0321.txt");
+    ASSERT_FALSE(de2022.isEmpty());
+    EXPECT_EQ(de2022[0].mid(71, 1), "3");
+    EXPECT_TRUE(Registros("AOP0321.txt", "12").isEmpty());
+}
+
+} // namespace
