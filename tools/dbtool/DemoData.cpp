@@ -664,6 +664,8 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2021)
         FillContabilContasBancarias2021(c, ano);
     FillContabilEntidadeComErros(c, ano);
+    if (ano == 2018)
+        FillContabilMensal2018(c);
 }
 
 void FillPcasp(TFDConnection &c) {

@@ -96,6 +96,33 @@ void FillLiquidacoesERestos(TFDConnection &c, int ano) {
                 {"FRC", "00"},
                 {"VINGRUPO", "100"},
                 {"PRODU", QStringLiteral("Resto a pagar %1").arg(d.nempg)}});
+    if (ano == 2018) {
+        // 612 settled in December 2017 and that settlement annulled in part in March: its annulment's
+        // invoice is a document of an earlier exercise's settlement
+        const struct {
+            int numsub, numsuba, valor;
+            QDate data;
+        } liqs2017[] = {{1, 0, 2300, QDate(2017, 12, 15)}, {2, 1, -500, QDate(2018, 3, 22)}};
+        for (const auto &l : liqs2017)
+            Insert(c, "VIEWLIQ",
+                   {{"PK_VIEWLIQ", NewPk(c)},
+                    {"PKEMP", 1202},
+                    {"NUMSUB", l.numsub},
+                    {"NUMSUBA", l.numsuba ? QVariant(l.numsuba) : QVariant(QMetaType(QMetaType::Int))},
+                    {"DATAE", l.data},
+                    {"VADEM", Cur(Currency::FromInt(l.valor))},
+                    {"DOC", "NF"},
+                    {"PRODU", QStringLiteral("Liquidação %1 do resto a pagar 612").arg(l.numsub)}});
+        Insert(c, "NOTA",
+               {{"PK_NOTA", NewPk(c)},
+                {"PKEMP", 1202},
+                {"NUMSUB", 2},
+                {"TIPO_PB", "1"},
+                {"NOTA", "NF000789"},
+                {"SERIE", "1"},
+                {"DTLAN", QDate(2018, 3, 22)},
+                {"VALOR", Cur(Currency::FromInt(-500))}});
+    }
     Insert(c, "VIEWLIQ",
            {{"PK_VIEWLIQ", NewPk(c)},
             {"PKEMP", 1201},
@@ -548,6 +575,17 @@ void FillContabilMensal(TFDConnection &c, int ano) {
                 {"VALOR", Cur(Currency::FromInt(m.valor))}});
     FillLiquidacoesERestos(c, ano);
     FillPagamentos(c, ano);
+}
+
+// The codes of the 2018 tables where the other parts write later ones: the commitments' binding groups
+// of the older form (100, 160) are the unbound group 0, the source 869 of a bank detail is code 00, and
+// the contract's court instrument is the number of three digits it was then.
+void FillContabilMensal2018(TFDConnection &c) {
+    c.ExecSQL(QStringLiteral("UPDATE DESPES SET VINGRUPO = '000' WHERE DB = :DB AND VINGRUPO IN ('100', '160')"),
+              {{"DB", kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
+              {{"DB", kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 12 WHERE DB = :DB AND SEQTCE = 123456"), {{"DB", kDb}});
 }
 
 } // namespace demo

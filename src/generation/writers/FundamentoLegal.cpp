@@ -177,11 +177,15 @@ QString TextoFundamentoLegal(const QString &Codigo) {
 }
 
 QString TextoFundamentoLegal(const QString &Codigo, bool leiNova) {
+    return TextoFundamentoLegal(Codigo, leiNova, true);
+}
+
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova, bool codigoCurto) {
     for (const TFundamento &f : kFundamentos) {
         // the codes of the newer law are those of three digits
         if (!leiNova && qstrlen(f.codigo) > 2)
             continue;
-        if (Codigo == QLatin1String(f.codigo) || (f.codigoCurto && Codigo == QLatin1String(f.codigoCurto)))
+        if (Codigo == QLatin1String(f.codigo) || (codigoCurto && f.codigoCurto && Codigo == QLatin1String(f.codigoCurto)))
             return f.prefixo ? QString::fromUtf8(kPrefixo74) + QString::fromUtf8(f.texto)
                              : QString::fromUtf8(f.texto);
     }

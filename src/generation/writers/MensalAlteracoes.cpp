@@ -94,6 +94,11 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
         return QStringLiteral("9");
     if (dotac.IsZero() && cred == u"EX")
         return QStringLiteral("11");
+    if (opcoes.TiposTransposicao1314) {
+        if (ie == 8 || ie == 9)
+            return positivo ? QStringLiteral("13") : negativo ? QStringLiteral("14") : QString();
+        return QString();
+    }
     if (ie == 9) {
         if (mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
@@ -146,10 +151,15 @@ private:
     const TLinha &Linha(const TAlteracao &a) const { return m_linhas[a.linha]; }
 
     void Carrega() {
-        const QString colunasLinha = QStringLiteral(
-            "D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
-            "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS ELEMENTO, D.FONGRUPO, "
-            "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO ");
+        const QString colunasLinha =
+            QStringLiteral(
+                "D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
+                "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || %1 AS ELEMENTO, D.FONGRUPO, "
+                "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO ")
+                .arg(m_opcoes.ElementoZerado ? QStringLiteral("'00'") : QStringLiteral("D.ELEMENTO"));
+        // the line's budgetary flag as stored, or in any letter case
+        const QString orcamentaria =
+            m_opcoes.ExtraComoGravado ? QStringLiteral("D.EXTRA = 'N'") : QStringLiteral("UPPER(D.EXTRA) = 'N'");
         const QString juncaoLinha = QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
                                                    "JOIN TABUNIDADE U ON U.CODLO = D.CODLO ");
         // Every alteration of the exercise (earlier months give the balances before the month).
@@ -159,10 +169,10 @@ private:
             colunasLinha +
             QStringLiteral("FROM DESALD A JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB "
                            "JOIN DESDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB ") +
-            juncaoLinha + QStringLiteral("WHERE UPPER(D.EXTRA) = 'N' ORDER BY A.DTLAN, A.NLANC"));
+            juncaoLinha + QStringLiteral("WHERE ") + orcamentaria + QStringLiteral(" ORDER BY A.DTLAN, A.NLANC"));
         TFDQuery *d = g.CdsSql2;
         AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
-                           juncaoLinha + QStringLiteral("WHERE UPPER(D.EXTRA) = 'N' ORDER BY D.FICHA"));
+                           juncaoLinha + QStringLiteral("WHERE ") + orcamentaria + QStringLiteral(" ORDER BY D.FICHA"));
         QHash<int, int> porFicha;
         for (d->First(); !d->Eof(); d->Next()) {
             porFicha.insert(d->FieldByName("FICHA").AsInteger(), int(m_linhas.size()));
@@ -358,7 +368,8 @@ private:
                    g.FormataCampo("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei"),
                    g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei"),
                    resto(), Seq()}));
-        g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
+        if (!m_opcoes.SemArquivosDoc)
+            g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
     }
 
     void EscreveLeis() {

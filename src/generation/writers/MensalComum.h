@@ -31,6 +31,13 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes);
 // The same with the program's version `versao` ("1.0.12.345") in its version field, as its digits.
 void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
+// Where a year's UOC differs from 2026's (the defaults).
+struct TOpcoesUOC {
+    // The units that the former unit (CODLO_ANT) of the commitments on a remainder line (BALCO "3211...")
+    // names are written too, between the revenue lines' units and the extra-budgetary sheets' units.
+    bool UnidadesAnterioresDosRestos = false;
+};
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 // Where a year's COB differs from 2026's (the defaults).
@@ -57,12 +64,31 @@ struct TOpcoesEOC {
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
+// Where a year's LQD differs from 2026's (the defaults).
+struct TOpcoesLQD {
+    // The settlement's number is its NUMSUB (else its court number NUMSUB_TCE when it has one).
+    bool NumeroPeloNUMSUB = false;
+    // A carried-over commitment's element comes from its CATEC_ANT alone (else CATEC_ANT2 first).
+    bool NaturezaSoCatecAnt = false;
+    // A payroll settlement (nature "3.1" or FOLHA in its document text; a settlement OUTRO too) reports
+    // its own payroll document always and none of its invoices or other documents.
+    bool FolhaSemDocumentos = false;
+};
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
 // Where a year's ALQ differs from 2026's (the defaults).
 struct TOpcoesALQ {
     // The documents of each annulled settlement are first copied onto its annulment
     // (CopiaDocumentosLiquidacao); a year without that step reads the annulments as stored.
     bool CopiaDocumentos = true;
+    // As TOpcoesLQD's: the annulled settlement's number is the annulment's NUMSUBA, the element of a
+    // carried-over commitment from CATEC_ANT alone, and a payroll annulment its payroll document alone.
+    bool NumeroPeloNUMSUB = false;
+    bool NaturezaSoCatecAnt = false;
+    bool FolhaSemDocumentos = false;
+    // The documents of an annulment of a settlement dated in an earlier exercise are records "13" (the
+    // layout of the "12").
+    bool AnterioresComo13 = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -93,6 +119,12 @@ struct TOpcoesREC {
     // The collection up to the month sums the reversals too (of a deduction, its entries of any sign);
     // else only the positive entries (of a deduction, the negative ones).
     bool AcumuladoDeTodoSinal = false;
+    // ARE: the heading of an annulled deduction is the first that many characters of its court code
+    // (0: the whole code).
+    int RubricaDeducaoAnulada = 0;
+    // ARE: the check digit of the source records "12" is of kind "N" (digits only, zero-padded), that of
+    // the account records "11" stays "S".
+    bool DvContaNumericoNasFontes = false;
     // With the computed codes: the account register of a detail is found by its account code; else by
     // the detail's key to it.
     bool ContaPeloCodigo = false;
@@ -124,6 +156,8 @@ struct TOpcoesEXT {
     // a receipt's detail is found by its account code. Else the movements of one entry and date are
     // summed, with their accounts and sources apart.
     bool AnulacoesPorMovimento = false;
+    // EXT and AEX: a line is extra-budgetary by its EXTRA flag 'S' as stored (else in any letter case).
+    bool ExtraComoGravado = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
@@ -145,6 +179,12 @@ struct TOpcoesTransferencias {
     bool ConfereFontes = false;
     // TFR (computed codes): origin and destination accounts belong to the same executing unit (CODLOCC).
     bool MesmaUnidadeExecutora = false;
+    // The transfers are told apart by their register accounts alone: TRB those between two of them
+    // (CONTAORIGEM <> CONTADESTINO), TFR those inside one, whatever their court columns and sources.
+    bool PelaContaDoRegistro = false;
+    // TRB: every change of source group or code is logged as M.TRB.0001 (no pair is compatible), and
+    // nothing else is checked.
+    bool FontesSemPares = false;
     // TRB (computed codes): a transfer between accounts of different executing units (CODLOCC) is taken
     // too, whatever their court codes.
     bool OuUnidadesDiferentes = false;
@@ -208,6 +248,9 @@ struct TOpcoesDFR {
     bool AnteriorSoDaEntidade = false;
     // ... and only when its debit plus credit is not zero.
     bool AnteriorSoComValor = false;
+    // ... and only on the same account detail: a group is reported for each detail of it that moves
+    // for the first time in the exercise.
+    bool AnteriorSoDoDetalhe = false;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);
@@ -372,6 +415,12 @@ void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params);
 struct TOpcoesRSP {
     bool NumeracaoContinua = false;
     bool UnidadePelosUltimosDigitos = false;
+    // The nature pieces of the allocation of origin from CATEC_ANT alone (else CATEC_ANT2 first).
+    bool NaturezaSoCatecAnt = false;
+    // The initial value is the sum of the initial values of the commitment's rows (null as 0), the rows
+    // grouped by organ, allocation, number, date and creditor alone, in that order (else the initial
+    // value of one of its rows that has one).
+    bool OriginalSomado = false;
     // The carried-over commitments are told apart by their previous-year key (PKEMPR) too, and not by
     // creditor, unit or classification; the initial value is that of the first row of the same key
     // that has one, else of the first row of the same number in an allocation of the same entity.
@@ -406,6 +455,8 @@ struct TOpcoesCVC {
     // vehicle's register; the final the latest of the month. Latest: by requisition date, then the
     // higher reading.
     bool LeituraMaisRecenteDoMesAnterior = false;
+    // rows of the table (by their pattern) that the exercise's table does not have
+    QStringList TiposAusentes;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);
@@ -485,6 +536,12 @@ struct TOpcoesEmpenhos {
     // whose legal basis is stored and applies, with the contract's own unit and year; ANL takes the
     // annulment row's own contract (else the annulled commitment's, else the annulment's).
     bool ContratoComFundamento = false;
+    // EMP writes every commitment in form A with its own procurement data, and neither the contract
+    // records "13" nor the checks of a work's or a contract's unit (M.EMP.0006, M.EMP.0007).
+    bool SemRegistroContrato = false;
+    // The legal-basis texts of the one-digit codes are found only by their two-digit form ("07", not
+    // "7").
+    bool FundamentoSoComZero = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -492,6 +549,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra, bool modalidadeAdiantamento);
 QString TextoFundamentoLegal(const QString &Codigo, bool leiNova);
+// `codigoCurto`: a one-digit code ("7") finds the text of its two-digit form too.
+QString TextoFundamentoLegal(const QString &Codigo, bool leiNova, bool codigoCurto);
 // The registry-data validator of the generator `g`, asked for on the first binding group it checks.
 class TDmArqsEscritores;
 TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
@@ -514,6 +573,15 @@ struct TOpcoesAOC {
     QList<int> IERemanejamento = {9};
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
     bool PpaSemLeiOrcamento = true;
+    // The laws and decrees (records 90 to 94) are written without their ".DOC" companion files.
+    bool SemArquivosDoc = false;
+    // After the ordinary, special and extraordinary kinds: an entry of kind 8 or 9 is a type "13" when it
+    // adds and "14" when it takes away, whatever its decree's movement; any other kind (7 too) has none.
+    bool TiposTransposicao1314 = false;
+    // The element of a line's records is its category, group and modality with "00" (not its element).
+    bool ElementoZerado = false;
+    // A line is budgetary by its EXTRA flag 'N' as stored (else in any letter case).
+    bool ExtraComoGravado = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

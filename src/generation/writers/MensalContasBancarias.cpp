@@ -472,19 +472,24 @@ QString FonteTransferencia(TDmArqsBase &g, TClientDataSet *q, const QString &suf
 }
 
 // The source checks of a transfer from the master row `q` to the destination row `d`.
-void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d, bool fonteInteira) {
+// `semPares`: any change of source group or code is logged (M.TRB.0001) and nothing else is checked;
+// else with `fonteInteira` M.TRB.0002 also for every pair that differs in group, code or binding group.
+void ConfereFontesTransferencia(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d, bool fonteInteira,
+                                bool semPares) {
     auto c = [](TClientDataSet *x, const char *n) { return x->FieldByName(QLatin1String(n)).AsString(); };
     const QString origem = c(q, "FRGORIGEM") + u'.' + c(q, "FRCORIGEM");
     const QString destino = c(d, "FRGDESTINO") + u'.' + c(d, "FRCDESTINO");
     const QString contaOrigem = c(q, "CONTAORIGEM"), contaDestino = c(d, "CONTADESTINO");
     const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 2 - Transferência > 1 - "
                                            "Entre Conta Corrente e efetue o acerto");
-    if (origem != destino && !FontesCompativeis(origem, destino))
+    if (origem != destino && (semPares || !FontesCompativeis(origem, destino)))
         g.GravaLog(QStringLiteral("M.TRB.0001"), QStringLiteral("Transferência Inválida"), QStringLiteral("E"), g.Arq,
                    QStringLiteral("A transferência da Conta Bancária ") + contaOrigem +
                        QStringLiteral(" para a Conta Bancária ") + contaDestino +
                        QStringLiteral(" está em Fonte diferente "),
                    solucao, g.Seq);
+    if (semPares)
+        return;
     const QString fonteOrigem = c(q, "FRGORIGEM") + c(q, "FRCORIGEM") + c(q, "VGORIGEM");
     const QString fonteDestino = c(d, "FRGDESTINO") + c(d, "FRCDESTINO") + c(d, "VGDESTINO");
     if (fonteInteira && fonteOrigem != fonteDestino)
@@ -511,6 +516,13 @@ void ConfereFontesTFR(TDmArqsBase &g, TClientDataSet *q, TClientDataSet *d) {
                    g.Seq);
 }
 
+// The transfers of TRB (`bancaria`) or TFR by their register accounts alone: between two of them, or
+// inside one.
+QString RegistroTransferencia(bool bancaria) {
+    return bancaria ? QStringLiteral("T.CONTAORIGEM <> T.CONTADESTINO")
+                    : QStringLiteral("T.CONTAORIGEM = T.CONTADESTINO");
+}
+
 // TRB (`bancaria`: between two court accounts) or TFR (between two sources of one court account).
 void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                         const TOpcoesTransferencias &opcoes) {
@@ -531,10 +543,12 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 "C.DB = O.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH FROM T.DTLAN) = "
                 ":MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
                 .arg(ents) +
-            (bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
-                      : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
-                            QStringLiteral(" AND ") +
-                            Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
+            (opcoes.PelaContaDoRegistro
+                 ? RegistroTransferencia(bancaria)
+                 : bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
+                            : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
+                                  QStringLiteral(" AND ") +
+                                  Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
         QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
         QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
         QString destino =
@@ -574,6 +588,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                              false)));
             if (!bancaria && opcoes.MesmaUnidadeExecutora)
                 filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
+            if (opcoes.PelaContaDoRegistro)
+                filtro = filtro.left(filtro.lastIndexOf(QStringLiteral(":ANO AND ")) + 9) + RegistroTransferencia(bancaria);
             origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
                                                  QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
                      QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),
@@ -608,7 +624,9 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                     QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
                         QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
                         QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino) +
-                        QStringLiteral(" ORDER BY ") + grupo(bancaria ? 10 : 13),
+                        QStringLiteral(" ORDER BY ") +
+                        // by the register accounts: the destinations of one origin in order too
+                        grupo(bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
                     p);
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");
@@ -618,8 +636,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                                 CampoValor(g, q, "VLRTRANSF"),
                                 g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
-                if (bancaria && opcoes.ConfereFontes)
-                    ConfereFontesTransferencia(g, q, dest, opcoes.ConfereFonteInteira);
+                if (bancaria && (opcoes.ConfereFontes || opcoes.FontesSemPares))
+                    ConfereFontesTransferencia(g, q, dest, opcoes.ConfereFonteInteira, opcoes.FontesSemPares);
                 if (!bancaria && opcoes.ConfereFontesTFR)
                     ConfereFontesTFR(g, q, dest);
                 const QString inicio =

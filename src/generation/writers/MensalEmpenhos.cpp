@@ -140,8 +140,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "A.NEMPG AS NROEMPENHO, H.CODAUDESP AS CODUNIOBRA, A.CODOBRA, G.ANO AS ANOOBRA, "
                     "A.VADEM AS VLREMPENHO ") +
                 kJuncao +
-                QStringLiteral("JOIN CADOBRA G ON G.NUMERO = A.CODOBRA LEFT JOIN TABUNIDADE H ON H.CODLO = "
-                               "G.CODLO ") +
+                QStringLiteral("JOIN CADOBRA G ON G.NUMERO = A.CODOBRA ") +
+                // without the unit checks a work without unit is no work of the commitment
+                (opcoes.SemRegistroContrato ? QStringLiteral("JOIN ") : QStringLiteral("LEFT JOIN ")) +
+                QStringLiteral("TABUNIDADE H ON H.CODLO = G.CODLO ") +
                 filtro,
             p);
         const QString unidadeContrato = SoDadosDoContrato(opcoes)
@@ -241,7 +243,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                nroEmpenho,
                            g.Seq);
             else if (m.toInt() == 10 || m.toInt() == 11)
-                textoLegal = TextoFundamentoLegal(fundamento, opcoes.FundamentosLeiNova);
+                textoLegal = TextoFundamentoLegal(fundamento, opcoes.FundamentosLeiNova,
+                                                  !opcoes.FundamentoSoComZero);
             // b.
             if (!m.isEmpty() && m.toInt() == 11 && nroProcLicit == u"0")
                 g.GravaLog(
@@ -295,7 +298,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             }
             // e. variant B when the commitment is linked to a contract
             FiltraLinhas(contratos, pkemp, vinculavel);
-            const bool comContrato = !contratos->Eof();
+            const bool comContrato = !opcoes.SemRegistroContrato && !contratos->Eof();
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
             // fields 10 to 18: the procurement data, or the fixed values when a contract carries them
             auto procura = [&]() -> QString {
@@ -366,7 +369,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                             "para o Empenho ") +
                             nroEmpenho,
                         g.Seq);
-                else if (Campo(obras, "CODUNIOBRA").trimmed().isEmpty())
+                else if (!opcoes.SemRegistroContrato && Campo(obras, "CODUNIOBRA").trimmed().isEmpty())
                     g.GravaLog(QStringLiteral("M.EMP.0006"), QStringLiteral("Obra sem Unidade Executora"),
                                QStringLiteral("E"), g.Arq,
                                QStringLiteral("Não foi informado o código da Unidade Executora da Obra."),
@@ -387,7 +390,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                     13, "vlrempenho"),
                      g.FormataCampo("S", QString(), 917), Sequencia(g)}));
             // h. contract links
-            for (contratos->First(); !contratos->Eof(); contratos->Next()) {
+            for (contratos->First(); !opcoes.SemRegistroContrato && !contratos->Eof(); contratos->Next()) {
                 const QString contrato = Campo(contratos, "NROCONTRATO_QUVA");
                 if (TextoEmBranco(Campo(contratos, "CODUNIDADECONTRATO")))
                     g.GravaLog(opcoes.SemFolhaNemColare ? QStringLiteral("M.EMP.0007")

@@ -72,6 +72,11 @@ struct TRamoExt {
     bool agrupaFonte;
 };
 
+// The extra-budgetary line S by its flag: as stored, or in any letter case.
+QString LinhaExtra(const TOpcoesEXT &o) {
+    return o.ExtraComoGravado ? QStringLiteral("S.EXTRA = 'S'") : QStringLiteral("UPPER(S.EXTRA) = 'S'");
+}
+
 QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
     const QString receitas =
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
@@ -96,9 +101,9 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                                                    opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
                                      SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
     const QString mesReceita =
-        QStringLiteral("UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
-                       "R.DTLAN) = :MES AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
-            .arg(ents);
+        LinhaExtra(opcoes) + QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
+                                            "R.DTLAN) = :MES AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
+                                 .arg(ents);
     const TRamoExt ramos[] = {
         {receitas, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
          classeFicha, QStringLiteral("R.NLANC"), QStringLiteral("R.VAREC"),
@@ -304,9 +309,9 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
             "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
             "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
             "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
-            "WHERE UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
+            "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
             "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
-            .arg(ents);
+            .arg(ents, LinhaExtra(opcoes));
     const QString numeroReceita = NumeroReceitaAnulada(true);
     const QString numeroPagamento = NumeroPagamentoAnulado(true);
     const QString receitas =
@@ -341,10 +346,10 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
                        "LEFT JOIN TABUNIDADE U ON U.CODLO = X.CODLO_EX "
                        "JOIN DESCON C ON C.CONTA = D.CONTA "
                        "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
-                       "WHERE UPPER(S.EXTRA) = 'S' AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
+                       "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
                        "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
                        "'3237' AND ")
-            .arg(ents);
+            .arg(ents, LinhaExtra(opcoes));
     // the joins have no conditions on the database column
     const QString numeroReceita = NumeroReceitaAnulada(false);
     const QString numeroPagamento = NumeroPagamentoAnulado(false);

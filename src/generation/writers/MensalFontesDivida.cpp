@@ -31,6 +31,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                            "AND O2.DTLAN >= :INIANO AND O2.DTLAN < :INI");
         if (o.AnteriorSoComValor)
             anterior += QStringLiteral(" AND CAST(O2.DEBIT + O2.CREDI AS NUMERIC(14, 2)) <> 0");
+        if (o.AnteriorSoDoDetalhe)
+            anterior += QStringLiteral(" AND DD2.PK_DESCON_DETALHE = DD.PK_DESCON_DETALHE");
         QString sql =
             QStringLiteral(
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "

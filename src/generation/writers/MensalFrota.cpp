@@ -197,7 +197,8 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo,
     const QString descricao = QStringLiteral("LOWER(TRIM(%1))").arg(descricaoTipo);
     QList<const TLinhaTipoVeiculo *> linhas;
     for (const TLinhaTipoVeiculo &l : kTiposVeiculo)
-        linhas << &l;
+        if (!opcoes.TiposAusentes.contains(QString::fromUtf8(l.padrao)))
+            linhas << &l;
     for (auto it = opcoes.TestadaAntesDe.cbegin(); it != opcoes.TestadaAntesDe.cend(); ++it) {
         auto dePadrao = [&](const QString &padrao) {
             for (qsizetype i = 0; i < linhas.size(); ++i)

@@ -176,6 +176,10 @@ void FiltraResponsaveis(TFDQuery *resp, const QString &codOrgao, const QStringLi
 } // namespace
 
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
+    GeraMensalUOC(g, mes, TOpcoesUOC());
+}
+
+void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("UOC"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
@@ -196,6 +200,13 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes) {
              QStringLiteral("FROM RECDIS X JOIN TABUNIDADE B ON B.CODLO = X.CODLOREC "
                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
                             "WHERE X.EXTRA = 'N' AND X.EMPRESA IN (%1) UNION ") +
+             // the former units of the remainders' commitments
+             (opcoes.UnidadesAnterioresDosRestos
+                  ? colunas + QStringLiteral("FROM DESPES D JOIN DESDIS X ON X.FICHA = D.FICHA AND X.DB = D.DB "
+                                             "JOIN TABUNIDADE B ON B.CODLO = D.CODLO_ANT "
+                                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
+                                             "WHERE X.BALCO STARTING WITH '3211' AND X.EMPRESA IN (%1) UNION ")
+                  : QString()) +
              colunas +
              QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "

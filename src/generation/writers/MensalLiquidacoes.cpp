@@ -25,8 +25,10 @@ QString Sub(const QString &t, int de, int n) {
     return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
 }
 
-QList<TRamoLiquidacao> Ramos() {
-    const QString nat = QStringLiteral("COALESCE(B.CATEC_ANT2, B.CATEC_ANT)");
+// `soCatecAnt`: the element of a carried-over commitment from its CATEC_ANT alone (else its CATEC_ANT2
+// when it has one).
+QList<TRamoLiquidacao> Ramos(bool soCatecAnt = false) {
+    const QString nat = soCatecAnt ? QStringLiteral("B.CATEC_ANT") : QStringLiteral("COALESCE(B.CATEC_ANT2, B.CATEC_ANT)");
     const QString cf = QStringLiteral("B.CFPRO_ANT");
     return {
         {QStringLiteral("1"),
@@ -88,9 +90,18 @@ const QString kSerie =
 // The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
 // settlement standing for its own document when it has none. An annulment reports its own documents
 // with their values turned positive, and its payroll document after the settlement it annuls (G).
-QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false) {
+// `folhaSemDocumentos`: a payroll settlement (nature "3.1", or FOLHA in its document text, of a
+// settlement OUTRO too) reports no invoice or other document and always its own payroll document.
+QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false,
+                               bool folhaSemDocumentos = false) {
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
-    const QString de = Juncao(r, anulacao, true), onde = Filtro(r, ents, anulacao);
+    const QString de = Juncao(r, anulacao, true);
+    const QString onde = Filtro(r, ents, anulacao);
+    const QString ondeDocumentos =
+        folhaSemDocumentos ? onde + QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3.1%' AND COALESCE(A.DOC, '') NOT "
+                                                   "CONTAINING 'FOLHA' ")
+                                        .arg(r.naturezaFolha)
+                           : onde;
     const QString sinal = anulacao ? QStringLiteral(" * -1") : QString();
     const QString nota =
         base +
@@ -104,7 +115,8 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
             "VLDOCTOTAL, CAST(N.VALOR%1 AS NUMERIC(14, 2)) AS VLDOCASSOCIADO, ")
             .arg(sinal) +
         kCredor + de +
-        QStringLiteral("JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") + onde;
+        QStringLiteral("JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") +
+        ondeDocumentos;
     const QString outro =
         base +
         QStringLiteral("CAST(CASE WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN '4' "
@@ -117,7 +129,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         kCredor + de +
         QStringLiteral(
             "JOIN VIEWLIQ_DOCFISCAL N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB AND N.DB = A.DB ") +
-        onde;
+        ondeDocumentos;
     const QString folha =
         base +
         QStringLiteral("CAST('5' AS VARCHAR(2)), CAST(RIGHT('000000' || B.NEMPG, 6) || RIGHT('0000' || "
@@ -126,11 +138,13 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
             .arg(anulacao ? QStringLiteral("A.NUMSUBA") : QStringLiteral("A.NUMSUB"),
                  anulacao ? QStringLiteral("G.DATAE") : QStringLiteral("A.DATAE"), sinal) +
         kCredor + de + onde +
-        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) "
-                       "AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
-                       "A.NUMSUB AND X.DB = A.DB) AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL Y WHERE "
-                       "Y.PKEMP = A.PKEMP AND Y.NUMSUB = A.NUMSUB AND Y.DB = A.DB) ")
-            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'"));
+        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) ")
+            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'")) +
+        (folhaSemDocumentos
+             ? QString()
+             : QStringLiteral("AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
+                              "A.NUMSUB AND X.DB = A.DB) AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL Y "
+                              "WHERE Y.PKEMP = A.PKEMP AND Y.NUMSUB = A.NUMSUB AND Y.DB = A.DB) "));
     return {nota, outro, folha};
 }
 
@@ -177,24 +191,31 @@ QString Credor(TDmArqsBase &g, TClientDataSet *d, const char *tipoCep) {
 } // namespace
 
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes) {
+    GeraMensalLQD(g, mes, TOpcoesLQD());
+}
+
+void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("LQD"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         QStringList principal, documentos;
-        for (const TRamoLiquidacao &r : Ramos()) {
+        const QString numero = opcoes.NumeroPeloNUMSUB
+                                   ? QStringLiteral("CAST(A.NUMSUB AS VARCHAR(11))")
+                                   : QStringLiteral("COALESCE(A.NUMSUB_TCE, CAST(A.NUMSUB AS VARCHAR(11)))");
+        for (const TRamoLiquidacao &r : Ramos(opcoes.NaturezaSoCatecAnt)) {
             principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
                              QStringLiteral(
-                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, "
-                                 "COALESCE(A.NUMSUB_TCE, CAST(A.NUMSUB AS VARCHAR(11))) AS "
-                                 "NRLIQUIDACAO, A.DATAE AS DTLIQUIDACAO, '") +
+                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, ") +
+                             numero +
+                             QStringLiteral(" AS NRLIQUIDACAO, A.DATAE AS DTLIQUIDACAO, '") +
                              r.tipo +
                              QStringLiteral("' AS TIPOLIQUIDACAO, A.VADEM AS VLLIQUIDADO, "
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
-            documentos << SelecoesDocumentos(r, ents);
+            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos);
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;
@@ -351,7 +372,10 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         QStringList principal, documentos;
-        for (const TRamoLiquidacao &r : Ramos()) {
+        const QString numero = opcoes.NumeroPeloNUMSUB
+                                   ? QStringLiteral("CAST(A.NUMSUBA AS VARCHAR(11))")
+                                   : QStringLiteral("COALESCE(G.NUMSUB_TCE, CAST(A.NUMSUBA AS VARCHAR(11)))");
+        for (const TRamoLiquidacao &r : Ramos(opcoes.NaturezaSoCatecAnt)) {
             const QString tipo = r.tipo == u"1"
                                      ? QStringLiteral("'1'")
                                      : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
@@ -359,16 +383,17 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                                                       "THEN '2' ELSE '1' END");
             principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
                              QStringLiteral(
-                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, "
-                                 "COALESCE(G.NUMSUB_TCE, CAST(A.NUMSUBA AS VARCHAR(11))) AS "
-                                 "NRLIQUIDACAO, G.DATAE AS DTLIQUIDACAO, A.NUMSUB AS NRLIQUIDACAOANL, "
+                                 ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, ") +
+                             numero +
+                             QStringLiteral(
+                                 " AS NRLIQUIDACAO, G.DATAE AS DTLIQUIDACAO, A.NUMSUB AS NRLIQUIDACAOANL, "
                                  "A.DATAE AS DTANULACAOLIQ, ") +
                              tipo +
                              QStringLiteral(
                                  " AS TIPOLIQUIDACAO, COALESCE(G.VAORIGINAL, G.VADEM) AS VLLIQUIDADO, "
                                  "A.VADEM * -1 AS VLANULADO, ") +
                              r.fonte + u' ' + Juncao(r, true) + Filtro(r, ents, true);
-            documentos << SelecoesDocumentos(r, ents, true);
+            documentos << SelecoesDocumentos(r, ents, true, opcoes.FolhaSemDocumentos);
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql2;
@@ -390,8 +415,11 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                                 g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
                                 Valor(g, q, "VLLIQUIDADO"), Valor(g, q, "VLANULADO"),
                                 g.FormataCampo("S", QString(), 114), Sequencia(g)}));
+            // the documents of a settlement of an earlier exercise as "13" where the year says so
+            const bool anterior = opcoes.AnterioresComo13 &&
+                                  q->FieldByName("DTLIQUIDACAO").AsDate().year() != g.Exerc.toInt();
             for (FiltraDetalhe(docs, q, {"PKEMP", "NUMSUB"}); !docs->Eof(); docs->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), chave,
+                g.GravaLinha(Junta({g.FormataCampo("N", anterior ? "13" : "12", 2), chave,
                                     g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
                                     g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
                                     g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),

@@ -111,14 +111,15 @@ QString SqlAgrupado(const QString &partes, int nivel) {
 }
 
 // Fields 2 to 9 of the "11" and "12" records: the account's court codes, revenue code and account.
-QString ContaReceita(TDmArqsBase &g, TClientDataSet *d) {
+// `dvNumerico`: the check digit of kind "N" (digits only, zero-padded), else "S".
+QString ContaReceita(TDmArqsBase &g, TClientDataSet *d, bool dvNumerico = false) {
     return Junta({g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
                   g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
                   g.FormataCampo("N", SomenteNumeros(Campo(d, "RUBRICA")).left(9), 9, "Rubrica"),
                   g.FormataCampo("N", Campo(d, "BANCO"), 3, "banco"),
                   g.FormataCampo("N", Campo(d, "AGENCIA"), 4, "agencia"),
                   g.FormataCampo("N", Campo(d, "CONTA"), 12, "conta"),
-                  g.FormataCampo("S", Campo(d, "DVCONTA"), 1),
+                  g.FormataCampo(dvNumerico ? "N" : "S", Campo(d, "DVCONTA"), 1),
                   g.FormataCampo("N", Campo(d, "TIPOCONTA"), 2, "tipoconta")});
 }
 
@@ -137,9 +138,10 @@ void AbreContas(TDmArqsBase &g, const QString &ents, const QVariantMap &p, const
 }
 
 // Below the "10" just written: per bank account of the main row its "11", then per source its "12";
-// `branco11`, `branco12`: the records' blank fillers.
+// `branco11`, `branco12`: the records' blank fillers; `dvNumerico12`: the "12" writes its check digit as
+// kind "N".
 void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *fontes, int branco11,
-                 int branco12) {
+                 int branco12, bool dvNumerico12 = false) {
     for (FiltraDetalhe(contas, mestre, {"CODORGAO", "CODUNIDADE", "RUBRICA"}); !contas->Eof();
          contas->Next()) {
         const QString conta = ContaReceita(g, contas);
@@ -149,7 +151,7 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
         const QStringList chaves = {"CODORGAO", "CODUNIDADE", "RUBRICA", "BANCO",
                                     "AGENCIA",  "CONTA",      "DVCONTA", "TIPOCONTA"};
         for (FiltraDetalhe(fontes, contas, chaves); !fontes->Eof(); fontes->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ContaReceita(g, fontes),
+            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ContaReceita(g, fontes, dvNumerico12),
                                 g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
                                 CampoValor(g, fontes, "VLRECEITA"), g.FormataCampo("S", QString(), branco12),
                                 CampoSequencia(g)}));
@@ -300,16 +302,18 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         // negative collections of ordinary lines, positive ones of deductions: both annul revenue
-        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, kAnuladas, opcoes), 0), p);
+        TColetas anuladas = kAnuladas;
+        anuladas.deducao = opcoes.RubricaDeducaoAnulada;
+        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
-        AbreContas(g, ents, p, kAnuladas, opcoes);
+        AbreContas(g, ents, p, anuladas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             g.GravaLinha(
                 Junta({InicioLinha(g, q), CampoValor(g, q, "VLRECEITA"),
                        g.FormataCampo("S", QStringLiteral("ANULAÇÃO DE RECEITA"), 255), CampoSequencia(g)}));
-            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227);
+            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227, opcoes.DvContaNumericoNasFontes);
         }
         g.FechaArquivo(281);
     });

@@ -10,10 +10,12 @@ namespace {
 // Initial allocation code of a carried-over commitment (alias `despesa`) with the court code of the
 // unit (alias `unidade`, 0 when missing): program, unit, function, sub-function, project or activity and
 // the nature's category, group, modality, element and sub-element. `ultimosDigitos`: a unit code of
-// more than two digits gives its last two (else its first two).
-QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos) {
+// more than two digits gives its last two (else its first two); `soCatecAnt`: the nature from CATEC_ANT
+// alone (else CATEC_ANT2 first).
+QString SqlDotacaoOrigem(const QString &despesa, const QString &unidade, bool ultimosDigitos, bool soCatecAnt) {
     const QString cf = despesa + QStringLiteral(".CFPRO_ANT");
-    const QString nat = QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
+    const QString nat = soCatecAnt ? despesa + QStringLiteral(".CATEC_ANT")
+                                   : QStringLiteral("COALESCE(%1.CATEC_ANT2, %1.CATEC_ANT)").arg(despesa);
     auto sub = [](const QString &t, int de, int n) {
         return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(t).arg(de).arg(n);
     };
@@ -49,7 +51,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
         // date and allocation in a body of the same court code.
         const QString restos =
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, ") +
-            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos) +
+            SqlDotacaoOrigem("A", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
             QStringLiteral(
                 " AS DOTORIGP2002, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
                 "B.EMPRESA, A.CODIF, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, A.VADEM, A.DB, A.PKEMPR, "
@@ -62,7 +64,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 .arg(ents);
         const QString pagos =
             QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") +
-            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos) +
+            SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
             QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, R.VALOR "
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
@@ -70,9 +72,11 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                            "%2 JOIN TABUNIDADE PU ON PU.CODLO = PA.CODLO_ANT "
                            "WHERE PB.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES")
                 .arg(ents, opcoes.PagosSoComUnidadeAnterior ? QString() : QStringLiteral("LEFT"));
-        // the initial value, and what else makes one record
+        // the initial value, and what else makes one record: the sum of its rows' own, or that of a row
+        // of the same commitment that has one
         const QString original =
-            opcoes.AgrupaPelaOrigem
+            opcoes.OriginalSomado ? QStringLiteral("SUM(COALESCE(R.VAORIGINAL, 0))")
+            : opcoes.AgrupaPelaOrigem
                 ? QStringLiteral("COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR "
                                  "AND Z.DB = R.DB AND Z.VAORIGINAL <> 0), MAX(NULLIF(R.VAORIGINAL, 0)), 0)")
             : opcoes.PelaChaveAnterior
@@ -88,7 +92,10 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                       "R.CFPRO_ANT AND Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA "
                       "AND Z.VAORIGINAL <> 0), 0)");
         const QString grupo =
-            opcoes.AgrupaPelaOrigem
+            opcoes.OriginalSomado
+                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR ORDER BY "
+                                 "R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO")
+            : opcoes.AgrupaPelaOrigem
                 ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.PKEMPR, "
                                  "R.DB")
             : opcoes.PelaChaveAnterior
@@ -112,7 +119,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
         AbreDetalhe(
             cancel,
             QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, ") +
-                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos) +
+                SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
                 QStringLiteral(
                     " AS DOTORIGP2002, G.NEMPG AS NROEMPENHO, G.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
                     "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL "

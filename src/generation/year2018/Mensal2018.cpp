@@ -1,6 +1,176 @@
-// The 2018 monthly writers that differ from 2019. The other monthly writers are 2019's.
+// The 2018 monthly writers that differ from 2019:
+// - UOC also writes the former units of the commitments on remainder lines;
+// - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
+//   records "12" write the check digit as a number;
+// - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
+//   element as "00" and takes its budgetary flag as stored;
+// - EMP writes every commitment in form A, without contract records, checks the binding groups by the
+//   application-group rule and finds the legal-basis texts by their two-digit codes only;
+// - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
+//   report a payroll settlement by its payroll document alone; ALQ writes the documents of a settlement
+//   of an earlier exercise as records "13";
+// - EXT and AEX take a line as extra-budgetary by its flag as stored;
+// - CON writes the contracts started and the addenda opened in the month, without value changes, under
+//   the 2018 rules of modality, legal basis and process number;
+// - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
+//   of a commitment's rows;
+// - TRB takes the transfers between two register accounts and logs every change of source; TFR those
+//   inside one register account;
+// - CVC's table of vehicle types has no row of the hand compactor;
+// - DFR reports a binding group for an account detail that moves with an amount for the first time
+//   in the exercise, whatever the group's other details did;
+// - LNC logs an incomplete transfer (kind 15) under the bank accounts' code M.LNC.0014.
+// The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
-#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/Mensal2019B.h"
 
-void RegistraEscritores2018Mensal(TDMArqs_2018 &) {}
+#include "foundation/utils/Rotinas.h"
+#include "generation/writers/MensalComum.h"
+#include "generation/writers/MensalContabil.h"
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/Mensal2019.h"
+#include "generation/year2020/Mensal2020.h"
+#include "generation/year2020/Mensal2020B.h"
+
+TOpcoesUOC OpcoesUOC2018() {
+    TOpcoesUOC o;
+    o.UnidadesAnterioresDosRestos = true;
+    return o;
+}
+
+TOpcoesREC OpcoesARE2018() {
+    TOpcoesREC o = OpcoesREC2020();
+    o.RubricaDeducaoAnulada = 11;
+    o.DvContaNumericoNasFontes = true;
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2018() {
+    TOpcoesAOC o = OpcoesAOC2020();
+    o.SemArquivosDoc = true;
+    o.TiposTransposicao1314 = true;
+    o.ElementoZerado = true;
+    o.ExtraComoGravado = true;
+    return o;
+}
+
+TOpcoesEmpenhos OpcoesEmpenhos2018() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2019();
+    o.SemRegistroContrato = true;
+    o.FundamentoSoComZero = true;
+    return o;
+}
+
+TOpcoesLQD OpcoesLQD2018() {
+    TOpcoesLQD o;
+    o.NumeroPeloNUMSUB = true;
+    o.NaturezaSoCatecAnt = true;
+    o.FolhaSemDocumentos = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2018() {
+    TOpcoesALQ o;
+    o.CopiaDocumentos = false;
+    o.NumeroPeloNUMSUB = true;
+    o.NaturezaSoCatecAnt = true;
+    o.FolhaSemDocumentos = true;
+    o.AnterioresComo13 = true;
+    return o;
+}
+
+TOpcoesEXT OpcoesEXT2018() {
+    TOpcoesEXT o = OpcoesEXT2020();
+    o.ExtraComoGravado = true;
+    return o;
+}
+
+TOpcoesCON OpcoesCON2018() {
+    TOpcoesCON o = OpcoesCON2019();
+    o.ContratosEAditamentos = true;
+    o.SemAlteracoesDeValor = true;
+    o.OutroComoZero = true;
+    o.FundamentoComoEscrito = true;
+    o.JustificativaPeloFundamento = true;
+    o.ProcessoAdministrativoComoNumero = true;
+    return o;
+}
+
+TOpcoesRSP OpcoesRSP2018() {
+    TOpcoesRSP o;
+    o.UnidadePelosUltimosDigitos = true;
+    o.NaturezaSoCatecAnt = true;
+    o.OriginalSomado = true;
+    return o;
+}
+
+TOpcoesTransferencias OpcoesTransferencias2018() {
+    TOpcoesTransferencias o = OpcoesTransferencias2019();
+    o.PelaContaDoRegistro = true;
+    o.ConfereFontes = false;
+    o.FontesSemPares = true;
+    o.ConfereFontesTFR = false;
+    return o;
+}
+
+TOpcoesCVC OpcoesCVC2018() {
+    TOpcoesCVC o = OpcoesCVC2020();
+    o.TiposAusentes = {QStringLiteral("%compactador de mão%")};
+    return o;
+}
+
+TOpcoesDFR OpcoesDFR2018() {
+    TOpcoesDFR o;
+    o.ReenviaNaoConfirmado = false;
+    o.ComEmpenhos = false;
+    o.AnteriorSoDaEntidade = true;
+    o.AnteriorSoComValor = true;
+    o.AnteriorSoDoDetalhe = true;
+    return o;
+}
+
+TOpcoesLNC OpcoesLNC2018() {
+    TOpcoesLNC o = OpcoesLNC2020();
+    o.TransferenciaComCodigoProprio = false;
+    return o;
+}
+
+void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
+    TDMArqs_2018 *p = &g;
+    const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("UOC"),
+                       [p](const QString &mes) { GeraMensalUOC(*p, mes, OpcoesUOC2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesARE2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2018()); });
+    // the binding group checked by the application-group rule (a null group reads as 0)
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(
+            *p, mes, [](const QString &vingrupo) { return GrupoAplicacaoValido(vingrupo.trimmed().toInt()); },
+            OpcoesEmpenhos2018());
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CON"),
+                       [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TRB"),
+                       [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("TFR"),
+                       [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
+                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LNC"),
+                       [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
+}

@@ -7,6 +7,8 @@
 #include "generation/writers/MensalComum.h"
 #include "platform/ValueText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int kFillerCON = 931;
@@ -65,6 +67,14 @@ QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, co
     return codigo.size() == 1 && codigo != u"0" ? codigo.rightJustified(2, u'0') : codigo;
 }
 
+QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inciso, const QString &licit,
+                                     const QString &artigoInciso) {
+    if ((modali.contains(QLatin1String("DISPENSA")) || modali.contains(QLatin1String("INEXIG"))) &&
+        !inciso.isNull())
+        return inciso.toString();
+    return CodigoFundamentoLegal(QString(), licit, artigoInciso);
+}
+
 QString SemAnoNoProcesso2020(const QString &numero) {
     // a process number typed with the year after it ("0152019") keeps its own digits
     for (const QString &ano : {QStringLiteral("2019"), QStringLiteral("2018"), QStringLiteral("2017"),
@@ -74,18 +84,76 @@ QString SemAnoNoProcesso2020(const QString &numero) {
     return numero;
 }
 
+static QString SemAnoFinalNoProcesso(const QString &numero, const QStringList &anos) {
+    for (const QString &ano : anos)
+        if (numero.endsWith(ano))
+            return numero.chopped(ano.size());
+    return numero;
+}
+
+QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta) {
+    QString numero = SomenteNumeros(nroProcesso);
+    const bool soZeros = !numero.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (direta && soZeros) {
+        // the administrative number as its value: its digits without the leading zeros
+        numero = SomenteNumeros(procAdm);
+        while (numero.startsWith(u'0'))
+            numero.remove(0, 1);
+        numero = SemAnoFinalNoProcesso(numero, {QStringLiteral("2018")});
+    }
+    numero = SemAnoFinalNoProcesso(numero.rightJustified(8, u'0'),
+                                   {QStringLiteral("2018"), QStringLiteral("2017"), QStringLiteral("2016")});
+    while (numero.size() > 8 && numero.startsWith(u'0'))
+        numero.remove(0, 1);
+    return numero.rightJustified(8, u'0');
+}
+
 void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
     GeraMensalCON2020(g, mes, TOpcoesCON());
 }
 
-void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) {
+namespace {
+
+// The 2018 master rows: the contracts that start in the month ("1") and the addenda opened in it ("2"),
+// each addendum with its contract's columns but its own dates, justification and value.
+QString SqlContratosEAditamentos(const QString &ents) {
+    const QString colunas = QStringLiteral(
+        ", C.CODIGO, CASE WHEN F.ESTRANGEIRO = 'S' THEN F.ESTRANGEIRO_DOC ELSE F.INSMF END AS CPFCNPJ, "
+        "COALESCE(C.DTPUBL, (SELECT MIN(P.DTPUB) FROM CONTRATOS_PUBLICACOES P WHERE P.CONTRATO = C.CODIGO "
+        "AND P.DB = C.DB)) AS DTPUBL, F.NOME AS NOMECREDOR, F.ESTRANGEIRO, F.CODTIP, C.MODALI, H.OBRA, "
+        "C.INCISO, G.LICIT, G.ARTIGO_INCISO, C.JUSTIFICATIVA, C.RAZAOESCOLHA, C.PROCLIC, C.NPROLI, "
+        "C.ASSUNTO, COALESCE(C.SEQTCE, 0) AS SEQTCE, ");
+    const QString juncao = kJuncaoContrato +
+                           QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
+                                          "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = C.NUMLIC AND H.DB = C.DB "
+                                          "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB ");
+    return QStringLiteral("SELECT ") + kChave + colunas +
+           QStringLiteral("'1' AS TIPOCONTRATO, C.VIGENI AS DATAFIRMATURA, C.VIGENI AS DATAINICIO, C.VIGENF "
+                          "AS DATAFINAL, C.OBJETO, C.VALCON FROM CONTRATOS C ") +
+           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 UNION ALL SELECT ")
+                        .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI"))) +
+           kChave + colunas +
+           QStringLiteral("'2', CA.DTLAN, CA.DTLAN, CA.DATAENCERRAMENTO, COALESCE(CAST(SUBSTRING(CA.JUSTIF FROM 1 "
+                          "FOR 1024) AS VARCHAR(1024)), C.OBJETO), CA.VALOR "
+                          "FROM CONTRATOSADITAMENTO CA JOIN CONTRATOS C ON C.CODIGO = CA.CONTRATO AND C.DB = "
+                          "CA.DB ") +
+           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 ORDER BY 6, 23, 24")
+                        .arg(ents, kNoMes.arg(QStringLiteral("CA.DATAABERTURA")));
+}
+
+} // namespace
+
+void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opcoes) {
+    const TOpcoesCON &o = opcoes;
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CON"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        const bool aditamentos = opcoes.ContratosEAditamentos;
         AbreConsultaParams(
             g,
+            aditamentos ? SqlContratosEAditamentos(ents) :
             QStringLiteral("SELECT ") + kChave +
                 QStringLiteral(
                     ", C.CODIGO, CASE WHEN UPPER(F.ESTRANGEIRO) = 'S' THEN F.ESTRANGEIRO_DOC ELSE F.INSMF END "
@@ -93,7 +161,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
                     "CONTRATOS_PUBLICACOES P WHERE P.CONTRATO = C.CODIGO AND P.DB = C.DB)) AS DTPUBL, "
                     "C.OBJETO, C.VALCON, F.NOME AS NOMECREDOR, F.ESTRANGEIRO, F.CODTIP, C.MODALI, H.OBRA, "
                     "C.INCISO, G.LICIT, G.ARTIGO_INCISO, C.JUSTIFICATIVA, C.RAZAOESCOLHA, C.PROCLIC, "
-                    "C.NPROLI, C.ASSUNTO "
+                    "C.NPROLI, C.ASSUNTO, '1' AS TIPOCONTRATO, C.VIGENI AS DATAFIRMATURA, C.VIGENI AS "
+                    "DATAINICIO, C.VIGENF AS DATAFINAL "
                     "FROM CONTRATOS C ") +
                 kJuncaoContrato +
                 QStringLiteral(
@@ -118,15 +187,21 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
                                    kJuncaoContrato;
         AbreDetalhe(obras,
                     QStringLiteral("SELECT ") + kChave +
-                        QStringLiteral(", C.TIPOCOOBRA AS SUBASSUNTO, O.NUMERO AS CODOBRA, O.ANO AS ANOOBRA, "
+                        (aditamentos ? QStringLiteral(", C.TIPOCOOBRA AS SUBASSUNTO, C.NUMOBRA AS CODOBRA, ")
+                                     : QStringLiteral(", C.TIPOCOOBRA AS SUBASSUNTO, O.NUMERO AS CODOBRA, ")) +
+                        QStringLiteral("O.ANO AS ANOOBRA, "
                                        "C.OBJETI FROM CONTRATOS_OBRA CO JOIN CONTRATOS C ON C.CODIGO = "
                                        "CO.CONTRATO AND C.DB = CO.DB ") +
                         kJuncaoContrato +
                         QStringLiteral("JOIN DESFOR F ON F.CODIF = C.CODIF AND F.DB = C.DB "
                                        "JOIN CADOBRA O ON O.SEQUENCIAL = CO.CODOBRA AND O.DB = CO.DB "
-                                       "WHERE C.EMPRESA IN (%1) AND C.BALCO_DEBITO <> '712310900' AND "
-                                       "C.TIPOCO = '01' AND ((%2) OR %3) ORDER BY O.NUMERO, O.ANO")
-                            .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes),
+                                       "WHERE C.EMPRESA IN (%1) AND ")
+                            .arg(ents) +
+                        (aditamentos ? QStringLiteral("C.TIPOCO = '03' AND %1 ").arg(kNoMes.arg(QStringLiteral("C.VIGENI")))
+                                     : QStringLiteral("C.BALCO_DEBITO <> '712310900' AND C.TIPOCO = '01' AND "
+                                                      "((%1) OR %2) ")
+                                           .arg(kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes)) +
+                        QStringLiteral("ORDER BY O.NUMERO, O.ANO"),
                     p);
         // the extensions and value changes are told apart by their history text, in any letter case
         AbreDetalhe(prazos,
@@ -134,9 +209,10 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
                         QStringLiteral(", A.TERMO, A.DTLAN, A.TIPOHIST, DATEDIFF(DAY FROM C.VIGENF TO "
                                        "A.DATAENCERRAMENTO) AS PRAZO ") +
                         aditamento +
-                        QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND C.BALCO_DEBITO <> '712310900' AND "
+                        QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND %3"
                                        "A.TERMO <> '00000/00' ORDER BY A.TERMO, A.DTLAN")
-                            .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+                            .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA")),
+                                 aditamentos ? QString() : QStringLiteral("C.BALCO_DEBITO <> '712310900' AND ")),
                     p);
         AbreDetalhe(
             valores,
@@ -187,10 +263,15 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
             auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {
                 g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq, problema, solucao, g.Seq);
             };
-            const QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"));
+            QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"));
+            if (opcoes.OutroComoZero && modalidade == u"99")
+                modalidade = QStringLiteral("00");
             const QString fundamento =
-                FundamentoContrato2020(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(), Campo(q, "LICIT"),
-                                       Campo(q, "ARTIGO_INCISO"));
+                opcoes.FundamentoComoEscrito
+                    ? FundamentoContratoComoEscrito(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(),
+                                                    Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"))
+                    : FundamentoContrato2020(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(),
+                                             Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"));
             const bool direta = modalidade == u"10" || modalidade == u"11";
             // the process number and year as the query's columns give them
             const QString proclic = Campo(q, "PROCLIC");
@@ -238,14 +319,34 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
             }
 
             // a direct procurement without a process number takes the administrative one
-            QString campoProcesso = g.FormataCampo("N", nroProcesso, 8, "nroProcesso");
+            QString campoProcesso;
             QString campoAno = g.FormataCampo("N", anoProcesso, 4, "anoProcesso");
-            if ((direta || (modalidade == u"99" && !procAdm.trimmed().isEmpty())) &&
-                campoProcesso.toLongLong() == 0) {
-                campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");
-                campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
+            if (opcoes.ProcessoAdministrativoComoNumero) {
+                // worked on the digits as text, so no number is too long to read
+                const bool soZeros =
+                    !SomenteNumeros(nroProcesso).contains(QRegularExpression(QStringLiteral("[1-9]")));
+                if (direta && soZeros)
+                    campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
+                campoProcesso = NumeroProcessoContrato(nroProcesso, procAdm, direta);
+                if (campoProcesso.size() > 8) {
+                    erro("M.CON.0010", QStringLiteral("Campo \"N.Processo Licitatório\" Inválido"),
+                         QStringLiteral("O número do Processo ") + campoProcesso +
+                             QStringLiteral(" não cabe nos 8 dígitos do campo para o Contrato ") + doContrato);
+                    campoProcesso = g.FormataCampo("N", "0", 8, "nroProcesso");
+                }
+            } else {
+                campoProcesso = g.FormataCampo("N", nroProcesso, 8, "nroProcesso");
+                if ((direta || (modalidade == u"99" && !procAdm.trimmed().isEmpty())) &&
+                    campoProcesso.toLongLong() == 0) {
+                    campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");
+                    campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
+                }
+                campoProcesso = g.FormataCampo("N", SemAnoNoProcesso2020(campoProcesso), 8, "nroProcesso");
             }
-            campoProcesso = g.FormataCampo("N", SemAnoNoProcesso2020(campoProcesso), 8, "nroProcesso");
+            // the legal-basis text of a direct procurement (else its justification and reason)
+            const QString textoLegal =
+                opcoes.JustificativaPeloFundamento && direta ? TextoFundamentoLegal(fundamento, false, false)
+                                                             : QString();
 
             const QString inicio = Junta({g.FormataCampo("N", chave[0], 2, "CodOrgao"),
                                           g.FormataCampo("N", chave[1], 2, "CodUnidade"),
@@ -255,17 +356,21 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO").toUpper(), Campo(q, "CODTIP"));
             g.GravaLinha(Junta(
                 {g.FormataCampo("N", "10", 2), inicio, g.FormataCampo("N", Campo(q, "CPFCNPJ"), 14, "CPFCNPJ"),
-                 g.FormataCampo("DSBARRA", Campo(q, "VIGENI"), 8, "DataFirmaturaContrato"),
+                 g.FormataCampo("DSBARRA", Campo(q, "DATAFIRMATURA"), 8, "DataFirmaturaContrato"),
                  g.FormataCampo("DSBARRA", Campo(q, "DTPUBL"), 8, "dtpubl"),
-                 g.FormataCampo("DSBARRA", Campo(q, "VIGENI"), 8, "datainicio"),
-                 g.FormataCampo("DSBARRA", Campo(q, "VIGENF"), 8, "datafinal"), g.FormataCampo("N", "1", 1),
+                 g.FormataCampo("DSBARRA", Campo(q, "DATAINICIO"), 8, "datainicio"),
+                 g.FormataCampo("DSBARRA", Campo(q, "DATAFINAL"), 8, "datafinal"),
+                 g.FormataCampo("N", Campo(q, "TIPOCONTRATO"), 1, "TipoContrato"),
                  g.FormataCampo("S", Campo(q, "OBJETO"), 255), CampoValor(g, q, "VALCON"),
                  g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50), g.FormataCampo("N", tc, 1, "TipoPessoa"),
                  g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
                  g.FormataCampo("N", fundamento, 2, "FundamentoLegal"),
-                 g.FormataCampo("S", direta ? Campo(q, "JUSTIFICATIVA") : QString(), 250),
-                 g.FormataCampo("S", direta ? Campo(q, "RAZAOESCOLHA") : QString(), 245), campoProcesso,
-                 campoAno, g.FormataCampo("N", procAdm, 20, "ProcAdm"), g.FormataCampo("N", "0", 3),
+                 g.FormataCampo("S", opcoes.JustificativaPeloFundamento ? textoLegal
+                                     : direta ? Campo(q, "JUSTIFICATIVA") : QString(), 250),
+                 g.FormataCampo("S", opcoes.JustificativaPeloFundamento ? textoLegal
+                                     : direta ? Campo(q, "RAZAOESCOLHA") : QString(), 245), campoProcesso,
+                 campoAno, g.FormataCampo("N", procAdm, 20, "ProcAdm"),
+                 g.FormataCampo("N", aditamentos ? Campo(q, "SEQTCE") : QStringLiteral("0"), 3, "nroInstrContrato"),
                  g.FormataCampo("N", Campo(q, "ASSUNTO"), 2, "assunto"), CampoSequencia(g)}));
 
             for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
@@ -287,8 +392,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o) 
                                     g.FormataCampo("DSBARRA", Campo(prazos, "DTLAN"), 8, "dtFirmatura"),
                                     g.FormataCampo("N", Campo(prazos, "PRAZO"), 4, "Prazo"),
                                     g.FormataCampo("S", QString(), 886), CampoSequencia(g)}));
-            for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO")); !valores->Eof();
-                 valores->Next()) {
+            for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
+                 !opcoes.SemAlteracoesDeValor && !valores->Eof(); valores->Next()) {
                 const Currency valor = valores->FieldByName("VALOR").AsCurrency();
                 const Currency zero;
                 g.GravaLinha(Junta(

@@ -34,12 +34,6 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
     return o;
 }
 
-TOpcoesAOC OpcoesAOC2020() {
-    TOpcoesAOC o = OpcoesAOC2022();
-    o.IERemanejamento = {8, 9};
-    return o;
-}
-
 // RSP: one record per commitment of origin, payments counted only where the old unit is registered
 TOpcoesRSP OpcoesRSP2020() {
     TOpcoesRSP o;
@@ -73,6 +67,12 @@ TOpcoesEOC OpcoesEOC2020() {
 }
 
 } // namespace
+
+TOpcoesAOC OpcoesAOC2020() {
+    TOpcoesAOC o = OpcoesAOC2022();
+    o.IERemanejamento = {8, 9};
+    return o;
+}
 
 TOpcoesCVC OpcoesCVC2020() {
     TOpcoesCVC o = OpcoesCVC2022();

@@ -8,6 +8,7 @@ class TDmArqs_2020;
 struct TOpcoesEmpenhos;
 
 struct TOpcoesCVC;
+struct TOpcoesAOC;
 struct TOpcoesDIC;
 
 void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
@@ -15,14 +16,34 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
 // base of the exercises built on 2020.
 TOpcoesCVC OpcoesCVC2020();
 TOpcoesDIC OpcoesDIC2020();
+// The budget-change options of 2020 (AOC: a reallocation law reported in a month of kind 8 or 9).
+TOpcoesAOC OpcoesAOC2020();
 // The commitment file options of 2020 (EMP).
 TOpcoesEmpenhos OpcoesEmpenhos2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).
 void GeraMensalCON2020(TDmArqsBase &g, const QString &mes);
-// Where a year's CON differs from 2020's (the defaults).
+// Where an exercise's CON differs from 2020's (the defaults).
 struct TOpcoesCON {
+    // The contracts that start in the month (type "1") and the addenda opened in it, whatever their kind
+    // (type "2", with the addendum's dates, justification or else the contract's object, and value),
+    // nothing else; the works are those of contracts of kind '03' started in the month, by the
+    // contract's work number; the extensions read no debit account; field 24 is the contract's SEQTCE.
+    bool ContratosEAditamentos = false;
+    // No value-change records "22".
+    bool SemAlteracoesDeValor = false;
+    // The modality text "OUTRO" gives "00" (else "99").
+    bool OutroComoZero = false;
+    // The legal basis from the texts as written (no letter case turned), the code as derived ("1").
+    bool FundamentoComoEscrito = false;
+    // Fields 19 and 20 of a direct procurement both hold the text of its legal-basis code (two-digit
+    // codes only), else the contract's justification and reason.
+    bool JustificativaPeloFundamento = false;
+    // A direct procurement whose process number is all zeros takes the administrative number's digits
+    // without leading zeros and without a trailing "2018"; then a trailing year 2016 to 2018 is
+    // dropped; a number longer than its 8 digits is logged (M.CON.0010) and written as zeros.
+    bool ProcessoAdministrativoComoNumero = false;
     // A contract whose legal basis reads "OUTRO NÃO APLICÁVEL" is left out.
     bool SemFundamentoNaoAplicavel = true;
     // A contract without year logs M.CON.0008 and is not written (the works check is then M.CON.0009);
@@ -36,7 +57,14 @@ struct TOpcoesCON {
     // cancelled value, its month by the opening date alone.
     bool CancelamentoComEmpenhos = true;
 };
-void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &o);
+void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opcoes);
+// The legal-basis code of a contract with its texts compared as written: its INCISO for a
+// dispensation or non-competitive modality, else that of its procurement record's inciso, else "0".
+QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inciso, const QString &licit,
+                                     const QString &artigoInciso);
+// The 2018 process number of a contract (8 digits, longer when it does not fit): `nroProcesso` as
+// formatted, `procAdm` the administrative number, `direta` a dispensation or non-competitive modality.
+QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta);
 // The court modality of a contract from its own modality text (MODALI) and the procurement's work flag:
 // as a commitment's, but "99" for "OUTRO".
 QString ModalidadeContrato2020(const QString &modali, const QString &obra);

@@ -40,15 +40,6 @@ TOpcoesCTB OpcoesCTB2020() {
     return o;
 }
 
-TOpcoesREC OpcoesREC2020() {
-    TOpcoesREC o;
-    o.DeducaoPeloCodigoInteiro = true;
-    o.UnidadePeloLancamento = true;
-    o.CodigosCalculados = RegrasContasTCE2020();
-    o.DeducoesPelaTabela = true;
-    o.AcumuladoDeTodoSinal = true;
-    return o;
-}
 
 // OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
 // their documents computed by the 2020 rules
@@ -62,6 +53,8 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
+} // namespace
+
 // EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
@@ -69,6 +62,8 @@ TOpcoesEXT OpcoesEXT2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     return o;
 }
+
+namespace {
 
 // AEX: one record per annulment movement, under the entity's organ and the extra-budget sheet's unit
 TOpcoesEXT OpcoesAEX2020() {
@@ -78,6 +73,16 @@ TOpcoesEXT OpcoesAEX2020() {
 }
 
 } // namespace
+
+TOpcoesREC OpcoesREC2020() {
+    TOpcoesREC o;
+    o.DeducaoPeloCodigoInteiro = true;
+    o.UnidadePeloLancamento = true;
+    o.CodigosCalculados = RegrasContasTCE2020();
+    o.DeducoesPelaTabela = true;
+    o.AcumuladoDeTodoSinal = true;
+    return o;
+}
 
 TOpcoesTransferencias OpcoesTransferencias2020() {
     TOpcoesTransferencias o;

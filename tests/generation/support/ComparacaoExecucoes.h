@@ -130,6 +130,39 @@ inline QStringList DiferencasNaoPrevistas(const QMap<QString, QByteArray> &antig
     return out;
 }
 
+// The files of a monthly run in `pasta` of the codes given: "<code><mmaa>.txt", and the identification
+// files by their fixed names ("IDE.TXT").
+inline QMap<QString, QByteArray> ArquivosDosCodigos(const QString &pasta, const QStringList &codigos,
+                                                    const QString &mmaa) {
+    QMap<QString, QByteArray> out;
+    const QMap<QString, QByteArray> todos = ArquivosGerados(pasta);
+    for (auto it = todos.cbegin(); it != todos.cend(); ++it)
+        for (const QString &c : codigos)
+            if (it.key() == c + QStringLiteral(".TXT") || it.key() == c + mmaa + QStringLiteral(".txt"))
+                out.insert(it.key(), it.value());
+    return out;
+}
+
+// Two runs differ only as the list says, and every difference of the list is met.
+inline void ConfereDiferencas(const QMap<QString, QByteArray> &antigo, const QMap<QString, QByteArray> &novo,
+                              const QList<TDiferencaEsperada> &lista) {
+    QSet<int> vistas;
+    const QStringList fora = DiferencasNaoPrevistas(antigo, novo, lista, vistas);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
+    for (int i = 0; i < lista.size(); ++i)
+        EXPECT_TRUE(vistas.contains(i)) << "not met: " << lista[i].regra;
+}
+
+// Every line of the files at the width of its code (`mmaa` as in ArquivosDosCodigos).
+inline void ConfereLargurasDosCodigos(const QMap<QString, QByteArray> &arquivos, const QHash<QString, int> &larguras,
+                                      const QString &mmaa) {
+    for (auto it = arquivos.cbegin(); it != arquivos.cend(); ++it) {
+        const QString codigo = it.key().section(u'.', 0, 0).remove(mmaa);
+        for (const QByteArray &l : LinhasDe(it.value()))
+            EXPECT_EQ(l.size(), larguras.value(codigo)) << it.key().toStdString() << ": " << l.toStdString();
+    }
+}
+
 // The demo municipality's databases, built once per test run; each run works on its own copy of the
 // accounting database of `ano` (a run repairs and numbers rows of it).
 class TDemoAnterior {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace mensal_demo {
@@ -35,8 +36,10 @@ inline void AcertaSequencial(TFDConnection &conn, int ug, const QString &mes, co
 }
 
 // The screen's monthly run of month `posicao` (1 = January) of every offered file of the entity `ug`
-// into `pasta`.
-inline void GeraPelaTela(TFDConnection &conn, const QString &pastaIni, int ug, int posicao, const QString &pasta) {
+// into `pasta`; `comLista` false: an exercise whose screen offers no list of files (its run writes them
+// all).
+inline void GeraPelaTela(TFDConnection &conn, const QString &pastaIni, int ug, int posicao, const QString &pasta,
+                         bool comLista = true) {
     TConfigGeraTorvim config;
     config.Conexao = &conn;
     config.PastaIni = pastaIni;
@@ -52,7 +55,7 @@ inline void GeraPelaTela(TFDConnection &conn, const QString &pastaIni, int ug, i
     for (int i = 0; i < posicao; ++i)
         QTest::keyClick(tela->ComboMes, Qt::Key_Down);
     ASSERT_EQ(tela->ComboMes->currentText().left(2), QString::number(posicao).rightJustified(2, u'0'));
-    ASSERT_EQ(tela->CheckTXT->count(), 40);
+    ASSERT_EQ(tela->CheckTXT->count(), comLista ? 40 : 0);
     for (int i = 0; i < tela->CheckTXT->count(); ++i)
         ASSERT_EQ(tela->CheckTXT->item(i)->checkState(), Qt::Checked);
     const int item =
@@ -67,8 +70,9 @@ inline void GeraPelaTela(TFDConnection &conn, const QString &pastaIni, int ug, i
 }
 
 // Every file of the month `mm` of the exercise ending in `aa` at its width, each line ended by CR LF and
-// numbered from 1.
-inline void ConfereLarguras(const QString &pasta, const QString &mm, const QString &aa) {
+// numbered from 1; `outras` gives the widths an exercise writes otherwise, by code.
+inline void ConfereLarguras(const QString &pasta, const QString &mm, const QString &aa,
+                            const std::map<QString, int> &outras = {}) {
     const std::pair<const char *, int> larguras[] = {
         {"IDE", 28},   {"ORGAO", 413}, {"ISI", 638},  {"UOC", 390}, {"REC", 160}, {"ARE", 289},
         {"AOC", 86},   {"COB", 324},   {"EMP", 979},  {"ANL", 349}, {"EOC", 77},  {"LQD", 357},
@@ -78,8 +82,9 @@ inline void ConfereLarguras(const QString &pasta, const QString &mm, const QStri
         {"LNC", 1042}, {"DMR", 35},    {"ABL", 1034}, {"RPL", 397}, {"HBL", 929}, {"JGL", 329},
         {"HML", 329},  {"PRL", 338},   {"ARP", 678},  {"DSI", 1046}};
     int txt = 0;
-    for (const auto &[codigo, largura] : larguras) {
+    for (const auto &[codigo, larguraComum] : larguras) {
         const QString c = QLatin1String(codigo);
+        const int largura = outras.count(c) ? outras.at(c) : larguraComum;
         const QString nome =
             c == u"IDE" || c == u"ORGAO" ? c + QStringLiteral(".TXT") : c + mm + aa + QStringLiteral(".txt");
         SCOPED_TRACE(nome.toStdString());

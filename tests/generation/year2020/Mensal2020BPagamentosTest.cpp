@@ -1,117 +1,12 @@
 // The 2020 payment files: OPS 428 wide without the payroll field, PIX or checks, its bank accounts by the
 // 2020 court codes; AOP numbering the annulments and storing their numbers in one transaction.
 #include "generation/year2020/Fixture2020.h"
+#include "generation/year2020/PagamentosFixture.h"
 
 namespace {
 
-class Pagamentos2020Test : public Teste2020Base {
-protected:
-    void SetUp() override {
-        Teste2020Base::SetUp();
-        // sheet 20: a budget allocation; sheet 40: extra-budget account 700
-        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
-             "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
-        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
-             "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
-             "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
-        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-             "'12.345.678/0001-90', '02')");
-        // the register's bank data; the detail's stored court columns are not 2020's
-        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
-             "DV_CONTA_XML) VALUES (1, 1, '0001', 1, '01001', '001', '1234', '56789', '0')");
-        Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, BANCO_TCE, "
-             "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, 1, "
-             "'0001', 1, '111120100', '555', '5555', '55555', '5', '05', '1', '00', '500')");
-        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 1, 'CHEQUE')");
-        Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 2, 'PIX')");
-    }
-    void Empenho(int pkemp, const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESPES"),
-               {{"DB", 1},
-                {"PK_DESPES", pkemp},
-                {"PKEMP", pkemp},
-                {"FICHA", 20},
-                {"NEMPG", pkemp},
-                {"DATAE", QDate(2020, 3, 2)},
-                {"TPEM", "OR"},
-                {"CATEGORIA", "3"},
-                {"GRUPO", "3"},
-                {"MODALIDADE", "90"},
-                {"ELEMENTO", "30"},
-                {"DESDOBRO", "01"},
-                {"CODIF", 1}},
-               extra, {{"VADEM", "10000"}});
-    }
-    void Ordem(int ordpg, int seq) {
-        Insere(QStringLiteral("ORDPAG"), {{"DB", 1},
-                                          {"PK_ORDPAG", ordpg},
-                                          {"ORDPG", ordpg},
-                                          {"ORDPGSEQ", seq},
-                                          {"EMPRESA", 1},
-                                          {"CODIF", 1},
-                                          {"DTPAG", QDate(2020, 3, 10)},
-                                          {"PRODU", "PAGAMENTO"}});
-    }
-    void Rateio(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const QString &valor,
-                int cheque, const QString &cheqn, int tipoDoc = 1) {
-        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", pk},
-                {"ORDPG", ordpg},
-                {"ORDPGSEQ", seq},
-                {"EMPRESA", 1},
-                {"PKEMP", pkemp},
-                {"NUMSUB", numsub},
-                {"NEMPG", pkemp},
-                {"DTLAN", data},
-                {"CONTA", "0001"},
-                {"CONTAD", 1},
-                {"CHEQORDR", cheque},
-                {"CHEQN", cheqn},
-                {"TIPODOCFINAN", tipoDoc}},
-               {}, {{"VALOR", valor}});
-    }
-    void Cheque(int numero, const QString &valor) {
-        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)").arg(numero).arg(valor));
-    }
-    void Parcela(int pk, int pkemp, int numsub, const QString &valor, const QVariantMap &extra = {}) {
-        Insere(QStringLiteral("DESSUB"),
-               {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMLIQ", 4}}, extra,
-               {{"VADEM", valor}, {"DESCO", "0"}});
-    }
-    void Subord(int ordpg, int pkemp, int numsub) {
-        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, %3)")
-                 .arg(ordpg)
-                 .arg(pkemp)
-                 .arg(numsub));
-    }
-    // "ordpg/pkemp/numsub=ORDPGTCE" of every parcel in payment orders
-    QStringList Ordpgtce() {
-        QStringList out;
-        conn->ForEachRow(
-            "SELECT ORDPG, PKEMP, NUMSUB, ORDPGTCE FROM SUBORD ORDER BY ORDPG, PKEMP, NUMSUB", {},
-            [](const QList<TDbColumn> &) {},
-            [&](QVector<QVariant> &r) {
-                out << QStringLiteral("%1/%2/%3=%4")
-                           .arg(r[0].toString(), r[1].toString(), r[2].toString(),
-                                r[3].isNull() ? QStringLiteral("null") : r[3].toString());
-            });
-        return out;
-    }
-    QString Contexto(const char *nome) {
-        return conn
-            ->ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', '%1') FROM RDB$DATABASE")
-                                .arg(QLatin1String(nome)))
-            .toString();
-    }
-    static QStringList Tipos(const QStringList &linhas) {
-        QStringList t;
-        for (const QString &l : linhas)
-            t << l.left(2);
-        return t;
-    }
-};
+using Pagamentos2020Test = PagamentosSobre<Teste2020Base, 2020>;
+using AnulacoesPagamento2020Test = AnulacoesPagamentoSobre<Teste2020Base, 2020>;
 
 TEST_F(Pagamentos2020Test, AnExtraBudgetOrderIsTipoNineWithoutInscriptionOrCommitmentAndEveryLineIs428) {
     Empenho(500, {{"FICHA", 40}});

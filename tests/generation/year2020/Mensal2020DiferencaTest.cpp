@@ -181,13 +181,7 @@ protected:
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, false,
                                     g.ArquivosDisponiveis("MENSAL")));
         log = Log(g);
-        QMap<QString, QByteArray> out;
-        const QMap<QString, QByteArray> todos = ArquivosGerados(pasta.path());
-        for (auto it = todos.cbegin(); it != todos.cend(); ++it)
-            for (const QString &c : kCodigos)
-                if (it.key() == c + QStringLiteral(".TXT") || it.key() == c + QStringLiteral("0320.txt"))
-                    out.insert(it.key(), it.value());
-        return out;
+        return ArquivosDosCodigos(pasta.path(), kCodigos, QStringLiteral("0320"));
     }
 };
 

@@ -1,0 +1,448 @@
+// The 2018 monthly files on small fixtures, byte for byte from the 2018 rules, beside what the same
+// rows give under the 2019 rules: ARE's headings and check digits, UOC's former units, TRB and TFR by
+// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", and
+// the tables of the legal-basis texts and the budget-change types.
+#include "generation/writers/MensalComum.h"
+#include "generation/year2018/Mensal2018.h"
+#include "generation/year2018/Mensal2018Fixture.h"
+#include "generation/year2020/Mensal2020.h"
+#include "platform/ValueText.h"
+
+namespace {
+
+using Mensal2018Test = Mensal2018Base;
+
+// ---- ARE
+
+TEST_F(Mensal2018Test, AreHeadsAnAnnulledDeductionByElevenCharactersAndWritesItsSourceDigitAsANumber) {
+    DeducaoAnulada();
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    // "91118.01.1." has the eight digits 91118011, padded to nine
+    const QString inicio = QStringLiteral("01") + "02" + "091118011";
+    const QString conta = QStringLiteral("001") + "0012" + "000000012345";
+    EXPECT_EQ(Saida("ARE0318.txt"),
+              Arquivo({Reg({"10", inicio, "0000000008,00", S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000001"}),
+                       Reg({"11", inicio, conta, "X", "01", "0000000008,00", Brancos(233), "000002"}),
+                       Reg({"12", inicio, conta, "0", "01", "100000", "0000000008,00", Brancos(227), "000003"}),
+                       Trailer(281, 4)}));
+    // 2019: the whole court code, the letter in both records
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ARE"}));
+    const QStringList l = Linhas("ARE0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(6, 9), "911180111");
+    EXPECT_EQ(l[2].mid(34, 1), "X");
+}
+
+// ---- UOC
+
+TEST_F(Mensal2018Test, UocWritesTheFormerUnitOfARemaindersCommitment) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 30, 30, 1, "
+         "'S', '01001', '321110000', '0012', '04', '122', '2001', '3', '3', '90', '39', '1', '00', '100')");
+    Empenho2018(1, 45, "39", "100", {{"FICHA", 30}, {"CODLO_ANT", "01003"}});
+    auto unidades = [&] {
+        QStringList u;
+        for (const QString &l : Linhas("UOC0318.txt"))
+            if (l.startsWith(u"10"))
+                u << l.mid(4, 2) + u' ' + l.mid(6, 50).trimmed();
+        return u;
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    EXPECT_TRUE(unidades().contains("03 OBRAS")) << unidades().join(u'\n').toStdString();
+    for (const QString &l : Linhas("UOC0318.txt"))
+        EXPECT_EQ(l.size(), 390) << l.toStdString();
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"UOC"}));
+    EXPECT_FALSE(unidades().contains("03 OBRAS")) << unidades().join(u'\n').toStdString();
+}
+
+// ---- TRB, TFR
+
+TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryChangeOfSource) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10);
+    Detalhe(102, 10, "01");
+    Detalhe(201, 20, "01");
+    Detalhe(202, 20, "00", "100");
+    // 1.00 to 1.01 (a compatible pair in 2019), 1.00 to 1.00 of another binding group, and one inside
+    // account 10 between two of its sources
+    Transferencia(1, 101, 10, 201, 20, QDate(2018, 3, 6), "30");
+    Transferencia(2, 101, 10, 202, 20, QDate(2018, 3, 7), "5");
+    Transferencia(3, 101, 10, 102, 10, QDate(2018, 3, 8), "80");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000035,00", Brancos(24), "000001"}),
+                       Reg({"11", conta, "100000", destino, "0000000005,00", "000002"}),
+                       Reg({"11", conta, "100000", destino, "0000000030,00", "000003"}), Trailer(69, 4)}));
+    EXPECT_EQ(Saida("TFR0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    EXPECT_EQ(Log(*g), QStringList({"M.TRB.0001|E|TRB0318.txt|3|A transferência da Conta Bancária 12345 para a "
+                                    "Conta Bancária 999 está em Fonte diferente "}));
+    // 2019: the pair 1.00/1.01 passes the first check, and both changes fail the second
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"TRB"}));
+    EXPECT_EQ(Codigos(Log(*g2019)), QStringList({"M.TRB.0002", "M.TRB.0002"}));
+}
+
+// ---- CON
+
+class Con2018Test : public Mensal2018Test {
+protected:
+    static QString Chave() { return QStringLiteral("01") + "03" + "00000000000000000012" + "2018" + "1"; }
+    // the value of an addendum
+    void Aditamento(int pk, const char *hist, const QDate &data, const char *valor, const QVariant &fim,
+                    const QVariant &justif) {
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", QStringLiteral("0000%1/18").arg(pk)},
+                                       {"TIPOHIST", QString::fromUtf8(hist)},
+                                       {"DTLAN", data},
+                                       {"DATAABERTURA", data},
+                                       {"DATAENCERRAMENTO", fim},
+                                       {"JUSTIF", justif}},
+               {}, {{"VALOR", valor}});
+    }
+};
+
+TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValueChanges) {
+    Contrato2018(1, "C1", {{"SEQTCE", 7}});
+    Aditamento(1, "Acréscimo de valor", QDate(2018, 3, 12), "2500", QDate(2019, 2, 28),
+               QStringLiteral("ACRESCIMO DE QUANTITATIVOS"));
+    // a contract of an earlier month with a commitment of March: no record
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2018, 2, 1)}});
+    Empenho2018(1, 45, "39", "100", {{"CONTRATO", "C2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // TOMADA without works 05, basis 0, no texts; process 000123 of 2018, administrative 4567, instrument 7
+    const QString fim = QStringLiteral("1") + "05" + "00" + Brancos(250) + Brancos(245) + "00000123" + "2018" +
+                        "00000000000000004567" + "007" + "02";
+    EXPECT_EQ(l[0], Reg({"10", Chave(), "12345678000190", "02032018", "03032018", "02032018", "31122018", "1",
+                         S("PAVIMENTACAO", 255), "0000010000,00", S("FORNECEDOR A", 50), fim, "000001"}));
+    // the addendum: its date as signature and start, its end, type 2, its justification and its value
+    EXPECT_EQ(l[1], Reg({"10", Chave(), "12345678000190", "12032018", "03032018", "12032018", "28022019", "2",
+                         S("ACRESCIMO DE QUANTITATIVOS", 255), "0000002500,00", S("FORNECEDOR A", 50), fim,
+                         "000002"}));
+    EXPECT_EQ(l[2], Trailer(931, 3));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2019: one record 10 of each contract, the value change as a record 22
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"CON"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("CON0318.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
+}
+
+TEST_F(Con2018Test, ADispensationKeepsTheDigitsBeforeItsYearAndALongProcessIsAnErrorRow) {
+    Contrato2018(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", "123/2018"}, {"INCISO", "4"}});
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()},
+                           {"NPROLI", "123456789012345"}, {"INCISO", "04"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 939) << r.toStdString();
+    // dispensation 10 of basis "4": written 04, but the text of "4" is none (only "04" has one)
+    EXPECT_EQ(l[0].mid(397, 4), "1004");
+    EXPECT_EQ(l[0].mid(401, 495), Brancos(495));
+    EXPECT_EQ(l[0].mid(896, 12), "00000123" "2018");
+    // basis "04": the text of inciso IV in both fields
+    const QString texto = TextoFundamentoLegal(QStringLiteral("04"));
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_EQ(l[1].mid(401, 250), S(texto, 250));
+    EXPECT_EQ(l[1].mid(651, 245), S(texto, 245));
+    // fifteen digits do not fit the eight of the field: zeros and an error row
+    EXPECT_EQ(l[1].mid(896, 8), "00000000");
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("M.CON.0010|E|CON0318.txt|2|")) << log[0].toStdString();
+}
+
+TEST(Mensal2018Contratos, ProcessNumberRuleWorksOnTheDigits) {
+    const struct {
+        const char *numero, *adm;
+        bool direta;
+        const char *esperado;
+    } casos[] = {
+        {"123/2018", "", true, "00000123"},
+        {"1232017", "", false, "00000123"},
+        // 2019 is no year of this rule; a year inside the number stays
+        {"452019", "", false, "00452019"},
+        {"20180015", "", false, "20180015"},
+        // all zeros: the administrative number's value without its trailing year
+        {"000000", "0452018", true, "00000045"},
+        {"0", "45", false, "00000000"},
+        // as many digits as given: longer than the field
+        {"0", "0012345678901234567890", true, "12345678901234567890"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NumeroProcessoContrato(QLatin1String(c.numero), QLatin1String(c.adm), c.direta),
+                  QLatin1String(c.esperado))
+            << c.numero << " " << c.adm;
+}
+
+// ---- the legal-basis texts and the budget-change types
+
+TEST(Mensal2018Fundamentos, OneDigitCodesFindNoText) {
+    for (const char *curto : {"1", "2", "3", "4", "5", "7", "8"}) {
+        const QString doisDigitos = QStringLiteral("0") + QLatin1String(curto);
+        EXPECT_FALSE(TextoFundamentoLegal(doisDigitos, false, false).isEmpty()) << curto;
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(curto), false, false), QString()) << curto;
+        // 2019 takes either form
+        EXPECT_EQ(TextoFundamentoLegal(QLatin1String(curto), false), TextoFundamentoLegal(doisDigitos, false));
+    }
+    EXPECT_EQ(TextoFundamentoLegal(QStringLiteral("79"), false, false), TextoFundamentoLegal(QStringLiteral("79")));
+}
+
+TEST(Mensal2018Alteracoes, KindsEightAndNineAreThirteenOrFourteen) {
+    const TOpcoesAOC o2018 = OpcoesAOC2018();
+    const TOpcoesAOC o2019 = OpcoesAOC2020();
+    const Currency zero, mais = StrToCurr(QStringLiteral("100")), menos = StrToCurr(QStringLiteral("-100")),
+                   dotac = StrToCurr(QStringLiteral("1000"));
+    const struct {
+        int ie;
+        Currency valor;
+        const char *credito, *mov, *tipo2018, *tipo2019;
+    } casos[] = {
+        {8, mais, "OR", "", "13", "18"},   {8, menos, "OR", "", "14", "17"}, {9, mais, "OR", "T", "13", "15"},
+        {9, menos, "OR", "T", "14", "09"}, {7, mais, "OR", "", "", "18"},    {7, menos, "OR", "", "", "17"},
+        {3, mais, "OR", "", "1", "1"},     {3, menos, "OR", "", "9", "9"},   {8, zero, "OR", "", "", ""},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(dotac, QLatin1String(c.credito), c.valor, c.ie, QLatin1String(c.mov),
+                                            false, o2018),
+                  QLatin1String(c.tipo2018))
+            << c.ie << " " << c.tipo2018;
+        EXPECT_EQ(TipoAlteracaoOrcamentaria(dotac, QLatin1String(c.credito), c.valor, c.ie, QLatin1String(c.mov),
+                                            false, o2019),
+                  QLatin1String(c.tipo2019))
+            << c.ie;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- LNC
+
+class Lnc2018Test : public Mensal2018Test {
+protected:
+    void SetUp() override {
+        Mensal2018Test::SetUp();
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    }
+};
+
+TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
+    // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 13},
+            {"UG", 1},
+            {"SEQ_SAGRES", 12},
+            {"IE", 0},
+            {"DATAE", QDate(2018, 3, 7)},
+            {"BALCO", "411110100"},
+            {"EVTCE", "15"},
+            {"DISCRI", "TRANSFERENCIA"},
+            {"UO", "2"},
+            {"CHAVE", "999"}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // record 10: unit type 01, entry 12, month 03, date, entry type 1, history; record 11: the account in
+    // 30 digits, indicator 0 (class 4), debit, kind 15 and its detail: the organ 02 (the line's unit),
+    // the unknown accounts' court type "01" at the origin and at the destination, zeros elsewhere
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Reg({"10", "01", N(12, 13), "03", "07032018", "1", "07032018", S("TRANSFERENCIA", 1000),
+                                "000001"}),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00", "15",
+                                Zeros(96) + "02" + Zeros(21) + "01" + Zeros(27) + "01", Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
+}
+
+} // namespace
+
+namespace {
+
+// ---- ALQ
+
+class Alq2018Test : public Mensal2018Test {
+protected:
+    void SetUp() override {
+        Mensal2018Test::SetUp();
+        // sheet 30 holds the commitments carried from earlier exercises
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+             "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+        // 45: a commitment of 2018 settled on 5 March; 46: one of 2017 settled in November 2017; both
+        // settlements annulled in part on 20 March 2018, each annulment with its invoice
+        Empenho2018(45, 45, "30", "1000", {{"CATEC", "3.3.90.30.01"}, {"GRUPO", "3"}});
+        Empenho(46, 46, "30", "1000",
+                {{"FICHA", 30}, {"DATAE", QDate(2017, 10, 2)}, {"CATEC_ANT", "3.3.90.30.01"},
+                 {"CFPRO_ANT", "04.122.0012.2001"}, {"CODLO_ANT", "01001"}, {"ANO_RESTO", "2017"}});
+        int pk = 0;
+        for (const auto &[pkemp, data] : {std::pair{45, QDate(2018, 3, 5)}, std::pair{46, QDate(2017, 11, 10)}}) {
+            Liquidacao(++pk, pkemp, 1, data, "500");
+            Liquidacao(++pk, pkemp, 2, QDate(2018, 3, 20), "-100", {{"NUMSUBA", 1}});
+            Insere("NOTA", {{"DB", 1}, {"PK_NOTA", pk}, {"PKEMP", pkemp}, {"NUMSUB", 2},
+                            {"DTLAN", QDate(2018, 3, 20)}, {"TIPO_PB", "1"}, {"NOTA", "00777"}, {"SERIE", "A"}},
+                   {}, {{"VALOR", "-100"}});
+        }
+    }
+    void Liquidacao(int pk, int pkemp, int numsub, const QDate &data, const QString &valor,
+                    const QVariantMap &extra = {}) {
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"DATAE", data},
+                           {"NUMSUB_TCE", QString::number(70 + numsub)}},
+               extra, {{"VADEM", valor}});
+    }
+    // "commitment:record types" of the file's lines
+    QStringList Registros(const QString &arquivo) {
+        QStringList out;
+        for (const QString &l : Linhas(arquivo)) {
+            if (l.startsWith(u"99"))
+                continue;
+            EXPECT_EQ(l.size(), 242) << l.toStdString();
+            // the commitment number after the classification (25) and the allocation of origin (21)
+            out << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.left(2);
+        }
+        return out;
+    }
+};
+
+TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsThirteen) {
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList r = Registros("ALQ0318.txt");
+    EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:13"})) << r.join(u' ').toStdString();
+    // the annulled settlement's own number (1), not its court number
+    for (const QString &l : Linhas("ALQ0318.txt"))
+        if (l.startsWith(u"10"))
+            EXPECT_EQ(l.mid(2 + 25 + 21 + 6 + 8, 6), "000001") << l.toStdString();
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ALQ"}));
+    r = Registros("ALQ0318.txt");
+    EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:12"})) << r.join(u' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(Mensal2018Frota, TheVehicleTypesHaveNoHandCompactor) {
+    const QString de2018 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2018());
+    const QString de2019 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2020());
+    EXPECT_FALSE(de2018.contains(QStringLiteral("compactador de mão"))) << de2018.toStdString();
+    EXPECT_TRUE(de2019.contains(QStringLiteral("compactador de mão")));
+    // the compactor itself stays, and is all that the row left out changes
+    EXPECT_TRUE(de2018.contains(QStringLiteral("'%compactador%'")));
+    EXPECT_EQ(de2018.count(QStringLiteral(" WHEN ")) + 1, de2019.count(QStringLiteral(" WHEN ")));
+}
+
+} // namespace
+
+namespace {
+
+// ---- DFR
+
+TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
+    Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 1}, {"VINGRUPO", "501"}, {"VINGRUPONOME", "CONVENIO"}});
+    Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", 10}, {"FK_VINGRUPO", 1}, {"VINGRUPO", "501"}});
+    ContaBancaria(10, "10", 2018);
+    // two details of group 501: 103 moved with an amount in February, 104 moves first in March
+    for (int pk : {103, 104})
+        DetalheContaBancaria(pk, 10, "10", pk % 100, "12345", {{"VINGRUPO", "501"}, {"FK_VINCODIGO", 10}});
+    MovimentoBanco(1, 103, QDate(2018, 2, 10), "20", "0");
+    MovimentoBanco(2, 103, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(3, 104, QDate(2018, 3, 8), "10", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"),
+              Arquivo({Reg({"10", "01", "501", S("CONVENIO", 200), "000001"}), Trailer(205, 2)}));
+    // 2019: the group moved in February on the entity's accounts, so it is not reported again
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
+}
+
+} // namespace
+
+namespace {
+
+// ---- RSP
+
+TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatureFromCatecAnt) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    // two rows of commitment 455 of October 2017, the second with a later nature text of its own
+    for (const auto &[pk, saldo, original, catec2] :
+         {std::tuple{61, "80", "100", QVariant()}, std::tuple{62, "20", "50", QVariant("3.3.90.39.00")}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 30},
+                {"NEMPG", 455},
+                {"DATAE", QDate(2017, 10, 5)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0012.2001"},
+                {"CATEC_ANT", "3.3.90.30.00"},
+                {"CATEC_ANT2", catec2}},
+               {}, {{"VADEM", QLatin1String(saldo)}, {"VAORIGINAL", QLatin1String(original)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString dotacao = QStringLiteral("0012") + "01" + "04" + "122" + "2001" + "3" + "3" + "90" + "30" + "00";
+    EXPECT_EQ(Saida("RSP0318.txt"),
+              Arquivo({Reg({"10", "01", Zeros(21), dotacao, "000455", "05102017", S("FORNECEDOR A", 50),
+                            "0000000150,00", "0000000100,00", "0000000000,00", "000001"}),
+                       Trailer(149, 2)}));
+    // 2019: the second row's own nature makes it a commitment of its own
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0318.txt").size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// ---- EXT, AEX
+
+TEST_F(Mensal2018Test, AnExtraBudgetLineWhoseFlagIsStoredInSmallLettersIsNotReported) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 5}, {"FICHA", 5}, {"EMPRESA", 1}, {"EXTRA", "s"},
+                      {"FICHA_EXTRA", 700}, {"BALCO", "211100"}});
+    ContaBancaria(20, "20", 2018);
+    Detalhe(201, 20);
+    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2018, 3, 10)}, {"CONTA", "20"},
+                          {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(Saida("EXT0318.txt"), Arquivo({Trailer(82, 1)}));
+    EXPECT_EQ(Saida("AEX0318.txt"), Arquivo({Trailer(70, 1)}));
+    // 2019 reads the flag in any letter case
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EXT", "AEX"}));
+    EXPECT_GT(Linhas("EXT0318.txt").size(), 1);
+    EXPECT_GT(Linhas("AEX0318.txt").size(), 1);
+}
+
+} // namespace
