@@ -4,6 +4,7 @@
 #include "DemoDataMensal2020.h"
 #include "DemoDataBalanco2021.h"
 #include "DemoDataMensal2020B.h"
+#include "DemoDataMensal2021.h"
 #include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
 #include "DemoPasta.h"
@@ -659,8 +660,10 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano >= 2018 && ano <= 2021)
         FillContabilMensal2020(c, ano);
     CompletarEntidadePrincipal(c, ano);
-    if (ano == 2021)
+    if (ano == 2021) {
         FillContabilContasBancarias2021(c, ano);
+        FillContabilMensal2021(c, ano);
+    }
     FillContabilEntidadeComErros(c, ano);
 }
 
