@@ -5,6 +5,7 @@
 #include "DemoDataMensal2020.h"
 #include "DemoDataBalanco2021.h"
 #include "DemoDataMensal2020B.h"
+#include "DemoDataMensal2021.h"
 #include "DemoDataMensal2022.h"
 #include "DemoDataMensal2023.h"
 #include "DemoPasta.h"
@@ -661,8 +662,10 @@ void FillContabil(TFDConnection &c, int ano) {
         FillContabilMensal2020(c, ano);
     FillContabilMensal2019(c, ano);
     CompletarEntidadePrincipal(c, ano);
-    if (ano == 2021)
+    if (ano == 2021) {
         FillContabilContasBancarias2021(c, ano);
+        FillContabilMensal2021(c, ano);
+    }
     FillContabilEntidadeComErros(c, ano);
     if (ano == 2018)
         FillContabilMensal2018(c);

@@ -1,5 +1,6 @@
 #include "DemoDataAnterior.h"
 #include "DemoComum.h"
+#include "DemoDataMensal2021.h"
 
 #include <tuple>
 
@@ -224,6 +225,10 @@ void FillTasmorExercicio(TFDConnection &c, int ano) {
     for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + id}, {"E", 1}, {"R", base + referencia}});
+    // 2021: the monthly demo's March payroll commitment too
+    if (ano == 2021)
+        Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
+             {{"I", base + kControleFolhaMarco2021}, {"E", 1}, {"R", base + 3}});
     // The hand-issued commitments are paid on 31 March; until 2022 they belong to the February payroll,
     // so a March run finds them only by the month of their first payment.
     const int mesFolha = ano <= 2022 ? 2 : 3;

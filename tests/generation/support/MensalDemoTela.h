@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -37,11 +38,12 @@ inline void AcertaSequencial(TFDConnection &conn, int ug, const QString &mes, co
 
 // The screen's monthly run of month `posicao` (1 = January) of every offered file of the entity `ug`
 // into `pasta`; `comLista` false: an exercise whose screen offers no list of files (its run writes them
-// all).
+// all); with `tasmor`, beside the payroll database it opens.
 inline void GeraPelaTela(TFDConnection &conn, const QString &pastaIni, int ug, int posicao, const QString &pasta,
-                         bool comLista = true) {
+                         bool comLista = true, std::function<TFDConnection *()> tasmor = {}) {
     TConfigGeraTorvim config;
     config.Conexao = &conn;
+    config.ConexaoTasmor = std::move(tasmor);
     config.PastaIni = pastaIni;
     auto tela = std::make_unique<TFrmGeraTorvim>(config);
     tela->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -40,6 +40,8 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"LDO2021.txt", "20", 17, 60, "LDO 2021 target codes"},
         // a retention's element by the commitment's nature when it has no carried-over one
         {"AOP0321.txt", "14", 19, 8, "AOP retention element"},
+        // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2020: 3)
+        {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
         // every open account, moved or not, and the 888/777 details numbered by their court detail
@@ -82,6 +84,8 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         {"AOP0321.txt", "12", 71, 24, contas},
         {"AOP0321.txt", "13", 71, 24, contas},
         {"AOP0321.txt", "14", 19, 8, "AOP retention element"},
+        // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2022: 3)
+        {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         {"OPS0321.txt", "*", 0, 0, "OPS by commitment, in commitment-number order"},
         {"COB0321.txt", "10", 4, 2, "COB work's unit"},
         // every open account, moved or not; none closed by the month's end

@@ -1,6 +1,7 @@
 // The 2021 demo's March commitments and payment orders with and without the payroll database beside the
-// accounting one: both runs write EMP and OPS and log nothing about the payroll database; without it the
-// payroll ids are the accounting database's own columns.
+// accounting one: both runs write EMP and OPS and log nothing about the payroll database; with it the
+// payroll commitment its system issued carries the ids of the payroll system's sends, without it the
+// accounting database's own columns.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -48,28 +49,48 @@ TExecucao Gera(bool comFolha) {
     return e;
 }
 
-// The payroll id of a "10" record of EMP (after the responsible person) or OPS (before the sequence).
-QStringList IdsFolha(const TExecucao &e, const char *arquivo, int posicao) {
-    QStringList ids;
+// The payroll id of each "10" record of EMP (after the responsible person) or OPS (before the sequence),
+// by its commitment number.
+QMap<QString, QString> IdsFolha(const TExecucao &e, const char *arquivo) {
+    const bool emp = QLatin1String(arquivo).startsWith(u"EMP");
+    QMap<QString, QString> ids;
     for (const QByteArray &l : LinhasDe(e.arquivos.value(QLatin1String(arquivo))))
         if (l.startsWith("10"))
-            ids << QString::fromLatin1(l.mid(posicao, 15));
+            ids.insert(QString::fromLatin1(l.mid(emp ? 27 : 48, 6)), QString::fromLatin1(l.mid(emp ? 958 : 422, 15)));
     return ids;
 }
 
-TEST(FolhaDemo2021, WithoutThePayrollDatabaseEmpAndOpsTakeTheAccountingColumnsAndLogNothingOfIt) {
+TEST(FolhaDemo2021, EmpAndOpsTakeThePayrollSendsWithThePayrollDatabaseAndTheAccountingColumnsWithout) {
     const TExecucao com = Gera(true), sem = Gera(false);
     for (const TExecucao *e : {&com, &sem}) {
         EXPECT_TRUE(e->arquivos.contains("EMP0321.txt"));
         EXPECT_TRUE(e->arquivos.contains("OPS0321.txt"));
         EXPECT_TRUE(e->log.filter(QStringLiteral("Tasmor")).isEmpty()) << e->log.join(u'\n').toStdString();
     }
-    // the id the accounting database holds for the payroll commitment 4 and its order
-    EXPECT_TRUE(IdsFolha(sem, "EMP0321.txt", 958).contains(QStringLiteral("202603000001234")));
-    EXPECT_TRUE(IdsFolha(sem, "OPS0321.txt", 422).contains(QStringLiteral("202603000001234")));
+    // Commitment 1004 (element 11) of the March payroll, paid by order 5002: the payroll system issued it
+    // under its control id of the March reference, whose payroll send is "FP2021031" and budget
+    // execution "EO2021031" (the digits kept); the accounting database holds 202603000001234 for both.
+    EXPECT_EQ(IdsFolha(com, "EMP0321.txt").value("001004"), "000000002021031");
+    EXPECT_EQ(IdsFolha(com, "OPS0321.txt").value("001004"), "000000002021031");
+    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("001004"), "202603000001234");
+    EXPECT_EQ(IdsFolha(sem, "OPS0321.txt").value("001004"), "202603000001234");
+    // a payroll commitment whose control id the payroll system does not hold keeps its own column
+    EXPECT_EQ(IdsFolha(com, "EMP0321.txt").value("090014"), "000000002021031");
+    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("090014"), "000000002021031");
+    // the other commitments and orders carry no payroll id
+    for (const TExecucao *e : {&com, &sem})
+        for (const char *arquivo : {"EMP0321.txt", "OPS0321.txt"}) {
+            const QMap<QString, QString> ids = IdsFolha(*e, arquivo);
+            for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+                if (it.key() != u"001004" && it.key() != u"090014") {
+                    EXPECT_EQ(it.value(), QString(15, u'0')) << arquivo << ' ' << it.key().toStdString();
+                }
+            }
+        }
     for (const QString &l : {QStringLiteral("EMP0321.txt"), QStringLiteral("OPS0321.txt")})
-        for (const QByteArray &r : LinhasDe(sem.arquivos.value(l)))
-            EXPECT_EQ(r.size(), l.startsWith(u"EMP") ? 979 : 443);
+        for (const TExecucao *e : {&com, &sem})
+            for (const QByteArray &r : LinhasDe(e->arquivos.value(l)))
+                EXPECT_EQ(r.size(), l.startsWith(u"EMP") ? 979 : 443);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The runs of the 2021 demo municipality: the monthly run of March driven from the generation screen
-// (the journal numbered first, every offered file checked, "Confirmar" clicked), its forty files at
-// their widths and sequences and the archive whole; then the planning and payroll runs, every file by
-// the layout of its record types and their archives whole.
+// beside the payroll database (the journal numbered first, every offered file checked, "Confirmar"
+// clicked), its forty files at their widths and sequences, the payroll ids, the order of two
+// commitments and the annulled payment of a carried-over one, and the archive whole; then the planning
+// and payroll runs, every file by the layout of its record types and their archives whole.
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "generation/support/GeracaoFixture.h"
@@ -49,8 +50,23 @@ protected:
     QStringList Registros(const QString &arquivo, const char *tipo) const {
         return LinhasCrLf(pasta() + arquivo).filter(QRegularExpression(QStringLiteral("^") + tipo));
     }
+    // "type commitment" of the records of OPS or AOP whose order number is `nrop` (all orders: empty)
+    QStringList Assinaturas(const QString &arquivo, const QString &nrop = QString()) const {
+        QStringList out;
+        for (const QString &l : LinhasCrLf(pasta() + arquivo))
+            if (!l.startsWith(u"99") && (nrop.isEmpty() || l.mid(54, 6) == nrop))
+                out << l.left(2) + u' ' + l.mid(48, 6);
+        return out;
+    }
+    // The "10" record of `arquivo` whose commitment number (at `posicao`) is `numero`.
+    QString Registro10(const QString &arquivo, int posicao, const QString &numero) const {
+        const QStringList r = Registros(arquivo, "10").filter(QRegularExpression(
+            QStringLiteral("^.{%1}").arg(posicao) + QRegularExpression::escape(numero)));
+        EXPECT_EQ(r.size(), 1) << arquivo.toStdString() << ' ' << numero.toStdString();
+        return r.value(0);
+    }
     QTemporaryDir bases, saida, ini;
-    TFDConnection conn;
+    TFDConnection conn, tasmor;
     TRecordingDialogService::TScope caixas;
     int principal = 0;
 };
@@ -58,7 +74,12 @@ protected:
 TEST_F(Demo2021Test, MarchFromTheScreenWritesTheFortyFilesAtTheirWidthsAndAWholeArchive) {
     mensal_demo::AcertaSequencial(conn, principal, QStringLiteral("03"), QStringLiteral("03 - MARÇO"));
     caixas->Clear();
-    mensal_demo::GeraPelaTela(conn, ini.path(), principal, 3, pasta());
+    tasmor.Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Tasmor, 2026));
+    mensal_demo::GeraPelaTela(conn, ini.path(), principal, 3, pasta(), true, [this] {
+        if (!tasmor.Connected())
+            tasmor.Open();
+        return &tasmor;
+    });
     mensal_demo::ConfereLarguras(pasta(), QStringLiteral("03"), QStringLiteral("21"));
     QStringList textos;
     for (const auto &r : caixas->Registros())
@@ -80,6 +101,41 @@ TEST_F(Demo2021Test, MarchFromTheScreenWritesTheFortyFilesAtTheirWidthsAndAWhole
                   QStringLiteral("0000000075,00")).size(),
               1)
         << Registros(QStringLiteral("TRB0321.txt"), "1").join(u'\n').toStdString();
+    // The March payroll commitment 1004, which the payroll system issued under its control id of the
+    // March reference, and its order 5002 carry that reference's payroll send "FP2021031" and budget
+    // execution "EO2021031" (their digits), not the accounting database's 202603000001234.
+    EXPECT_EQ(Registro10(QStringLiteral("EMP0321.txt"), 27, QStringLiteral("001004")).mid(958, 15),
+              QStringLiteral("000000002021031"));
+    EXPECT_EQ(Registro10(QStringLiteral("OPS0321.txt"), 48, QStringLiteral("001004")).mid(422, 15),
+              QStringLiteral("000000002021031"));
+    // Order 6 pays commitments 1006 (30000,00) and 90013: a "10" for each, followed by its own
+    // settlement, document and source only; the orders' records by commitment number.
+    auto registros = [](const char *empenho) {
+        QStringList l;
+        for (const char *t : {"10", "11", "12", "13"})
+            l << QLatin1String(t) + u' ' + QLatin1String(empenho);
+        return l;
+    };
+    EXPECT_EQ(Assinaturas(QStringLiteral("OPS0321.txt"), QStringLiteral("000006")),
+              registros("001006") + registros("090013"));
+    const QString ordem1006 = Registro10(QStringLiteral("OPS0321.txt"), 48, QStringLiteral("001006"));
+    EXPECT_EQ(ordem1006.mid(54, 6) + u' ' + ordem1006.mid(69, 8) + u' ' + ordem1006.mid(77, 13),
+              QStringLiteral("000006 30032021 0000030000,00"));
+    QStringList numeros;
+    for (const QString &r : Registros(QStringLiteral("OPS0321.txt"), "10"))
+        numeros << r.mid(48, 6);
+    QStringList ordenados = numeros;
+    ordenados.sort();
+    EXPECT_EQ(numeros, ordenados);
+    // 300,00 of order 3's payment of 2300,00 of the commitment 612 carried over from 2020 (element 30),
+    // annulled on 29 March: kind "2", inscribed on 1 December 2020, paid on 9 March, with the
+    // annulment's settlement, document and source.
+    const QString anulacao = Registro10(QStringLiteral("AOP0321.txt"), 48, QStringLiteral("000612"));
+    EXPECT_EQ(anulacao.mid(54, 6) + u' ' + anulacao.mid(60, 8) + u' ' + anulacao.mid(71, 1) + u' ' +
+                  anulacao.mid(72, 8) + u' ' + anulacao.mid(80, 8) + u' ' + anulacao.mid(88, 13) + u' ' +
+                  anulacao.mid(101, 13),
+              QStringLiteral("000003 29032021 2 01122020 09032021 0000002300,00 0000000300,00"));
+    EXPECT_EQ(Assinaturas(QStringLiteral("AOP0321.txt"), QStringLiteral("000003")), registros("000612"));
     ConfereZip(pasta() + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal));
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The rows of the 2021 demo that show that exercise's monthly payment rules and its payroll link.
+#include "foundation/db/FDConnection.h"
+
+namespace demo {
+
+// The payroll system's control id (before the exercise's offset, BaseFolhaExercicio) of the March
+// payroll commitment 1004 of the monthly demo, which in 2021 the payroll system issued itself: the
+// payroll database holds it under the March reference, and the accounting one links the commitment to
+// it.
+constexpr int kControleFolhaMarco2021 = 4;
+
+// After the monthly, payment and annex rows: commitment 1004 linked to its payroll control id; order
+// 5006 of 30 March paying two commitments of one creditor on different units and elements (1006 and the
+// annex demo's March purchase 90013, both settled and unpaid); and 300,00 of order 5003's payment of the
+// carried-over commitment 612 annulled on 29 March.
+void FillContabilMensal2021(TFDConnection &c, int ano);
+
+} // namespace demo
