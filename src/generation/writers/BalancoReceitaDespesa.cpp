@@ -109,11 +109,13 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
             "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
             "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
             "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-            "WHERE A.CODRE_REF STARTING WITH '%6' AND B.EMPRESA IN (%4)")
+            "WHERE %6 AND B.EMPRESA IN (%4)")
             .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
                  recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
                  receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents,
-                 especificacaoDeducao, outrasDeducoes ? QStringLiteral("95") : QStringLiteral("9"));
+                 especificacaoDeducao,
+                 outrasDeducoes ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
+                                : QStringLiteral("A.CODRE_REF STARTING WITH '9'"));
     // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`
     auto alocacoes = [&](const QString &codigos, const QString &sinal) {
         return QStringLiteral(

@@ -47,7 +47,7 @@ QMap<QString, QByteArray> ComNomesDe2018(const QMap<QString, QByteArray> &de2019
     return out;
 }
 
-TEST(Diferenca2018Test, The2019GeneratorDiffersOnlyInTheListedFields) {
+TEST(Diferenca2018Demo, The2019GeneratorDiffersOnlyInTheListedFields) {
     TDemoAnterior demo;
     QTemporaryDir saida;
     const TNovoGerador de2018 = [](const TContextoGeracao &c) { return std::make_unique<TDMArqs_2018>(c); };

@@ -116,7 +116,8 @@ TEST_F(Diferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
     EXPECT_EQ(a.size(), kCodigos.size()) << QStringList(a.keys()).join(u' ').toStdString();
     ConfereDiferencas(a, b, kDiferencas);
     // the log rows that differ: the binding group 100, which the application-group rule does not know,
-    // and the transfer's source check
+    // and the transfer's source check (2018: every change of source; 2019: by group and code, which the
+    // pair passes)
     QStringList so2018, so2019;
     for (const QString &r : log2018)
         if (!log2019.contains(r))
@@ -125,7 +126,7 @@ TEST_F(Diferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
         if (!log2018.contains(r))
             so2019 << r;
     EXPECT_EQ(Codigos(so2018), QStringList({"M.EMP.0004", "M.TRB.0001"})) << so2018.join(u'\n').toStdString();
-    EXPECT_EQ(Codigos(so2019), QStringList({"M.TRB.0002"})) << so2019.join(u'\n').toStdString();
+    EXPECT_EQ(Codigos(so2019), QStringList()) << so2019.join(u'\n').toStdString();
     // no ".DOC" companions in 2018
     EXPECT_TRUE(QDir(p2018.path()).entryList({"*.DOC", "*.doc"}, QDir::Files).isEmpty());
     // every line of the 2018 files at its record width

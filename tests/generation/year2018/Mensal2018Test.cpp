@@ -86,10 +86,10 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
                        Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
     EXPECT_EQ(Log(*g), QStringList({"M.TRB.0001|E|TRB0318.txt|3|A transferência da Conta Bancária 12345 para a "
                                     "Conta Bancária 999 está em Fonte diferente "}));
-    // 2019: the pair 1.00/1.01 passes the first check, and both changes fail the second
+    // 2019: the pair 1.00/1.01 passes its one check (by group and code), and nothing is logged
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"TRB"}));
-    EXPECT_EQ(Codigos(Log(*g2019)), QStringList({"M.TRB.0002", "M.TRB.0002"}));
+    EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
 }
 
 // ---- CON
