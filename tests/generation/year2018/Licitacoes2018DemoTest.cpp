@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <iostream>
 
 namespace {
 
@@ -54,11 +53,9 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
     }
     EXPECT_TRUE(nossos.isEmpty()) << nossos.join(u'\n').toStdString();
     const QMap<QString, qint64> zip = EntradasZip(pasta + "ZUVGO_MENSAL_1_03.zip");
-    if (outros.isEmpty())
-        ASSERT_FALSE(zip.isEmpty());
-    else
-        std::cout << "[ NOTE     ] no archive: other files logged errors:\n"
-                  << outros.join(u'\n').toStdString() << std::endl;
+    // the demo's March runs clean, so the run packs its files
+    EXPECT_TRUE(outros.isEmpty()) << outros.join(u'\n').toStdString();
+    ASSERT_FALSE(zip.isEmpty());
     const struct {
         const char *codigo;
         int largura;
@@ -76,8 +73,7 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
         const QString nome = QLatin1String(a.codigo) + QStringLiteral("0318.txt");
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = LeArquivo(pasta + nome);
-        if (!zip.isEmpty())
-            EXPECT_EQ(zip.value(nome, -1), bytes.size()) << zip.keys().join(u' ').toStdString();
+        EXPECT_EQ(zip.value(nome, -1), bytes.size()) << zip.keys().join(u' ').toStdString();
         const QList<QByteArray> linhas = LinhasDe(bytes);
         ASSERT_FALSE(linhas.isEmpty());
         QSet<QByteArray> tipos;
