@@ -57,31 +57,6 @@ TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPar
     EXPECT_TRUE(documentos().isEmpty()) << documentos().join(u' ').toStdString();
 }
 
-// Order 901 paid instalment 1 of commitment 123; orders 903 and 904 annul 100.00 of it each on 20 March.
-class AnulacoesPagamento2020Test : public Pagamentos2020Test {
-protected:
-    void SetUp() override {
-        Pagamentos2020Test::SetUp();
-        Empenho(123);
-        Ordem(901, 46);
-        Ordem(903, 51);
-        Ordem(904, 52);
-        Parcela(1, 123, 1, "1000");
-        Subord(901, 123, 1);
-        Subord(901, 999, 1);
-        Rateio(1, 901, 46, 123, 1, QDate(2020, 3, 10), "1000", 77, "77");
-        Cheque(77, "1000");
-        Parcela(2, 123, 2, "-100", {{"NUMSUBA", 1}});
-        Parcela(3, 123, 3, "-100", {{"NUMSUBA", 1}});
-        Subord(903, 123, 2);
-        Subord(904, 123, 3);
-        Rateio(2, 903, 51, 123, 2, QDate(2020, 3, 20), "-100", 88, "ESTORNO");
-        Rateio(3, 904, 52, 123, 3, QDate(2020, 3, 20), "-100", 89, "ESTORNO");
-        Cheque(88, "-100");
-        Cheque(89, "-100");
-    }
-};
-
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
