@@ -96,6 +96,12 @@ void FillContabilMensal2019(TFDConnection &c, int ano) {
                              "DB = :DB AND CONTA = '7001' AND FK_DESCON IN (SELECT PK_DESCON FROM DESCON WHERE "
                              "DB = :DB AND EMPRESA = :E)"),
               chave);
+    // the carried-over commitments keep their key of the previous exercise, where RSP finds their
+    // initial value
+    c.ExecSQL(QStringLiteral("UPDATE DESPES D SET PKEMPR = PKEMP WHERE DB = :DB AND PKEMPR IS NULL AND VADEM > 0 "
+                             "AND EXISTS (SELECT 1 FROM DESDIS B WHERE B.DB = D.DB AND B.FICHA = D.FICHA AND "
+                             "B.BALCO LIKE '3211%')"),
+              {{"DB", kDb}});
 }
 
 } // namespace demo

@@ -435,6 +435,9 @@ struct TOpcoesRSP {
     // The month's payments count only for commitments whose old unit is registered (else a commitment
     // without old unit pays under unit 00).
     bool PagosSoComUnidadeAnterior = false;
+    // With `AgrupaPelaOrigem`: the initial value only from a row of the commitment of origin, else 0;
+    // a record without an origin key (PKEMPR) does not fall back on its own rows.
+    bool OriginalSoDaOrigem = false;
 };
 void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes);
 // CVC: the vehicle type and subtype come from the first row of the table whose pattern matches.

@@ -78,7 +78,9 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
             opcoes.OriginalSomado ? QStringLiteral("SUM(COALESCE(R.VAORIGINAL, 0))")
             : opcoes.AgrupaPelaOrigem
                 ? QStringLiteral("COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR "
-                                 "AND Z.DB = R.DB AND Z.VAORIGINAL <> 0), MAX(NULLIF(R.VAORIGINAL, 0)), 0)")
+                                 "AND Z.DB = R.DB AND Z.VAORIGINAL <> 0), %1 0)")
+                      .arg(opcoes.OriginalSoDaOrigem ? QString()
+                                                     : QStringLiteral("MAX(NULLIF(R.VAORIGINAL, 0)),"))
             : opcoes.PelaChaveAnterior
                 ? QStringLiteral(
                       "COALESCE((SELECT FIRST 1 Z.VAORIGINAL FROM DESPES Z WHERE Z.PKEMPR = R.PKEMPR AND Z.DB = "

@@ -2,7 +2,9 @@
 // - EMP and ANL link a commitment to its own contract only, also one whose legal basis reads "not
 //   applicable", with the contract's own unit and year;
 // - EMP takes the modality and the direct-procurement tests from the commitment's procurement text,
-//   and logs a dispensation or non-competitive procurement without legal basis.
+//   and logs a dispensation or non-competitive procurement without legal basis;
+// - RSP takes the initial value from the commitment of origin alone: a record without origin key has
+//   none (2020 falls back on the record's own rows).
 // The other monthly writers are 2020's.
 #include "generation/year2019/Mensal2019.h"
 
@@ -19,6 +21,12 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     return o;
 }
 
+TOpcoesRSP OpcoesRSP2019() {
+    TOpcoesRSP o = OpcoesRSP2020();
+    o.OriginalSoDaOrigem = true;
+    return o;
+}
+
 void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
     TDmArqs_2019 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -31,4 +39,6 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
         o.SoContratoDoEmpenho = true;
         GeraMensalANL(*p, mes, o);
     });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2019()); });
 }

@@ -34,15 +34,6 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
     return o;
 }
 
-// RSP: one record per commitment of origin, payments counted only where the old unit is registered
-TOpcoesRSP OpcoesRSP2020() {
-    TOpcoesRSP o;
-    o.UnidadePelosUltimosDigitos = true;
-    o.AgrupaPelaOrigem = true;
-    o.PagosSoComUnidadeAnterior = true;
-    return o;
-}
-
 // COB: the works with a contract signed or a commitment of the month, their inspectors by number
 TOpcoesCOB OpcoesCOB2020() {
     TOpcoesCOB o;
@@ -67,6 +58,15 @@ TOpcoesEOC OpcoesEOC2020() {
 }
 
 } // namespace
+
+// RSP: one record per commitment of origin, payments counted only where the old unit is registered
+TOpcoesRSP OpcoesRSP2020() {
+    TOpcoesRSP o;
+    o.UnidadePelosUltimosDigitos = true;
+    o.AgrupaPelaOrigem = true;
+    o.PagosSoComUnidadeAnterior = true;
+    return o;
+}
 
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();

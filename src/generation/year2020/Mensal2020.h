@@ -6,6 +6,7 @@
 class TDmArqsBase;
 class TDmArqs_2020;
 struct TOpcoesEmpenhos;
+struct TOpcoesRSP;
 
 struct TOpcoesCVC;
 struct TOpcoesAOC;
@@ -20,6 +21,8 @@ TOpcoesDIC OpcoesDIC2020();
 TOpcoesAOC OpcoesAOC2020();
 // The commitment file options of 2020 (EMP).
 TOpcoesEmpenhos OpcoesEmpenhos2020();
+// RSP of 2020: one record per commitment of origin, payments only where the old unit is registered.
+TOpcoesRSP OpcoesRSP2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).

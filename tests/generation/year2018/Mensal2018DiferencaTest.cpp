@@ -40,7 +40,7 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"TFR0318.txt", "*", 0, 0, "TFR by register account"},
 };
 
-class Diferenca2018Test : public Mensal2018Base {
+class MensalDiferenca2018Test : public Mensal2018Base {
 protected:
     void SetUp() override {
         Mensal2018Base::SetUp();
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(Diferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
+TEST_F(MensalDiferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
     QTemporaryDir p2018, p2019;
     QStringList log2018, log2019;
     auto g2018 = Novo2018();

@@ -4,6 +4,7 @@
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/year2019/Larguras2019.h"
 #include "generation/year2019/Mensal2019Fixture.h"
+#include "generation/year2020/RestosFixture.h"
 
 #include <QTemporaryDir>
 
@@ -17,12 +18,14 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"CON0319.txt", "*", 0, 0, "CON contracts of 2019"},
     // the module's own debt register (2020: the debt register DIVIDA)
     {"DIC0319.txt", "*", 0, 0, "DIC of the module's register"},
+    // the initial value of a carried-over commitment without origin key is none (2020: its own)
+    {"RSP0319.txt", "10", 112, 13, "RSP initial value from the origin alone"},
 };
 
-class Diferenca2019Test : public Mensal2019Base {
+class Diferenca2019Test : public RestosSobre<Mensal2019Base, 2019> {
 protected:
     void SetUp() override {
-        Mensal2019Base::SetUp();
+        RestosSobre<Mensal2019Base, 2019>::SetUp();
         Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia.example' WHERE EMPRESA = 1");
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
              "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
@@ -55,6 +58,8 @@ protected:
         DetalheContaBancaria(102, 10, "10", 2, "55555", {{"FONCODIGO", "18"}});
         Transferencia(1, QDate(2019, 3, 6), "25",
                       {{"FK_FK_TRANSFERENCIA_CONTADORIG", 101}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 102}});
+        // a carried-over commitment without its key of the previous exercise
+        Resto(60, 92, 0, "80", "80", {{"PKEMPR", QVariant()}});
     }
     QMap<QString, QByteArray> Gera(TDmArqsBase &g, QTemporaryDir &pasta, QStringList &log) {
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,
@@ -77,7 +82,7 @@ TEST_F(Diferenca2019Test, MarchDiffersOnlyByTheRulesOf2019) {
     EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
     for (int i = 0; i < kDiferencas.size(); ++i)
         EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencas[i].regra;
-    // the log rows of one year only: TFR's check of the sources (2019)
+    // the log rows of one year only: RSP's missing initial value and TFR's check of the sources (2019)
     QStringList so2019, so2020;
     for (const QString &l : log2019)
         if (!log2020.contains(l))
@@ -85,7 +90,9 @@ TEST_F(Diferenca2019Test, MarchDiffersOnlyByTheRulesOf2019) {
     for (const QString &l : log2020)
         if (!log2019.contains(l))
             so2020 << l;
-    EXPECT_EQ(so2019, QStringList({"M.TFR.0001|E|TFR0319.txt|2|Transferência não permitida do Código Fonte Origem "
+    EXPECT_EQ(so2019, QStringList({"M.RSP.0001|E|RSP0319.txt|1|Valor Original do Empenho de Resto 92 de "
+                                   "20/05/2018 não informado",
+                                   "M.TFR.0001|E|TFR0319.txt|2|Transferência não permitida do Código Fonte Origem "
                                    "para o Código Fonte Destino informados."}));
     EXPECT_EQ(so2020, QStringList());
     // every line of the 2019 files at its record width

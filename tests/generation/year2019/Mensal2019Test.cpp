@@ -1,10 +1,12 @@
 // The 2019 monthly files on small fixtures, byte for byte from the 2019 rules, beside what the same
 // rows give under the 2020 rules: the commitment's contract links, modality and legal basis of EMP,
-// IDE, and the files written as their trailer alone; the legal-basis texts as a table of cases.
+// IDE, the files written as their trailer alone and the initial value of RSP; the legal-basis texts as
+// a table of cases.
 #include "generation/year2019/Mensal2019.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
+#include "generation/year2020/RestosFixture.h"
 
 namespace {
 
@@ -117,6 +119,43 @@ TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality
     ASSERT_EQ(l2020.size(), 5);
     EXPECT_EQ(l2020[0].mid(kModalidade, 4), "1000");
     EXPECT_EQ(l2020[0].mid(kProcLicit, 12), N(0, 12));
+}
+
+// ---- RSP: the initial value comes from the commitment of origin alone
+
+using Rsp2019Test = RestosSobre<Mensal2019Base, 2019>;
+
+TEST_F(Rsp2019Test, TheInitialValueComesFromTheCommitmentOfOriginAlone) {
+    // origin 30: two rows without initial value; a row of the origin that is no carried-over balance
+    // holds it
+    Resto(30, 90, 30, "100", "0");
+    Resto(31, 90, 30, "50", "0");
+    Resto(32, 5, 30, "0", "400");
+    // 92 has no origin key: its own initial value is not looked at
+    Resto(60, 92, 0, "80", "80", {{"PKEMPR", QVariant()}});
+    // 91 has no old unit; 120 paid on it in March does not count
+    Resto(50, 91, 50, "300", "300", {{"CODLO_ANT", QVariant()}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 50}, {"DTLAN", QDate(2019, 3, 10)}}, {},
+           {{"VALOR", "120"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0319.txt"),
+              QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000000,00", 1),
+                           Registro10("01", 90, "0000000400,00", "0000000150,00", "0000000000,00", 2),
+                           Registro10("01", 92, "0000000000,00", "0000000080,00", "0000000000,00", 3),
+                           Trailer(149, 4)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.RSP.0001|E|RSP0319.txt|3|Valor Original do Empenho de Resto 92 de 20/05/2018 "
+                           "não informado|Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar e "
+                           "informe"}));
+    // 2020: the record's own initial value when its origin holds none
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"RSP"}));
+    const QStringList l2020 = Linhas("RSP0319.txt");
+    ASSERT_EQ(l2020.size(), 4);
+    EXPECT_EQ(l2020[2], Registro10("01", 92, "0000000080,00", "0000000080,00", "0000000000,00", 3));
+    EXPECT_TRUE(Log(*g2020).isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
 TEST(Mensal2019Fundamentos, LegalBasisTextsOfTheOlderLawOnly) {

@@ -4,6 +4,7 @@
 // balance dates of DIC, the unit types of PCT, the legal department's warning of UOC, the contract link
 // of EMP and ANL and the works of COB with their inspectors.
 #include "generation/year2020/Mensal2020Fixture.h"
+#include "generation/year2020/RestosFixture.h"
 
 namespace {
 
@@ -11,41 +12,7 @@ using Mensal2020CasosTest = Mensal2020Base;
 
 // ---- RSP
 
-class Rsp2020Test : public Mensal2020Base {
-protected:
-    void SetUp() override {
-        Mensal2020Base::SetUp();
-        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
-             "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
-    }
-    // A positive row of carried-over commitment `nempg` of 20/05/2019 (04.122.0001.2001, 3.3.90.30.01).
-    void Resto(int pk, int nempg, int pkempr, const char *vadem, const char *vaoriginal,
-               const QVariantMap &extra = {}) {
-        Insere("DESPES",
-               {{"DB", 1},
-                {"PK_DESPES", pk},
-                {"PKEMP", pk},
-                {"PKEMPR", pkempr},
-                {"FICHA", 30},
-                {"NEMPG", nempg},
-                {"DATAE", QDate(2019, 5, 20)},
-                {"TPEM", "OR"},
-                {"CODIF", 1},
-                {"CODLO_ANT", "01001"},
-                {"CFPRO_ANT", "04.122.0001.2001"},
-                {"CATEC_ANT", "3.3.90.30.01"}},
-               extra, {{"VADEM", vadem}, {"VAORIGINAL", vaoriginal}});
-    }
-    // program 0001, unit `unidade`, 04.122, 2001, 3.3.90.30.01
-    static QString Dotacao(const char *unidade = "01") {
-        return QStringLiteral("0001") + QLatin1String(unidade) + "04" + "122" + "2001" + "33903001";
-    }
-    static QString Registro10(const char *unidade, int nempg, const char *original, const char *saldo,
-                              const char *pago, int seq) {
-        return Reg({"10", "01", Zeros(21), Dotacao(unidade), N(nempg, 6), "20052019", S("FORNECEDOR A", 50),
-                    QLatin1String(original), QLatin1String(saldo), QLatin1String(pago), N(seq, 6)});
-    }
-};
+using Rsp2020Test = RestosSobre<Mensal2020Base, 2020>;
 
 TEST_F(Rsp2020Test, CancellationsAreNumberedByDateWithinEachCommitment) {
     Resto(10, 77, 10, "100", "100");
