@@ -234,3 +234,112 @@ TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
 }
 
 } // namespace
+
+// BLP groups the journal by its accounts alone: each account with one entry of 10 (a debit on the
+// assets, a credit on the liabilities) on a sheet of balance type 2, its group in 2018 and in 2019
+// ("" where the account falls into no group and the file holds the trailer alone).
+TEST_F(Balanco2018Test, BlpGroupsTheLiabilitiesByTheirAccountsWhateverTheSheet) {
+    const struct {
+        const char *conta, *isf, *grupo2018, *grupo2019;
+    } casos[] = {{"631100000", nullptr, "0201", ""},  {"632110000", nullptr, "0201", "0201"},
+                 {"218810101", "F", "0203", "0204"},   {"228810101", nullptr, "0203", "0206"},
+                 {"211110100", "P", "0205", ""},       {"211110100", "F", "", ""},
+                 {"221110100", nullptr, "0206", "0206"}, {"222210100", nullptr, "0207", "0207"},
+                 {"231110100", nullptr, "0208", ""},   {"123810201", nullptr, "0104", "0105"},
+                 {"123210101", nullptr, "0105", "0105"}, {"123110101", nullptr, "0103", "0103"}};
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 1, 7, 2)");
+    const QByteArray trailer = "99" + QByteArray(30, ' ') + "000001";
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + (c.isf ? c.isf : ""));
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta(c.conta, "CONTA", c.isf);
+        const bool ativo = c.conta[0] == '1';
+        Lanc(1, c.conta, 5, "2018-03-01", ativo ? "10.00" : "0", ativo ? "0" : "10.00");
+        Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO IS NOT NULL");
+        auto registro = [&](const char *grupo) {
+            return *grupo ? ("10" + QByteArray(grupo) + V("0,00").toLatin1() + V("10,00").toLatin1() + "000001")
+                          : trailer;
+        };
+        ASSERT_TRUE(Roda(*Novo2018(), {"BLP"}));
+        EXPECT_EQ(Linhas(Saida("BLP2018.txt")).value(0), registro(c.grupo2018));
+        ASSERT_TRUE(Roda(*Novo2019Em2018(), {"BLP"}));
+        EXPECT_EQ(Linhas(Saida("BLP2018.txt")).value(0), registro(c.grupo2019));
+    }
+}
+
+// The control accounts are liabilities of group "01", and their balances are taken from the net-worth
+// accounts they control (group "08"): 237110100 credits 500 at the opening and 100 in the year,
+// 631710000 credits 40 and 20, the other pair of accounts only their opening pairs. Group "01": 40
+// before, 60 after; group "08": 500 - 40 = 460 before, 600 - 60 = 540 after. 2019 writes neither.
+TEST_F(Balanco2018Test, BlpTakesTheControlBalancesFromTheControlledAccounts) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    ContasControle();
+    Lanc(1, "237110100", 0, "2018-01-01", "0", "500.00");
+    Lanc(1, "237110100", 5, "2018-06-01", "0", "100.00");
+    Lanc(1, "631710000", 0, "2018-01-01", "0", "40.00");
+    Lanc(1, "631710000", 5, "2018-06-01", "0", "20.00");
+    Lanc(1, "631710000", 5, "2019-01-10", "0", "1000.00"); // after the exercise
+    Lanc(2, "631710000", 5, "2018-06-01", "0", "70.00");   // an entity not chosen
+    const int linhas = LinhasDiario();
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "100201" + V("40,00").toLatin1() + V("60,00").toLatin1() + "000001\r\n" +
+                                        "100208" + V("460,00").toLatin1() + V("540,00").toLatin1() +
+                                        "000002\r\n" + "99" + QByteArray(30, ' ') + "000003\r\n");
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Log(*g), QStringList());
+    ASSERT_TRUE(Roda(*Novo2019Em2018(), {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "99" + QByteArray(30, ' ') + "000001\r\n");
+}
+
+// PFD reads the journal without the extra-budget sheets. 218810104 (a liability): opening credit 100,
+// credits 30 and 20 of the kinds 10 and 32 (inscriptions, no take-over), a debit 50 of kind 4 (paid)
+// and a debit 10 of kind 5 (cancelled): type "01", breakdown "003", 100 / 50 / 50 / 10 / 0 / 90.
+// 113510800 (an asset): a debit 40 of kind 5: type "03", breakdown "000", 0 / 40 / 0 / 0 / 0 / 40.
+// Each record "10" is followed by its source (group 1, code 00, binding 000); no check of the type.
+TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810104", "DEPOSITOS", "F");
+    Conta("113510800", "REALIZAVEL", "F");
+    // account, kind, debit, credit
+    const struct {
+        const char *conta;
+        int ie;
+        const char *debito, *credito;
+    } diario[] = {{"218810104", 0, "0", "100.00"}, {"218810104", 10, "0", "30.00"},
+                  {"218810104", 32, "0", "20.00"}, {"218810104", 4, "50.00", "0"},
+                  {"218810104", 5, "10.00", "0"},  {"113510800", 5, "40.00", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.ie == 0 ? "2018-01-01" : "2018-05-01", d.debito, d.credito);
+    const QString orgao = Escalar("SELECT COALESCE(CODAUDESP, 0) FROM TABEMPRESA WHERE EMPRESA = 1")
+                              .toString()
+                              .rightJustified(2, u'0');
+    const QString unidade =
+        Escalar("SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1").toString().rightJustified(2, u'0');
+    auto conta = [&](const char *registro, const char *titulo, const char *tipo, const char *desdobra) {
+        return QLatin1String(registro) + orgao + unidade + "2018" + QString::fromLatin1(titulo).leftJustified(200) +
+               tipo + desdobra;
+    };
+    auto valores = [](std::initializer_list<const char *> v) {
+        QString s;
+        for (const char *x : v)
+            s += V(x);
+        return s;
+    };
+    const QString deposito = valores({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
+    const QString realizavel = valores({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
+    const QString esperado =
+        conta("10", "REALIZAVEL", "03", "000") + realizavel + QString(6, u' ') + "000001\r\n" +
+        conta("11", "REALIZAVEL", "03", "000") + "100000" + realizavel + "000002\r\n" +
+        conta("10", "DEPOSITOS", "01", "003") + deposito + QString(6, u' ') + "000003\r\n" +
+        conta("11", "DEPOSITOS", "01", "003") + "100000" + deposito + "000004\r\n" + "99" + QString(297, u' ') +
+        "000005\r\n";
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    EXPECT_EQ(Saida("PFD2018.txt"), esperado.toLatin1());
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
