@@ -329,6 +329,16 @@ struct TOpcoesBalancoAPB {
     // The revaluation is written as it is, with its sign; otherwise a negative one is written as none
     // and added to the depreciation.
     bool ReavaliacaoComSinal = false;
+    // A query of its own: one row per asset of a "1231" or "1232" account (not "1232105"), also one
+    // disposed of in an earlier year, and per distinct combination of its vehicle, commitment and work
+    // (the commitment's work or the asset's); the organ and unit of the sub-unit's entity, the
+    // patrimonial unit naming a budget unit; the commitment and work numbers the asset's code when
+    // missing, their years the acquisition's. Values by the movement dates: the previous balance the
+    // movements before the exercise (of an asset acquired before it), the acquisition of the year (not
+    // donated), a donation of any year, the revaluations ('R') of the year, the write-offs ('B') of the
+    // year split by sale value (alienation), receiver (donation) or neither (depreciation), the current
+    // balance every 'A', 'R' and 'B' movement. The options of the rows by movement do not apply.
+    bool UmaLinhaPorVinculo = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

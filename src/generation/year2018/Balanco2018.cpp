@@ -3,8 +3,9 @@
 // - IDE: the head of government is the city hall's manager (responsibility type "1" or "2");
 // - DES: blanks in place of the three zero amounts after the amount paid (records "11" to "13");
 // - AFD: a bank account closed by 31 December of the exercise is left out;
-// - APB: no check of the patrimonial units, the asset checks numbered from B.APB.00001, the
-//   revaluation with its sign;
+// - APB: a query of its own (one row per asset and distinct commitment and work, the values by the
+//   movement dates), no check of the patrimonial units, the asset checks numbered from B.APB.00001,
+//   the revaluation with its sign;
 // - ROP: the values of the asset linked to the work (the work's own value when it has none);
 // - PFR: the carried-over commitments grouped also by their original value;
 // - PFD: the journal without the extra-budget sheets, the type from the account ("01" for "2188", "03"
@@ -46,6 +47,7 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
         o.SemVerificacaoDeUnidades = true;
         o.ReavaliacaoSemSinal = false;
         o.ReavaliacaoComSinal = true;
+        o.UmaLinhaPorVinculo = true;
         GeraBalancoAPB(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("ROP"), [p](const QString &) {

@@ -343,3 +343,41 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// APB's rows with their links: asset 904 (a chair of 2016, 1.000,00, written off by 100,00 in 2017) is
+// still written, once per commitment (11 and 12); the previous balance is its movements before 2018
+// (900,00), the revaluation of the year 30,00, the write-off to a receiver a donation (15,00), the one
+// without receiver nor sale value a depreciation (20,00), the current balance every movement (895,00).
+// Asset 905 on a "1232105" account is left out.
+TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovementDates) {
+    Bem(904, 1, "123110501", "2016-03-01", "1000.00", "CADEIRA");
+    // kind, amount, date
+    for (const auto &[tipo, valor, data] :
+         {std::tuple{"B", "-100.00", "2017-05-01"}, std::tuple{"R", "30.00", "2018-04-01"},
+          std::tuple{"B", "-20.00", "2018-07-01"}, std::tuple{"B", "-15.00", "2018-08-01"}})
+        Mov(904, "123110501", tipo, valor, data);
+    Exec("UPDATE PT_MOVBEM SET VALOR_VENDA_MOV = NULL WHERE CODIGO_PAT_MOV = 904 AND DATA_MOV >= '2018-07-01'");
+    Exec("UPDATE PT_MOVBEM SET RECEBEDOR_CNPJ_MOV = '01234567000189' WHERE CODIGO_PAT_MOV = 904 AND DATA_MOV = "
+         "'2018-08-01'");
+    for (int empenho : {12, 11})
+        Exec(QStringLiteral("INSERT INTO PT_CADPAT_EMPEN (DB, CODIGO_PAT_PTE, NEMPG_PTE, ANOEMP_PTE) VALUES (1, 904, "
+                            "%1, '2016')")
+                 .arg(empenho));
+    Bem(905, 1, "123210501", "2018-03-01", "500.00", "GALPAO");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QList<QByteArray> l = Linhas(Saida("APB2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(Log(*g), QStringList());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray &r = l[i];
+        ASSERT_EQ(r.size(), 358);
+        EXPECT_EQ(r.mid(6, 10), "2016010304"); // acquired 2016, movable, other furniture, no vehicle
+        EXPECT_EQ(r.mid(16, 7), "CADEIRA");
+        EXPECT_EQ(r.mid(216, 18), "904       00000001");
+        EXPECT_EQ(r.mid(234, 13), "0000000900,00");
+        EXPECT_EQ(r.mid(247, 10), (i == 0 ? "0000112016" : "0000122016"));
+        EXPECT_EQ(r.mid(257, 91), "0000000000,00" "0000000000,00" "0000000030,00" "0000000000,00"
+                                  "0000000015,00" "0000000020,00" "0000000895,00");
+    }
+}
