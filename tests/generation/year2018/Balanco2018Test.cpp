@@ -1,7 +1,8 @@
 // The 2018 balance files on small fixtures, from the 2018 rules: DDA's one empty record (its blank date
 // keeping the record at the trailer's width), DES with blanks after the amount paid, and IDE's head of
 // government taken from the manager's responsibility types, APB's checks numbered from 1 with the
-// revaluation's sign kept.
+// revaluation's sign kept and its rows per commitment, BLP's groups by the accounts alone and PFD's
+// type by the account.
 #include "generation/year2019/Balanco2019Fixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 
