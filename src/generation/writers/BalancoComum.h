@@ -153,6 +153,12 @@ struct TOpcoesBalancoPFD {
     // whose breakdown (from their own account and sheet) is the record's; otherwise the previous and
     // the current balance sum every entry of the account.
     bool ValoresPelaFichaDoLancamento = false;
+    // No extra-budget sheet: one record per entity, account, title and year of its entries (entries
+    // without a sheet included), the type "01" for a "2188" account and "03" for 113510800, the
+    // breakdown by the account alone ("000" for 113510800); every value over the entity's financial
+    // rows of the account, the inscriptions every kind but the openings, the take-over zero; no check
+    // of the balance type.
+    bool TipoPelaConta = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 
@@ -205,6 +211,12 @@ struct TOpcoesBalancoBLP {
     // names itself, and only the opening balance leaves out the "1232105" accounts. Otherwise both take
     // the sheet the entry names and the "1232105" accounts are left out of both.
     bool FichaExtraPelaDotacao = false;
+    // With `SoDiario`: the journal and the chart alone, without the sheets' balance type: the
+    // liabilities' "2188" and "2288" accounts in group "03", the permanent "21" in "05", the "22" in
+    // "06" and "07", the "23" in "08", the balances of "631710000" and "631100000" taken from
+    // "237110100" and "237110200" (whose opening pairs fall into "08"); the assets' group "05" on the
+    // `ContaBensIndustriais` accounts alone (the "123810201" ones stay in "04").
+    bool PassivoSemTipoBalanco = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);
 void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
@@ -317,6 +329,16 @@ struct TOpcoesBalancoAPB {
     // The revaluation is written as it is, with its sign; otherwise a negative one is written as none
     // and added to the depreciation.
     bool ReavaliacaoComSinal = false;
+    // A query of its own: one row per asset of a "1231" or "1232" account (not "1232105"), also one
+    // disposed of in an earlier year, and per distinct combination of its vehicle, commitment and work
+    // (the commitment's work or the asset's); the organ and unit of the sub-unit's entity, the
+    // patrimonial unit naming a budget unit; the commitment and work numbers the asset's code when
+    // missing, their years the acquisition's. Values by the movement dates: the previous balance the
+    // movements before the exercise (of an asset acquired before it), the acquisition of the year (not
+    // donated), a donation of any year, the revaluations ('R') of the year, the write-offs ('B') of the
+    // year split by sale value (alienation), receiver (donation) or neither (depreciation), the current
+    // balance every 'A', 'R' and 'B' movement. The options of the rows by movement do not apply.
+    bool UmaLinhaPorVinculo = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

@@ -381,6 +381,40 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
                            QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
                            chaveFonte;
+    const QString colunasGrupo =
+        QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
+    if (opcoes.TipoPelaConta) {
+        // No sheet: the type from the account, every value over the entity's financial rows of the
+        // account (of the same source with `fonte`).
+        const QString valoresDaConta =
+            QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS SALDOANTERIOR, CAST(%2 AS NUMERIC(14,2)) AS VLINSCRICAO, "
+                           "CAST(%3 AS NUMERIC(14,2)) AS VLPAGO, CAST(%4 AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+                           "CAST(0 AS NUMERIC(14,2)) AS VLENCAMPACAO, CAST(%5 AS NUMERIC(14,2)) AS VLSALDOATUAL")
+                .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"), false),
+                     soma(lado(QStringLiteral("Z.IE NOT IN (0, 1)"), "Z.D", "Z.C"), false),
+                     soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), false),
+                     soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), false),
+                     soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
+        const QString colunas = QStringLiteral("G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, "
+                                               "G.CODUNIDADE, G.TIPO, G.DESDOBRATIPO") +
+                                (fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString());
+        return QStringLiteral(
+                   "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
+                   "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
+                   "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
+                   "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF%1 "
+                   "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+                   "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
+                   "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
+                   "G AS (SELECT DISTINCT %3, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN '01' ELSE '03' END "
+                   "AS VARCHAR(2)) AS TIPO, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN CASE BALCO "
+                   "WHEN '218810102' THEN '001' WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' "
+                   "WHEN '218810108' THEN '004' ELSE SUBSTRING(BALCO FROM 7 FOR 9) END ELSE '000' END "
+                   "AS VARCHAR(30)) AS DESDOBRATIPO FROM J WHERE IE <= 34) "
+                   "SELECT %4, %5 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%6 "
+                   "GROUP BY %4 ORDER BY %4")
+            .arg(colFonte, ents, colunasGrupo, colunas, valoresDaConta, mesmaFonte);
+    }
     // The breakdown of an entry from its account and its sheet.
     const QString outros2188 =
         opcoes.DesdobramentoPelaFicha
@@ -393,8 +427,6 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                        "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
                        "ELSE %1 END ELSE '000' END AS VARCHAR(30))")
             .arg(outros2188);
-    const QString colunasGrupo =
-        QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
     return QStringLiteral(
                "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
                "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
@@ -475,7 +507,7 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
                                          : QStringLiteral("Especificação: ") + especificacao),
                     QString(), g.Seq);
             const QString tipo = Campo(q, "TIPO").trimmed();
-            if (tipo.isEmpty() || tipo == u"0")
+            if (!opcoes.TipoPelaConta && (tipo.isEmpty() || tipo == u"0"))
                 g.GravaLog(
                     QStringLiteral("B.PFD.00002"),
                     QStringLiteral("Tipo de balanço da ficha extra não definido."), QStringLiteral("E"),

@@ -210,6 +210,58 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
         .arg(linhas, chaves, somas.join(QStringLiteral(", ")));
 }
 
+// The asset rows with their links (TOpcoesBalancoAPB::UmaLinhaPorVinculo): one per asset and distinct
+// combination of its vehicle, commitment and work, on the asset's own account; the records' organ and
+// unit from the entity of the asset's sub-unit, whose patrimonial unit must name a budget unit.
+QString SqlBensComVinculos(const QString &ents, const TOpcoesBalancoAPB &opcoes) {
+    const QString movimentos = QStringLiteral(
+        "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.CODIGO_PAT_MOV = P.CODIGO_PAT AND M.DB = P.DB AND %1)");
+    auto soma = [&](const QString &cond) { return QStringLiteral("COALESCE(%1, 0)").arg(movimentos.arg(cond)); };
+    const QString baixaDoAno = QStringLiteral("UPPER(M.TIPO_MOV) = 'B' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO AND ");
+    const QString ano = QStringLiteral("CAST(EXTRACT(YEAR FROM P.DATAE_PAT) AS VARCHAR(4))");
+    const QString tipo03 = opcoes.TipoBem03Em1232101
+                               ? QStringLiteral("WHEN P.CODIGO_CPL_PAT STARTING WITH '1232101' THEN '03' ")
+                               : QString();
+    return QStringLiteral(
+               "SELECT DISTINCT D.CODAUDESP AS CODORGAO, D.COD_UNID AS CODUNIDADE, "
+               "EXTRACT(YEAR FROM P.DATAE_PAT) AS EXER_AQUISICAO, CASE %1"
+               "WHEN P.CODIGO_CPL_PAT STARTING WITH '1231' THEN '01' "
+               "WHEN P.CODIGO_CPL_PAT STARTING WITH '1232' THEN '02' END AS TIPOBEM, "
+               "CASE WHEN P.CODIGO_CPL_PAT = '123110505' THEN '01' WHEN P.CODIGO_CPL_PAT = '123110506' THEN '02' "
+               "WHEN P.CODIGO_CPL_PAT IN ('123110500', '123110501', '123110503') THEN '03' "
+               "WHEN P.CODIGO_CPL_PAT STARTING WITH '1231105' THEN '04' ELSE '05' END AS TPBEMMOVEL, "
+               "CASE F.COMBUSTIVEL WHEN 'A' THEN '01' WHEN 'G' THEN '02' WHEN 'D' THEN '03' ELSE '04' END "
+               "AS TPCOMBUSTIVEL, CAST(SUBSTRING(P.DISCR_PAT FROM 1 FOR 200) AS VARCHAR(200)) AS DESC_BEM, "
+               "P.CODIGO_PAT AS TOMBAMENTO, 1 AS QUANTIDADE, "
+               "COALESCE(NULLIF(G.NEMPG_PTE, 0), P.CODIGO_PAT) AS NROEMPENHO, "
+               "COALESCE(G.ANOEMP_PTE, %2) AS ANOEMPENHO, COALESCE(I.SEQUENCIAL, P.CODIGO_PAT) AS NROOBRA, "
+               "COALESCE(I.ANO, %2) AS ANOOBRA, "
+               "CASE WHEN EXTRACT(YEAR FROM P.DATAE_PAT) < :ANO THEN %3 ELSE 0 END AS VLAQUISICAO_SALDOANT, "
+               "CASE WHEN EXTRACT(YEAR FROM P.DATAE_PAT) = :ANO AND COALESCE(P.ORIG_PAT, 'C') <> 'D' "
+               "THEN COALESCE(P.VALAQU_PAT, 0) ELSE 0 END AS VLINCAQUISICAO, "
+               "CASE WHEN P.ORIG_PAT = 'D' THEN COALESCE(P.VALAQU_PAT, 0) ELSE 0 END AS VLINCDOACAO, "
+               "%4 AS VLINCREAVALIACAO, -1 * %5 AS VLBAIALIENACAO, -1 * %6 AS VLBAIDOACAO, "
+               "-1 * %7 AS VLBAIDEPRECIACAO, CAST(%8 AS NUMERIC(14,2)) AS VLSALDOATUAL "
+               "FROM PT_CADPAT P JOIN PT_CADPATS B ON B.CODIGO_SET = P.CODIGO_SET_PAT "
+               "JOIN PT_CADPATD C ON C.CODIGO_DES = B.CODIGO_DES_SET JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA_SET "
+               "JOIN TABUNIDADE E ON E.DB = P.DB AND E.PODER = C.PODER_DES AND E.ORGAO = C.ORGAO_DES "
+               "AND E.UNIDADE = C.UNIDADE_DES "
+               "LEFT JOIN VEICULO F ON F.CODIGO_BEM_PAR = P.CODIGO_PAT AND F.DB = P.DB "
+               "LEFT JOIN PT_CADPAT_EMPEN G ON G.CODIGO_PAT_PTE = P.CODIGO_PAT AND G.DB = P.DB "
+               "LEFT JOIN DESPES H ON H.PKEMP = G.PKEMP_PTE AND H.DB = P.DB "
+               "LEFT JOIN CADOBRA I ON (I.SEQUENCIAL = H.CODOBRA OR I.CODBEM = P.CODIGO_PAT) AND I.DB = P.DB "
+               "WHERE P.EMPRESA_PAT IN (%9) AND (P.CODIGO_CPL_PAT STARTING WITH '1231' OR P.CODIGO_CPL_PAT "
+               "STARTING WITH '1232') AND NOT P.CODIGO_CPL_PAT STARTING WITH '1232105' "
+               // the file's order: by organ, unit and asset, then by its links
+               "ORDER BY 1, 2, 9, 10, 12")
+        .arg(tipo03, ano, soma(QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) < :ANO")),
+             soma(QStringLiteral("UPPER(M.TIPO_MOV) = 'R' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO")),
+             soma(baixaDoAno + QStringLiteral("M.VALOR_VENDA_MOV IS NOT NULL")),
+             soma(baixaDoAno + QStringLiteral("M.RECEBEDOR_CNPJ_MOV IS NOT NULL")),
+             soma(baixaDoAno + QStringLiteral("M.RECEBEDOR_CNPJ_MOV IS NULL AND M.VALOR_VENDA_MOV IS NULL")),
+             movimentos.arg(QStringLiteral("UPPER(M.TIPO_MOV) IN ('A', 'R', 'B')")), ents);
+}
+
 QString ChaveBem(TClientDataSet *ds) {
     QStringList partes;
     for (const QString &c : kChavesBem)
@@ -229,11 +281,12 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("APB")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
-        AbreConsultaParams(g, SqlBens(ents, false, opcoes), p);
+        AbreConsultaParams(
+            g, opcoes.UmaLinhaPorVinculo ? SqlBensComVinculos(ents, opcoes) : SqlBens(ents, false, opcoes), p);
         TFDQuery *q = g.CdsSql, *porConta = g.CdsSql2;
         QHash<QString, QList<Currency>> valoresPorConta;
         // (with the asset's own account alone, an asset moved between accounts keeps its own values)
-        if (!opcoes.SoContaDoBem) {
+        if (!opcoes.SoContaDoBem && !opcoes.UmaLinhaPorVinculo) {
             AbreDetalhe(porConta, SqlBens(ents, true, opcoes), p);
             for (porConta->First(); !porConta->Eof(); porConta->Next()) {
                 QList<Currency> v;

@@ -107,15 +107,18 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
     };
     const QString vendaveis = o.SemBensIndustriais ? QStringLiteral("(1 = 0)")
                                                    : comeca({o.ContaBensIndustriais, QStringLiteral("123810201")});
-    const QString ativo =
-        QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
-                       "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
-                       "WHEN %2 THEN '03' WHEN %3 AND NOT %4 THEN '04' WHEN %4 THEN '05' "
-                       "WHEN %5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P') THEN '06' "
-                       "WHEN %6 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'P') THEN '07' ELSE '08' END")
+    // the asset groups, the industrial assets ("05") being the accounts of `industriais`
+    const auto ativoCom = [&](const QString &industriais) {
+        return QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
+                              "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
+                              "WHEN %2 THEN '03' WHEN %3 AND NOT %4 THEN '04' WHEN %4 THEN '05' "
+                              "WHEN %5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P') THEN '06' "
+                              "WHEN %6 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'P') THEN '07' ELSE '08' END")
             .arg(comeca({"111"}), comeca({"1231", "1238101", "1238103", "1238105", "1239101"}),
-                 comeca({"1232", "1238102", "1238104", "1238106", "1239102"}), vendaveis,
+                 comeca({"1232", "1238102", "1238104", "1238106", "1239102"}), industriais,
                  comeca({"112", "1211", "1212"}), comeca({"1213", "122"}));
+    };
+    const QString ativo = ativoCom(vendaveis);
     const QString externa = comeca({"2222", "2224", "2226", "2229", "2232"});
     const QString passivo =
         QStringLiteral("CASE WHEN L.BALCO STARTING WITH '%2' THEN '01' "
@@ -131,6 +134,35 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
         "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
         "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
         "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL ");
+    if (o.PassivoSemTipoBalanco) {
+        // No sheet: the liabilities by their accounts alone. The control accounts' balances are taken
+        // from the net-worth accounts they control, entity by entity, wherever the controlled account is
+        // in the chart (each chosen entity then has a row on it, its opening pair if nothing else).
+        const QString passivoSemTipo =
+            QStringLiteral("CASE WHEN L.BALCO STARTING WITH '%2' THEN '01' "
+                           "WHEN L.BALCO STARTING WITH '2188' OR L.BALCO STARTING WITH '2288' THEN '03' "
+                           "WHEN L.BALCO STARTING WITH '21' AND L.ISF = 'P' THEN '05' "
+                           "WHEN L.BALCO STARTING WITH '22' AND NOT %1 THEN '06' WHEN %1 THEN '07' "
+                           "WHEN L.BALCO STARTING WITH '23' THEN '08' END")
+                .arg(externa, o.PrefixoPassivoGrupo01);
+        return QStringLiteral(
+                   "WITH RECURSIVE L AS (SELECT A.UG, A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
+                   "B.IDENTIFICADOR_SUP_FINAN) AS ISF, %4 AS VALOR "
+                   "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                   "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH "
+                   "'63') AND NOT A.BALCO STARTING WITH '1232105' "
+                   "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+                   "C AS (SELECT L.IE, L.DATAE, -L.VALOR AS VALOR, CASE L.BALCO WHEN '631710000' THEN "
+                   "'237110100' ELSE '237110200' END AS CONTROLADA FROM L "
+                   "WHERE L.BALCO IN ('631710000', '631100000')), "
+                   "G AS (SELECT %2, CASE WHEN %3 THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L "
+                   "UNION ALL SELECT '02', '08', CASE WHEN C.IE <= 1 AND C.DATAE <= :INI THEN C.VALOR ELSE 0 "
+                   "END, C.VALOR FROM C WHERE EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.CONTROLADA)) "
+                   "%5GROUP BY TL, TC")
+            .arg(ents,
+                 grupo.arg(ativoCom(comeca({o.ContaBensIndustriais})), passivoSemTipo, QStringLiteral("TC")),
+                 abertura, valor, fim);
+    }
     if (!o.FichaExtraPelaDotacao)
         return QStringLiteral(
                    "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
@@ -181,6 +213,9 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
 std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, const TOpcoesBalancoBLP *diario) {
     if (conta.startsWith(diario ? diario->PrefixoPassivoGrupo01 : QStringLiteral("63")))
         return TChaveBLP{QStringLiteral("02"), QStringLiteral("01")};
+    // without the sheets' balance type the controlled net-worth accounts are liabilities of group "08"
+    if (diario && diario->PassivoSemTipoBalanco && conta.startsWith(u"23"))
+        return TChaveBLP{QStringLiteral("02"), QStringLiteral("08")};
     return std::nullopt;
 }
 

@@ -41,6 +41,13 @@ TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
     return o;
 }
 
+TOpcoesBalancoBLP OpcoesBalancoBLP2019() {
+    TOpcoesBalancoBLP o = OpcoesBalancoBLP2020();
+    o.LarguraValor = 13;
+    o.ContaBensIndustriais = QStringLiteral("1232101");
+    return o;
+}
+
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
     TDmArqs_2019 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -62,10 +69,6 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.LarguraValor = 13;
         GeraBalancoREPDoPatrimonioLiquido(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
-        TOpcoesBalancoBLP o = OpcoesBalancoBLP2020();
-        o.LarguraValor = 13;
-        o.ContaBensIndustriais = QStringLiteral("1232101");
-        GeraBalancoBLP(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("BLP"),
+                       [p](const QString &) { GeraBalancoBLP(*p, OpcoesBalancoBLP2019()); });
 }

@@ -28,6 +28,12 @@ TOpcoesBalancoBLP OpcoesBalancoBLP2020() {
     return o;
 }
 
+TOpcoesBalancoPFD OpcoesBalancoPFD2020() {
+    TOpcoesBalancoPFD o;
+    o.PorConta = true;
+    return o;
+}
+
 TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     TOpcoesBalancoAFD o;
     o.SoMovimentosDatados = true;
@@ -77,11 +83,8 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     const auto pfr = [p](const QString &) { GeraBalancoPFR(*p, OpcoesBalancoPFR2020()); };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
-    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o;
-        o.PorConta = true;
-        GeraBalancoPFD(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"),
+                       [p](const QString &) { GeraBalancoPFD(*p, OpcoesBalancoPFD2020()); });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {
         TOpcoesDividaFundada o;
         o.ValoresDosMovimentos = true;

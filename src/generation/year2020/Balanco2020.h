@@ -15,6 +15,8 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020();
 // The payables of 2020: the unit's code in two characters, the end balances by part, the creditor
 // optional.
 TOpcoesBalancoPFR OpcoesBalancoPFR2020();
+// The deposits of 2020 (and 2019): one record per entity and account.
+TOpcoesBalancoPFD OpcoesBalancoPFD2020();
 
 // ORGAO, REC, AFD, AFR, APC, PFR (with and without a file list), PFD, PPD, REP and BLP: the shared writers with the 2020 options.
 void RegistraEscritores2020Balanco(TDmArqs_2020 &g);

@@ -1,7 +1,8 @@
 // The 2018 balance files on small fixtures, from the 2018 rules: DDA's one empty record (its blank date
 // keeping the record at the trailer's width), DES with blanks after the amount paid, and IDE's head of
 // government taken from the manager's responsibility types, APB's checks numbered from 1 with the
-// revaluation's sign kept.
+// revaluation's sign kept and its rows per commitment, BLP's groups by the accounts alone and PFD's
+// type by the account.
 #include "generation/year2019/Balanco2019Fixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 
@@ -234,3 +235,150 @@ TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
 }
 
 } // namespace
+
+// BLP groups the journal by its accounts alone: each account with one entry of 10 (a debit on the
+// assets, a credit on the liabilities) on a sheet of balance type 2, its group in 2018 and in 2019
+// ("" where the account falls into no group and the file holds the trailer alone).
+TEST_F(Balanco2018Test, BlpGroupsTheLiabilitiesByTheirAccountsWhateverTheSheet) {
+    const struct {
+        const char *conta, *isf, *grupo2018, *grupo2019;
+    } casos[] = {{"631100000", nullptr, "0201", ""},  {"632110000", nullptr, "0201", "0201"},
+                 {"218810101", "F", "0203", "0204"},   {"228810101", nullptr, "0203", "0206"},
+                 {"211110100", "P", "0205", ""},       {"211110100", "F", "", ""},
+                 {"221110100", nullptr, "0206", "0206"}, {"222210100", nullptr, "0207", "0207"},
+                 {"231110100", nullptr, "0208", ""},   {"123810201", nullptr, "0104", "0105"},
+                 {"123210101", nullptr, "0105", "0105"}, {"123110101", nullptr, "0103", "0103"}};
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 1, 7, 2)");
+    const QByteArray trailer = "99" + QByteArray(30, ' ') + "000001";
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + (c.isf ? c.isf : ""));
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta(c.conta, "CONTA", c.isf);
+        const bool ativo = c.conta[0] == '1';
+        Lanc(1, c.conta, 5, "2018-03-01", ativo ? "10.00" : "0", ativo ? "0" : "10.00");
+        Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO IS NOT NULL");
+        auto registro = [&](const char *grupo) {
+            return *grupo ? ("10" + QByteArray(grupo) + V("0,00").toLatin1() + V("10,00").toLatin1() + "000001")
+                          : trailer;
+        };
+        ASSERT_TRUE(Roda(*Novo2018(), {"BLP"}));
+        EXPECT_EQ(Linhas(Saida("BLP2018.txt")).value(0), registro(c.grupo2018));
+        ASSERT_TRUE(Roda(*Novo2019Em2018(), {"BLP"}));
+        EXPECT_EQ(Linhas(Saida("BLP2018.txt")).value(0), registro(c.grupo2019));
+    }
+}
+
+// The control accounts are liabilities of group "01", and their balances are taken from the net-worth
+// accounts they control (group "08"): 237110100 credits 500 at the opening and 100 in the year,
+// 631710000 credits 40 and 20, the other pair of accounts only their opening pairs. Group "01": 40
+// before, 60 after; group "08": 500 - 40 = 460 before, 600 - 60 = 540 after. 2019 writes neither.
+TEST_F(Balanco2018Test, BlpTakesTheControlBalancesFromTheControlledAccounts) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    ContasControle();
+    Lanc(1, "237110100", 0, "2018-01-01", "0", "500.00");
+    Lanc(1, "237110100", 5, "2018-06-01", "0", "100.00");
+    Lanc(1, "631710000", 0, "2018-01-01", "0", "40.00");
+    Lanc(1, "631710000", 5, "2018-06-01", "0", "20.00");
+    Lanc(1, "631710000", 5, "2019-01-10", "0", "1000.00"); // after the exercise
+    Lanc(2, "631710000", 5, "2018-06-01", "0", "70.00");   // an entity not chosen
+    const int linhas = LinhasDiario();
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "100201" + V("40,00").toLatin1() + V("60,00").toLatin1() + "000001\r\n" +
+                                        "100208" + V("460,00").toLatin1() + V("540,00").toLatin1() +
+                                        "000002\r\n" + "99" + QByteArray(30, ' ') + "000003\r\n");
+    EXPECT_EQ(LinhasDiario(), linhas);
+    EXPECT_EQ(Log(*g), QStringList());
+    ASSERT_TRUE(Roda(*Novo2019Em2018(), {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "99" + QByteArray(30, ' ') + "000001\r\n");
+}
+
+// PFD reads the journal without the extra-budget sheets. 218810104 (a liability): opening credit 100,
+// credits 30 and 20 of the kinds 10 and 32 (inscriptions, no take-over), a debit 50 of kind 4 (paid)
+// and a debit 10 of kind 5 (cancelled): type "01", breakdown "003", 100 / 50 / 50 / 10 / 0 / 90.
+// 113510800 (an asset): a debit 40 of kind 5: type "03", breakdown "000", 0 / 40 / 0 / 0 / 0 / 40.
+// Each record "10" is followed by its source (group 1, code 00, binding 000); no check of the type.
+TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810104", "DEPOSITOS", "F");
+    Conta("113510800", "REALIZAVEL", "F");
+    // account, kind, debit, credit
+    const struct {
+        const char *conta;
+        int ie;
+        const char *debito, *credito;
+    } diario[] = {{"218810104", 0, "0", "100.00"}, {"218810104", 10, "0", "30.00"},
+                  {"218810104", 32, "0", "20.00"}, {"218810104", 4, "50.00", "0"},
+                  {"218810104", 5, "10.00", "0"},  {"113510800", 5, "40.00", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.ie == 0 ? "2018-01-01" : "2018-05-01", d.debito, d.credito);
+    const QString orgao = Escalar("SELECT COALESCE(CODAUDESP, 0) FROM TABEMPRESA WHERE EMPRESA = 1")
+                              .toString()
+                              .rightJustified(2, u'0');
+    const QString unidade =
+        Escalar("SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1").toString().rightJustified(2, u'0');
+    auto conta = [&](const char *registro, const char *titulo, const char *tipo, const char *desdobra) {
+        return QLatin1String(registro) + orgao + unidade + "2018" + QString::fromLatin1(titulo).leftJustified(200) +
+               tipo + desdobra;
+    };
+    auto valores = [](std::initializer_list<const char *> v) {
+        QString s;
+        for (const char *x : v)
+            s += V(x);
+        return s;
+    };
+    const QString deposito = valores({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
+    const QString realizavel = valores({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
+    const QString esperado =
+        conta("10", "REALIZAVEL", "03", "000") + realizavel + QString(6, u' ') + "000001\r\n" +
+        conta("11", "REALIZAVEL", "03", "000") + "100000" + realizavel + "000002\r\n" +
+        conta("10", "DEPOSITOS", "01", "003") + deposito + QString(6, u' ') + "000003\r\n" +
+        conta("11", "DEPOSITOS", "01", "003") + "100000" + deposito + "000004\r\n" + "99" + QString(297, u' ') +
+        "000005\r\n";
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    EXPECT_EQ(Saida("PFD2018.txt"), esperado.toLatin1());
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// APB's rows with their links: asset 904 (a chair of 2016, 1.000,00, written off by 100,00 in 2017) is
+// still written, once per commitment (11 and 12); the previous balance is its movements before 2018
+// (900,00), the revaluation of the year 30,00, the write-off to a receiver a donation (15,00), the one
+// without receiver nor sale value a depreciation (20,00), the current balance every movement (895,00).
+// Asset 905 on a "1232105" account is left out.
+TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovementDates) {
+    Bem(904, 1, "123110501", "2016-03-01", "1000.00", "CADEIRA");
+    // kind, amount, date
+    for (const auto &[tipo, valor, data] :
+         {std::tuple{"B", "-100.00", "2017-05-01"}, std::tuple{"R", "30.00", "2018-04-01"},
+          std::tuple{"B", "-20.00", "2018-07-01"}, std::tuple{"B", "-15.00", "2018-08-01"}})
+        Mov(904, "123110501", tipo, valor, data);
+    Exec("UPDATE PT_MOVBEM SET VALOR_VENDA_MOV = NULL WHERE CODIGO_PAT_MOV = 904 AND DATA_MOV >= '2018-07-01'");
+    Exec("UPDATE PT_MOVBEM SET RECEBEDOR_CNPJ_MOV = '01234567000189' WHERE CODIGO_PAT_MOV = 904 AND DATA_MOV = "
+         "'2018-08-01'");
+    for (int empenho : {12, 11})
+        Exec(QStringLiteral("INSERT INTO PT_CADPAT_EMPEN (DB, CODIGO_PAT_PTE, NEMPG_PTE, ANOEMP_PTE) VALUES (1, 904, "
+                            "%1, '2016')")
+                 .arg(empenho));
+    Bem(905, 1, "123210501", "2018-03-01", "500.00", "GALPAO");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QList<QByteArray> l = Linhas(Saida("APB2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(Log(*g), QStringList());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray &r = l[i];
+        ASSERT_EQ(r.size(), 358);
+        EXPECT_EQ(r.mid(6, 10), "2016010304"); // acquired 2016, movable, other furniture, no vehicle
+        EXPECT_EQ(r.mid(16, 7), "CADEIRA");
+        EXPECT_EQ(r.mid(216, 18), "904       00000001");
+        EXPECT_EQ(r.mid(234, 13), "0000000900,00");
+        EXPECT_EQ(r.mid(247, 10), (i == 0 ? "0000112016" : "0000122016"));
+        EXPECT_EQ(r.mid(257, 91), "0000000000,00" "0000000000,00" "0000000030,00" "0000000000,00"
+                                  "0000000015,00" "0000000020,00" "0000000895,00");
+    }
+}

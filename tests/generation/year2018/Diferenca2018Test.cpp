@@ -24,8 +24,12 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"DES2018.txt", "12", kPago12, 39, "blanks in place of the three zero amounts"},
     {"DES2018.txt", "13", kPago13, 39, "blanks in place of the three zero amounts"},
     {"AFD2018.txt", "*", 0, 0, "a bank account closed by 31 December of the exercise is left out"},
+    {"PFD2018.txt", "10", 210, 5, "the type \"01\" of a \"2188\" account and its breakdown, whatever its sheet"},
+    {"PFD2018.txt", "11", 210, 5, "the type \"01\" of a \"2188\" account and its breakdown, whatever its sheet"},
+    {"APB2018.txt", "*", 0, 0, "one record per asset and commitment, the values by the movement dates"},
     {"ROP2018.txt", "10", 214, 65, "the values of the asset linked to the work"},
     {"REP2018.txt", "10", 8, 45, "the result and the net positions from the chosen entities' journal"},
+    {"BLP2018.txt", "*", 0, 0, "groups by the accounts alone: \"63\" in 01, \"2188\"/\"2288\" in 03, \"23\" in 08"},
     {"DDA2018.txt", "*", 0, 0, "one record of empty values before the trailer"},
 };
 
