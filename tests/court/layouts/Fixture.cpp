@@ -1,6 +1,12 @@
 // The fixture waivers of entity 1 (and one of entity 2 with a clashing number).
 #include "LayoutFixture.h"
 
+QString LayoutTest::Esperado(const QString &nome) {
+    QFile f(QStringLiteral(ZUVGO_LAYOUTS_DADOS) + QLatin1Char('/') + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
 QString LayoutTest::Fixture() {
     return QString::fromUtf8(R"SQL(
 INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP) VALUES (1, 1, 'PREFEITURA DE TESTE', 11);

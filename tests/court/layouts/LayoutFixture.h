@@ -104,11 +104,8 @@ protected:
                 r.push_back(p);
         return r;
     }
-    static QString Esperado(const QString &nome) {
-        QFile f(QStringLiteral(ZUVGO_LAYOUTS_DADOS) + QLatin1Char('/') + nome);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-        return QString::fromUtf8(f.readAll()).trimmed();
-    }
+    // The expected text of `nome` in the layouts' data folder.
+    static QString Esperado(const QString &nome);
 
     static QString Fixture();
 
