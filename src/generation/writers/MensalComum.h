@@ -132,7 +132,7 @@ struct TOpcoesREC {
     // both have one, for every line (extra-budgetary ones too); else a missing unit counts as a
     // different one, and extra-budgetary lines are not checked.
     bool UnidadeSoEntrePreenchidas = false;
-    // The specification of a revenue line is the name (NOMRE) of its origin code, else of its own code;
+    // The description (ESPECIFICACAO) of a revenue line is the name (NOMRE) of its origin code, else of its own code;
     // else the first name (NOMREC) of the codes that share its first 11 characters.
     bool NomePelaOrigem = false;
 };

@@ -3,6 +3,8 @@
 // 1112500100 names it (NOMRE "IMPOSTO PREDIAL URBANO", NOMREC "IMPOSTO PREDIAL"), with a forecast of
 // 100 in unit 01002; a deduction line 2 on it under the court code 91718.01.2.1 (forecast 40); the
 // collections of March are the test's own (`Coleta`).
+#include "generation/writers/LoaFixture.h"
+
 #include <QDate>
 #include <QVariant>
 
@@ -35,6 +37,49 @@ protected:
                      {}, {{"VAREC", QLatin1String(valor)}});
     }
 
+    // The REC and ARE files of these rows and the collections 100 and 5 + 7 (account 30) and -8 (the
+    // deduction) of March, with the reversal of 10: the revenue under `nomeReceita`, the deduction
+    // under the court's name; the cash account by its placeholders, the other by its register. Worked
+    // out from the layouts of REC (160) and ARE (289).
+    static QByteArray RecEsperado(const QString &nomeReceita) {
+        const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("917180121");
+        const QString nome = QStringLiteral(
+            "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal");
+        return Arquivo({
+            // the month's 112 collected; the year's 102 with the reversal of 10
+            Reg({"10", "01", "02", rub, S(nomeReceita, 100), "0000000100,00", "0000000112,00", "0000000102,00",
+                 "000001"}),
+            Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
+            Reg({"12", "01", "02", rub, kOutraConta, "100000", "0000000012,00", Brancos(98), "000003"}),
+            Reg({"11", "01", "02", rub, kCaixa, "0000000100,00", Brancos(104), "000004"}),
+            Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000100,00", Brancos(98), "000005"}),
+            // the deduction under its whole court code and the court's name
+            Reg({"10", "01", "02", ded, S(nome, 100), "-000000040,00", "0000000008,00", "0000000008,00",
+                 "000006"}),
+            Reg({"11", "01", "02", ded, kCaixa, "0000000008,00", Brancos(104), "000007"}),
+            Reg({"12", "01", "02", ded, kCaixa, "100000", "0000000008,00", Brancos(98), "000008"}),
+            Trailer(152, 9),
+        });
+    }
+    static QByteArray AreEsperado() {
+        const QString rub = QStringLiteral("111250010");
+        return Arquivo({
+            Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+            Reg({"11", "01", "02", rub, kCaixa, "0000000010,00", Brancos(233), "000002"}),
+            Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000010,00", Brancos(227), "000003"}),
+            Trailer(281, 4),
+        });
+    }
+    // M.REC.0001 of the REC file `arquivo` (the entries 2 and 3 on the account of another unit)
+    static QStringList ProblemasUnidade(const QString &arquivo) {
+        const QString problema = QStringLiteral("M.REC.0001|E|") + arquivo +
+                                 QStringLiteral("|1|Unidade da Receita diferente da Unidade da Conta Bancária "
+                                                "para o lançamento de Receita ");
+        return {problema + u'2', problema + u'3'};
+    }
+
 private:
+    inline static const QString kCaixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    inline static const QString kOutraConta = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
     int m_ano = 0;
 };

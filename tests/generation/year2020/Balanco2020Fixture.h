@@ -30,6 +30,24 @@ private:
 
 class Balanco2020TestBase : public Balanco2022TestBase {
 protected:
+    // PPD by the debt's kind: "02" (external) for kind 04 alone, "01" for the others; `novo` makes the
+    // generator of the exercise whose `arquivo` is read.
+    template <class TNovo> void ConfereTipoPPD(TNovo novo, const QString &arquivo) {
+        const struct {
+            const char *kind, *type;
+        } casos[] = {{"04", "02"}, {"01", "01"}, {"03", "01"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.kind);
+            Exec("DELETE FROM ZUVGO_DIC");
+            Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, "
+                                "TPLANCAMENTO, LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, "
+                                "'PARCELAMENTO', '%1', 12, '2015-03-01', 100.00, 0)")
+                     .arg(QLatin1String(c.kind)));
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"PPD"}));
+            EXPECT_EQ(Linhas(arquivo).value(0).mid(210, 2), QLatin1String(c.type));
+        }
+    }
     void SetUp() override {
         Balanco2022TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2020'");

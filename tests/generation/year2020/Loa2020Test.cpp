@@ -4,32 +4,14 @@
 // records are worked out field by field from the layouts. Every planning run of 2020 writes the whole
 // list of files, whatever list it is given.
 #include "generation/year2020/Fixture2020.h"
+#include "generation/year2020/LeisPlanoFixture.h"
 
 #include <QFileInfo>
 
 namespace {
 
-class Loa2020Test : public Teste2020Base {
+class Loa2020Test : public TLeisPlano<Teste2020Base> {
 protected:
-    // "x0" and "x1" records of a law as the layout builds them (published in "DO" under type 1).
-    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
-                                    const QString &dtPubl, int seq) {
-        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
-                Reg({tipo + "1", "01", S("DO", 300), dtPubl, N(seq + 1, 6)})};
-    }
-    // The plan law of the cycle 2018-2021.
-    void LeiDoPlano(const char *lei = "12") {
-        Insere("PPA_CADASTRO", {{"DB", 1},
-                                {"LEI", QLatin1String(lei)},
-                                {"DTLEI", QDate(2017, 12, 10)},
-                                {"TIPOPUB", "1"},
-                                {"VEICPUBL", "DO"},
-                                {"DTPUBL", QDate(2017, 12, 11)},
-                                {"TIPO_LANC", "NV"},
-                                {"MODULO", "PPA"},
-                                {"ANOINI", 2018},
-                                {"ANOFIM", 2021}});
-    }
     // The log rows of one file, "code|kind|line|problem".
     QStringList LogDe(TDmArqsBase &g, const QString &arquivo) {
         QStringList out;

@@ -315,20 +315,7 @@ TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountWithItsOwnSources) {
 // ---- PPD
 
 TEST_F(Balanco2021Test, PpdTypeIsExternalForKind04Only) {
-    const struct {
-        const char *kind, *type;
-    } casos[] = {{"04", "02"}, {"01", "01"}, {"03", "01"}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.kind);
-        Exec("DELETE FROM ZUVGO_DIC");
-        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
-                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'PARCELAMENTO', '%1', 12, "
-                            "'2015-03-01', 100.00, 0)")
-                 .arg(QLatin1String(c.kind)));
-        auto g = Novo2021();
-        ASSERT_TRUE(Roda(*g, {"PPD"}));
-        EXPECT_EQ(Linhas("PPD2021.txt").value(0).mid(210, 2), QLatin1String(c.type));
-    }
+    ConfereTipoPPD([this] { return Novo2021(); }, QStringLiteral("PPD2021.txt"));
 }
 
 // ---- REP

@@ -2,33 +2,14 @@
 // 1 January, the fiscal targets under the 2021 codes, and the placeholders named by municipality and
 // year. Expected records are worked out field by field from the layouts.
 #include "generation/year2021/Fixture2021.h"
+#include "generation/year2020/LeisPlanoFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-class Loa2021Test : public Teste2021Base {
-protected:
-    static QStringList RegistrosLei(const QString &tipo, const QString &leiAno, const QString &dtLei,
-                                    const QString &dtPubl, int seq) {
-        return {Reg({tipo + "0", leiAno, dtLei, Brancos(296), N(seq, 6)}),
-                Reg({tipo + "1", "01", S("DO", 300), dtPubl, N(seq + 1, 6)})};
-    }
-    // The plan law of the cycle 2018-2021.
-    void LeiDoPlano(const char *lei = "12") {
-        Insere("PPA_CADASTRO", {{"DB", 1},
-                                {"LEI", QLatin1String(lei)},
-                                {"DTLEI", QDate(2017, 12, 10)},
-                                {"TIPOPUB", "1"},
-                                {"VEICPUBL", "DO"},
-                                {"DTPUBL", QDate(2017, 12, 11)},
-                                {"TIPO_LANC", "NV"},
-                                {"MODULO", "PPA"},
-                                {"ANOINI", 2018},
-                                {"ANOFIM", 2021}});
-    }
-};
+using Loa2021Test = TLeisPlano<Teste2021Base>;
 
 TEST_F(Loa2021Test, LppListsTheAmendingLawInForceOnTheFirstOfJanuary) {
     LeiDoPlano();

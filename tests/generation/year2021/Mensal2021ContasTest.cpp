@@ -182,38 +182,10 @@ protected:
 TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReversals) {
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
-    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("917180121");
-    // organ and unit of the revenue line; cash by its placeholders, the other by its register
-    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
-    const QString outra = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
-    const QString nome = QStringLiteral(
-        "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal");
-    EXPECT_EQ(Saida("REC0321.txt"),
-              Arquivo({
-                  // the month's 112 collected; the year's 102 with the reversal of 10
-                  Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL URBANO", 100), "0000000100,00", "0000000112,00",
-                       "0000000102,00", "000001"}),
-                  Reg({"11", "01", "02", rub, outra, "0000000012,00", Brancos(104), "000002"}),
-                  Reg({"12", "01", "02", rub, outra, "100000", "0000000012,00", Brancos(98), "000003"}),
-                  Reg({"11", "01", "02", rub, caixa, "0000000100,00", Brancos(104), "000004"}),
-                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000100,00", Brancos(98), "000005"}),
-                  Reg({"10", "01", "02", ded, S(nome, 100), "-000000040,00", "0000000008,00", "0000000008,00",
-                       "000006"}),
-                  Reg({"11", "01", "02", ded, caixa, "0000000008,00", Brancos(104), "000007"}),
-                  Reg({"12", "01", "02", ded, caixa, "100000", "0000000008,00", Brancos(98), "000008"}),
-                  Trailer(152, 9),
-              }));
-    const QString problema = QStringLiteral(
-        "M.REC.0001|E|REC0321.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária para o "
-        "lançamento de Receita ");
-    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
-    EXPECT_EQ(Saida("ARE0321.txt"),
-              Arquivo({
-                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
-                  Reg({"11", "01", "02", rub, caixa, "0000000010,00", Brancos(233), "000002"}),
-                  Reg({"12", "01", "02", rub, caixa, "100000", "0000000010,00", Brancos(227), "000003"}),
-                  Trailer(281, 4),
-              }));
+    // the revenue named by its origin code (NOMRE)
+    EXPECT_EQ(Saida("REC0321.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL URBANO")));
+    EXPECT_EQ(Log(*g).filter("M.REC"), ProblemasUnidade(QStringLiteral("REC0321.txt")));
+    EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
 }
 
 TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitIsNotChecked) {
