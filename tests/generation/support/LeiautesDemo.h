@@ -75,7 +75,7 @@ inline void ConfirmaNaTela(TFrmGeraTorvim &tela, TRecordingDialogService &caixas
 }
 
 // A field of a layout: N digits, V amount "0,00" (a leading "-" allowed), D date DDMMYYYY or zeros,
-// S text, B blanks (filler).
+// S text, B blanks (filler), Z digits or, where the record leaves the field empty, blanks.
 struct TCampo {
     char tipo;
     int largura;
@@ -229,7 +229,7 @@ inline QString ConfereLeiaute(const QString &arquivo, const QStringList &linhas,
                                              .arg(c.largura)
                                              .arg(f);
             bool ok = f.size() == c.largura;
-            if (c.tipo == 'N')
+            if (c.tipo == 'N' || (c.tipo == 'Z' && !f.trimmed().isEmpty()))
                 ok = ok && std::all_of(f.begin(), f.end(), [](QChar ch) { return ch.isDigit(); });
             if (c.tipo == 'V')
                 ok = ok && valor.match(f).hasMatch();

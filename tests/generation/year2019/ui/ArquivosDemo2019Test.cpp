@@ -1,8 +1,9 @@
 // The runs of the demo exercise 2019 driven from the generation screen: the monthly run of March (the
 // journal numbered first), the payroll of March and the planning run, each confirmed for the city hall.
-// Every file at its width and, where the layout is known field by field, by its layout; no error row;
-// the archive of each run whole by the archiver's own test.
+// Every file at its width and by its layout, every record field by field; no error row; the archive of
+// each run whole by the archiver's own test.
 #include "generation/support/LeiautesDemo.h"
+#include "generation/support/LeiautesMensal.h"
 #include "generation/support/MensalDemoTela.h"
 #include "generation/year2019/Larguras2019.h"
 
@@ -73,6 +74,18 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
             EXPECT_TRUE(linhas.last().startsWith(u"99"));
     }
     EXPECT_EQ(arquivos, 40);
+    // every record of every file by the 2019 layout of its type
+    const auto leiautes = leiautes_mensal::LeiautesMensal2019(QStringLiteral("03"));
+    ASSERT_EQ(leiautes.size(), 40u);
+    for (const auto &[arquivo, leiaute] : leiautes)
+        EXPECT_EQ(leiaute.filler >= 0 ? leiaute.filler + 8 : 28,
+                  LargurasMensal2019().value(arquivo.section(QRegularExpression(QStringLiteral("[0-9.]")), 0, 0), -1))
+            << arquivo.toStdString();
+    auto tipos = leiautes_mensal::ConfereArquivos(pasta(), leiautes, leiautes_mensal::ConstantesMensal("03", "2019"));
+    // the records whose layouts are 2019's own are among those checked
+    EXPECT_TRUE(tipos["EMP0319.txt"].contains("13"));
+    EXPECT_TRUE(tipos["CON0319.txt"].contains("22"));
+    EXPECT_TRUE(tipos["OPS0319.txt"].contains("10"));
     // the demo's March has commitments, payments, contracts, bank accounts, vehicles and the journal
     for (const char *arquivo : {"EMP0319.txt", "LQD0319.txt", "OPS0319.txt", "CON0319.txt", "CTB0319.txt",
                                 "CVC0319.txt", "LNC0319.txt"})
