@@ -6,6 +6,7 @@
 #include "generation/support/LeiautesDemo.h"
 
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
@@ -390,6 +391,29 @@ inline std::map<QString, QSet<QString>> ConfereArquivos(const QString &pasta,
             }
         }
     return tipos;
+}
+
+// The chart file of January (`linhas`): each unit type's record "10" once, followed by the seven levels
+// ("11") and the accounts ("12"), every one of them under that unit type, the same accounts for each.
+inline void ConferePlanoPorTipoDeUnidade(const QStringList &linhas) {
+    QString unidade;
+    QMap<QString, int> niveis, contas;
+    for (const QString &r : linhas) {
+        if (r.startsWith(u"10")) {
+            unidade = r.mid(2, 2);
+            EXPECT_FALSE(niveis.contains(unidade)) << "unit type " << unidade.toStdString() << " twice";
+            niveis[unidade] = 0;
+        } else if (!r.startsWith(u"99")) {
+            EXPECT_EQ(r.mid(2, 2), unidade) << r.left(40).toStdString();
+            ++(r.startsWith(u"11") ? niveis : contas)[unidade];
+        }
+    }
+    ASSERT_FALSE(niveis.isEmpty());
+    for (auto it = niveis.cbegin(); it != niveis.cend(); ++it) {
+        EXPECT_EQ(it.value(), 7) << "levels of unit type " << it.key().toStdString();
+        EXPECT_GT(contas.value(it.key()), 0) << "accounts of unit type " << it.key().toStdString();
+        EXPECT_EQ(contas.value(it.key()), contas.value(niveis.firstKey()));
+    }
 }
 
 } // namespace leiautes_mensal

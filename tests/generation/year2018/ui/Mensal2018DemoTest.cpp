@@ -80,4 +80,17 @@ TEST_F(Mensal2018DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     EXPECT_EQ(EntradasZip(zip).size(), 40);
 }
 
+// January carries the chart: every record of the forty files by the 2018 layouts, and in PCT each unit
+// type's levels and accounts under it.
+TEST_F(Mensal2018DemoTest, JanuaryCarriesTheChartUnderEveryUnitTypeByTheLayouts) {
+    mensal_demo::AcertaSequencial(conn, principal, QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
+    const QString pasta = saida.path() + u'/';
+    mensal_demo::GeraPelaTela(conn, ini.path(), principal, 1, pasta, false);
+    auto tipos = leiautes_mensal::ConfereArquivos(pasta, leiautes_mensal::LeiautesMensal2018(QStringLiteral("01")),
+                                                  leiautes_mensal::ConstantesMensal("01", "2018"));
+    for (const char *r : {"10", "11", "12"})
+        EXPECT_TRUE(tipos["PCT0118.txt"].contains(QLatin1String(r))) << r;
+    leiautes_mensal::ConferePlanoPorTipoDeUnidade(leiautes_demo::LinhasCrLf(pasta + "PCT0118.txt"));
+}
+
 } // namespace
