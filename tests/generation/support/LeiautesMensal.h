@@ -362,6 +362,34 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesMensal2018(const QString &
     return l;
 }
 
+// The fixed fields of the monthly files of month `mm` of 2018 (`ano`) and 2019 besides the common ones:
+// the allocation of origin of the carried-over commitments (21 zeros), the kind of adjustment "1" of
+// every contract record and contract link, and the empty date and zero value of a contract's
+// cancellation.
+inline QList<TConstante> ConstantesMensal2018(const QString &mm, const QString &ano = QStringLiteral("2018")) {
+    auto nome = [&](const char *codigo) { return QLatin1String(codigo) + mm + ano.right(2) + QStringLiteral(".txt"); };
+    QList<TConstante> k = ConstantesMensal(mm, ano);
+    for (const char *r : {"10", "11"})
+        k.append({nome("RSP"), QLatin1String(r), 4, QString(21, u'0')});
+    for (const char *r : {"10", "11", "21", "22", "23"})
+        k.append({nome("CON"), QLatin1String(r), 30, QStringLiteral("1")});
+    k.append({nome("CON"), QStringLiteral("23"), 43, QStringLiteral("000000000000000000,00")});
+    k.append({nome("ANL"), QStringLiteral("13"), 70, QStringLiteral("1")});
+    k.append({nome("EOC"), QStringLiteral("12"), 59, QStringLiteral("1")});
+    return k;
+}
+
+// Those of 2019: the 2018 ones, and the contract's kind "1" and instrument number 0, and the kind of
+// adjustment of the contract record of a commitment.
+inline QList<TConstante> ConstantesMensal2019(const QString &mm) {
+    QList<TConstante> k = ConstantesMensal2018(mm, QStringLiteral("2019"));
+    const QString con = QStringLiteral("CON") + mm + QStringLiteral("19.txt");
+    k.append({con, QStringLiteral("10"), 77, QStringLiteral("1")});
+    k.append({con, QStringLiteral("10"), 928, QStringLiteral("000")});
+    k.append({QStringLiteral("EMP") + mm + QStringLiteral("19.txt"), QStringLiteral("13"), 59, QStringLiteral("1")});
+    return k;
+}
+
 // Every file of `leiautes` in the folder `pasta` checked record by record, and the fixed fields of
 // `constantes`; the record types found, by file. Each layout of the table is first checked to be as wide
 // as its trailer (the identification, the one file without a trailer, is 28 wide).
