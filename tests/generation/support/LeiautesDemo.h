@@ -75,7 +75,8 @@ inline void ConfirmaNaTela(TFrmGeraTorvim &tela, TRecordingDialogService &caixas
     QStringList textos;
     for (const auto &r : caixas.Registros())
         textos << r.Text;
-    EXPECT_EQ(textos, QStringList({toleradas > 0 ? "Arquivos gerados com Erro!!!" : "Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(textos, QStringList({toleradas > 0 ? "Arquivos gerados com Erro!!!"
+                                                 : "Arquivos gerados com Sucesso!!!"}));
     EXPECT_EQ(tela.Gerador()->GetQuantidadeErros(), toleradas) << log.join('\n').toStdString();
 }
 

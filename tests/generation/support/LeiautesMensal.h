@@ -238,8 +238,8 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesMensal2019(const QString &
 
     // the administrative process number: digits, blank in the form of a commitment with a contract
     l[nome("EMP")].registros["10"] =
-        TLeiaute{n2} + empenho +
-        TLeiaute{n2, n2, s(213), s(282), n8, n4, {'Z', 20}, n3, n2, n2, d8, v13, s50, n1, n14, s(255), n11, s50, n6};
+        TLeiaute{n2} + empenho + TLeiaute{n2, n2,  s(213), s(282), n8,  n4,     {'Z', 20}, n3,  n2, n2,
+                                          d8, v13, s50,    n1,     n14, s(255), n11,       s50, n6};
     l[nome("EMP")].registros["13"] = TLeiaute{n2} + empenho + TLeiaute{n2, n20, n4, n1, v13, b(900), n6};
     // the contract's value in 11 characters
     l[nome("EOC")].registros["12"] = TLeiaute{n2} + empenho + TLeiaute{n2, n20, n4, n1, {'V', 11}, n6};
@@ -247,22 +247,23 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesMensal2019(const QString &
     // the inscription date, "00000000" for an order of type 9
     l[nome("OPS")] = {
         420,
-        {{"10", TLeiaute{n2} + pagamento + TLeiaute{n6, n1, d8, d8, v13, s50, n1, n14, s(200), n11, s50, n6, n6}},
+        {{"10",
+          TLeiaute{n2} + pagamento + TLeiaute{n6, n1, d8, d8, v13, s50, n1, n14, s(200), n11, s50, n6, n6}},
          {"11", TLeiaute{n2} + pagamento + TLeiaute{n6, n6, d8, v13, v13, b(322), n6}},
-         {"12", TLeiaute{n2} + pagamento + TLeiaute{n6, n2} + banco + TLeiaute{n15, n2, v13, d8, v13, b(287), n6}},
+         {"12",
+          TLeiaute{n2} + pagamento + TLeiaute{n6, n2} + banco + TLeiaute{n15, n2, v13, d8, v13, b(287), n6}},
          {"13", TLeiaute{n2} + pagamento + TLeiaute{n6, n2} + banco + TLeiaute{n15, n6, v13, b(304), n6}},
          {"14", TLeiaute{n2} + pagamento + TLeiaute{n6, n2, n6, s50, v13, b(291), n6}}}};
 
     // organ, unit, contract number and year, kind of adjustment
     const TLeiaute contrato = {n2, n2, n2, n20, n4, n1};
-    l[nome("CON")] = {
-        931,
-        {{"10", contrato + TLeiaute{n14, d8, d8, d8, d8, n1, s(255), v13, s50, n1, n2, n2, s(250), s(245), n8, n4,
-                                    n20, n3, n2, n6}},
-         {"11", contrato + TLeiaute{n2, n4, n4, s(200), b(692), n6}},
-         {"21", contrato + TLeiaute{n4, d8, n4, b(886), n6}},
-         {"22", contrato + TLeiaute{n4, d8, v13, v13, v13, b(851), n6}},
-         {"23", contrato + TLeiaute{n4, d8, d8, v13, v13, b(856), n6}}}};
+    l[nome("CON")] = {931,
+                      {{"10", contrato + TLeiaute{n14, d8, d8,     d8,     d8, n1, s(255), v13, s50, n1,
+                                                  n2,  n2, s(250), s(245), n8, n4, n20,    n3,  n2,  n6}},
+                       {"11", contrato + TLeiaute{n2, n4, n4, s(200), b(692), n6}},
+                       {"21", contrato + TLeiaute{n4, d8, n4, b(886), n6}},
+                       {"22", contrato + TLeiaute{n4, d8, v13, v13, v13, b(851), n6}},
+                       {"23", contrato + TLeiaute{n4, d8, d8, v13, v13, b(856), n6}}}};
     return l;
 }
 
@@ -288,22 +289,26 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesLicitacoes2018(const QStri
     l[nome("DMR")] = {27, {{"10", {n2, n2, n1, n8, d8, d8, n6}}}};
     l[nome("ABL")] = {
         1026,
-        {{"10", licitacao + TLeiaute{n1, n10, n1, d8, d8, d8, d8, n1, n1, {'S', 500}, n1, n3, s250, n1, n4, s100,
-                                     s100, n1, n6}},
+        {{"10",
+          licitacao +
+              TLeiaute{
+                  n1, n10, n1, d8, d8, d8, d8, n1, n1, {'S', 500}, n1, n3, s250, n1, n4, s100, s100, n1, n6}},
          {"11", licitacao + TLeiaute{n4, n4, d8, s250, v13, v13, n2, v13, b(699), n6}},
          {"12", licitacao + TLeiaute{n4, n4, s250, v13, b(735), n6}},
          {"13", licitacao + dotacao + TLeiaute{b(966), n6}}}};
     l[nome("RPL")] = {
         389,
         {{"10", licitacao + TLeiaute{n1, n11, s100, s50, s50, s20, s20, s2, n8, n10, s80, n2, b(15), n6}},
-         {"20", licitacao + TLeiaute{n1, n1, n11, n1, n8, d8, d8, d8, s80, s50, n1} + endereco + TLeiaute{n2, n6}}}};
+         {"20", licitacao + TLeiaute{n1, n1, n11, n1, n8, d8, d8, d8, s80, s50, n1} + endereco +
+                    TLeiaute{n2, n6}}}};
     l[nome("HBL")] = {
         921,
         {{"10", licitacao + TLeiaute{n1, n14, s100, {'S', 500}, s100, d8, n15, d8, n15, n15, s2} + certidoes +
                     TLeiaute{d8, n1, n1, n6}},
          // as wide as the file's other records
          {"11", licitacao + TLeiaute{n14, n1, n14, n1, s100, b(771), n6}},
-         {"20", licitacao + TLeiaute{n1, n14, d8, n4, n4, s100, n15, s2} + certidoes + TLeiaute{b(640), n6}}}};
+         {"20",
+          licitacao + TLeiaute{n1, n14, d8, n4, n4, s100, n15, s2} + certidoes + TLeiaute{b(640), n6}}}};
     // organ to item of a participant's bid
     const TLeiaute lance = licitacao + TLeiaute{n1, n14, n4, n4};
     l[nome("JGL")] = {321,
@@ -317,13 +322,12 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesLicitacoes2018(const QStri
     l[nome("PRL")] = {330, {{"10", licitacao + TLeiaute{d8, n1, n11, s100} + endereco + TLeiaute{n6}}}};
     // organ, unit, exercise and date of the adhesion process
     const TLeiaute adesao = {n2, n2, n2, n4, d8};
-    l[nome("ARP")] = {
-        670,
-        {{"10", adesao + TLeiaute{s100, n4, n12, n1, n10, d8, d8, n1, d8, s250, n11, s50} + endereco +
-                    TLeiaute{n1, n6}},
-         {"11", adesao + TLeiaute{n4, n4, d8, s250, v13, v13, n2, b(360), n6}},
-         {"12", adesao + TLeiaute{n4, n4, s250, v13, v13, v13, n2, s100, n1, n14, b(240), n6}},
-         {"20", adesao + TLeiaute{n4, n4, s250, v13, s100, n1, n14, b(268), n6}}}};
+    l[nome("ARP")] = {670,
+                      {{"10", adesao + TLeiaute{s100, n4, n12, n1, n10, d8, d8, n1, d8, s250, n11, s50} +
+                                  endereco + TLeiaute{n1, n6}},
+                       {"11", adesao + TLeiaute{n4, n4, d8, s250, v13, v13, n2, b(360), n6}},
+                       {"12", adesao + TLeiaute{n4, n4, s250, v13, v13, v13, n2, s100, n1, n14, b(240), n6}},
+                       {"20", adesao + TLeiaute{n4, n4, s250, v13, s100, n1, n14, b(268), n6}}}};
     // organ, unit, number, exercise and kind of the waiver process
     const TLeiaute processo = {n2, n2, n2, n12, n4, n1};
     // a supplier's certificates and their dates
@@ -357,7 +361,7 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesMensal2018(const QString &
     emp["10"][15] = {'N', 20};
     emp.erase(QStringLiteral("13"));
     l[nome("CON")].registros.erase(QStringLiteral("22"));
-    l[nome("AAL")].registros["10"] = {{'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 2},
+    l[nome("AAL")].registros["10"] = {{'N', 2}, {'N', 2}, {'N', 2},   {'N', 2}, {'N', 2},
                                       {'D', 8}, {'D', 8}, {'B', 255}, {'N', 6}};
     return l;
 }
@@ -366,8 +370,11 @@ inline std::map<QString, TArquivoLeiauteDemo> LeiautesMensal2018(const QString &
 // the allocation of origin of the carried-over commitments (21 zeros), the kind of adjustment "1" of
 // every contract record and contract link, and the empty date and zero value of a contract's
 // cancellation.
-inline QList<TConstante> ConstantesMensal2018(const QString &mm, const QString &ano = QStringLiteral("2018")) {
-    auto nome = [&](const char *codigo) { return QLatin1String(codigo) + mm + ano.right(2) + QStringLiteral(".txt"); };
+inline QList<TConstante> ConstantesMensal2018(const QString &mm,
+                                              const QString &ano = QStringLiteral("2018")) {
+    auto nome = [&](const char *codigo) {
+        return QLatin1String(codigo) + mm + ano.right(2) + QStringLiteral(".txt");
+    };
     QList<TConstante> k = ConstantesMensal(mm, ano);
     for (const char *r : {"10", "11"})
         k.append({nome("RSP"), QLatin1String(r), 4, QString(21, u'0')});
@@ -386,16 +393,17 @@ inline QList<TConstante> ConstantesMensal2019(const QString &mm) {
     const QString con = QStringLiteral("CON") + mm + QStringLiteral("19.txt");
     k.append({con, QStringLiteral("10"), 77, QStringLiteral("1")});
     k.append({con, QStringLiteral("10"), 928, QStringLiteral("000")});
-    k.append({QStringLiteral("EMP") + mm + QStringLiteral("19.txt"), QStringLiteral("13"), 59, QStringLiteral("1")});
+    k.append({QStringLiteral("EMP") + mm + QStringLiteral("19.txt"), QStringLiteral("13"), 59,
+              QStringLiteral("1")});
     return k;
 }
 
 // Every file of `leiautes` in the folder `pasta` checked record by record, and the fixed fields of
 // `constantes`; the record types found, by file. Each layout of the table is first checked to be as wide
 // as its trailer (the identification, the one file without a trailer, is 28 wide).
-inline std::map<QString, QSet<QString>> ConfereArquivos(const QString &pasta,
-                                                        const std::map<QString, TArquivoLeiauteDemo> &leiautes,
-                                                        const QList<TConstante> &constantes) {
+inline std::map<QString, QSet<QString>>
+ConfereArquivos(const QString &pasta, const std::map<QString, TArquivoLeiauteDemo> &leiautes,
+                const QList<TConstante> &constantes) {
     std::map<QString, QSet<QString>> tipos;
     for (const auto &[arquivo, leiaute] : leiautes) {
         SCOPED_TRACE(arquivo.toStdString());
@@ -415,7 +423,8 @@ inline std::map<QString, QSet<QString>> ConfereArquivos(const QString &pasta,
         for (const QString &l : leiautes_demo::LinhasCrLf(pasta + k.arquivo)) {
             if (l.startsWith(k.registro)) {
                 EXPECT_EQ(l.mid(k.posicao, k.valor.size()), k.valor)
-                    << k.arquivo.toStdString() << " record " << k.registro.toStdString() << " at " << k.posicao;
+                    << k.arquivo.toStdString() << " record " << k.registro.toStdString() << " at "
+                    << k.posicao;
             }
         }
     return tipos;

@@ -60,7 +60,8 @@ TEST_F(Mensal2018DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     mensal_demo::ConfereLarguras(pasta, QStringLiteral("03"), QStringLiteral("18"), {{"OPS", 428}});
     const auto leiautes = leiautes_mensal::LeiautesMensal2018(QStringLiteral("03"));
     ASSERT_EQ(leiautes.size(), 40u);
-    auto tipos = leiautes_mensal::ConfereArquivos(pasta, leiautes, leiautes_mensal::ConstantesMensal2018("03"));
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta, leiautes, leiautes_mensal::ConstantesMensal2018("03"));
     // the records whose layouts are 2018's own are among those checked
     EXPECT_TRUE(tipos["ARE0318.txt"].contains("12"));
     EXPECT_TRUE(tipos["EMP0318.txt"].contains("10"));
@@ -86,8 +87,9 @@ TEST_F(Mensal2018DemoTest, JanuaryCarriesTheChartUnderEveryUnitTypeByTheLayouts)
     mensal_demo::AcertaSequencial(conn, principal, QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
     const QString pasta = saida.path() + u'/';
     mensal_demo::GeraPelaTela(conn, ini.path(), principal, 1, pasta, false);
-    auto tipos = leiautes_mensal::ConfereArquivos(pasta, leiautes_mensal::LeiautesMensal2018(QStringLiteral("01")),
-                                                  leiautes_mensal::ConstantesMensal2018("01"));
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta, leiautes_mensal::LeiautesMensal2018(QStringLiteral("01")),
+                                         leiautes_mensal::ConstantesMensal2018("01"));
     for (const char *r : {"10", "11", "12"})
         EXPECT_TRUE(tipos["PCT0118.txt"].contains(QLatin1String(r))) << r;
     leiautes_mensal::ConferePlanoPorTipoDeUnidade(leiautes_demo::LinhasCrLf(pasta + "PCT0118.txt"));

@@ -82,9 +82,11 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     ASSERT_EQ(leiautes.size(), 40u);
     for (const auto &[arquivo, leiaute] : leiautes)
         EXPECT_EQ(leiaute.filler >= 0 ? leiaute.filler + 8 : 28,
-                  LargurasMensal2019().value(arquivo.section(QRegularExpression(QStringLiteral("[0-9.]")), 0, 0), -1))
+                  LargurasMensal2019().value(
+                      arquivo.section(QRegularExpression(QStringLiteral("[0-9.]")), 0, 0), -1))
             << arquivo.toStdString();
-    auto tipos = leiautes_mensal::ConfereArquivos(pasta(), leiautes, leiautes_mensal::ConstantesMensal2019("03"));
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta(), leiautes, leiautes_mensal::ConstantesMensal2019("03"));
     // the records whose layouts are 2019's own are among those checked
     EXPECT_TRUE(tipos["EMP0319.txt"].contains("13"));
     EXPECT_TRUE(tipos["CON0319.txt"].contains("22"));
@@ -119,8 +121,9 @@ TEST_F(ArquivosDemo2019, JanuaryCarriesTheChartUnderEveryUnitTypeByTheLayouts) {
     // the demo's two cash accounts of the city hall open the year on a journal row without a source of
     // funds, which January's bank-account check reports; the files are written all the same
     GeraPelaTela(2, QStringLiteral("BALANCETE MENSAL"), QStringLiteral("01"), {QStringLiteral("M.CTB.0007")});
-    auto tipos = leiautes_mensal::ConfereArquivos(pasta(), leiautes_mensal::LeiautesMensal2019(QStringLiteral("01")),
-                                                  leiautes_mensal::ConstantesMensal2019("01"));
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta(), leiautes_mensal::LeiautesMensal2019(QStringLiteral("01")),
+                                         leiautes_mensal::ConstantesMensal2019("01"));
     for (const char *r : {"10", "11", "12"})
         EXPECT_TRUE(tipos["PCT0119.txt"].contains(QLatin1String(r))) << r;
     leiautes_mensal::ConferePlanoPorTipoDeUnidade(LinhasCrLf(pasta() + "PCT0119.txt"));

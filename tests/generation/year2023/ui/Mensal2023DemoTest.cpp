@@ -8,8 +8,8 @@
 #include "foundation/db/FDConnection.h"
 #include "generation/support/ConteudoBanco.h"
 #include "generation/support/GeracaoFixture.h"
-#include "generation/support/MensalDemoTela.h"
 #include "generation/support/LeiautesMensal.h"
+#include "generation/support/MensalDemoTela.h"
 #include "support/DemoDatabases.h"
 
 #include <QCheckBox>
