@@ -25,6 +25,10 @@ TOpcoesDIC OpcoesDIC2019();
 // rest of the 114 group and for 111115003..., the type by seventeen prefixes, the FUNDEB subtype by
 // entity type alone), so the 2020 bank files serve 2019 as they are.
 TRegrasContasTCE RegrasContasTCE2019();
-// AOP of 2019: the 2020 file without documents for the annulment of a payment by withholdings, an
-// annulled retention classed by its allocation.
+// OPS of 2019: the 2020 file with one "10" per order and commitment in the order of the commitment
+// numbers, each with the details of its order and commitment.
+TOpcoesPagamentos OpcoesPagamentos2019();
+// AOP of 2019: as OPS, a carried-over annulment typed as a budgetary one, the annulled payment's
+// documents of any account, none for the annulment of a payment by withholdings, an annulled retention
+// classed by its allocation.
 TOpcoesPagamentos OpcoesAOP2019();

@@ -132,6 +132,74 @@ TEST_F(Contratos2019Test, EocTakesTheCommitmentOfAContractWhoseLegalBasisDoesNot
     EXPECT_EQ(Linhas("EOC0319.txt"), QStringList({Trailer(69, 1)}));
 }
 
+// ---- OPS and AOP: the orders by commitment, the annulments of carried-over commitments and of
+// withholdings
+
+using Pagamentos2019Test = PagamentosSobre<Teste2019Base, 2019>;
+
+TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
+    // order 901 (number 46) pays commitment 200 on 10 March, order 902 (number 47) commitment 100
+    Empenho(200);
+    Empenho(100);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Parcela(1, 200, 1, "300");
+    Parcela(2, 100, 1, "100");
+    Rateio(1, 901, 46, 200, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Rateio(2, 902, 47, 100, 1, QDate(2019, 3, 10), "100", 78, "78");
+    Cheque(77, "300");
+    Cheque(78, "100");
+    // the commitment and order numbers of each "10", and the order numbers of the documents after it
+    auto ordens = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("OPS0319.txt"))
+            if (r.startsWith(u"10") || r.startsWith(u"12"))
+                l << r.left(2) + u':' + r.mid(48, 12);
+        return l;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    EXPECT_EQ(ordens(), QStringList({"10:000100000047", "12:000100000047", "10:000200000046",
+                                     "12:000200000046"}));
+    // 2020: by order
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"OPS"}));
+    EXPECT_EQ(ordens(), QStringList({"10:000200000046", "12:000200000046", "10:000100000047",
+                                     "12:000100000047"}));
+}
+
+using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
+TEST_F(AnulacoesRestos2019Test, ACarriedOverAnnulmentIsTypedAsABudgetOneAndFindsItsDocumentOnAnyAccount) {
+    // commitment 123 is carried over (sheet 30, 3211...); annulment 904 goes through another detail
+    // of account 0001 than the payment it annuls
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Exec("UPDATE DESPES SET FICHA = 30, CODLO_ANT = '01001', CFPRO_ANT = '04.122.0001.2001', "
+         "CATEC_ANT = '3.3.90.30.01' WHERE PKEMP = 123");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 1, '0001', 2, '111120100', '1', '00', '500')");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTAD = 2 WHERE PK_RATEIO_PAGAMENTO = 3");
+    // the type of order of each "10", and the annulling order number of each "12"
+    auto tipos = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("AOP0319.txt"))
+            if (r.startsWith(u"10"))
+                l << QStringLiteral("10:") + r.mid(71, 1);
+            else if (r.startsWith(u"12"))
+                l << QStringLiteral("12:") + r.mid(95, 15);
+        return l;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // element 30: type 2; each annulment with the cheque 77 of the annulled payment
+    EXPECT_EQ(tipos(), QStringList({"10:2", "12:" + N(77, 15), "10:2", "12:" + N(77, 15)}));
+    // 2020: type 3, and the annulment through the other detail has no document
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"AOP"}));
+    EXPECT_EQ(tipos(), QStringList({"10:3", "12:" + N(77, 15), "10:3"}));
+}
+
 // ---- AOP: the annulment of a payment by withholdings
 
 using AnulacoesPagamento2019Test = PagamentosSobre<Teste2019Base, 2019>;
