@@ -99,6 +99,10 @@ struct TOpcoesALQ {
     // The payroll document of an annulment of a carried-over commitment is dated on the annulment (else,
     // as for a commitment of the exercise, on the annulled settlement).
     bool FolhaDeRestoNaDataDaAnulacao = false;
+    // A carried-over annulment is of TipoLiquidacao "2" only when the annulled settlement's year and the
+    // commitment's ANO_RESTO are both known and differ, else "1" (else "2" whenever they are not the same,
+    // an unknown one too).
+    bool TipoRestoSoComAnosConhecidos = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment

@@ -391,8 +391,10 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
             const QString tipo = r.tipo == u"1"
                                      ? QStringLiteral("'1'")
                                      : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
-                                                      "AS VARCHAR(4)) IS DISTINCT FROM B.ANO_RESTO "
-                                                      "THEN '2' ELSE '1' END");
+                                                      "AS VARCHAR(4)) %1 B.ANO_RESTO "
+                                                      "THEN '2' ELSE '1' END")
+                                           .arg(opcoes.TipoRestoSoComAnosConhecidos ? QStringLiteral("<>")
+                                                                                    : QStringLiteral("IS DISTINCT FROM"));
             principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
                              QStringLiteral(
                                  ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, ") +

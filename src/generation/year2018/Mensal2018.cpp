@@ -79,9 +79,10 @@ TOpcoesALQ OpcoesALQ2018() {
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
     o.AnterioresComo13 = true;
-    // the fiscal-document types and the payroll dates of 2019
+    // the fiscal-document types, the payroll dates and the carried-over types of 2019
     o.DocumentoFiscal09ComoOutros = true;
     o.FolhaDeRestoNaDataDaAnulacao = true;
+    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 

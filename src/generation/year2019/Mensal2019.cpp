@@ -7,9 +7,9 @@
 //   none (2020 falls back on the record's own rows);
 // - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
 //   registered contract (2020: not those whose legal basis is missing or reads "not applicable");
-// - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"), and ALQ
-//   dates the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
-//   annulled settlement).
+// - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
+//   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
+//   annulled settlement) and types that annulment "2" only when both years are known and differ.
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
@@ -42,6 +42,7 @@ TOpcoesALQ OpcoesALQ2019() {
     o.CopiaDocumentos = false;
     o.DocumentoFiscal09ComoOutros = true;
     o.FolhaDeRestoNaDataDaAnulacao = true;
+    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 

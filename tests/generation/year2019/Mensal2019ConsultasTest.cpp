@@ -73,10 +73,44 @@ TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTh
     const QStringList l = Linhas("ALQ0319.txt");
     ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
     EXPECT_EQ(l[2], documento("20032019"));
-    // 2020: on the annulled settlement
+    // the commitment names no year of its remainder: type 1
+    EXPECT_EQ(l[0].mid(90, 1), "1");
+    // 2020: on the annulled settlement, and type 2 for a year that differs from none
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
     EXPECT_EQ(Linhas("ALQ0319.txt").value(2), documento("15012019"));
+    EXPECT_EQ(Linhas("ALQ0319.txt").value(0).mid(90, 1), "2");
+}
+
+TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYear) {
+    // the remainders of 2018 (61) and of 2019 (62) each annul a settlement of 2019; 63 annuls one that
+    // is not registered
+    const std::pair<int, const char *> restos[] = {{61, "2018"}, {62, "2019"}, {63, "2018"}};
+    for (const auto &[nempg, ano] : restos) {
+        Resto(nempg, nempg, 0, "500", "500", {{"ANO_RESTO", ano}});
+        if (nempg != 63)
+            Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10}, {"PKEMP", nempg}, {"NUMSUB", 1},
+                               {"DATAE", QDate(2019, 2, 1)}},
+                   {}, {{"VADEM", "500"}});
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10 + 1}, {"PKEMP", nempg}, {"NUMSUB", 2},
+                           {"NUMSUBA", 1}, {"DATAE", QDate(2019, 3, 20)}},
+               {}, {{"VADEM", "-100"}});
+    }
+    // commitment number -> TipoLiquidacao of its record "10"
+    auto tipos = [&]() {
+        QMap<int, QString> t;
+        for (const QString &r : Linhas("ALQ0319.txt"))
+            if (r.startsWith(u"10"))
+                t.insert(r.mid(48, 6).toInt(), r.mid(90, 1));
+        return t;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
+    // 2020: a missing settlement's year differs too
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
+    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "2"}}));
 }
 
 // ---- ANL and EOC: the contracts
