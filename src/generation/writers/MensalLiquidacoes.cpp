@@ -131,9 +131,9 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         QStringLiteral("CAST(CASE WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN '4' "
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '5' THEN '2' "
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' ") +
-        (regras.tipo09ComoOutros ? QString() : QStringLiteral("WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ")) +
-        QStringLiteral("ELSE '4' END AS VARCHAR(2)), CAST(N.NUMDOC AS VARCHAR(20)), ") +
-        kSerie +
+        (regras.tipo09ComoOutros ? QString()
+                                 : QStringLiteral("WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ")) +
+        QStringLiteral("ELSE '4' END AS VARCHAR(2)), CAST(N.NUMDOC AS VARCHAR(20)), ") + kSerie +
         QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC%1, N.VALORDOC%1, ").arg(sinal) +
         kCredor + de +
         QStringLiteral(
@@ -146,7 +146,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                        "A.VADEM%3, ")
             .arg(anulacao ? QStringLiteral("A.NUMSUBA") : QStringLiteral("A.NUMSUB"),
                  anulacao && !(regras.folhaDeRestoNaAnulacao && r.tipo == u"2") ? QStringLiteral("G.DATAE")
-                                                                               : QStringLiteral("A.DATAE"),
+                                                                                : QStringLiteral("A.DATAE"),
                  sinal) +
         kCredor + de + onde +
         QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) ")
@@ -388,13 +388,13 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                                    ? QStringLiteral("CAST(A.NUMSUBA AS VARCHAR(11))")
                                    : QStringLiteral("COALESCE(G.NUMSUB_TCE, CAST(A.NUMSUBA AS VARCHAR(11)))");
         for (const TRamoLiquidacao &r : Ramos(opcoes.NaturezaSoCatecAnt)) {
-            const QString tipo = r.tipo == u"1"
-                                     ? QStringLiteral("'1'")
-                                     : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
-                                                      "AS VARCHAR(4)) %1 B.ANO_RESTO "
-                                                      "THEN '2' ELSE '1' END")
-                                           .arg(opcoes.TipoRestoSoComAnosConhecidos ? QStringLiteral("<>")
-                                                                                    : QStringLiteral("IS DISTINCT FROM"));
+            const QString tipo = r.tipo == u"1" ? QStringLiteral("'1'")
+                                                : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
+                                                                 "AS VARCHAR(4)) %1 B.ANO_RESTO "
+                                                                 "THEN '2' ELSE '1' END")
+                                                      .arg(opcoes.TipoRestoSoComAnosConhecidos
+                                                               ? QStringLiteral("<>")
+                                                               : QStringLiteral("IS DISTINCT FROM"));
             principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
                              QStringLiteral(
                                  ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, ") +

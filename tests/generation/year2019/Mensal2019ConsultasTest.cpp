@@ -22,15 +22,21 @@ QMap<QString, QString> TiposPorNumero(const QStringList &linhas) {
 
 TEST_F(Liquidacoes2019Test, AFiscalDocumentOfType09IsOfTypeFourLikeAnyTypeWithoutACode) {
     Empenho2019(1, 45, "30", "1000");
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}},
-           {}, {{"VADEM", "60"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
     // document number -> its stored type
-    const std::pair<int, const char *> documentos[] = {{1, "1"}, {2, "5"}, {3, "6"},
+    const std::pair<int, const char *> documentos[] = {{1, "1"},  {2, "5"}, {3, "6"},
                                                        {4, "09"}, {5, "9"}, {6, "7"}};
     for (const auto &[numero, tipo] : documentos)
         Insere("VIEWLIQ_DOCFISCAL",
-               {{"DB", 1}, {"PK_VIEWLIQ_DOCFISCAL", numero}, {"PKEMP", 1}, {"NUMSUB", 1}, {"TIPODOC", tipo},
-                {"NUMDOC", QString::number(numero)}, {"DATADOC", QDate(2019, 3, 11)}},
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", numero},
+                {"PKEMP", 1},
+                {"NUMSUB", 1},
+                {"TIPODOC", tipo},
+                {"NUMDOC", QString::number(numero)},
+                {"DATADOC", QDate(2019, 3, 11)}},
                {}, {{"VALORDOC", "10"}});
     // 1 to 4 give 4, 5 gives 2, 6 gives 6, anything else 4: "09" and "9" too
     const QMap<QString, QString> esperado2019{{N(1, 10), "04"}, {N(2, 10), "02"}, {N(3, 10), "06"},
@@ -53,14 +59,20 @@ TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTh
     // carried-over commitment 60 of a payroll nature, settled on 15 January; 200.00 of it annulled on
     // 20 March without a document of its own
     Resto(2, 60, 0, "500", "500", {{"CATEC_ANT", "3.1.90.11.01"}});
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 10}, {"PKEMP", 2}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 1, 15)}},
-           {}, {{"VADEM", "500"}});
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 11}, {"PKEMP", 2}, {"NUMSUB", 2}, {"NUMSUBA", 1},
-                       {"DATAE", QDate(2019, 3, 20)}},
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 10}, {"PKEMP", 2}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 1, 15)}}, {},
+           {{"VADEM", "500"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 11},
+            {"PKEMP", 2},
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"DATAE", QDate(2019, 3, 20)}},
            {}, {{"VADEM", "-200"}});
     // the annulled settlement 1 of 15/01, annulment 2 of 20/03
-    const QString chave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001" + "31901101" + Zeros(21) +
-                          N(60, 6) + "20052018" + N(1, 6) + "15012019" + N(2, 6) + "20032019";
+    const QString chave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001" + "31901101" +
+                          Zeros(21) + N(60, 6) + "20052018" + N(1, 6) + "15012019" + N(2, 6) + "20032019";
     auto documento = [&](const char *data) {
         // payroll type 5, commitment 60 and settlement 1 run together, series A, the values of the
         // annulment, the creditor
@@ -89,11 +101,20 @@ TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYe
     for (const auto &[nempg, ano] : restos) {
         Resto(nempg, nempg, 0, "500", "500", {{"ANO_RESTO", ano}});
         if (nempg != 63)
-            Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10}, {"PKEMP", nempg}, {"NUMSUB", 1},
-                               {"DATAE", QDate(2019, 2, 1)}},
+            Insere("VIEWLIQ",
+                   {{"DB", 1},
+                    {"PK_VIEWLIQ", nempg * 10},
+                    {"PKEMP", nempg},
+                    {"NUMSUB", 1},
+                    {"DATAE", QDate(2019, 2, 1)}},
                    {}, {{"VADEM", "500"}});
-        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10 + 1}, {"PKEMP", nempg}, {"NUMSUB", 2},
-                           {"NUMSUBA", 1}, {"DATAE", QDate(2019, 3, 20)}},
+        Insere("VIEWLIQ",
+               {{"DB", 1},
+                {"PK_VIEWLIQ", nempg * 10 + 1},
+                {"PKEMP", nempg},
+                {"NUMSUB", 2},
+                {"NUMSUBA", 1},
+                {"DATAE", QDate(2019, 3, 20)}},
                {}, {{"VADEM", "-100"}});
     }
     // commitment number -> TipoLiquidacao of its record "10"
@@ -127,7 +148,8 @@ using Contratos2019Test = Mensal2019Base;
 TEST_F(Contratos2019Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasis) {
     // commitment 45 of contract C3; annulment 2 names C2, whose legal basis does not apply, annulment
     // 3 names none
-    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
+    Contrato(2, "C2",
+             {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
     Contrato(3, "C3", {{"ANO", "2019"}});
     Empenho2019(1, 45, "39", "1500", {{"CONTRATO", "C3"}});
     Empenho2019(2, 45, "39", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}});
@@ -140,7 +162,8 @@ TEST_F(Contratos2019Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasis)
     // day is number 2 and has no contract
     EXPECT_EQ(l[2], Reg({"13", Classificacao("31903900", 45), "10032019", "001", "03", N(13, 20), "2019", "1",
                          "0000000100,00", Brancos(259), "000003"}));
-    EXPECT_EQ(l[3].mid(33, 11), "10032019" "002");
+    EXPECT_EQ(l[3].mid(33, 11), "10032019"
+                                "002");
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 349);
     // 2020: C2 does not apply, and the annulled commitment's C3 is not the annulment's
@@ -150,15 +173,16 @@ TEST_F(Contratos2019Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasis)
 }
 
 TEST_F(Contratos2019Test, EocTakesTheCommitmentOfAContractWhoseLegalBasisDoesNotApply) {
-    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
+    Contrato(2, "C2",
+             {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
     Empenho2019(1, 45, "39", "1500", {{"CONTRATO", "C2"}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
     // the commitment, then its contract: unit 03, number 13 of 2019, 1500.00 in 11 positions
     EXPECT_EQ(Linhas("EOC0319.txt"),
               QStringList({Reg({"10", Classificacao("31903900", 45), Brancos(38), "000001"}),
-                           Reg({"12", Classificacao("31903900", 45), "03", N(13, 20), "2019", "1", "00001500,00",
-                                "000002"}),
+                           Reg({"12", Classificacao("31903900", 45), "03", N(13, 20), "2019", "1",
+                                "00001500,00", "000002"}),
                            Trailer(69, 3)}));
     // 2020: no commitment of a contract that does not apply
     auto g2020 = Novo2020Em2019();
@@ -193,13 +217,13 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
     };
     auto g = Novo2019();
     ASSERT_TRUE(Gera(*g, {"OPS"}));
-    EXPECT_EQ(ordens(), QStringList({"10:000100000047", "12:000100000047", "10:000200000046",
-                                     "12:000200000046"}));
+    EXPECT_EQ(ordens(),
+              QStringList({"10:000100000047", "12:000100000047", "10:000200000046", "12:000200000046"}));
     // 2020: by order
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"OPS"}));
-    EXPECT_EQ(ordens(), QStringList({"10:000200000046", "12:000200000046", "10:000100000047",
-                                     "12:000100000047"}));
+    EXPECT_EQ(ordens(),
+              QStringList({"10:000200000046", "12:000200000046", "10:000100000047", "12:000100000047"}));
 }
 
 using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
@@ -258,8 +282,8 @@ TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocu
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     // sheet 20 (0001, organ 01, unit 01, 04.122.2001), 3.3.90.30.01, commitment 123, annulled order 46;
     // type 2, inscribed 02/03, paid 10/03, 100.00 of 100.00 annulled; no liquidation, document or entry
-    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046",
-                             "20032019", "001"});
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "20032019", "001"});
     EXPECT_EQ(Linhas("AOP0319.txt"),
               QStringList({Reg({"10", ini, "2", "02032019", "10032019", "0000000100,00", "0000000100,00",
                                 S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
@@ -281,7 +305,8 @@ TEST_F(RetencoesAnuladas2019Test, AnAnnulledRetentionIsClassedByItsAllocation) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3)");
     Exec("UPDATE DESPES SET CODLO_ANT = '01003', CATEC = NULL WHERE PKEMP = 123");
-    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
+         "700)");
     Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 9, 50, '2019-03-20', "
          "-10, 123, 2)");
     auto retencao = [&]() {
