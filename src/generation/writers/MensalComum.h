@@ -61,6 +61,9 @@ struct TOpcoesEOC {
     bool ComContratos = false;
     // The commitment's work (CODOBRA) is the register's NUMERO, as EMP reads it; else its SEQUENCIAL.
     bool ObraPeloNumero = false;
+    // With `ComContratos`: a commitment tied to any registered contract is written, whatever the
+    // contract's legal basis (none stored, or "OUTRO NÃO APLICÁVEL", too).
+    bool ContratosDeQualquerFundamento = false;
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
@@ -73,6 +76,8 @@ struct TOpcoesLQD {
     // A payroll settlement (nature "3.1" or FOLHA in its document text; a settlement OUTRO too) reports
     // its own payroll document always and none of its invoices or other documents.
     bool FolhaSemDocumentos = false;
+    // A fiscal document of type "09" is of type "4", as any type without a code of its own (else "5").
+    bool DocumentoFiscal09ComoOutros = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -89,6 +94,15 @@ struct TOpcoesALQ {
     // The documents of an annulment of a settlement dated in an earlier exercise are records "13" (the
     // layout of the "12").
     bool AnterioresComo13 = false;
+    // As TOpcoesLQD's: a fiscal document of type "09" is of type "4".
+    bool DocumentoFiscal09ComoOutros = false;
+    // The payroll document of an annulment of a carried-over commitment is dated on the annulment (else,
+    // as for a commitment of the exercise, on the annulled settlement).
+    bool FolhaDeRestoNaDataDaAnulacao = false;
+    // A carried-over annulment is of TipoLiquidacao "2" only when the annulled settlement's year and the
+    // commitment's ANO_RESTO are both known and differ, else "1" (else "2" whenever they are not the same,
+    // an unknown one too).
+    bool TipoRestoSoComAnosConhecidos = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -527,7 +541,7 @@ struct TOpcoesEmpenhos {
     bool SemFolhaNemColare = false;
     // EMP and ANL link a commitment only to its own registered contract, whatever the contract's legal
     // basis, with the contract's own unit and year (none for a contracted element without a contract,
-    // no fallback to the commitment's unit).
+    // no fallback to the commitment's unit); an annulment's own contract is the annulment row's.
     bool SoContratoDoEmpenho = false;
     // EMP reads the modality, the direct-procurement tests and the commitment's own legal basis from
     // the commitment's LICIT, and the legal basis derived from the procurement from that procurement's
@@ -630,6 +644,9 @@ struct TOpcoesPagamentos {
     // OPS: an installment paid in full by withholdings is one whose value less its discount and its
     // annulled part (DESSUB.ANULA) is zero; else its value less its discount.
     bool DescontoTotalComAnulado = false;
+    // AOP: the annulment of an installment that withholdings settled in full has its document and
+    // source records ("12", "13"); else an annulment whose document text holds DESCON has none.
+    bool AnulacaoDeDescontoComDocumentos = true;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

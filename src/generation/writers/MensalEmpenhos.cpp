@@ -528,7 +528,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                 juncao +
                 QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = %1 "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ")
-                    .arg(opcoes.ContratoComFundamento && !opcoes.SoContratoDoEmpenho
+                    .arg(opcoes.ContratoComFundamento || opcoes.SoContratoDoEmpenho
                              ? QStringLiteral("A.CONTRATO")
                              : QStringLiteral("COALESCE(G.CONTRATO, A.CONTRATO)")) +
                 filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),

@@ -67,6 +67,8 @@ TOpcoesLQD OpcoesLQD2018() {
     o.NumeroPeloNUMSUB = true;
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
+    // the fiscal-document types of 2019
+    o.DocumentoFiscal09ComoOutros = true;
     return o;
 }
 
@@ -77,6 +79,10 @@ TOpcoesALQ OpcoesALQ2018() {
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
     o.AnterioresComo13 = true;
+    // the fiscal-document types, the payroll dates and the carried-over types of 2019
+    o.DocumentoFiscal09ComoOutros = true;
+    o.FolhaDeRestoNaDataDaAnulacao = true;
+    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 

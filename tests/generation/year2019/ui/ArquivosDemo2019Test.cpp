@@ -104,6 +104,13 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
             doContrato << r.mid(33, 27);
     EXPECT_TRUE(doContrato.contains(QStringLiteral("12") + QString(18, u'0') + "19" + "2019" + "1"))
         << doContrato.join(u' ').toStdString();
+    // EOC ties that commitment to C0019 too (record 12: unit 12, number 19 of 2019)
+    QStringList eoc;
+    for (const QString &r : LinhasCrLf(pasta() + "EOC0319.txt"))
+        if (r.startsWith(u"12"))
+            eoc << r.mid(33, 26);
+    EXPECT_TRUE(eoc.contains(QStringLiteral("12") + QString(18, u'0') + "19" + "2019"))
+        << eoc.join(u' ').toStdString();
     for (const QString &r : LinhasCrLf(pasta() + "CON0319.txt"))
         contratos << r.left(2) + (r.startsWith(u"10") ? QStringLiteral(":%1").arg(r.mid(6, 20).toInt()) : QString());
     EXPECT_EQ(contratos, QStringList({"10:12", "11", "21", "22", "23", "10:19", "99"}));
