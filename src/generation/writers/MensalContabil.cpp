@@ -263,13 +263,15 @@ QList<TColuna> ColunasExtra(bool comData, const TRegrasContasTCE &regras, bool p
     auto texto = [](const QString &e) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(e); };
     // by the destination entity's type alone: what the extra-budget item stores does not count
     const QString subtipo =
-        peloTipo ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 4 THEN '002' WHEN K.TIPO = 12 "
-                                  "THEN '003' ELSE '9' || RIGHT('00' || J.ENTIDADEDESTINO, 2) END")
-                 : SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"), QStringLiteral("J.ENTIDADEDESTINO"),
-                                 QString(), regras);
+        peloTipo
+            ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 4 THEN '002' WHEN K.TIPO = 12 "
+                             "THEN '003' ELSE '9' || RIGHT('00' || J.ENTIDADEDESTINO, 2) END")
+            : SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"), QStringLiteral("J.ENTIDADEDESTINO"),
+                            QString(), regras);
     const QString desdobramento =
-        peloTipo ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 12 THEN '002' ELSE '000' END")
-                 : SqlSeqTCE(QStringLiteral("K"), QStringLiteral("X"), QString());
+        peloTipo
+            ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 12 THEN '002' ELSE '000' END")
+            : SqlSeqTCE(QStringLiteral("K"), QStringLiteral("X"), QString());
     QList<TColuna> c = Colunas(
         {kOrgao, kUnidade, {"A.NDOC_TIPO", "NDOC_TIPO"}, {"COALESCE(A.RECEIT, A.ORDPGSEQ)", "NREXTRA"}});
     if (comData)
@@ -640,7 +642,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         // outside December the closing entries (IE 30 and above) stay out
         const QString filtroIE =
             mes == u"12" ? QStringLiteral(" ") : QStringLiteral(" AND A.IE >= 0 AND A.IE < 30 ");
-        const QString tipoUnidade = SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), !o.NomeDaEntidadeComoGravado);
+        const QString tipoUnidade =
+            SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), !o.NomeDaEntidadeComoGravado);
         const QString doMes =
             QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
         const QString condicao =

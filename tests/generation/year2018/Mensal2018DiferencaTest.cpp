@@ -110,29 +110,31 @@ protected:
         // LNC: a payment of kind 11, a contract of kind 13 and a bank line of kind 14 whose own columns
         // differ from its register account's
         Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
-        const QVariantMap pagamento{{"UO", "2"},         {"CDPROGRAMA", "0012"}, {"CDFUNCAO", "04"},
-                                    {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"}, {"CDCATEC", "33903900"},
-                                    {"NDOC", "12"},        {"ORDPGSEQ", 21}};
-        LinhaDiario(901, 21, "11", "5", "0", pagamento);
-        LinhaDiario(902, 22, "13", "5", "0", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
-        LinhaDiario(903, 23, "14", "5", "0",
-                    {{"UO", "2"}, {"CONTA", "10"}, {"CONTAD", 1}, {"BANCO", "001"}, {"AGENCIA", "12"},
-                     {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"CONTA_TIPO", "01"}});
+        const QVariantMap pagamento{{"UO", "2"},
+                                    {"CDPROGRAMA", "0012"},
+                                    {"CDFUNCAO", "04"},
+                                    {"CDSUBFUNCAO", "122"},
+                                    {"CDPROJATIV", "2001"},
+                                    {"CDCATEC", "33903900"},
+                                    {"NDOC", "12"},
+                                    {"ORDPGSEQ", 21}};
+        Lancamento(901, 21, "11", "5", "0", pagamento);
+        Lancamento(902, 22, "13", "5", "0", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
+        Lancamento(903, 23, "14", "5", "0",
+                   {{"UO", "2"},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1},
+                    {"BANCO", "001"},
+                    {"AGENCIA", "12"},
+                    {"CONTA_XML", "45678"},
+                    {"DVCONTA_XML", "9"},
+                    {"CONTA_TIPO", "01"}});
     }
     // A line of entry `seq` of 7 March 2018 on account 411110100, of detail kind `evtce`.
-    void LinhaDiario(int pk, int seq, const char *evtce, const char *debito, const char *credito,
-                     const QVariantMap &colunas) {
-        Insere("CONDIA_TCE",
-               {{"DB", 1},
-                {"PK_CONDIA_TCE", pk},
-                {"UG", 1},
-                {"SEQ_SAGRES", seq},
-                {"IE", 0},
-                {"DATAE", QDate(2018, 3, 7)},
-                {"BALCO", "411110100"},
-                {"EVTCE", evtce},
-                {"DISCRI", QStringLiteral("ENTRY %1").arg(seq)}},
-               colunas, {{"DEBIT", debito}, {"CREDI", credito}});
+    void Lancamento(int pk, int seq, const char *evtce, const char *debito, const char *credito,
+                    const QVariantMap &colunas) {
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QStringLiteral("411110100"), QLatin1String(evtce), debito,
+                    credito, colunas);
     }
     QMap<QString, QByteArray> Gera(TDmArqsBase &g, QTemporaryDir &pasta, QStringList &log) {
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,

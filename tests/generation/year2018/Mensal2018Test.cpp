@@ -108,12 +108,13 @@ TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
     const QString zero = QStringLiteral("0000000000,00");
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
     // entries 200 + 40, no exit, in the account, its source and the unit's bank balance alike
-    EXPECT_EQ(Saida("CTB0318.txt"),
-              Arquivo({Reg({"10", conta, zero, "0000000240,00", zero, "0000000240,00", Brancos(10), "000001"}),
-                       Reg({"11", conta, "100000", zero, "0000000240,00", zero, "00000000000240,00", "000002"}),
-                       Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6), "000003"}),
-                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero, "000004"}),
-                       Trailer(88, 5)}));
+    EXPECT_EQ(
+        Saida("CTB0318.txt"),
+        Arquivo({Reg({"10", conta, zero, "0000000240,00", zero, "0000000240,00", Brancos(10), "000001"}),
+                 Reg({"11", conta, "100000", zero, "0000000240,00", zero, "00000000000240,00", "000002"}),
+                 Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6), "000003"}),
+                 Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero, "000004"}),
+                 Trailer(88, 5)}));
     EXPECT_EQ(Log(*g), QStringList());
     // 2019: the account's record reads the document upper-cased and leaves the 40 out
     auto g2019 = Novo2019Em2018();
@@ -276,24 +277,15 @@ protected:
         Mensal2018Test::SetUp();
         Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
     }
-    // A line of entry `seq` of 7 March 2018 (entry kind 0) on account `balco`, of detail kind `evtce`.
+    // A line of entry `seq` of 7 March 2018 on account `balco`, of detail kind `evtce`.
     void Linha(int pk, int seq, const char *balco, const char *evtce, const char *debito, const char *credito,
                const QVariantMap &colunas = {}) {
-        Insere("CONDIA_TCE",
-               {{"DB", 1},
-                {"PK_CONDIA_TCE", pk},
-                {"UG", 1},
-                {"SEQ_SAGRES", seq},
-                {"IE", 0},
-                {"DATAE", QDate(2018, 3, 7)},
-                {"BALCO", balco},
-                {"EVTCE", evtce},
-                {"DISCRI", QStringLiteral("ENTRY %1").arg(seq)}},
-               colunas, {{"DEBIT", debito}, {"CREDI", credito}});
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QLatin1String(balco), QLatin1String(evtce), debito, credito,
+                    colunas);
     }
     static QString Registro10(int seq, int linha) {
         return Reg({"10", "01", N(seq, 13), "03", "07032018", "1", "07032018",
-                    S(QStringLiteral("ENTRY %1").arg(seq), 1000), N(linha, 6)});
+                    S(QStringLiteral("LANCAMENTO %1").arg(seq), 1000), N(linha, 6)});
     }
 };
 
@@ -306,15 +298,30 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
     // kind 08: a collection of the extra-budget item 70 (account 323710, subtype 5 and split 007 stored),
     // a transfer to entity 2 (type 2)
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
-    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 80}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
-    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 70}, {"EMPRESA", 1}, {"EXTRA", 70}, {"BALCO", "323710"},
-                     {"TIPO_TCE", 9}, {"SUBTIPO_TCE", 5}, {"SEQ_TCE", "007"}});
-    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 70}});
-    Insere("RECEIT", {{"DB", 1}, {"NLANC", 61}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 80}},
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 80}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 70},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 70},
+                     {"BALCO", "323710"},
+                     {"TIPO_TCE", 9},
+                     {"SUBTIPO_TCE", 5},
+                     {"SEQ_TCE", "007"}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 70}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 61}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 80}},
            {}, {{"VAREC", "5"}});
-    const QVariantMap pagamento{{"UO", "2"},         {"CDPROGRAMA", "0012"}, {"CDFUNCAO", "04"},
-                                {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"}, {"CDCATEC", "33903900"},
-                                {"NDOC", "12"},        {"ORDPGSEQ", 21}};
+    const QVariantMap pagamento{{"UO", "2"},
+                                {"CDPROGRAMA", "0012"},
+                                {"CDFUNCAO", "04"},
+                                {"CDSUBFUNCAO", "122"},
+                                {"CDPROJATIV", "2001"},
+                                {"CDCATEC", "33903900"},
+                                {"NDOC", "12"},
+                                {"ORDPGSEQ", 21}};
     const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
     const struct {
         int seq;
@@ -326,18 +333,29 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
         {21, "11", pagamento, orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018",
          orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018" + "001"},
         // the contract's first four characters and its year: no "1" after the year in 2018
-        {22, "13", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}},
+        {22,
+         "13",
+         {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}},
          QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018",
          QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018" + "1"},
         // the bank account: the line's own columns in 2018, the register's in 2019
-        {23, "14",
-         {{"UO", "2"}, {"CONTA", "10"}, {"CONTAD", 1}, {"BANCO", "001"}, {"AGENCIA", "12"},
-          {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"CONTA_TIPO", "01"}},
+        {23,
+         "14",
+         {{"UO", "2"},
+          {"CONTA", "10"},
+          {"CONTAD", 1},
+          {"BANCO", "001"},
+          {"AGENCIA", "12"},
+          {"CONTA_XML", "45678"},
+          {"DVCONTA_XML", "9"},
+          {"CONTA_TIPO", "01"}},
          QStringLiteral("01") + "02" + "001" + "0012" + "000000045678" + "9" + "01",
          QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01"},
         // the transfer between entities: subtype 001 and split 001 of the destination's type 2 in 2018,
         // the stored 005 and 007 in 2019
-        {24, "08", {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60}, {"RECEIT", 61}},
+        {24,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60}, {"RECEIT", 61}},
          QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000061",
          QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000061"},
     };
@@ -350,8 +368,8 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
     int linha = 0;
     for (const auto &c : casos) {
         esperado << Registro10(c.seq, ++linha);
-        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00", c.tipo,
-                         Zeros(150 - c.de2018.size()) + c.de2018, Brancos(819), N(++linha, 6)});
+        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00",
+                         c.tipo, Zeros(150 - c.de2018.size()) + c.de2018, Brancos(819), N(++linha, 6)});
     }
     esperado << Trailer(1034, ++linha);
     EXPECT_EQ(Linhas("LNC0318.txt"), esperado);
@@ -374,10 +392,10 @@ TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesF
     ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
     EXPECT_EQ(Linhas("LNC0318.txt"),
               QStringList({Registro10(31, 1),
-                           Reg({"11", "01", N(31, 13), "621200000" + Zeros(21), "0", "C", "0000000000012,00", "00",
-                                Zeros(150), Brancos(819), "000002"}),
-                           Reg({"11", "01", N(31, 13), "411110100" + Zeros(21), "0", "D", "0000000000012,00", "00",
-                                Zeros(150), Brancos(819), "000003"}),
+                           Reg({"11", "01", N(31, 13), "621200000" + Zeros(21), "0", "C", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Reg({"11", "01", N(31, 13), "411110100" + Zeros(21), "0", "D", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000003"}),
                            Trailer(1034, 4)}));
     // 2019: one sum per group, in the order of the groups
     auto g2019 = Novo2019Em2018();
@@ -393,13 +411,22 @@ TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesF
 TEST_F(Lnc2018Test, TheUnitTypeAndTheBankLinesFinancialMarkAreReadAsStored) {
     // "Fundeb" in small letters, the entity of type 1; a bank line of a class 1 account marked 'f'
     Exec("UPDATE TABEMPRESA SET NOME = 'Fundeb Municipal' WHERE EMPRESA = 1");
-    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "111120101"}, {"TITCO", "BANCO"}, {"TIPO", "A"},
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111120101"},
+                          {"TITCO", "BANCO"},
+                          {"TIPO", "A"},
                           {"IDENTIFICADOR_SUP_FINAN", "f"}});
     ContaBancaria(10, "10", 2018);
     Detalhe(101, 10);
     Linha(41, 31, "111120101", "14", "5", "0",
-          {{"UO", "2"}, {"CONTA", "10"}, {"CONTAD", 1}, {"BANCO", "001"}, {"AGENCIA", "12"},
-           {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"CONTA_TIPO", "01"}});
+          {{"UO", "2"},
+           {"CONTA", "10"},
+           {"CONTAD", 1},
+           {"BANCO", "001"},
+           {"AGENCIA", "12"},
+           {"CONTA_XML", "45678"},
+           {"DVCONTA_XML", "9"},
+           {"CONTA_TIPO", "01"}});
     // "unit type of record 10|unit type of record 11|indicator"
     auto marcas = [&] {
         const QStringList l = Linhas("LNC0318.txt");
