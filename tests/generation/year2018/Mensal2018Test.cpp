@@ -441,6 +441,34 @@ TEST_F(Lnc2018Test, TheUnitTypeAndTheBankLinesFinancialMarkAreReadAsStored) {
     EXPECT_EQ(marcas(), "03|03|1");
 }
 
+TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAndSource) {
+    // from account 10 (unit 01002, court unit 2) to account 30 of unit 01003 (court unit 3), whose
+    // detail is of chart code 114110901 and whose register keeps the source 1/02/100
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(30, "30", 2018,
+                  {{"CODLOCC", "01003"}, {"FK_TABUNIDADE", 3}, {"BANCO", "104"}, {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"}, {"DV_CONTA_XML", "X"}, {"FONGRUPO", "1"}, {"FONCODIGO", "02"},
+                   {"VINGRUPO", "100"}});
+    Detalhe(101, 10);
+    DetalheContaBancaria(301, 30, "30", 1, "777", {{"BALCO_TCE", "114110901"}});
+    Transferencia(5, 101, 10, 301, 30, QDate(2018, 3, 7), "25");
+    Linha(41, 12, "411110100", "15", "25", "0", {{"UO", "2"}, {"CHAVE", "5"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ 02 (the line's unit); origin: unit 02, 001/0012/12345-1, type 01 (111120100); the
+    // destination register's source 102100; destination: unit 03, 104/0345/777, its digit X dropped by
+    // the digits-only detail, type 04 (114110901)
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "102100" +
+                            "03" + "104" + "0345" + "000000000777" + "04";
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(12, 1),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000025,00", "15",
+                                Zeros(150 - 55) + detalhe, Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+    EXPECT_EQ(detalhe.size(), 55);
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
     Insere("CONDIA_TCE",
