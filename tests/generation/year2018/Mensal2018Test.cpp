@@ -314,6 +314,19 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
     Insere("RECEIT",
            {{"DB", 1}, {"NLANC", 61}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 80}},
            {}, {{"VAREC", "5"}});
+    // and one of item 71 (no subtype or split stored) to entity 123, of type 3
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 123, 'CONSORCIO', 5, 3)");
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 81}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 123}});
+    Insere(
+        "EXTRA",
+        {{"DB", 1}, {"PK_EXTRA", 71}, {"EMPRESA", 1}, {"EXTRA", 71}, {"BALCO", "323720"}, {"TIPO_TCE", 9}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 62}, {"FICHA", 62}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 71}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 63}, {"FICHA", 62}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 81}},
+           {}, {{"VAREC", "5"}});
     const QVariantMap pagamento{{"UO", "2"},
                                 {"CDPROGRAMA", "0012"},
                                 {"CDFUNCAO", "04"},
@@ -358,6 +371,12 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
          {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60}, {"RECEIT", 61}},
          QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000061",
          QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000061"},
+        // to an entity of another type: "9" and the last two digits of 123 in 2018, its first two in 2019
+        {25,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 62}, {"RECEIT", 63}},
+         QStringLiteral("01") + "02" + "1" + "04" + "923" + "000" + "000063",
+         QStringLiteral("01") + "02" + "1" + "04" + "912" + "000" + "000063"},
     };
     int pk = 40;
     for (const auto &c : casos)
@@ -446,8 +465,14 @@ TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAn
     // detail is of chart code 114110901 and whose register keeps the source 1/02/100
     ContaBancaria(10, "10", 2018);
     ContaBancaria(30, "30", 2018,
-                  {{"CODLOCC", "01003"}, {"FK_TABUNIDADE", 3}, {"BANCO", "104"}, {"AGENCIA_XML", "0345"},
-                   {"CONTA_XML", "777"}, {"DV_CONTA_XML", "X"}, {"FONGRUPO", "1"}, {"FONCODIGO", "02"},
+                  {{"CODLOCC", "01003"},
+                   {"FK_TABUNIDADE", 3},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"},
+                   {"DV_CONTA_XML", "X"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "02"},
                    {"VINGRUPO", "100"}});
     Detalhe(101, 10);
     DetalheContaBancaria(301, 30, "30", 1, "777", {{"BALCO_TCE", "114110901"}});
@@ -458,12 +483,12 @@ TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAn
     // organ 02 (the line's unit); origin: unit 02, 001/0012/12345-1, type 01 (111120100); the
     // destination register's source 102100; destination: unit 03, 104/0345/777, its digit X dropped by
     // the digits-only detail, type 04 (114110901)
-    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "102100" +
-                            "03" + "104" + "0345" + "000000000777" + "04";
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                            "102100" + "03" + "104" + "0345" + "000000000777" + "04";
     EXPECT_EQ(Linhas("LNC0318.txt"),
               QStringList({Registro10(12, 1),
-                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000025,00", "15",
-                                Zeros(150 - 55) + detalhe, Brancos(819), "000002"}),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000025,00",
+                                "15", Zeros(150 - 55) + detalhe, Brancos(819), "000002"}),
                            Trailer(1034, 3)}));
     EXPECT_EQ(detalhe.size(), 55);
     EXPECT_EQ(Log(*g), QStringList());
