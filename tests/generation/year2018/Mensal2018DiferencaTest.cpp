@@ -110,25 +110,9 @@ protected:
         // LNC: a payment of kind 11, a contract of kind 13 and a bank line of kind 14 whose own columns
         // differ from its register account's
         Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
-        const QVariantMap pagamento{{"UO", "2"},
-                                    {"CDPROGRAMA", "0012"},
-                                    {"CDFUNCAO", "04"},
-                                    {"CDSUBFUNCAO", "122"},
-                                    {"CDPROJATIV", "2001"},
-                                    {"CDCATEC", "33903900"},
-                                    {"NDOC", "12"},
-                                    {"ORDPGSEQ", 21}};
-        Lancamento(901, 21, "11", "5", "0", pagamento);
+        Lancamento(901, 21, "11", "5", "0", ColunasPagamento());
         Lancamento(902, 22, "13", "5", "0", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
-        Lancamento(903, 23, "14", "5", "0",
-                   {{"UO", "2"},
-                    {"CONTA", "10"},
-                    {"CONTAD", 1},
-                    {"BANCO", "001"},
-                    {"AGENCIA", "12"},
-                    {"CONTA_XML", "45678"},
-                    {"DVCONTA_XML", "9"},
-                    {"CONTA_TIPO", "01"}});
+        Lancamento(903, 23, "14", "5", "0", ColunasBancoDaConta10());
     }
     // A line of entry `seq` of 7 March 2018 on account 411110100, of detail kind `evtce`.
     void Lancamento(int pk, int seq, const char *evtce, const char *debito, const char *credito,

@@ -327,14 +327,7 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
     Insere("RECEIT",
            {{"DB", 1}, {"NLANC", 63}, {"FICHA", 62}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 81}},
            {}, {{"VAREC", "5"}});
-    const QVariantMap pagamento{{"UO", "2"},
-                                {"CDPROGRAMA", "0012"},
-                                {"CDFUNCAO", "04"},
-                                {"CDSUBFUNCAO", "122"},
-                                {"CDPROJATIV", "2001"},
-                                {"CDCATEC", "33903900"},
-                                {"NDOC", "12"},
-                                {"ORDPGSEQ", 21}};
+    const QVariantMap pagamento = ColunasPagamento();
     const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
     const struct {
         int seq;
@@ -352,16 +345,7 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
          QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018",
          QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018" + "1"},
         // the bank account: the line's own columns in 2018, the register's in 2019
-        {23,
-         "14",
-         {{"UO", "2"},
-          {"CONTA", "10"},
-          {"CONTAD", 1},
-          {"BANCO", "001"},
-          {"AGENCIA", "12"},
-          {"CONTA_XML", "45678"},
-          {"DVCONTA_XML", "9"},
-          {"CONTA_TIPO", "01"}},
+        {23, "14", ColunasBancoDaConta10(),
          QStringLiteral("01") + "02" + "001" + "0012" + "000000045678" + "9" + "01",
          QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01"},
         // the transfer between entities: subtype 001 and split 001 of the destination's type 2 in 2018,
@@ -437,15 +421,7 @@ TEST_F(Lnc2018Test, TheUnitTypeAndTheBankLinesFinancialMarkAreReadAsStored) {
                           {"IDENTIFICADOR_SUP_FINAN", "f"}});
     ContaBancaria(10, "10", 2018);
     Detalhe(101, 10);
-    Linha(41, 31, "111120101", "14", "5", "0",
-          {{"UO", "2"},
-           {"CONTA", "10"},
-           {"CONTAD", 1},
-           {"BANCO", "001"},
-           {"AGENCIA", "12"},
-           {"CONTA_XML", "45678"},
-           {"DVCONTA_XML", "9"},
-           {"CONTA_TIPO", "01"}});
+    Linha(41, 31, "111120101", "14", "5", "0", ColunasBancoDaConta10());
     // "unit type of record 10|unit type of record 11|indicator"
     auto marcas = [&] {
         const QStringList l = Linhas("LNC0318.txt");
