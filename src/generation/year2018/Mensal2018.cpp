@@ -19,7 +19,14 @@
 // - CVC's table of vehicle types has no row of the hand compactor;
 // - DFR reports a binding group for an account detail that moves with an amount for the first time
 //   in the exercise, whatever the group's other details did;
-// - LNC logs an incomplete transfer (kind 15) under the bank accounts' code M.LNC.0014.
+// - CTB tells a discount in the accounts' records "10" by its document as written ("desconto" counts),
+//   as its other records do;
+// - LNC sums an account's lines of an entry whatever their group (credits before debits), ends the
+//   reference of kind 11 with its date and that of kind 13 with the contract's year, reads the bank
+//   columns of kind 14 from the journal line, types an extra-budget transfer between entities (kinds
+//   08/09) by the destination entity's type alone, reads the unit type's FUNDEB/FUNDEF and kind 14's
+//   financial mark as stored, and logs an incomplete transfer (kind 15) under the bank accounts' code
+//   M.LNC.0014.
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
@@ -139,6 +146,19 @@ TOpcoesDFR OpcoesDFR2018() {
 TOpcoesLNC OpcoesLNC2018() {
     TOpcoesLNC o = OpcoesLNC2020();
     o.TransferenciaComCodigoProprio = false;
+    o.SomasPorGrupo = false;
+    o.SequenciaAposDataNoPagamento = false;
+    o.ContratoTerminaEmUm = false;
+    o.BancoDaLinha = true;
+    o.SubtipoTransferenciaPeloTipo = true;
+    o.NomeDaEntidadeComoGravado = true;
+    o.IndicadorDoBancoComoGravado = true;
+    return o;
+}
+
+TOpcoesCTB OpcoesCTB2018() {
+    TOpcoesCTB o = OpcoesCTB2020();
+    o.DescontoEmMaiusculasNasContas = false;
     return o;
 }
 
@@ -169,6 +189,8 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),

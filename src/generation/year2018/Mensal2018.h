@@ -14,6 +14,7 @@ struct TOpcoesEXT;
 struct TOpcoesRSP;
 struct TOpcoesDFR;
 struct TOpcoesCVC;
+struct TOpcoesCTB;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
 
@@ -26,6 +27,7 @@ TOpcoesALQ OpcoesALQ2018();
 TOpcoesCON OpcoesCON2018();
 TOpcoesTransferencias OpcoesTransferencias2018();
 TOpcoesLNC OpcoesLNC2018();
+TOpcoesCTB OpcoesCTB2018();
 TOpcoesCVC OpcoesCVC2018();
 TOpcoesDFR OpcoesDFR2018();
 TOpcoesRSP OpcoesRSP2018();

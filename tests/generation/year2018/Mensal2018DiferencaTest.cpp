@@ -38,6 +38,12 @@ const QList<TDiferencaEsperada> kDiferencas = {
     // a transfer inside one register account under two chart codes of one source is TFR's (2019: TRB's)
     {"TRB0318.txt", "*", 0, 0, "TRB by register account"},
     {"TFR0318.txt", "*", 0, 0, "TFR by register account"},
+    // a discount's document in small letters counts in the account's entries and closing balance
+    {"CTB0318.txt", "10", 41, 13, "CTB discount as written (entries)"},
+    {"CTB0318.txt", "10", 67, 13, "CTB discount as written (closing balance)"},
+    // the references of kind 11 without "001" after the date, of kind 13 without "1" after the year, and
+    // of kind 14 from the journal line
+    {"LNC0318.txt", "11", 67, 150, "LNC kinds 11, 13 and 14"},
 };
 
 class MensalDiferenca2018Test : public Mensal2018Base {
@@ -97,6 +103,22 @@ protected:
         Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2018, 3, 10)}, {"IE", 8},
                           {"DECRETO", 1}},
                {}, {{"VALOR", "70"}});
+        // CTB: entries of March on account 10, one of them a discount written in small letters
+        MovimentoBanco(901, 101, QDate(2018, 3, 2), "200", "0");
+        MovimentoBanco(902, 101, QDate(2018, 3, 3), "40", "0");
+        Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 902");
+        // LNC: a payment of kind 11, a contract of kind 13 and a bank line of kind 14 whose own columns
+        // differ from its register account's
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+        Lancamento(901, 21, "11", "5", "0", ColunasPagamento());
+        Lancamento(902, 22, "13", "5", "0", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
+        Lancamento(903, 23, "14", "5", "0", ColunasBancoDaConta10());
+    }
+    // A line of entry `seq` of 7 March 2018 on account 411110100, of detail kind `evtce`.
+    void Lancamento(int pk, int seq, const char *evtce, const char *debito, const char *credito,
+                    const QVariantMap &colunas) {
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QStringLiteral("411110100"), QLatin1String(evtce), debito,
+                    credito, colunas);
     }
     QMap<QString, QByteArray> Gera(TDmArqsBase &g, QTemporaryDir &pasta, QStringList &log) {
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,

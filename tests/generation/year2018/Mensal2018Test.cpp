@@ -92,6 +92,39 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
 }
 
+// ---- CTB
+
+TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    MovimentoBanco(1, 101, QDate(2018, 3, 2), "200", "0");
+    // "desconto" in small letters does not hold "DESCON" as written; "DESCONTO" does, in every record
+    MovimentoBanco(2, 101, QDate(2018, 3, 3), "40", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    MovimentoBanco(3, 101, QDate(2018, 3, 4), "0", "15");
+    Exec("UPDATE ORDCAI SET CHEQN = 'DESCONTO 8' WHERE REG = 3");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    // entries 200 + 40, no exit, in the account, its source and the unit's bank balance alike
+    EXPECT_EQ(
+        Saida("CTB0318.txt"),
+        Arquivo({Reg({"10", conta, zero, "0000000240,00", zero, "0000000240,00", Brancos(10), "000001"}),
+                 Reg({"11", conta, "100000", zero, "0000000240,00", zero, "00000000000240,00", "000002"}),
+                 Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6), "000003"}),
+                 Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero, "000004"}),
+                 Trailer(88, 5)}));
+    EXPECT_EQ(Log(*g), QStringList());
+    // 2019: the account's record reads the document upper-cased and leaves the 40 out
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"CTB"}));
+    const QStringList l = Linhas("CTB0318.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1].mid(47, 13), "0000000240,00");
+}
+
 // ---- CON
 
 class Con2018Test : public Mensal2018Test {
@@ -244,7 +277,198 @@ protected:
         Mensal2018Test::SetUp();
         Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
     }
+    // A line of entry `seq` of 7 March 2018 on account `balco`, of detail kind `evtce`.
+    void Linha(int pk, int seq, const char *balco, const char *evtce, const char *debito, const char *credito,
+               const QVariantMap &colunas = {}) {
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QLatin1String(balco), QLatin1String(evtce), debito, credito,
+                    colunas);
+    }
+    static QString Registro10(int seq, int linha) {
+        return Reg({"10", "01", N(seq, 13), "03", "07032018", "1", "07032018",
+                    S(QStringLiteral("LANCAMENTO %1").arg(seq), 1000), N(linha, 6)});
+    }
 };
+
+// The detail kinds whose references 2018 builds otherwise, one entry each (a debit of 5.00 on
+// 411110100): the digits of the reference before its leading zeros, in 2018 and in 2019.
+TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntitiesKinds) {
+    // kind 14: bank account 10 (12345-1 in the register); the line keeps 45678-9 of its own
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    // kind 08: a collection of the extra-budget item 70 (account 323710, subtype 5 and split 007 stored),
+    // a transfer to entity 2 (type 2)
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 80}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 70},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 70},
+                     {"BALCO", "323710"},
+                     {"TIPO_TCE", 9},
+                     {"SUBTIPO_TCE", 5},
+                     {"SEQ_TCE", "007"}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 70}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 61}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 80}},
+           {}, {{"VAREC", "5"}});
+    // and one of item 71 (no subtype or split stored) to entity 123, of type 3
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 123, 'CONSORCIO', 5, 3)");
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 81}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 123}});
+    Insere(
+        "EXTRA",
+        {{"DB", 1}, {"PK_EXTRA", 71}, {"EMPRESA", 1}, {"EXTRA", 71}, {"BALCO", "323720"}, {"TIPO_TCE", 9}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 62}, {"FICHA", 62}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 71}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 63}, {"FICHA", 62}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 81}},
+           {}, {{"VAREC", "5"}});
+    const QVariantMap pagamento = ColunasPagamento();
+    const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const struct {
+        int seq;
+        const char *tipo;
+        QVariantMap colunas;
+        QString de2018, de2019;
+    } casos[] = {
+        // the payment with its date: no "001" after the date in 2018
+        {21, "11", pagamento, orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018",
+         orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018" + "001"},
+        // the contract's first four characters and its year: no "1" after the year in 2018
+        {22,
+         "13",
+         {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}},
+         QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018",
+         QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018" + "1"},
+        // the bank account: the line's own columns in 2018, the register's in 2019
+        {23, "14", ColunasBancoDaConta10(),
+         QStringLiteral("01") + "02" + "001" + "0012" + "000000045678" + "9" + "01",
+         QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01"},
+        // the transfer between entities: subtype 001 and split 001 of the destination's type 2 in 2018,
+        // the stored 005 and 007 in 2019
+        {24,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60}, {"RECEIT", 61}},
+         QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000061",
+         QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000061"},
+        // to an entity of another type: "9" and the last two digits of 123 in 2018, its first two in 2019
+        {25,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 62}, {"RECEIT", 63}},
+         QStringLiteral("01") + "02" + "1" + "04" + "923" + "000" + "000063",
+         QStringLiteral("01") + "02" + "1" + "04" + "912" + "000" + "000063"},
+    };
+    int pk = 40;
+    for (const auto &c : casos)
+        Linha(++pk, c.seq, "411110100", c.tipo, "5", "0", c.colunas);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QStringList esperado;
+    int linha = 0;
+    for (const auto &c : casos) {
+        esperado << Registro10(c.seq, ++linha);
+        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00",
+                         c.tipo, Zeros(150 - c.de2018.size()) + c.de2018, Brancos(819), N(++linha, 6)});
+    }
+    esperado << Trailer(1034, ++linha);
+    EXPECT_EQ(Linhas("LNC0318.txt"), esperado);
+    EXPECT_EQ(Log(*g), QStringList());
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), esperado.size()) << l.join(u'\n').toStdString();
+    for (int k = 0; k < int(std::size(casos)); ++k)
+        EXPECT_EQ(l[2 * k + 1].mid(67, 150), Zeros(150 - casos[k].de2019.size()) + casos[k].de2019)
+            << casos[k].tipo;
+}
+
+TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
+    Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
+    Linha(42, 31, "411110100", "00", "7", "0", {{"GRUPO", "2"}});
+    Linha(43, 31, "621200000", "00", "0", "12", {{"GRUPO", "2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(31, 1),
+                           Reg({"11", "01", N(31, 13), "621200000" + Zeros(21), "0", "C", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Reg({"11", "01", N(31, 13), "411110100" + Zeros(21), "0", "D", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000003"}),
+                           Trailer(1034, 4)}));
+    // 2019: one sum per group, in the order of the groups
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    QStringList somas;
+    for (const QString &l : Linhas("LNC0318.txt"))
+        if (l.startsWith(u"11"))
+            somas << l.mid(17, 9) + u' ' + l.mid(48, 17);
+    EXPECT_EQ(somas, QStringList({"411110100 D0000000000005,00", "621200000 C0000000000012,00",
+                                  "411110100 D0000000000007,00"}));
+}
+
+TEST_F(Lnc2018Test, TheUnitTypeAndTheBankLinesFinancialMarkAreReadAsStored) {
+    // "Fundeb" in small letters, the entity of type 1; a bank line of a class 1 account marked 'f'
+    Exec("UPDATE TABEMPRESA SET NOME = 'Fundeb Municipal' WHERE EMPRESA = 1");
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111120101"},
+                          {"TITCO", "BANCO"},
+                          {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "f"}});
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    Linha(41, 31, "111120101", "14", "5", "0", ColunasBancoDaConta10());
+    // "unit type of record 10|unit type of record 11|indicator"
+    auto marcas = [&] {
+        const QStringList l = Linhas("LNC0318.txt");
+        return l.size() < 2 ? QString() : l[0].mid(2, 2) + u'|' + l[1].mid(2, 2) + u'|' + l[1].mid(47, 1);
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(marcas(), "01|01|0");
+    EXPECT_EQ(Log(*g), QStringList());
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    EXPECT_EQ(marcas(), "03|03|1");
+}
+
+TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAndSource) {
+    // from account 10 (unit 01002, court unit 2) to account 30 of unit 01003 (court unit 3), whose
+    // detail is of chart code 114110901 and whose register keeps the source 1/02/100
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(30, "30", 2018,
+                  {{"CODLOCC", "01003"},
+                   {"FK_TABUNIDADE", 3},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"},
+                   {"DV_CONTA_XML", "X"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "02"},
+                   {"VINGRUPO", "100"}});
+    Detalhe(101, 10);
+    DetalheContaBancaria(301, 30, "30", 1, "777", {{"BALCO_TCE", "114110901"}});
+    Transferencia(5, 101, 10, 301, 30, QDate(2018, 3, 7), "25");
+    Linha(41, 12, "411110100", "15", "25", "0", {{"UO", "2"}, {"CHAVE", "5"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ 02 (the line's unit); origin: unit 02, 001/0012/12345-1, type 01 (111120100); the
+    // destination register's source 102100; destination: unit 03, 104/0345/777, its digit X dropped by
+    // the digits-only detail, type 04 (114110901)
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                            "102100" + "03" + "104" + "0345" + "000000000777" + "04";
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(12, 1),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000025,00",
+                                "15", Zeros(150 - 55) + detalhe, Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+    EXPECT_EQ(detalhe.size(), 55);
+    EXPECT_EQ(Log(*g), QStringList());
+}
 
 TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
