@@ -86,14 +86,20 @@ const QString kCredor =
                    "F.NOME AS NOMECREDOR ");
 const QString kSerie =
     QStringLiteral("CASE WHEN N.SERIE IS NULL OR TRIM(N.SERIE) = '' THEN 'A' ELSE N.SERIE END");
+// "A" for a null series only: an empty one stays empty.
+const QString kSerieSoNula = QStringLiteral("COALESCE(N.SERIE, 'A')");
 
 // The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
 // settlement standing for its own document when it has none. An annulment reports its own documents
 // with their values turned positive, and its payroll document after the settlement it annuls (G).
 // `folhaSemDocumentos`: a payroll settlement (nature "3.1", or FOLHA in its document text, of a
 // settlement OUTRO too) reports no invoice or other document and always its own payroll document.
+// `serieVaziaMantida`: an empty series stays empty but in the other documents of a carried-over
+// commitment's settlement.
 QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false,
-                               bool folhaSemDocumentos = false) {
+                               bool folhaSemDocumentos = false, bool serieVaziaMantida = false) {
+    const QString serieNota = serieVaziaMantida ? kSerieSoNula : kSerie;
+    const QString serieOutro = serieVaziaMantida && r.tipo != u"2" ? kSerieSoNula : kSerie;
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
@@ -107,7 +113,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         base +
         QStringLiteral("CAST(SUBSTRING(N.TIPO_PB FROM 1 FOR 1) AS VARCHAR(2)) AS TIPO_NOTA, "
                        "CAST(SUBSTRING(N.NOTA FROM 3 FOR 12) AS VARCHAR(20)) AS NOTA, ") +
-        kSerie +
+        serieNota +
         QStringLiteral(
             " AS SERIEDOCFISCAL, CAST(N.DTLAN AS DATE) AS DTDOCFISCAL, "
             "CAST(CASE WHEN SUBSTRING(N.TIPO_PB FROM 1 FOR 1) = '3' THEN N.NFE_CHAVE_ACESSO END AS "
@@ -124,7 +130,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' "
                        "WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ELSE '4' END AS VARCHAR(2)), "
                        "CAST(N.NUMDOC AS VARCHAR(20)), ") +
-        kSerie +
+        serieOutro +
         QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC%1, N.VALORDOC%1, ").arg(sinal) +
         kCredor + de +
         QStringLiteral(
@@ -215,7 +221,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
-            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos);
+            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos, opcoes.SerieVaziaMantida);
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;
