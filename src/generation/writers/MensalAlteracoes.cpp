@@ -342,7 +342,9 @@ private:
                            o.vinGrupo == l.vinGrupo;
                 };
                 // the entries numbered before this one, of its month or of any
-                auto doMes = [&](const TAlteracao &x) { return m_opcoes.SaldosDeTodosOsMeses || x.mes == m_mm; };
+                auto doMes = [&](const TAlteracao &x) {
+                    return m_opcoes.SaldosDeTodosOsMeses || x.mes == m_mm;
+                };
                 auto antes = [&](const TAlteracao &x) { return doMes(x) && x.nlanc < a.nlanc; };
                 auto ate = [&](const TAlteracao &x) { return doMes(x) && x.nlanc <= a.nlanc; };
                 Grava11(l, a, tipo, valor, Saldo(doElemento, antes), Saldo(doElemento, ate));

@@ -116,7 +116,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "LICIT_CADLIC, A.PROCLIC, "
                     "A.PROC, "
                     "E.ASSUNTO, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF") +
-                (opcoes.SequenciaDoContrato ? QStringLiteral(", E.SEQTCE AS NROCONTRATOSEQ ") : QStringLiteral(" ")) +
+                (opcoes.SequenciaDoContrato ? QStringLiteral(", E.SEQTCE AS NROCONTRATOSEQ ")
+                                            : QStringLiteral(" ")) +
                 kJuncao +
                 QStringLiteral(
                     "JOIN DESFOR F ON F.CODIF = A.CODIF LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
@@ -301,9 +302,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             FiltraLinhas(contratos, pkemp, vinculavel);
             const bool comContrato = !opcoes.SemRegistroContrato && !contratos->Eof();
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
-            const QString nroContratoSeq = opcoes.SequenciaDoContrato && !q->FieldByName("NROCONTRATOSEQ").IsNull()
-                                               ? Campo(q, "NROCONTRATOSEQ")
-                                               : QStringLiteral("0");
+            const QString nroContratoSeq =
+                opcoes.SequenciaDoContrato && !q->FieldByName("NROCONTRATOSEQ").IsNull()
+                    ? Campo(q, "NROCONTRATOSEQ")
+                    : QStringLiteral("0");
             // fields 10 to 18: the procurement data, or the fixed values when a contract carries them
             auto procura = [&]() -> QString {
                 if (!comContrato)

@@ -6,6 +6,8 @@
 #include "foundation/core/DM.h"
 #include "foundation/utils/Rotinas.h"
 
+#include <functional>
+
 namespace {
 
 QString ParteApelido(const QString &apelido) {
@@ -106,8 +108,9 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         opcoes.SubtipoPeloTipoDestino
             ? TClasseExt{QStringLiteral("'04'"), kSubtipoPeloDestino, kDesdobraPeloDestino}
             : TClasseExt{QStringLiteral("'4'"),
-                         SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"), QStringLiteral("TE.ENTIDADEDESTINO"),
-                                       QString(), opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
+                         SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"),
+                                       QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
+                                       opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
                          SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
     const QString mesReceita =
         LinhaExtra(opcoes) + QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
@@ -198,6 +201,21 @@ QString ContaExt(TDmArqsBase &g, TClientDataSet *d) {
                   g.FormataCampo("N", Campo(d, "TIPOCONTA"), 2, "tipoconta")});
 }
 
+using TRegistroExt = std::function<void(TClientDataSet *)>;
+
+// Each row of `q` one movement by account and source: its "10", then, but for a retention (tied to a
+// commitment, it has no account breakdown), its "11" and "12".
+void EscreveMovimentos(TClientDataSet *q, const TRegistroExt &registro10, const TRegistroExt &registro11,
+                       const TRegistroExt &registro12) {
+    for (q->First(); !q->Eof(); q->Next()) {
+        registro10(q);
+        if (Campo(q, "DESCONTO") == u"S")
+            continue;
+        registro11(q);
+        registro12(q);
+    }
+}
+
 const QStringList kChaveExt = {"CODORGAO", "CODUNIDADE",      "CATEGORIA",          "TIPOLANCAMENTO",
                                "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA"};
 const QStringList kChaveContaExt = {
@@ -255,9 +273,9 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
                                 CampoValor(g, d, "VALOR"), CampoSequencia(g)}));
         };
         auto registro11 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), ClasseExt(g, d) + ContaExt(g, d),
-                                CampoValor(g, d, "VALOR"), g.FormataCampo("S", QString(), 26),
-                                CampoSequencia(g)}));
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "11", 2), ClasseExt(g, d) + ContaExt(g, d),
+                       CampoValor(g, d, "VALOR"), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
         };
         auto registro12 = [&](TClientDataSet *d) {
             g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ClasseExt(g, d) + ContaExt(g, d),
@@ -266,16 +284,15 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         };
         TFDQuery *q = g.CdsSql;
         if (opcoes.ConsultaUnica) {
-            // every row a movement by account and source: its checks and its three records
+            // every row a movement by account and source, checked once per row
             AbreConsultaParams(g, SqlExt(ents, TNivel::Fonte, opcoes), p);
-            for (q->First(); !q->Eof(); q->Next()) {
-                confere(q);
-                registro10(q);
-                if (Campo(q, "DESCONTO") == u"S")
-                    continue;
-                registro11(q);
-                registro12(q);
-            }
+            EscreveMovimentos(
+                q,
+                [&](TClientDataSet *d) {
+                    confere(d);
+                    registro10(d);
+                },
+                registro11, registro12);
             g.FechaArquivo(82);
             return;
         }
@@ -457,13 +474,7 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         TFDQuery *q = g.CdsSql;
         if (opcoes.AnulacoesPorMovimento) {
             AbreConsultaParams(g, SqlAnulacoesPorMovimento(ents, opcoes), p);
-            for (q->First(); !q->Eof(); q->Next()) {
-                registro10(q);
-                if (Campo(q, "DESCONTO") == u"S")
-                    continue;
-                registro11(q);
-                registro12(q);
-            }
+            EscreveMovimentos(q, registro10, registro11, registro12);
             g.FechaArquivo(70);
             return;
         }

@@ -221,7 +221,8 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
-            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos, opcoes.SerieVaziaMantida);
+            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos,
+                                             opcoes.SerieVaziaMantida);
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;

@@ -1,7 +1,8 @@
 // The 2018 monthly files on small fixtures, byte for byte from the 2018 rules, beside what the same
 // rows give under the 2019 rules: ARE's headings and check digits, UOC's former units, TRB and TFR by
-// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", and
-// the tables of the legal-basis texts and the budget-change types.
+// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", AOC's
+// balances over every month, EMP's contract sequence, LQD's empty series, EXT's one statement and its
+// transfer subtypes, AEX by movement, and the tables of the legal-basis texts and the budget-change types.
 #include "generation/writers/MensalComum.h"
 #include "generation/year2018/Mensal2018.h"
 #include "generation/year2018/Mensal2018Fixture.h"
@@ -329,9 +330,11 @@ TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsT
     QStringList r = Registros("ALQ0318.txt");
     EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:13"})) << r.join(u' ').toStdString();
     // the annulled settlement's own number (1), not its court number
-    for (const QString &l : Linhas("ALQ0318.txt"))
-        if (l.startsWith(u"10"))
+    for (const QString &l : Linhas("ALQ0318.txt")) {
+        if (l.startsWith(u"10")) {
             EXPECT_EQ(l.mid(2 + 25 + 21 + 6 + 8, 6), "000001") << l.toStdString();
+        }
+    }
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"ALQ"}));
     r = Registros("ALQ0318.txt");
@@ -464,10 +467,20 @@ TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
         const char *valor;
     } alteracoes[] = {{1, QDate(2018, 2, 7), "50"}, {2, QDate(2018, 3, 10), "70"}};
     for (const auto &a : alteracoes) {
-        Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", a.nlanc}, {"DECRETONUM", QString::number(14 + a.nlanc)},
-                              {"DTLAN", a.data}, {"LEI", "33"}, {"DTLEI", QDate(2018, 1, 20)}, {"TIPOMOV", "S"}});
-        Insere("DESALD", {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", 10}, {"DTLAN", a.data}, {"IE", 8},
-                          {"DECRETO", a.nlanc}},
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", a.nlanc},
+                              {"DECRETONUM", QString::number(14 + a.nlanc)},
+                              {"DTLAN", a.data},
+                              {"LEI", "33"},
+                              {"DTLEI", QDate(2018, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD",
+               {{"DB", 1},
+                {"NLANC", a.nlanc},
+                {"FICHA", 10},
+                {"DTLAN", a.data},
+                {"IE", 8},
+                {"DECRETO", a.nlanc}},
                {}, {{"VALOR", QLatin1String(a.valor)}});
     }
     auto registros = [&] {
@@ -483,20 +496,23 @@ TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
     // the line before and after March; the March entry: element 33900, 10/03, first of the day, kind 13,
     // 70.00 between 1050.00 (the dotation and February's entry) and 1120.00
     const QString alteracao = linha + "339000" + "10032018" + "001" + "13";
-    EXPECT_EQ(registros(),
-              QStringList({Reg({"10", linha, "0000001050,00", "0000001120,00", Brancos(35), "000001"}),
-                           Reg({"11", alteracao, "0000000070,00", "0000001050,00", "0000001120,00", Brancos(3),
-                                "000002"}),
-                           Reg({"12", alteracao, "100", "0000000070,00", "0000001050,00", "0000001120,00",
-                                "000003"})}));
+    EXPECT_EQ(
+        registros(),
+        QStringList(
+            {Reg({"10", linha, "0000001050,00", "0000001120,00", Brancos(35), "000001"}),
+             Reg({"11", alteracao, "0000000070,00", "0000001050,00", "0000001120,00", Brancos(3), "000002"}),
+             Reg({"12", alteracao, "100", "0000000070,00", "0000001050,00", "0000001120,00", "000003"})}));
     // 2019: the line's record is the same, the entry's balances count the entries of March alone
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"AOC"}));
     const QStringList r2019 = registros();
     ASSERT_EQ(r2019.size(), 3) << r2019.join(u'\n').toStdString();
-    EXPECT_EQ(r2019[0].mid(19, 26), "0000001050,00" "0000001120,00");
-    EXPECT_EQ(r2019[1].mid(36 + 2 + 13, 26), "0000001000,00" "0000001070,00");
-    EXPECT_EQ(r2019[2].mid(36 + 2 + 3 + 13, 26), "0000001000,00" "0000001070,00");
+    EXPECT_EQ(r2019[0].mid(19, 26), "0000001050,00"
+                                    "0000001120,00");
+    EXPECT_EQ(r2019[1].mid(36 + 2 + 13, 26), "0000001000,00"
+                                             "0000001070,00");
+    EXPECT_EQ(r2019[2].mid(36 + 2 + 3 + 13, 26), "0000001000,00"
+                                                 "0000001070,00");
 }
 
 // ---- EMP: the contract's sequence in form A
@@ -543,12 +559,25 @@ TEST_F(Alq2018Test, LqdKeepsAnEmptySeriesBlankButInTheOtherDocumentsOfARemainder
             QVariant serie;
         } notas[] = {{"00301", QString("")}, {"00302", QVariant()}};
         for (const auto &n : notas)
-            Insere("NOTA", {{"DB", 1}, {"PK_NOTA", ++pk}, {"PKEMP", pkemp}, {"NUMSUB", 1}, {"DTLAN", QDate(2018, 3, 5)},
-                            {"TIPO_PB", "1"}, {"NOTA", QLatin1String(n.nota)}, {"SERIE", n.serie}},
+            Insere("NOTA",
+                   {{"DB", 1},
+                    {"PK_NOTA", ++pk},
+                    {"PKEMP", pkemp},
+                    {"NUMSUB", 1},
+                    {"DTLAN", QDate(2018, 3, 5)},
+                    {"TIPO_PB", "1"},
+                    {"NOTA", QLatin1String(n.nota)},
+                    {"SERIE", n.serie}},
                    {}, {{"VALOR", "10"}});
-        Insere("VIEWLIQ_DOCFISCAL", {{"DB", 1}, {"PK_VIEWLIQ_DOCFISCAL", ++pk}, {"PKEMP", pkemp}, {"NUMSUB", 1},
-                                     {"TIPODOC", "5"}, {"NUMDOC", "303"}, {"SERIE", QString("")},
-                                     {"DATADOC", QDate(2018, 3, 5)}},
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", ++pk},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"TIPODOC", "5"},
+                {"NUMDOC", "303"},
+                {"SERIE", QString("")},
+                {"DATADOC", QDate(2018, 3, 5)}},
                {}, {{"VALORDOC", "10"}});
     }
     // "commitment:document type:number:series" of the records 12, after the record type (2) and the
@@ -557,8 +586,8 @@ TEST_F(Alq2018Test, LqdKeepsAnEmptySeriesBlankButInTheOtherDocumentsOfARemainder
         QStringList r;
         for (const QString &l : Linhas("LQD0318.txt"))
             if (l.startsWith(u"12"))
-                r << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.mid(76, 2) + u':' + l.mid(78, 10) +
-                         u':' + l.mid(88, 8);
+                r << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.mid(76, 2) + u':' +
+                         l.mid(78, 10) + u':' + l.mid(88, 8);
         r.sort();
         return r;
     };
@@ -584,16 +613,29 @@ protected:
         Mensal2018Test::SetUp();
         // sheet 700 (retentions, court type 1/001/000) and sheet 701 (transfers, storing a subtype 5/004 of
         // its own), both of unit 01002; revenue lines 5 and 7, expense lines 6 and 8
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) "
              "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', 1, 1, '000')");
-        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) "
              "VALUES (1, 701, 1, 701, '01002', 'REPASSE', 4, 5, '004')");
         for (const auto &[ficha, extra, balco] :
              {std::tuple{5, 700, "211100"}, std::tuple{7, 701, "323700"}}) {
-            Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", ficha}, {"FICHA", ficha}, {"EMPRESA", 1}, {"EXTRA", "S"},
-                              {"FICHA_EXTRA", extra}, {"BALCO", balco}});
-            Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", ficha + 1}, {"FICHA", ficha + 1}, {"EMPRESA", 1},
-                              {"EXTRA", "S"}, {"CODLO", "01002"}, {"FICHA_EXTRA", extra}, {"BALCO", balco}});
+            Insere("RECDIS", {{"DB", 1},
+                              {"PK_RECDIS", ficha},
+                              {"FICHA", ficha},
+                              {"EMPRESA", 1},
+                              {"EXTRA", "S"},
+                              {"FICHA_EXTRA", extra},
+                              {"BALCO", balco}});
+            Insere("DESDIS", {{"DB", 1},
+                              {"PK_DESDIS", ficha + 1},
+                              {"FICHA", ficha + 1},
+                              {"EMPRESA", 1},
+                              {"EXTRA", "S"},
+                              {"CODLO", "01002"},
+                              {"FICHA_EXTRA", extra},
+                              {"BALCO", balco}});
         }
         // account 10 (number 12345) with detail 1 of source 1.00.000; account 20 (number 999) with details 1
         // (1.00.000) and 2 (1.01.000)
@@ -603,33 +645,63 @@ protected:
         Detalhe(201, 20);
         Detalhe(202, 20, "01");
     }
+    // The court columns of a detail of account 10 (12345) or 20 (999): the account's unit 02, bank 001,
+    // agency 0012, its number, digit 1, type 01.
+    static QString Conta(int conta) {
+        return QStringLiteral("02") + "001" + "0012" + (conta == 10 ? "000000012345" : "000000000999") + "1" +
+               "01";
+    }
     // Entry `nlanc` of 12 March 2018 on revenue line `ficha`, account `conta`/`contad`.
-    void Receita(int nlanc, int ficha, const char *conta, int contad, const char *valor, const QVariantMap &extra = {}) {
-        Insere("RECEIT", {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", QDate(2018, 3, 12)},
-                          {"CONTA", conta}, {"CONTAD", contad}},
+    void Receita(int nlanc, int ficha, const char *conta, int contad, const char *valor,
+                 const QVariantMap &extra = {}) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2018, 3, 12)},
+                {"CONTA", conta},
+                {"CONTAD", contad}},
                extra, {{"VAREC", QLatin1String(valor)}});
     }
     // Commitment `pkemp` of expense line `ficha`, paid by order `ordem` on 12 March 2018, one share per
     // account and detail.
-    void Pagamento(int pkemp, int ficha, int ordem, const QList<std::tuple<const char *, int, const char *>> &partes,
+    void Pagamento(int pkemp, int ficha, int ordem,
+                   const QList<std::tuple<const char *, int, const char *>> &partes,
                    const QVariantMap &extra = {}) {
-        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pkemp}, {"PKEMP", pkemp}, {"FICHA", ficha}, {"NEMPG", pkemp},
-                          {"DATAE", QDate(2018, 3, 10)}, {"TPEM", "OR"}, {"CODIF", 1}},
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2018, 3, 10)},
+                {"TPEM", "OR"},
+                {"CODIF", 1}},
                extra, {{"VADEM", "1000"}});
         for (const auto &[conta, contad, valor] : partes)
-            Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", ++m_rateio}, {"PKEMP", pkemp}, {"NUMSUB", 1},
-                                        {"ORDPGSEQ", ordem}, {"DTLAN", QDate(2018, 3, 12)}, {"CONTA", conta},
-                                        {"CONTAD", contad}},
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", ++m_rateio},
+                    {"PKEMP", pkemp},
+                    {"NUMSUB", 1},
+                    {"ORDPGSEQ", ordem},
+                    {"DTLAN", QDate(2018, 3, 12)},
+                    {"CONTA", conta},
+                    {"CONTAD", contad}},
                    {}, {{"VALOR", QLatin1String(valor)}});
     }
     // Entity `empresa` of type `tipo` (none when null).
     void Entidade(int empresa, const QVariant &tipo) {
-        Insere("TABEMPRESA", {{"DB", 1}, {"EMPRESA", empresa}, {"NOME", QStringLiteral("ENTIDADE %1").arg(empresa)},
-                              {"CODAUDESP", empresa % 100}, {"TIPO", tipo}});
+        Insere("TABEMPRESA", {{"DB", 1},
+                              {"EMPRESA", empresa},
+                              {"NOME", QStringLiteral("ENTIDADE %1").arg(empresa)},
+                              {"CODAUDESP", empresa % 100},
+                              {"TIPO", tipo}});
     }
     // Transfer `pk` from the city hall to entity `destino`.
     void Transferencia(int pk, int destino) {
-        Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", pk}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", destino}});
+        Insere("TRANSFENTIDADE",
+               {{"DB", 1}, {"TRANSFENTIDADE", pk}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", destino}});
     }
     int m_rateio = 0;
 };
@@ -652,9 +724,7 @@ TEST_F(Ext2018Test, EachRowOfTheOneStatementIsAMovementWithItsAccountAndSource) 
     };
     const QString retencao = classe("0", "01001000", 3), receita = classe("0", "01001000", 4),
                   repasse = classe("1", "04923000", 5), ordem = classe("1", "01001000", 15);
-    // the account's unit 02, bank 001, agency 0012, its number, digit 1, type 01
-    const QString conta10 = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
-    const QString conta20 = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    const QString conta10 = Conta(10), conta20 = Conta(20);
     const QString inss = S("INSS RETIDO", 50);
     EXPECT_EQ(Saida("EXT0318.txt"),
               Arquivo({Reg({"10", retencao, inss, "0000000007,00", "000001"}),
@@ -680,8 +750,8 @@ TEST_F(Ext2018Test, EachRowOfTheOneStatementIsAMovementWithItsAccountAndSource) 
     for (const QString &l : Linhas("EXT0318.txt"))
         if (l.startsWith(u"10"))
             dez << l.mid(2, 19) + u' ' + l.mid(71, 13);
-    EXPECT_EQ(dez, QStringList({retencao + " 0000000007,00", receita + " 0000000020,00", ordem + " 0000000105,00",
-                                classe("1", "04005004", 5) + " 0000000030,00"}));
+    EXPECT_EQ(dez, QStringList({retencao + " 0000000007,00", receita + " 0000000020,00",
+                                ordem + " 0000000105,00", classe("1", "04005004", 5) + " 0000000030,00"}));
 }
 
 TEST_F(Ext2018Test, ATransferIsTypedByItsDestinationsTypeAlone) {
@@ -690,8 +760,8 @@ TEST_F(Ext2018Test, ATransferIsTypedByItsDestinationsTypeAlone) {
         QVariant tipo;
         const char *classe;
     } casos[] = {
-        {11, 21, 2, "04001001"},   {12, 22, 4, "04002000"},        {13, 32, 12, "04003002"},
-        {14, 123, 7, "04923000"},  {15, 9, QVariant(), "04909000"},
+        {11, 21, 2, "04001001"},  {12, 22, 4, "04002000"},         {13, 32, 12, "04003002"},
+        {14, 123, 7, "04923000"}, {15, 9, QVariant(), "04909000"},
     };
     for (const auto &c : casos) {
         Entidade(c.destino, c.tipo);
@@ -726,7 +796,7 @@ TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
     ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
     // organ 01, unit 02, a receipt of type 01/001/000, entry 1 annulled on 12/03, in the order of the values
     const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001" + "12032018";
-    const QString conta20 = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    const QString conta20 = Conta(20);
     EXPECT_EQ(Saida("AEX0318.txt"),
               Arquivo({Reg({"10", classe, "0000000005,00", Brancos(30), "000001"}),
                        Reg({"11", classe, conta20, "0000000005,00", Brancos(6), "000002"}),
