@@ -785,6 +785,30 @@ TEST_F(Ext2018Test, ATransferIsTypedByItsDestinationsTypeAlone) {
     EXPECT_EQ(classes.size(), 6);
 }
 
+TEST_F(Ext2018Test, ABlankSubtypeIsLoggedOncePerRowOfTheMovement) {
+    // sheet 702 without subtype, expense line 9; order 17 paid from accounts 10 and 20
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 702, 1, 702, '01002', 'CAUCAO', 1, NULL, '000')");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 9}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"CODLO", "01002"},
+                      {"FICHA_EXTRA", 702}, {"BALCO", "211100"}});
+    Pagamento(62, 9, 17, {{"10", 1, "8"}, {"20", 1, "2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QStringList l = Linhas("EXT0318.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // the blank subtype written as zeros
+    const QString classe = QStringLiteral("01") + "02" + "1" + "01" + "000" + "000" + "000017";
+    EXPECT_EQ(l[0], Reg({"10", classe, S("CAUCAO", 50), "0000000008,00", "000001"}));
+    EXPECT_EQ(l[3], Reg({"10", classe, S("CAUCAO", 50), "0000000002,00", "000004"}));
+    // each row checked before its record 10
+    const QString problema = QStringLiteral("|Campo \"SubTipo\" não pode ser vazio");
+    EXPECT_EQ(Log(*g), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema, "M.EXT.0003|E|EXT0318.txt|4" + problema}));
+    // 2019: one record 10 of the order, one log row
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EXT"}));
+    EXPECT_EQ(Log(*g2019), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema}));
+}
+
 // ---- AEX: each annulment movement on its own (as 2019 writes it), not summed by entry and day
 
 TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
