@@ -216,6 +216,23 @@ void EscreveMovimentos(TClientDataSet *q, const TRegistroExt &registro10, const 
     }
 }
 
+// The same by three statements: each row of `q` a movement, narrowed by `chaveContas` to its rows of
+// `contas` (a "11" each), each of those by `chaveFontes` to its rows of `fontes` (a "12" each).
+void EscreveMovimentos(TFDQuery *q, TFDQuery *contas, const QStringList &chaveContas, TFDQuery *fontes,
+                       const QStringList &chaveFontes, const TRegistroExt &registro10,
+                       const TRegistroExt &registro11, const TRegistroExt &registro12) {
+    for (q->First(); !q->Eof(); q->Next()) {
+        registro10(q);
+        if (Campo(q, "DESCONTO") == u"S")
+            continue;
+        for (FiltraDetalhe(contas, q, chaveContas); !contas->Eof(); contas->Next()) {
+            registro11(contas);
+            for (FiltraDetalhe(fontes, contas, chaveFontes); !fontes->Eof(); fontes->Next())
+                registro12(fontes);
+        }
+    }
+}
+
 const QStringList kChaveExt = {"CODORGAO", "CODUNIDADE",      "CATEGORIA",          "TIPOLANCAMENTO",
                                "SUBTIPO",  "DESDOBRASUBTIPO", "NREXTRAORCAMENTARIA"};
 const QStringList kChaveContaExt = {
@@ -304,19 +321,13 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         const TLimpaFiltro l3(fontes);
         AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte, opcoes), p);
 
-        for (q->First(); !q->Eof(); q->Next()) {
-            confere(q);
-            registro10(q);
-            // a receipt tied to a commitment has no account breakdown
-            if (Campo(q, "DESCONTO") == u"S")
-                continue;
-            for (FiltraDetalhe(contas, q, kChaveExt); !contas->Eof(); contas->Next()) {
-                registro11(contas);
-                for (FiltraDetalhe(fontes, contas, kChaveExt + kChaveContaExt); !fontes->Eof();
-                     fontes->Next())
-                    registro12(fontes);
-            }
-        }
+        EscreveMovimentos(
+            q, contas, kChaveExt, fontes, kChaveExt + kChaveContaExt,
+            [&](TClientDataSet *d) {
+                confere(d);
+                registro10(d);
+            },
+            registro11, registro12);
         g.FechaArquivo(82);
     });
 }
@@ -485,19 +496,9 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         TFDQuery *fontes = g.CdsSql3;
         const TLimpaFiltro l3(fontes);
         AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte, opcoes), p);
-        for (q->First(); !q->Eof(); q->Next()) {
-            registro10(q);
-            if (Campo(q, "DESCONTO") == u"S")
-                continue;
-            for (FiltraDetalhe(contas, q, kChaveAex); !contas->Eof(); contas->Next()) {
-                registro11(contas);
-                for (FiltraDetalhe(fontes, contas,
-                                   kChaveAex +
-                                       QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
-                     !fontes->Eof(); fontes->Next())
-                    registro12(fontes);
-            }
-        }
+        EscreveMovimentos(q, contas, kChaveAex, fontes,
+                          kChaveAex + QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"},
+                          registro10, registro11, registro12);
         g.FechaArquivo(70);
     });
 }
