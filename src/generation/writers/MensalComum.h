@@ -78,6 +78,10 @@ struct TOpcoesLQD {
     bool FolhaSemDocumentos = false;
     // A fiscal document of type "09" is of type "4", as any type without a code of its own (else "5").
     bool DocumentoFiscal09ComoOutros = false;
+    // The series of an invoice and of another document of a settlement of the exercise is "A" only when
+    // null (an empty one is written blank); that of another document of a carried-over commitment's
+    // settlement is "A" when null or empty. Else "A" for a null or empty series of any document.
+    bool SerieVaziaMantida = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -172,6 +176,16 @@ struct TOpcoesEXT {
     bool AnulacoesPorMovimento = false;
     // EXT and AEX: a line is extra-budgetary by its EXTRA flag 'S' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // EXT: one statement whose rows give all three records of a movement: one row per receipt entry,
+    // transfer entry and (summed) payment order, bank account and source; each row's "10", then, but for
+    // a retention, its "11" and "12". Else the entries, their accounts and their sources each summed by
+    // a statement of its own.
+    bool ConsultaUnica = false;
+    // EXT: a transfer between entities is of entry type "04" with the subtype and its split told by the
+    // destination entity's type alone (2: 001/001, 4: 002/000, 12: 003/002, any other: "9" and the last
+    // two digits of the entity's number / 000), whatever the sheet stores; else the sheet's stored
+    // subtype and split first (SqlSubtipoTCE, SqlSeqTCE).
+    bool SubtipoPeloTipoDestino = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
@@ -559,6 +573,9 @@ struct TOpcoesEmpenhos {
     // The legal-basis texts of the one-digit codes are found only by their two-digit form ("07", not
     // "7").
     bool FundamentoSoComZero = false;
+    // Form A's contract sequence (field 17 of record "10") is the linked contract's SEQTCE, 0 without a
+    // contract or a sequence; else always 0.
+    bool SequenciaDoContrato = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -599,6 +616,9 @@ struct TOpcoesAOC {
     bool ElementoZerado = false;
     // A line is budgetary by its EXTRA flag 'N' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // The balances of an entry's records "11" and "12" count the entries numbered before it (up to it)
+    // of every month; else only those of its own month.
+    bool SaldosDeTodosOsMeses = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -86,6 +86,8 @@ const QString kCredor =
                    "F.NOME AS NOMECREDOR ");
 const QString kSerie =
     QStringLiteral("CASE WHEN N.SERIE IS NULL OR TRIM(N.SERIE) = '' THEN 'A' ELSE N.SERIE END");
+// "A" for a null series only: an empty one stays empty.
+const QString kSerieSoNula = QStringLiteral("COALESCE(N.SERIE, 'A')");
 
 // The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
 // settlement standing for its own document when it has none. An annulment reports its own documents
@@ -98,11 +100,15 @@ struct TRegrasDocumentos {
     bool tipo09ComoOutros = false;
     // the payroll document of a carried-over commitment's annulment is dated on the annulment
     bool folhaDeRestoNaAnulacao = false;
+    // an empty series stays empty but in the other documents of a carried-over commitment's settlement
+    bool serieVaziaMantida = false;
 };
 
 QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao,
                                const TRegrasDocumentos &regras) {
     const bool folhaSemDocumentos = regras.folhaSemDocumentos;
+    const QString serieNota = regras.serieVaziaMantida ? kSerieSoNula : kSerie;
+    const QString serieOutro = regras.serieVaziaMantida && r.tipo != u"2" ? kSerieSoNula : kSerie;
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
@@ -116,7 +122,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         base +
         QStringLiteral("CAST(SUBSTRING(N.TIPO_PB FROM 1 FOR 1) AS VARCHAR(2)) AS TIPO_NOTA, "
                        "CAST(SUBSTRING(N.NOTA FROM 3 FOR 12) AS VARCHAR(20)) AS NOTA, ") +
-        kSerie +
+        serieNota +
         QStringLiteral(
             " AS SERIEDOCFISCAL, CAST(N.DTLAN AS DATE) AS DTDOCFISCAL, "
             "CAST(CASE WHEN SUBSTRING(N.TIPO_PB FROM 1 FOR 1) = '3' THEN N.NFE_CHAVE_ACESSO END AS "
@@ -133,7 +139,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' ") +
         (regras.tipo09ComoOutros ? QString()
                                  : QStringLiteral("WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ")) +
-        QStringLiteral("ELSE '4' END AS VARCHAR(2)), CAST(N.NUMDOC AS VARCHAR(20)), ") + kSerie +
+        QStringLiteral("ELSE '4' END AS VARCHAR(2)), CAST(N.NUMDOC AS VARCHAR(20)), ") + serieOutro +
         QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC%1, N.VALORDOC%1, ").arg(sinal) +
         kCredor + de +
         QStringLiteral(
@@ -226,8 +232,9 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
-            documentos << SelecoesDocumentos(
-                r, ents, false, {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros, false});
+            documentos << SelecoesDocumentos(r, ents, false,
+                                             {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
+                                              false, opcoes.SerieVaziaMantida});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;

@@ -3,13 +3,19 @@
 // - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
 //   records "12" write the check digit as a number;
 // - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
-//   element as "00" and takes its budgetary flag as stored;
-// - EMP writes every commitment in form A, without contract records, checks the binding groups by the
-//   application-group rule and finds the legal-basis texts by their two-digit codes only;
+//   element as "00", takes its budgetary flag as stored and counts an entry's balances over the earlier
+//   entries of every month;
+// - EMP writes every commitment in form A with its contract's sequence, without contract records, checks
+//   the binding groups by the application-group rule and finds the legal-basis texts by their two-digit
+//   codes only;
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
-//   report a payroll settlement by its payroll document alone; ALQ writes the documents of a settlement
-//   of an earlier exercise as records "13";
-// - EXT and AEX take a line as extra-budgetary by its flag as stored;
+//   report a payroll settlement by its payroll document alone; LQD keeps an empty series blank but in the
+//   other documents of the carried-over commitments; ALQ writes the documents of a settlement of an
+//   earlier exercise as records "13";
+// - EXT and AEX take a line as extra-budgetary by its flag as stored; EXT writes the three records of a
+//   movement from one row of one statement (the payments summed by order, account and source), and
+//   types a transfer between entities by the destination's type alone; AEX writes each annulment
+//   movement on its own;
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
 //   the 2018 rules of modality, legal basis and process number;
 // - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
@@ -59,6 +65,7 @@ TOpcoesAOC OpcoesAOC2018() {
     o.TiposTransposicao1314 = true;
     o.ElementoZerado = true;
     o.ExtraComoGravado = true;
+    o.SaldosDeTodosOsMeses = true;
     return o;
 }
 
@@ -66,6 +73,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2018() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2019();
     o.SemRegistroContrato = true;
     o.FundamentoSoComZero = true;
+    o.SequenciaDoContrato = true;
     return o;
 }
 
@@ -76,6 +84,7 @@ TOpcoesLQD OpcoesLQD2018() {
     o.FolhaSemDocumentos = true;
     // the fiscal-document types of 2019
     o.DocumentoFiscal09ComoOutros = true;
+    o.SerieVaziaMantida = true;
     return o;
 }
 
@@ -96,6 +105,14 @@ TOpcoesALQ OpcoesALQ2018() {
 TOpcoesEXT OpcoesEXT2018() {
     TOpcoesEXT o = OpcoesEXT2020();
     o.ExtraComoGravado = true;
+    o.ConsultaUnica = true;
+    o.SubtipoPeloTipoDestino = true;
+    return o;
+}
+
+TOpcoesEXT OpcoesAEX2018() {
+    TOpcoesEXT o = OpcoesEXT2018();
+    o.AnulacoesPorMovimento = true;
     return o;
 }
 
@@ -184,7 +201,7 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
-                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2018()); });
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),

@@ -32,3 +32,4 @@ TOpcoesCVC OpcoesCVC2018();
 TOpcoesDFR OpcoesDFR2018();
 TOpcoesRSP OpcoesRSP2018();
 TOpcoesEXT OpcoesEXT2018();
+TOpcoesEXT OpcoesAEX2018();
