@@ -38,6 +38,9 @@ function(zuv_test name)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport GTest::gtest GTest::gmock)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  # The test code itself is compiled unoptimised with line tables only: it costs half the compile time
+  # and runs little; the libraries under test keep the build's own optimisation and debug information.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
   # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture,
   # and the demo's, for the programs that may copy it, from build_test_demo
   if("zuv_demodata" IN_LIST A_LIBS)

@@ -2,6 +2,7 @@
 // The program as the suite starts it, for the tests that run the built binaries: the demo databases
 // made by zuv_dbtool in a temporary folder, and the stand-in main program started over them on the
 // offscreen platform.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +31,15 @@ inline bool CopiaPasta(const QString &origem, const QString &destino) {
     return true;
 }
 
+// The build's folder: this test program is built into its tests/shell folder. Found at run time, so
+// the test objects are the same in every clone and the compiler cache serves them all.
+inline QString PastaDaCompilacao() {
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../.."));
+}
+
 struct TDemoProcesso {
     QTemporaryDir dir;
-    QString bin = QStringLiteral(ZUVGO_BIN_DIR);
+    QString bin = PastaDaCompilacao();
     QString principal = QDir(bin).filePath(QStringLiteral("tools/quva-principal"));
     QString demo = dir.filePath(QStringLiteral("demo"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

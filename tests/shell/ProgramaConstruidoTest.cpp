@@ -97,7 +97,7 @@ protected:
         for (const QString &k : mais.keys())
             d.env.insert(k, mais.value(k));
         const QString relatorio = d.dir.filePath(QStringLiteral("roteiro.txt"));
-        d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ZUVGO_ROTEIRO_DIR));
+        d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("roteiro")));
         d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
         d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
         if (!cenario.isEmpty())
