@@ -136,6 +136,20 @@ TOpcoesLNC OpcoesLNC2018() {
     return o;
 }
 
+TOpcoesPagamentos OpcoesPagamentos2018() {
+    TOpcoesPagamentos o = OpcoesPagamentos2020();
+    o.DetalhesPorEmpenho = true;
+    o.TipoOPResto = QStringLiteral("2");
+    o.FlagsComoGravadas = true;
+    o.ElementoPelasPosicoesCatecAnt = true;
+    o.LiquidacaoPeloNUMSUB = true;
+    o.DocumentoPeloTexto = true;
+    o.QuitacoesPorDocumento = true;
+    o.RetencoesEmTodaOrdem = true;
+    o.AnulacoesPorLiquidacao = true;
+    return o;
+}
+
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     TDMArqs_2018 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -171,6 +185,10 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
 }

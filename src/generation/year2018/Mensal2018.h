@@ -14,6 +14,7 @@ struct TOpcoesEXT;
 struct TOpcoesRSP;
 struct TOpcoesDFR;
 struct TOpcoesCVC;
+struct TOpcoesPagamentos;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
 
@@ -30,3 +31,4 @@ TOpcoesCVC OpcoesCVC2018();
 TOpcoesDFR OpcoesDFR2018();
 TOpcoesRSP OpcoesRSP2018();
 TOpcoesEXT OpcoesEXT2018();
+TOpcoesPagamentos OpcoesPagamentos2018();

@@ -40,6 +40,7 @@ TOpcoesCTB OpcoesCTB2020() {
     return o;
 }
 
+} // namespace
 
 // OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
 // their documents computed by the 2020 rules
@@ -52,8 +53,6 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.DescontoTotalComAnulado = true;
     return o;
 }
-
-} // namespace
 
 // EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
 TOpcoesEXT OpcoesEXT2020() {

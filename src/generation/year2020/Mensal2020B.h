@@ -4,6 +4,7 @@ struct TOpcoesTransferencias;
 struct TOpcoesLNC;
 struct TOpcoesREC;
 struct TOpcoesEXT;
+struct TOpcoesPagamentos;
 // Registers the 2020 bank-account files over those of 2022.
 void RegistraEscritores2020MensalB(TDmArqs_2020 &g);
 // The 2020 options of TRB/TFR and of LNC, the base of the exercises built on 2020.
@@ -13,3 +14,5 @@ TOpcoesLNC OpcoesLNC2020();
 TOpcoesREC OpcoesREC2020();
 // The 2020 options of EXT and AEX (the receipts of one entry, account and source summed; the 2020 codes).
 TOpcoesEXT OpcoesEXT2020();
+// The 2020 options of OPS and AOP (the base of the exercises built on 2020).
+TOpcoesPagamentos OpcoesPagamentos2020();
