@@ -135,6 +135,77 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
     EXPECT_EQ(tipos, QStringList({"10", "12", "13", "10", "99"}));
 }
 
+TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
+    // commitment 500 of extra-budget sheet 40: order 910 (60) pays 300.00 on 10 March, order 911 (61)
+    // annuls it all on 22 March by document 950
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(910, 60);
+    Ordem(911, 61);
+    Parcela(1, 500, 1, "300");
+    Parcela(2, 500, 2, "-300", {{"NUMSUBA", 1}});
+    Subord(910, 500, 1);
+    Subord(911, 500, 2);
+    Rateio(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
+    Rateio(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950");
+    Cheque(77, "300");
+    Cheque(78, "-300");
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 500}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}},
+           {}, {{"VADEM", "300"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // no program, function, project or element; organ and unit 01 of the extra-budget account's unit
+    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000", "000060",
+                             "22032018", "001"});
+    const QString conta = ContaDoc(N(950, 15));
+    EXPECT_EQ(Linhas("AOP0318.txt"),
+              QStringList({Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
+                                S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061",
+                                "000001"}),
+                           Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
+                                "000002"}),
+                           Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}),
+                           Trailer(383, 4)}));
+    // the annulling order's installment of the commitment itself
+    EXPECT_EQ(Ordpgtce(), QStringList({"910/500/1=null", "911/500/2=1"}));
+}
+
+TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
+    // order 901 (46) paid installment 1 of commitment 123 by a discount of 50.00 on 10 March; order 920
+    // (70) undoes it on 25 March: a settlement of value 0 with a discount of -50.00 and its paying document
+    // 8000 of value 0
+    Empenho(123);
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "50");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
+    Ordem(920, 70);
+    Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = -50, DTPAG = '2018-03-25' WHERE ORDPG = 920");
+    Parcela(2, 123, 2, "-50", {{"NUMSUBA", 1}});
+    Subord(920, 123, 2);
+    Rateio(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
+         "VALUES (1, 80, 0, '8000', '2018-03-25', 920, '0001', 1, 1)");
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}},
+           {}, {{"VADEM", "50"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046",
+                             "25032018", "001"});
+    // no annulment of the month and no earlier paying document carries the text 8000: the number and
+    // value of record "12" are formatted from nothing
+    EXPECT_EQ(Linhas("AOP0318.txt"),
+              QStringList({Reg({"10", ini, "2", "02032018", "10032018", "0000000050,00", "0000000050,00",
+                                S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
+                                "000001"}),
+                           Reg({"11", ini, "000004", "05032018", "0000000050,00", Brancos(287), "000002"}),
+                           Reg({"12", ini, ContaDoc(Zeros(15)), "01", "0000000000,00", "25032018", "0000000000,00",
+                                Brancos(239), "000003"}),
+                           Reg({"13", ini, ContaDoc(N(8000, 15)), "100500", "0000000000,00", Brancos(256),
+                                "000004"}),
+                           Trailer(383, 5)}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
+}
+
 TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulmentStoresNothing) {
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});
