@@ -569,29 +569,36 @@ QString Credor(TRamo r) {
 
 const QList<TRamo> kRamosAnulacao{TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra};
 
+// The annulled order, the row's database, the order's kind, dates, description, creditor and extra-budget
+// number of a record "10".
+TColunas DadosAnulacao(TRamo r, const TOpcoesPagamentos &opcoes) {
+    const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+    return {
+        {"PAGORIG.ORDPG", "ORDPG_ANT"},
+        {"RATPAG.DB", "DB"},
+        {extra ? "CAST('9' AS VARCHAR(1))"
+               : QStringLiteral(
+                     "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
+                     "VARCHAR(1))")
+                     .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
+         "TIPOOP"},
+        {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
+        {"PAGORIG.DTPAG", "DTEMISSAO"},
+        {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
+            : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
+         "PRODU"},
+        {"FORN.NOME", "NOMECREDOR"},
+        {kTipoCredor, "TIPOCREDOR"},
+        {kCpfCnpj, "CPFCNPJ"},
+        {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+}
+
 QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
-        const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+        const bool da = r == TRamo::Devolucao;
         TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : PkempAnulacao(r), false, true);
-        c << TColunas{
-            {"PAGORIG.ORDPG", "ORDPG_ANT"},
-            {"RATPAG.DB", "DB"},
-            {extra ? "CAST('9' AS VARCHAR(1))"
-                   : QStringLiteral(
-                         "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
-                         "VARCHAR(1))")
-                         .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
-             "TIPOOP"},
-            {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
-            {"PAGORIG.DTPAG", "DTEMISSAO"},
-            {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
-                : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
-             "PRODU"},
-            {"FORN.NOME", "NOMECREDOR"},
-            {kTipoCredor, "TIPOCREDOR"},
-            {kCpfCnpj, "CPFCNPJ"},
-            {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        c << DadosAnulacao(r, opcoes);
         QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r));
         if (da)
             de += QStringLiteral("AND UPPER(RATPAG.CHEQN) LIKE 'DEVOLVE' ");
@@ -774,28 +781,11 @@ const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
 QString SqlAnulacoesPorLiquidacao(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
-        const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+        const bool da = r == TRamo::Devolucao;
         TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : QStringLiteral("RATPAG.PKEMP"), false,
                                    true);
-        c << TColunas{
-            {da ? "CAST(0 AS INTEGER)" : "PARC.NUMSUBA", "NUMSUBA"},
-            {"PAGORIG.ORDPG", "ORDPG_ANT"},
-            {"RATPAG.DB", "DB"},
-            {extra ? "CAST('9' AS VARCHAR(1))"
-                   : QStringLiteral(
-                         "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
-                         "VARCHAR(1))")
-                         .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
-             "TIPOOP"},
-            {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
-            {"PAGORIG.DTPAG", "DTEMISSAO"},
-            {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
-                : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
-             "PRODU"},
-            {"FORN.NOME", "NOMECREDOR"},
-            {kTipoCredor, "TIPOCREDOR"},
-            {kCpfCnpj, "CPFCNPJ"},
-            {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        c << DadosAnulacao(r, opcoes);
+        c << TColuna{da ? "CAST(0 AS INTEGER)" : "PARC.NUMSUBA", "NUMSUBA"};
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADOOP",
                           DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false, kAdiantamentos)};
     }
