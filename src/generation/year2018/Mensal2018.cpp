@@ -147,6 +147,8 @@ TOpcoesPagamentos OpcoesPagamentos2018() {
     o.QuitacoesPorDocumento = true;
     o.RetencoesEmTodaOrdem = true;
     o.AnulacoesPorLiquidacao = true;
+    // an annulled retention under the unit of its commitment's allocation
+    o.RetencaoPelaFicha = true;
     return o;
 }
 

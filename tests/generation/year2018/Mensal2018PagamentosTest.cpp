@@ -7,6 +7,7 @@
 #include "generation/year2020/PagamentosFixture.h"
 
 #include <QFileInfo>
+#include <tuple>
 
 namespace {
 
@@ -244,6 +245,15 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
     Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"NUMSUB_TCE", "71"},
                        {"DATAE", QDate(2018, 3, 5)}},
            {}, {{"VADEM", "1000"}});
+    // the tax withheld from the paid installment (entry 501) and its 10.00 given back with installment 2
+    // (entry 502), on the receipt sheet 60 of extra-budget account 700 (sub-type 1)
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700}});
+    for (const auto &[nlanc, dia, numsub, valor] :
+         {std::tuple{501, 10, 1, "30"}, std::tuple{502, 20, 2, "-10"}})
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, dia)},
+                          {"PKEMP", 123}, {"NUMSUB", numsub}},
+               {}, {{"VAREC", valor}});
     auto g2 = Novo2018();
     ASSERT_TRUE(Gera(*g2, {"AOP"}));
     const QString dot = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21)});
@@ -260,6 +270,10 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
         esperado << Reg({"12", ini(n), conta, "01", "0000000200,00", "10032018", "0000000100,00", Brancos(239),
                          N(seq++, 6)});
         esperado << Reg({"13", ini(n), conta, "100500", "0000000100,00", Brancos(256), N(seq++, 6)});
+        // the retention given back with installment 2 (first annulment) alone, numbered by the entry it
+        // reverses
+        if (QLatin1String(n) == "001")
+            esperado << Reg({"14", ini(n), "01", "0000000010,00", "000501", Brancos(293), N(seq++, 6)});
     }
     esperado << Trailer(383, seq);
     EXPECT_EQ(Linhas("AOP0318.txt"), esperado);
