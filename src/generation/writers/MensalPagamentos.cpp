@@ -1038,7 +1038,11 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
     AbreConsultaFS(anuls, SqlAnulacoesPorLiquidacao(ents, opcoes), p);
     AbreConsultaFS(liqs, SqlLiquidacoesPorAnulacao(ents, opcoes), p);
     AbreConsultaFS(docs, SqlDocumentosPorAnulacao(ents, opcoes), p);
-    AbreConsultaFS(rets, ComRegras(SqlRetencoesAnuladas(ents, opcoes), opcoes), p);
+    // the annulled retentions of one installment in the order of the entries they reverse
+    AbreConsultaFS(rets,
+                   QStringLiteral("SELECT * FROM (") + ComRegras(SqlRetencoesAnuladas(ents, opcoes), opcoes) +
+                       QStringLiteral(") R ORDER BY R.ORDPG, R.NUMSUB, R.NREXTRAORCAMENTARIA, R.VALOR"),
+                   p);
     // number and value of each document text per commitment: the month's, else the earlier months'
     using TValores = QHash<QString, QHash<QString, QString>>;
     TValores doMes, anteriores;
