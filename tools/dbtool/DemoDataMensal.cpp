@@ -589,7 +589,8 @@ void FillContabilMensal2018(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 12 WHERE DB = :DB AND SEQTCE = 123456"), {{"DB", kDb}});
     // the payroll discount's order settles its installment wholly by the discount, through a paying
     // document of value 0 on the account of the payments
-    c.ExecSQL(QStringLiteral("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 4800 WHERE DB = :DB AND ORDPG = 5005"),
+    c.ExecSQL(QStringLiteral(
+                  "UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 4800 WHERE DB = :DB AND ORDPG = 5005"),
               {{"DB", kDb}});
     Insert(c, "CHEQORD",
            {{"CHEQORD", 7015},

@@ -174,10 +174,10 @@ QString Uniao(const QList<TRamoSql> &ramos, const QString &ordem = QString()) {
 }
 
 // A carried-over commitment's element read by position from its dotted CATEC_ANT ("3.3.90.30.01").
-const QString kElementoPosicoes = QStringLiteral(
-    "SUBSTRING(EMP.CATEC_ANT FROM 1 FOR 1) || SUBSTRING(EMP.CATEC_ANT FROM 3 FOR 1) || "
-    "SUBSTRING(EMP.CATEC_ANT FROM 5 FOR 2) || SUBSTRING(EMP.CATEC_ANT FROM 8 FOR 2) || "
-    "SUBSTRING(EMP.CATEC_ANT FROM 11 FOR 2)");
+const QString kElementoPosicoes =
+    QStringLiteral("SUBSTRING(EMP.CATEC_ANT FROM 1 FOR 1) || SUBSTRING(EMP.CATEC_ANT FROM 3 FOR 1) || "
+                   "SUBSTRING(EMP.CATEC_ANT FROM 5 FOR 2) || SUBSTRING(EMP.CATEC_ANT FROM 8 FOR 2) || "
+                   "SUBSTRING(EMP.CATEC_ANT FROM 11 FOR 2)");
 
 // A statement under the options that change how it reads its columns: the flags as stored, the
 // carried-over element by position, the settlement's own number.
@@ -384,7 +384,8 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
         QString juncao =
             UnidadeDetalhe(r, anteriorDoResto).second +
             (peloTexto ? QString()
-                       : QStringLiteral("JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB ")) +
+                       : QStringLiteral(
+                             "JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB ")) +
             QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
                            "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
             kJuncaoConta + (desconto ? kParcela : QString());
@@ -412,12 +413,13 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
 
 // The value of each document text: the sum of the month's non-negative payments that carry it.
 QString SqlValoresDocumentos(const QString &ents) {
-    return QStringLiteral("SELECT RATPAG.CHEQN, SUM(RATPAG.VALOR) AS VLRDOCUMENTO FROM RATEIO_PAGAMENTO RATPAG "
-                          "JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = RATPAG.DB "
-                          "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
-                          "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
-                          "WHERE RATPAG.VALOR >= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND "
-                          "RATPAG.EMPRESA IN (%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN")
+    return QStringLiteral(
+               "SELECT RATPAG.CHEQN, SUM(RATPAG.VALOR) AS VLRDOCUMENTO FROM RATEIO_PAGAMENTO RATPAG "
+               "JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = RATPAG.DB "
+               "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+               "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+               "WHERE RATPAG.VALOR >= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND "
+               "RATPAG.EMPRESA IN (%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN")
         .arg(ents);
 }
 
@@ -577,9 +579,8 @@ TColunas DadosAnulacao(TRamo r, const TOpcoesPagamentos &opcoes) {
         {"PAGORIG.ORDPG", "ORDPG_ANT"},
         {"RATPAG.DB", "DB"},
         {extra ? "CAST('9' AS VARCHAR(1))"
-               : QStringLiteral(
-                     "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
-                     "VARCHAR(1))")
+               : QStringLiteral("CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
+                                "VARCHAR(1))")
                      .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
          "TIPOOP"},
         {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
@@ -735,14 +736,15 @@ QString SqlRetencoesAnuladas(const QString &ents, const TOpcoesPagamentos &opcoe
                {"FICREC.EMPRESA", "EMPRESA"},
                {"REC.PKEMP", "PKEMP"},
                {"REC.NUMSUB", "NUMSUB"}};
-    c << DotacaoRetencao(opcoes.ElementoPelasPosicoesCatecAnt
-                             ? QStringLiteral("COALESCE(%1, EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || "
-                                              "EMP.ELEMENTO || EMP.DESDOBRO)")
-                                   .arg(kElementoPosicoes)
-                         : opcoes.RetencaoPelaFicha
-                             ? QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || "
-                                              "EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO), '.', '')")
-                             : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')"));
+    c << DotacaoRetencao(
+        opcoes.ElementoPelasPosicoesCatecAnt
+            ? QStringLiteral("COALESCE(%1, EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || "
+                             "EMP.ELEMENTO || EMP.DESDOBRO)")
+                  .arg(kElementoPosicoes)
+        : opcoes.RetencaoPelaFicha
+            ? QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || "
+                             "EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO), '.', '')")
+            : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')"));
     c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},         {"PAGORIG.ORDPGSEQ", "NROOP"},
                   {"REC.DTLAN", "DTANULACAO"},         {"PAG.ORDPGSEQ", "NRANULACAOOP"},
                   {kTipoLancamento, "TIPOLANCAMENTO"}, {"RECORIG.NLANC", "NREXTRAORCAMENTARIA"},
@@ -782,16 +784,18 @@ QString SqlAnulacoesPorLiquidacao(const QString &ents, const TOpcoesPagamentos &
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         const bool da = r == TRamo::Devolucao;
-        TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : QStringLiteral("RATPAG.PKEMP"), false,
-                                   true);
+        TColunas c =
+            ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : QStringLiteral("RATPAG.PKEMP"), false, true);
         c << DadosAnulacao(r, opcoes);
         c << TColuna{da ? "CAST(0 AS INTEGER)" : "PARC.NUMSUBA", "NUMSUBA"};
-        ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADOOP",
-                          DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false, kAdiantamentos)};
+        ramos << TRamoSql{
+            c, "RATPAG.VALOR * -1", "VLANULADOOP",
+            DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false, kAdiantamentos)};
     }
     return ComRegras(
-        QStringLiteral("SELECT U.*, (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
-                       "U.PKEMP AND R.ORDPG = U.ORDPG_ANT AND R.DB = U.DB AND R.VALOR > 0) AS VLOP FROM (") +
+        QStringLiteral(
+            "SELECT U.*, (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
+            "U.PKEMP AND R.ORDPG = U.ORDPG_ANT AND R.DB = U.DB AND R.VALOR > 0) AS VLOP FROM (") +
             Uniao(ramos) +
             QStringLiteral(") U ORDER BY U.NROP, U.NROEMPENHO, U.DOTORIGP2001, U.DTANULACAO, U.NRANULACAOOP, "
                            "U.ORDPG, U.PKEMP"),
@@ -807,11 +811,12 @@ QString SqlLiquidacoesPorAnulacao(const QString &ents, const TOpcoesPagamentos &
         TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
         c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
                       {"LIQ.DATAE", "DTLIQUIDACAO"}};
-        const QString liq = r == TRamo::Devolucao
-                                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARCORIG.PKEMP AND LIQ.NUMSUB = "
-                                                 "PARCORIG.NUMLIQ AND LIQ.DB = PARCORIG.DB ")
-                                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
+        const QString liq =
+            r == TRamo::Devolucao
+                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARCORIG.PKEMP AND LIQ.NUMSUB = "
+                                 "PARCORIG.NUMLIQ AND LIQ.DB = PARCORIG.DB ")
+                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
+                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false, kAdiantamentos)};
     }
@@ -838,9 +843,10 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
         c << Fontes();
         const QString juncao =
             UnidadeAnulacao(r).second +
-            (da ? QStringLiteral("JOIN ORDCRE ON ORDCRE.ORDCRE = EMP.ORDCRE AND ORDCRE.DB = EMP.DB "
-                                 "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = ORDCRE.CONTA AND CTADET.CONTAD = "
-                                 "ORDCRE.CONTAD AND CTADET.DB = ORDCRE.DB ") +
+            (da ? QStringLiteral(
+                      "JOIN ORDCRE ON ORDCRE.ORDCRE = EMP.ORDCRE AND ORDCRE.DB = EMP.DB "
+                      "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = ORDCRE.CONTA AND CTADET.CONTAD = "
+                      "ORDCRE.CONTAD AND CTADET.DB = ORDCRE.DB ") +
                       kJuncaoConta
                 : contaDoRateio);
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADO",
@@ -848,8 +854,8 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
                               QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ")};
     }
     // the settlement orders' documents, each under the order it annuls through the installment
-    TColunas c{{"PAG.ORDPG", "ORDPG"},        {"FIC.EMPRESA", "EMPRESA"},
-               {"SUB.PKEMP", "PKEMP"},        {"SUB.NUMSUB", "NUMSUB"}};
+    TColunas c{
+        {"PAG.ORDPG", "ORDPG"}, {"FIC.EMPRESA", "EMPRESA"}, {"SUB.PKEMP", "PKEMP"}, {"SUB.NUMSUB", "NUMSUB"}};
     c << Dotacao(TRamo::Orcamentario, UnidadeDetalhe(TRamo::Orcamentario).first);
     c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},
                   {"PAGORIG.ORDPGSEQ", "NROP"},
@@ -866,7 +872,8 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
             "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
             "JOIN SUBORD SUB ON SUB.ORDPG = PAG.ORDPG AND SUB.DB = PAG.DB "
             "JOIN DESSUB PARC ON PARC.PKEMP = SUB.PKEMP AND PARC.NUMSUB = SUB.NUMSUB AND PARC.DB = SUB.DB "
-            "JOIN SUBORD SUBA ON SUBA.PKEMP = PARC.PKEMP AND SUBA.NUMSUB = PARC.NUMSUBA AND SUBA.DB = PARC.DB "
+            "JOIN SUBORD SUBA ON SUBA.PKEMP = PARC.PKEMP AND SUBA.NUMSUB = PARC.NUMSUBA AND SUBA.DB = "
+            "PARC.DB "
             "JOIN ORDPAG PAGORIG ON PAGORIG.ORDPG = SUBA.ORDPG AND PAGORIG.DB = SUBA.DB "
             "JOIN DESPES EMP ON EMP.PKEMP = PARC.PKEMP AND EMP.DB = PARC.DB "
             "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -891,13 +898,14 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
 // months.
 QString SqlValoresDocumentosAnulados(const QString &ents, bool anteriores) {
     if (!anteriores)
-        return QStringLiteral(
-                   "SELECT RATPAG.CHEQN, RATPAG.PKEMP, SUM(RATPAG.VALOR) * -1 AS VLRDOCUMENTO "
-                   "FROM RATEIO_PAGAMENTO RATPAG JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = RATPAG.DB "
-                   "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
-                   "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
-                   "WHERE RATPAG.VALOR <= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND RATPAG.EMPRESA IN "
-                   "(%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN, RATPAG.PKEMP")
+        return QStringLiteral("SELECT RATPAG.CHEQN, RATPAG.PKEMP, SUM(RATPAG.VALOR) * -1 AS VLRDOCUMENTO "
+                              "FROM RATEIO_PAGAMENTO RATPAG JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND "
+                              "PAG.DB = RATPAG.DB "
+                              "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+                              "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                              "WHERE RATPAG.VALOR <= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND "
+                              "RATPAG.EMPRESA IN "
+                              "(%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN, RATPAG.PKEMP")
             .arg(ents);
     return QStringLiteral("SELECT CHQ.CHEQN, EMP.PKEMP, SUM(CHQ.VALOR) * -1 AS VLRDOCUMENTO "
                           "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
@@ -1028,6 +1036,55 @@ struct TConsultas {
     IFSQuery &operator[](int i) { return *q[i]; }
 };
 
+// Fields 2 to 13 of an AOP record: the row's classification, commitment and annulled order (`nrop`),
+// the annulment's date and number.
+QString InicioAnulacao(TDmArqsBase &g, IFSQuery &q, const char *nrop, const QString &numero) {
+    return Junta({CamposDotacao(g, q), g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
+                  g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
+                  g.FormataCampo("N", numero, 3, "NrAnulacaoOP")});
+}
+
+// Record "10" of an annulment.
+QString Anulacao10(TDmArqsBase &g, IFSQuery &anuls, const QString &numero) {
+    const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
+    return Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
+                  g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
+                  g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
+                  g.FormataCampo("N", numero, 3, "NrAnulacaoOP"),
+                  g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"), Data(g, anuls, "DTINSCRICAO"),
+                  Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"), Valor(g, anuls, "VLANULADOOP"),
+                  g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
+                  g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
+                  g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
+                  g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
+                  g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"), Seq(g)});
+}
+
+// Record "11": a settlement of the annulled payment.
+QString Anulacao11(TDmArqsBase &g, IFSQuery &liqs, const QString &numero) {
+    return Junta({g.FormataCampo("N", "11", 2), InicioAnulacao(g, liqs, "NROP", numero),
+                  g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
+                  Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
+                  g.FormataCampo("S", QString(), 287), Seq(g)});
+}
+
+// Record "13": the source of an annulled document.
+QString Anulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero) {
+    g.codFontRecursos = FonteDocumento(fontes);
+    return Junta({g.FormataCampo("N", "13", 2), InicioAnulacao(g, fontes, "NROP", numero),
+                  CamposConta(g, fontes), g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                  Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)});
+}
+
+// Record "14": an annulled retention.
+QString Anulacao14(TDmArqsBase &g, IFSQuery &rets, const QString &numero) {
+    return Junta({g.FormataCampo("N", "14", 2), InicioAnulacao(g, rets, "NROOP", numero),
+                  g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
+                  Valor(g, rets, "VALOR"),
+                  g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
+                  g.FormataCampo("S", QString(), 293), Seq(g)});
+}
+
 // AOP with every detail record under the settlements of the annulment (file already open). The
 // numbers go into SUBORD only with the whole file: a cancelled or failed file leaves them as they were.
 void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
@@ -1072,36 +1129,17 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
         // only an annulment of an installment stamps the installments of its order and commitment
         if (StrToIntDef(Texto(anuls, "NUMSUBA"), 0) != 0)
             g.Conexao()->ExecSQL(
-                QStringLiteral("UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
+                QStringLiteral(
+                    "UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
                 {{"N", nAnulacao},
                  {"O", anuls.FieldByName("ORDPG").Value()},
                  {"P", anuls.FieldByName("PKEMP").Value()},
                  {"DB", anuls.FieldByName("DB").Value()}});
-        const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
-        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
-                            g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
-                            g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
-                            g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP"),
-                            g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"),
-                            Data(g, anuls, "DTINSCRICAO"), Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"),
-                            Valor(g, anuls, "VLANULADOOP"), g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
-                            g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
-                            g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
-                            g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
-                            g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
-                            Seq(g)}));
-        auto inicio = [&](IFSQuery &q, const char *nrop) {
-            return Junta({CamposDotacao(g, q), g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
-                          g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
-                          g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP")});
-        };
+        g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
         for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
              liqs.Next()) {
             if (StrToIntDef(Texto(liqs, "NROEMPENHO"), 0) != 0)
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(liqs, "NROP"),
-                                    g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
-                                    Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
-                                    g.FormataCampo("S", QString(), 287), Seq(g)}));
+                g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
             const TTermos parcela{{"ORDPG", Texto(liqs, "ORDPG")},
                                   {"PKEMP", Texto(liqs, "PKEMP")},
                                   {"NUMSUB", Texto(liqs, "NUMSUB")}};
@@ -1112,7 +1150,7 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
                 const auto valor = achado.constFind(Texto(docs, "PKEMP"));
                 const bool tem = valor != achado.cend();
                 g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "12", 2), inicio(docs, "NROP"),
+                    {g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
                      g.FormataCampo("N", Texto(docs, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro"),
                      g.FormataCampo("N", Texto(docs, "BANCO"), 3, "banco"),
                      g.FormataCampo("N", Texto(docs, "AGENCIA"), 4, "agencia"),
@@ -1121,21 +1159,15 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
                      g.FormataCampo("N", Texto(docs, "TIPOCONTA"), 2, "tipoconta"),
                      g.FormataCampo("N", tem ? texto : QString(), 15, "NrDocumento"),
                      g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
-                     g.FormataCampo("V", tem ? *valor : QString(), 13, "VlrDocumento"), Data(g, docs, "DTEMISSAO"),
-                     Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 239), Seq(g)}));
-                g.codFontRecursos = FonteDocumento(docs);
-                g.GravaLinha(Junta({g.FormataCampo("N", "13", 2), inicio(docs, "NROP"), CamposConta(g, docs),
-                                    g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                                    Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)}));
+                     g.FormataCampo("V", tem ? *valor : QString(), 13, "VlrDocumento"),
+                     Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLANULADO"),
+                     g.FormataCampo("S", QString(), 239), Seq(g)}));
+                // one source record per document, from the same row
+                g.GravaLinha(Anulacao13(g, docs, nAnulacao));
             }
             if (!extra)
                 for (Filtra(rets, parcela); !rets.Eof(); rets.Next())
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "14", 2), inicio(rets, "NROOP"),
-                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
-                         Valor(g, rets, "VALOR"),
-                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
-                         g.FormataCampo("S", QString(), 293), Seq(g)}));
+                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
         }
     }
     g.FechaArquivo(383);
@@ -1277,17 +1309,17 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                               g.FormataCampo("N", Texto(docs, "NROP"), 6, "NrOP")});
                 const QString valorDoc =
                     opcoes.DocumentoPeloTexto
-                        ? g.FormataCampo("V", valorDocumento.value(Texto(docs, "NRDOCUMENTO")), 13, "VlrDocumento")
+                        ? g.FormataCampo("V", valorDocumento.value(Texto(docs, "NRDOCUMENTO")), 13,
+                                         "VlrDocumento")
                         : Valor(g, docs, "VLDOCUMENTO");
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
-                           g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"), valorDoc,
-                           Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLASSOCIADO"),
-                           g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
+                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
+                                    g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
+                                    valorDoc, Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLASSOCIADO"),
+                                    g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
                 TTermos termosFonte;
                 if (opcoes.DocumentoPeloTexto)
-                    for (const char *campo : {"ORDPG", "PKEMP", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA",
-                                              "NRDOCUMENTO"})
+                    for (const char *campo : {"ORDPG", "PKEMP", "BANCO", "AGENCIA", "CONTA", "DVCONTA",
+                                              "TIPOCONTA", "NRDOCUMENTO"})
                         termosFonte.append({QLatin1String(campo), Texto(docs, campo)});
                 else
                     termosFonte = TermosFonte(docs, false);
@@ -1403,20 +1435,7 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 for (const QVariant &id : parcelasExtras.value(identidade(anuls)))
                     grava(nAnulacao, ordpg, id, db);
             }
-            const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
-                       g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
-                       g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
-                       g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP"),
-                       g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"),
-                       Data(g, anuls, "DTINSCRICAO"), Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"),
-                       Valor(g, anuls, "VLANULADOOP"), g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
-                       g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
-                       g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
-                       g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
-                       g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
-                       Seq(g)}));
+            g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
 
             // settlements and documents of an advance or a refund are those of its original commitment
             const QString id = (tipoEmpenho == u"AD" || tipoEmpenho == u"DA") && !pkempa.isNull()
@@ -1427,41 +1446,23 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                      {"PKEMP", id},
                                      {"DTANULACAO", Texto(anuls, "DTANULACAO")},
                                      {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
-            auto inicio = [&](IFSQuery &q, const char *nrop) {
-                return Junta({CamposDotacao(g, q),
-                              g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
-                              g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
-                              g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP")});
-            };
             if (!extra)
                 for (Filtra(liqs, porEmpenho); !liqs.Eof(); liqs.Next())
-                    g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(liqs, "NROP"),
-                                        g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
-                                        Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
-                                        g.FormataCampo("S", QString(), 287), Seq(g)}));
+                    g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
             for (Filtra(docs, porEmpenho); !docs.Eof(); docs.Next()) {
                 g.GravaLinha(
-                    Junta({g.FormataCampo("N", "12", 2), inicio(docs, "NROP"), CamposConta(g, docs),
+                    Junta({g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
+                           CamposConta(g, docs),
                            g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
                            Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
                            Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 239), Seq(g)}));
                 Filtra(fontes, TermosFonte(docs, true));
-                for (; !fontes.Eof(); fontes.Next()) {
-                    g.codFontRecursos = FonteDocumento(fontes);
-                    g.GravaLinha(
-                        Junta({g.FormataCampo("N", "13", 2), inicio(fontes, "NROP"), CamposConta(g, fontes),
-                               g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                               Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)}));
-                }
+                for (; !fontes.Eof(); fontes.Next())
+                    g.GravaLinha(Anulacao13(g, fontes, nAnulacao));
             }
             if (!extra)
                 for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "14", 2), inicio(rets, "NROOP"),
-                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
-                         Valor(g, rets, "VALOR"),
-                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
-                         g.FormataCampo("S", QString(), 293), Seq(g)}));
+                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
         }
         g.FechaArquivo(383);
         if (transacao)

@@ -83,9 +83,16 @@ protected:
             const char *valor, *cheqn;
         } pagamentos[] = {{801, 31, 1, 0, 14, "400", "5000"}, {802, 32, 2, 1, 21, "-100", "5001"}};
         for (const auto &x : pagamentos) {
-            Insere("ORDPAG", {{"DB", 1}, {"PK_ORDPAG", x.ordpg}, {"ORDPG", x.ordpg}, {"ORDPGSEQ", x.seq},
-                              {"EMPRESA", 1}, {"CODIF", 1}, {"DTPAG", QDate(2018, 3, x.dia)}, {"PRODU", "PAGAMENTO"}});
-            QVariantMap parcela{{"DB", 1}, {"PK_DESSUB", x.ordpg}, {"PKEMP", 45}, {"NUMSUB", x.numsub}, {"NUMLIQ", 1}};
+            Insere("ORDPAG", {{"DB", 1},
+                              {"PK_ORDPAG", x.ordpg},
+                              {"ORDPG", x.ordpg},
+                              {"ORDPGSEQ", x.seq},
+                              {"EMPRESA", 1},
+                              {"CODIF", 1},
+                              {"DTPAG", QDate(2018, 3, x.dia)},
+                              {"PRODU", "PAGAMENTO"}});
+            QVariantMap parcela{
+                {"DB", 1}, {"PK_DESSUB", x.ordpg}, {"PKEMP", 45}, {"NUMSUB", x.numsub}, {"NUMLIQ", 1}};
             if (x.numsuba)
                 parcela.insert("NUMSUBA", x.numsuba);
             Insere("DESSUB", parcela, {}, {{"VADEM", x.valor}, {"DESCO", "0"}});
@@ -93,9 +100,18 @@ protected:
                      .arg(x.ordpg)
                      .arg(x.numsub));
             Insere("RATEIO_PAGAMENTO",
-                   {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", x.ordpg}, {"ORDPG", x.ordpg}, {"ORDPGSEQ", x.seq},
-                    {"EMPRESA", 1}, {"PKEMP", 45}, {"NUMSUB", x.numsub}, {"NEMPG", 45},
-                    {"DTLAN", QDate(2018, 3, x.dia)}, {"CONTA", "10"}, {"CONTAD", 1}, {"CHEQORDR", 8000 + x.ordpg},
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", x.ordpg},
+                    {"ORDPG", x.ordpg},
+                    {"ORDPGSEQ", x.seq},
+                    {"EMPRESA", 1},
+                    {"PKEMP", 45},
+                    {"NUMSUB", x.numsub},
+                    {"NEMPG", 45},
+                    {"DTLAN", QDate(2018, 3, x.dia)},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1},
+                    {"CHEQORDR", 8000 + x.ordpg},
                     {"CHEQN", x.cheqn}},
                    {}, {{"VALOR", x.valor}});
             Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")

@@ -18,7 +18,8 @@ using AnulacoesPagamento2018Test = AnulacoesPagamentoSobre<Teste2018Base, 2018>;
 // `elemento`, no original dotation, then commitment and order numbers.
 QString Inicio(const char *programa, const char *funcao, const char *sub, const char *projativ,
                const char *elemento, int empenho, int ordem) {
-    return Reg({programa, "01", "01", funcao, sub, projativ, elemento, Zeros(21), N(empenho, 6), N(ordem, 6)});
+    return Reg(
+        {programa, "01", "01", funcao, sub, projativ, elemento, Zeros(21), N(empenho, 6), N(ordem, 6)});
 }
 QString Orcamentario(int empenho, int ordem) {
     return Inicio("0001", "04", "122", "2001", "33903001", empenho, ordem);
@@ -54,8 +55,13 @@ TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALower
     Cheque(77, "300");
     Cheque(78, "200");
     // the settlement of commitment 123, court number 71
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"NUMSUB_TCE", "71"},
-                       {"DATAE", QDate(2018, 3, 5)}},
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"NUMSUB_TCE", "71"},
+            {"DATAE", QDate(2018, 3, 5)}},
            {}, {{"VADEM", "300"}});
     // a budget line whose flag is stored in lower case, paid by order 48
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
@@ -121,7 +127,8 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
     esperado << Documento(resto, N(81, 15), "0000000080,00", "12032018", "0000000080,00", 2);
     esperado << Registro10(Orcamentario(127, 55), "2", "02032018", "12032018", "0000000050,00", 4);
     // no payment of the month carries the text 8300: its value is blank
-    esperado << Documento(Orcamentario(127, 55), N(8300, 15), "0000000000,00", "12032018", "0000000000,00", 5);
+    esperado << Documento(Orcamentario(127, 55), N(8300, 15), "0000000000,00", "12032018", "0000000000,00",
+                          5);
     esperado << Trailer(420, 7);
     EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
     // 2019: the element from CATEC_ANT2, and no document for a discount that leaves the installment open
@@ -150,22 +157,23 @@ TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocu
     Rateio(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950");
     Cheque(77, "300");
     Cheque(78, "-300");
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 500}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}},
-           {}, {{"VADEM", "300"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 500}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}}, {},
+           {{"VADEM", "300"}});
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     // no program, function, project or element; organ and unit 01 of the extra-budget account's unit
-    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000", "000060",
-                             "22032018", "001"});
+    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000",
+                             "000060", "22032018", "001"});
     const QString conta = ContaDoc(N(950, 15));
-    EXPECT_EQ(Linhas("AOP0318.txt"),
-              QStringList({Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
-                                S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061",
-                                "000001"}),
-                           Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
-                                "000002"}),
-                           Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}),
-                           Trailer(383, 4)}));
+    EXPECT_EQ(
+        Linhas("AOP0318.txt"),
+        QStringList(
+            {Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
+                  S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061", "000001"}),
+             Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
+                  "000002"}),
+             Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}), Trailer(383, 4)}));
     // the annulling order's installment of the commitment itself
     EXPECT_EQ(Ordpgtce(), QStringList({"910/500/1=null", "911/500/2=1"}));
 }
@@ -186,24 +194,25 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
     Rateio(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO");
     Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
          "VALUES (1, 80, 0, '8000', '2018-03-25', 920, '0001', 1, 1)");
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}},
-           {}, {{"VADEM", "50"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}}, {},
+           {{"VADEM", "50"}});
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
-    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046",
-                             "25032018", "001"});
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "25032018", "001"});
     // no annulment of the month and no earlier paying document carries the text 8000: the number and
     // value of record "12" are formatted from nothing
-    EXPECT_EQ(Linhas("AOP0318.txt"),
-              QStringList({Reg({"10", ini, "2", "02032018", "10032018", "0000000050,00", "0000000050,00",
-                                S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
-                                "000001"}),
-                           Reg({"11", ini, "000004", "05032018", "0000000050,00", Brancos(287), "000002"}),
-                           Reg({"12", ini, ContaDoc(Zeros(15)), "01", "0000000000,00", "25032018", "0000000000,00",
-                                Brancos(239), "000003"}),
-                           Reg({"13", ini, ContaDoc(N(8000, 15)), "100500", "0000000000,00", Brancos(256),
-                                "000004"}),
-                           Trailer(383, 5)}));
+    EXPECT_EQ(
+        Linhas("AOP0318.txt"),
+        QStringList(
+            {Reg({"10", ini, "2", "02032018", "10032018", "0000000050,00", "0000000050,00",
+                  S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999", "000001"}),
+             Reg({"11", ini, "000004", "05032018", "0000000050,00", Brancos(287), "000002"}),
+             Reg({"12", ini, ContaDoc(Zeros(15)), "01", "0000000000,00", "25032018", "0000000000,00",
+                  Brancos(239), "000003"}),
+             Reg({"13", ini, ContaDoc(N(8000, 15)), "100500", "0000000000,00", Brancos(256), "000004"}),
+             Trailer(383, 5)}));
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
 }
 
@@ -242,17 +251,28 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     EXPECT_EQ(Tipos(Linhas("AOP0318.txt")), QStringList({"10", "10", "99"}));
     // settlement 4 of commitment 123 (court number 71), which both annulled installments belong to
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"NUMSUB_TCE", "71"},
-                       {"DATAE", QDate(2018, 3, 5)}},
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"NUMSUB_TCE", "71"},
+            {"DATAE", QDate(2018, 3, 5)}},
            {}, {{"VADEM", "1000"}});
     // the tax withheld from the paid installment (entry 501) and its 10.00 given back with installment 2
     // (entry 502), on the receipt sheet 60 of extra-budget account 700 (sub-type 1)
-    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 700}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 700}});
     for (const auto &[nlanc, dia, numsub, valor] :
          {std::tuple{501, 10, 1, "30"}, std::tuple{502, 20, 2, "-10"}})
-        Insere("RECEIT", {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, dia)},
-                          {"PKEMP", 123}, {"NUMSUB", numsub}},
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 60},
+                {"DTLAN", QDate(2018, 3, dia)},
+                {"PKEMP", 123},
+                {"NUMSUB", numsub}},
                {}, {{"VAREC", valor}});
     auto g2 = Novo2018();
     ASSERT_TRUE(Gera(*g2, {"AOP"}));
@@ -265,10 +285,11 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
     int seq = 1;
     for (const char *n : {"001", "002"}) {
         esperado << Reg({"10", ini(n), "2", "02032018", "10032018", "0000001000,00", "0000000100,00",
-                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999", N(seq++, 6)});
-        esperado << Reg({"11", ini(n), "000004", "05032018", "0000000100,00", Brancos(287), N(seq++, 6)});
-        esperado << Reg({"12", ini(n), conta, "01", "0000000200,00", "10032018", "0000000100,00", Brancos(239),
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
                          N(seq++, 6)});
+        esperado << Reg({"11", ini(n), "000004", "05032018", "0000000100,00", Brancos(287), N(seq++, 6)});
+        esperado << Reg({"12", ini(n), conta, "01", "0000000200,00", "10032018", "0000000100,00",
+                         Brancos(239), N(seq++, 6)});
         esperado << Reg({"13", ini(n), conta, "100500", "0000000100,00", Brancos(256), N(seq++, 6)});
         // the retention given back with installment 2 (first annulment) alone, numbered by the entry it
         // reverses
