@@ -637,22 +637,33 @@ QString SqlParcelasExtras(const QString &ents, const TOpcoesPagamentos &opcoes) 
            QStringLiteral("AND RATPAG.VALOR < 0");
 }
 
-QString SqlLiquidacoesAnuladas(const QString &ents) {
+// The commitment types that annul through the related commitment's first paid installment when the
+// annulments are read by their settlements.
+const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
+
+// The settlements of the annulled payments. With `porLiquidacao` they carry every detail record: the
+// advances count among the refunds, and a refund's settlement is the one of the first paid installment
+// of the related commitment (under that installment's order); else a refund's is its own first.
+QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
         c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
                       {"LIQ.DATAE", "DTLIQUIDACAO"}};
         const QString liq =
-            r == TRamo::Devolucao
-                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = EMP.PKEMP AND LIQ.NUMSUB = 1 AND "
-                                 "LIQ.DB = EMP.DB ")
-                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
+            r != TRamo::Devolucao
+                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
+                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")
+            : porLiquidacao ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARCORIG.PKEMP AND LIQ.NUMSUB = "
+                                             "PARCORIG.NUMLIQ AND LIQ.DB = PARCORIG.DB ")
+                            : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = EMP.PKEMP AND LIQ.NUMSUB = 1 AND "
+                                             "LIQ.DB = EMP.DB ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
-                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq)};
+                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
+                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
-    return Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+    return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
+                                      : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
@@ -775,8 +786,6 @@ QString SqlRetencoesAnuladas(const QString &ents, const TOpcoesPagamentos &opcoe
 
 // ---- AOP by settlements
 
-const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
-
 // The annulments (records "10"): a refund or an advance (B) by the related commitment's first paid
 // installment, whatever its document text, with the annulled installment's number (0 in B); an
 // extra-budget one under its own commitment. VLOP is what the annulled order paid of the commitment.
@@ -800,27 +809,6 @@ QString SqlAnulacoesPorLiquidacao(const QString &ents, const TOpcoesPagamentos &
             QStringLiteral(") U ORDER BY U.NROP, U.NROEMPENHO, U.DOTORIGP2001, U.DTANULACAO, U.NRANULACAOOP, "
                            "U.ORDPG, U.PKEMP"),
         opcoes);
-}
-
-// The settlements of the annulled payments, which carry every detail record: the annulment's own
-// installment's, or for a refund the first paid installment's of the related commitment (under that
-// installment's order).
-QString SqlLiquidacoesPorAnulacao(const QString &ents, const TOpcoesPagamentos &opcoes) {
-    QList<TRamoSql> ramos;
-    for (TRamo r : kRamosAnulacao) {
-        TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
-        c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
-                      {"LIQ.DATAE", "DTLIQUIDACAO"}};
-        const QString liq =
-            r == TRamo::Devolucao
-                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARCORIG.PKEMP AND LIQ.NUMSUB = "
-                                 "PARCORIG.NUMLIQ AND LIQ.DB = PARCORIG.DB ")
-                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
-        ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
-                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false, kAdiantamentos)};
-    }
-    return ComRegras(Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")), opcoes);
 }
 
 // The bank documents of the annulments with their sources (records "12" and "13" from one row), told by
@@ -1085,6 +1073,50 @@ QString Anulacao14(TDmArqsBase &g, IFSQuery &rets, const QString &numero) {
                   g.FormataCampo("S", QString(), 293), Seq(g)});
 }
 
+// The annulment numbers: one more than the previous annulment's when it annuls the same order number
+// of the same commitment number on the same date, else 1.
+class TNumeroAnulacao {
+public:
+    QString Proximo(IFSQuery &anuls) {
+        const QString mesmaOrdem =
+            Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
+        m_numero = mesmaOrdem == m_anterior ? m_numero + 1 : 1;
+        m_anterior = mesmaOrdem;
+        return QString::number(m_numero);
+    }
+
+private:
+    int m_numero = 0;
+    QString m_anterior;
+};
+
+// The annulment numbers written into SUBORD, bound, in one transaction (with the session context put
+// back after it) that only `Conclui` at the file's end commits: a cancelled or failed file leaves them
+// as they were. Nothing is opened for a month without annulments.
+class TGravacaoAnulacoes {
+public:
+    TGravacaoAnulacoes(TDmArqsBase &g, bool haAnulacoes) : m_g(g) {
+        if (haAnulacoes) {
+            m_contexto.emplace(*g.Conexao());
+            m_transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
+        }
+    }
+    void Grava(const QString &numero, const QVariant &ordpg, const QVariant &pkemp, const QVariant &db) {
+        m_g.Conexao()->ExecSQL(
+            QStringLiteral("UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
+            {{"N", numero}, {"O", ordpg}, {"P", pkemp}, {"DB", db}});
+    }
+    void Conclui() {
+        if (m_transacao)
+            m_transacao->Commit();
+    }
+
+private:
+    TDmArqsBase &m_g;
+    std::optional<TContextoGravacao> m_contexto;
+    std::optional<TTransacaoEscopo> m_transacao;
+};
+
 // AOP with every detail record under the settlements of the annulment (file already open). The
 // numbers go into SUBORD only with the whole file: a cancelled or failed file leaves them as they were.
 void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
@@ -1093,7 +1125,7 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
     TConsultas c(g, 5);
     IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &rets = c[3];
     AbreConsultaFS(anuls, SqlAnulacoesPorLiquidacao(ents, opcoes), p);
-    AbreConsultaFS(liqs, SqlLiquidacoesPorAnulacao(ents, opcoes), p);
+    AbreConsultaFS(liqs, ComRegras(SqlLiquidacoesAnuladas(ents, true), opcoes), p);
     AbreConsultaFS(docs, SqlDocumentosPorAnulacao(ents, opcoes), p);
     // the annulled retentions of one installment in the order of the entries they reverse
     AbreConsultaFS(rets,
@@ -1111,30 +1143,15 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
         v.Close();
     }
 
-    std::optional<TContextoGravacao> contexto;
-    std::optional<TTransacaoEscopo> transacao;
-    if (!anuls.IsEmpty()) {
-        contexto.emplace(*g.Conexao());
-        transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
-    }
-    int numero = 0;
-    QString anterior;
+    TGravacaoAnulacoes gravacao(g, !anuls.IsEmpty());
+    TNumeroAnulacao numeros;
     for (anuls.First(); !anuls.Eof(); anuls.Next()) {
-        const QString mesmaOrdem =
-            Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
-        numero = mesmaOrdem == anterior ? numero + 1 : 1;
-        anterior = mesmaOrdem;
-        const QString nAnulacao = QString::number(numero);
+        const QString nAnulacao = numeros.Proximo(anuls);
         const bool extra = Texto(anuls, "TIPOOP") == u"9";
         // only an annulment of an installment stamps the installments of its order and commitment
         if (StrToIntDef(Texto(anuls, "NUMSUBA"), 0) != 0)
-            g.Conexao()->ExecSQL(
-                QStringLiteral(
-                    "UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
-                {{"N", nAnulacao},
-                 {"O", anuls.FieldByName("ORDPG").Value()},
-                 {"P", anuls.FieldByName("PKEMP").Value()},
-                 {"DB", anuls.FieldByName("DB").Value()}});
+            gravacao.Grava(nAnulacao, anuls.FieldByName("ORDPG").Value(), anuls.FieldByName("PKEMP").Value(),
+                           anuls.FieldByName("DB").Value());
         g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
         for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
              liqs.Next()) {
@@ -1171,8 +1188,7 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
         }
     }
     g.FechaArquivo(383);
-    if (transacao)
-        transacao->Commit();
+    gravacao.Conclui();
 }
 
 } // namespace
@@ -1390,30 +1406,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             parcelasExtras[identidade(extras)].append(extras.FieldByName("PKEMP").Value());
         extras.Close();
 
-        // The annulment numbers go into SUBORD only with the whole file: a cancelled or failed file
-        // leaves them as they were.
-        std::optional<TContextoGravacao> contexto;
-        std::optional<TTransacaoEscopo> transacao;
-        if (!anuls.IsEmpty()) {
-            contexto.emplace(*g.Conexao());
-            transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
-        }
-        auto grava = [&](const QString &numero, const QVariant &ordpg, const QVariant &pkemp,
-                         const QVariant &db) {
-            g.Conexao()->ExecSQL(
-                QStringLiteral(
-                    "UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
-                {{"N", numero}, {"O", ordpg}, {"P", pkemp}, {"DB", db}});
-        };
-
-        int numero = 0;
-        QString anterior;
+        TGravacaoAnulacoes gravacao(g, !anuls.IsEmpty());
+        TNumeroAnulacao numeros;
         for (anuls.First(); !anuls.Eof(); anuls.Next()) {
-            const QString mesmaOrdem =
-                Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
-            numero = mesmaOrdem == anterior ? numero + 1 : 1;
-            anterior = mesmaOrdem;
-            const QString nAnulacao = QString::number(numero);
+            const QString nAnulacao = numeros.Proximo(anuls);
             const bool extra = Texto(anuls, "TIPOOP") == u"9";
             const QVariant ordpg = anuls.FieldByName("ORDPG").Value(), db = anuls.FieldByName("DB").Value();
             QString pkemp = Texto(anuls, "PKEMP");
@@ -1430,10 +1426,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 empenho.Close();
                 // an advance or a refund keeps the payment's own number
                 if (tipoEmpenho != u"AD" && tipoEmpenho != u"DA")
-                    grava(nAnulacao, ordpg, anuls.FieldByName("PKEMP").Value(), db);
+                    gravacao.Grava(nAnulacao, ordpg, anuls.FieldByName("PKEMP").Value(), db);
             } else {
                 for (const QVariant &id : parcelasExtras.value(identidade(anuls)))
-                    grava(nAnulacao, ordpg, id, db);
+                    gravacao.Grava(nAnulacao, ordpg, id, db);
             }
             g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
 
@@ -1465,7 +1461,6 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                     g.GravaLinha(Anulacao14(g, rets, nAnulacao));
         }
         g.FechaArquivo(383);
-        if (transacao)
-            transacao->Commit();
+        gravacao.Conclui();
     });
 }
