@@ -45,33 +45,17 @@ TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALower
     Empenho(124);
     Ordem(901, 46);
     Ordem(902, 47);
-    Parcela(1, 123, 1, "300");
-    Parcela(2, 124, 1, "200");
-    Subord(901, 123, 1);
-    Subord(902, 124, 1);
     // both orders paid by the document text "500" of two cheques
-    Rateio(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "500");
-    Rateio(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "500");
-    Cheque(77, "300");
-    Cheque(78, "200");
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "500");
+    Paga(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "500");
     // the settlement of commitment 123, court number 71
-    Insere("VIEWLIQ",
-           {{"DB", 1},
-            {"PK_VIEWLIQ", 1},
-            {"PKEMP", 123},
-            {"NUMSUB", 4},
-            {"NUMSUB_TCE", "71"},
-            {"DATAE", QDate(2018, 3, 5)}},
-           {}, {{"VADEM", "300"}});
+    Liquidacao(123, "300", "71");
     // a budget line whose flag is stored in lower case, paid by order 48
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
          "PROJATIV) VALUES (1, 21, 21, 1, 'n', '01001', '0001', '04', '122', '2001')");
     Empenho(125, {{"FICHA", 21}});
     Ordem(903, 48);
-    Parcela(3, 125, 1, "50");
-    Subord(903, 125, 1);
-    Rateio(3, 903, 48, 125, 1, QDate(2018, 3, 10), "50", 79, "79");
-    Cheque(79, "50");
+    Paga(3, 903, 48, 125, 1, QDate(2018, 3, 10), "50", 79, "79");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"OPS"}));
     const QString doc = N(500, 15);
@@ -105,19 +89,13 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
                   {"CFPRO_ANT", "04.122.0012.2001"},
                   {"CODLO_ANT", "01001"}});
     Ordem(904, 49);
-    Parcela(3, 126, 1, "80");
-    Subord(904, 126, 1);
-    Rateio(4, 904, 49, 126, 1, QDate(2018, 3, 12), "80", 81, "81");
-    Cheque(81, "80");
+    Paga(3, 904, 49, 126, 1, QDate(2018, 3, 12), "80", 81, "81");
     // order 55 settles commitment 127 wholly by a discount of 50.00 on 12 March; its paying document
     // 8300 is of value 0
     Empenho(127);
     Ordem(905, 55);
     Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 50, DTPAG = '2018-03-12' WHERE ORDPG = 905");
-    Parcela(4, 127, 1, "50");
-    Subord(905, 127, 1);
-    Rateio(5, 905, 55, 127, 1, QDate(2018, 3, 12), "50", 82, "DESCONTO");
-    Cheque(82, "50");
+    Paga(4, 905, 55, 127, 1, QDate(2018, 3, 12), "50", 82, "DESCONTO");
     Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
          "VALUES (1, 83, 0, '8300', '2018-03-12', 905, '0001', 1, 1)");
     auto g = Novo2018();
@@ -149,17 +127,9 @@ TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocu
     Empenho(500, {{"FICHA", 40}});
     Ordem(910, 60);
     Ordem(911, 61);
-    Parcela(1, 500, 1, "300");
-    Parcela(2, 500, 2, "-300", {{"NUMSUBA", 1}});
-    Subord(910, 500, 1);
-    Subord(911, 500, 2);
-    Rateio(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
-    Rateio(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950");
-    Cheque(77, "300");
-    Cheque(78, "-300");
-    Insere("VIEWLIQ",
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 500}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}}, {},
-           {{"VADEM", "300"}});
+    Paga(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
+    Paga(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950", {{"NUMSUBA", 1}});
+    Liquidacao(500, "300");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     // no program, function, project or element; organ and unit 01 of the extra-budget account's unit
@@ -184,19 +154,13 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
     // 8000 of value 0
     Empenho(123);
     Ordem(901, 46);
-    Parcela(1, 123, 1, "50");
-    Subord(901, 123, 1);
-    Rateio(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
     Ordem(920, 70);
     Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = -50, DTPAG = '2018-03-25' WHERE ORDPG = 920");
-    Parcela(2, 123, 2, "-50", {{"NUMSUBA", 1}});
-    Subord(920, 123, 2);
-    Rateio(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO");
+    Paga(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO", {{"NUMSUBA", 1}});
     Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
          "VALUES (1, 80, 0, '8000', '2018-03-25', 920, '0001', 1, 1)");
-    Insere("VIEWLIQ",
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2018, 3, 5)}}, {},
-           {{"VADEM", "50"}});
+    Liquidacao(123, "50");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
@@ -220,14 +184,8 @@ TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulme
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});
     Ordem(905, 53);
-    Parcela(4, 130, 1, "500");
-    Parcela(5, 130, 2, "-100", {{"NUMSUBA", 1}});
-    Subord(905, 130, 1);
-    Subord(905, 130, 2);
-    Rateio(4, 905, 53, 130, 1, QDate(2018, 3, 5), "500", 78, "78");
-    Rateio(5, 905, 54, 130, 2, QDate(2018, 3, 25), "-100", 79, "78");
-    Cheque(78, "500");
-    Cheque(79, "-100");
+    Paga(4, 905, 53, 130, 1, QDate(2018, 3, 5), "500", 78, "78");
+    Paga(5, 905, 54, 130, 2, QDate(2018, 3, 25), "-100", 79, "78", {{"NUMSUBA", 1}});
     Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
@@ -251,14 +209,7 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     EXPECT_EQ(Tipos(Linhas("AOP0318.txt")), QStringList({"10", "10", "99"}));
     // settlement 4 of commitment 123 (court number 71), which both annulled installments belong to
-    Insere("VIEWLIQ",
-           {{"DB", 1},
-            {"PK_VIEWLIQ", 1},
-            {"PKEMP", 123},
-            {"NUMSUB", 4},
-            {"NUMSUB_TCE", "71"},
-            {"DATAE", QDate(2018, 3, 5)}},
-           {}, {{"VADEM", "1000"}});
+    Liquidacao(123, "1000", "71");
     // the tax withheld from the paid installment (entry 501) and its 10.00 given back with installment 2
     // (entry 502), on the receipt sheet 60 of extra-budget account 700 (sub-type 1)
     Insere(
@@ -305,10 +256,7 @@ TEST_F(AnulacoesPagamento2018Test, ARefundWhateverItsTextStampsNothingAndTheOthe
     // refund 131 of commitment 123 (type DA, document text not DEVOLVE) on 20 March, by order 906
     Empenho(131, {{"TPEM", "DA"}, {"PKEMPA", 123}});
     Ordem(906, 56);
-    Parcela(6, 131, 1, "-40");
-    Subord(906, 131, 1);
-    Rateio(6, 906, 56, 131, 1, QDate(2018, 3, 20), "-40", 90, "ESTORNO");
-    Cheque(90, "-40");
+    Paga(6, 906, 56, 131, 1, QDate(2018, 3, 20), "-40", 90, "ESTORNO");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     QStringList chaves;
