@@ -178,16 +178,24 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
                 {"TIPO", "A"},
                 {"D_C", "D"},
                 {"IDENTIFICADOR_SUP_FINAN", "F"}});
-    // bank entries (type "14") of March into the investment, the linked deposit and the cash account
+    // bank entries (type "14") of March into the investment, the linked deposit and the cash account;
+    // each line also keeps the bank columns of its account, as the journal does
+    struct TBancoLinha {
+        const char *banco, *agencia, *conta, *dv, *tipo;
+    };
     const struct {
         const char *debito, *conta;
         const char *valor;
-    } entradas[] = {
-        {"114410102", "7005", "750.00"}, {"114419901", "7006", "750.00"}, {"111110101", "7003", "80.00"}};
+        TBancoLinha banco;
+    } entradas[] = {{"114410102", "7005", "750.00", {"001", "0012", "66666", "2", "01"}},
+                    {"114419901", "7006", "750.00", {"104", "0345", "77777", "3", "01"}},
+                    {"111110101", "7003", "80.00", {"999", "9999", "999999999999", "9", "03"}}};
+    const TBancoLinha daConta7001{"001", "12", "45678", "9", "01"};
     int seq = 500900;
     for (const auto &e : entradas) {
         ++seq;
-        for (int lado = 0; lado < 2; ++lado)
+        for (int lado = 0; lado < 2; ++lado) {
+            const TBancoLinha &b = lado == 0 ? e.banco : daConta7001;
             Insert(c, "CONDIA_TCE",
                    {{"PK_CONDIA_TCE", NewPk(c)},
                     {"UG", emp},
@@ -202,7 +210,13 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
                     {"UO", "11"},
                     {"CONTA", QLatin1String(lado == 0 ? e.conta : "7001")},
                     {"CONTAD", 1},
+                    {"BANCO", QLatin1String(b.banco)},
+                    {"AGENCIA", QLatin1String(b.agencia)},
+                    {"CONTA_XML", QLatin1String(b.conta)},
+                    {"DVCONTA_XML", QLatin1String(b.dv)},
+                    {"CONTA_TIPO", QLatin1String(b.tipo)},
                     {"DISCRI", QStringLiteral("Aplicação na conta %1").arg(QLatin1String(e.conta))}});
+        }
     }
 }
 

@@ -341,8 +341,12 @@ private:
                     return doElemento(o) && o.fonGrupo == l.fonGrupo && o.fonCodigo == l.fonCodigo &&
                            o.vinGrupo == l.vinGrupo;
                 };
-                auto antes = [&](const TAlteracao &x) { return x.mes == m_mm && x.nlanc < a.nlanc; };
-                auto ate = [&](const TAlteracao &x) { return x.mes == m_mm && x.nlanc <= a.nlanc; };
+                // the entries numbered before this one, of its month or of any
+                auto doMes = [&](const TAlteracao &x) {
+                    return m_opcoes.SaldosDeTodosOsMeses || x.mes == m_mm;
+                };
+                auto antes = [&](const TAlteracao &x) { return doMes(x) && x.nlanc < a.nlanc; };
+                auto ate = [&](const TAlteracao &x) { return doMes(x) && x.nlanc <= a.nlanc; };
                 Grava11(l, a, tipo, valor, Saldo(doElemento, antes), Saldo(doElemento, ate));
                 Grava12(l, a, tipo, valor, Saldo(daFonte, antes), Saldo(daFonte, ate));
             }

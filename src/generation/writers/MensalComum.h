@@ -61,6 +61,9 @@ struct TOpcoesEOC {
     bool ComContratos = false;
     // The commitment's work (CODOBRA) is the register's NUMERO, as EMP reads it; else its SEQUENCIAL.
     bool ObraPeloNumero = false;
+    // With `ComContratos`: a commitment tied to any registered contract is written, whatever the
+    // contract's legal basis (none stored, or "OUTRO NÃO APLICÁVEL", too).
+    bool ContratosDeQualquerFundamento = false;
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);
@@ -73,6 +76,12 @@ struct TOpcoesLQD {
     // A payroll settlement (nature "3.1" or FOLHA in its document text; a settlement OUTRO too) reports
     // its own payroll document always and none of its invoices or other documents.
     bool FolhaSemDocumentos = false;
+    // A fiscal document of type "09" is of type "4", as any type without a code of its own (else "5").
+    bool DocumentoFiscal09ComoOutros = false;
+    // The series of an invoice and of another document of a settlement of the exercise is "A" only when
+    // null (an empty one is written blank); that of another document of a carried-over commitment's
+    // settlement is "A" when null or empty. Else "A" for a null or empty series of any document.
+    bool SerieVaziaMantida = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -89,6 +98,15 @@ struct TOpcoesALQ {
     // The documents of an annulment of a settlement dated in an earlier exercise are records "13" (the
     // layout of the "12").
     bool AnterioresComo13 = false;
+    // As TOpcoesLQD's: a fiscal document of type "09" is of type "4".
+    bool DocumentoFiscal09ComoOutros = false;
+    // The payroll document of an annulment of a carried-over commitment is dated on the annulment (else,
+    // as for a commitment of the exercise, on the annulled settlement).
+    bool FolhaDeRestoNaDataDaAnulacao = false;
+    // A carried-over annulment is of TipoLiquidacao "2" only when the annulled settlement's year and the
+    // commitment's ANO_RESTO are both known and differ, else "1" (else "2" whenever they are not the same,
+    // an unknown one too).
+    bool TipoRestoSoComAnosConhecidos = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -158,6 +176,16 @@ struct TOpcoesEXT {
     bool AnulacoesPorMovimento = false;
     // EXT and AEX: a line is extra-budgetary by its EXTRA flag 'S' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // EXT: one statement whose rows give all three records of a movement: one row per receipt entry,
+    // transfer entry and (summed) payment order, bank account and source; each row's "10", then, but for
+    // a retention, its "11" and "12". Else the entries, their accounts and their sources each summed by
+    // a statement of its own.
+    bool ConsultaUnica = false;
+    // EXT: a transfer between entities is of entry type "04" with the subtype and its split told by the
+    // destination entity's type alone (2: 001/001, 4: 002/000, 12: 003/002, any other: "9" and the last
+    // two digits of the entity's number / 000), whatever the sheet stores; else the sheet's stored
+    // subtype and split first (SqlSubtipoTCE, SqlSeqTCE).
+    bool SubtipoPeloTipoDestino = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
@@ -527,7 +555,7 @@ struct TOpcoesEmpenhos {
     bool SemFolhaNemColare = false;
     // EMP and ANL link a commitment only to its own registered contract, whatever the contract's legal
     // basis, with the contract's own unit and year (none for a contracted element without a contract,
-    // no fallback to the commitment's unit).
+    // no fallback to the commitment's unit); an annulment's own contract is the annulment row's.
     bool SoContratoDoEmpenho = false;
     // EMP reads the modality, the direct-procurement tests and the commitment's own legal basis from
     // the commitment's LICIT, and the legal basis derived from the procurement from that procurement's
@@ -545,6 +573,9 @@ struct TOpcoesEmpenhos {
     // The legal-basis texts of the one-digit codes are found only by their two-digit form ("07", not
     // "7").
     bool FundamentoSoComZero = false;
+    // Form A's contract sequence (field 17 of record "10") is the linked contract's SEQTCE, 0 without a
+    // contract or a sequence; else always 0.
+    bool SequenciaDoContrato = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -585,6 +616,9 @@ struct TOpcoesAOC {
     bool ElementoZerado = false;
     // A line is budgetary by its EXTRA flag 'N' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // The balances of an entry's records "11" and "12" count the entries numbered before it (up to it)
+    // of every month; else only those of its own month.
+    bool SaldosDeTodosOsMeses = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
@@ -630,6 +664,9 @@ struct TOpcoesPagamentos {
     // OPS: an installment paid in full by withholdings is one whose value less its discount and its
     // annulled part (DESSUB.ANULA) is zero; else its value less its discount.
     bool DescontoTotalComAnulado = false;
+    // AOP: the annulment of an installment that withholdings settled in full has its document and
+    // source records ("12", "13"); else an annulment whose document text holds DESCON has none.
+    bool AnulacaoDeDescontoComDocumentos = true;
     // The flags (the allocation's EXTRA, the creditor's ESTRANGEIRO, the order's BORDERO) and the
     // DESCON test on the document text compared as stored, not upper-cased.
     bool FlagsComoGravadas = false;

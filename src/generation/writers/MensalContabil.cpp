@@ -258,9 +258,20 @@ QList<TColuna> ColunasLiquidacao() {
 
 // The extra-budget classification: a transfer between entities (account 3237...) takes the court
 // subtype and split of the destination entity.
-QList<TColuna> ColunasExtra(bool comData, const TRegrasContasTCE &regras) {
+QList<TColuna> ColunasExtra(bool comData, const TRegrasContasTCE &regras, bool peloTipo) {
     const QString transferencia = QStringLiteral("X.BALCO STARTING WITH '3237'");
     auto texto = [](const QString &e) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(e); };
+    // by the destination entity's type alone: what the extra-budget item stores does not count
+    const QString subtipo =
+        peloTipo
+            ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 4 THEN '002' WHEN K.TIPO = 12 "
+                             "THEN '003' ELSE '9' || RIGHT('00' || J.ENTIDADEDESTINO, 2) END")
+            : SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"), QStringLiteral("J.ENTIDADEDESTINO"),
+                            QString(), regras);
+    const QString desdobramento =
+        peloTipo
+            ? QStringLiteral("CASE WHEN K.TIPO = 2 THEN '001' WHEN K.TIPO = 12 THEN '002' ELSE '000' END")
+            : SqlSeqTCE(QStringLiteral("K"), QStringLiteral("X"), QString());
     QList<TColuna> c = Colunas(
         {kOrgao, kUnidade, {"A.NDOC_TIPO", "NDOC_TIPO"}, {"COALESCE(A.RECEIT, A.ORDPGSEQ)", "NREXTRA"}});
     if (comData)
@@ -268,15 +279,10 @@ QList<TColuna> ColunasExtra(bool comData, const TRegrasContasTCE &regras) {
     c << TColuna{QStringLiteral("CASE WHEN %1 THEN '04' ELSE %2 END").arg(transferencia, texto("X.TIPO_TCE")),
                  QStringLiteral("TIPOLANCAMENTO")}
       << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
-                     .arg(transferencia,
-                          texto(SqlSubtipoTCE(QStringLiteral("K"), QStringLiteral("X"),
-                                              QStringLiteral("J.ENTIDADEDESTINO"), QString(), regras)),
-                          texto(QStringLiteral("X.SUBTIPO_TCE"))),
+                     .arg(transferencia, texto(subtipo), texto(QStringLiteral("X.SUBTIPO_TCE"))),
                  QStringLiteral("SUBTIPO")}
       << TColuna{QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END")
-                     .arg(transferencia,
-                          texto(SqlSeqTCE(QStringLiteral("K"), QStringLiteral("X"), QString())),
-                          texto(QStringLiteral("X.SEQ_TCE"))),
+                     .arg(transferencia, texto(desdobramento), texto(QStringLiteral("X.SEQ_TCE"))),
                  QStringLiteral("DESDOBRASUBTIPO")};
     return c;
 }
@@ -332,6 +338,8 @@ struct TReferencia {
 const char *const kFonte = "#FONTE";
 // the sequence after the date of the references of types "05" and "11"
 const char *const kSequenciaAposData = "001";
+// the constant after the contract's year of the reference of type "13"
+const char *const kFimDoContrato = "1";
 
 const std::map<QString, TReferencia> &Referencias() {
     static const std::map<QString, TReferencia> r = [] {
@@ -392,7 +400,7 @@ const std::map<QString, TReferencia> &Referencias() {
                     {"N", "CODUNIDADE", 2},
                     {"N", "CONTRATO", 20},
                     {"N", "ANO_CONTRATO", 4},
-                    {"S", nullptr, 1, "1"}},
+                    {"S", nullptr, 1, kFimDoContrato}},
                    {"CODORGAO", "CODUNIDADE", "CONTRATO", "ANO_CONTRATO"}};
         m["14"] = {{{"N", "CODORGAO", 2},
                     {"N", "CODUNIDADE", 2},
@@ -462,7 +470,8 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
     else if (t == u"07")
         colunas = ColunasLiquidacao() + Colunas({{"A.NUMLIQA", "NUMLIQA"}, {"A.DATAE", "DATAE"}});
     else if (t == u"08" || t == u"09") {
-        colunas = ColunasExtra(t == u"09", o.RegrasContas.value_or(TRegrasContasTCE()));
+        colunas = ColunasExtra(t == u"09", o.RegrasContas.value_or(TRegrasContasTCE()),
+                               o.SubtipoTransferenciaPeloTipo);
         juntas = kJuntasExtra;
     } else if (t == u"10")
         colunas = ColunasEmpenho() + Colunas({{"A.ORDPGSEQ", "ORDPGSEQ"}});
@@ -476,7 +485,15 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
                            kUnidade,
                            {"SUBSTRING(A.CONTRATO FROM 1 FOR 4)", "CONTRATO"},
                            {"A.ANO_CONTRATO", "ANO_CONTRATO"}});
-    else if (t == u"14") {
+    else if (t == u"14" && o.BancoDaLinha) {
+        colunas = Colunas({kOrgao,
+                           kUnidade,
+                           {"A.BANCO", "BANCO"},
+                           {"A.AGENCIA", "AGENCIA"},
+                           {"A.CONTA_XML", "CONTA_XML"},
+                           {"A.DVCONTA_XML", "DVCONTA_XML"},
+                           {"A.CONTA_TIPO", "CONTA_TIPO"}});
+    } else if (t == u"14") {
         const QString con = QStringLiteral("CON"), det = QStringLiteral("CONDET");
         if (o.RegrasContas) {
             const TRegrasContasTCE &r = *o.RegrasContas;
@@ -534,7 +551,7 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
         juntas = kJuntasTransferencia;
     }
     colunas << TColuna{QStringLiteral("A.BALCO"), QStringLiteral("BALCO")}
-            << TColuna{SqlIndicadorLNC(t == u"14"), QStringLiteral("ISF")};
+            << TColuna{SqlIndicadorLNC(t == u"14" && !o.IndicadorDoBancoComoGravado), QStringLiteral("ISF")};
     TSqlContasLNC r;
     for (const TColuna &c : colunas) {
         r.Colunas += c.expr + QStringLiteral(" AS ") + c.apelido + QStringLiteral(", ");
@@ -592,7 +609,10 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
         }
     QString s;
     for (const TParte &p : ref.partes) {
-        if (p.literal == kSequenciaAposData && !o.SequenciaAposData)
+        if (p.literal == kSequenciaAposData &&
+            (!o.SequenciaAposData || (tipoEvento == u"11" && !o.SequenciaAposDataNoPagamento)))
+            continue;
+        if (p.literal == kFimDoContrato && !o.ContratoTerminaEmUm)
             continue;
         QString valor;
         if (!p.campo)
@@ -622,7 +642,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         // outside December the closing entries (IE 30 and above) stay out
         const QString filtroIE =
             mes == u"12" ? QStringLiteral(" ") : QStringLiteral(" AND A.IE >= 0 AND A.IE < 30 ");
-        const QString tipoUnidade = SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), true);
+        const QString tipoUnidade =
+            SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), !o.NomeDaEntidadeComoGravado);
         const QString doMes =
             QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
         const QString condicao =

@@ -80,6 +80,24 @@ struct TOpcoesLNC {
     // Records "11" of the accounts beginning with these prefixes (case-sensitive, as read) carry the
     // financial indicator 0 whatever the query gives.
     QStringList ContasSemIndicadorFinanceiro;
+    // The reference of type "11" ends with "001" after its date as type "05" does (with
+    // SequenciaAposData); else type "11" ends with its date.
+    bool SequenciaAposDataNoPagamento = true;
+    // The reference of type "13" ends with the constant "1" after the contract's year.
+    bool ContratoTerminaEmUm = true;
+    // The bank columns of type "14" are the journal line's own (BANCO, AGENCIA, CONTA_XML, DVCONTA_XML,
+    // CONTA_TIPO), with no join of the account register (before RegrasContas and BancoPelosFragmentos).
+    bool BancoDaLinha = false;
+    // An extra-budget transfer between entities (types "08", "09", accounts 3237...) takes its subtype
+    // and split from the destination entity's type alone, whatever the extra-budget item stores, and an
+    // entity of another type gives "9" and the last two digits of its number; else a stored subtype or
+    // split wins and the number is brought to two characters from the left.
+    bool SubtipoTransferenciaPeloTipo = false;
+    // The unit type reads FUNDEB/FUNDEF in the entity's name as stored (else upper-cased).
+    bool NomeDaEntidadeComoGravado = false;
+    // The financial indicator of type "14" reads the line's or the chart's mark as stored (else
+    // upper-cased, F or P in small letters too).
+    bool IndicadorDoBancoComoGravado = false;
 };
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how

@@ -115,7 +115,9 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "A.TPEM, A.LICIT, M.DESCMODLEI, H.OBRA, A.TIPO_FUNDMT, G.ARTIGO_INCISO, G.LICIT AS "
                     "LICIT_CADLIC, A.PROCLIC, "
                     "A.PROC, "
-                    "E.ASSUNTO, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF ") +
+                    "E.ASSUNTO, F.ESTRANGEIRO, F.CODTIP, F.ESTRANGEIRO_DOC, F.INSMF") +
+                (opcoes.SequenciaDoContrato ? QStringLiteral(", E.SEQTCE AS NROCONTRATOSEQ ")
+                                            : QStringLiteral(" ")) +
                 kJuncao +
                 QStringLiteral(
                     "JOIN DESFOR F ON F.CODIF = A.CODIF LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
@@ -300,6 +302,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             FiltraLinhas(contratos, pkemp, vinculavel);
             const bool comContrato = !opcoes.SemRegistroContrato && !contratos->Eof();
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
+            const QString nroContratoSeq =
+                opcoes.SequenciaDoContrato && !q->FieldByName("NROCONTRATOSEQ").IsNull()
+                    ? Campo(q, "NROCONTRATOSEQ")
+                    : QStringLiteral("0");
             // fields 10 to 18: the procurement data, or the fixed values when a contract carries them
             auto procura = [&]() -> QString {
                 if (!comContrato)
@@ -310,7 +316,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                   g.FormataCampo("N", nroProcLicit, 8, "nroProcLicit"),
                                   g.FormataCampo("N", anoProcLicit, 4, "anoProcLicit"),
                                   g.FormataCampo("N", nroProcAdm, 20, "nroProcAdm"),
-                                  g.FormataCampo("N", "0", 3), g.FormataCampo("N", assunto, 2, "Assunto")});
+                                  g.FormataCampo("N", nroContratoSeq, 3, "nroContratoSeq"),
+                                  g.FormataCampo("N", assunto, 2, "Assunto")});
                 return Junta(
                     {g.FormataCampo("N", "0", 2), g.FormataCampo("N", "0", 2), g.FormataCampo("S", "", 213),
                      g.FormataCampo("S", "", 282), g.FormataCampo("N", "0", 8), g.FormataCampo("N", "0", 4),
@@ -528,7 +535,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                 juncao +
                 QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = %1 "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ")
-                    .arg(opcoes.ContratoComFundamento && !opcoes.SoContratoDoEmpenho
+                    .arg(opcoes.ContratoComFundamento || opcoes.SoContratoDoEmpenho
                              ? QStringLiteral("A.CONTRATO")
                              : QStringLiteral("COALESCE(G.CONTRATO, A.CONTRATO)")) +
                 filtro + QStringLiteral("AND G.TPEM IN ") + TiposContratados(opcoes),

@@ -6,6 +6,8 @@
 #include "foundation/core/DM.h"
 #include "foundation/utils/Rotinas.h"
 
+#include <functional>
+
 namespace {
 
 QString ParteApelido(const QString &apelido) {
@@ -72,6 +74,13 @@ struct TRamoExt {
     bool agrupaFonte;
 };
 
+// A transfer's subtype and its split by the type of the destination entity ED alone (TE the transfer).
+const QString kSubtipoPeloDestino =
+    QStringLiteral("CASE ED.TIPO WHEN 2 THEN '001' WHEN 4 THEN '002' WHEN 12 THEN '003' "
+                   "ELSE '9' || RIGHT('00' || TE.ENTIDADEDESTINO, 2) END");
+const QString kDesdobraPeloDestino =
+    QStringLiteral("CASE ED.TIPO WHEN 2 THEN '001' WHEN 12 THEN '002' ELSE '000' END");
+
 // The extra-budgetary line S by its flag: as stored, or in any letter case.
 QString LinhaExtra(const TOpcoesEXT &o) {
     return o.ExtraComoGravado ? QStringLiteral("S.EXTRA = 'S'") : QStringLiteral("UPPER(S.EXTRA) = 'S'");
@@ -95,11 +104,14 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         "TE.ENTIDADEORIGEM ");
     const TClasseExt classeFicha = {QStringLiteral("X.TIPO_TCE"), QStringLiteral("X.SUBTIPO_TCE"),
                                     QStringLiteral("X.SEQ_TCE")};
-    const TClasseExt classeTransf = {QStringLiteral("'4'"),
-                                     SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"),
-                                                   QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
-                                                   opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
-                                     SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
+    const TClasseExt classeTransf =
+        opcoes.SubtipoPeloTipoDestino
+            ? TClasseExt{QStringLiteral("'04'"), kSubtipoPeloDestino, kDesdobraPeloDestino}
+            : TClasseExt{QStringLiteral("'4'"),
+                         SqlSubtipoTCE(QStringLiteral("ED"), QStringLiteral("X"),
+                                       QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
+                                       opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
+                         SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
     const QString mesReceita =
         LinhaExtra(opcoes) + QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
                                             "R.DTLAN) = :MES AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
@@ -145,7 +157,9 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                 chaves = 18;
             }
         }
-        const bool agrupa = nivel != TNivel::Fonte || r.agrupaFonte || opcoes.FontesSomadas;
+        // the one statement sums the payments alone
+        const bool agrupa =
+            nivel != TNivel::Fonte || r.agrupaFonte || (opcoes.FontesSomadas && !opcoes.ConsultaUnica);
         QString sql =
             QStringLiteral("SELECT ") + cols + QStringLiteral(", ") +
             (agrupa ? QStringLiteral("SUM(%1)") : QStringLiteral("%1")).arg(r.valor) +
@@ -161,7 +175,11 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         }
         partes << sql;
     }
-    return partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 7, 4, 5, 6, 8");
+    // by unit and subtype split; the one statement also by every other column, so a run repeats its file
+    return partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 7, 4, 5, 6, 8") +
+           (nivel == TNivel::Fonte && opcoes.ConsultaUnica
+                ? QStringLiteral(", 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19")
+                : QString());
 }
 
 QString ClasseExt(TDmArqsBase &g, TClientDataSet *d) {
@@ -181,6 +199,38 @@ QString ContaExt(TDmArqsBase &g, TClientDataSet *d) {
                   g.FormataCampo("N", Campo(d, "CONTA"), 12, "conta"),
                   g.FormataCampo("S", Campo(d, "DVCONTA"), 1),
                   g.FormataCampo("N", Campo(d, "TIPOCONTA"), 2, "tipoconta")});
+}
+
+using TRegistroExt = std::function<void(TClientDataSet *)>;
+
+// Each row of `q` one movement by account and source: its "10", then, but for a retention (tied to a
+// commitment, it has no account breakdown), its "11" and "12".
+void EscreveMovimentos(TClientDataSet *q, const TRegistroExt &registro10, const TRegistroExt &registro11,
+                       const TRegistroExt &registro12) {
+    for (q->First(); !q->Eof(); q->Next()) {
+        registro10(q);
+        if (Campo(q, "DESCONTO") == u"S")
+            continue;
+        registro11(q);
+        registro12(q);
+    }
+}
+
+// The same by three statements: each row of `q` a movement, narrowed by `chaveContas` to its rows of
+// `contas` (a "11" each), each of those by `chaveFontes` to its rows of `fontes` (a "12" each).
+void EscreveMovimentos(TFDQuery *q, TFDQuery *contas, const QStringList &chaveContas, TFDQuery *fontes,
+                       const QStringList &chaveFontes, const TRegistroExt &registro10,
+                       const TRegistroExt &registro11, const TRegistroExt &registro12) {
+    for (q->First(); !q->Eof(); q->Next()) {
+        registro10(q);
+        if (Campo(q, "DESCONTO") == u"S")
+            continue;
+        for (FiltraDetalhe(contas, q, chaveContas); !contas->Eof(); contas->Next()) {
+            registro11(contas);
+            for (FiltraDetalhe(fontes, contas, chaveFontes); !fontes->Eof(); fontes->Next())
+                registro12(fontes);
+        }
+    }
 }
 
 const QStringList kChaveExt = {"CODORGAO", "CODUNIDADE",      "CATEGORIA",          "TIPOLANCAMENTO",
@@ -220,14 +270,6 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
                                r[0].toString(),
                            g.Seq);
             });
-        AbreConsultaParams(g, SqlExt(ents, TNivel::Movimento, opcoes), p);
-        TFDQuery *contas = g.CdsSql2;
-        const TLimpaFiltro l2(contas);
-        AbreDetalhe(contas, SqlExt(ents, TNivel::Conta, opcoes), p);
-        TFDQuery *fontes = g.CdsSql3;
-        const TLimpaFiltro l3(fontes);
-        AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte, opcoes), p);
-
         const struct {
             const char *campo, *codigo, *descricao, *problema;
         } vazios[] = {
@@ -236,31 +278,56 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             {"SUBTIPO", "M.EXT.0003", "Campo SubTipo Inválido", "Campo \"SubTipo\" não pode ser vazio"},
             {"DESDOBRASUBTIPO", "M.EXT.0004", "Campo Desdobro do SubTipo Inválido",
              "Campo \"Desdobro do SubTipo\" não pode ser vazio"}};
-        TFDQuery *q = g.CdsSql;
-        for (q->First(); !q->Eof(); q->Next()) {
+        auto confere = [&](TClientDataSet *d) {
             for (const auto &v : vazios)
-                if (TextoEmBranco(Campo(q, v.campo)))
+                if (TextoEmBranco(Campo(d, v.campo)))
                     g.GravaLog(QLatin1String(v.codigo), QString::fromUtf8(v.descricao), QStringLiteral("E"),
                                g.Arq, QString::fromUtf8(v.problema), solucao, g.Seq);
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ClasseExt(g, q),
-                                g.FormataCampo("S", Campo(q, "DESEXTRAORC").left(50), 50),
-                                CampoValor(g, q, "VALOR"), CampoSequencia(g)}));
-            // a receipt tied to a commitment has no account breakdown
-            if (Campo(q, "DESCONTO") == u"S")
-                continue;
-            for (FiltraDetalhe(contas, q, kChaveExt); !contas->Eof(); contas->Next()) {
-                const QString inicio = ClasseExt(g, contas) + ContaExt(g, contas);
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio, CampoValor(g, contas, "VALOR"),
-                                    g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
-                for (FiltraDetalhe(fontes, contas, kChaveExt + kChaveContaExt); !fontes->Eof();
-                     fontes->Next())
-                    g.GravaLinha(
-                        Junta({g.FormataCampo("N", "12", 2), ClasseExt(g, fontes) + ContaExt(g, fontes),
-                               g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
-                               CampoValor(g, fontes, "VALOR"), g.FormataCampo("S", QString(), 20),
-                               CampoSequencia(g)}));
-            }
+        };
+        auto registro10 = [&](TClientDataSet *d) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ClasseExt(g, d),
+                                g.FormataCampo("S", Campo(d, "DESEXTRAORC").left(50), 50),
+                                CampoValor(g, d, "VALOR"), CampoSequencia(g)}));
+        };
+        auto registro11 = [&](TClientDataSet *d) {
+            g.GravaLinha(
+                Junta({g.FormataCampo("N", "11", 2), ClasseExt(g, d) + ContaExt(g, d),
+                       CampoValor(g, d, "VALOR"), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
+        };
+        auto registro12 = [&](TClientDataSet *d) {
+            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ClasseExt(g, d) + ContaExt(g, d),
+                                g.FormataCampo("N", FonteDaLinha(d), 6, "fonte"), CampoValor(g, d, "VALOR"),
+                                g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));
+        };
+        TFDQuery *q = g.CdsSql;
+        if (opcoes.ConsultaUnica) {
+            // every row a movement by account and source, checked once per row
+            AbreConsultaParams(g, SqlExt(ents, TNivel::Fonte, opcoes), p);
+            EscreveMovimentos(
+                q,
+                [&](TClientDataSet *d) {
+                    confere(d);
+                    registro10(d);
+                },
+                registro11, registro12);
+            g.FechaArquivo(82);
+            return;
         }
+        AbreConsultaParams(g, SqlExt(ents, TNivel::Movimento, opcoes), p);
+        TFDQuery *contas = g.CdsSql2;
+        const TLimpaFiltro l2(contas);
+        AbreDetalhe(contas, SqlExt(ents, TNivel::Conta, opcoes), p);
+        TFDQuery *fontes = g.CdsSql3;
+        const TLimpaFiltro l3(fontes);
+        AbreDetalhe(fontes, SqlExt(ents, TNivel::Fonte, opcoes), p);
+
+        EscreveMovimentos(
+            q, contas, kChaveExt, fontes, kChaveExt + kChaveContaExt,
+            [&](TClientDataSet *d) {
+                confere(d);
+                registro10(d);
+            },
+            registro11, registro12);
         g.FechaArquivo(82);
     });
 }
@@ -418,13 +485,7 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         TFDQuery *q = g.CdsSql;
         if (opcoes.AnulacoesPorMovimento) {
             AbreConsultaParams(g, SqlAnulacoesPorMovimento(ents, opcoes), p);
-            for (q->First(); !q->Eof(); q->Next()) {
-                registro10(q);
-                if (Campo(q, "DESCONTO") == u"S")
-                    continue;
-                registro11(q);
-                registro12(q);
-            }
+            EscreveMovimentos(q, registro10, registro11, registro12);
             g.FechaArquivo(70);
             return;
         }
@@ -435,19 +496,9 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
         TFDQuery *fontes = g.CdsSql3;
         const TLimpaFiltro l3(fontes);
         AbreDetalhe(fontes, SqlAex(ents, TNivel::Fonte, opcoes), p);
-        for (q->First(); !q->Eof(); q->Next()) {
-            registro10(q);
-            if (Campo(q, "DESCONTO") == u"S")
-                continue;
-            for (FiltraDetalhe(contas, q, kChaveAex); !contas->Eof(); contas->Next()) {
-                registro11(contas);
-                for (FiltraDetalhe(fontes, contas,
-                                   kChaveAex +
-                                       QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
-                     !fontes->Eof(); fontes->Next())
-                    registro12(fontes);
-            }
-        }
+        EscreveMovimentos(q, contas, kChaveAex, fontes,
+                          kChaveAex + QStringList{"BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"},
+                          registro10, registro11, registro12);
         g.FechaArquivo(70);
     });
 }

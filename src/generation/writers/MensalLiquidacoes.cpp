@@ -86,14 +86,29 @@ const QString kCredor =
                    "F.NOME AS NOMECREDOR ");
 const QString kSerie =
     QStringLiteral("CASE WHEN N.SERIE IS NULL OR TRIM(N.SERIE) = '' THEN 'A' ELSE N.SERIE END");
+// "A" for a null series only: an empty one stays empty.
+const QString kSerieSoNula = QStringLiteral("COALESCE(N.SERIE, 'A')");
 
 // The fiscal documents of the settlements of one kind: invoices, other documents, and the payroll
 // settlement standing for its own document when it has none. An annulment reports its own documents
 // with their values turned positive, and its payroll document after the settlement it annuls (G).
-// `folhaSemDocumentos`: a payroll settlement (nature "3.1", or FOLHA in its document text, of a
-// settlement OUTRO too) reports no invoice or other document and always its own payroll document.
-QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao = false,
-                               bool folhaSemDocumentos = false) {
+struct TRegrasDocumentos {
+    // a payroll settlement (nature "3.1", or FOLHA in its document text, of a settlement OUTRO too)
+    // reports no invoice or other document and always its own payroll document
+    bool folhaSemDocumentos = false;
+    // a fiscal document of type "09" is of type "4" (else "5")
+    bool tipo09ComoOutros = false;
+    // the payroll document of a carried-over commitment's annulment is dated on the annulment
+    bool folhaDeRestoNaAnulacao = false;
+    // an empty series stays empty but in the other documents of a carried-over commitment's settlement
+    bool serieVaziaMantida = false;
+};
+
+QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao,
+                               const TRegrasDocumentos &regras) {
+    const bool folhaSemDocumentos = regras.folhaSemDocumentos;
+    const QString serieNota = regras.serieVaziaMantida ? kSerieSoNula : kSerie;
+    const QString serieOutro = regras.serieVaziaMantida && r.tipo != u"2" ? kSerieSoNula : kSerie;
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
@@ -107,7 +122,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         base +
         QStringLiteral("CAST(SUBSTRING(N.TIPO_PB FROM 1 FOR 1) AS VARCHAR(2)) AS TIPO_NOTA, "
                        "CAST(SUBSTRING(N.NOTA FROM 3 FOR 12) AS VARCHAR(20)) AS NOTA, ") +
-        kSerie +
+        serieNota +
         QStringLiteral(
             " AS SERIEDOCFISCAL, CAST(N.DTLAN AS DATE) AS DTDOCFISCAL, "
             "CAST(CASE WHEN SUBSTRING(N.TIPO_PB FROM 1 FOR 1) = '3' THEN N.NFE_CHAVE_ACESSO END AS "
@@ -121,10 +136,10 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         base +
         QStringLiteral("CAST(CASE WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN '4' "
                        "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '5' THEN '2' "
-                       "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' "
-                       "WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ELSE '4' END AS VARCHAR(2)), "
-                       "CAST(N.NUMDOC AS VARCHAR(20)), ") +
-        kSerie +
+                       "WHEN SUBSTRING(N.TIPODOC FROM 1 FOR 1) = '6' THEN '6' ") +
+        (regras.tipo09ComoOutros ? QString()
+                                 : QStringLiteral("WHEN LPAD(N.TIPODOC, 2, '0') = '09' THEN '5' ")) +
+        QStringLiteral("ELSE '4' END AS VARCHAR(2)), CAST(N.NUMDOC AS VARCHAR(20)), ") + serieOutro +
         QStringLiteral(", N.DATADOC, CAST(NULL AS VARCHAR(44)), N.VALORDOC%1, N.VALORDOC%1, ").arg(sinal) +
         kCredor + de +
         QStringLiteral(
@@ -136,7 +151,9 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                        "%1, 3) AS VARCHAR(20)), 'A', %2, CAST(NULL AS VARCHAR(44)), A.VADEM%3, "
                        "A.VADEM%3, ")
             .arg(anulacao ? QStringLiteral("A.NUMSUBA") : QStringLiteral("A.NUMSUB"),
-                 anulacao ? QStringLiteral("G.DATAE") : QStringLiteral("A.DATAE"), sinal) +
+                 anulacao && !(regras.folhaDeRestoNaAnulacao && r.tipo == u"2") ? QStringLiteral("G.DATAE")
+                                                                                : QStringLiteral("A.DATAE"),
+                 sinal) +
         kCredor + de + onde +
         QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) ")
             .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'")) +
@@ -215,7 +232,9 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
-            documentos << SelecoesDocumentos(r, ents, false, opcoes.FolhaSemDocumentos);
+            documentos << SelecoesDocumentos(r, ents, false,
+                                             {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
+                                              false, opcoes.SerieVaziaMantida});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;
@@ -376,11 +395,13 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                                    ? QStringLiteral("CAST(A.NUMSUBA AS VARCHAR(11))")
                                    : QStringLiteral("COALESCE(G.NUMSUB_TCE, CAST(A.NUMSUBA AS VARCHAR(11)))");
         for (const TRamoLiquidacao &r : Ramos(opcoes.NaturezaSoCatecAnt)) {
-            const QString tipo = r.tipo == u"1"
-                                     ? QStringLiteral("'1'")
-                                     : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
-                                                      "AS VARCHAR(4)) IS DISTINCT FROM B.ANO_RESTO "
-                                                      "THEN '2' ELSE '1' END");
+            const QString tipo = r.tipo == u"1" ? QStringLiteral("'1'")
+                                                : QStringLiteral("CASE WHEN CAST(EXTRACT(YEAR FROM G.DATAE) "
+                                                                 "AS VARCHAR(4)) %1 B.ANO_RESTO "
+                                                                 "THEN '2' ELSE '1' END")
+                                                      .arg(opcoes.TipoRestoSoComAnosConhecidos
+                                                               ? QStringLiteral("<>")
+                                                               : QStringLiteral("IS DISTINCT FROM"));
             principal << QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ") + r.classificacao +
                              QStringLiteral(
                                  ", 0 AS DOTORIGP2001, B.NEMPG AS NROEMPENHO, B.DATAE AS DTEMPENHO, ") +
@@ -393,7 +414,9 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                                  " AS TIPOLIQUIDACAO, COALESCE(G.VAORIGINAL, G.VADEM) AS VLLIQUIDADO, "
                                  "A.VADEM * -1 AS VLANULADO, ") +
                              r.fonte + u' ' + Juncao(r, true) + Filtro(r, ents, true);
-            documentos << SelecoesDocumentos(r, ents, true, opcoes.FolhaSemDocumentos);
+            documentos << SelecoesDocumentos(r, ents, true,
+                                             {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
+                                              opcoes.FolhaDeRestoNaDataDaAnulacao});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql2;

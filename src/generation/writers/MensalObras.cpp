@@ -159,7 +159,9 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
             "COALESCE(CT.FUNDLEGAL, '') CONTAINING 'OUTRO NAO APLICAVEL')");
         QString mestre = comum.arg(QString(), obra, ents, QString());
         if (opcoes.ComContratos)
-            mestre = comum.arg(QString(), contrato, ents, aplicavel) + QStringLiteral(" UNION ") + mestre;
+            mestre = comum.arg(QString(), contrato, ents,
+                               opcoes.ContratosDeQualquerFundamento ? QString() : aplicavel) +
+                     QStringLiteral(" UNION ") + mestre;
         AbreConsultaFS(*q1, mestre + QStringLiteral(" ORDER BY 1"), p);
         AbreConsultaFS(
             *q2,

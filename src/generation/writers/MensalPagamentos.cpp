@@ -671,6 +671,8 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
     QList<TRamoSql> ramos;
     for (TRamo r : {TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
         const bool da = r == TRamo::Devolucao, desconto = r == TRamo::Desconto;
+        if (desconto && !opcoes.AnulacaoDeDescontoComDocumentos)
+            continue;
         TColunas c = ChaveAnulacao(r, PkempAnulacao(r));
         c << Conta(opcoes);
         c << TColunas{{da ? "RATPAG.CHEQORDR" : "RATPAGORIG.CHEQORDR", "NRDOCUMENTO"},

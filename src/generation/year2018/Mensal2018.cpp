@@ -3,13 +3,19 @@
 // - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
 //   records "12" write the check digit as a number;
 // - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
-//   element as "00" and takes its budgetary flag as stored;
-// - EMP writes every commitment in form A, without contract records, checks the binding groups by the
-//   application-group rule and finds the legal-basis texts by their two-digit codes only;
+//   element as "00", takes its budgetary flag as stored and counts an entry's balances over the earlier
+//   entries of every month;
+// - EMP writes every commitment in form A with its contract's sequence, without contract records, checks
+//   the binding groups by the application-group rule and finds the legal-basis texts by their two-digit
+//   codes only;
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
-//   report a payroll settlement by its payroll document alone; ALQ writes the documents of a settlement
-//   of an earlier exercise as records "13";
-// - EXT and AEX take a line as extra-budgetary by its flag as stored;
+//   report a payroll settlement by its payroll document alone; LQD keeps an empty series blank but in the
+//   other documents of the carried-over commitments; ALQ writes the documents of a settlement of an
+//   earlier exercise as records "13";
+// - EXT and AEX take a line as extra-budgetary by its flag as stored; EXT writes the three records of a
+//   movement from one row of one statement (the payments summed by order, account and source), and
+//   types a transfer between entities by the destination's type alone; AEX writes each annulment
+//   movement on its own;
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
 //   the 2018 rules of modality, legal basis and process number;
 // - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
@@ -19,7 +25,20 @@
 // - CVC's table of vehicle types has no row of the hand compactor;
 // - DFR reports a binding group for an account detail that moves with an amount for the first time
 //   in the exercise, whatever the group's other details did;
-// - LNC logs an incomplete transfer (kind 15) under the bank accounts' code M.LNC.0014.
+// - CTB tells a discount in the accounts' records "10" by its document as written ("desconto" counts),
+//   as its other records do;
+// - LNC sums an account's lines of an entry whatever their group (credits before debits), ends the
+//   reference of kind 11 with its date and that of kind 13 with the contract's year, reads the bank
+//   columns of kind 14 from the journal line, types an extra-budget transfer between entities (kinds
+//   08/09) by the destination entity's type alone, reads the unit type's FUNDEB/FUNDEF and kind 14's
+//   financial mark as stored, and logs an incomplete transfer (kind 15) under the bank accounts' code
+//   M.LNC.0014;
+// - OPS compares its flags as stored, reads a carried-over element by position, numbers a settlement
+//   by NUMSUB, tells a document by its text (its value the month's payments of that text), takes the
+//   zero-value documents of orders settled wholly by discount and follows every order with its
+//   retentions; AOP hangs its documents and retentions under the settlements of each annulment, tells
+//   the advances and refunds by the related commitment's first paid installment and stamps SUBORD for
+//   the annulments of an installment only.
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
@@ -52,6 +71,7 @@ TOpcoesAOC OpcoesAOC2018() {
     o.TiposTransposicao1314 = true;
     o.ElementoZerado = true;
     o.ExtraComoGravado = true;
+    o.SaldosDeTodosOsMeses = true;
     return o;
 }
 
@@ -59,6 +79,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2018() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2019();
     o.SemRegistroContrato = true;
     o.FundamentoSoComZero = true;
+    o.SequenciaDoContrato = true;
     return o;
 }
 
@@ -67,6 +88,9 @@ TOpcoesLQD OpcoesLQD2018() {
     o.NumeroPeloNUMSUB = true;
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
+    // the fiscal-document types of 2019
+    o.DocumentoFiscal09ComoOutros = true;
+    o.SerieVaziaMantida = true;
     return o;
 }
 
@@ -77,12 +101,24 @@ TOpcoesALQ OpcoesALQ2018() {
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
     o.AnterioresComo13 = true;
+    // the fiscal-document types, the payroll dates and the carried-over types of 2019
+    o.DocumentoFiscal09ComoOutros = true;
+    o.FolhaDeRestoNaDataDaAnulacao = true;
+    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 
 TOpcoesEXT OpcoesEXT2018() {
     TOpcoesEXT o = OpcoesEXT2020();
     o.ExtraComoGravado = true;
+    o.ConsultaUnica = true;
+    o.SubtipoPeloTipoDestino = true;
+    return o;
+}
+
+TOpcoesEXT OpcoesAEX2018() {
+    TOpcoesEXT o = OpcoesEXT2018();
+    o.AnulacoesPorMovimento = true;
     return o;
 }
 
@@ -133,13 +169,24 @@ TOpcoesDFR OpcoesDFR2018() {
 TOpcoesLNC OpcoesLNC2018() {
     TOpcoesLNC o = OpcoesLNC2020();
     o.TransferenciaComCodigoProprio = false;
+    o.SomasPorGrupo = false;
+    o.SequenciaAposDataNoPagamento = false;
+    o.ContratoTerminaEmUm = false;
+    o.BancoDaLinha = true;
+    o.SubtipoTransferenciaPeloTipo = true;
+    o.NomeDaEntidadeComoGravado = true;
+    o.IndicadorDoBancoComoGravado = true;
+    return o;
+}
+
+TOpcoesCTB OpcoesCTB2018() {
+    TOpcoesCTB o = OpcoesCTB2020();
+    o.DescontoEmMaiusculasNasContas = false;
     return o;
 }
 
 TOpcoesPagamentos OpcoesPagamentos2018() {
-    TOpcoesPagamentos o = OpcoesPagamentos2020();
-    o.DetalhesPorEmpenho = true;
-    o.TipoOPResto = QStringLiteral("2");
+    TOpcoesPagamentos o = OpcoesPagamentos2019();
     o.FlagsComoGravadas = true;
     o.ElementoPelasPosicoesCatecAnt = true;
     o.LiquidacaoPeloNUMSUB = true;
@@ -147,8 +194,6 @@ TOpcoesPagamentos OpcoesPagamentos2018() {
     o.QuitacoesPorDocumento = true;
     o.RetencoesEmTodaOrdem = true;
     o.AnulacoesPorLiquidacao = true;
-    // an annulled retention under the unit of its commitment's allocation
-    o.RetencaoPelaFicha = true;
     return o;
 }
 
@@ -174,11 +219,13 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
-                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2018()); });
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),

@@ -14,6 +14,7 @@ struct TOpcoesEXT;
 struct TOpcoesRSP;
 struct TOpcoesDFR;
 struct TOpcoesCVC;
+struct TOpcoesCTB;
 struct TOpcoesPagamentos;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
@@ -27,8 +28,10 @@ TOpcoesALQ OpcoesALQ2018();
 TOpcoesCON OpcoesCON2018();
 TOpcoesTransferencias OpcoesTransferencias2018();
 TOpcoesLNC OpcoesLNC2018();
+TOpcoesCTB OpcoesCTB2018();
 TOpcoesCVC OpcoesCVC2018();
 TOpcoesDFR OpcoesDFR2018();
 TOpcoesRSP OpcoesRSP2018();
 TOpcoesEXT OpcoesEXT2018();
+TOpcoesEXT OpcoesAEX2018();
 TOpcoesPagamentos OpcoesPagamentos2018();

@@ -4,20 +4,45 @@
 // - EMP takes the modality and the direct-procurement tests from the commitment's procurement text,
 //   and logs a dispensation or non-competitive procurement without legal basis;
 // - RSP takes the initial value from the commitment of origin alone: a record without origin key has
-//   none (2020 falls back on the record's own rows).
-// The other monthly writers are 2020's.
+//   none (2020 falls back on the record's own rows);
+// - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
+//   registered contract (2020: not those whose legal basis is missing or reads "not applicable");
+// - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
+//   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
+//   annulled settlement) and types that annulment "2" only when both years are known and differ.
+// OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/Mensal2020.h"
-#include "generation/year2024/Escritores2024.h"
 
 TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
     o.SoContratoDoEmpenho = true;
     o.ModalidadeDoEmpenho = true;
     o.ExigeFundamentoLegal = true;
+    return o;
+}
+
+TOpcoesEOC OpcoesEOC2019() {
+    TOpcoesEOC o = OpcoesEOC2020();
+    o.ContratosDeQualquerFundamento = true;
+    return o;
+}
+
+TOpcoesLQD OpcoesLQD2019() {
+    TOpcoesLQD o;
+    o.DocumentoFiscal09ComoOutros = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2019() {
+    TOpcoesALQ o;
+    o.CopiaDocumentos = false;
+    o.DocumentoFiscal09ComoOutros = true;
+    o.FolhaDeRestoNaDataDaAnulacao = true;
+    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 
@@ -33,12 +58,14 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2019());
     });
-    // the annulments keep the 2020 rules but for their contracts
-    g.RegistraEscritor(mensal, QStringLiteral("ANL"), [p](const QString &mes) {
-        TOpcoesEmpenhos o = OpcoesEmpenhos2024();
-        o.SoContratoDoEmpenho = true;
-        GeraMensalANL(*p, mes, o);
-    });
+    g.RegistraEscritor(mensal, QStringLiteral("ANL"),
+                       [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EOC"),
+                       [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2019()); });
 }

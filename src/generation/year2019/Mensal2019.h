@@ -3,9 +3,18 @@
 class TDmArqs_2019;
 struct TOpcoesEmpenhos;
 struct TOpcoesRSP;
+struct TOpcoesEOC;
+struct TOpcoesLQD;
+struct TOpcoesALQ;
 
 void RegistraEscritores2019Mensal(TDmArqs_2019 &g);
 // The commitment and annulment file options of 2019 (EMP and ANL).
 TOpcoesEmpenhos OpcoesEmpenhos2019();
 // RSP of 2019: the 2020 rules, the initial value from the commitment of origin alone.
 TOpcoesRSP OpcoesRSP2019();
+// EOC of 2019: the 2020 file with the commitments of every registered contract, whatever its legal basis.
+TOpcoesEOC OpcoesEOC2019();
+// LQD and ALQ of 2019: a fiscal document of type "09" is of type "4"; ALQ reads the annulments as
+// stored and dates a carried-over commitment's payroll annulment on the annulment.
+TOpcoesLQD OpcoesLQD2019();
+TOpcoesALQ OpcoesALQ2019();

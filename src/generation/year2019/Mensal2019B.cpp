@@ -8,8 +8,16 @@
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
 //   logs a move between sources that may not pass into each other (M.TFR.0001);
 // - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
-// The other bank files (REC, ARE, EXT, AEX, OPS, AOP, CTB, LNC) keep the 2020 registrations: the
-// court bank-account codes of 2019 are those of 2020 (RegrasContasTCE2019).
+// - OPS gives each commitment of an order its own "10" with the details of that order and commitment,
+//   in the order of the commitment numbers (2020: by order, the details by their classification);
+// - AOP types a carried-over annulment "2" or "8" as a budgetary one (2020: "3"), takes the annulled
+//   payment's documents whichever account paid them, writes no document or source record for the
+//   annulment of a payment by withholdings (2020: one for an installment that withholdings settled in
+//   full), and an annulled retention takes the element CATEC_ANT2, else the commitment's classification,
+//   and the unit of its allocation (2020: CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in
+//   its exercise).
+// The other bank files (REC, ARE, EXT, AEX, CTB, LNC) keep the 2020 registrations: the court
+// bank-account codes of 2019 are those of 2020 (RegrasContasTCE2019).
 #include "generation/year2019/Mensal2019B.h"
 
 #include "generation/writers/MensalComum.h"
@@ -47,6 +55,21 @@ TRegrasContasTCE RegrasContasTCE2019() {
     return RegrasContasTCE2020();
 }
 
+TOpcoesPagamentos OpcoesPagamentos2019() {
+    TOpcoesPagamentos o = OpcoesPagamentos2020();
+    o.DetalhesPorEmpenho = true;
+    o.TipoOPResto = QStringLiteral("2");
+    o.DocumentosDeQualquerConta = true;
+    o.RetencaoPelaFicha = true;
+    return o;
+}
+
+TOpcoesPagamentos OpcoesAOP2019() {
+    TOpcoesPagamentos o = OpcoesPagamentos2019();
+    o.AnulacaoDeDescontoComDocumentos = false;
+    return o;
+}
+
 TOpcoesDIC OpcoesDIC2019() {
     TOpcoesDIC o = OpcoesDIC2020();
     o.RegistroDoModulo = true;
@@ -66,4 +89,8 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),
                        [p](const QString &mes) { GeraMensalTFR(*p, mes, OpcoesTransferencias2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesAOP2019()); });
 }

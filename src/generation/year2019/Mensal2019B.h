@@ -7,6 +7,7 @@ struct TOpcoesCON;
 struct TOpcoesECL;
 struct TOpcoesTransferencias;
 struct TOpcoesDIC;
+struct TOpcoesPagamentos;
 
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
 // CON of 2019: every contract of the month whatever its legal basis, written also without year, the
@@ -24,3 +25,10 @@ TOpcoesDIC OpcoesDIC2019();
 // rest of the 114 group and for 111115003..., the type by seventeen prefixes, the FUNDEB subtype by
 // entity type alone), so the 2020 bank files serve 2019 as they are.
 TRegrasContasTCE RegrasContasTCE2019();
+// OPS of 2019: the 2020 file with one "10" per order and commitment in the order of the commitment
+// numbers, each with the details of its order and commitment.
+TOpcoesPagamentos OpcoesPagamentos2019();
+// AOP of 2019: as OPS, a carried-over annulment typed as a budgetary one, the annulled payment's
+// documents of any account, none for the annulment of a payment by withholdings, an annulled retention
+// classed by its allocation.
+TOpcoesPagamentos OpcoesAOP2019();

@@ -50,14 +50,14 @@ TOpcoesPCT OpcoesPCT2020() {
     return o;
 }
 
+} // namespace
+
 TOpcoesEOC OpcoesEOC2020() {
     TOpcoesEOC o;
     o.ComContratos = true;
     o.ObraPeloNumero = true;
     return o;
 }
-
-} // namespace
 
 // RSP: one record per commitment of origin, payments counted only where the old unit is registered
 TOpcoesRSP OpcoesRSP2020() {

@@ -23,6 +23,9 @@ TOpcoesAOC OpcoesAOC2020();
 TOpcoesEmpenhos OpcoesEmpenhos2020();
 // RSP of 2020: one record per commitment of origin, payments only where the old unit is registered.
 TOpcoesRSP OpcoesRSP2020();
+struct TOpcoesEOC;
+// EOC of 2020: the commitments of a contract too, the work by its number.
+TOpcoesEOC OpcoesEOC2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).

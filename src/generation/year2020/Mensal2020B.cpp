@@ -24,8 +24,6 @@
 #include "generation/year2023/Mensal2023.h"
 #include "generation/year2024/Escritores2024.h"
 
-namespace {
-
 TOpcoesCTB OpcoesCTB2020() {
     TOpcoesCTB o = OpcoesCTB2023();
     o.CodigosCalculados = RegrasContasTCE2020();
@@ -39,8 +37,6 @@ TOpcoesCTB OpcoesCTB2020() {
     o.DescontoEmMaiusculasNasContas = true;
     return o;
 }
-
-} // namespace
 
 // OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
 // their documents computed by the 2020 rules

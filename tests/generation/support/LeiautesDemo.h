@@ -52,8 +52,10 @@ inline std::unique_ptr<TFrmGeraTorvim> AbreTela(TFDConnection &conn, const QStri
 }
 
 // The type and month as they stand: the city hall (entity 0001) chosen, the folder typed, "Confirmar"
-// clicked; the run must end with the success message and no error row.
-inline void ConfirmaNaTela(TFrmGeraTorvim &tela, TRecordingDialogService &caixas, const QString &pasta) {
+// clicked; the run must end with the success message and no error row, or, when it logs rows of the
+// codes `tolerados` (and no other error), with the error message.
+inline void ConfirmaNaTela(TFrmGeraTorvim &tela, TRecordingDialogService &caixas, const QString &pasta,
+                           const QStringList &tolerados = {}) {
     const int item = tela.comboEntidade->findText(QStringLiteral("0001-"), Qt::MatchStartsWith);
     ASSERT_GE(item, 0);
     tela.comboEntidade->setCurrentIndex(item);
@@ -61,21 +63,25 @@ inline void ConfirmaNaTela(TFrmGeraTorvim &tela, TRecordingDialogService &caixas
     QTest::keyClicks(tela.EdCaminho, pasta);
     caixas.Clear();
     QTest::mouseClick(tela.BtnOk, Qt::LeftButton);
+    ASSERT_NE(tela.Gerador(), nullptr);
+    QStringList log;
+    int toleradas = 0;
+    TClientDataSet *l = tela.Gerador()->GetDataSourceLog();
+    for (l->First(); !l->Eof(); l->Next()) {
+        log << l->FieldByName("erro").AsString() + u'|' + l->FieldByName("Arquivo").AsString() + u'|' +
+                   l->FieldByName("problema").AsString();
+        toleradas += tolerados.contains(l->FieldByName("erro").AsString().trimmed()) ? 1 : 0;
+    }
     QStringList textos;
     for (const auto &r : caixas.Registros())
         textos << r.Text;
-    EXPECT_EQ(textos, QStringList({"Arquivos gerados com Sucesso!!!"}));
-    ASSERT_NE(tela.Gerador(), nullptr);
-    QStringList log;
-    TClientDataSet *l = tela.Gerador()->GetDataSourceLog();
-    for (l->First(); !l->Eof(); l->Next())
-        log << l->FieldByName("erro").AsString() + u'|' + l->FieldByName("Arquivo").AsString() + u'|' +
-                   l->FieldByName("problema").AsString();
-    EXPECT_EQ(tela.Gerador()->GetQuantidadeErros(), 0) << log.join('\n').toStdString();
+    EXPECT_EQ(textos, QStringList({toleradas > 0 ? "Arquivos gerados com Erro!!!"
+                                                 : "Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(tela.Gerador()->GetQuantidadeErros(), toleradas) << log.join('\n').toStdString();
 }
 
 // A field of a layout: N digits, V amount "0,00" (a leading "-" allowed), D date DDMMYYYY or zeros,
-// S text, B blanks (filler).
+// S text, B blanks (filler), Z digits or, where the record leaves the field empty, blanks.
 struct TCampo {
     char tipo;
     int largura;
@@ -229,7 +235,7 @@ inline QString ConfereLeiaute(const QString &arquivo, const QStringList &linhas,
                                              .arg(c.largura)
                                              .arg(f);
             bool ok = f.size() == c.largura;
-            if (c.tipo == 'N')
+            if (c.tipo == 'N' || (c.tipo == 'Z' && !f.trimmed().isEmpty()))
                 ok = ok && std::all_of(f.begin(), f.end(), [](QChar ch) { return ch.isDigit(); });
             if (c.tipo == 'V')
                 ok = ok && valor.match(f).hasMatch();

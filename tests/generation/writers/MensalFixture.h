@@ -97,6 +97,22 @@ protected:
                 {"CODLO_ANT", "01001"}},
                {}, {{"VADEM", valor}});
     }
+    // A line of the court journal of entry `seq` of the city hall (entry kind 0) on account `balco`, of
+    // detail kind `evtce`, with its debit and credit; `extra` adds or overrides columns.
+    void LinhaDiario(int pk, int seq, const QDate &data, const QString &balco, const QVariant &evtce,
+                     const char *debito, const char *credito, const QVariantMap &extra = {}) {
+        Insere(QStringLiteral("CONDIA_TCE"),
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", seq},
+                {"IE", 0},
+                {"DATAE", data},
+                {"BALCO", balco},
+                {"EVTCE", evtce},
+                {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", QLatin1String(debito)}, {"CREDI", QLatin1String(credito)}});
+    }
     // One row of `valores` overridden by `extra`; `literais` are pasted as they are (a money literal).
     void Insere(const QString &tabela, QVariantMap valores, const QVariantMap &extra = {},
                 const QVariantMap &literais = {}) {

@@ -24,6 +24,9 @@ const QList<TDiferencaEsperada> kDiferencas = {
     // an entry of kind 8 is a type 13 (2019: 18)
     {"AOC0318.txt", "11", 36, 2, "AOC kinds 13/14"},
     {"AOC0318.txt", "12", 36, 2, "AOC kinds 13/14"},
+    // the entry's balances count February's entry too (2019: the month's alone)
+    {"AOC0318.txt", "11", 51, 26, "AOC balances across months"},
+    {"AOC0318.txt", "12", 54, 26, "AOC balances across months"},
     // the line's element written as 00 after its category, group and modality
     {"AOC0318.txt", "11", 19, 6, "AOC element"},
     {"AOC0318.txt", "12", 19, 6, "AOC element"},
@@ -33,6 +36,8 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"LQD0318.txt", "*", 0, 0, "LQD numbering"},
     // the annulled settlement of 2017: records 13
     {"ALQ0318.txt", "*", 0, 0, "ALQ split"},
+    // the transfer's subtype by its destination's type alone (2019: the sheet's stored 005/004)
+    {"EXT0318.txt", "*", 0, 0, "EXT transfer subtypes"},
     // the addendum's own record 10, no value change 22
     {"CON0318.txt", "*", 0, 0, "CON addenda"},
     // OPS: the settlement's own number; a document told by its text
@@ -46,6 +51,12 @@ const QList<TDiferencaEsperada> kDiferencas = {
     // a transfer inside one register account under two chart codes of one source is TFR's (2019: TRB's)
     {"TRB0318.txt", "*", 0, 0, "TRB by register account"},
     {"TFR0318.txt", "*", 0, 0, "TFR by register account"},
+    // a discount's document in small letters counts in the account's entries and closing balance
+    {"CTB0318.txt", "10", 41, 13, "CTB discount as written (entries)"},
+    {"CTB0318.txt", "10", 67, 13, "CTB discount as written (closing balance)"},
+    // the references of kind 11 without "001" after the date, of kind 13 without "1" after the year, and
+    // of kind 14 from the journal line
+    {"LNC0318.txt", "11", 67, 150, "LNC kinds 11, 13 and 14"},
 };
 
 class MensalDiferenca2018Test : public Mensal2018Base {
@@ -137,16 +148,72 @@ protected:
         Transferencia(2, 101, 10, 102, 10, QDate(2018, 3, 8), "80");
         DetalheContaBancaria(103, 10, "10", 3, "55555", {{"BALCO_TCE", "111120200"}, {"FONCODIGO", "00"}});
         Transferencia(3, 101, 10, 103, 10, QDate(2018, 3, 9), "15");
-        // AOC: a transposition (kind 8) in the month
+        // AOC: a transposition (kind 8) in February and one in the month
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
              "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
              "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', "
              "'00', '100', 1000, 'OR')");
         Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2018, 3, 10)},
                               {"LEI", "33"}, {"DTLEI", QDate(2018, 1, 20)}, {"TIPOMOV", "S"}});
-        Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2018, 3, 10)}, {"IE", 8},
-                          {"DECRETO", 1}},
+        Insere("DESALD",
+               {{"DB", 1},
+                {"NLANC", 2},
+                {"FICHA", 10},
+                {"DTLAN", QDate(2018, 3, 10)},
+                {"IE", 8},
+                {"DECRETO", 1}},
                {}, {{"VALOR", "70"}});
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", 2},
+                              {"DECRETONUM", "14"},
+                              {"DTLAN", QDate(2018, 2, 7)},
+                              {"LEI", "33"},
+                              {"DTLEI", QDate(2018, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere(
+            "DESALD",
+            {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2018, 2, 7)}, {"IE", 8}, {"DECRETO", 2}},
+            {}, {{"VALOR", "50"}});
+        // EXT: a transfer to entity 123 (type 7) on a sheet that stores a subtype of its own
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) "
+             "VALUES (1, 701, 1, 701, '01002', 'REPASSE', 4, 5, '004')");
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 7},
+                          {"FICHA", 7},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 701},
+                          {"BALCO", "323700"}});
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 123, 'CONSORCIO', 23, "
+             "7)");
+        Insere("TRANSFENTIDADE",
+               {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 123}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", 20},
+                {"FICHA", 7},
+                {"DTLAN", QDate(2018, 3, 14)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"TRANSFENTIDADE", 1}},
+               {}, {{"VAREC", "30"}});
+        // CTB: entries of March on account 10, one of them a discount written in small letters
+        MovimentoBanco(901, 101, QDate(2018, 3, 2), "200", "0");
+        MovimentoBanco(902, 101, QDate(2018, 3, 3), "40", "0");
+        Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 902");
+        // LNC: a payment of kind 11, a contract of kind 13 and a bank line of kind 14 whose own columns
+        // differ from its register account's
+        Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+        Lancamento(901, 21, "11", "5", "0", ColunasPagamento());
+        Lancamento(902, 22, "13", "5", "0", {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
+        Lancamento(903, 23, "14", "5", "0", ColunasBancoDaConta10());
+    }
+    // A line of entry `seq` of 7 March 2018 on account 411110100, of detail kind `evtce`.
+    void Lancamento(int pk, int seq, const char *evtce, const char *debito, const char *credito,
+                    const QVariantMap &colunas) {
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QStringLiteral("411110100"), QLatin1String(evtce), debito,
+                    credito, colunas);
     }
     QMap<QString, QByteArray> Gera(TDmArqsBase &g, QTemporaryDir &pasta, QStringList &log) {
         EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta.path() + u'/', "03 - MARÇO", false, true,

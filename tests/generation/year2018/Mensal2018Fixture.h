@@ -59,6 +59,24 @@ protected:
         DetalheContaBancaria(pk, descon, QString::number(descon), pk % 100, "55555",
                              {{"FONCODIGO", codigo}, {"VINGRUPO", vingrupo}});
     }
+    // The columns of a journal line of a payment (detail kind 11): unit 2, program 0012, 04.122, action
+    // 2001, element 33903900, commitment 12, payment order 21.
+    static QVariantMap ColunasPagamento() {
+        return {{"UO", "2"},
+                {"CDPROGRAMA", "0012"},
+                {"CDFUNCAO", "04"},
+                {"CDSUBFUNCAO", "122"},
+                {"CDPROJATIV", "2001"},
+                {"CDCATEC", "33903900"},
+                {"NDOC", "12"},
+                {"ORDPGSEQ", 21}};
+    }
+    // The columns of a bank line (detail kind 14) of unit 2 on detail 1 of register account 10, keeping
+    // bank 001, agency 12, account 45678-9 and type 01 of its own.
+    static QVariantMap ColunasBancoDaConta10() {
+        return {{"UO", "2"},       {"CONTA", "10"},        {"CONTAD", 1},        {"BANCO", "001"},
+                {"AGENCIA", "12"}, {"CONTA_XML", "45678"}, {"DVCONTA_XML", "9"}, {"CONTA_TIPO", "01"}};
+    }
     // A transfer of `valor` between the details `origem` and `destino` of the register accounts named.
     void Transferencia(int pk, int origem, int contaOrigem, int destino, int contaDestino, const QDate &data,
                        const char *valor) {

@@ -1,7 +1,8 @@
 // The 2018 monthly files on small fixtures, byte for byte from the 2018 rules, beside what the same
 // rows give under the 2019 rules: ARE's headings and check digits, UOC's former units, TRB and TFR by
-// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", and
-// the tables of the legal-basis texts and the budget-change types.
+// register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", AOC's
+// balances over every month, EMP's contract sequence, LQD's empty series, EXT's one statement and its
+// transfer subtypes, AEX by movement, and the tables of the legal-basis texts and the budget-change types.
 #include "generation/writers/MensalComum.h"
 #include "generation/year2018/Mensal2018.h"
 #include "generation/year2018/Mensal2018Fixture.h"
@@ -90,6 +91,39 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"TRB"}));
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
+}
+
+// ---- CTB
+
+TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    MovimentoBanco(1, 101, QDate(2018, 3, 2), "200", "0");
+    // "desconto" in small letters does not hold "DESCON" as written; "DESCONTO" does, in every record
+    MovimentoBanco(2, 101, QDate(2018, 3, 3), "40", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    MovimentoBanco(3, 101, QDate(2018, 3, 4), "0", "15");
+    Exec("UPDATE ORDCAI SET CHEQN = 'DESCONTO 8' WHERE REG = 3");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    // entries 200 + 40, no exit, in the account, its source and the unit's bank balance alike
+    EXPECT_EQ(
+        Saida("CTB0318.txt"),
+        Arquivo({Reg({"10", conta, zero, "0000000240,00", zero, "0000000240,00", Brancos(10), "000001"}),
+                 Reg({"11", conta, "100000", zero, "0000000240,00", zero, "00000000000240,00", "000002"}),
+                 Reg({"90", "01", "02", zero, zero, zero, zero, "0000000240,00", zero, Brancos(6), "000003"}),
+                 Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000240,00", zero, "000004"}),
+                 Trailer(88, 5)}));
+    EXPECT_EQ(Log(*g), QStringList());
+    // 2019: the account's record reads the document upper-cased and leaves the 40 out
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"CTB"}));
+    const QStringList l = Linhas("CTB0318.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1].mid(47, 13), "0000000240,00");
 }
 
 // ---- CON
@@ -244,7 +278,198 @@ protected:
         Mensal2018Test::SetUp();
         Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
     }
+    // A line of entry `seq` of 7 March 2018 on account `balco`, of detail kind `evtce`.
+    void Linha(int pk, int seq, const char *balco, const char *evtce, const char *debito, const char *credito,
+               const QVariantMap &colunas = {}) {
+        LinhaDiario(pk, seq, QDate(2018, 3, 7), QLatin1String(balco), QLatin1String(evtce), debito, credito,
+                    colunas);
+    }
+    static QString Registro10(int seq, int linha) {
+        return Reg({"10", "01", N(seq, 13), "03", "07032018", "1", "07032018",
+                    S(QStringLiteral("LANCAMENTO %1").arg(seq), 1000), N(linha, 6)});
+    }
 };
+
+// The detail kinds whose references 2018 builds otherwise, one entry each (a debit of 5.00 on
+// 411110100): the digits of the reference before its leading zeros, in 2018 and in 2019.
+TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntitiesKinds) {
+    // kind 14: bank account 10 (12345-1 in the register); the line keeps 45678-9 of its own
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    // kind 08: a collection of the extra-budget item 70 (account 323710, subtype 5 and split 007 stored),
+    // a transfer to entity 2 (type 2)
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 80}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 70},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 70},
+                     {"BALCO", "323710"},
+                     {"TIPO_TCE", 9},
+                     {"SUBTIPO_TCE", 5},
+                     {"SEQ_TCE", "007"}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 70}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 61}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 80}},
+           {}, {{"VAREC", "5"}});
+    // and one of item 71 (no subtype or split stored) to entity 123, of type 3
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 123, 'CONSORCIO', 5, 3)");
+    Insere("TRANSFENTIDADE",
+           {{"DB", 1}, {"TRANSFENTIDADE", 81}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 123}});
+    Insere(
+        "EXTRA",
+        {{"DB", 1}, {"PK_EXTRA", 71}, {"EMPRESA", 1}, {"EXTRA", 71}, {"BALCO", "323720"}, {"TIPO_TCE", 9}});
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 62}, {"FICHA", 62}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 71}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 63}, {"FICHA", 62}, {"DTLAN", QDate(2018, 3, 7)}, {"TRANSFENTIDADE", 81}},
+           {}, {{"VAREC", "5"}});
+    const QVariantMap pagamento = ColunasPagamento();
+    const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const struct {
+        int seq;
+        const char *tipo;
+        QVariantMap colunas;
+        QString de2018, de2019;
+    } casos[] = {
+        // the payment with its date: no "001" after the date in 2018
+        {21, "11", pagamento, orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018",
+         orcamento + "33903900" + Zeros(21) + "000012" + "000021" + "07032018" + "001"},
+        // the contract's first four characters and its year: no "1" after the year in 2018
+        {22,
+         "13",
+         {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}},
+         QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018",
+         QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018" + "1"},
+        // the bank account: the line's own columns in 2018, the register's in 2019
+        {23, "14", ColunasBancoDaConta10(),
+         QStringLiteral("01") + "02" + "001" + "0012" + "000000045678" + "9" + "01",
+         QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01"},
+        // the transfer between entities: subtype 001 and split 001 of the destination's type 2 in 2018,
+        // the stored 005 and 007 in 2019
+        {24,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60}, {"RECEIT", 61}},
+         QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000061",
+         QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000061"},
+        // to an entity of another type: "9" and the last two digits of 123 in 2018, its first two in 2019
+        {25,
+         "08",
+         {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 62}, {"RECEIT", 63}},
+         QStringLiteral("01") + "02" + "1" + "04" + "923" + "000" + "000063",
+         QStringLiteral("01") + "02" + "1" + "04" + "912" + "000" + "000063"},
+    };
+    int pk = 40;
+    for (const auto &c : casos)
+        Linha(++pk, c.seq, "411110100", c.tipo, "5", "0", c.colunas);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QStringList esperado;
+    int linha = 0;
+    for (const auto &c : casos) {
+        esperado << Registro10(c.seq, ++linha);
+        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00",
+                         c.tipo, Zeros(150 - c.de2018.size()) + c.de2018, Brancos(819), N(++linha, 6)});
+    }
+    esperado << Trailer(1034, ++linha);
+    EXPECT_EQ(Linhas("LNC0318.txt"), esperado);
+    EXPECT_EQ(Log(*g), QStringList());
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), esperado.size()) << l.join(u'\n').toStdString();
+    for (int k = 0; k < int(std::size(casos)); ++k)
+        EXPECT_EQ(l[2 * k + 1].mid(67, 150), Zeros(150 - casos[k].de2019.size()) + casos[k].de2019)
+            << casos[k].tipo;
+}
+
+TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
+    Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
+    Linha(42, 31, "411110100", "00", "7", "0", {{"GRUPO", "2"}});
+    Linha(43, 31, "621200000", "00", "0", "12", {{"GRUPO", "2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(31, 1),
+                           Reg({"11", "01", N(31, 13), "621200000" + Zeros(21), "0", "C", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Reg({"11", "01", N(31, 13), "411110100" + Zeros(21), "0", "D", "0000000000012,00",
+                                "00", Zeros(150), Brancos(819), "000003"}),
+                           Trailer(1034, 4)}));
+    // 2019: one sum per group, in the order of the groups
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    QStringList somas;
+    for (const QString &l : Linhas("LNC0318.txt"))
+        if (l.startsWith(u"11"))
+            somas << l.mid(17, 9) + u' ' + l.mid(48, 17);
+    EXPECT_EQ(somas, QStringList({"411110100 D0000000000005,00", "621200000 C0000000000012,00",
+                                  "411110100 D0000000000007,00"}));
+}
+
+TEST_F(Lnc2018Test, TheUnitTypeAndTheBankLinesFinancialMarkAreReadAsStored) {
+    // "Fundeb" in small letters, the entity of type 1; a bank line of a class 1 account marked 'f'
+    Exec("UPDATE TABEMPRESA SET NOME = 'Fundeb Municipal' WHERE EMPRESA = 1");
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111120101"},
+                          {"TITCO", "BANCO"},
+                          {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "f"}});
+    ContaBancaria(10, "10", 2018);
+    Detalhe(101, 10);
+    Linha(41, 31, "111120101", "14", "5", "0", ColunasBancoDaConta10());
+    // "unit type of record 10|unit type of record 11|indicator"
+    auto marcas = [&] {
+        const QStringList l = Linhas("LNC0318.txt");
+        return l.size() < 2 ? QString() : l[0].mid(2, 2) + u'|' + l[1].mid(2, 2) + u'|' + l[1].mid(47, 1);
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(marcas(), "01|01|0");
+    EXPECT_EQ(Log(*g), QStringList());
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LNC"}));
+    EXPECT_EQ(marcas(), "03|03|1");
+}
+
+TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAndSource) {
+    // from account 10 (unit 01002, court unit 2) to account 30 of unit 01003 (court unit 3), whose
+    // detail is of chart code 114110901 and whose register keeps the source 1/02/100
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(30, "30", 2018,
+                  {{"CODLOCC", "01003"},
+                   {"FK_TABUNIDADE", 3},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"},
+                   {"DV_CONTA_XML", "X"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "02"},
+                   {"VINGRUPO", "100"}});
+    Detalhe(101, 10);
+    DetalheContaBancaria(301, 30, "30", 1, "777", {{"BALCO_TCE", "114110901"}});
+    Transferencia(5, 101, 10, 301, 30, QDate(2018, 3, 7), "25");
+    Linha(41, 12, "411110100", "15", "25", "0", {{"UO", "2"}, {"CHAVE", "5"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ 02 (the line's unit); origin: unit 02, 001/0012/12345-1, type 01 (111120100); the
+    // destination register's source 102100; destination: unit 03, 104/0345/777, its digit X dropped by
+    // the digits-only detail, type 04 (114110901)
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                            "102100" + "03" + "104" + "0345" + "000000000777" + "04";
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(12, 1),
+                           Reg({"11", "01", N(12, 13), "411110100" + Zeros(21), "0", "D", "0000000000025,00",
+                                "15", Zeros(150 - 55) + detalhe, Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+    EXPECT_EQ(detalhe.size(), 55);
+    EXPECT_EQ(Log(*g), QStringList());
+}
 
 TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
@@ -329,9 +554,11 @@ TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsT
     QStringList r = Registros("ALQ0318.txt");
     EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:13"})) << r.join(u' ').toStdString();
     // the annulled settlement's own number (1), not its court number
-    for (const QString &l : Linhas("ALQ0318.txt"))
-        if (l.startsWith(u"10"))
+    for (const QString &l : Linhas("ALQ0318.txt")) {
+        if (l.startsWith(u"10")) {
             EXPECT_EQ(l.mid(2 + 25 + 21 + 6 + 8, 6), "000001") << l.toStdString();
+        }
+    }
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"ALQ"}));
     r = Registros("ALQ0318.txt");
@@ -443,6 +670,388 @@ TEST_F(Mensal2018Test, AnExtraBudgetLineWhoseFlagIsStoredInSmallLettersIsNotRepo
     ASSERT_TRUE(GeraMensal(*g2019, {"EXT", "AEX"}));
     EXPECT_GT(Linhas("EXT0318.txt").size(), 1);
     EXPECT_GT(Linhas("AEX0318.txt").size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// ---- AOC: the balances of an entry count the earlier entries of every month
+
+TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
+    // line 10 of 1000.00 (3.3.90.39, source 1.00.100), raised by 50.00 in February and by 70.00 in March,
+    // both transpositions (kind 8)
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', "
+         "'00', '100', 1000, 'OR')");
+    const struct {
+        int nlanc;
+        QDate data;
+        const char *valor;
+    } alteracoes[] = {{1, QDate(2018, 2, 7), "50"}, {2, QDate(2018, 3, 10), "70"}};
+    for (const auto &a : alteracoes) {
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", a.nlanc},
+                              {"DECRETONUM", QString::number(14 + a.nlanc)},
+                              {"DTLAN", a.data},
+                              {"LEI", "33"},
+                              {"DTLEI", QDate(2018, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD",
+               {{"DB", 1},
+                {"NLANC", a.nlanc},
+                {"FICHA", 10},
+                {"DTLAN", a.data},
+                {"IE", 8},
+                {"DECRETO", a.nlanc}},
+               {}, {{"VALOR", QLatin1String(a.valor)}});
+    }
+    auto registros = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("AOC0318.txt"))
+            if (l.startsWith(u"10") || l.startsWith(u"11") || l.startsWith(u"12"))
+                r << l;
+        return r;
+    };
+    const QString linha = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // the line before and after March; the March entry: element 33900, 10/03, first of the day, kind 13,
+    // 70.00 between 1050.00 (the dotation and February's entry) and 1120.00
+    const QString alteracao = linha + "339000" + "10032018" + "001" + "13";
+    EXPECT_EQ(
+        registros(),
+        QStringList(
+            {Reg({"10", linha, "0000001050,00", "0000001120,00", Brancos(35), "000001"}),
+             Reg({"11", alteracao, "0000000070,00", "0000001050,00", "0000001120,00", Brancos(3), "000002"}),
+             Reg({"12", alteracao, "100", "0000000070,00", "0000001050,00", "0000001120,00", "000003"})}));
+    // 2019: the line's record is the same, the entry's balances count the entries of March alone
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"AOC"}));
+    const QStringList r2019 = registros();
+    ASSERT_EQ(r2019.size(), 3) << r2019.join(u'\n').toStdString();
+    EXPECT_EQ(r2019[0].mid(19, 26), "0000001050,00"
+                                    "0000001120,00");
+    EXPECT_EQ(r2019[1].mid(36 + 2 + 13, 26), "0000001000,00"
+                                             "0000001070,00");
+    EXPECT_EQ(r2019[2].mid(36 + 2 + 3 + 13, 26), "0000001000,00"
+                                                 "0000001070,00");
+}
+
+// ---- EMP: the contract's sequence in form A
+
+TEST_F(Mensal2018Test, EmpWritesTheLinkedContractsSequenceInFormA) {
+    // 45: contract C1 of sequence 7; 46: contract C2 without sequence; 47: no contract
+    Contrato2018(1, "C1", {{"SEQTCE", 7}});
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}});
+    Empenho2018(1, 45, "30", "100", {{"CONTRATO", "C1"}});
+    Empenho2018(2, 46, "30", "200", {{"CONTRATO", "C2"}});
+    Empenho2018(3, 47, "14", "300");
+    // fields 14 to 18 of record 10 (from position 532): no procurement process (8 and 4 zeros), no
+    // administrative process (20 zeros), the contract's sequence in 3 digits and subject 99 (OUTRO)
+    auto processos = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("EMP0318.txt"))
+            if (l.startsWith(u"10"))
+                r << QString::number(l.mid(2 + 25, 6).toInt()) + u':' + l.mid(532, 37);
+        return r;
+    };
+    const QString antes = Zeros(32);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(processos(), QStringList({"45:" + antes + "007" + "99", "46:" + antes + "000" + "99",
+                                        "47:" + antes + "000" + "99"}));
+    // 2019: the commitments with a contract in form B (no process, subject 99), the sequence always 000
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EMP"}));
+    for (const QString &p : processos())
+        EXPECT_EQ(p.mid(3 + 32, 3), "000") << p.toStdString();
+}
+
+// ---- LQD: a null series is "A", an empty one stays blank but in a carried-over commitment's documents
+
+TEST_F(Alq2018Test, LqdKeepsAnEmptySeriesBlankButInTheOtherDocumentsOfARemainder) {
+    // settlement 1 of 45 (of the exercise, 5 March) and settlement 1 of 46 (of 2017) are in March too:
+    // each with an invoice of empty series, an invoice of null series and another document (kind 5) of
+    // empty series
+    Exec("UPDATE VIEWLIQ SET DATAE = '2018-03-06' WHERE PKEMP = 46 AND NUMSUB = 1");
+    int pk = 10;
+    for (int pkemp : {45, 46}) {
+        const struct {
+            const char *nota;
+            QVariant serie;
+        } notas[] = {{"00301", QString("")}, {"00302", QVariant()}};
+        for (const auto &n : notas)
+            Insere("NOTA",
+                   {{"DB", 1},
+                    {"PK_NOTA", ++pk},
+                    {"PKEMP", pkemp},
+                    {"NUMSUB", 1},
+                    {"DTLAN", QDate(2018, 3, 5)},
+                    {"TIPO_PB", "1"},
+                    {"NOTA", QLatin1String(n.nota)},
+                    {"SERIE", n.serie}},
+                   {}, {{"VALOR", "10"}});
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", ++pk},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"TIPODOC", "5"},
+                {"NUMDOC", "303"},
+                {"SERIE", QString("")},
+                {"DATADOC", QDate(2018, 3, 5)}},
+               {}, {{"VALORDOC", "10"}});
+    }
+    // "commitment:document type:number:series" of the records 12, after the record type (2) and the
+    // fields 2 to 13 (74): type (2), number (10), series (8)
+    auto documentos = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("LQD0318.txt"))
+            if (l.startsWith(u"12"))
+                r << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.mid(76, 2) + u':' +
+                         l.mid(78, 10) + u':' + l.mid(88, 8);
+        r.sort();
+        return r;
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString a = S("A", 8), branco = Brancos(8);
+    EXPECT_EQ(documentos(), QStringList({"45:01:0000000301:" + branco, "45:01:0000000302:" + a,
+                                         "45:02:0000000303:" + branco, "46:01:0000000301:" + branco,
+                                         "46:01:0000000302:" + a, "46:02:0000000303:" + a}));
+    // 2019: "A" for every null or empty series
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LQD"}));
+    for (const QString &d : documentos())
+        EXPECT_TRUE(d.endsWith(a)) << d.toStdString();
+}
+
+// ---- EXT: one statement, every row a movement by account and source; the transfers typed by their
+// destination
+
+class Ext2018Test : public Mensal2018Test {
+protected:
+    void SetUp() override {
+        Mensal2018Test::SetUp();
+        // sheet 700 (retentions, court type 1/001/000) and sheet 701 (transfers, storing a subtype 5/004 of
+        // its own), both of unit 01002; revenue lines 5 and 7, expense lines 6 and 8
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) "
+             "VALUES (1, 700, 1, 700, '01002', 'INSS RETIDO', 1, 1, '000')");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) "
+             "VALUES (1, 701, 1, 701, '01002', 'REPASSE', 4, 5, '004')");
+        for (const auto &[ficha, extra, balco] :
+             {std::tuple{5, 700, "211100"}, std::tuple{7, 701, "323700"}}) {
+            Insere("RECDIS", {{"DB", 1},
+                              {"PK_RECDIS", ficha},
+                              {"FICHA", ficha},
+                              {"EMPRESA", 1},
+                              {"EXTRA", "S"},
+                              {"FICHA_EXTRA", extra},
+                              {"BALCO", balco}});
+            Insere("DESDIS", {{"DB", 1},
+                              {"PK_DESDIS", ficha + 1},
+                              {"FICHA", ficha + 1},
+                              {"EMPRESA", 1},
+                              {"EXTRA", "S"},
+                              {"CODLO", "01002"},
+                              {"FICHA_EXTRA", extra},
+                              {"BALCO", balco}});
+        }
+        // account 10 (number 12345) with detail 1 of source 1.00.000; account 20 (number 999) with details 1
+        // (1.00.000) and 2 (1.01.000)
+        ContaBancaria(10, "10", 2018);
+        ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+        Detalhe(101, 10);
+        Detalhe(201, 20);
+        Detalhe(202, 20, "01");
+    }
+    // The court columns of a detail of account 10 (12345) or 20 (999): the account's unit 02, bank 001,
+    // agency 0012, its number, digit 1, type 01.
+    static QString Conta(int conta) {
+        return QStringLiteral("02") + "001" + "0012" + (conta == 10 ? "000000012345" : "000000000999") + "1" +
+               "01";
+    }
+    // Entry `nlanc` of 12 March 2018 on revenue line `ficha`, account `conta`/`contad`.
+    void Receita(int nlanc, int ficha, const char *conta, int contad, const char *valor,
+                 const QVariantMap &extra = {}) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2018, 3, 12)},
+                {"CONTA", conta},
+                {"CONTAD", contad}},
+               extra, {{"VAREC", QLatin1String(valor)}});
+    }
+    // Commitment `pkemp` of expense line `ficha`, paid by order `ordem` on 12 March 2018, one share per
+    // account and detail.
+    void Pagamento(int pkemp, int ficha, int ordem,
+                   const QList<std::tuple<const char *, int, const char *>> &partes,
+                   const QVariantMap &extra = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2018, 3, 10)},
+                {"TPEM", "OR"},
+                {"CODIF", 1}},
+               extra, {{"VADEM", "1000"}});
+        for (const auto &[conta, contad, valor] : partes)
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", ++m_rateio},
+                    {"PKEMP", pkemp},
+                    {"NUMSUB", 1},
+                    {"ORDPGSEQ", ordem},
+                    {"DTLAN", QDate(2018, 3, 12)},
+                    {"CONTA", conta},
+                    {"CONTAD", contad}},
+                   {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    // Entity `empresa` of type `tipo` (none when null).
+    void Entidade(int empresa, const QVariant &tipo) {
+        Insere("TABEMPRESA", {{"DB", 1},
+                              {"EMPRESA", empresa},
+                              {"NOME", QStringLiteral("ENTIDADE %1").arg(empresa)},
+                              {"CODAUDESP", empresa % 100},
+                              {"TIPO", tipo}});
+    }
+    // Transfer `pk` from the city hall to entity `destino`.
+    void Transferencia(int pk, int destino) {
+        Insere("TRANSFENTIDADE",
+               {{"DB", 1}, {"TRANSFENTIDADE", pk}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", destino}});
+    }
+    int m_rateio = 0;
+};
+
+TEST_F(Ext2018Test, EachRowOfTheOneStatementIsAMovementWithItsAccountAndSource) {
+    // order 15 of commitment 60 paid 60.00 from account 10 and 40.00 + 5.00 from detail 1 of account 20
+    Pagamento(60, 6, 15, {{"10", 1, "60"}, {"20", 1, "40"}, {"20", 1, "5"}});
+    // a retention of 7.00 on that commitment; a receipt of 20.00 on detail 2 of account 20
+    Receita(3, 5, "10", 1, "7", {{"PKEMP", 60}});
+    Receita(4, 5, "20", 2, "20");
+    // a transfer of 30.00 back from entity 123 (type 7) on account 10
+    Entidade(123, 7);
+    Transferencia(1, 123);
+    Receita(5, 7, "10", 1, "-30", {{"TRANSFENTIDADE", 1}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    // organ 01, the sheet's unit 02, category, entry type, subtype, its split, number
+    auto classe = [](const char *categoria, const char *tipo, int numero) {
+        return QStringLiteral("01") + "02" + QLatin1String(categoria) + QLatin1String(tipo) + N(numero, 6);
+    };
+    const QString retencao = classe("0", "01001000", 3), receita = classe("0", "01001000", 4),
+                  repasse = classe("1", "04923000", 5), ordem = classe("1", "01001000", 15);
+    const QString conta10 = Conta(10), conta20 = Conta(20);
+    const QString inss = S("INSS RETIDO", 50);
+    EXPECT_EQ(Saida("EXT0318.txt"),
+              Arquivo({Reg({"10", retencao, inss, "0000000007,00", "000001"}),
+                       Reg({"10", receita, inss, "0000000020,00", "000002"}),
+                       Reg({"11", receita, conta20, "0000000020,00", Brancos(26), "000003"}),
+                       Reg({"12", receita, conta20, "101000", "0000000020,00", Brancos(20), "000004"}),
+                       Reg({"10", repasse, S("REPASSE", 50), "0000000030,00", "000005"}),
+                       Reg({"11", repasse, conta10, "0000000030,00", Brancos(26), "000006"}),
+                       Reg({"12", repasse, conta10, "100000", "0000000030,00", Brancos(20), "000007"}),
+                       Reg({"10", ordem, inss, "0000000060,00", "000008"}),
+                       Reg({"11", ordem, conta10, "0000000060,00", Brancos(26), "000009"}),
+                       Reg({"12", ordem, conta10, "100000", "0000000060,00", Brancos(20), "000010"}),
+                       Reg({"10", ordem, inss, "0000000045,00", "000011"}),
+                       Reg({"11", ordem, conta20, "0000000045,00", Brancos(26), "000012"}),
+                       Reg({"12", ordem, conta20, "100000", "0000000045,00", Brancos(20), "000013"}),
+                       Trailer(82, 14)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // 2019: the order is one record 10 of its whole 105.00 over its two accounts, and the transfer takes
+    // the sheet's stored subtype and split (004, after the others' 000)
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EXT"}));
+    QStringList dez;
+    for (const QString &l : Linhas("EXT0318.txt"))
+        if (l.startsWith(u"10"))
+            dez << l.mid(2, 19) + u' ' + l.mid(71, 13);
+    EXPECT_EQ(dez, QStringList({retencao + " 0000000007,00", receita + " 0000000020,00",
+                                ordem + " 0000000105,00", classe("1", "04005004", 5) + " 0000000030,00"}));
+}
+
+TEST_F(Ext2018Test, ATransferIsTypedByItsDestinationsTypeAlone) {
+    const struct {
+        int numero, destino;
+        QVariant tipo;
+        const char *classe;
+    } casos[] = {
+        {11, 21, 2, "04001001"},  {12, 22, 4, "04002000"},         {13, 32, 12, "04003002"},
+        {14, 123, 7, "04923000"}, {15, 9, QVariant(), "04909000"},
+    };
+    for (const auto &c : casos) {
+        Entidade(c.destino, c.tipo);
+        Transferencia(c.numero, c.destino);
+        Receita(c.numero, 7, "10", 1, "10", {{"TRANSFENTIDADE", c.numero}});
+    }
+    // a payment to the entity of type 4: category 1, as its receipts' types
+    Pagamento(61, 8, 16, {{"10", 1, "10"}}, {{"TRANSFENTIDADE", 12}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QMap<int, QString> classes;
+    for (const QString &l : Linhas("EXT0318.txt")) {
+        if (!l.startsWith(u"10"))
+            continue;
+        EXPECT_EQ(l.left(6), "100102") << l.toStdString();
+        classes.insert(l.mid(15, 6).toInt(), l.mid(6, 9));
+    }
+    for (const auto &c : casos)
+        EXPECT_EQ(classes.value(c.numero), u'0' + QLatin1String(c.classe)) << c.numero;
+    EXPECT_EQ(classes.value(16), "104002000");
+    EXPECT_EQ(classes.size(), 6);
+}
+
+TEST_F(Ext2018Test, ABlankSubtypeIsLoggedOncePerRowOfTheMovement) {
+    // sheet 702 without subtype, expense line 9; order 17 paid from accounts 10 and 20
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 702, 1, 702, '01002', 'CAUCAO', 1, NULL, '000')");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 9}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"CODLO", "01002"},
+                      {"FICHA_EXTRA", 702}, {"BALCO", "211100"}});
+    Pagamento(62, 9, 17, {{"10", 1, "8"}, {"20", 1, "2"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QStringList l = Linhas("EXT0318.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // the blank subtype written as zeros
+    const QString classe = QStringLiteral("01") + "02" + "1" + "01" + "000" + "000" + "000017";
+    EXPECT_EQ(l[0], Reg({"10", classe, S("CAUCAO", 50), "0000000008,00", "000001"}));
+    EXPECT_EQ(l[3], Reg({"10", classe, S("CAUCAO", 50), "0000000002,00", "000004"}));
+    // each row checked before its record 10
+    const QString problema = QStringLiteral("|Campo \"SubTipo\" não pode ser vazio");
+    EXPECT_EQ(Log(*g), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema, "M.EXT.0003|E|EXT0318.txt|4" + problema}));
+    // 2019: one record 10 of the order, one log row
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EXT"}));
+    EXPECT_EQ(Log(*g2019), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema}));
+}
+
+// ---- AEX: each annulment movement on its own (as 2019 writes it), not summed by entry and day
+
+TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
+    // entry 1 of 50.00 and two annulments of it on one day, on detail 2 of account 20
+    Receita(1, 5, "20", 2, "50");
+    Receita(2, 5, "20", 2, "-20", {{"NLANC_ANULA", 1}, {"FK_DESCON_DETALHE", 202}});
+    Receita(3, 5, "20", 2, "-5", {{"NLANC_ANULA", 1}, {"FK_DESCON_DETALHE", 202}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // organ 01, unit 02, a receipt of type 01/001/000, entry 1 annulled on 12/03, in the order of the values
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001" + "12032018";
+    const QString conta20 = Conta(20);
+    EXPECT_EQ(Saida("AEX0318.txt"),
+              Arquivo({Reg({"10", classe, "0000000005,00", Brancos(30), "000001"}),
+                       Reg({"11", classe, conta20, "0000000005,00", Brancos(6), "000002"}),
+                       Reg({"12", classe, conta20, "101000", "0000000005,00", "000003"}),
+                       Reg({"10", classe, "0000000020,00", Brancos(30), "000004"}),
+                       Reg({"11", classe, conta20, "0000000020,00", Brancos(6), "000005"}),
+                       Reg({"12", classe, conta20, "101000", "0000000020,00", "000006"}), Trailer(70, 7)}));
 }
 
 } // namespace

@@ -180,6 +180,80 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesItsOwnAmountsOnly) {
     EXPECT_EQ(l.mid(239, 16), V15("50,00") + "D");
 }
 
+// ---- PPD
+
+// The debt register and its movements of the year give PPD; the amounts stored on the debt and the
+// older debt register DIVIDA, which disagree with them, are not read. The 2020 rules write the same file.
+TEST_F(Balanco2019Test, PpdTakesTheDebtRegisterWithItsMovements) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1, COD_UNID = 3 WHERE EMPRESA = 1");
+    Exec("DELETE FROM ZUVGO_DIC_DETALHE");
+    Exec("DELETE FROM ZUVGO_DIC");
+    // a debt of kind 04 (external) whose stored amounts of the year disagree with its movements
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) "
+         "VALUES (1, 11, 7, 1, 'PARCELAMENTO INSS', '04', 1234, '2015-03-10', 1000.00, 200.00, 999.00, "
+         "888.00, "
+         "777.00, 666.00, 555.00)");
+    // amortisation 100,00 in March and 50,00 in July, a cancellation, a take-over and a correction
+    const char *movimentos[][4] = {{"03", "01", "100.00"},
+                                   {"07", "01", "50.00"},
+                                   {"05", "02", "20.00"},
+                                   {"09", "03", "30.00"},
+                                   {"12", "04", "12.34"}};
+    int pk = 100;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, "
+                            "MESREF, TPDETALHE, VLRDETALHE) VALUES (1, %1, 7, 11, '%2', '%3', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(m[0]), QLatin1String(m[1]), QLatin1String(m[2])));
+    // a debt of kind 01 without movements, whose stored amortisation is not read
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) "
+         "VALUES (1, 12, 8, 1, 'OPERACAO DE CREDITO', '01', 77, '2018-06-01', 40.00, 10.00, 5.00, 0, 0, 0, "
+         "45.00)");
+    // the council's debt is not the city hall's
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 13, 9, 2, 'DIVIDA DA CAMARA', '01', 5, '2017-01-01', 70.00, 0)");
+    Exec("INSERT INTO DIVIDA (DB, PKDIV, NDIV, EMPRESA, LEI, LEI_DATA, TIPO) "
+         "VALUES (1, 1, '99', 1, '4321', '2016-01-01', 1)");
+    Exec("INSERT INTO DIVIDA_PARCELA (DB, PKDIVPARC, PKDIV) VALUES (1, 1, 1)");
+    Exec("INSERT INTO DIVIDA_PARCELA_MOV (DB, PKDIVPARC, TIPO_LAN, DTLAN, VALOR) VALUES (1, 1, 1, "
+         "'2019-04-01', 300.00)");
+
+    // organ 01, unit 03, 2019, the description in 200, the type, the law in 10 digits and its date, then
+    // the previous balance, the contracted amount, amortisation, cancellation, take-over, correction and
+    // the current balance (1000 + 200 - 150 - 20 + 30 + 12,34 = 1072,34), each V 16
+    const QByteArray inss = "10"
+                            "01"
+                            "03"
+                            "2019" +
+                            QByteArray("PARCELAMENTO INSS").leftJustified(200, ' ') + "02" + "0000001234" +
+                            "10032015" + "0000000001000,00" + "0000000000200,00" + "0000000000150,00" +
+                            "0000000000020,00" + "0000000000030,00" + "0000000000012,34" +
+                            "0000000001072,34" + "000001";
+    const QByteArray credito = "10"
+                               "01"
+                               "03"
+                               "2019" +
+                               QByteArray("OPERACAO DE CREDITO").leftJustified(200, ' ') + "01" +
+                               "0000000077" + "01062018" + "0000000000040,00" + "0000000000010,00" +
+                               QByteArray("0000000000000,00").repeated(4) + "0000000000050,00" + "000002";
+    const QByteArray esperado = inss + "\r\n" + credito + "\r\n" + "99" + QByteArray(340, ' ') + "000003\r\n";
+    ASSERT_EQ(esperado.size(), 3 * (348 + 2));
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020 ? "2020 rules" : "2019 rules");
+        QFile::remove(QDir(Pasta()).filePath("PPD2019.txt"));
+        if (de2020) {
+            auto g = Novo2020Em2019();
+            ASSERT_TRUE(Roda(*g, {"PPD"}));
+        } else {
+            auto g = Novo2019();
+            ASSERT_TRUE(Roda(*g, {"PPD"}));
+        }
+        EXPECT_EQ(Saida("PPD2019.txt"), esperado);
+    }
+}
+
 // ---- the run
 
 TEST_F(Balanco2019Test, UnderADebuggerNoToPfrWritesTheOtherSeventeenFiles) {

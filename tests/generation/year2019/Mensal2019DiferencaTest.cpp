@@ -18,6 +18,9 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"CON0319.txt", "*", 0, 0, "CON contracts of 2019"},
     // the module's own debt register (2020: the debt register DIVIDA)
     {"DIC0319.txt", "*", 0, 0, "DIC of the module's register"},
+    // the commitment of the contract whose legal basis reads "not applicable" is tied to it (records 10
+    // and 12; 2020: not in the file)
+    {"EOC0319.txt", "*", 0, 0, "EOC takes the commitments of every contract"},
     // the initial value of a carried-over commitment without origin key is none (2020: its own)
     {"RSP0319.txt", "10", 112, 13, "RSP initial value from the origin alone"},
 };

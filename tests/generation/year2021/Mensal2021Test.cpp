@@ -54,17 +54,7 @@ protected:
     // One journal line of entry `seq` of detail type `evtce` debiting `balco` by `valor`.
     void Linha(int pk, int seq, const QDate &data, const char *balco, const QVariant &evtce, const char *valor,
                const QVariantMap &extra = {}) {
-        Insere("CONDIA_TCE",
-               {{"DB", 1},
-                {"PK_CONDIA_TCE", pk},
-                {"UG", 1},
-                {"SEQ_SAGRES", seq},
-                {"IE", 0},
-                {"DATAE", data},
-                {"BALCO", QLatin1String(balco)},
-                {"EVTCE", evtce},
-                {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
-               extra, {{"DEBIT", QLatin1String(valor)}, {"CREDI", "0"}});
+        LinhaDiario(pk, seq, data, QLatin1String(balco), evtce, valor, "0", extra);
     }
     void Plano(const char *balco, const char *isf) {
         Insere("CONPLA_TCE",

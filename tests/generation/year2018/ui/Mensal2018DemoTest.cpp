@@ -1,12 +1,14 @@
 // The monthly run of the 2018 demo municipality for March driven from the generation screen: the
 // journal numbered first, the monthly type, the month, the entity and the folder picked, every offered
-// file checked, "Confirmar" clicked. The 40 files with every line at its width and its sequence, the
-// records the 2018 rules give the demo's rows, and the archive whole.
+// file checked, "Confirmar" clicked. The 40 files with every line at its width and its sequence, every
+// record field by field by the 2018 layout of its type, the records the 2018 rules give the demo's rows,
+// and the archive whole.
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/LeiautesDemo.h"
+#include "generation/support/LeiautesMensal.h"
 #include "generation/support/MensalDemoTela.h"
 #include "support/DemoDatabases.h"
 
@@ -56,6 +58,13 @@ TEST_F(Mensal2018DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     ASSERT_GE(caixas->Count(), 1);
     // the 2018 payment orders have no payroll field: 428 wide
     mensal_demo::ConfereLarguras(pasta, QStringLiteral("03"), QStringLiteral("18"), {{"OPS", 428}});
+    const auto leiautes = leiautes_mensal::LeiautesMensal2018(QStringLiteral("03"));
+    ASSERT_EQ(leiautes.size(), 40u);
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta, leiautes, leiautes_mensal::ConstantesMensal2018("03"));
+    // the records whose layouts are 2018's own are among those checked
+    EXPECT_TRUE(tipos["ARE0318.txt"].contains("12"));
+    EXPECT_TRUE(tipos["EMP0318.txt"].contains("10"));
     // the annulment of the settlement of December 2017: its invoice as a record "13"
     EXPECT_TRUE(Tipos(pasta + "ALQ0318.txt").contains("13")) << Tipos(pasta + "ALQ0318.txt").join(u' ').toStdString();
     // the contracts and addenda of March as records "10", no value change "22"
@@ -79,6 +88,20 @@ TEST_F(Mensal2018DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     ASSERT_TRUE(unzip.waitForFinished(30000));
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString() << textos.join(" | ").toStdString();
     EXPECT_EQ(EntradasZip(zip).size(), 40);
+}
+
+// January carries the chart: every record of the forty files by the 2018 layouts, and in PCT each unit
+// type's levels and accounts under it.
+TEST_F(Mensal2018DemoTest, JanuaryCarriesTheChartUnderEveryUnitTypeByTheLayouts) {
+    mensal_demo::AcertaSequencial(conn, principal, QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
+    const QString pasta = saida.path() + u'/';
+    mensal_demo::GeraPelaTela(conn, ini.path(), principal, 1, pasta, false);
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta, leiautes_mensal::LeiautesMensal2018(QStringLiteral("01")),
+                                         leiautes_mensal::ConstantesMensal2018("01"));
+    for (const char *r : {"10", "11", "12"})
+        EXPECT_TRUE(tipos["PCT0118.txt"].contains(QLatin1String(r))) << r;
+    leiautes_mensal::ConferePlanoPorTipoDeUnidade(leiautes_demo::LinhasCrLf(pasta + "PCT0118.txt"));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The runs of the demo exercise 2019 driven from the generation screen: the monthly run of March (the
 // journal numbered first), the payroll of March and the planning run, each confirmed for the city hall.
-// Every file at its width and, where the layout is known field by field, by its layout; no error row;
-// the archive of each run whole by the archiver's own test.
+// Every file at its width and by its layout, every record field by field; no error row; the archive of
+// each run whole by the archiver's own test.
 #include "generation/support/LeiautesDemo.h"
+#include "generation/support/LeiautesMensal.h"
 #include "generation/support/MensalDemoTela.h"
 #include "generation/year2019/Larguras2019.h"
 
@@ -17,9 +18,10 @@ using leiautes_demo::LinhasCrLf;
 class ArquivosDemo2019 : public ::testing::Test {
 protected:
     void SetUp() override { leiautes_demo::AbreDemo(bases.path(), 2019, conn); }
-    // The screen with the type at `tipo` (its place in the list, from 1) and the month March, confirmed
+    // The screen with the type at `tipo` (its place in the list, from 1) and the month `mes`, confirmed
     // for the city hall into the output folder.
-    void GeraPelaTela(int tipo, const QString &nomeTipo) {
+    void GeraPelaTela(int tipo, const QString &nomeTipo, const QString &mes = QStringLiteral("03"),
+                      const QStringList &tolerados = {}) {
         auto tela = leiautes_demo::AbreTela(conn, ini.path());
         tela->ComboTipo->setFocus();
         for (int i = 0; i < tipo; ++i)
@@ -28,11 +30,13 @@ protected:
         // the planning run has no month
         if (tela->ComboMes->isEnabled()) {
             tela->ComboMes->setFocus();
-            for (int i = 0; i < 12 && tela->ComboMes->currentText().left(2) != u"03"; ++i)
+            for (int i = 0; i < 12 && tela->ComboMes->currentText().left(2) > mes; ++i)
+                QTest::keyClick(tela->ComboMes, Qt::Key_Up);
+            for (int i = 0; i < 12 && tela->ComboMes->currentText().left(2) < mes; ++i)
                 QTest::keyClick(tela->ComboMes, Qt::Key_Down);
-            ASSERT_EQ(tela->ComboMes->currentText().left(2), QStringLiteral("03"));
+            ASSERT_EQ(tela->ComboMes->currentText().left(2), mes);
         }
-        leiautes_demo::ConfirmaNaTela(*tela, *caixas, saida.path());
+        leiautes_demo::ConfirmaNaTela(*tela, *caixas, saida.path(), tolerados);
         tela.reset();
     }
     QString pasta() const { return saida.path() + u'/'; }
@@ -73,6 +77,20 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
             EXPECT_TRUE(linhas.last().startsWith(u"99"));
     }
     EXPECT_EQ(arquivos, 40);
+    // every record of every file by the 2019 layout of its type
+    const auto leiautes = leiautes_mensal::LeiautesMensal2019(QStringLiteral("03"));
+    ASSERT_EQ(leiautes.size(), 40u);
+    for (const auto &[arquivo, leiaute] : leiautes)
+        EXPECT_EQ(leiaute.filler >= 0 ? leiaute.filler + 8 : 28,
+                  LargurasMensal2019().value(
+                      arquivo.section(QRegularExpression(QStringLiteral("[0-9.]")), 0, 0), -1))
+            << arquivo.toStdString();
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta(), leiautes, leiautes_mensal::ConstantesMensal2019("03"));
+    // the records whose layouts are 2019's own are among those checked
+    EXPECT_TRUE(tipos["EMP0319.txt"].contains("13"));
+    EXPECT_TRUE(tipos["CON0319.txt"].contains("22"));
+    EXPECT_TRUE(tipos["OPS0319.txt"].contains("10"));
     // the demo's March has commitments, payments, contracts, bank accounts, vehicles and the journal
     for (const char *arquivo : {"EMP0319.txt", "LQD0319.txt", "OPS0319.txt", "CON0319.txt", "CTB0319.txt",
                                 "CVC0319.txt", "LNC0319.txt"})
@@ -86,6 +104,13 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
             doContrato << r.mid(33, 27);
     EXPECT_TRUE(doContrato.contains(QStringLiteral("12") + QString(18, u'0') + "19" + "2019" + "1"))
         << doContrato.join(u' ').toStdString();
+    // EOC ties that commitment to C0019 too (record 12: unit 12, number 19 of 2019)
+    QStringList eoc;
+    for (const QString &r : LinhasCrLf(pasta() + "EOC0319.txt"))
+        if (r.startsWith(u"12"))
+            eoc << r.mid(33, 26);
+    EXPECT_TRUE(eoc.contains(QStringLiteral("12") + QString(18, u'0') + "19" + "2019"))
+        << eoc.join(u' ').toStdString();
     for (const QString &r : LinhasCrLf(pasta() + "CON0319.txt"))
         contratos << r.left(2) + (r.startsWith(u"10") ? QStringLiteral(":%1").arg(r.mid(6, 20).toInt()) : QString());
     EXPECT_EQ(contratos, QStringList({"10:12", "11", "21", "22", "23", "10:19", "99"}));
@@ -94,6 +119,21 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     // the chart goes in January only
     EXPECT_EQ(LinhasCrLf(pasta() + "PCT0319.txt").size(), 1);
     ConfereZip(QStringLiteral("ZUVGO_MENSAL_1_03.zip"));
+}
+
+// January carries the chart: every record of the forty files by its layout, and in PCT each unit type's
+// "10" followed by the seven levels and the accounts, all under that unit type.
+TEST_F(ArquivosDemo2019, JanuaryCarriesTheChartUnderEveryUnitTypeByTheLayouts) {
+    mensal_demo::AcertaSequencial(conn, 1, QStringLiteral("01"), QStringLiteral("01 - JANEIRO"));
+    // the demo's two cash accounts of the city hall open the year on a journal row without a source of
+    // funds, which January's bank-account check reports; the files are written all the same
+    GeraPelaTela(2, QStringLiteral("BALANCETE MENSAL"), QStringLiteral("01"), {QStringLiteral("M.CTB.0007")});
+    auto tipos =
+        leiautes_mensal::ConfereArquivos(pasta(), leiautes_mensal::LeiautesMensal2019(QStringLiteral("01")),
+                                         leiautes_mensal::ConstantesMensal2019("01"));
+    for (const char *r : {"10", "11", "12"})
+        EXPECT_TRUE(tipos["PCT0119.txt"].contains(QLatin1String(r))) << r;
+    leiautes_mensal::ConferePlanoPorTipoDeUnidade(LinhasCrLf(pasta() + "PCT0119.txt"));
 }
 
 TEST_F(ArquivosDemo2019, ThePayrollOfMarchIsItsLayout) {

@@ -8,8 +8,8 @@
 #include "foundation/db/FDConnection.h"
 #include "generation/support/ConteudoBanco.h"
 #include "generation/support/GeracaoFixture.h"
+#include "generation/support/LeiautesMensal.h"
 #include "generation/support/MensalDemoTela.h"
-#include "generation/year2023/ui/LeiautesMensal2023.h"
 #include "support/DemoDatabases.h"
 
 #include <QCheckBox>
@@ -68,32 +68,9 @@ protected:
     // found, by file.
     std::map<QString, QSet<QString>> ConfereLarguras(const QString &pasta, const QString &mm) {
         mensal_demo::ConfereLarguras(pasta, mm, QStringLiteral("23"));
-        const auto leiautes = leiautes_mensal_2023::LeiautesMensal2023(mm);
+        const auto leiautes = leiautes_mensal::LeiautesMensal2023(mm);
         EXPECT_EQ(leiautes.size(), 40u);
-        std::map<QString, QSet<QString>> tipos;
-        for (const auto &[arquivo, leiaute] : leiautes) {
-            SCOPED_TRACE(arquivo.toStdString());
-            // the layout table itself: every record as wide as the trailer (the identification, the one
-            // file without a trailer, is 28 wide)
-            for (const auto &[tipo, campos] : leiaute.registros) {
-                int largura = 0;
-                for (const auto &c : campos)
-                    largura += c.largura;
-                EXPECT_EQ(largura, leiaute.filler >= 0 ? leiaute.filler + 8 : 28)
-                    << "layout of record " << tipo.toStdString();
-            }
-            const QStringList linhas = leiautes_demo::LinhasCrLf(pasta + arquivo);
-            EXPECT_EQ(leiautes_demo::ConfereLeiaute(arquivo, linhas, leiaute), QString());
-            for (const QString &l : linhas)
-                tipos[arquivo].insert(l.left(2));
-        }
-        for (const auto &k : leiautes_mensal_2023::ConstantesMensal2023(mm))
-            for (const QString &l : leiautes_demo::LinhasCrLf(pasta + k.arquivo))
-                if (l.startsWith(k.registro))
-                    EXPECT_EQ(l.mid(k.posicao, k.valor.size()), k.valor)
-                        << k.arquivo.toStdString() << " record " << k.registro.toStdString() << " at "
-                        << k.posicao;
-        return tipos;
+        return leiautes_mensal::ConfereArquivos(pasta, leiautes, leiautes_mensal::ConstantesMensal2023(mm));
     }
     QTemporaryDir bases, saida, ini;
     TFDConnection conn;

@@ -1,0 +1,331 @@
+// The 2019 monthly files whose statements read otherwise than 2020's, each on a small fixture beside
+// what the 2020 generator makes of the same rows: the fiscal-document types of LQD and ALQ, the date of a
+// carried-over commitment's payroll annulment, the contracts of ANL and EOC, and AOP's annulments of
+// payments by withholdings.
+#include "generation/year2019/Mensal2019Fixture.h"
+#include "generation/year2020/PagamentosFixture.h"
+#include "generation/year2020/RestosFixture.h"
+
+namespace {
+
+using Liquidacoes2019Test = RestosSobre<Mensal2019Base, 2019>;
+
+// The type (Tipo_Nota) of each LQD document record "12", by its number.
+QMap<QString, QString> TiposPorNumero(const QStringList &linhas) {
+    QMap<QString, QString> t;
+    for (const QString &r : linhas)
+        if (r.startsWith(u"12"))
+            // after type (2) and fields 2 to 13 (74): Tipo_Nota N 2, nota N 10
+            t.insert(r.mid(78, 10), r.mid(76, 2));
+    return t;
+}
+
+TEST_F(Liquidacoes2019Test, AFiscalDocumentOfType09IsOfTypeFourLikeAnyTypeWithoutACode) {
+    Empenho2019(1, 45, "30", "1000");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
+    // document number -> its stored type
+    const std::pair<int, const char *> documentos[] = {{1, "1"},  {2, "5"}, {3, "6"},
+                                                       {4, "09"}, {5, "9"}, {6, "7"}};
+    for (const auto &[numero, tipo] : documentos)
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", numero},
+                {"PKEMP", 1},
+                {"NUMSUB", 1},
+                {"TIPODOC", tipo},
+                {"NUMDOC", QString::number(numero)},
+                {"DATADOC", QDate(2019, 3, 11)}},
+               {}, {{"VALORDOC", "10"}});
+    // 1 to 4 give 4, 5 gives 2, 6 gives 6, anything else 4: "09" and "9" too
+    const QMap<QString, QString> esperado2019{{N(1, 10), "04"}, {N(2, 10), "02"}, {N(3, 10), "06"},
+                                              {N(4, 10), "04"}, {N(5, 10), "04"}, {N(6, 10), "04"}};
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0319.txt");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    EXPECT_EQ(TiposPorNumero(l), esperado2019);
+    // 2020: a type reading "09" once zero-filled is a type 5
+    QMap<QString, QString> esperado2020 = esperado2019;
+    esperado2020[N(4, 10)] = "05";
+    esperado2020[N(5, 10)] = "05";
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"LQD"}));
+    EXPECT_EQ(TiposPorNumero(Linhas("LQD0319.txt")), esperado2020);
+}
+
+TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTheAnnulment) {
+    // carried-over commitment 60 of a payroll nature, settled on 15 January; 200.00 of it annulled on
+    // 20 March without a document of its own
+    Resto(2, 60, 0, "500", "500", {{"CATEC_ANT", "3.1.90.11.01"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 10}, {"PKEMP", 2}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 1, 15)}}, {},
+           {{"VADEM", "500"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 11},
+            {"PKEMP", 2},
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"DATAE", QDate(2019, 3, 20)}},
+           {}, {{"VADEM", "-200"}});
+    // the annulled settlement 1 of 15/01, annulment 2 of 20/03
+    const QString chave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001" + "31901101" +
+                          Zeros(21) + N(60, 6) + "20052018" + N(1, 6) + "15012019" + N(2, 6) + "20032019";
+    auto documento = [&](const char *data) {
+        // payroll type 5, commitment 60 and settlement 1 run together, series A, the values of the
+        // annulment, the creditor
+        return Reg({"12", chave, "05", "0000060001", S("A", 8), QLatin1String(data), "0000000200,00",
+                    "12345678000190", "1", Zeros(15), Zeros(15), Zeros(8), Brancos(2), S("FORNECEDOR A", 50),
+                    "000003"});
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    const QStringList l = Linhas("ALQ0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[2], documento("20032019"));
+    // the commitment names no year of its remainder: type 1
+    EXPECT_EQ(l[0].mid(90, 1), "1");
+    // 2020: on the annulled settlement, and type 2 for a year that differs from none
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
+    EXPECT_EQ(Linhas("ALQ0319.txt").value(2), documento("15012019"));
+    EXPECT_EQ(Linhas("ALQ0319.txt").value(0).mid(90, 1), "2");
+}
+
+TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYear) {
+    // the remainders of 2018 (61) and of 2019 (62) each annul a settlement of 2019; 63 annuls one that
+    // is not registered
+    const std::pair<int, const char *> restos[] = {{61, "2018"}, {62, "2019"}, {63, "2018"}};
+    for (const auto &[nempg, ano] : restos) {
+        Resto(nempg, nempg, 0, "500", "500", {{"ANO_RESTO", ano}});
+        if (nempg != 63)
+            Insere("VIEWLIQ",
+                   {{"DB", 1},
+                    {"PK_VIEWLIQ", nempg * 10},
+                    {"PKEMP", nempg},
+                    {"NUMSUB", 1},
+                    {"DATAE", QDate(2019, 2, 1)}},
+                   {}, {{"VADEM", "500"}});
+        Insere("VIEWLIQ",
+               {{"DB", 1},
+                {"PK_VIEWLIQ", nempg * 10 + 1},
+                {"PKEMP", nempg},
+                {"NUMSUB", 2},
+                {"NUMSUBA", 1},
+                {"DATAE", QDate(2019, 3, 20)}},
+               {}, {{"VADEM", "-100"}});
+    }
+    // commitment number -> TipoLiquidacao of its record "10"
+    auto tipos = [&]() {
+        QMap<int, QString> t;
+        for (const QString &r : Linhas("ALQ0319.txt"))
+            if (r.startsWith(u"10"))
+                t.insert(r.mid(48, 6).toInt(), r.mid(90, 1));
+        return t;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
+    // 2020: a missing settlement's year differs too
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
+    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "2"}}));
+}
+
+// ---- ANL and EOC: the contracts
+
+QStringList TiposDe(const QStringList &linhas) {
+    QStringList t;
+    for (const QString &l : linhas)
+        t << l.left(2);
+    return t;
+}
+
+using Contratos2019Test = Mensal2019Base;
+
+TEST_F(Contratos2019Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasis) {
+    // commitment 45 of contract C3; annulment 2 names C2, whose legal basis does not apply, annulment
+    // 3 names none
+    Contrato(2, "C2",
+             {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
+    Contrato(3, "C3", {{"ANO", "2019"}});
+    Empenho2019(1, 45, "39", "1500", {{"CONTRATO", "C3"}});
+    Empenho2019(2, 45, "39", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}});
+    Empenho2019(3, 45, "39", "-50", {{"PKEMPA", 1}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    const QStringList l = Linhas("ANL0319.txt");
+    ASSERT_EQ(TiposDe(l), QStringList({"10", "11", "13", "10", "11", "99"})) << l.join(u'\n').toStdString();
+    // C2 under its own unit 03, number 13 of 2019, the annulment's 100.00; the second annulment of the
+    // day is number 2 and has no contract
+    EXPECT_EQ(l[2], Reg({"13", Classificacao("31903900", 45), "10032019", "001", "03", N(13, 20), "2019", "1",
+                         "0000000100,00", Brancos(259), "000003"}));
+    EXPECT_EQ(l[3].mid(33, 11), "10032019"
+                                "002");
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 349);
+    // 2020: C2 does not apply, and the annulled commitment's C3 is not the annulment's
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ANL"}));
+    EXPECT_EQ(TiposDe(Linhas("ANL0319.txt")), QStringList({"10", "11", "10", "11", "99"}));
+}
+
+TEST_F(Contratos2019Test, EocTakesTheCommitmentOfAContractWhoseLegalBasisDoesNotApply) {
+    Contrato(2, "C2",
+             {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
+    Empenho2019(1, 45, "39", "1500", {{"CONTRATO", "C2"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    // the commitment, then its contract: unit 03, number 13 of 2019, 1500.00 in 11 positions
+    EXPECT_EQ(Linhas("EOC0319.txt"),
+              QStringList({Reg({"10", Classificacao("31903900", 45), Brancos(38), "000001"}),
+                           Reg({"12", Classificacao("31903900", 45), "03", N(13, 20), "2019", "1",
+                                "00001500,00", "000002"}),
+                           Trailer(69, 3)}));
+    // 2020: no commitment of a contract that does not apply
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"EOC"}));
+    EXPECT_EQ(Linhas("EOC0319.txt"), QStringList({Trailer(69, 1)}));
+}
+
+// ---- OPS and AOP: the orders by commitment, the annulments of carried-over commitments and of
+// withholdings
+
+using Pagamentos2019Test = PagamentosSobre<Teste2019Base, 2019>;
+
+TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
+    // order 901 (number 46) pays commitment 200 on 10 March, order 902 (number 47) commitment 100
+    Empenho(200);
+    Empenho(100);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Parcela(1, 200, 1, "300");
+    Parcela(2, 100, 1, "100");
+    Rateio(1, 901, 46, 200, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Rateio(2, 902, 47, 100, 1, QDate(2019, 3, 10), "100", 78, "78");
+    Cheque(77, "300");
+    Cheque(78, "100");
+    // the commitment and order numbers of each "10", and the order numbers of the documents after it
+    auto ordens = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("OPS0319.txt"))
+            if (r.startsWith(u"10") || r.startsWith(u"12"))
+                l << r.left(2) + u':' + r.mid(48, 12);
+        return l;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    EXPECT_EQ(ordens(),
+              QStringList({"10:000100000047", "12:000100000047", "10:000200000046", "12:000200000046"}));
+    // 2020: by order
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"OPS"}));
+    EXPECT_EQ(ordens(),
+              QStringList({"10:000200000046", "12:000200000046", "10:000100000047", "12:000100000047"}));
+}
+
+using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
+TEST_F(AnulacoesRestos2019Test, ACarriedOverAnnulmentIsTypedAsABudgetOneAndFindsItsDocumentOnAnyAccount) {
+    // commitment 123 is carried over (sheet 30, 3211...); annulment 904 goes through another detail
+    // of account 0001 than the payment it annuls
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Exec("UPDATE DESPES SET FICHA = 30, CODLO_ANT = '01001', CFPRO_ANT = '04.122.0001.2001', "
+         "CATEC_ANT = '3.3.90.30.01' WHERE PKEMP = 123");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 1, '0001', 2, '111120100', '1', '00', '500')");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTAD = 2 WHERE PK_RATEIO_PAGAMENTO = 3");
+    // the type of order of each "10", and the annulling order number of each "12"
+    auto tipos = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("AOP0319.txt"))
+            if (r.startsWith(u"10"))
+                l << QStringLiteral("10:") + r.mid(71, 1);
+            else if (r.startsWith(u"12"))
+                l << QStringLiteral("12:") + r.mid(95, 15);
+        return l;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // element 30: type 2; each annulment with the cheque 77 of the annulled payment
+    EXPECT_EQ(tipos(), QStringList({"10:2", "12:" + N(77, 15), "10:2", "12:" + N(77, 15)}));
+    // 2020: type 3, and the annulment through the other detail has no document
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"AOP"}));
+    EXPECT_EQ(tipos(), QStringList({"10:3", "12:" + N(77, 15), "10:3"}));
+}
+
+// ---- AOP: the annulment of a payment by withholdings
+
+using AnulacoesPagamento2019Test = PagamentosSobre<Teste2019Base, 2019>;
+
+TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocument) {
+    // instalment 1 of 100.00 withheld in full and paid by order 901 (number 46) on 10 March; order 903
+    // (number 51) annuls it on 20 March, its instalment 2 withheld in full too
+    Empenho(123);
+    Ordem(901, 46);
+    Ordem(903, 51);
+    Parcela(1, 123, 1, "100");
+    Parcela(2, 123, 2, "-100", {{"NUMSUBA", 1}});
+    Exec("UPDATE DESSUB SET DESCO = VADEM");
+    Subord(901, 123, 1);
+    Subord(903, 123, 2);
+    Rateio(1, 901, 46, 123, 1, QDate(2019, 3, 10), "100", 77, "DESCONTO INSS");
+    Rateio(2, 903, 51, 123, 2, QDate(2019, 3, 20), "-100", 88, "DESCONTO INSS");
+    Exec("UPDATE RATEIO_PAGAMENTO SET DESCO = 0");
+    Cheque(77, "100");
+    Cheque(88, "-100");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // sheet 20 (0001, organ 01, unit 01, 04.122.2001), 3.3.90.30.01, commitment 123, annulled order 46;
+    // type 2, inscribed 02/03, paid 10/03, 100.00 of 100.00 annulled; no liquidation, document or entry
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "20032019", "001"});
+    EXPECT_EQ(Linhas("AOP0319.txt"),
+              QStringList({Reg({"10", ini, "2", "02032019", "10032019", "0000000100,00", "0000000100,00",
+                                S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
+                                "000001"}),
+                           Trailer(383, 2)}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "903/123/2=1"}));
+    // 2020: the annulment of the instalment that withholdings settled has its document
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"AOP"}));
+    EXPECT_TRUE(Tipos(Linhas("AOP0319.txt")).contains(QStringLiteral("12")))
+        << Linhas("AOP0319.txt").join(u'\n').toStdString();
+}
+
+using RetencoesAnuladas2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
+TEST_F(RetencoesAnuladas2019Test, AnAnnulledRetentionIsClassedByItsAllocation) {
+    // commitment 123 has no dotted nature and names the former unit 01003 (court code 3); order 903's
+    // instalment 2 gives back 10.00 of the retention account 700 on 20 March
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3)");
+    Exec("UPDATE DESPES SET CODLO_ANT = '01003', CATEC = NULL WHERE PKEMP = 123");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
+         "700)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 9, 50, '2019-03-20', "
+         "-10, 123, 2)");
+    auto retencao = [&]() {
+        for (const QString &r : Linhas("AOP0319.txt"))
+            if (r.startsWith(u"14"))
+                return r.left(385);
+        return QString();
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // sheet 20's program, organ, unit 01, 04.122.2001 and the commitment's 3.3.90.30.01; commitment 123,
+    // annulled order 46, 20/03, annulment 1; subtype 1 is entry type 01; 10.00; no entry annulled
+    EXPECT_EQ(retencao(), Reg({"14", "0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                               "000046", "20032019", "001", "01", "0000000010,00", "000000", Brancos(293)}));
+    // 2020: the former unit and no element without a dotted nature
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"AOP"}));
+    EXPECT_EQ(retencao().mid(8, 2), "03");
+    EXPECT_EQ(retencao().mid(19, 8), "00000000");
+}
+
+} // namespace
