@@ -838,7 +838,11 @@ CREATE TABLE CHEQORD (
   VALOR NUMERIC(14,2),
   CHEQN VARCHAR(20),
   DTLAN DATE,
-  ORDPG INTEGER
+  ORDPG INTEGER,
+  -- the paying account (detail) and the financial document kind of the document
+  CONTA VARCHAR(12),
+  CONTAD INTEGER,
+  TIPODOCFINAN INTEGER
 );
 
 CREATE TABLE TIPO_DOC_FINANCEIRO (

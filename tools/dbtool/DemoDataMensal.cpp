@@ -579,13 +579,28 @@ void FillContabilMensal(TFDConnection &c, int ano) {
 
 // The codes of the 2018 tables where the other parts write later ones: the commitments' binding groups
 // of the older form (100, 160) are the unbound group 0, the source 869 of a bank detail is code 00, and
-// the contract's court instrument is the number of three digits it was then.
+// the contract's court instrument is the number of three digits it was then; the order settled by the
+// payroll discount is recorded as such, with its zero-value document.
 void FillContabilMensal2018(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("UPDATE DESPES SET VINGRUPO = '000' WHERE DB = :DB AND VINGRUPO IN ('100', '160')"),
               {{"DB", kDb}});
     c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
               {{"DB", kDb}});
     c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 12 WHERE DB = :DB AND SEQTCE = 123456"), {{"DB", kDb}});
+    // the payroll discount's order settles its installment wholly by the discount, through a paying
+    // document of value 0 on the account of the payments
+    c.ExecSQL(QStringLiteral(
+                  "UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 4800 WHERE DB = :DB AND ORDPG = 5005"),
+              {{"DB", kDb}});
+    Insert(c, "CHEQORD",
+           {{"CHEQORD", 7015},
+            {"VALOR", Cur(Currency())},
+            {"CHEQN", "7015"},
+            {"DTLAN", QDate(2018, 3, 18)},
+            {"ORDPG", 5005},
+            {"CONTA", "0301"},
+            {"CONTAD", 1},
+            {"TIPODOCFINAN", 21}});
 }
 
 } // namespace demo

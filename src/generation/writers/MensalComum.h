@@ -667,6 +667,30 @@ struct TOpcoesPagamentos {
     // AOP: the annulment of an installment that withholdings settled in full has its document and
     // source records ("12", "13"); else an annulment whose document text holds DESCON has none.
     bool AnulacaoDeDescontoComDocumentos = true;
+    // The flags (the allocation's EXTRA, the creditor's ESTRANGEIRO, the order's BORDERO) and the
+    // DESCON test on the document text compared as stored, not upper-cased.
+    bool FlagsComoGravadas = false;
+    // A carried-over commitment's element from characters 1, 3, 5-6, 8-9 and 11-12 of its CATEC_ANT (the
+    // dotted classification read by position); CATEC_ANT2 is not read.
+    bool ElementoPelasPosicoesCatecAnt = false;
+    // A settlement is numbered by its own NUMSUB, never by its court number NUMSUB_TCE.
+    bool LiquidacaoPeloNUMSUB = false;
+    // OPS: a bank document is told by its text CHEQN; its value is the sum of the month's non-negative
+    // payments of that text (whatever the order), and its sources are the rows of the same order,
+    // commitment, account and text.
+    bool DocumentoPeloTexto = false;
+    // OPS: instead of the discount branch, the zero-value paying documents (CHEQORD) of the orders
+    // settled wholly by discount (COMP = 'S', value 0, discount above 0), one branch per kind, in the
+    // month of the order's payment date.
+    bool QuitacoesPorDocumento = false;
+    // OPS: the retentions follow every order, an extra-budget one's with commitment number 0.
+    bool RetencoesEmTodaOrdem = false;
+    // AOP: the annulments of advances and refunds (AD, DA) are told by the related commitment's first
+    // paid installment, whatever their document text; each annulment's details hang under its
+    // settlements (documents and retentions of the same order, commitment and installment), the
+    // documents told by their text; the number goes to the SUBORD rows of the annulment's order and
+    // commitment when it annuls an installment (NUMSUBA), whatever the commitment's type.
+    bool AnulacoesPorLiquidacao = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

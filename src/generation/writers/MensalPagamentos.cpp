@@ -173,6 +173,27 @@ QString Uniao(const QList<TRamoSql> &ramos, const QString &ordem = QString()) {
                            : QStringLiteral("SELECT * FROM (") + u + QStringLiteral(") U ORDER BY ") + ordem;
 }
 
+// A carried-over commitment's element read by position from its dotted CATEC_ANT ("3.3.90.30.01").
+const QString kElementoPosicoes =
+    QStringLiteral("SUBSTRING(EMP.CATEC_ANT FROM 1 FOR 1) || SUBSTRING(EMP.CATEC_ANT FROM 3 FOR 1) || "
+                   "SUBSTRING(EMP.CATEC_ANT FROM 5 FOR 2) || SUBSTRING(EMP.CATEC_ANT FROM 8 FOR 2) || "
+                   "SUBSTRING(EMP.CATEC_ANT FROM 11 FOR 2)");
+
+// A statement under the options that change how it reads its columns: the flags as stored, the
+// carried-over element by position, the settlement's own number.
+QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
+    if (o.FlagsComoGravadas)
+        for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO", "PAG.BORDERO",
+                              "PAGORIG.BORDERO", "RATPAG.CHEQN", "RATPAGORIG.CHEQN"})
+            sql.replace(QStringLiteral("UPPER(%1)").arg(QLatin1String(c)), QLatin1String(c));
+    if (o.ElementoPelasPosicoesCatecAnt)
+        sql.replace(QStringLiteral("COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT)"), kElementoPosicoes);
+    if (o.LiquidacaoPeloNUMSUB)
+        sql.replace(QStringLiteral("COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))"),
+                    QStringLiteral("CAST(LIQ.NUMSUB AS VARCHAR(11))"));
+    return sql;
+}
+
 // ---- OPS
 
 // The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
@@ -298,24 +319,74 @@ QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
     return Uniao(ramos, QStringLiteral("U.NRLIQUIDACAO, U.DTLIQUIDACAO"));
 }
 
+// The zero-value paying documents CHQ of the orders PAG of the month settled wholly by discount, one
+// branch per kind: the order's installments PARC (through SUBORD) of commitment EMP on allocation FIC,
+// the document's account CTADET.
+TRamoSql Quitacoes(TRamo r, const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
+    const bool extra = r == TRamo::Extra;
+    const auto [unidade, juncaoUnidade] = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+    TColunas c{{"CHQ.ORDPG", "ORDPG"}, {extra ? "PAG.EMPRESA" : "FIC.EMPRESA", "EMPRESA"}};
+    if (opcoes.DetalhesPorEmpenho)
+        c << TColuna{extra ? "CAST(-19999 AS INTEGER)" : "EMP.PKEMP", "PKEMP"};
+    c << Dotacao(r, unidade);
+    c << TColunas{{extra ? "0" : "EMP.NEMPG", "NROEMPENHO"}, {"PAG.ORDPGSEQ", "NROP"}};
+    c << Conta(opcoes);
+    c << TColunas{{"CHQ.CHEQN", "NRDOCUMENTO"},
+                  {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
+                  {"CAST(CHQ.DTLAN AS DATE)", "DTEMISSAO"}};
+    if (fontes)
+        c << Fontes();
+    const QString de =
+        QStringLiteral(
+            "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
+            "JOIN SUBORD SUB ON SUB.ORDPG = PAG.ORDPG AND SUB.DB = PAG.DB "
+            "JOIN DESSUB PARC ON PARC.PKEMP = SUB.PKEMP AND PARC.NUMSUB = SUB.NUMSUB AND PARC.DB = SUB.DB "
+            "JOIN DESPES EMP ON EMP.PKEMP = PARC.PKEMP AND EMP.DB = PARC.DB "
+            "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+            "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FIC.EMPRESA "
+            "JOIN DESFOR FORN ON FORN.CODIF = PAG.CODIF ") +
+        juncaoUnidade +
+        QStringLiteral(
+            "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = CHQ.CONTA AND CTADET.CONTAD = CHQ.CONTAD AND "
+            "CTADET.DB = CHQ.DB JOIN DESCON CTA ON CTA.CONTA = CTADET.CONTA AND CTA.DB = CTADET.DB "
+            "JOIN TABUNIDADE UNOCTA ON UNOCTA.CODLO = CTA.CODLOCC "
+            "JOIN TIPO_DOC_FINANCEIRO TDF ON TDF.CODIGO = CHQ.TIPODOCFINAN "
+            "WHERE COALESCE(CHQ.CHEQN, '0') NOT LIKE '%DESCON%' AND FIC.EMPRESA IN (%1) AND "
+            "EXTRACT(MONTH FROM PAG.DTPAG) = :MES AND PAG.COMP = 'S' AND PAG.VALOR = 0 AND PAG.DESCO > 0 "
+            "AND CHQ.VALOR = 0 AND PARC.VADEM > 0 AND ")
+            .arg(ents) +
+        Condicao(r) + u' ';
+    TRamoSql s{c, "CHQ.VALOR", "VLASSOCIADO", de};
+    s.condicaoSoma.clear();
+    return s;
+}
+
 // Bank documents (Q3) and, with `fontes`, the sources of each (Q4).
 QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
     const bool anteriorDoResto = opcoes.UnidadeAnteriorDoResto;
+    const bool peloTexto = opcoes.DocumentoPeloTexto;
     QList<TRamoSql> ramos;
-    for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra, TRamo::Desconto}) {
+    QList<TRamo> tipos{TRamo::Orcamentario, TRamo::Resto, TRamo::Extra};
+    if (!opcoes.QuitacoesPorDocumento)
+        tipos << TRamo::Desconto;
+    for (TRamo r : tipos) {
         TColunas c = ChaveDetalhe(r, anteriorDoResto, opcoes.DetalhesPorEmpenho);
         c << Conta(opcoes);
-        c << TColunas{{"RATPAG.CHEQORDR", "NRDOCUMENTO"},
+        c << TColunas{{peloTexto ? "RATPAG.CHEQN" : "RATPAG.CHEQORDR", "NRDOCUMENTO"},
                       {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
                       {"RATPAG.DTLAN", "DTEMISSAO"}};
         if (fontes)
             c << Fontes();
-        c << TColuna{"CHQ.VALOR", "VLDOCUMENTO"};
+        // a document told by its text takes its value from all the month's payments of that text
+        if (!peloTexto)
+            c << TColuna{"CHQ.VALOR", "VLDOCUMENTO"};
         const bool desconto = r == TRamo::Desconto;
         QString juncao =
             UnidadeDetalhe(r, anteriorDoResto).second +
-            QStringLiteral("JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB "
-                           "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
+            (peloTexto ? QString()
+                       : QStringLiteral(
+                             "JOIN CHEQORD CHQ ON CHQ.CHEQORD = RATPAG.CHEQORDR AND CHQ.DB = RATPAG.DB ")) +
+            QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
                            "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
             kJuncaoConta + (desconto ? kParcela : QString());
         QString de = DePagamentos(r, ents, juncao);
@@ -334,7 +405,22 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
             s.saida = QStringLiteral("CAST(0 AS NUMERIC(18, 2))");
         ramos << s;
     }
-    return Uniao(ramos, QStringLiteral("U.NRDOCUMENTO, U.CONTA"));
+    if (opcoes.QuitacoesPorDocumento)
+        for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra})
+            ramos << Quitacoes(r, ents, fontes, opcoes);
+    return ComRegras(Uniao(ramos, QStringLiteral("U.NRDOCUMENTO, U.CONTA")), opcoes);
+}
+
+// The value of each document text: the sum of the month's non-negative payments that carry it.
+QString SqlValoresDocumentos(const QString &ents) {
+    return QStringLiteral(
+               "SELECT RATPAG.CHEQN, SUM(RATPAG.VALOR) AS VLRDOCUMENTO FROM RATEIO_PAGAMENTO RATPAG "
+               "JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND PAG.DB = RATPAG.DB "
+               "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+               "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+               "WHERE RATPAG.VALOR >= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND "
+               "RATPAG.EMPRESA IN (%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN")
+        .arg(ents);
 }
 
 // The commitment's classification of the retention queries: the carried-over texts or the allocation.
@@ -404,7 +490,10 @@ QString SqlRetencoes(const QString &ents, bool porEmpenho) {
 // on allocation FIC of entity UNG, whose installment PARC annuls the installment paid (SUB) by the
 // annulled order PAGORIG. An amendment refund (DA) reaches the order through the first paid
 // installment PARCORIG of the refunded commitment, outer-joined with `pagamentoOpcional`.
-QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool pagamentoOpcional = false) {
+// `tipos`: the commitment types of the refunds, the other annulments of budget allocations being of
+// any other type.
+QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool pagamentoOpcional = false,
+                    const QString &tipos = QStringLiteral("('DA')")) {
     QString s = QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
                                "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
                                "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -430,7 +519,9 @@ QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool p
         juncoes +
         QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
     if (r == TRamo::Orcamentario)
-        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) NOT IN ('DA') ");
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) NOT IN %1 ").arg(tipos);
+    else if (r == TRamo::Devolucao)
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) IN %1 ").arg(tipos);
     else if (r != TRamo::Desconto)
         s += QStringLiteral("AND ") + Condicao(r) + u' ';
     return s;
@@ -480,29 +571,35 @@ QString Credor(TRamo r) {
 
 const QList<TRamo> kRamosAnulacao{TRamo::Orcamentario, TRamo::Devolucao, TRamo::Resto, TRamo::Extra};
 
+// The annulled order, the row's database, the order's kind, dates, description, creditor and extra-budget
+// number of a record "10".
+TColunas DadosAnulacao(TRamo r, const TOpcoesPagamentos &opcoes) {
+    const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+    return {
+        {"PAGORIG.ORDPG", "ORDPG_ANT"},
+        {"RATPAG.DB", "DB"},
+        {extra ? "CAST('9' AS VARCHAR(1))"
+               : QStringLiteral("CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
+                                "VARCHAR(1))")
+                     .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
+         "TIPOOP"},
+        {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
+        {"PAGORIG.DTPAG", "DTEMISSAO"},
+        {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
+            : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
+         "PRODU"},
+        {"FORN.NOME", "NOMECREDOR"},
+        {kTipoCredor, "TIPOCREDOR"},
+        {kCpfCnpj, "CPFCNPJ"},
+        {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+}
+
 QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
-        const bool da = r == TRamo::Devolucao, extra = r == TRamo::Extra;
+        const bool da = r == TRamo::Devolucao;
         TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : PkempAnulacao(r), false, true);
-        c << TColunas{
-            {"PAGORIG.ORDPG", "ORDPG_ANT"},
-            {"RATPAG.DB", "DB"},
-            {extra ? "CAST('9' AS VARCHAR(1))"
-                   : QStringLiteral(
-                         "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '%1' END AS "
-                         "VARCHAR(1))")
-                         .arg(r == TRamo::Resto ? opcoes.TipoOPResto : QStringLiteral("2")),
-             "TIPOOP"},
-            {extra ? "CAST(NULL AS DATE)" : "CAST(EMP.DATAE AS DATE)", "DTINSCRICAO"},
-            {"PAGORIG.DTPAG", "DTEMISSAO"},
-            {da ? "CAST(SUBSTRING(PARCORIG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))"
-                : "CAST(SUBSTRING(PAG.PRODU FROM 1 FOR 1000) AS VARCHAR(1000))",
-             "PRODU"},
-            {"FORN.NOME", "NOMECREDOR"},
-            {kTipoCredor, "TIPOCREDOR"},
-            {kCpfCnpj, "CPFCNPJ"},
-            {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        c << DadosAnulacao(r, opcoes);
         QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r));
         if (da)
             de += QStringLiteral("AND UPPER(RATPAG.CHEQN) LIKE 'DEVOLVE' ");
@@ -540,22 +637,33 @@ QString SqlParcelasExtras(const QString &ents, const TOpcoesPagamentos &opcoes) 
            QStringLiteral("AND RATPAG.VALOR < 0");
 }
 
-QString SqlLiquidacoesAnuladas(const QString &ents) {
+// The commitment types that annul through the related commitment's first paid installment when the
+// annulments are read by their settlements.
+const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
+
+// The settlements of the annulled payments. With `porLiquidacao` they carry every detail record: the
+// advances count among the refunds, and a refund's settlement is the one of the first paid installment
+// of the related commitment (under that installment's order); else a refund's is its own first.
+QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
         c << TColunas{{"COALESCE(LIQ.NUMSUB_TCE, CAST(LIQ.NUMSUB AS VARCHAR(11)))", "NRLIQUIDACAO"},
                       {"LIQ.DATAE", "DTLIQUIDACAO"}};
         const QString liq =
-            r == TRamo::Devolucao
-                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = EMP.PKEMP AND LIQ.NUMSUB = 1 AND "
-                                 "LIQ.DB = EMP.DB ")
-                : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ");
+            r != TRamo::Devolucao
+                ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
+                                 "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")
+            : porLiquidacao ? QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARCORIG.PKEMP AND LIQ.NUMSUB = "
+                                             "PARCORIG.NUMLIQ AND LIQ.DB = PARCORIG.DB ")
+                            : QStringLiteral("JOIN VIEWLIQ LIQ ON LIQ.PKEMP = EMP.PKEMP AND LIQ.NUMSUB = 1 AND "
+                                             "LIQ.DB = EMP.DB ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
-                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq)};
+                          DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
+                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
-    return Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+    return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
+                                      : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
@@ -641,10 +749,15 @@ QString SqlRetencoesAnuladas(const QString &ents, const TOpcoesPagamentos &opcoe
                {"FICREC.EMPRESA", "EMPRESA"},
                {"REC.PKEMP", "PKEMP"},
                {"REC.NUMSUB", "NUMSUB"}};
-    c << DotacaoRetencao(opcoes.RetencaoPelaFicha
-                             ? QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || "
-                                              "EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO), '.', '')")
-                             : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')"));
+    c << DotacaoRetencao(
+        opcoes.ElementoPelasPosicoesCatecAnt
+            ? QStringLiteral("COALESCE(%1, EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || "
+                             "EMP.ELEMENTO || EMP.DESDOBRO)")
+                  .arg(kElementoPosicoes)
+        : opcoes.RetencaoPelaFicha
+            ? QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || "
+                             "EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO), '.', '')")
+            : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, EMP.CATEC), '.', '')"));
     c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},         {"PAGORIG.ORDPGSEQ", "NROOP"},
                   {"REC.DTLAN", "DTANULACAO"},         {"PAG.ORDPGSEQ", "NRANULACAOOP"},
                   {kTipoLancamento, "TIPOLANCAMENTO"}, {"RECORIG.NLANC", "NREXTRAORCAMENTARIA"},
@@ -671,6 +784,127 @@ QString SqlRetencoesAnuladas(const QString &ents, const TOpcoesPagamentos &opcoe
                "REC.FICHA AND RECORIG.DB = REC.DB "
                "WHERE REC.VAREC < 0 AND FICREC.EMPRESA IN (%1) AND EXTRACT(MONTH FROM REC.DTLAN) = :MES")
                .arg(ents);
+}
+
+// ---- AOP by settlements
+
+// The annulments (records "10"): a refund or an advance (B) by the related commitment's first paid
+// installment, whatever its document text, with the annulled installment's number (0 in B); an
+// extra-budget one under its own commitment. VLOP is what the annulled order paid of the commitment.
+QString SqlAnulacoesPorLiquidacao(const QString &ents, const TOpcoesPagamentos &opcoes) {
+    QList<TRamoSql> ramos;
+    for (TRamo r : kRamosAnulacao) {
+        const bool da = r == TRamo::Devolucao;
+        TColunas c =
+            ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : QStringLiteral("RATPAG.PKEMP"), false, true);
+        c << DadosAnulacao(r, opcoes);
+        c << TColuna{da ? "CAST(0 AS INTEGER)" : "PARC.NUMSUBA", "NUMSUBA"};
+        ramos << TRamoSql{
+            c, "RATPAG.VALOR * -1", "VLANULADOOP",
+            DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false, kAdiantamentos)};
+    }
+    return ComRegras(
+        QStringLiteral(
+            "SELECT U.*, (SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R WHERE R.PKEMP = "
+            "U.PKEMP AND R.ORDPG = U.ORDPG_ANT AND R.DB = U.DB AND R.VALOR > 0) AS VLOP FROM (") +
+            Uniao(ramos) +
+            QStringLiteral(") U ORDER BY U.NROP, U.NROEMPENHO, U.DOTORIGP2001, U.DTANULACAO, U.NRANULACAOOP, "
+                           "U.ORDPG, U.PKEMP"),
+        opcoes);
+}
+
+// The bank documents of the annulments with their sources (records "12" and "13" from one row), told by
+// their texts: the annulment's own apportionment on its account; the zero-value documents of the
+// settlement orders (COMP = 'S', value 0, discount below 0) of annulling installments; a refund's
+// on the commitment's credit order account.
+QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &opcoes) {
+    QList<TRamoSql> ramos;
+    const QString contaDoRateio =
+        QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND CTADET.CONTAD = "
+                       "RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
+        kJuncaoConta;
+    for (TRamo r : kRamosAnulacao) {
+        const bool da = r == TRamo::Devolucao;
+        TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
+        c << Conta(opcoes);
+        c << TColunas{{"RATPAG.CHEQN", "NRDOCUMENTO"},
+                      {TipoDocumento("PAGORIG", opcoes.ComPix), "TIPODOCUMENTO"},
+                      {"CAST(PAGORIG.DTPAG AS DATE)", "DTEMISSAO"}};
+        c << Fontes();
+        const QString juncao =
+            UnidadeAnulacao(r).second +
+            (da ? QStringLiteral(
+                      "JOIN ORDCRE ON ORDCRE.ORDCRE = EMP.ORDCRE AND ORDCRE.DB = EMP.DB "
+                      "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = ORDCRE.CONTA AND CTADET.CONTAD = "
+                      "ORDCRE.CONTAD AND CTADET.DB = ORDCRE.DB ") +
+                      kJuncaoConta
+                : contaDoRateio);
+        ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADO",
+                          DeAnulacoes(r, ents, juncao, da, kAdiantamentos) +
+                              QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ")};
+    }
+    // the settlement orders' documents, each under the order it annuls through the installment
+    TColunas c{
+        {"PAG.ORDPG", "ORDPG"}, {"FIC.EMPRESA", "EMPRESA"}, {"SUB.PKEMP", "PKEMP"}, {"SUB.NUMSUB", "NUMSUB"}};
+    c << Dotacao(TRamo::Orcamentario, UnidadeDetalhe(TRamo::Orcamentario).first);
+    c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},
+                  {"PAGORIG.ORDPGSEQ", "NROP"},
+                  {"CAST(CHQ.DTLAN AS DATE)", "DTANULACAO"},
+                  {"PAG.ORDPGSEQ", "NRANULACAOOP"}};
+    c << Conta(opcoes);
+    c << TColunas{{"CHQ.CHEQN", "NRDOCUMENTO"},
+                  {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
+                  {"CAST(CHQ.DTLAN AS DATE)", "DTEMISSAO"}};
+    c << Fontes();
+    TRamoSql quitacao{
+        c, "CHQ.VALOR * -1", "VLANULADO",
+        QStringLiteral(
+            "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
+            "JOIN SUBORD SUB ON SUB.ORDPG = PAG.ORDPG AND SUB.DB = PAG.DB "
+            "JOIN DESSUB PARC ON PARC.PKEMP = SUB.PKEMP AND PARC.NUMSUB = SUB.NUMSUB AND PARC.DB = SUB.DB "
+            "JOIN SUBORD SUBA ON SUBA.PKEMP = PARC.PKEMP AND SUBA.NUMSUB = PARC.NUMSUBA AND SUBA.DB = "
+            "PARC.DB "
+            "JOIN ORDPAG PAGORIG ON PAGORIG.ORDPG = SUBA.ORDPG AND PAGORIG.DB = SUBA.DB "
+            "JOIN DESPES EMP ON EMP.PKEMP = PARC.PKEMP AND EMP.DB = PARC.DB "
+            "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+            "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FIC.EMPRESA ") +
+            UnidadeDetalhe(TRamo::Orcamentario).second +
+            QStringLiteral(
+                "JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = CHQ.CONTA AND CTADET.CONTAD = CHQ.CONTAD AND "
+                "CTADET.DB = CHQ.DB JOIN DESCON CTA ON CTA.CONTA = CTADET.CONTA AND CTA.DB = CTADET.DB "
+                "LEFT JOIN TABUNIDADE UNOCTA ON UNOCTA.CODLO = CTA.CODLOCC "
+                "LEFT JOIN TIPO_DOC_FINANCEIRO TDF ON TDF.CODIGO = CHQ.TIPODOCFINAN "
+                "WHERE COALESCE(CHQ.CHEQN, '0') NOT LIKE '%DESCON%' AND FIC.EMPRESA IN (%1) AND "
+                "EXTRACT(MONTH FROM PAG.DTPAG) = :MES AND PAG.COMP = 'S' AND PAG.VALOR = 0 AND PAG.DESCO < 0 "
+                "AND CHQ.VALOR = 0 AND PARC.VADEM < 0 AND UPPER(FIC.EXTRA) = 'N' ")
+                .arg(ents)};
+    quitacao.condicaoSoma.clear();
+    ramos.insert(1, quitacao);
+    return ComRegras(Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRDOCUMENTO, U.CONTA")), opcoes);
+}
+
+// The number and value of the annulments' document texts, per commitment: the month's non-positive
+// payments of the text; a text the month has no such payment of, the paying documents of the earlier
+// months.
+QString SqlValoresDocumentosAnulados(const QString &ents, bool anteriores) {
+    if (!anteriores)
+        return QStringLiteral("SELECT RATPAG.CHEQN, RATPAG.PKEMP, SUM(RATPAG.VALOR) * -1 AS VLRDOCUMENTO "
+                              "FROM RATEIO_PAGAMENTO RATPAG JOIN ORDPAG PAG ON PAG.ORDPG = RATPAG.ORDPG AND "
+                              "PAG.DB = RATPAG.DB "
+                              "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
+                              "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                              "WHERE RATPAG.VALOR <= 0 AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES AND "
+                              "RATPAG.EMPRESA IN "
+                              "(%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN, RATPAG.PKEMP")
+            .arg(ents);
+    return QStringLiteral("SELECT CHQ.CHEQN, EMP.PKEMP, SUM(CHQ.VALOR) * -1 AS VLRDOCUMENTO "
+                          "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
+                          "JOIN SUBORD SUB ON SUB.ORDPG = PAG.ORDPG AND SUB.DB = PAG.DB "
+                          "JOIN DESPES EMP ON EMP.PKEMP = SUB.PKEMP AND EMP.DB = SUB.DB "
+                          "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                          "WHERE CHQ.VALOR >= 0 AND EXTRACT(MONTH FROM CHQ.DTLAN) < :MES AND FIC.EMPRESA IN "
+                          "(%1) AND CHQ.CHEQN IS NOT NULL GROUP BY CHQ.CHEQN, EMP.PKEMP")
+        .arg(ents);
 }
 
 // ---------------------------------------------------------------- records
@@ -792,6 +1026,173 @@ struct TConsultas {
     IFSQuery &operator[](int i) { return *q[i]; }
 };
 
+// Fields 2 to 13 of an AOP record: the row's classification, commitment and annulled order (`nrop`),
+// the annulment's date and number.
+QString InicioAnulacao(TDmArqsBase &g, IFSQuery &q, const char *nrop, const QString &numero) {
+    return Junta({CamposDotacao(g, q), g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
+                  g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
+                  g.FormataCampo("N", numero, 3, "NrAnulacaoOP")});
+}
+
+// Record "10" of an annulment.
+QString Anulacao10(TDmArqsBase &g, IFSQuery &anuls, const QString &numero) {
+    const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
+    return Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
+                  g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
+                  g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
+                  g.FormataCampo("N", numero, 3, "NrAnulacaoOP"),
+                  g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"), Data(g, anuls, "DTINSCRICAO"),
+                  Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"), Valor(g, anuls, "VLANULADOOP"),
+                  g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
+                  g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
+                  g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
+                  g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
+                  g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"), Seq(g)});
+}
+
+// Record "11": a settlement of the annulled payment.
+QString Anulacao11(TDmArqsBase &g, IFSQuery &liqs, const QString &numero) {
+    return Junta({g.FormataCampo("N", "11", 2), InicioAnulacao(g, liqs, "NROP", numero),
+                  g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
+                  Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
+                  g.FormataCampo("S", QString(), 287), Seq(g)});
+}
+
+// Record "13": the source of an annulled document.
+QString Anulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero) {
+    g.codFontRecursos = FonteDocumento(fontes);
+    return Junta({g.FormataCampo("N", "13", 2), InicioAnulacao(g, fontes, "NROP", numero),
+                  CamposConta(g, fontes), g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
+                  Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)});
+}
+
+// Record "14": an annulled retention.
+QString Anulacao14(TDmArqsBase &g, IFSQuery &rets, const QString &numero) {
+    return Junta({g.FormataCampo("N", "14", 2), InicioAnulacao(g, rets, "NROOP", numero),
+                  g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
+                  Valor(g, rets, "VALOR"),
+                  g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
+                  g.FormataCampo("S", QString(), 293), Seq(g)});
+}
+
+// The annulment numbers: one more than the previous annulment's when it annuls the same order number
+// of the same commitment number on the same date, else 1.
+class TNumeroAnulacao {
+public:
+    QString Proximo(IFSQuery &anuls) {
+        const QString mesmaOrdem =
+            Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
+        m_numero = mesmaOrdem == m_anterior ? m_numero + 1 : 1;
+        m_anterior = mesmaOrdem;
+        return QString::number(m_numero);
+    }
+
+private:
+    int m_numero = 0;
+    QString m_anterior;
+};
+
+// The annulment numbers written into SUBORD, bound, in one transaction (with the session context put
+// back after it) that only `Conclui` at the file's end commits: a cancelled or failed file leaves them
+// as they were. Nothing is opened for a month without annulments.
+class TGravacaoAnulacoes {
+public:
+    TGravacaoAnulacoes(TDmArqsBase &g, bool haAnulacoes) : m_g(g) {
+        if (haAnulacoes) {
+            m_contexto.emplace(*g.Conexao());
+            m_transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
+        }
+    }
+    void Grava(const QString &numero, const QVariant &ordpg, const QVariant &pkemp, const QVariant &db) {
+        m_g.Conexao()->ExecSQL(
+            QStringLiteral("UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
+            {{"N", numero}, {"O", ordpg}, {"P", pkemp}, {"DB", db}});
+    }
+    void Conclui() {
+        if (m_transacao)
+            m_transacao->Commit();
+    }
+
+private:
+    TDmArqsBase &m_g;
+    std::optional<TContextoGravacao> m_contexto;
+    std::optional<TTransacaoEscopo> m_transacao;
+};
+
+// AOP with every detail record under the settlements of the annulment (file already open). The
+// numbers go into SUBORD only with the whole file: a cancelled or failed file leaves them as they were.
+void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes) {
+    QVariantMap p;
+    const QString ents = ParametrosMensal(g, mes, p);
+    TConsultas c(g, 5);
+    IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &rets = c[3];
+    AbreConsultaFS(anuls, SqlAnulacoesPorLiquidacao(ents, opcoes), p);
+    AbreConsultaFS(liqs, ComRegras(SqlLiquidacoesAnuladas(ents, true), opcoes), p);
+    AbreConsultaFS(docs, SqlDocumentosPorAnulacao(ents, opcoes), p);
+    // the annulled retentions of one installment in the order of the entries they reverse
+    AbreConsultaFS(rets,
+                   QStringLiteral("SELECT * FROM (") + ComRegras(SqlRetencoesAnuladas(ents, opcoes), opcoes) +
+                       QStringLiteral(") R ORDER BY R.ORDPG, R.NUMSUB, R.NREXTRAORCAMENTARIA, R.VALOR"),
+                   p);
+    // number and value of each document text per commitment: the month's, else the earlier months'
+    using TValores = QHash<QString, QHash<QString, QString>>;
+    TValores doMes, anteriores;
+    for (auto [valores, antes] : {std::pair<TValores *, bool>{&doMes, false}, {&anteriores, true}}) {
+        IFSQuery &v = c[4];
+        AbreConsultaFS(v, SqlValoresDocumentosAnulados(ents, antes), p);
+        for (v.First(); !v.Eof(); v.Next())
+            (*valores)[Texto(v, "CHEQN")].insert(Texto(v, "PKEMP"), Texto(v, "VLRDOCUMENTO"));
+        v.Close();
+    }
+
+    TGravacaoAnulacoes gravacao(g, !anuls.IsEmpty());
+    TNumeroAnulacao numeros;
+    for (anuls.First(); !anuls.Eof(); anuls.Next()) {
+        const QString nAnulacao = numeros.Proximo(anuls);
+        const bool extra = Texto(anuls, "TIPOOP") == u"9";
+        // only an annulment of an installment stamps the installments of its order and commitment
+        if (StrToIntDef(Texto(anuls, "NUMSUBA"), 0) != 0)
+            gravacao.Grava(nAnulacao, anuls.FieldByName("ORDPG").Value(), anuls.FieldByName("PKEMP").Value(),
+                           anuls.FieldByName("DB").Value());
+        g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
+        for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
+             liqs.Next()) {
+            if (StrToIntDef(Texto(liqs, "NROEMPENHO"), 0) != 0)
+                g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
+            const TTermos parcela{{"ORDPG", Texto(liqs, "ORDPG")},
+                                  {"PKEMP", Texto(liqs, "PKEMP")},
+                                  {"NUMSUB", Texto(liqs, "NUMSUB")}};
+            for (Filtra(docs, parcela); !docs.Eof(); docs.Next()) {
+                const QString texto = Texto(docs, "NRDOCUMENTO");
+                const TValores &valores = doMes.contains(texto) ? doMes : anteriores;
+                const auto achado = valores.value(texto);
+                const auto valor = achado.constFind(Texto(docs, "PKEMP"));
+                const bool tem = valor != achado.cend();
+                g.GravaLinha(Junta(
+                    {g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
+                     g.FormataCampo("N", Texto(docs, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro"),
+                     g.FormataCampo("N", Texto(docs, "BANCO"), 3, "banco"),
+                     g.FormataCampo("N", Texto(docs, "AGENCIA"), 4, "agencia"),
+                     g.FormataCampo("N", Texto(docs, "CONTA"), 12, "conta"),
+                     g.FormataCampo("S", Texto(docs, "DVCONTA"), 1),
+                     g.FormataCampo("N", Texto(docs, "TIPOCONTA"), 2, "tipoconta"),
+                     g.FormataCampo("N", tem ? texto : QString(), 15, "NrDocumento"),
+                     g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
+                     g.FormataCampo("V", tem ? *valor : QString(), 13, "VlrDocumento"),
+                     Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLANULADO"),
+                     g.FormataCampo("S", QString(), 239), Seq(g)}));
+                // one source record per document, from the same row
+                g.GravaLinha(Anulacao13(g, docs, nAnulacao));
+            }
+            if (!extra)
+                for (Filtra(rets, parcela); !rets.Eof(); rets.Next())
+                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
+        }
+    }
+    g.FechaArquivo(383);
+    gravacao.Conclui();
+}
+
 } // namespace
 
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes) {
@@ -816,11 +1217,20 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         const QString ents = ParametrosMensal(g, mes, p);
         TConsultas c(g, 5);
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
-        AbreConsultaFS(ordens, SqlOrdens(ents, opcoes), p);
-        AbreConsultaFS(liqs, SqlLiquidacoes(ents, opcoes), p);
+        AbreConsultaFS(ordens, ComRegras(SqlOrdens(ents, opcoes), opcoes), p);
+        AbreConsultaFS(liqs, ComRegras(SqlLiquidacoes(ents, opcoes), opcoes), p);
         AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes), p);
         AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes), p);
-        AbreConsultaFS(rets, SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), p);
+        AbreConsultaFS(rets, ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), p);
+        // the value of each document text, when the documents are told by their texts
+        QHash<QString, QString> valorDocumento;
+        if (opcoes.DocumentoPeloTexto) {
+            auto v = TFSQueryFactory::Query(g.Conexao());
+            AbreConsultaFS(*v, SqlValoresDocumentos(ents), p);
+            for (v->First(); !v->Eof(); v->Next())
+                valorDocumento.insert(Texto(*v, "CHEQN"), Texto(*v, "VLRDOCUMENTO"));
+            v->Close();
+        }
         // the person responsible for payments whose mandate reaches into the month
         const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);
         const QStringList elementosFolha = ElementosFolha();
@@ -915,12 +1325,23 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 const QString inicio = Junta({CamposDotacao(g, docs),
                                               g.FormataCampo("N", Texto(docs, "NROEMPENHO"), 6, "NroEmpenho"),
                                               g.FormataCampo("N", Texto(docs, "NROP"), 6, "NrOP")});
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
-                           g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
-                           Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
-                           Valor(g, docs, "VLASSOCIADO"), g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
-                Filtra(fontes, TermosFonte(docs, false));
+                const QString valorDoc =
+                    opcoes.DocumentoPeloTexto
+                        ? g.FormataCampo("V", valorDocumento.value(Texto(docs, "NRDOCUMENTO")), 13,
+                                         "VlrDocumento")
+                        : Valor(g, docs, "VLDOCUMENTO");
+                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
+                                    g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
+                                    valorDoc, Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLASSOCIADO"),
+                                    g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
+                TTermos termosFonte;
+                if (opcoes.DocumentoPeloTexto)
+                    for (const char *campo : {"ORDPG", "PKEMP", "BANCO", "AGENCIA", "CONTA", "DVCONTA",
+                                              "TIPOCONTA", "NRDOCUMENTO"})
+                        termosFonte.append({QLatin1String(campo), Texto(docs, campo)});
+                else
+                    termosFonte = TermosFonte(docs, false);
+                Filtra(fontes, termosFonte);
                 for (; !fontes.Eof(); fontes.Next()) {
                     g.codFontRecursos = FonteDocumento(fontes);
                     g.GravaLinha(Junta(
@@ -932,7 +1353,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                          Seq(g)}));
                 }
             }
-            if (!extra)
+            if (!extra || opcoes.RetencoesEmTodaOrdem)
                 for (Filtra(rets, opcoes.DetalhesPorEmpenho
                                       ? porEmpenho
                                       : Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
@@ -940,7 +1361,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                      !rets.Eof(); rets.Next())
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),
-                         g.FormataCampo("N", Texto(rets, "NROEMPENHO"), 6, "NroEmpenho"),
+                         g.FormataCampo("N", extra ? QStringLiteral("0") : Texto(rets, "NROEMPENHO"), 6,
+                                        "NroEmpenho"),
                          g.FormataCampo("N", Texto(rets, "NROOP"), 6, "NroOP"),
                          g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
                          g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
@@ -959,6 +1381,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
     const QString nome = NomeArquivoMensal(g, QStringLiteral("AOP"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
+        if (opcoes.AnulacoesPorLiquidacao) {
+            AnulacoesPorLiquidacao(g, mes, opcoes);
+            return;
+        }
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         TConsultas c(g, 7);
@@ -982,30 +1408,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             parcelasExtras[identidade(extras)].append(extras.FieldByName("PKEMP").Value());
         extras.Close();
 
-        // The annulment numbers go into SUBORD only with the whole file: a cancelled or failed file
-        // leaves them as they were.
-        std::optional<TContextoGravacao> contexto;
-        std::optional<TTransacaoEscopo> transacao;
-        if (!anuls.IsEmpty()) {
-            contexto.emplace(*g.Conexao());
-            transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
-        }
-        auto grava = [&](const QString &numero, const QVariant &ordpg, const QVariant &pkemp,
-                         const QVariant &db) {
-            g.Conexao()->ExecSQL(
-                QStringLiteral(
-                    "UPDATE SUBORD SET ORDPGTCE = :N WHERE ORDPG = :O AND PKEMP = :P AND DB = :DB"),
-                {{"N", numero}, {"O", ordpg}, {"P", pkemp}, {"DB", db}});
-        };
-
-        int numero = 0;
-        QString anterior;
+        TGravacaoAnulacoes gravacao(g, !anuls.IsEmpty());
+        TNumeroAnulacao numeros;
         for (anuls.First(); !anuls.Eof(); anuls.Next()) {
-            const QString mesmaOrdem =
-                Texto(anuls, "NROP") + u'|' + Texto(anuls, "NROEMPENHO") + u'|' + Texto(anuls, "DTANULACAO");
-            numero = mesmaOrdem == anterior ? numero + 1 : 1;
-            anterior = mesmaOrdem;
-            const QString nAnulacao = QString::number(numero);
+            const QString nAnulacao = numeros.Proximo(anuls);
             const bool extra = Texto(anuls, "TIPOOP") == u"9";
             const QVariant ordpg = anuls.FieldByName("ORDPG").Value(), db = anuls.FieldByName("DB").Value();
             QString pkemp = Texto(anuls, "PKEMP");
@@ -1022,25 +1428,12 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 empenho.Close();
                 // an advance or a refund keeps the payment's own number
                 if (tipoEmpenho != u"AD" && tipoEmpenho != u"DA")
-                    grava(nAnulacao, ordpg, anuls.FieldByName("PKEMP").Value(), db);
+                    gravacao.Grava(nAnulacao, ordpg, anuls.FieldByName("PKEMP").Value(), db);
             } else {
                 for (const QVariant &id : parcelasExtras.value(identidade(anuls)))
-                    grava(nAnulacao, ordpg, id, db);
+                    gravacao.Grava(nAnulacao, ordpg, id, db);
             }
-            const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
-                       g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
-                       g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
-                       g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP"),
-                       g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"),
-                       Data(g, anuls, "DTINSCRICAO"), Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"),
-                       Valor(g, anuls, "VLANULADOOP"), g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
-                       g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
-                       g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
-                       g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
-                       g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
-                       Seq(g)}));
+            g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
 
             // settlements and documents of an advance or a refund are those of its original commitment
             const QString id = (tipoEmpenho == u"AD" || tipoEmpenho == u"DA") && !pkempa.isNull()
@@ -1051,44 +1444,25 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                      {"PKEMP", id},
                                      {"DTANULACAO", Texto(anuls, "DTANULACAO")},
                                      {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
-            auto inicio = [&](IFSQuery &q, const char *nrop) {
-                return Junta({CamposDotacao(g, q),
-                              g.FormataCampo("N", Texto(q, "NROEMPENHO"), 6, "NroEmpenho"),
-                              g.FormataCampo("N", Texto(q, nrop), 6, "NrOP"), Data(g, q, "DTANULACAO"),
-                              g.FormataCampo("N", nAnulacao, 3, "NrAnulacaoOP")});
-            };
             if (!extra)
                 for (Filtra(liqs, porEmpenho); !liqs.Eof(); liqs.Next())
-                    g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(liqs, "NROP"),
-                                        g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
-                                        Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
-                                        g.FormataCampo("S", QString(), 287), Seq(g)}));
+                    g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
             for (Filtra(docs, porEmpenho); !docs.Eof(); docs.Next()) {
                 g.GravaLinha(
-                    Junta({g.FormataCampo("N", "12", 2), inicio(docs, "NROP"), CamposConta(g, docs),
+                    Junta({g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
+                           CamposConta(g, docs),
                            g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
                            Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
                            Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 239), Seq(g)}));
                 Filtra(fontes, TermosFonte(docs, true));
-                for (; !fontes.Eof(); fontes.Next()) {
-                    g.codFontRecursos = FonteDocumento(fontes);
-                    g.GravaLinha(
-                        Junta({g.FormataCampo("N", "13", 2), inicio(fontes, "NROP"), CamposConta(g, fontes),
-                               g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                               Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)}));
-                }
+                for (; !fontes.Eof(); fontes.Next())
+                    g.GravaLinha(Anulacao13(g, fontes, nAnulacao));
             }
             if (!extra)
                 for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "14", 2), inicio(rets, "NROOP"),
-                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
-                         Valor(g, rets, "VALOR"),
-                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
-                         g.FormataCampo("S", QString(), 293), Seq(g)}));
+                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
         }
         g.FechaArquivo(383);
-        if (transacao)
-            transacao->Commit();
+        gravacao.Conclui();
     });
 }

@@ -32,7 +32,13 @@
 //   columns of kind 14 from the journal line, types an extra-budget transfer between entities (kinds
 //   08/09) by the destination entity's type alone, reads the unit type's FUNDEB/FUNDEF and kind 14's
 //   financial mark as stored, and logs an incomplete transfer (kind 15) under the bank accounts' code
-//   M.LNC.0014.
+//   M.LNC.0014;
+// - OPS compares its flags as stored, reads a carried-over element by position, numbers a settlement
+//   by NUMSUB, tells a document by its text (its value the month's payments of that text), takes the
+//   zero-value documents of orders settled wholly by discount and follows every order with its
+//   retentions; AOP hangs its documents and retentions under the settlements of each annulment, tells
+//   the advances and refunds by the related commitment's first paid installment and stamps SUBORD for
+//   the annulments of an installment only.
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
@@ -179,6 +185,18 @@ TOpcoesCTB OpcoesCTB2018() {
     return o;
 }
 
+TOpcoesPagamentos OpcoesPagamentos2018() {
+    TOpcoesPagamentos o = OpcoesPagamentos2019();
+    o.FlagsComoGravadas = true;
+    o.ElementoPelasPosicoesCatecAnt = true;
+    o.LiquidacaoPeloNUMSUB = true;
+    o.DocumentoPeloTexto = true;
+    o.QuitacoesPorDocumento = true;
+    o.RetencoesEmTodaOrdem = true;
+    o.AnulacoesPorLiquidacao = true;
+    return o;
+}
+
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     TDMArqs_2018 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -216,6 +234,10 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2018()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
 }

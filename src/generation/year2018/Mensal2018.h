@@ -15,6 +15,7 @@ struct TOpcoesRSP;
 struct TOpcoesDFR;
 struct TOpcoesCVC;
 struct TOpcoesCTB;
+struct TOpcoesPagamentos;
 
 void RegistraEscritores2018Mensal(TDMArqs_2018 &g);
 
@@ -33,3 +34,4 @@ TOpcoesDFR OpcoesDFR2018();
 TOpcoesRSP OpcoesRSP2018();
 TOpcoesEXT OpcoesEXT2018();
 TOpcoesEXT OpcoesAEX2018();
+TOpcoesPagamentos OpcoesPagamentos2018();

@@ -40,6 +40,14 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"EXT0318.txt", "*", 0, 0, "EXT transfer subtypes"},
     // the addendum's own record 10, no value change 22
     {"CON0318.txt", "*", 0, 0, "CON addenda"},
+    // OPS: the settlement's own number; a document told by its text
+    {"OPS0318.txt", "11", 60, 6, "OPS settlement number"},
+    {"OPS0318.txt", "12", 84, 15, "OPS documents"},
+    {"OPS0318.txt", "13", 84, 15, "OPS documents"},
+    // AOP: the settlement's own number; the annulment's document told by its own text
+    {"AOP0318.txt", "11", 71, 6, "AOP numbering"},
+    {"AOP0318.txt", "12", 95, 15, "AOP documents"},
+    {"AOP0318.txt", "13", 95, 15, "AOP documents"},
     // a transfer inside one register account under two chart codes of one source is TFR's (2019: TRB's)
     {"TRB0318.txt", "*", 0, 0, "TRB by register account"},
     {"TFR0318.txt", "*", 0, 0, "TFR by register account"},
@@ -77,6 +85,50 @@ protected:
         Insere("NOTA", {{"DB", 1}, {"PK_NOTA", 2}, {"PKEMP", 45}, {"NUMSUB", 1}, {"DTLAN", QDate(2018, 3, 12)},
                         {"TIPO_PB", "1"}, {"NOTA", "00778"}, {"SERIE", "A"}},
                {}, {{"VALOR", "400"}});
+        // OPS, AOP: order 31 pays settlement 1 of commitment 45 by document text 5000 on 14 March; order 32
+        // annuls 100.00 of it by document text 5001 on 21 March
+        ContaBancaria(10, "10", 2018);
+        Detalhe(101, 10);
+        const struct {
+            int ordpg, seq, numsub, numsuba, dia;
+            const char *valor, *cheqn;
+        } pagamentos[] = {{801, 31, 1, 0, 14, "400", "5000"}, {802, 32, 2, 1, 21, "-100", "5001"}};
+        for (const auto &x : pagamentos) {
+            Insere("ORDPAG", {{"DB", 1},
+                              {"PK_ORDPAG", x.ordpg},
+                              {"ORDPG", x.ordpg},
+                              {"ORDPGSEQ", x.seq},
+                              {"EMPRESA", 1},
+                              {"CODIF", 1},
+                              {"DTPAG", QDate(2018, 3, x.dia)},
+                              {"PRODU", "PAGAMENTO"}});
+            QVariantMap parcela{
+                {"DB", 1}, {"PK_DESSUB", x.ordpg}, {"PKEMP", 45}, {"NUMSUB", x.numsub}, {"NUMLIQ", 1}};
+            if (x.numsuba)
+                parcela.insert("NUMSUBA", x.numsuba);
+            Insere("DESSUB", parcela, {}, {{"VADEM", x.valor}, {"DESCO", "0"}});
+            Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, 45, %2)")
+                     .arg(x.ordpg)
+                     .arg(x.numsub));
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", x.ordpg},
+                    {"ORDPG", x.ordpg},
+                    {"ORDPGSEQ", x.seq},
+                    {"EMPRESA", 1},
+                    {"PKEMP", 45},
+                    {"NUMSUB", x.numsub},
+                    {"NEMPG", 45},
+                    {"DTLAN", QDate(2018, 3, x.dia)},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1},
+                    {"CHEQORDR", 8000 + x.ordpg},
+                    {"CHEQN", x.cheqn}},
+                   {}, {{"VALOR", x.valor}});
+            Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                     .arg(8000 + x.ordpg)
+                     .arg(QLatin1String(x.valor)));
+        }
         // CON, EMP: a contract of March with an addendum of value
         Contrato2018(1, "C1");
         Insere("CONTRATOSADITAMENTO", {{"DB", 1},
@@ -90,8 +142,6 @@ protected:
         // ARE: a deduction collected back on an account whose check digit is a letter
         DeducaoAnulada();
         // TRB, TFR: 1.00 to 1.01 between two register accounts, and inside account 10
-        ContaBancaria(10, "10", 2018);
-        Detalhe(101, 10);
         Detalhe(102, 10, "01");
         Detalhe(202, 20, "01");
         Transferencia(1, 101, 10, 202, 20, QDate(2018, 3, 6), "30");

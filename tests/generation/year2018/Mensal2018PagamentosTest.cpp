@@ -1,27 +1,191 @@
-// The 2018 annulments of payment orders (AOP): the numbers of the annulments and their write-back into
-// SUBORD in one transaction kept only with the whole file, the session context put back, and an
-// advance's annulment that stores nothing.
+// The 2018 payment orders (OPS): flags as stored, a carried-over element by position, a settlement by
+// its own number, documents told by their texts with the month's value of the text, and the zero-value
+// documents of orders settled by discount. The annulments (AOP): the details under the settlements, the
+// numbers of the annulments and their write-back into SUBORD (annulments of an installment only) in one
+// transaction kept only with the whole file, the session context put back.
 #include "generation/year2018/Fixture2018.h"
 #include "generation/year2020/PagamentosFixture.h"
 
 #include <QFileInfo>
+#include <tuple>
 
 namespace {
 
+using Pagamentos2018Test = PagamentosSobre<Teste2018Base, 2018>;
 using AnulacoesPagamento2018Test = AnulacoesPagamentoSobre<Teste2018Base, 2018>;
+
+// Fields 2 to 11 of an OPS record: the allocation's program 0001 / 04.122 / 2001, organ and unit 01,
+// `elemento`, no original dotation, then commitment and order numbers.
+QString Inicio(const char *programa, const char *funcao, const char *sub, const char *projativ,
+               const char *elemento, int empenho, int ordem) {
+    return Reg(
+        {programa, "01", "01", funcao, sub, projativ, elemento, Zeros(21), N(empenho, 6), N(ordem, 6)});
+}
+QString Orcamentario(int empenho, int ordem) {
+    return Inicio("0001", "04", "122", "2001", "33903001", empenho, ordem);
+}
+// Unit 01, bank account 001 / 1234 / 56789-0 (type 01) by the 2020 court rules, and the document number.
+QString ContaDoc(const QString &documento) {
+    return Reg({"01", "001", "1234", "000000056789", "0", "01", documento});
+}
+QString Registro10(const QString &ini, const char *tipo, const char *inscricao, const char *emissao,
+                   const char *valor, int seq) {
+    return Reg({"10", ini, tipo, inscricao, emissao, valor, S("FORNECEDOR A", 50), "1", "12345678000190",
+                S("PAGAMENTO", 200), Zeros(11), Brancos(50), "999999", N(seq, 6)});
+}
+// Records "12" and "13" of one document of account 0001 (source 1/00/500).
+QStringList Documento(const QString &ini, const QString &doc, const char *valorDoc, const char *emissao,
+                      const char *associado, int seq) {
+    return {Reg({"12", ini, ContaDoc(doc), "01", valorDoc, emissao, associado, Brancos(287), N(seq, 6)}),
+            Reg({"13", ini, ContaDoc(doc), "100500", associado, Brancos(304), N(seq + 1, 6)})};
+}
+
+TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALowerCaseFlagIsNoKind) {
+    Empenho(123);
+    Empenho(124);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    // both orders paid by the document text "500" of two cheques
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "500");
+    Paga(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "500");
+    // the settlement of commitment 123, court number 71
+    Liquidacao(123, "300", "71");
+    // a budget line whose flag is stored in lower case, paid by order 48
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 21, 21, 1, 'n', '01001', '0001', '04', '122', '2001')");
+    Empenho(125, {{"FICHA", 21}});
+    Ordem(903, 48);
+    Paga(3, 903, 48, 125, 1, QDate(2018, 3, 10), "50", 79, "79");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QString doc = N(500, 15);
+    QStringList esperado{Registro10(Orcamentario(123, 46), "2", "02032018", "10032018", "0000000300,00", 1),
+                         Reg({"11", Orcamentario(123, 46), "000004", "05032018", "0000000300,00",
+                              "0000000300,00", Brancos(322), "000002"})};
+    esperado << Documento(Orcamentario(123, 46), doc, "0000000500,00", "10032018", "0000000300,00", 3);
+    esperado << Registro10(Orcamentario(124, 47), "2", "02032018", "10032018", "0000000200,00", 5);
+    esperado << Documento(Orcamentario(124, 47), doc, "0000000500,00", "10032018", "0000000200,00", 6);
+    esperado << Trailer(420, 8);
+    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    // 2019 upper-cases the flag, so order 48 is budgetary there
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(Gera(*g2019, {"OPS"}));
+    QStringList ordens;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        if (r.startsWith("10"))
+            ordens << r.mid(54, 6);
+    EXPECT_EQ(ordens, QStringList({"000046", "000047", "000048"}));
+}
+
+TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettlementShowsItsZeroDocument) {
+    // a remainder of 2017 on a line of account 3211, whose CATEC_ANT2 2018 does not read
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Empenho(126, {{"FICHA", 30},
+                  {"DATAE", QDate(2017, 10, 2)},
+                  {"CATEC_ANT", "3.3.90.30.01"},
+                  {"CATEC_ANT2", "3.1.90.11.00"},
+                  {"CFPRO_ANT", "04.122.0012.2001"},
+                  {"CODLO_ANT", "01001"}});
+    Ordem(904, 49);
+    Paga(3, 904, 49, 126, 1, QDate(2018, 3, 12), "80", 81, "81");
+    // order 55 settles commitment 127 wholly by a discount of 50.00 on 12 March; its paying document
+    // 8300 is of value 0
+    Empenho(127);
+    Ordem(905, 55);
+    Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 50, DTPAG = '2018-03-12' WHERE ORDPG = 905");
+    Paga(4, 905, 55, 127, 1, QDate(2018, 3, 12), "50", 82, "DESCONTO");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
+         "VALUES (1, 83, 0, '8300', '2018-03-12', 905, '0001', 1, 1)");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QString resto = Inicio("0012", "04", "122", "2001", "33903001", 126, 49);
+    QStringList esperado{Registro10(resto, "3", "02102017", "12032018", "0000000080,00", 1)};
+    esperado << Documento(resto, N(81, 15), "0000000080,00", "12032018", "0000000080,00", 2);
+    esperado << Registro10(Orcamentario(127, 55), "2", "02032018", "12032018", "0000000050,00", 4);
+    // no payment of the month carries the text 8300: its value is blank
+    esperado << Documento(Orcamentario(127, 55), N(8300, 15), "0000000000,00", "12032018", "0000000000,00",
+                          5);
+    esperado << Trailer(420, 7);
+    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
+    // 2019: the element from CATEC_ANT2, and no document for a discount that leaves the installment open
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(Gera(*g2019, {"OPS"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("OPS0318.txt")) {
+        tipos << r.left(2);
+        if (r.startsWith("10") && r.mid(48, 6) == "000126")
+            EXPECT_EQ(r.mid(19, 8), "31901100");
+    }
+    EXPECT_EQ(tipos, QStringList({"10", "12", "13", "10", "99"}));
+}
+
+TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
+    // commitment 500 of extra-budget sheet 40: order 910 (60) pays 300.00 on 10 March, order 911 (61)
+    // annuls it all on 22 March by document 950
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(910, 60);
+    Ordem(911, 61);
+    Paga(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
+    Paga(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950", {{"NUMSUBA", 1}});
+    Liquidacao(500, "300");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // no program, function, project or element; organ and unit 01 of the extra-budget account's unit
+    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000",
+                             "000060", "22032018", "001"});
+    const QString conta = ContaDoc(N(950, 15));
+    EXPECT_EQ(
+        Linhas("AOP0318.txt"),
+        QStringList(
+            {Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
+                  S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061", "000001"}),
+             Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
+                  "000002"}),
+             Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}), Trailer(383, 4)}));
+    // the annulling order's installment of the commitment itself
+    EXPECT_EQ(Ordpgtce(), QStringList({"910/500/1=null", "911/500/2=1"}));
+}
+
+TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
+    // order 901 (46) paid installment 1 of commitment 123 by a discount of 50.00 on 10 March; order 920
+    // (70) undoes it on 25 March: a settlement of value 0 with a discount of -50.00 and its paying document
+    // 8000 of value 0
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
+    Ordem(920, 70);
+    Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = -50, DTPAG = '2018-03-25' WHERE ORDPG = 920");
+    Paga(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO", {{"NUMSUBA", 1}});
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, TIPODOCFINAN) "
+         "VALUES (1, 80, 0, '8000', '2018-03-25', 920, '0001', 1, 1)");
+    Liquidacao(123, "50");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "25032018", "001"});
+    // no annulment of the month and no earlier paying document carries the text 8000: the number and
+    // value of record "12" are formatted from nothing
+    EXPECT_EQ(
+        Linhas("AOP0318.txt"),
+        QStringList(
+            {Reg({"10", ini, "2", "02032018", "10032018", "0000000050,00", "0000000050,00",
+                  S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999", "000001"}),
+             Reg({"11", ini, "000004", "05032018", "0000000050,00", Brancos(287), "000002"}),
+             Reg({"12", ini, ContaDoc(Zeros(15)), "01", "0000000000,00", "25032018", "0000000000,00",
+                  Brancos(239), "000003"}),
+             Reg({"13", ini, ContaDoc(N(8000, 15)), "100500", "0000000000,00", Brancos(256), "000004"}),
+             Trailer(383, 5)}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
+}
 
 TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulmentStoresNothing) {
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});
     Ordem(905, 53);
-    Parcela(4, 130, 1, "500");
-    Parcela(5, 130, 2, "-100", {{"NUMSUBA", 1}});
-    Subord(905, 130, 1);
-    Subord(905, 130, 2);
-    Rateio(4, 905, 53, 130, 1, QDate(2018, 3, 5), "500", 78, "78");
-    Rateio(5, 905, 54, 130, 2, QDate(2018, 3, 25), "-100", 79, "78");
-    Cheque(78, "500");
-    Cheque(79, "-100");
+    Paga(4, 905, 53, 130, 1, QDate(2018, 3, 5), "500", 78, "78");
+    Paga(5, 905, 54, 130, 2, QDate(2018, 3, 25), "-100", 79, "78", {{"NUMSUBA", 1}});
     Exec("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'X')");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
@@ -37,6 +201,75 @@ TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulme
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=2",
                                        "905/130/1=null", "905/130/2=null"}));
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+}
+
+TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfItsInstallment) {
+    // without the settlement of the annulled installments, each annulment is its record "10" alone
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0318.txt")), QStringList({"10", "10", "99"}));
+    // settlement 4 of commitment 123 (court number 71), which both annulled installments belong to
+    Liquidacao(123, "1000", "71");
+    // the tax withheld from the paid installment (entry 501) and its 10.00 given back with installment 2
+    // (entry 502), on the receipt sheet 60 of extra-budget account 700 (sub-type 1)
+    Insere(
+        "RECDIS",
+        {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 700}});
+    for (const auto &[nlanc, dia, numsub, valor] :
+         {std::tuple{501, 10, 1, "30"}, std::tuple{502, 20, 2, "-10"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 60},
+                {"DTLAN", QDate(2018, 3, dia)},
+                {"PKEMP", 123},
+                {"NUMSUB", numsub}},
+               {}, {{"VAREC", valor}});
+    auto g2 = Novo2018();
+    ASSERT_TRUE(Gera(*g2, {"AOP"}));
+    const QString dot = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21)});
+    // commitment 123, annulled order 46, annulled on 20 March, annulment `n`
+    auto ini = [&](const char *n) { return Reg({dot, "000123", "000046", "20032018", n}); };
+    // the document text ESTORNO has no digits; the month's annulments of it sum 200.00
+    const QString conta = Reg({"01", "001", "1234", "000000056789", "0", "01", Zeros(15)});
+    QStringList esperado;
+    int seq = 1;
+    for (const char *n : {"001", "002"}) {
+        esperado << Reg({"10", ini(n), "2", "02032018", "10032018", "0000001000,00", "0000000100,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "999999",
+                         N(seq++, 6)});
+        esperado << Reg({"11", ini(n), "000004", "05032018", "0000000100,00", Brancos(287), N(seq++, 6)});
+        esperado << Reg({"12", ini(n), conta, "01", "0000000200,00", "10032018", "0000000100,00",
+                         Brancos(239), N(seq++, 6)});
+        esperado << Reg({"13", ini(n), conta, "100500", "0000000100,00", Brancos(256), N(seq++, 6)});
+        // the retention given back with installment 2 (first annulment) alone, numbered by the entry it
+        // reverses
+        if (QLatin1String(n) == "001")
+            esperado << Reg({"14", ini(n), "01", "0000000010,00", "000501", Brancos(293), N(seq++, 6)});
+    }
+    esperado << Trailer(383, seq);
+    EXPECT_EQ(Linhas("AOP0318.txt"), esperado);
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=2"}));
+}
+
+TEST_F(AnulacoesPagamento2018Test, ARefundWhateverItsTextStampsNothingAndTheOthersAreNumberedAgain) {
+    // refund 131 of commitment 123 (type DA, document text not DEVOLVE) on 20 March, by order 906
+    Empenho(131, {{"TPEM", "DA"}, {"PKEMPA", 123}});
+    Ordem(906, 56);
+    Paga(6, 906, 56, 131, 1, QDate(2018, 3, 20), "-40", 90, "ESTORNO");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList chaves;
+    for (const QString &r : Linhas("AOP0318.txt"))
+        if (r.startsWith("10"))
+            // commitment, annulled order, annulment number and annulled value
+            chaves << r.mid(48, 6) + u'/' + r.mid(54, 6) + u'/' + r.mid(68, 3) + u'/' + r.mid(101, 13);
+    // the refund comes under the first paid order (46) of commitment 123 with its own commitment number
+    // 131, so its number starts again at 1
+    EXPECT_EQ(chaves, QStringList({"000123/000046/001/0000000100,00", "000123/000046/002/0000000100,00",
+                                   "000131/000046/001/0000000040,00"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=2",
+                                       "906/131/1=null"}));
 }
 
 TEST_F(AnulacoesPagamento2018Test, ACancelOrARefusedStampLeavesEveryParcelAsItWas) {

@@ -89,6 +89,24 @@ protected:
                  .arg(pkemp)
                  .arg(numsub));
     }
+    // Parcel `numsub` of `valor` of commitment `pkemp` paid (annulled, when negative) by order `ordpg` of
+    // number `seq` on `data` with cheque `cheque` of text `cheqn`: the parcel (key `pk`), its link to the
+    // order, the apportionment (key `pk`) and the cheque.
+    void Paga(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const QString &valor, int cheque,
+              const QString &cheqn, const QVariantMap &parcela = {}) {
+        Parcela(pk, pkemp, numsub, valor, parcela);
+        Subord(ordpg, pkemp, numsub);
+        Rateio(pk, ordpg, seq, pkemp, numsub, data, valor, cheque, cheqn);
+        Cheque(cheque, valor);
+    }
+    // Settlement 4 (the one of every parcel Parcela makes) of commitment `pkemp`, of 5 March, of `valor`,
+    // with the court number `numsubTce` when one is given.
+    void Liquidacao(int pkemp, const QString &valor, const QString &numsubTce = QString()) {
+        QVariantMap v{{"DB", 1}, {"PK_VIEWLIQ", pkemp}, {"PKEMP", pkemp}, {"NUMSUB", 4}, {"DATAE", QDate(Ano, 3, 5)}};
+        if (!numsubTce.isEmpty())
+            v.insert(QStringLiteral("NUMSUB_TCE"), numsubTce);
+        this->Insere(QStringLiteral("VIEWLIQ"), v, {}, {{"VADEM", valor}});
+    }
     // "ordpg/pkemp/numsub=ORDPGTCE" of every parcel in payment orders
     QStringList Ordpgtce() {
         QStringList out;

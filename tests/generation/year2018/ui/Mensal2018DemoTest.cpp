@@ -69,6 +69,15 @@ TEST_F(Mensal2018DemoTest, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
     EXPECT_TRUE(Tipos(pasta + "ALQ0318.txt").contains("13")) << Tipos(pasta + "ALQ0318.txt").join(u' ').toStdString();
     // the contracts and addenda of March as records "10", no value change "22"
     EXPECT_FALSE(Tipos(pasta + "CON0318.txt").contains("22"));
+    // the order settled by the payroll discount: its zero-value document 7015 of 18 March with nothing
+    // associated (the document text's value blank as well)
+    QStringList quitacao;
+    for (const QString &l : leiautes_demo::LinhasCrLf(pasta + "OPS0318.txt"))
+        if (l.startsWith("12") && l.mid(84, 15) == "000000000007015")
+            quitacao << l.mid(101, 34);
+    EXPECT_EQ(quitacao, QStringList({"0000000000,00180320180000000000,00"}));
+    // the annulment of March: its details hang under its settlement
+    EXPECT_EQ(Tipos(pasta + "AOP0318.txt").mid(0, 2), QStringList({"10", "11"}));
     // journal entries with their detail kinds
     EXPECT_GE(leiautes_demo::LinhasCrLf(pasta + "LNC0318.txt").size(), 2);
     // no ".DOC" companion of the laws
