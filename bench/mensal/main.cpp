@@ -142,10 +142,19 @@ double Segundos(const QElapsedTimer &t) {
 // Integer key columns that tell one copy of a commitment (its settlements, payments, orders, cheques and
 // withholdings) from another: shifted by the copy's number times kPasso.
 // kPasso at least, more when a table already holds larger numbers in that column. The revenue entry
-// number (NLANC) is only a row's own key: it comes from a sequence.
+// number (NLANC) is only a row's own key: it comes from a sequence. The commitment number (NEMPG) is
+// not shifted: the court's records give it six digits, so each copy numbers its commitments after the
+// template's, in the template's order (see kNumeroEmpenho).
 const QStringList kChaves{"PKEMP", "PKEMPA", "PKEMPE", "PKEMPR", "NEMPG", "ORDPG", "CHEQORD", "CHEQORDR"};
 constexpr qint64 kPasso = 100000;
 QHash<QString, qint64> g_passos;
+// The commitment number of copy K >= 1: base + (K - 1) * distinct + the rank of the template's number
+// among the template's distinct numbers (BENCH_NEMPG), so the copies stay apart from the template and
+// from each other, and the same number in two rows (a commitment and its payment split) stays one.
+struct TNumeroEmpenho {
+    qint64 Base = 0, Distintos = 0;
+} g_numeroEmpenho;
+constexpr qint64 kMaiorNumeroEmpenho = 999999;
 // Tables of a commitment's life; rows with a commitment (or payment order) are cloned with it.
 const struct {
     const char *tabela, *filtro;
@@ -192,6 +201,7 @@ QList<TColuna> Colunas(TFDConnection &c, const QString &tabela) {
 QString SqlClone(const QString &tabela, const QList<TColuna> &cols, const QString &filtro,
                  const std::function<QString(const TColuna &)> &especial) {
     QStringList nomes, exprs;
+    QString numero; // the join that gives the commitment number its rank
     for (const TColuna &col : cols) {
         const QString t = QStringLiteral("T.") + col.Nome;
         QString e = especial ? especial(col) : QString();
@@ -202,6 +212,9 @@ QString SqlClone(const QString &tabela, const QList<TColuna> &cols, const QStrin
             e = QStringLiteral("NULL"); // the insert trigger gives the new row's own key
         } else if (col.Nome == u"NLANC") {
             e = QStringLiteral("NEXT VALUE FOR BENCH_SEQ_NLANC");
+        } else if (col.Inteiro && col.Nome == u"NEMPG") {
+            e = QStringLiteral("%1 + (N.K - 1) * %2 + R.POSTO").arg(g_numeroEmpenho.Base).arg(g_numeroEmpenho.Distintos);
+            numero = QStringLiteral(" LEFT JOIN BENCH_NEMPG R ON R.ANTIGO = T.NEMPG");
         } else if (col.Inteiro && kChaves.contains(col.Nome)) {
             e = t + QStringLiteral(" + N.K * ") + QString::number(g_passos.value(col.Nome, kPasso));
         } else if (col.Decimal) {
@@ -212,9 +225,9 @@ QString SqlClone(const QString &tabela, const QList<TColuna> &cols, const QStrin
         nomes << col.Nome;
         exprs << e;
     }
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 T CROSS JOIN BENCH_N N WHERE N.K <= :COPIAS "
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 T CROSS JOIN BENCH_N N%5 WHERE N.K <= :COPIAS "
                           "AND T.%4")
-        .arg(tabela, nomes.join(u", "), exprs.join(u", "), filtro);
+        .arg(tabela, nomes.join(u", "), exprs.join(u", "), filtro, numero);
 }
 
 struct TCidade {
@@ -249,7 +262,7 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     const qint64 copiasDiario = modelosDiario ? (o.Lancamentos + modelosDiario - 1) / modelosDiario - 1 : 0;
     for (const auto &t : kTabelasEmpenho)
         for (const TColuna &col : Colunas(c, QLatin1String(t.tabela)))
-            if (col.Inteiro && kChaves.contains(col.Nome)) {
+            if (col.Inteiro && kChaves.contains(col.Nome) && col.Nome != u"NEMPG") {
                 const qint64 maior = Conta(
                     c, QStringLiteral("SELECT MAX(ABS(%1)) FROM %2").arg(col.Nome, QLatin1String(t.tabela)));
                 qint64 &passo = g_passos[col.Nome];
@@ -262,6 +275,25 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     c.ExecDirect("CREATE SEQUENCE BENCH_SEQ_NLANC");
     c.ExecDirect(QStringLiteral("ALTER SEQUENCE BENCH_SEQ_NLANC RESTART WITH %1")
                      .arg(Conta(c, QStringLiteral("SELECT COALESCE(MAX(NLANC), 0) + 1 FROM RECEIT"))));
+    // the template's commitment numbers (of every table that carries one) by rank
+    QStringList comNumero;
+    for (const auto &t : kTabelasEmpenho)
+        for (const TColuna &col : Colunas(c, QLatin1String(t.tabela)))
+            if (col.Nome == u"NEMPG")
+                comNumero << QStringLiteral("SELECT NEMPG FROM %1 WHERE NEMPG IS NOT NULL").arg(QLatin1String(t.tabela));
+    c.ExecDirect("CREATE TABLE BENCH_NEMPG (ANTIGO INTEGER NOT NULL PRIMARY KEY, POSTO INTEGER NOT NULL)");
+    if (!comNumero.isEmpty()) {
+        c.ExecDirect(QStringLiteral("INSERT INTO BENCH_NEMPG SELECT NEMPG, DENSE_RANK() OVER (ORDER BY NEMPG) - 1 "
+                                    "FROM (%1)")
+                         .arg(comNumero.join(QStringLiteral(" UNION "))));
+        const qint64 maior = Conta(c, QStringLiteral("SELECT COALESCE(MAX(ANTIGO), 0) FROM BENCH_NEMPG"));
+        g_numeroEmpenho.Distintos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM BENCH_NEMPG"));
+        g_numeroEmpenho.Base = 1;
+        while (g_numeroEmpenho.Base <= maior)
+            g_numeroEmpenho.Base *= 10;
+        if (g_numeroEmpenho.Base + copiasEmp * g_numeroEmpenho.Distintos - 1 > kMaiorNumeroEmpenho)
+            Uso("empenhos demais para os seis dígitos do número do empenho");
+    }
     const qint64 copias = std::max(copiasEmp, copiasDiario);
     c.ExecDirect("CREATE TABLE BENCH_N (K INTEGER NOT NULL PRIMARY KEY)");
     c.ExecDirect(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
@@ -297,6 +329,7 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
                               marco);
     }
     c.ExecDirect("DROP TABLE BENCH_N");
+    c.ExecDirect("DROP TABLE BENCH_NEMPG");
     // The indexes come from db/ and were made on the small city: their statistics are brought up to date
     // for the large one, as a database that lives (or is restored) has them.
     QStringList indices;
@@ -372,14 +405,21 @@ TLado Geracao(const QString &banco, const TOpcoes &o, const QString &ug, const Q
         if (resumoErros) {
             // the log's rows by code, so a synthetic city that trips a check says which
             QMap<QString, int> porCodigo;
+            QMap<QString, QString> exemplo; // the first row of each code, to tell which value trips it
             TClientDataSet *log = g->GetDataSourceLog();
-            for (log->First(); !log->Eof(); log->Next())
-                ++porCodigo[log->FieldByName(QStringLiteral("erro")).AsString()];
+            for (log->First(); !log->Eof(); log->Next()) {
+                const QString codigo = log->FieldByName(QStringLiteral("erro")).AsString();
+                if (!porCodigo.contains(codigo))
+                    exemplo.insert(codigo, log->FieldByName(QStringLiteral("problema")).AsString());
+                ++porCodigo[codigo];
+            }
             QStringList itens;
             for (auto it = porCodigo.begin(); it != porCodigo.end(); ++it)
                 itens << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
             if (!itens.isEmpty())
                 std::printf("  linhas do log por código: %s\n", qPrintable(itens.join(QStringLiteral(", "))));
+            for (auto it = exemplo.begin(); it != exemplo.end(); ++it)
+                std::printf("    %s, a primeira: %s\n", qPrintable(it.key()), qPrintable(it.value().simplified()));
         }
     }
     lado.Segundos = Segundos(t);

@@ -86,6 +86,9 @@ int TField::AsInteger() const {
 }
 
 qint64 TField::AsLargeInt() const {
+    qint64 n = 0;
+    if (m_ds->d->store.ReadInt64(m_ds->d->ReadRow(), m_index, n))
+        return n;
     const QVariant &v = m_ds->d->Value(m_index);
     if (TDataValue::IsNull(v))
         return 0;
@@ -117,6 +120,9 @@ QDateTime TField::AsDateTime() const {
 }
 
 QDate TField::AsDate() const {
+    QDate d;
+    if (m_ds->d->store.ReadDate(m_ds->d->ReadRow(), m_index, d))
+        return d;
     return AsDateTime().date();
 }
 

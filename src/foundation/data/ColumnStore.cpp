@@ -486,6 +486,26 @@ bool TColumnStore::ReadMoney(int row, int col, Currency &out) const {
     return true;
 }
 
+bool TColumnStore::ReadInt64(int row, int col, qint64 &out) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return false;
+    const Column &c = m_cols[size_t(col)];
+    if ((c.kind != TKind::Int32 && c.kind != TKind::Int64) || c.state[size_t(row)] != kValue)
+        return false;
+    out = RawOf(c, row);
+    return true;
+}
+
+bool TColumnStore::ReadDate(int row, int col, QDate &out) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return false;
+    const Column &c = m_cols[size_t(col)];
+    if (c.kind != TKind::Date || c.state[size_t(row)] != kValue)
+        return false;
+    out = QDate::fromJulianDay(c.i32[size_t(row)]);
+    return true;
+}
+
 bool TColumnStore::ReadText(int row, int col, QString &out) const {
     if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
         return false;

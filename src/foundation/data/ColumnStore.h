@@ -159,6 +159,9 @@ public:
     bool ReadInt(int row, int col, int &out) const;
     bool ReadMoney(int row, int col, Currency &out) const;
     bool ReadText(int row, int col, QString &out) const;
+    // An integer of a 32- or 64-bit integer column; a date of a date column.
+    bool ReadInt64(int row, int col, qint64 &out) const;
+    bool ReadDate(int row, int col, QDate &out) const;
 
     // Fetched values written over a null cell of a new row, already of the column's type (the back
     // ends call these through TCellWriter).

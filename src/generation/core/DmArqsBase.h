@@ -56,12 +56,15 @@ public:
     void AbreArquivo(const QString &nome);
     void AbreConsulta(const QString &sql);
     // `campo` names the field in the overflow report; without it the field is named by its position.
-    QString FormataCampo(const QString &tipo, const QString &valor, int tamanho,
-                         const QString &campo = QString());
+    QString FormataCampo(const QString &tipo, const QString &valor, int tamanho, QAnyStringView campo = {});
+    // The same with the kind as a literal ("N", "S", ...): a writer's field costs no text for its kind,
+    // nor for its name, which becomes a text only for a report.
+    QString FormataCampo(const char *tipo, const QString &valor, int tamanho, QAnyStringView campo = {});
     // The same field written straight at the end of `linha`, the record being built (no text of its own):
     // a record built this way and given to GravaLinha holds the same characters as its fields joined.
     void AnexaCampo(QString &linha, const QString &tipo, const QString &valor, int tamanho,
-                    const QString &campo = QString());
+                    QAnyStringView campo = {});
+    void AnexaCampo(QString &linha, const char *tipo, const QString &valor, int tamanho, QAnyStringView campo = {});
     void GravaLinha(const QString &linha);
     void FechaArquivo(int tamanhoFiller, int tamanhoSequencia = 6);
     void FechaConsultas();

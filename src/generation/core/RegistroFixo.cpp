@@ -246,8 +246,36 @@ QString &TDmArqsBase::CampoLivre() {
     return m_campoExtra;
 }
 
-QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho,
-                                  const QString &campo) {
+namespace {
+
+// The kind a writer names as a literal, as a text made once (any other kind is made for the call into
+// `outro`).
+const QString &TipoDoLiteral(const char *tipo, QString &outro) {
+    static const QString kTipos[] = {QStringLiteral("N"),       QStringLiteral("S"),      QStringLiteral("V"),
+                                     QStringLiteral("DSBARRA"), QStringLiteral("DSBarra"), QStringLiteral("ND"),
+                                     QStringLiteral("D"),       QStringLiteral("CPFSemPontos")};
+    const QLatin1StringView t(tipo);
+    for (const QString &k : kTipos)
+        if (k == t)
+            return k;
+    outro = QString::fromUtf8(tipo);
+    return outro;
+}
+
+} // namespace
+
+QString TDmArqsBase::FormataCampo(const char *tipo, const QString &valor, int tamanho, QAnyStringView campo) {
+    QString outro;
+    return FormataCampo(TipoDoLiteral(tipo, outro), valor, tamanho, campo);
+}
+
+void TDmArqsBase::AnexaCampo(QString &linha, const char *tipo, const QString &valor, int tamanho,
+                             QAnyStringView campo) {
+    QString outro;
+    AnexaCampo(linha, TipoDoLiteral(tipo, outro), valor, tamanho, campo);
+}
+
+QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int tamanho, QAnyStringView campo) {
     // The field is written into a text block of the core that the caller shares until it lets it go, so
     // a record costs no allocation per field.
     QString &texto = CampoLivre();
@@ -257,7 +285,7 @@ QString TDmArqsBase::FormataCampo(const QString &tipo, const QString &valor, int
 }
 
 void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString &valor, int tamanho,
-                             const QString &campo) {
+                             QAnyStringView campo) {
     const qsizetype antes = linha.size();
     if (CaminhoRapidoServe(m_perfil.Formatador, valor) &&
         (AnexaCampoRapido(tipo, valor, tamanho, linha) ||
@@ -271,7 +299,7 @@ void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString 
     try {
         r = FormataCampoFixo(tipo, valor, tamanho, m_perfil.Formatador);
     } catch (const EConvertError &e) {
-        FalhaDeConversao(tipo, tamanho, campo, valor, e.Message());
+        FalhaDeConversao(tipo, tamanho, campo.toString(), valor, e.Message());
     }
     ++m_campoNaLinha;
     const int posicao = m_posicaoNaLinha + 1;
@@ -280,7 +308,7 @@ void TDmArqsBase::AnexaCampo(QString &linha, const QString &tipo, const QString 
     if (r.Excedeu) {
         const QString nome = campo.isEmpty()
                                  ? QStringLiteral("nº %1 (posição %2)").arg(m_campoNaLinha).arg(posicao)
-                                 : QStringLiteral("\"%1\" (posição %2)").arg(campo).arg(posicao);
+                                 : QStringLiteral("\"%1\" (posição %2)").arg(campo.toString()).arg(posicao);
         RegistraExcesso(tipo, tamanho, nome, r.SemCorte, r.Texto);
     }
 }

@@ -187,7 +187,11 @@ void ExecutaEscritor(TDmArqsBase &g, const QString &arquivo, const std::function
 // A record from its fields, formatted in the order given (a braced list is evaluated left to right,
 // so the core's overflow report names the right position).
 inline QString Junta(std::initializer_list<QString> campos) {
+    qsizetype n = 0;
+    for (const QString &c : campos)
+        n += c.size();
     QString s;
+    s.reserve(n); // one block for the whole record
     for (const QString &c : campos)
         s += c;
     return s;

@@ -109,6 +109,10 @@ QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tam
                           tamanho, QLatin1String(campo));
 }
 
+QString CampoValor(TDmArqsBase &g, const TField &campo, const char *nome, int tamanho) {
+    return g.FormataCampo("V", g.Arredonda_ret_String(campo.AsCurrency(), 2), tamanho, nome);
+}
+
 QString FonteDaLinha(TClientDataSet *d) {
     return CodigoFonte(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
                        d->FieldByName("VINGRUPO").Value());

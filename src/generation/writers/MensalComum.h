@@ -370,6 +370,8 @@ QString SqlColunasContaTCE(const QString &conta, const QString &detalhe, const T
 QString CampoSequencia(TDmArqsBase &g);
 // A value field (V 13, or `tamanho`) of the current row, rounded to two decimals first.
 QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho = 13);
+// The same of a field found beforehand, `nome` naming it in an overflow report.
+QString CampoValor(TDmArqsBase &g, const TField &campo, const char *nome, int tamanho);
 // The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO.
 QString FonteDaLinha(TClientDataSet *d);
 

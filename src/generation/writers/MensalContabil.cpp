@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // ---------------------------------------------------------------- PCT
 
@@ -186,25 +187,52 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
 namespace {
 
 // What ties a record "11" to its record "10": the entry's control number, date and class (an entry
-// whose lines differ in date or class has one "10" for each, each over its own lines).
-QString ChaveLancamento(TClientDataSet *d, const char *dataLancamento, const char *classe) {
-    const TField n = d->FieldByName(QStringLiteral("NUMCONTROLE"));
-    if (n.IsNull())
-        return QString();
-    const TField data = d->FieldByName(QLatin1String(dataLancamento));
-    const TField c = d->FieldByName(QLatin1String(classe));
-    return QString::number(n.AsLargeInt()) + u'|' +
-           (data.IsNull() ? QString() : data.AsDateTime().date().toString(Qt::ISODate)) + u'|' +
-           (c.IsNull() ? QString() : QString::number(c.AsInteger()));
+// whose lines differ in date or class has one "10" for each, each over its own lines). A line without a
+// control number ties to nothing.
+struct TChaveLancamento {
+    std::optional<qint64> Numero;
+    std::optional<qint64> Dia; // Julian day
+    std::optional<int> Classe;
+    bool Valida() const { return Numero.has_value(); }
+    bool operator==(const TChaveLancamento &) const = default;
+};
+
+size_t qHash(const TChaveLancamento &k, size_t seed = 0) {
+    return qHashMulti(seed, k.Numero.value_or(0), k.Dia.value_or(0), k.Classe.value_or(0), k.Dia.has_value(),
+                      k.Classe.has_value());
 }
 
+// The key of the current row of a dataset, read through its fields found once (every row of the journal
+// and of its sums is read this way).
+class TLeitorChave {
+public:
+    TLeitorChave(TClientDataSet *d, const char *dataLancamento, const char *classe)
+        : m_numero(d->FieldByName(QStringLiteral("NUMCONTROLE"))), m_data(d->FieldByName(QLatin1String(dataLancamento))),
+          m_classe(d->FieldByName(QLatin1String(classe))) {}
+    TChaveLancamento operator()() const {
+        TChaveLancamento k;
+        if (m_numero.IsNull())
+            return k;
+        k.Numero = m_numero.AsLargeInt();
+        if (!m_data.IsNull())
+            k.Dia = m_data.AsDate().toJulianDay();
+        if (!m_classe.IsNull())
+            k.Classe = m_classe.AsInteger();
+        return k;
+    }
+
+private:
+    TField m_numero, m_data, m_classe;
+};
+
 // Row (RecNo) where each entry starts in a dataset whose rows come grouped by it.
-QHash<QString, int> InicioPorLancamento(TClientDataSet *d) {
-    QHash<QString, int> inicio;
+QHash<TChaveLancamento, int> InicioPorLancamento(TClientDataSet *d) {
+    QHash<TChaveLancamento, int> inicio;
+    const TLeitorChave chave(d, "DATALANC", "CLASSE");
     int linha = 1;
     for (d->First(); !d->Eof(); d->Next(), ++linha) {
-        const QString k = ChaveLancamento(d, "DATALANC", "CLASSE");
-        if (!k.isEmpty() && !inicio.contains(k))
+        const TChaveLancamento k = chave();
+        if (k.Valida() && !inicio.contains(k))
             inicio.insert(k, linha);
     }
     return inicio;
@@ -676,12 +704,15 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                                        "ORDER BY 1, 5, 6, 3, 4, 2")
                             .arg(kClasseLNC),
                     p);
-        const QHash<QString, int> paresDe = InicioPorLancamento(pares);
+        const QHash<TChaveLancamento, int> paresDe = InicioPorLancamento(pares);
+        const TLeitorChave chaveDoPar(pares, "DATALANC", "CLASSE");
         // The account sums of every set of an event type come from one statement, ordered by entry and
         // side (credits first); each entry's rows there are those its own set's statement would give.
         struct TSomas {
             std::unique_ptr<TFDQuery> q;
-            QHash<QString, int> inicio;
+            QHash<TChaveLancamento, int> inicio;
+            TLeitorChave chave;
+            TField balco, natureza, valor; // what each record "11" reads of the row
         };
         std::map<QString, TSomas> somas;
         for (pares->First(); !pares->Eof(); pares->Next()) {
@@ -721,44 +752,57 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         lado("D", "DEBIT") + QStringLiteral("UNION ALL ") + lado("C", "CREDI") +
                             QStringLiteral("ORDER BY ") + ordem.join(QStringLiteral(", ")),
                         pt);
-            const QHash<QString, int> inicio = InicioPorLancamento(q.get());
-            somas.emplace(tipo, TSomas{std::move(q), inicio});
+            QHash<TChaveLancamento, int> inicio = InicioPorLancamento(q.get());
+            const TLeitorChave chave(q.get(), "DATALANC", "CLASSE");
+            const TField fBalco = q->FieldByName(QStringLiteral("BALCO")),
+                         fNatureza = q->FieldByName(QStringLiteral("NATUREZA")),
+                         fValor = q->FieldByName(QStringLiteral("VALOR"));
+            somas.emplace(tipo, TSomas{std::move(q), std::move(inicio), chave, fBalco, fNatureza, fValor});
         }
         const QString constante = QStringLiteral("Lançamento Contábil");
         TFDQuery *q = g.CdsSql;
+        const TLeitorChave chaveDoLancamento(q, "DATAE", "TIPOLANCAMENTO");
+        // the fields every entry reads, found once
+        const TField fTipoUnidade = q->FieldByName(QStringLiteral("TIPOUNIDADE")),
+                     fData = q->FieldByName(QStringLiteral("DATAE")),
+                     fNumero = q->FieldByName(QStringLiteral("NUMCONTROLE")),
+                     fMes = q->FieldByName(QStringLiteral("MESREFERENCIA")),
+                     fTipo = q->FieldByName(QStringLiteral("TIPOLANCAMENTO")),
+                     fTipoDoPar = pares->FieldByName(QStringLiteral("TIPOARQUIVOTORVIM"));
+        const std::optional<TField> fHistorico =
+            o.HistoricoDaLinha ? std::optional<TField>(q->FieldByName(QStringLiteral("HISTORICO"))) : std::nullopt;
         for (q->First(); !q->Eof(); q->Next()) {
-            const QString tipoUnid = Campo(q, "TIPOUNIDADE");
-            const QString data = Campo(q, "DATAE");
-            const QString historico = o.HistoricoDaLinha ? Campo(q, "HISTORICO") : constante;
+            const QString tipoUnid = fTipoUnidade.AsString();
+            const QString data = fData.AsString();
+            const QString historico = fHistorico ? fHistorico->AsString() : constante;
             g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", tipoUnid, 2, "TipoUnidade"),
-                                g.FormataCampo("N", Campo(q, "NUMCONTROLE"), 13, "NumControle"),
-                                g.FormataCampo("N", Campo(q, "MESREFERENCIA"), 2, "MesReferencia"),
+                                g.FormataCampo("N", fNumero.AsString(), 13, "NumControle"),
+                                g.FormataCampo("N", fMes.AsString(), 2, "MesReferencia"),
                                 g.FormataCampo("DSBARRA", data, 8, "DataRegistro"),
-                                g.FormataCampo("N", Campo(q, "TIPOLANCAMENTO"), 1, "TipoLancamento"),
+                                g.FormataCampo("N", fTipo.AsString(), 1, "TipoLancamento"),
                                 g.FormataCampo("DSBARRA", data, 8, "DataTransacao"),
                                 g.FormataCampo("S", historico, 1000, "Historico"), CampoSequencia(g)}));
-            const QString chave = ChaveLancamento(q, "DATAE", "TIPOLANCAMENTO");
-            if (chave.isEmpty() || !paresDe.contains(chave))
+            const TChaveLancamento chave = chaveDoLancamento();
+            if (!chave.Valida() || !paresDe.contains(chave))
                 continue;
-            const QString numControle =
-                QString::number(q->FieldByName(QStringLiteral("NUMCONTROLE")).AsLargeInt());
+            const QString numControle = QString::number(fNumero.AsLargeInt());
             for (pares->SetRecNo(paresDe.value(chave));
-                 !pares->Eof() && ChaveLancamento(pares, "DATALANC", "CLASSE") == chave; pares->Next()) {
-                const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
+                 !pares->Eof() && chaveDoPar() == chave; pares->Next()) {
+                const QString tipo = fTipoDoPar.AsString();
                 const TSomas &soma = somas.at(tipo);
                 TFDQuery *d = soma.q.get();
                 if (!soma.inicio.contains(chave))
                     continue;
                 for (d->SetRecNo(soma.inicio.value(chave));
-                     !d->Eof() && ChaveLancamento(d, "DATALANC", "CLASSE") == chave; d->Next()) {
+                     !d->Eof() && soma.chave() == chave; d->Next()) {
                     const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
                     g.GravaLinha(Junta(
                         {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),
                          g.FormataCampo("N", numControle, 13, "numControle"),
-                         g.FormataCampo("ND", Campo(d, "BALCO"), 30, "balco"),
+                         g.FormataCampo("ND", soma.balco.AsString(), 30, "balco"),
                          g.FormataCampo("N", IndicadorFinanceiroLNC(d, o), 1, "isf"),
-                         g.FormataCampo("S", Campo(d, "NATUREZA"), 1, "Natureza"),
-                         CampoValor(g, d, "VALOR", 16), g.FormataCampo("N", tipo, 2, "TipoArquivoTORVIM"),
+                         g.FormataCampo("S", soma.natureza.AsString(), 1, "Natureza"),
+                         CampoValor(g, soma.valor, "VALOR", 16), g.FormataCampo("N", tipo, 2, "TipoArquivoTORVIM"),
                          g.FormataCampo("N", referencia, 150, "detalhamento"),
                          g.FormataCampo("S", QString(), 819), CampoSequencia(g)}));
                 }

@@ -216,6 +216,52 @@ TEST(FieldValues, ReadAsTextAndNumbersWithPtBrRules) {
               QStringLiteral("'x' não é um valor inteiro válido para o campo 'S'"));
 }
 
+// Integers and dates are read straight from the loaded columns; what a row holds while it is edited,
+// and a value set by code as text, read the same way through the field.
+TEST(FieldValues, IntegersReadAsLargeIntegersAndDatesAsDatesLoadedOrEdited) {
+    TClientDataSet ds;
+    LoadRows(ds,
+             {Fd("I", TFieldType::ftInteger), Fd("L", TFieldType::ftLargeint), Fd("D", TFieldType::ftDate),
+              Fd("T", TFieldType::ftTimeStamp)},
+             {{-2147483647 - 1, qlonglong(1) << 40, QDate(2026, 3, 31), QDateTime(QDate(2026, 3, 1), QTime(23, 59))},
+              {QVariant(), QVariant(), QVariant(), QVariant()},
+              {7, -5, QDate(1899, 12, 30), QDateTime(QDate(2026, 2, 28), QTime(0, 0))}});
+    struct TLinha {
+        qint64 i, l;
+        QDate d, t;
+    };
+    const TLinha esperadas[] = {{-2147483648LL, 1099511627776LL, QDate(2026, 3, 31), QDate(2026, 3, 1)},
+                                {0, 0, QDate(), QDate()},
+                                {7, -5, QDate(1899, 12, 30), QDate(2026, 2, 28)}};
+    TField i = ds.FieldByName("I"), l = ds.FieldByName("L"), d = ds.FieldByName("D"),
+                 t = ds.FieldByName("T");
+    for (const TLinha &e : esperadas) {
+        SCOPED_TRACE(ds.RecNo());
+        EXPECT_EQ(i.AsLargeInt(), e.i);
+        EXPECT_EQ(l.AsLargeInt(), e.l);
+        EXPECT_EQ(d.AsDate(), e.d);
+        EXPECT_EQ(t.AsDate(), e.t);
+        ds.Next();
+    }
+    // while the first row is edited its fields read the edit, not what was loaded
+    ds.First();
+    ds.Edit();
+    i.SetAsInteger(12);
+    l.SetAsLargeInt(-(qlonglong(1) << 35));
+    d.SetAsDateTime(QDateTime(QDate(2025, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(i.AsLargeInt(), 12);
+    EXPECT_EQ(l.AsLargeInt(), -34359738368LL);
+    EXPECT_EQ(d.AsDate(), QDate(2025, 12, 31));
+    ds.Post();
+    EXPECT_EQ(i.AsLargeInt(), 12);
+    EXPECT_EQ(d.AsDate(), QDate(2025, 12, 31));
+    // a text set by code in an integer column reads as its number
+    ds.Edit();
+    i.SetValue(QStringLiteral("41"));
+    ds.Post();
+    EXPECT_EQ(i.AsLargeInt(), 41);
+}
+
 TEST(FieldValues, FixedCharIsRightTrimmedWhenLoaded) {
     TClientDataSet ds;
     LoadRows(ds, {Fd("C", TFieldType::ftFixedChar, 6), Fd("S", TFieldType::ftString, 6)},
