@@ -113,6 +113,10 @@ inline Currency Amount(TDemoRandom &r, int minReais, int maxReais) {
 inline QVariant Cur(Currency c) {
     return QVariant::fromValue(c);
 }
+// An amount written as decimal text ("5300.40", "1.72", "-2.5"), exact.
+inline Currency Reais(const char *texto) {
+    return *Currency::Parse(QLatin1String(texto));
+}
 inline QVariant Money(TDemoRandom &r, int minReais, int maxReais) {
     return Cur(Amount(r, minReais, maxReais));
 }

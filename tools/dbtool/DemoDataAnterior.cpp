@@ -104,11 +104,11 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
                                                   {16, "395000.00"},  {17, "2750000.00"}, {18, "-180000.00"},
                                                   {19, "-165000.00"}, {21, "2680000.00"}};
     for (const auto &[cod, valor] : metas)
-        Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+        Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(Reais(valor))}});
     // Before 2022 the primary and nominal results are codes 5 and 6.
     if (ano <= 2021)
         for (const auto &[cod, valor] : {std::pair{5, "1240000.00"}, std::pair{6, "-310000.00"}})
-            Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(*Currency::Parse(QLatin1String(valor)))}});
+            Insert(c, "LDO_META", {{"COD", cod}, {"VCRRA", Cur(Reais(valor))}});
 
     // The revenue schedule of every budget revenue code (not the deductions).
     QStringList codigos;

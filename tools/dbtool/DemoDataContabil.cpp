@@ -6,10 +6,6 @@ namespace {
 
 constexpr int kSeqContabil = 500000;
 
-// An amount written with two decimals ("5300.40").
-Currency Reais(const char *v) {
-    return Currency::FromScaled(QString::fromLatin1(v).remove(u'.').toLongLong(), 2);
-}
 // digits of the account code up to each level of the court chart
 constexpr int kFimNivel[] = {1, 2, 3, 4, 5, 7, 9};
 

@@ -8,9 +8,7 @@ constexpr int kFicha = 7000, kExtraBanco = 7500, kPkempBanco = 70000, kNlancBanc
               kRegBanco = 700000;
 
 QVariant Valor(const char *v) {
-    // the amounts are written with two decimals
-    const QString t = QLatin1String(v);
-    return Cur(Currency::FromScaled(QString(t).remove(u'.').toLongLong(), t.contains(u'.') ? 2 : 0));
+    return Cur(Reais(v));
 }
 
 } // namespace

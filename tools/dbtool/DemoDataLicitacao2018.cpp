@@ -73,7 +73,8 @@ void Processo(TFDConnection &c, int numlic, const char *modlic, const QString &c
 // An item of the bidding on the purchasing cost centre, quoted on 25 January (quotation `numlic`,
 // funded by the budget card of the items).
 void ItemCotado(TFDConnection &c, int numlic, int item, const char *produto, int lote, int quantidade,
-                double valor) {
+                const char *unitario) {
+    const Currency valor = Reais(unitario);
     const qint64 pkItem = NewPk(c);
     Insert(c, "CADPROLIC",
            {{"PK_CADPROLIC", pkItem},
@@ -82,8 +83,8 @@ void ItemCotado(TFDConnection &c, int numlic, int item, const char *produto, int
             {"CADPRO", QLatin1String(produto)},
             {"LOTELIC", lote ? QVariant(lote) : QVariant()},
             {"QUAN1", Cur(Currency::FromInt(quantidade))},
-            {"VAMED1", Cur(Currency::FromDouble(valor))},
-            {"VATOMED1", Cur(Currency::FromDouble(valor * quantidade))},
+            {"VAMED1", Cur(valor)},
+            {"VATOMED1", Cur(valor * quantidade)},
             {"FICHA", kFichaCompras},
             {"CODCCUSTO", kCentroCompras}});
     if (item == 1)
@@ -98,7 +99,7 @@ void ItemCotado(TFDConnection &c, int numlic, int item, const char *produto, int
             {"ELEMENTO", "30"},
             {"DESDOBRO", "00"},
             {"VINGRUPO", "100"},
-            {"VALOR", Cur(Currency::FromDouble(valor * quantidade))}});
+            {"VALOR", Cur(valor * quantidade)}});
     Insert(c, "CADPROLIC_DETALHE",
            {{"PK_CADPROLIC_DETALHE", NewPk(c)},
             {"FK_CADPROLIC", pkItem},
@@ -146,8 +147,9 @@ void Participante(TFDConnection &c, int numlic, int codif, bool certidoes) {
 }
 
 // The participant's final price of the proposal `itemp` (the winner's SUBEM 1).
-void Preco(TFDConnection &c, int numlic, int codif, int itemp, int quantidade, double valor, int colocacao,
-           double desconto = 0) {
+void Preco(TFDConnection &c, int numlic, int codif, int itemp, int quantidade, const char *unitario,
+           int colocacao, const char *desconto = "0") {
+    const Currency valor = Reais(unitario);
     Insert(c, "CADPRO_PROPOSTA",
            {{"PK_CADPRO_PROPOSTA", NewPk(c)},
             {"NUMLIC", numlic},
@@ -156,7 +158,7 @@ void Preco(TFDConnection &c, int numlic, int codif, int itemp, int quantidade, d
             {"STATUS", "C"},
             {"ITEMP", itemp},
             {"SUBEM", QString::number(colocacao)},
-            {"VAUN1", Cur(Currency::FromDouble(valor))},
+            {"VAUN1", Cur(valor)},
             {"QUAN1", Cur(Currency::FromInt(quantidade))}});
     Insert(c, "CADPRO_FINAL",
            {{"PK_CADPRO_FINAL", NewPk(c)},
@@ -166,8 +168,8 @@ void Preco(TFDConnection &c, int numlic, int codif, int itemp, int quantidade, d
             {"STATUS", "C"},
             {"SUBEM", QString::number(colocacao)},
             {"ULT_SESSAO", 1},
-            {"VAUNF", Cur(Currency::FromDouble(valor))},
-            {"PERCF", Cur(Currency::FromDouble(desconto))}});
+            {"VAUNF", Cur(valor)},
+            {"PERCF", Cur(Reais(desconto))}});
 }
 
 } // namespace
@@ -189,16 +191,16 @@ void FillContabilLicitacao2018(TFDConnection &c) {
     Insert(c, "CADLOTELIC",
            {{"NUMLIC", 1801}, {"LOTELIC", 1}, {"DESCR", QStringLiteral("Lote 1 - Papelaria")}});
     Insert(c, "CADLOTELIC", {{"NUMLIC", 1801}, {"LOTELIC", 2}, {"DESCR", QStringLiteral("Lote 2 - Água")}});
-    ItemCotado(c, 1801, 1, "000.120", 1, 300, 24.9);
-    ItemCotado(c, 1801, 2, "000.120", 1, 100, 22.5);
-    ItemCotado(c, 1801, 3, "000.001", 2, 1000, 1.85);
+    ItemCotado(c, 1801, 1, "000.120", 1, 300, "24.9");
+    ItemCotado(c, 1801, 2, "000.120", 1, 100, "22.5");
+    ItemCotado(c, 1801, 3, "000.001", 2, 1000, "1.85");
     Status(c, 1801, 1, -1, 1);
     Status(c, 1801, 2, -1, 2);
     for (int codif : {1, 2})
         Participante(c, 1801, codif, true);
-    Preco(c, 1801, 1, 1, 1, 9200.0, 1, -2.5);
-    Preco(c, 1801, 2, 1, 1, 9500.0, 2);
-    Preco(c, 1801, 2, 2, 1, 1780.0, 1);
+    Preco(c, 1801, 1, 1, 1, "9200.0", 1, "-2.5");
+    Preco(c, 1801, 2, 1, 1, "9500.0", 2);
+    Preco(c, 1801, 2, 2, 1, "1780.0", 1);
     Insert(c, "LICITCOMISS", {{"NUMLIC", 1801}, {"CODCOMISS", kComissao}, {"CODIGO", 1}});
     Insert(c, "PARECERLIC",
            {{"CODPARECER", 1801},
@@ -213,30 +215,30 @@ void FillContabilLicitacao2018(TFDConnection &c) {
     // 1802: invitation judged by item, three invited participants.
     Processo(c, 1802, "CCO2", QStringLiteral("Menor Preco Unitario"), marco,
              QStringLiteral("Aquisição de água mineral para as escolas"));
-    ItemCotado(c, 1802, 1, "000.001", 0, 800, 1.9);
-    ItemCotado(c, 1802, 2, "000.120", 0, 50, 25.0);
+    ItemCotado(c, 1802, 1, "000.001", 0, 800, "1.9");
+    ItemCotado(c, 1802, 2, "000.120", 0, 50, "25.0");
     Status(c, 1802, 1, 1, 0);
     Status(c, 1802, 2, 2, 0);
     for (int codif : {1, 2, 3})
         Participante(c, 1802, codif, true);
     for (int itemp : {1, 2}) {
-        Preco(c, 1802, 3, itemp, itemp == 1 ? 800 : 50, itemp == 1 ? 1.72 : 23.8, 1);
-        Preco(c, 1802, 1, itemp, itemp == 1 ? 800 : 50, itemp == 1 ? 1.8 : 24.1, 2);
+        Preco(c, 1802, 3, itemp, itemp == 1 ? 800 : 50, itemp == 1 ? "1.72" : "23.8", 1);
+        Preco(c, 1802, 1, itemp, itemp == 1 ? 800 : 50, itemp == 1 ? "1.8" : "24.1", 2);
     }
 
     // 1803: price survey for the whole lot of cleaning services, one global proposal.
     Processo(c, 1803, "TOM3", QStringLiteral("Menor Preco Global"), marco,
              QStringLiteral("Serviços de limpeza das unidades de saúde"));
-    ItemCotado(c, 1803, 1, "000.001", 0, 200, 1.75);
-    ItemCotado(c, 1803, 2, "000.120", 0, 20, 26.0);
+    ItemCotado(c, 1803, 1, "000.001", 0, 200, "1.75");
+    ItemCotado(c, 1803, 2, "000.120", 0, 20, "26.0");
     Status(c, 1803, 1, -1, 0);
     Participante(c, 1803, 2, true);
-    Preco(c, 1803, 2, 1, 1, 840.0, 1);
+    Preco(c, 1803, 2, 1, 1, "840.0", 1);
 
     // 1804: homologated in April, outside the files of March.
     Processo(c, 1804, "PP01", QStringLiteral("Menor Preco Unitario"), QDate(2018, 4, 9),
              QStringLiteral("Aquisição de papel sulfite"));
-    ItemCotado(c, 1804, 1, "000.120", 0, 40, 24.0);
+    ItemCotado(c, 1804, 1, "000.120", 0, 40, "24.0");
     Status(c, 1804, 1, 1, 0);
 
     // 1805: adhesion to the price registry of the regional consortium.
@@ -248,10 +250,10 @@ void FillContabilLicitacao2018(TFDConnection &c) {
               {"NOME_ORGAO_CARONA_RP", QStringLiteral("Consórcio Intermunicipal do Vale da Serra")},
               {"DTAUTORIZA_CARONA_RP", QDate(2018, 2, 14)},
               {"DISCR10", "31/12/2018"}});
-    ItemCotado(c, 1805, 1, "000.120", 0, 120, 23.9);
+    ItemCotado(c, 1805, 1, "000.120", 0, 120, "23.9");
     Status(c, 1805, 1, 1, 0);
     Participante(c, 1805, 2, false);
-    Preco(c, 1805, 2, 1, 120, 23.4, 1, 1.5);
+    Preco(c, 1805, 2, 1, 120, "23.4", 1, "1.5");
 }
 
 void FillContabilDispensa2018(TFDConnection &c) {
@@ -260,10 +262,10 @@ void FillContabilDispensa2018(TFDConnection &c) {
     Processo(c, 1806, "DI01", QString(), QDate(2018, 3, 14),
              QStringLiteral("Aquisição emergencial de água mineral"),
              {{"ARTIGO_INCISO", QStringLiteral("ART. 24, INCISO II")}});
-    ItemCotado(c, 1806, 1, "000.001", 0, 400, 1.85);
+    ItemCotado(c, 1806, 1, "000.001", 0, 400, "1.85");
     Status(c, 1806, 1, 1, 0);
     Participante(c, 1806, 3, true);
-    Preco(c, 1806, 3, 1, 400, 1.79, 1);
+    Preco(c, 1806, 3, 1, 400, "1.79", 1);
 }
 
 } // namespace demo

@@ -20,7 +20,7 @@ void FillContabilMensal2020B(TFDConnection &c, int ano) {
                     {"CONTA", QLatin1String(k.conta)},
                     {"CONTAD", 1},
                     {"DTLAN", data},
-                    {"CREDI", Cur(*Currency::Parse(QLatin1String(valor)))},
+                    {"CREDI", Cur(Reais(valor))},
                     {"DEBIT", Cur(Currency())},
                     {"NOME", QStringLiteral("Aplicação")}});
     }

@@ -43,7 +43,7 @@ static void LeisMensal2022(TFDConnection &c, int ano) {
 // it), and a receivable of each of the first three entities entered without a source of funds (AFR's
 // records "11" put it under source 1, code 00, detail 000).
 static void Balanco2022(TFDConnection &c, int ano) {
-    auto reais = [](const char *v) { return Cur(*Currency::Parse(QLatin1String(v))); };
+    auto reais = [](const char *v) { return Cur(Reais(v)); };
     const struct {
         TContaDemo conta;
         QDate encerramento;
@@ -137,7 +137,7 @@ void FillContabilMensal2022(TFDConnection &c, int ano) {
                     {"CONTA", QLatin1String(k.conta)},
                     {"CONTAD", 1},
                     {"DTLAN", data},
-                    {"CREDI", Cur(*Currency::Parse(QLatin1String(valor)))},
+                    {"CREDI", Cur(Reais(valor))},
                     {"DEBIT", Cur(Currency())},
                     {"NOME", QStringLiteral("Movimento")}});
     }

@@ -5,10 +5,6 @@ namespace demo {
 
 namespace {
 
-QVariant Reais(const char *v) {
-    return Cur(*Currency::Parse(QLatin1String(v)));
-}
-
 qint64 Detalhe(TFDConnection &c, const char *conta, int contad) {
     return c
         .ExecSQLScalar(QStringLiteral("SELECT PK_DESCON_DETALHE FROM DESCON_DETALHE WHERE CONTA = :C AND "
@@ -48,7 +44,7 @@ qint64 ContaComDetalhe(TFDConnection &c, int ano, const TContaDemo &k, const cha
             {"DESCRICAO", QStringLiteral("Conta %1 fonte 1").arg(QLatin1String(k.conta))},
             {"BALCO_TCE", QLatin1String(k.balco)},
             {"DETALHE_TCE", QLatin1String(detalhe)},
-            {"SALDOINICIAL", Reais(saldo)},
+            {"SALDOINICIAL", Cur(Reais(saldo))},
             {"FONGRUPO", "1"},
             {"FONCODIGO", "500"},
             {"VINGRUPO", "00"}});
@@ -59,7 +55,7 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
     const int emp = kEntidadePrincipal;
     // the debt taken in March is updated in the same month by a movement of kind 5
     Insert(c, "DIVIDA_PARCELA_MOV",
-           {{"PKDIVPARC", 2}, {"TIPO_LAN", 5}, {"DTLAN", QDate(ano, 3, 28)}, {"VALOR", Reais("100.00")}});
+           {{"PKDIVPARC", 2}, {"TIPO_LAN", 5}, {"DTLAN", QDate(ano, 3, 28)}, {"VALOR", Cur(Reais("100.00"))}});
 
     int reg =
         c.ExecSQLScalar(QStringLiteral("SELECT MAX(REG) FROM ORDCAI WHERE DB = :DB"), {{"DB", kDb}}).toInt();
@@ -73,8 +69,8 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
                 {"CONTA", QLatin1String(conta)},
                 {"CONTAD", contad},
                 {"DTLAN", data},
-                {"CREDI", Reais(credi)},
-                {"DEBIT", Reais(debit)},
+                {"CREDI", Cur(Reais(credi))},
+                {"DEBIT", Cur(Reais(debit))},
                 {"NOME", QStringLiteral("Movimento")}});
     };
     // a second agreement's group on account 7002: an empty movement in February, its money in March
@@ -99,7 +95,7 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
             {"CONTADNUM", 2},
             {"DESCRICAO", QStringLiteral("Conta 7002 fonte 2")},
             {"BALCO_TCE", "111120102"},
-            {"SALDOINICIAL", Reais("0.00")},
+            {"SALDOINICIAL", Cur(Reais("0.00"))},
             {"FONGRUPO", "1"},
             {"FONCODIGO", "502"},
             {"VINGRUPO", "502"},
@@ -120,7 +116,7 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
             {"CONTADNUM", 3},
             {"DESCRICAO", QStringLiteral("Conta 7001 fonte 3 (encerrada)")},
             {"BALCO_TCE", "111120101"},
-            {"SALDOINICIAL", Reais("0.00")},
+            {"SALDOINICIAL", Cur(Reais("0.00"))},
             {"DATA_ENCERRA", QDate(ano, 3, 20)},
             {"FONGRUPO", "1"},
             {"FONCODIGO", "500"},
@@ -136,7 +132,7 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
            {{"PK_TRANSFERENCIA", pkTransf},
             {"NTRANSF", ntransf},
             {"DTLAN", QDate(ano, 3, 6)},
-            {"VALOR", Reais("200.00")},
+            {"VALOR", Cur(Reais("200.00"))},
             {"CONTAORIGEM", "7001"},
             {"CONTADORIGEM", 1},
             {"CONTADESTINO", "7001"},
@@ -202,8 +198,8 @@ void FillContabilMensal2023(TFDConnection &c, int ano) {
                     {"IE", 5},
                     {"DATAE", QDate(ano, 3, 14)},
                     {"BALCO", QLatin1String(lado == 0 ? e.debito : "111120101")},
-                    {"DEBIT", lado == 0 ? Reais(e.valor) : Reais("0.00")},
-                    {"CREDI", lado == 1 ? Reais(e.valor) : Reais("0.00")},
+                    {"DEBIT", lado == 0 ? Cur(Reais(e.valor)) : Cur(Reais("0.00"))},
+                    {"CREDI", lado == 1 ? Cur(Reais(e.valor)) : Cur(Reais("0.00"))},
                     {"SEQ_SAGRES", seq},
                     {"EVTCE", "14"},
                     {"HISTOTCE", "01"},
