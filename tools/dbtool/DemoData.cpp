@@ -702,6 +702,8 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
                  const std::function<void(TFDConnection &)> &fill) {
     const QString path = builder.Build(db, folder, ano);
     try {
+        // filled like the script ran: without synchronous writes, set again once the rows are in
+        TDatabaseBuilder::SetForcedWrites(path, false);
         TFDConnection conn;
         conn.Params().Database = path;
         conn.Open();
@@ -711,6 +713,7 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
             tx.Commit();
         }
         conn.Close();
+        TDatabaseBuilder::SetForcedWrites(path, true);
     } catch (...) {
         QFile::remove(path);
         throw;

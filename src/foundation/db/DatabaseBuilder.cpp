@@ -6,7 +6,22 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QFile>
+
 #include <ibase.h>
+
+#include <string>
+
+namespace {
+QString MensagemDoMotor(const ISC_STATUS *status) {
+    char buf[512];
+    const ISC_STATUS *pv = status;
+    QString msg;
+    while (fb_interpret(buf, sizeof buf, &pv))
+        msg += QString::fromLocal8Bit(buf) + ' ';
+    return msg.trimmed();
+}
+} // namespace
 
 TDatabaseBuilder::TDatabaseBuilder(const QString &scriptDir) : m_dir(scriptDir) {
     if (m_dir.isEmpty())
@@ -61,16 +76,29 @@ void TDatabaseBuilder::CreateEmpty(const QString &path, const QString &user, con
     ISC_STATUS_ARRAY st;
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr)) {
-        char buf[512];
-        const ISC_STATUS *pv = st;
-        QString msg;
-        while (fb_interpret(buf, sizeof buf, &pv))
-            msg += QString::fromLocal8Bit(buf) + ' ';
-        throw EDbError(
-            QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, msg.trimmed()),
-            long(st[1]));
-    }
+    if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr))
+        throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, MensagemDoMotor(st)),
+                       long(st[1]));
+    isc_detach_database(st, &db);
+}
+
+void TDatabaseBuilder::SetForcedWrites(const QString &path, bool ligada) {
+    static const char usuario[] = "SYSDBA";
+    std::string dpb;
+    dpb += char(isc_dpb_version1);
+    dpb += char(isc_dpb_user_name);
+    dpb += char(sizeof usuario - 1);
+    dpb += usuario;
+    dpb += char(isc_dpb_force_write);
+    dpb += char(1);
+    dpb += char(ligada ? 1 : 0);
+    const QByteArray arquivo = QFile::encodeName(path);
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = 0;
+    if (isc_attach_database(st, 0, arquivo.constData(), &db, short(dpb.size()), dpb.data()))
+        throw EDbError(QStringLiteral("Não foi possível ajustar a gravação do banco de dados %1: %2")
+                           .arg(path, MensagemDoMotor(st)),
+                       long(st[1]));
     isc_detach_database(st, &db);
 }
 
@@ -78,12 +106,16 @@ QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int ex
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
     CreateEmpty(path);
+    // The script's statements each commit: without the engine's synchronous writes while it runs, a
+    // build takes a fraction of the time; the finished file writes synchronously like any other.
+    SetForcedWrites(path, false);
     TFDConnection conn;
     conn.SetName(FileName(db, exercicio));
     conn.Params().Database = path;
     conn.Open();
     TSqlScript::RunFile(conn, QDir(m_dir).absoluteFilePath(ScriptName(db)));
     conn.Close();
+    SetForcedWrites(path, true);
     return path;
 }
 

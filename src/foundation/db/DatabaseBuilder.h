@@ -19,7 +19,9 @@ public:
     // Creates an empty database file (dialect 3, default character set WIN1252). Raises when it exists.
     static void CreateEmpty(const QString &path, const QString &user = QStringLiteral("SYSDBA"),
                             const QString &password = {});
-    // Creates one database and runs its script. Returns the file path.
+    // Turns the engine's synchronous page writes of a database on or off (kept in the file's header).
+    static void SetForcedWrites(const QString &path, bool ligada);
+    // Creates one database and runs its script (written synchronously once built). Returns the file path.
     QString Build(TSuiteDatabase db, const QString &folder, int exercicio = 2026) const;
     // Creates the four databases in the folder (the accounting one of each given exercise).
     QStringList BuildAll(const QString &folder, const QList<int> &exercicios = {2026}) const;

@@ -196,7 +196,16 @@ TEST_F(DemoDataTest, SameRowsOnEveryBuild) {
     QTemporaryDir nova;
     ASSERT_TRUE(nova.isValid());
     TDatabaseBuilder builder;
-    EXPECT_EQ(BuildDemoDatabases(builder, nova.path()).size(), s_files.size());
+    const QStringList novos = BuildDemoDatabases(builder, nova.path());
+    EXPECT_EQ(novos.size(), s_files.size());
+    // built without synchronous writes, each file is left writing synchronously, as the engine creates it
+    for (const QString &f : novos) {
+        TFDConnection c;
+        c.Params().Database = f;
+        c.Open();
+        EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt(), 1)
+            << f.toStdString();
+    }
     for (int ano : {2026, 2025}) {
         auto a = OpenDemo(s_a->path(), TSuiteDatabase::Contabil, ano);
         auto b = OpenDemo(nova.path(), TSuiteDatabase::Contabil, ano);

@@ -141,6 +141,15 @@ TEST_F(SchemaTest, TablesOfTheFoundationExistWithTheirColumns) {
     }
 }
 
+TEST_F(SchemaTest, EveryBuiltDatabaseWritesSynchronously) {
+    for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::PCASP, TSuiteDatabase::TabDef,
+                              TSuiteDatabase::Tasmor}) {
+        auto c = OpenDb(Copy(db));
+        EXPECT_EQ(Count(*c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), 1)
+            << TDatabaseBuilder::FileName(db).toStdString();
+    }
+}
+
 TEST_F(SchemaTest, ColumnTypesFollowTheConventions) {
     const struct {
         const char *table, *column, *type;

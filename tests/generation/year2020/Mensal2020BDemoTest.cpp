@@ -5,7 +5,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/support/GeracaoFixture.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ TEST(Mensal2020BDemo, MarchWritesTheFortyFilesTheBankFilesAtTheirWidthsAndTheArc
     QTemporaryDir bases, saida;
     TRecordingDialogService::TScope caixas;
     TProgressoGravado progresso;
-    BuildDemoDatabases(TDatabaseBuilder(), bases.path());
+    demo_testes::CopiaDemo(bases.path());
     TFDConnection conn;
     conn.Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2020));
     conn.Open();

@@ -6,7 +6,7 @@
 
 #include "foundation/db/DatabaseBuilder.h"
 #include "platform/Ansi.h"
-#include "tools/dbtool/DemoData.h"
+#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ class Mensal2020Demo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_bases = new QTemporaryDir;
-        BuildDemoDatabases(TDatabaseBuilder(), s_bases->path());
+        demo_testes::CopiaDemo(s_bases->path());
     }
     static void TearDownTestSuite() {
         delete s_bases;
