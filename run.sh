@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="${ZUVGO_BUILD_DIR:-$ROOT/build}"
 JOBS="${ZUVGO_JOBS:-$(nproc)}"
 
-PACKAGES=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES=(g++ cmake ninja-build ccache lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
   libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
@@ -41,18 +41,24 @@ setup() {
   fi
 }
 
-build() {
-  setup
-  local launcher=()
-  # a compiler cache shortens rebuilds (CI on the same machine compiles only what changed); the
-  # build does not need it. Paths are taken relative to the project's parent, so another clone of the
-  # project hits the same cache entries.
+# A compiler cache shortens rebuilds (CI on the same machine compiles only what changed); the build does
+# not need it. Paths are taken relative to the project's parent, so another clone of the project hits the
+# same cache entries; a precompiled header is known by the ".sum" the build writes beside it.
+cache_do_compilador() {
+  launcher=()
   if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ROOT")}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    export CCACHE_PCH_EXTSUM="${CCACHE_PCH_EXTSUM:-1}"
     export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
   fi
+}
+
+build() {
+  setup
+  local launcher
+  cache_do_compilador
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
   # ZUVGO_TARGETS="a b" builds only those targets (a developer's partial build; tests need them all)
   local alvos=()
@@ -72,8 +78,8 @@ build_demo() {
     setup
     printf '%s' "$assinatura" >"$marca_pacotes"
   fi
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  local launcher
+  cache_do_compilador
   local marca_cmake="$BUILD/.run_sh_cmake" opcoes
   opcoes="RelWithDebInfo ${launcher[*]}"
   if [ ! -f "$BUILD/build.ninja" ] || [ ! -f "$marca_cmake" ] || [ "$(cat "$marca_cmake")" != "$opcoes" ]; then

@@ -1,3 +1,52 @@
+# Precompiled headers (GCC): the Qt Core, standard-library and test-framework headers that nearly every
+# object reads are parsed once per build, in a target of their own, and every library (optimised) or
+# test program (unoptimised) reuses them. The compiler cache cannot hash a precompiled header (GCC's
+# differ from build to build though made of the same text): beside each one stands a ".sum" naming what
+# it was made of (the headers' list, the compiler, the packages that own the headers and the flags), which
+# the cache hashes instead (pch_external_checksum), so another clone's objects are served as well.
+option(ZUVGO_PCH "Precompiled headers for the libraries and the test programs" ON)
+set(ZUVGO_PCH_ATIVO OFF)
+if(ZUVGO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ZUVGO_FUZZ)
+  set(ZUVGO_PCH_ATIVO ON)
+endif()
+set(ZUVGO_PCH_QT <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap>
+    <QObject> <QSet> <QString> <QStringList> <QVariant> <QVector> <algorithm> <functional> <map> <memory>
+    <optional> <set> <string> <vector>)
+set(ZUVGO_PCH_TESTES <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <QTemporaryDir>)
+
+# The identity of a precompiled header's inputs, written where the cache looks for it.
+function(zuv_pch_soma host headers)
+  set(pacotes "")
+  find_program(ZUVGO_DPKG_QUERY dpkg-query)
+  if(ZUVGO_DPKG_QUERY)
+    execute_process(COMMAND ${ZUVGO_DPKG_QUERY} -W -f "\${Package} \${Version}\n" qt6-base-dev
+                            libgtest-dev libgmock-dev nlohmann-json3-dev libstdc++-12-dev libc6-dev
+                    OUTPUT_VARIABLE pacotes ERROR_QUIET)
+  endif()
+  if(NOT pacotes)
+    return() # without the packages' versions the header itself is hashed: correct, only not shared
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" tipo)
+  set(texto "${headers}\n${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n${pacotes}\n"
+            "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${tipo}} ${ARGN}\n")
+  string(SHA256 soma "${texto}")
+  get_target_property(pasta ${host} BINARY_DIR)
+  file(GENERATE OUTPUT ${pasta}/CMakeFiles/${host}.dir/cmake_pch.hxx.gch.sum CONTENT "${soma}\n")
+endfunction()
+
+if(ZUVGO_PCH_ATIVO)
+  file(WRITE ${CMAKE_BINARY_DIR}/pch_vazio.cpp "// the precompiled headers' own target\n")
+  add_library(zuv_pch_bibliotecas STATIC ${CMAKE_BINARY_DIR}/pch_vazio.cpp)
+  target_link_libraries(zuv_pch_bibliotecas PRIVATE Qt6::Core)
+  target_precompile_headers(zuv_pch_bibliotecas PRIVATE ${ZUVGO_PCH_QT})
+  zuv_pch_soma(zuv_pch_bibliotecas "${ZUVGO_PCH_QT}")
+  add_library(zuv_pch_testes STATIC ${CMAKE_BINARY_DIR}/pch_vazio.cpp)
+  target_link_libraries(zuv_pch_testes PRIVATE Qt6::Core GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+  target_compile_options(zuv_pch_testes PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
+  target_precompile_headers(zuv_pch_testes PRIVATE ${ZUVGO_PCH_TESTES} ${ZUVGO_PCH_QT})
+  zuv_pch_soma(zuv_pch_testes "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_QT}" -O0 -g1)
+endif()
+
 # zuv_library(NAME DIRS <dirs...> LIBS <libs...> [PRIVATE_LIBS <libs...>])
 # One library per subsystem folder; sources are picked up from the folders. LIBS are what its headers
 # need (PUBLIC); PRIVATE_LIBS only its sources.
@@ -13,6 +62,9 @@ function(zuv_library name)
     set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
   endif()
   add_library(${name} STATIC ${srcs})
+  if(ZUVGO_PCH_ATIVO)
+    target_precompile_headers(${name} REUSE_FROM zuv_pch_bibliotecas)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   if(A_PRIVATE_LIBS)
@@ -30,6 +82,9 @@ function(zuv_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  if(ZUVGO_PCH_ATIVO)
+    target_precompile_headers(${name} REUSE_FROM zuv_pch_testes)
+  endif()
   if(A_CORE)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport_core GTest::gtest GTest::gmock)
   elseif(A_GUI)
