@@ -240,8 +240,11 @@ qint64 Conta(TFDConnection &c, const QString &sql) {
 
 TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     BuildDemoDatabases(TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)), pasta);
+    const QString banco = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano));
+    // cloned without the engine's synchronous writes, which the city has again once made (below)
+    TDatabaseBuilder::SetForcedWrites(banco, false);
     TFDConnection c;
-    c.Params().Database = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano));
+    c.Params().Database = banco;
     c.Open();
     // the template month: March of the exercise
     const QString marco = QStringLiteral("DATE '%1-03-01' AND DATE '%1-03-31'").arg(o.Ano);
@@ -341,6 +344,8 @@ TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
     TCidade cidade;
     cidade.Empenhos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM DESPES"));
     cidade.Lancamentos = Conta(c, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE"));
+    c.Close();
+    TDatabaseBuilder::SetForcedWrites(banco, true);
     return cidade;
 }
 

@@ -49,7 +49,7 @@ void FillContabilColareAnexos(TFDConnection &c, int ano) {
                {{"PK_ICADPED", NewPk(c)},
                 {"FK_CADPED", ped},
                 {"ITEM", 1},
-                {"PRCTOT", Cur(Currency::FromDouble(1250.0 * n))}});
+                {"PRCTOT", Cur(Currency::FromInt(1250) * n)}});
     }
 }
 

@@ -20,7 +20,7 @@ struct TLicitacaoDemo {
     const char *proclic, *ano, *gera, *envio, *discr;
 };
 
-qint64 Licitacao(TFDConnection &c, const TLicitacaoDemo &l, qint64 modlicano, int fornecedor, double preco) {
+qint64 Licitacao(TFDConnection &c, const TLicitacaoDemo &l, qint64 modlicano, int fornecedor, Currency preco) {
     const qint64 pk = NewPk(c);
     Insert(c, "CADLIC",
            {{"PK_CADLIC", pk},
@@ -67,8 +67,8 @@ qint64 Licitacao(TFDConnection &c, const TLicitacaoDemo &l, qint64 modlicano, in
             {"ITEM", 1},
             {"CADPRO", "000.001"},
             {"QUAN1", Cur(Currency::FromInt(400))},
-            {"VAMED1", Cur(Currency::FromDouble(preco + 0.2))},
-            {"VATOMED1", Cur(Currency::FromDouble((preco + 0.2) * 400))},
+            {"VAMED1", Cur(preco + Reais("0,20"))},
+            {"VATOMED1", Cur((preco + Reais("0,20")) * 400)},
             {"FICHA", 101}});
     Insert(c, "CADPROLIC_DETALHE",
            {{"PK_CADPROLIC_DETALHE", detalhe}, {"FK_CADPROLIC", item}, {"NUMLIC", l.numlic}});
@@ -87,7 +87,7 @@ qint64 Licitacao(TFDConnection &c, const TLicitacaoDemo &l, qint64 modlicano, in
             {"STATUS", "C"},
             {"SUBEM", "1"},
             {"ULT_SESSAO", 1},
-            {"VAUNF", Cur(Currency::FromDouble(preco))}});
+            {"VAUNF", Cur(preco)}});
     Insert(c, "CADPRO",
            {{"NUMLIC", l.numlic},
             {"CODIF", fornecedor},
@@ -97,7 +97,7 @@ qint64 Licitacao(TFDConnection &c, const TLicitacaoDemo &l, qint64 modlicano, in
             {"STATUS", "C"},
             {"SUBEM", "1"},
             {"QTDADT", Cur(Currency::FromInt(400))},
-            {"VAUNADT", Cur(Currency::FromDouble(preco))},
+            {"VAUNADT", Cur(preco)},
             {"ULT_SESSAO", 1},
             {"FK_CADPRO_FINAL", final},
             {"FK_CADPROLIC_DETALHE", detalhe}});
@@ -140,7 +140,7 @@ void FillContabilContratos(TFDConnection &c, int) {
 
     // 2021: a contract of an electronic auction, with two commitments.
     const qint64 lic601 = Licitacao(
-        c, {601, 6601, 2, "000601/21", "2021", "S", "L2", "Aquisição de água mineral"}, anoPregao, 2, 1.75);
+        c, {601, 6601, 2, "000601/21", "2021", "S", "L2", "Aquisição de água mineral"}, anoPregao, 2, Reais("1,75"));
     const qint64 contrato = NewPk(c);
     Insert(c, "CONTRATOS",
            {{"PK_CONTRATOS", contrato},
@@ -162,7 +162,7 @@ void FillContabilContratos(TFDConnection &c, int) {
             {"ITEM", 1},
             {"CADPRO", "000.001"},
             {"QTD", Cur(Currency::FromInt(400))},
-            {"VLUNIT", Cur(Currency::FromDouble(1.75))}});
+            {"VLUNIT", Cur(Reais("1,75"))}});
     Insert(c, "CONTRATOS_PUBLICACOES",
            {{"FK_CONTRATOS", contrato},
             {"CONTRATO", "0021/21"},
@@ -199,7 +199,7 @@ void FillContabilContratos(TFDConnection &c, int) {
 
     // 2021: a waiver that generates no contract; its commitment stands for one.
     Licitacao(c, {602, 6602, 5, "000602/21", "2021", "N", "DI", "Manutenção de bebedouros"}, anoDispensa, 3,
-              120);
+              Currency::FromInt(120));
     Insert(c, "DESPES",
            {{"PK_DESPES", NewPk(c)},
             {"PKEMP", 96021},
@@ -220,7 +220,7 @@ void FillContabilContratos(TFDConnection &c, int) {
 
     // 2023: a purchase order of an auction that generates no contract.
     const qint64 lic603 = Licitacao(
-        c, {603, 6603, 2, "000603/23", "2023", nullptr, "L2", "Material de limpeza"}, anoPregao, 5, 2.3);
+        c, {603, 6603, 2, "000603/23", "2023", nullptr, "L2", "Material de limpeza"}, anoPregao, 5, Reais("2,30"));
     const qint64 pedido = NewPk(c);
     Insert(c, "CADPED",
            {{"PK_CADPED", pedido},
@@ -241,7 +241,7 @@ void FillContabilContratos(TFDConnection &c, int) {
             {"ITEM_LICIT", 1},
             {"CADPRO", "000.001"},
             {"QTD", Cur(Currency::FromInt(100))},
-            {"PRCUNT", Cur(Currency::FromDouble(2.3))},
+            {"PRCUNT", Cur(Reais("2,30"))},
             {"PRCTOT", Cur(Currency::FromInt(230))}});
     Insert(c, "DOCUMENTOS_RTF",
            {{"PK_DOCUMENTOS_RTF", NewPk(c)},
@@ -257,7 +257,7 @@ void FillContabilContratos(TFDConnection &c, int) {
     // An adhesion to the state's price registry, with two quotations of the entity.
     const qint64 lic604 =
         Licitacao(c, {604, 6604, 2, "000604/21", "2021", nullptr, nullptr, "Adesão: merenda escolar"},
-                  anoPregao, 6, 3.1);
+                  anoPregao, 6, Reais("3,10"));
     c.ExecSQL(
         QStringLiteral("UPDATE CADLIC SET CARONA = 'S', FORMAPARTICIPACAO = :F, DTAUDIENCIAPUBLIC_TCE = :D, "
                        "CODIF_ORGAO_CARONA = 602, ESPECIETCE_ORGAO_CARONA = 2, ANO_ORGAO_CARONA = '2020', "
@@ -271,13 +271,13 @@ void FillContabilContratos(TFDConnection &c, int) {
     Insert(c, "CADORC", {{"ID_CADORC", 96040}, {"NUMORC", "4/2021"}, {"DTORC", QDate(2021, 1, 8)}});
     c.ExecSQL(QStringLiteral("UPDATE CADPROLIC SET ID_CADORC = 96040, ITEMORC = 1 WHERE NUMLIC = 604"));
     Insert(c, "ICADORC", {{"ID_CADORC", 96040}, {"ITEM", 1}, {"QTD", Cur(Currency::FromInt(400))}});
-    for (const auto &[codif, valor] : {std::pair{7, 3.25}, std::pair{8, 3.4}})
+    for (const auto &[codif, valor] : {std::pair{7, Reais("3,25")}, std::pair{8, Reais("3,40")}})
         Insert(c, "VCADORC",
                {{"ID_CADORC", 96040},
                 {"ITEM", 1},
                 {"CODIF", codif},
-                {"VLRUNI", Cur(Currency::FromDouble(valor))},
-                {"VLRTOT", Cur(Currency::FromDouble(valor * 400))}});
+                {"VLRUNI", Cur(valor)},
+                {"VLRTOT", Cur(valor * 400)}});
     Insert(c, "PUBLICLIC",
            {{"PK_PUBLICLIC", NewPk(c)},
             {"NUMLIC", 604},

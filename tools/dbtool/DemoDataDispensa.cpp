@@ -50,8 +50,8 @@ void FillContabilDispensa(TFDConnection &c, int ano) {
                 {"ITEM", 1},
                 {"CADPRO", "000.001"},
                 {"QUAN1", Cur(Currency::FromInt(500))},
-                {"VAMED1", Cur(Currency::FromDouble(1.85))},
-                {"VATOMED1", Cur(Currency::FromDouble(925))}});
+                {"VAMED1", Cur(Reais("1,85"))},
+                {"VATOMED1", Cur(Currency::FromInt(925))}});
         Insert(c, "PUBLICLIC",
                {{"PK_PUBLICLIC", NewPk(c)},
                 {"NUMLIC", d.numlic},

@@ -52,8 +52,8 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
         int item;
         const char *produto;
         int quantidade;
-        double referencia, vencedor, segundo;
-    } itens[] = {{1, "000.001", 500, 1.85, 1.70, 1.80}, {2, "000.120", 200, 24.90, 23.50, 24.00}};
+        const char *referencia, *vencedor, *segundo;
+    } itens[] = {{1, "000.001", 500, "1,85", "1,70", "1,80"}, {2, "000.120", 200, "24,90", "23,50", "24,00"}};
     Insert(c, "CADLIC_SESSAO",
            {{"PK_CADLIC_SESSAO", NewPk(c)}, {"FK_CADLIC", pk}, {"NUMLIC", numlic}, {"SESSAO", 1}});
     for (int codif : {1, 2})
@@ -72,8 +72,8 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
                 {"ITEM", i.item},
                 {"CADPRO", QLatin1String(i.produto)},
                 {"QUAN1", Cur(Currency::FromInt(i.quantidade))},
-                {"VAMED1", Cur(Currency::FromDouble(i.referencia))},
-                {"VATOMED1", Cur(Currency::FromDouble(i.referencia * i.quantidade))},
+                {"VAMED1", Cur(Reais(i.referencia))},
+                {"VATOMED1", Cur(Reais(i.referencia) * i.quantidade)},
                 {"FICHA", kFichaItens}});
         Insert(c, "CADPROLIC_DETALHE",
                {{"PK_CADPROLIC_DETALHE", pkDetalhe},
@@ -83,7 +83,7 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
         Insert(c, "CADPRO_STATUS",
                {{"NUMLIC", numlic}, {"SESSAO", 1}, {"ITEMP", i.item}, {"ITEM", i.item}, {"ACEITO", "A"}});
         for (int codif : {1, 2}) {
-            const double valor = codif == 1 ? i.vencedor : i.segundo;
+            const Currency valor = Reais(codif == 1 ? i.vencedor : i.segundo);
             const QString colocacao = QString::number(codif);
             Insert(c, "CADPRO_PROPOSTA",
                    {{"PK_CADPRO_PROPOSTA", NewPk(c)},
@@ -93,7 +93,7 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
                     {"STATUS", "C"},
                     {"ITEMP", i.item},
                     {"SUBEM", colocacao},
-                    {"VAUN1", Cur(Currency::FromDouble(valor))},
+                    {"VAUN1", Cur(valor)},
                     {"QUAN1", Cur(Currency::FromInt(i.quantidade))}});
             const qint64 pkFinal = NewPk(c);
             Insert(c, "CADPRO_FINAL",
@@ -104,7 +104,7 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
                     {"STATUS", "C"},
                     {"SUBEM", colocacao},
                     {"ULT_SESSAO", 1},
-                    {"VAUNF", Cur(Currency::FromDouble(valor))}});
+                    {"VAUNF", Cur(valor)}});
             Insert(c, "CADPRO",
                    {{"NUMLIC", numlic},
                     {"CODIF", codif},
@@ -114,9 +114,9 @@ void Licitacao(TFDConnection &c, int ano, int numlic, bool fase1Enviada) {
                     {"STATUS", "C"},
                     {"SUBEM", colocacao},
                     {"QUAN1", Cur(Currency::FromInt(i.quantidade))},
-                    {"VAUN1", Cur(Currency::FromDouble(valor))},
-                    {"VAUNADT", Cur(Currency::FromDouble(valor))},
-                    {"VATOADT", Cur(Currency::FromDouble(valor * i.quantidade))},
+                    {"VAUN1", Cur(valor)},
+                    {"VAUNADT", Cur(valor)},
+                    {"VATOADT", Cur(valor * i.quantidade)},
                     {"ULT_SESSAO", 1},
                     {"FK_CADPRO_FINAL", pkFinal},
                     {"FK_CADPROLIC_DETALHE", pkDetalhe}});
