@@ -47,6 +47,112 @@ if(ZUVGO_PCH_ATIVO)
   zuv_pch_soma(zuv_pch_testes "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_QT}" -O0 -g1)
 endif()
 
+# Unity builds (GCC and clang alike): the sources of each library and test program compiled a dozen to a
+# translation unit, so that the headers and the templates they instantiate are compiled once per dozen
+# files rather than once per file: the test programs build in about a fifth of the time, the libraries in
+# half. A source whose file-local names (a helper, a constant, an overload) clash with a neighbour's in
+# the same unit is compiled on its own: it stands in ZUVGO_UNITY_A_PARTE, by its path in the tree.
+option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)" ON)
+if(ZUVGO_UNITY AND NOT ZUVGO_FUZZ)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+endif()
+set(ZUVGO_UNITY_A_PARTE
+    src/foundation/data/DataValue.cpp
+    src/foundation/core/Dialogs.cpp
+    src/foundation/core/ErrosBanco.cpp
+    src/generation/writers/MensalAlteracoes.cpp
+    src/generation/writers/MensalContasBancarias.cpp
+    src/validation/RegrasGrupoVinculo.cpp
+    src/chart_of_accounts/PCASPMatriz.cpp
+    src/court/client/windows/FrmRepresentacoes.cpp
+    src/court/layouts/DMRetificacao.cpp
+    src/court/layouts/LayoutColare.cpp
+    src/court/layouts/LayoutContrato.cpp
+    src/court/layouts/ContratoInicialComum.cpp
+    src/court/layouts/DMAdesaoRegistroPreco.cpp
+    src/court/layouts/DMContratoAditivo.cpp
+    src/court/layouts/DMContratoInicialPedido.cpp
+    src/court/layouts/DMContratoRescisao.cpp
+    src/court/layouts/DMDispensa.cpp
+    src/court/layouts/DMLicitacaoFase1.cpp
+    src/court/layouts/DMLicitacaoFase2.cpp
+    src/registers/core/DmDic.cpp
+    src/registers/annex/RelComparativos.cpp
+    src/registers/annex/RelCronograma.cpp
+    src/registers/annex/RelListagens.cpp
+    src/registers/annex/RelPagar.cpp
+    tools/dbtool/DemoDataLicitacao.cpp
+    tests/foundation/db/QueryTest.cpp
+    tests/foundation/db/TransacaoTest.cpp
+    tests/foundation/utils/MSWindowsTest.cpp
+    tests/generation/ui/GeraTorvimDemoLoaTest.cpp
+    tests/generation/ui/GeraTorvimDemoMensalTest.cpp
+    tests/generation/year2022/Mensal2022BTest.cpp
+    tests/generation/year2019/Mensal2019DiferencaTest.cpp
+    tests/generation/year2018/Licitacoes2018DemoTest.cpp
+    tests/generation/year2018/Mensal2018DiferencaTest.cpp
+    tests/chart_of_accounts/ContaCorrenteTest.cpp
+    tests/court/layouts/DMContratoAditivoTest.cpp
+    tests/court/layouts/DMContratoInicialPedidoTest.cpp
+    tests/court/layouts/DMContratoInicialTest.cpp
+    tests/court/layouts/DMContratoRescisaoTest.cpp
+    tests/court/layouts/DMDispensaTest.cpp
+    tests/court/layouts/DMLicitacaoFase1Test.cpp
+    tests/court/layouts/DMRecDespCOVIDTest.cpp
+    tests/registers/annex/ComparativosTest.cpp
+    tests/registers/annex/ListagensTest.cpp)
+
+# Marks the sources of ZUVGO_UNITY_A_PARTE among the given ones to be compiled on their own; called in
+# the folder that makes the target.
+function(zuv_unity_a_parte)
+  foreach(s ${ARGN})
+    file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${s})
+    if(r IN_LIST ZUVGO_UNITY_A_PARTE)
+      set_source_files_properties(${s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# The meta-object compiler runs only for a target whose sources declare a meta-object (Q_OBJECT,
+# Q_GADGET, Q_NAMESPACE): for the others it would find nothing and still leave a file to compile (with
+# the precompiled headers, seconds for nothing). Called once every folder has made its targets.
+function(zuv_moc_onde_preciso pasta)
+  get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${alvos})
+    get_target_property(tipo ${t} TYPE)
+    get_target_property(moc ${t} AUTOMOC)
+    if(tipo STREQUAL "INTERFACE_LIBRARY" OR NOT moc)
+      continue()
+    endif()
+    get_target_property(fontes ${t} SOURCES)
+    get_target_property(base ${t} SOURCE_DIR)
+    set(precisa OFF)
+    foreach(f ${fontes})
+      if(f MATCHES "^\\$<" OR NOT f MATCHES "\\.(cpp|h)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${f})
+        set(f ${base}/${f})
+      endif()
+      if(EXISTS ${f})
+        file(STRINGS ${f} achados REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(achados)
+          set(precisa ON)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(NOT precisa)
+      set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+  get_property(filhas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(f ${filhas})
+    zuv_moc_onde_preciso(${f})
+  endforeach()
+endfunction()
+
 # zuv_library(NAME DIRS <dirs...> LIBS <libs...> [PRIVATE_LIBS <libs...>])
 # One library per subsystem folder; sources are picked up from the folders. LIBS are what its headers
 # need (PUBLIC); PRIVATE_LIBS only its sources.
@@ -61,6 +167,7 @@ function(zuv_library name)
     file(WRITE ${CMAKE_BINARY_DIR}/empty_${name}.cpp "// no sources yet\n")
     set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
   endif()
+  zuv_unity_a_parte(${srcs})
   add_library(${name} STATIC ${srcs})
   if(ZUVGO_PCH_ATIVO)
     target_precompile_headers(${name} REUSE_FROM zuv_pch_bibliotecas)
@@ -81,6 +188,7 @@ function(zuv_test name)
   if(NOT srcs)
     return()
   endif()
+  zuv_unity_a_parte(${srcs})
   add_executable(${name} ${srcs})
   if(ZUVGO_PCH_ATIVO)
     target_precompile_headers(${name} REUSE_FROM zuv_pch_testes)
