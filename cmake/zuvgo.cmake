@@ -47,16 +47,16 @@ if(ZUVGO_PCH_ATIVO)
   zuv_pch_soma(zuv_pch_testes "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_QT}" -O0 -g1)
 endif()
 
-# Unity builds (GCC and clang alike): the sources of each library and test program compiled a dozen to a
-# translation unit, so that the headers and the templates they instantiate are compiled once per dozen
-# files rather than once per file: the test programs build in about a fifth of the time, the libraries in
-# half. A source whose file-local names (a helper, a constant, an overload) clash with a neighbour's in
-# the same unit is compiled on its own: it stands in ZUVGO_UNITY_A_PARTE, by its path in the tree.
+# Unity builds: the sources of each library and test program compiled a dozen to a translation unit, so
+# that the headers and the templates they instantiate are compiled once per dozen files rather than once
+# per file (the test programs build in about a fifth of the time, the libraries in half). The units are
+# files of the build's own, each including its sources by paths relative to itself: the same text in
+# every clone, so the compiler cache serves another clone's objects (CMake's own unity files name the
+# sources by absolute paths). A source whose file-local names (a helper, a constant, an overload) clash
+# with a neighbour's is compiled on its own: it stands in ZUVGO_UNITY_A_PARTE, by its path in the tree;
+# so is one with definitions of its own or one that includes its meta-object code.
 option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)" ON)
-if(ZUVGO_UNITY AND NOT ZUVGO_FUZZ)
-  set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
-endif()
+set(ZUVGO_UNITY_LOTE 12)
 set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
     src/foundation/core/Dialogs.cpp
@@ -103,14 +103,77 @@ set(ZUVGO_UNITY_A_PARTE
     tests/registers/annex/ComparativosTest.cpp
     tests/registers/annex/ListagensTest.cpp)
 
-# Marks the sources of ZUVGO_UNITY_A_PARTE among the given ones to be compiled on their own; called in
-# the folder that makes the target.
-function(zuv_unity_a_parte)
-  foreach(s ${ARGN})
-    file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${s})
-    if(r IN_LIST ZUVGO_UNITY_A_PARTE)
-      set_source_files_properties(${s} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+function(zuv_unidades_do_alvo t)
+  get_target_property(fontes ${t} SOURCES)
+  get_target_property(base ${t} SOURCE_DIR)
+  get_target_property(saida ${t} BINARY_DIR)
+  set(lote)
+  foreach(f ${fontes})
+    if(f MATCHES "^\\$<" OR NOT f MATCHES "\\.cpp$")
+      continue()
     endif()
+    if(NOT IS_ABSOLUTE ${f})
+      set(f ${base}/${f})
+    endif()
+    file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${f})
+    if(r MATCHES "^\\.\\." OR r IN_LIST ZUVGO_UNITY_A_PARTE OR NOT EXISTS ${f})
+      continue()
+    endif()
+    get_source_file_property(defs ${f} DIRECTORY ${base} COMPILE_DEFINITIONS)
+    if(defs)
+      continue()
+    endif()
+    file(STRINGS ${f} moc REGEX "#include \"[^\"]*\\.moc\"" LIMIT_COUNT 1)
+    if(moc)
+      continue()
+    endif()
+    list(APPEND lote ${f})
+  endforeach()
+  list(LENGTH lote n)
+  if(n LESS 2)
+    return()
+  endif()
+  set(pasta ${saida}/${t}_unidades)
+  set(i 0)
+  set(unidades)
+  while(lote)
+    list(LENGTH lote n)
+    if(n GREATER ZUVGO_UNITY_LOTE)
+      list(SUBLIST lote 0 ${ZUVGO_UNITY_LOTE} parte)
+      list(SUBLIST lote ${ZUVGO_UNITY_LOTE} -1 lote)
+      set(n ${ZUVGO_UNITY_LOTE})
+    else()
+      set(parte ${lote})
+      set(lote)
+    endif()
+    set(texto "// made by the build: ${n} sources of ${t} compiled as one unit\n")
+    foreach(f ${parte})
+      file(RELATIVE_PATH r ${pasta} ${f})
+      string(APPEND texto "#include \"${r}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${pasta}/unidade_${i}.cpp CONTENT "${texto}" @ONLY)
+    set_source_files_properties(${parte} DIRECTORY ${base} PROPERTIES HEADER_FILE_ONLY ON)
+    list(APPEND unidades ${pasta}/unidade_${i}.cpp)
+    math(EXPR i "${i} + 1")
+  endwhile()
+  target_sources(${t} PRIVATE ${unidades})
+endfunction()
+
+# Called once every folder has made its targets.
+function(zuv_unidades pasta)
+  if(NOT ZUVGO_UNITY OR ZUVGO_FUZZ)
+    return()
+  endif()
+  get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${alvos})
+    get_target_property(tipo ${t} TYPE)
+    if(tipo MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+      zuv_unidades_do_alvo(${t})
+    endif()
+  endforeach()
+  get_property(filhas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(f ${filhas})
+    zuv_unidades(${f})
   endforeach()
 endfunction()
 
@@ -167,7 +230,6 @@ function(zuv_library name)
     file(WRITE ${CMAKE_BINARY_DIR}/empty_${name}.cpp "// no sources yet\n")
     set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
   endif()
-  zuv_unity_a_parte(${srcs})
   add_library(${name} STATIC ${srcs})
   if(ZUVGO_PCH_ATIVO)
     target_precompile_headers(${name} REUSE_FROM zuv_pch_bibliotecas)
@@ -188,7 +250,6 @@ function(zuv_test name)
   if(NOT srcs)
     return()
   endif()
-  zuv_unity_a_parte(${srcs})
   add_executable(${name} ${srcs})
   if(ZUVGO_PCH_ATIVO)
     target_precompile_headers(${name} REUSE_FROM zuv_pch_testes)
