@@ -1,8 +1,10 @@
 // The fixture waivers of entity 1 (and one of entity 2 with a clashing number).
 #include "LayoutFixture.h"
 
+QString PastaDosEsperados();
+
 QString LayoutTest::Esperado(const QString &nome) {
-    QFile f(QStringLiteral(ZUVGO_LAYOUTS_DADOS) + QLatin1Char('/') + nome);
+    QFile f(PastaDosEsperados() + QLatin1Char('/') + nome);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     return QString::fromUtf8(f.readAll()).trimmed();
 }
