@@ -4,9 +4,8 @@
 #include "foundation/db/SqlScript.h"
 
 #include <QDir>
-#include <QFileInfo>
-
 #include <QFile>
+#include <QFileInfo>
 
 #include <ibase.h>
 
@@ -106,16 +105,22 @@ QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int ex
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
     CreateEmpty(path);
-    // The script's statements each commit: without the engine's synchronous writes while it runs, a
-    // build takes a fraction of the time; the finished file writes synchronously like any other.
-    SetForcedWrites(path, false);
-    TFDConnection conn;
-    conn.SetName(FileName(db, exercicio));
-    conn.Params().Database = path;
-    conn.Open();
-    TSqlScript::RunFile(conn, QDir(m_dir).absoluteFilePath(ScriptName(db)));
-    conn.Close();
-    SetForcedWrites(path, true);
+    try {
+        // The script's statements each commit: without the engine's synchronous writes while it runs, a
+        // build takes a fraction of the time; the finished file writes synchronously like any other.
+        SetForcedWrites(path, false);
+        TFDConnection conn;
+        conn.SetName(FileName(db, exercicio));
+        conn.Params().Database = path;
+        conn.Open();
+        TSqlScript::RunFile(conn, QDir(m_dir).absoluteFilePath(ScriptName(db)));
+        conn.Close();
+        SetForcedWrites(path, true);
+    } catch (...) {
+        // a half-built database is not left behind to be taken for a built one
+        QFile::remove(path);
+        throw;
+    }
     return path;
 }
 

@@ -21,7 +21,8 @@ public:
                             const QString &password = {});
     // Turns the engine's synchronous page writes of a database on or off (kept in the file's header).
     static void SetForcedWrites(const QString &path, bool ligada);
-    // Creates one database and runs its script (written synchronously once built). Returns the file path.
+    // Creates one database and runs its script (written synchronously once built). Returns the file path;
+    // when the script fails, raises and leaves no file.
     QString Build(TSuiteDatabase db, const QString &folder, int exercicio = 2026) const;
     // Creates the four databases in the folder (the accounting one of each given exercise).
     QStringList BuildAll(const QString &folder, const QList<int> &exercicios = {2026}) const;

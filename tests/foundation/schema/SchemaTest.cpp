@@ -150,6 +150,18 @@ TEST_F(SchemaTest, EveryBuiltDatabaseWritesSynchronously) {
     }
 }
 
+TEST_F(SchemaTest, AScriptThatFailsLeavesNoDatabaseFile) {
+    QTemporaryDir scripts, pasta;
+    ASSERT_TRUE(scripts.isValid() && pasta.isValid());
+    QFile script(QDir(scripts.path()).filePath(QStringLiteral("tasmor.sql")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("CREATE TABLE T_UM (ID INTEGER NOT NULL);\nCREATE TABELA QUEBRADA;\n");
+    script.close();
+    const QString arquivo = QDir(pasta.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Tasmor));
+    EXPECT_ANY_THROW(TDatabaseBuilder(scripts.path()).Build(TSuiteDatabase::Tasmor, pasta.path()));
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
 TEST_F(SchemaTest, ColumnTypesFollowTheConventions) {
     const struct {
         const char *table, *column, *type;
