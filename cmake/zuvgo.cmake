@@ -205,6 +205,9 @@ endfunction()
 # The meta-object compiler runs only for a target whose sources declare a meta-object (Q_OBJECT,
 # Q_GADGET, Q_NAMESPACE): for the others it would find nothing and still leave a file to compile (with
 # the precompiled headers, seconds for nothing).
+# Where it runs, it runs behind a cache of the meta-object code (cmake/moc-em-cache.sh), so a new clone
+# copies what another clone made; ZUVGO_MOC_CACHE=0 in the environment of the build runs it as it is.
+option(ZUVGO_MOC_EM_CACHE "The meta-object compiler behind a cache shared by the clones" ON)
 function(zuv_moc_onde_preciso t)
   get_target_property(moc ${t} AUTOMOC)
   if(NOT moc)
@@ -214,10 +217,29 @@ function(zuv_moc_onde_preciso t)
   foreach(f ${fontes})
     file(STRINGS ${f} achados REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
     if(achados)
+      zuv_moc_em_cache(${t})
       return()
     endif()
   endforeach()
   set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+function(zuv_moc_em_cache t)
+  if(NOT ZUVGO_MOC_EM_CACHE OR NOT TARGET Qt6::moc OR CMAKE_HOST_WIN32)
+    return()
+  endif()
+  find_program(ZUVGO_BASH bash)
+  get_target_property(real Qt6::moc LOCATION)
+  if(NOT ZUVGO_BASH OR NOT real)
+    return()
+  endif()
+  set(envoltorio ${CMAKE_BINARY_DIR}/moc-em-cache)
+  file(CONFIGURE OUTPUT ${envoltorio} CONTENT
+       "#!/bin/sh\nexec \"${ZUVGO_BASH}\" \"${CMAKE_SOURCE_DIR}/cmake/moc-em-cache.sh\" \"${real}\" \"${CMAKE_SOURCE_DIR}\" \"${CMAKE_BINARY_DIR}\" \"$@\"\n"
+       @ONLY)
+  file(CHMOD ${envoltorio} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${envoltorio})
 endfunction()
 
 # zuv_library(NAME DIRS <dirs...> LIBS <libs...> [PRIVATE_LIBS <libs...>])

@@ -5,6 +5,8 @@
 // own steps, and the whole run's wall time (the stand-in's demo court and the module's ending
 // included). The target is under 1 s warm from the launch to the main window.
 //   bench_inicio [--demo <pasta>] [--vezes <n>]
+#include "foundation/db/PastasDoProjeto.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,7 @@ int main(int argc, char **argv) {
         else if (args[i] == QLatin1String("--vezes"))
             vezes = qMax(2, args[++i].toInt());
     }
-    const QDir bin(QStringLiteral(ZUVGO_BIN_DIR));
+    const QDir bin(QString::fromUtf8(PastaBuildDoProjeto()));
     QTemporaryDir tmp;
     if (demo.isEmpty()) {
         demo = tmp.filePath(QStringLiteral("demo"));

@@ -239,7 +239,7 @@ qint64 Conta(TFDConnection &c, const QString &sql) {
 }
 
 TCidade CriaCidade(const QString &pasta, const TOpcoes &o) {
-    BuildDemoDatabases(TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)), pasta);
+    BuildDemoDatabases(TDatabaseBuilder(), pasta);
     const QString banco = QDir(pasta).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, o.Ano));
     // cloned without the engine's synchronous writes, which the city has again once made (below)
     TDatabaseBuilder::SetForcedWrites(banco, false);

@@ -42,7 +42,7 @@ int main(int argc, char **argv) {
     TRecordingDialogService::TScope dialogos;
     QTemporaryDir dir;
     const QString caminho =
-        TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)).Build(TSuiteDatabase::Contabil, dir.path());
+        TDatabaseBuilder().Build(TSuiteDatabase::Contabil, dir.path());
     TFDConnection c;
     c.Params().Database = caminho;
     c.Open();

@@ -4,6 +4,7 @@
 #include "ColareFixture.h"
 #include "court/client/certificates/CertificadoDigitalManager.h"
 #include "court/client/certificates/VantrelConfig.h"
+#include "foundation/db/PastasDoProjeto.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -15,7 +16,7 @@
 namespace {
 
 const QString kSenhaPfx = QStringLiteral("senha do \"pfx\"");
-const QString kAssinador = QStringLiteral(ZUVGO_ASSINADOR_SIMULADO);
+const QString kAssinador = QString::fromUtf8(PastaBuildDoProjeto()) + QStringLiteral("/tools/assinador-simulado");
 const QByteArray kPdf = "%PDF-1.4\n%simulado\n";
 const QByteArray kMarca = "\n%ASSINADO-SIMULADO Arquivo asssinado digitalmente - Location: BR\n";
 

@@ -1,6 +1,8 @@
 // No source registers a service, a factory or a hook from a static initialiser: an object file that
 // nothing refers to is left out of the program by the linker, and what it registered silently goes
 // with it. Services are installed by the program's start-up instead.
+#include "foundation/db/PastasDoProjeto.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -206,7 +208,7 @@ TEST(RegistroEstatico, TheScannerFindsRegistrationsRunBeforeMainAndNothingElse) 
 }
 
 TEST(RegistroEstatico, NoSourceOfTheTreeRegistersFromAStaticInitialiser) {
-    const QString raiz = QStringLiteral(ZUVGO_SOURCE_DIR);
+    const QString raiz = QString::fromUtf8(PastaFonteDoProjeto());
     int lidos = 0;
     QStringList achados;
     for (const char *pasta : {"src", "app", "tools", "tests"}) {

@@ -5,6 +5,8 @@
 //  - a text spliced between SQL quotes ('%1') unless it is a constant of the program
 //    (QLatin1String(c), QString::fromLatin1(c) of a fixed list, a literal);
 //  - a spliced operand that reads data: a field, a query value, a widget's text, a parameter.
+#include "foundation/db/PastasDoProjeto.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -294,7 +296,8 @@ TEST(SqlMontadaTest, TheCheckFindsDataSplicedIntoAStatementAndLetsBoundValuesThr
 TEST(SqlMontadaTest, NoStatementOfTheSourcesIsAssembledFromDataText) {
     QStringList achados;
     int arquivos = 0;
-    QDirIterator it(QStringLiteral(ZUVGO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
+    const QString raiz = QString::fromUtf8(PastaFonteDoProjeto());
+    QDirIterator it(raiz + QStringLiteral("/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
@@ -302,7 +305,7 @@ TEST(SqlMontadaTest, NoStatementOfTheSourcesIsAssembledFromDataText) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
         ++arquivos;
         for (const QString &a : Achados(QString::fromUtf8(f.readAll()), caminho))
-            achados << caminho.mid(int(qstrlen(ZUVGO_SOURCE_DIR)) + 1) + QStringLiteral(": ") + a;
+            achados << caminho.mid(raiz.size() + 1) + QStringLiteral(": ") + a;
     }
     EXPECT_GT(arquivos, 100);
     EXPECT_TRUE(achados.isEmpty()) << achados.join(u'\n').toStdString();

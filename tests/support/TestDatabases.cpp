@@ -1,5 +1,7 @@
 #include "support/TestDatabases.h"
 
+#include "foundation/db/PastasDoProjeto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +16,14 @@ QString TTestDatabases::PristineFolder() {
         return folder;
     QString env = qEnvironmentVariable("ZUVGO_TEST_DBS");
     if (env.isEmpty())
-        env = QStringLiteral(ZUVGO_TEST_DBS_DIR);
+        env = QString::fromUtf8(PastaBuildDoProjeto()) + QStringLiteral("/testdbs");
     const QString marker = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026);
     if (!env.isEmpty() && QFileInfo::exists(QDir(env).filePath(marker))) {
         folder = env;
         return folder;
     }
     static QTemporaryDir built(QDir::tempPath() + "/zuvgo-pristine-XXXXXX");
-    TDatabaseBuilder(QStringLiteral(ZUVGO_DB_DIR)).BuildAll(built.path(), {2026, 2025});
+    TDatabaseBuilder().BuildAll(built.path(), {2026, 2025});
     folder = built.path();
     return folder;
 }

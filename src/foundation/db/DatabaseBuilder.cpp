@@ -1,6 +1,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 
 #include "foundation/db/FDConnection.h"
+#include "foundation/db/PastasDoProjeto.h"
 #include "foundation/db/SqlScript.h"
 
 #include <QDir>
@@ -25,12 +26,8 @@ QString MensagemDoMotor(const ISC_STATUS *status) {
 TDatabaseBuilder::TDatabaseBuilder(const QString &scriptDir) : m_dir(scriptDir) {
     if (m_dir.isEmpty())
         m_dir = qEnvironmentVariable("ZUVGO_DB_DIR");
-#ifdef ZUVGO_DB_DIR
     if (m_dir.isEmpty())
-        m_dir = QStringLiteral(ZUVGO_DB_DIR);
-#endif
-    if (m_dir.isEmpty())
-        m_dir = QStringLiteral(ZUVGO_SOURCE_DIR "/db");
+        m_dir = QString::fromUtf8(PastaFonteDoProjeto()) + QStringLiteral("/db");
 }
 
 QString TDatabaseBuilder::FileName(TSuiteDatabase db, int exercicio) {

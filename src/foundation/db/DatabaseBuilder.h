@@ -9,7 +9,7 @@ enum class TSuiteDatabase { Contabil, PCASP, TabDef, Tasmor };
 
 class TDatabaseBuilder {
 public:
-    // Folder of the scripts; defaults to the source tree's db/ or ZUVGO_DB_DIR.
+    // Folder of the scripts; defaults to ZUVGO_DB_DIR in the environment, else the source tree's db/.
     explicit TDatabaseBuilder(const QString &scriptDir = {});
 
     // File name of each database: the accounting one is named by exercise ("QUVA2026.FDB").

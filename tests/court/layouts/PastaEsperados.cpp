@@ -1,7 +1,8 @@
-// The folder of the expected texts is this clone's: it stands alone in this small source, so that the
-// fixture and every test object are the same in every clone and the compiler cache serves them.
+// The folder of the expected texts, in this clone's source tree.
+#include "foundation/db/PastasDoProjeto.h"
+
 #include <QString>
 
 QString PastaDosEsperados() {
-    return QStringLiteral(ZUVGO_LAYOUTS_DADOS);
+    return QString::fromUtf8(PastaFonteDoProjeto()) + QStringLiteral("/tests/court/layouts/esperado");
 }
