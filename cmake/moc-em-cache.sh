@@ -33,29 +33,47 @@ done
 cache="${ZUVGO_MOC_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zuvgo-moc}"
 mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || executa "$@"
 
-# A path of this clone in the form every clone shares (the build folder first: it is inside the source).
+# A text of this clone in the form every clone shares, and back (the build folder first: it is inside
+# the source folder).
 normaliza() { sed -e "s|$build|@BUILD@|g" -e "s|$fonte|@FONTE@|g"; }
 restaura() { sed -e "s|@BUILD@|$build|g" -e "s|@FONTE@|$fonte|g"; }
+normaliza_linha() {
+  local t="${1//"$build"/@BUILD@}"
+  printf '%s\n' "${t//"$fonte"/@FONTE@}"
+}
 
-chave=$(
+read -r chave _ < <(
   {
     echo "moc-em-cache 1"
     stat -L -c '%s %Y' "$moc"
-    printf '%s\n' "${args[@]}" | normaliza
+    for a in "${args[@]}"; do normaliza_linha "$a"; done
     cat "$entrada" "$predefs"
-  } | sha256sum | cut -c1-64
+  } | sha256sum
 )
 pasta="$cache/${chave:0:2}/$chave"
 
-# The state of the files the header read: texts for the project's, size and time for the others (one
-# process for each kind, whatever the number of files).
+# The state of the files a list names (the list as every clone shares it, in a file, one path a line):
+# texts for the project's, size and time for the others; one process for each kind, whatever the number
+# of files.
 estado() {
-  local lista
-  lista=$(cat)
-  {
-    printf '%s\n' "$lista" | grep -F "$fonte/" | xargs -r -d '\n' sha256sum 2>&1 | normaliza
-    printf '%s\n' "$lista" | grep -vF "$fonte/" | xargs -r -d '\n' stat -L -c '%s %Y %n' 2>&1
-  } | sha256sum | cut -c1-64
+  local f proprios=() outros=() linhas e
+  mapfile -t linhas <"$1"
+  linhas=("${linhas[@]//@BUILD@/$build}")
+  linhas=("${linhas[@]//@FONTE@/$fonte}")
+  for f in "${linhas[@]}"; do
+    case "$f" in
+    "") ;;
+    "$fonte"/*) proprios+=("$f") ;;
+    *) outros+=("$f") ;;
+    esac
+  done
+  read -r e _ < <(
+    {
+      ((${#proprios[@]})) && sha256sum "${proprios[@]}" 2>&1 | normaliza
+      ((${#outros[@]})) && stat -L -c '%s %Y %n' "${outros[@]}" 2>&1
+    } | sha256sum
+  )
+  printf '%s\n' "$e"
 }
 
 # The files a dependency list names, one a line (the target before the colon left out).
@@ -64,7 +82,7 @@ dependencias() {
 }
 
 if [ -f "$pasta/lista" ]; then
-  e=$(restaura <"$pasta/lista" | estado)
+  e=$(estado "$pasta/lista")
   if [ -f "$pasta/$e/codigo" ] && [ -f "$pasta/$e/deps" ]; then
     tmp="$saida.cache$$"
     if cp "$pasta/$e/codigo" "$tmp" && mv -f "$tmp" "$saida" &&
@@ -79,13 +97,10 @@ fi
 
 # Kept only when the list of dependencies reads plainly (no escaped spaces).
 [ -f "$saida.d" ] && ! grep -q '\\ ' "$saida.d" || exit 0
-lista=$(dependencias "$saida.d")
-e=$(printf '%s\n' "$lista" | estado)
 tmpdir=$(mktemp -d "$cache/.novo.XXXXXX" 2>/dev/null) || exit 0
 if cp "$saida" "$tmpdir/codigo" && normaliza <"$saida.d" >"$tmpdir/deps" &&
-  printf '%s\n' "$lista" | normaliza >"$tmpdir/lista" && mkdir -p "$pasta"; then
-  mv -f "$tmpdir/lista" "$pasta/lista.$$" && mv -f "$pasta/lista.$$" "$pasta/lista"
-  rm -f "$tmpdir/lista"
+  dependencias "$saida.d" | normaliza >"$tmpdir/lista" && e=$(estado "$tmpdir/lista") && mkdir -p "$pasta"; then
+  cp "$tmpdir/lista" "$pasta/lista.$$" && mv -f "$pasta/lista.$$" "$pasta/lista"
   mv -T "$tmpdir" "$pasta/$e" 2>/dev/null || rm -rf "$tmpdir"
 else
   rm -rf "$tmpdir"
