@@ -86,6 +86,12 @@ private:
     QList<TDbColumn> m_cols;
 };
 
+// How many statements a session compiled and how many executions ran one it kept.
+struct TStatementStats {
+    long long Prepared = 0;
+    long long Reused = 0;
+};
+
 class IDbSession {
 public:
     virtual ~IDbSession() = default;
@@ -106,6 +112,11 @@ public:
     virtual void ExecImmediate(const QString &sql) = 0;
     virtual std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
                                            long long *rowsAffected = nullptr) = 0;
+    // Keeps up to `capacity` compiled statements, the least recently run given up first, so a text run
+    // again is executed without being compiled again; 0 keeps none (and frees those kept). Texts that
+    // change definitions free them too, and they go with the session.
+    virtual void SetStatementCache(int capacity) { (void)capacity; }
+    virtual TStatementStats StatementStats() const { return {}; }
 };
 
 std::unique_ptr<IDbSession> CreateDbSession(TDbBackend backend);

@@ -60,6 +60,7 @@ void TFDConnection::Open() {
                            .arg(m_params.Describe(), e.Message()),
                        e.GdsCode());
     }
+    s->SetStatementCache(m_statementCache);
     m_session = std::move(s);
     m_inTransaction = m_failed = m_lost = false;
     DropHooks();
@@ -83,9 +84,34 @@ void TFDConnection::Close() {
     // closing commits a pending transaction, without telling whether it went through: change logs
     // waiting for that commit stay pending
     m_session->Close();
-    m_session.reset();
+    ForgetSession();
     EndTransaction(false);
     m_lost = false;
+}
+
+void TFDConnection::ForgetSession() {
+    if (!m_session)
+        return;
+    const TStatementStats s = m_session->StatementStats();
+    m_pastStats.Prepared += s.Prepared;
+    m_pastStats.Reused += s.Reused;
+    m_session.reset();
+}
+
+void TFDConnection::SetStatementCache(int capacity) {
+    m_statementCache = qMax(0, capacity);
+    if (m_session)
+        m_session->SetStatementCache(m_statementCache);
+}
+
+TStatementStats TFDConnection::StatementStats() const {
+    TStatementStats s = m_pastStats;
+    if (m_session) {
+        const TStatementStats now = m_session->StatementStats();
+        s.Prepared += now.Prepared;
+        s.Reused += now.Reused;
+    }
+    return s;
 }
 
 void TFDConnection::AddBeforeConnect(std::function<void(TFDConnection &)> fn) {
@@ -108,7 +134,7 @@ void TFDConnection::EnsureOpen() {
 void TFDConnection::Reconnect() {
     if (m_session)
         m_session->Close();
-    m_session.reset();
+    ForgetSession();
     m_inTransaction = m_failed = m_lost = false;
     DropHooks();
     ++m_reconnects;
@@ -119,7 +145,7 @@ void TFDConnection::Reconnect() {
 void TFDConnection::DropDeadSession() {
     if (m_session)
         m_session->Close(); // a dead session is let go without closing
-    m_session.reset();
+    ForgetSession();
     m_lost = true;
 }
 

@@ -91,6 +91,14 @@ public:
     using TQueryObserver = std::function<void(const QString &sql, const QVariantMap &params)>;
     void SetQueryObserver(TQueryObserver fn) { m_queryObserver = std::move(fn); }
 
+    // Keeps up to `capacity` compiled statements (0: none), so that a text run again is only executed
+    // again; they go with the session (closed, lost) and with any statement that changes definitions.
+    // Prefer TComandosPreparados, which keeps them for a scope.
+    void SetStatementCache(int capacity);
+    int StatementCache() const { return m_statementCache; }
+    // Statements compiled and executions that ran a kept one, over every session of the connection.
+    TStatementStats StatementStats() const;
+
     // Number of times the connection was re-established after a loss (for diagnostics and tests).
     int ReconnectCount() const { return m_reconnects; }
     TDbBackend Backend() const { return m_params.Backend; }
@@ -109,6 +117,7 @@ private:
     void EnsureOpen();
     void Reconnect();
     void DropDeadSession();
+    void ForgetSession(); // the session goes, its statement counts stay
     void EndTransaction(bool committed);
     void DropHooks();
     void CommitSession(IDbSession &s);
@@ -134,4 +143,28 @@ private:
     } m_loss;
     std::vector<std::function<void(TFDConnection &)>> m_before, m_after, m_beforeDisconnect;
     TQueryObserver m_queryObserver;
+    int m_statementCache = 0;
+    TStatementStats m_pastStats; // of the sessions already closed
+};
+
+// A scope in which a connection keeps the statements it compiles (a run that executes the same texts
+// over and over); at its end they are given up and the connection keeps what it kept before.
+class TComandosPreparados {
+public:
+    static constexpr int kCapacidade = 64;
+    explicit TComandosPreparados(TFDConnection *conexao, int capacidade = kCapacidade)
+        : m_conexao(conexao), m_antes(conexao ? conexao->StatementCache() : 0) {
+        if (m_conexao)
+            m_conexao->SetStatementCache(capacidade);
+    }
+    ~TComandosPreparados() {
+        if (m_conexao)
+            m_conexao->SetStatementCache(m_antes);
+    }
+    TComandosPreparados(const TComandosPreparados &) = delete;
+    TComandosPreparados &operator=(const TComandosPreparados &) = delete;
+
+private:
+    TFDConnection *m_conexao;
+    int m_antes;
 };

@@ -13,9 +13,12 @@
 #include <soci/firebird/soci-firebird.h>
 #include <soci/soci.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <list>
+#include <memory>
 
 namespace {
 
@@ -104,7 +107,39 @@ EDbError statusError(const ISC_STATUS *status, const QString &sql) {
     return EDbError(msg, gds, 0, sql);
 }
 
-// Values bound to one statement; deques keep their addresses stable for SOCI.
+// How a parameter goes to SOCI, from the value's type and the parameter's descriptor: 'b' blob,
+// 'c' amount (exact text), 'i' int, 'l' long long, 'd' double, 't' date and time, 'y' bytes, 's' text.
+char ParamKind(const QVariant &v, const XSQLVAR *pv) {
+    if (pv && (pv->sqltype & ~1) == SQL_BLOB)
+        return 'b';
+    const int t = v.userType();
+    if (t == qMetaTypeId<Currency>())
+        return 'c';
+    switch (t) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        return 'i';
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        return 'l';
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return 'd';
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return 't';
+    case QMetaType::QByteArray:
+        return 'y';
+    default:
+        return 's';
+    }
+}
+
+// Values bound to one statement; deques keep their addresses stable for SOCI, which reads each holder
+// when the statement is executed, so a statement run again takes new values of the same kinds in them.
 struct Binds {
     std::deque<std::string> strings;
     std::deque<int> ints;
@@ -113,25 +148,15 @@ struct Binds {
     std::deque<std::tm> tms;
     std::deque<soci::indicator> inds;
     std::deque<soci::blob> blobs;
+    std::string kinds;          // ParamKind of each parameter
+    std::vector<void *> holders; // the holder of each parameter
 };
 
-// Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
-void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv) {
-    b.inds.push_back(v.isNull() ? soci::i_null : soci::i_ok);
-    soci::indicator &ind = b.inds.back();
-    const int t = v.userType();
-    if (pv && (pv->sqltype & ~1) == SQL_BLOB) {
-        b.blobs.emplace_back(session);
-        soci::blob &bl = b.blobs.back();
-        if (!v.isNull()) {
-            const QByteArray bytes = t == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-            if (!bytes.isEmpty())
-                bl.write(0, bytes.constData(), std::size_t(bytes.size()));
-        }
-        st.exchange(soci::use(bl, ind));
-        return;
-    }
-    if (t == qMetaTypeId<Currency>()) {
+// Writes a value into the holder of its kind (a blob is written when bound).
+void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v, const XSQLVAR *pv) {
+    ind = v.isNull() ? soci::i_null : soci::i_ok;
+    switch (kind) {
+    case 'c': {
         // Exact text; to a scaled numeric of fewer decimals it goes rounded to them, halves away from
         // zero (the client library refuses more decimals than the parameter's scale).
         Currency c = v.value<Currency>();
@@ -142,32 +167,20 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
             texto = c.Round(casas).ToString();
             texto.chop(casas == 0 ? 5 : 4 - casas); // "2.6800" -> "2.68", "3.0000" -> "3"
         }
-        b.strings.push_back(texto.toStdString());
-        st.exchange(soci::use(b.strings.back(), ind));
-        return;
+        *static_cast<std::string *>(holder) = texto.toStdString();
+        break;
     }
-    switch (t) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::Bool:
-        b.ints.push_back(v.toInt());
-        st.exchange(soci::use(b.ints.back(), ind));
+    case 'i':
+        *static_cast<int *>(holder) = v.toInt();
         break;
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-        b.longs.push_back(v.toLongLong());
-        st.exchange(soci::use(b.longs.back(), ind));
+    case 'l':
+        *static_cast<long long *>(holder) = v.toLongLong();
         break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        b.doubles.push_back(v.toDouble());
-        st.exchange(soci::use(b.doubles.back(), ind));
+    case 'd':
+        *static_cast<double *>(holder) = v.toDouble();
         break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime: {
-        QDateTime dt = t == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    case 't': {
+        QDateTime dt = v.userType() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
         std::tm tm{};
         tm.tm_year = dt.date().year() - 1900;
         tm.tm_mon = dt.date().month() - 1;
@@ -175,19 +188,71 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
         tm.tm_hour = dt.time().hour();
         tm.tm_min = dt.time().minute();
         tm.tm_sec = dt.time().second();
-        b.tms.push_back(tm);
-        st.exchange(soci::use(b.tms.back(), ind));
+        *static_cast<std::tm *>(holder) = tm;
         break;
     }
-    case QMetaType::QByteArray:
-        b.strings.push_back(v.toByteArray().toStdString());
-        st.exchange(soci::use(b.strings.back(), ind));
+    case 'y':
+        *static_cast<std::string *>(holder) = v.toByteArray().toStdString();
         break;
     default:
-        b.strings.push_back(v.toString().toStdString());
+        *static_cast<std::string *>(holder) = v.toString().toStdString();
+        break;
+    }
+}
+
+// Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
+void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv) {
+    const char kind = ParamKind(v, pv);
+    b.inds.push_back(v.isNull() ? soci::i_null : soci::i_ok);
+    soci::indicator &ind = b.inds.back();
+    b.kinds += kind;
+    void *holder = nullptr;
+    switch (kind) {
+    case 'b': {
+        b.blobs.emplace_back(session);
+        soci::blob &bl = b.blobs.back();
+        if (!v.isNull()) {
+            const QByteArray bytes =
+                v.userType() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            if (!bytes.isEmpty())
+                bl.write(0, bytes.constData(), std::size_t(bytes.size()));
+        }
+        st.exchange(soci::use(bl, ind));
+        b.holders.push_back(&bl);
+        return;
+    }
+    case 'i':
+        b.ints.push_back(0);
+        holder = &b.ints.back();
+        st.exchange(soci::use(b.ints.back(), ind));
+        break;
+    case 'l':
+        b.longs.push_back(0);
+        holder = &b.longs.back();
+        st.exchange(soci::use(b.longs.back(), ind));
+        break;
+    case 'd':
+        b.doubles.push_back(0);
+        holder = &b.doubles.back();
+        st.exchange(soci::use(b.doubles.back(), ind));
+        break;
+    case 't':
+        b.tms.push_back(std::tm{});
+        holder = &b.tms.back();
+        st.exchange(soci::use(b.tms.back(), ind));
+        break;
+    default:
+        b.strings.emplace_back();
+        holder = &b.strings.back();
         st.exchange(soci::use(b.strings.back(), ind));
         break;
     }
+    StoreParam(kind, holder, ind, v, pv);
+    b.holders.push_back(holder);
+}
+
+const XSQLVAR *ParamVar(const XSQLDA *in, int k) {
+    return in && k < in->sqld ? &in->sqlvar[k] : nullptr;
 }
 
 // Integer columns without scale, read from the descriptor's buffer.
@@ -217,6 +282,15 @@ template <isc_tr_handle soci::firebird_session_backend::*M> struct TransactionMe
 };
 template struct TransactionMember<&soci::firebird_session_backend::trhp_>;
 
+// The fetch indicators of a statement, which SOCI sizes when it prepares.
+std::vector<std::vector<soci::indicator>> soci::firebird_statement_backend::*indicatorsMember();
+template <std::vector<std::vector<soci::indicator>> soci::firebird_statement_backend::*M> struct IndicatorsMember {
+    friend std::vector<std::vector<soci::indicator>> soci::firebird_statement_backend::*indicatorsMember() {
+        return M;
+    }
+};
+template struct IndicatorsMember<&soci::firebird_statement_backend::inds_>;
+
 // Frees the statement's handle here, so that SOCI's own clean-up (run from destructors, where an
 // error ends the process) has nothing left to free on an attachment that is gone.
 void freeStatementHandle(soci::statement &st) noexcept {
@@ -228,174 +302,140 @@ void freeStatementHandle(soci::statement &st) noexcept {
         be->stmtp_ = 0;
 }
 
-// Column values are received into typed holders chosen from the statement's descriptor after prepare
-// (SOCI's dynamic rows refuse blob columns). Scaled integers are read raw from the descriptor.
-class SociCursor : public IDbCursor {
+// A descriptor of `n` columns (malloc'ed: SOCI frees it).
+XSQLDA *descriptor(XSQLDA *d, short n) {
+    void *p = d ? std::realloc(d, XSQLDA_LENGTH(n)) : std::malloc(XSQLDA_LENGTH(n));
+    if (!p)
+        throw std::bad_alloc();
+    d = static_cast<XSQLDA *>(p);
+    d->sqln = n;
+    d->version = SQLDA_VERSION1;
+    return d;
+}
+
+// SOCI compiles every statement twice, the first time only to learn whether it is DDL or a procedure
+// to rewrite, neither of which is asked of it here: the statement is compiled once, into the
+// descriptors SOCI then binds and fetches with, as SOCI's own prepare leaves them.
+void prepareOnce(soci::statement &st, soci::session &s, const QString &sql) {
+    st.alloc();
+    auto *sb = static_cast<soci::firebird_session_backend *>(s.get_backend());
+    isc_tr_handle *tr = &(sb->*transactionMember());
+    if (!*tr) {
+        st.prepare(sql.toStdString()); // SOCI starts the transaction it compiles in
+        return;
+    }
+    auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
+    const QByteArray text = sql.toUtf8();
+    ISC_STATUS_ARRAY status;
+    be->sqldap_ = descriptor(be->sqldap_, 10);
+    if (isc_dsql_prepare(status, tr, &be->stmtp_, 0, text.constData(), SQL_DIALECT_V6, be->sqldap_))
+        throw statusError(status, sql);
+    if (be->sqldap_->sqln < be->sqldap_->sqld) {
+        be->sqldap_ = descriptor(be->sqldap_, be->sqldap_->sqld);
+        if (isc_dsql_describe(status, &be->stmtp_, SQL_DIALECT_V6, be->sqldap_))
+            throw statusError(status, sql);
+    }
+    be->sqlda2p_ = descriptor(be->sqlda2p_, 10);
+    if (isc_dsql_describe_bind(status, &be->stmtp_, SQL_DIALECT_V6, be->sqlda2p_))
+        throw statusError(status, sql);
+    if (be->sqlda2p_->sqln < be->sqlda2p_->sqld) {
+        be->sqlda2p_ = descriptor(be->sqlda2p_, be->sqlda2p_->sqld);
+        if (isc_dsql_describe_bind(status, &be->stmtp_, SQL_DIALECT_V6, be->sqlda2p_))
+            throw statusError(status, sql);
+    }
+    auto &inds = be->*indicatorsMember();
+    inds.clear();
+    inds.resize(size_t(be->sqldap_->sqld));
+}
+
+// One compiled statement with its parameters bound and, for a query, its result columns received into
+// typed holders chosen from the statement's descriptor (SOCI's dynamic rows refuse blob columns);
+// scaled integers are read raw from the descriptor. Executed at once, or kept and run again with new
+// values of the same kinds.
+class SociStatement : public IDbCursor {
 public:
-    SociCursor(soci::session &s, const QString &sql, const QVector<QVariant> &params) : m_st(s), m_sql(sql) {
+    // `exec`: a statement run for its effect (its rows affected counted), no result columns bound.
+    SociStatement(soci::session &s, const QString &sql, const QVector<QVariant> &params, bool exec)
+        : m_st(s), m_sql(sql), m_exec(exec) {
         try {
-            Start(s, sql, params);
+            Prepare(s, sql, params);
         } catch (...) {
             freeStatementHandle(m_st);
             throw;
         }
     }
 
-    void Start(soci::session &s, const QString &sql, const QVector<QVariant> &params) {
-        m_st.alloc();
-        m_st.prepare(sql.toStdString());
+    ~SociStatement() override { freeStatementHandle(m_st); }
+
+    const QString &Sql() const { return m_sql; }
+    bool ForEffect() const { return m_exec; }
+    // A statement with blob parameters writes each blob when bound, and the blobs of a result are
+    // closed with their statement, inside the transaction that read them: neither is run again.
+    bool Reusable() const { return m_binds.kinds.find('b') == std::string::npos && m_blobs.empty(); }
+
+    // The values take the places of the bound ones; false when their kinds differ from those bound.
+    bool Rebind(const QVector<QVariant> &params) {
         auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
-        m_procedure = IsExecuteProcedure(sql);
-        if (m_procedure)
+        if (m_procedure) {
+            if (params.size() != (be->sqlda2p_ ? be->sqlda2p_->sqld : 0))
+                return false;
             BindProcedureInputs(be->sqlda2p_, params);
-        else
-            for (int k = 0; k < params.size(); ++k)
-                bindParam(m_st, s, m_binds, params[k],
-                          be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k] : nullptr);
-        m_sqlda = be->sqldap_;
-        const int n = m_sqlda ? m_sqlda->sqld : 0;
-        m_kind.resize(n);
-        m_inds.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const XSQLVAR &v = m_sqlda->sqlvar[i];
-            QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
-            if (name.isEmpty())
-                name = QString::fromUtf8(v.sqlname, v.sqlname_length).trimmed();
-            TDbColumn c;
-            c.Name = name;
-            c.Def = defFromSqlVar(v, name);
-            m_cols.push_back(c);
-            switch (c.Def.DataType) {
-            case TFieldType::ftSmallint:
-            case TFieldType::ftInteger:
-                m_kind[i] = 'i';
-                m_ints.push_back(0);
-                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
-                break;
-            case TFieldType::ftLargeint:
-                m_kind[i] = 'l';
-                m_longs.push_back(0);
-                m_st.exchange(soci::into(m_longs.back(), m_inds[i]));
-                break;
-            case TFieldType::ftFloat:
-            case TFieldType::ftCurrency:
-                m_kind[i] = 'd';
-                m_doubles.push_back(0);
-                m_st.exchange(soci::into(m_doubles.back(), m_inds[i]));
-                break;
-            case TFieldType::ftDate:
-            case TFieldType::ftTime:
-            case TFieldType::ftTimeStamp:
-                m_kind[i] = 't';
-                m_tms.push_back(std::tm{});
-                m_st.exchange(soci::into(m_tms.back(), m_inds[i]));
-                break;
-            case TFieldType::ftBlob:
-            case TFieldType::ftMemo:
-                m_kind[i] = 'b';
-                m_blobs.emplace_back(s);
-                m_st.exchange(soci::into(m_blobs.back(), m_inds[i]));
-                break;
-            case TFieldType::ftBoolean:
-                m_kind[i] = 'i';
-                m_ints.push_back(0);
-                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
-                break;
-            default:
-                m_kind[i] = 's';
-                m_strings.push_back(std::string());
-                m_st.exchange(soci::into(m_strings.back(), m_inds[i]));
-                break;
-            }
-            m_slot.push_back(int(m_kind[i] == 'i'   ? m_ints.size() - 1
-                                 : m_kind[i] == 'l' ? m_longs.size() - 1
-                                 : m_kind[i] == 'd' ? m_doubles.size() - 1
-                                 : m_kind[i] == 't' ? m_tms.size() - 1
-                                 : m_kind[i] == 'b' ? m_blobs.size() - 1
-                                                    : m_strings.size() - 1));
+            return true;
         }
+        if (params.size() != qsizetype(m_binds.kinds.size()) || !Reusable())
+            return false;
+        for (int k = 0; k < params.size(); ++k)
+            if (ParamKind(params[k], ParamVar(be->sqlda2p_, k)) != m_binds.kinds[size_t(k)])
+                return false;
+        for (int k = 0; k < params.size(); ++k)
+            StoreParam(m_binds.kinds[size_t(k)], m_binds.holders[size_t(k)], m_binds.inds[size_t(k)], params[k],
+                       ParamVar(be->sqlda2p_, k));
+        return true;
+    }
+
+    // Runs the statement with the values bound; for one run for its effect, the rows it affected.
+    void Execute(long long *rowsAffected) {
+        m_done = false;
+        if (m_exec) {
+            m_st.execute(true);
+            // DDL and EXECUTE PROCEDURE have no row count
+            if (rowsAffected) {
+                try {
+                    *rowsAffected = m_st.get_affected_rows();
+                } catch (const soci::soci_error &) {
+                    *rowsAffected = 0;
+                }
+            }
+            return;
+        }
+        m_pools.clear();
         m_pools.resize(m_strings.size());
-        m_st.define_and_bind();
         if (m_procedure) {
             // A procedure hands its outputs to the execute call itself; there is no cursor to fetch.
-            auto *sb = static_cast<soci::firebird_session_backend *>(s.get_backend());
+            auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
+            auto *sb = m_sessionBackend;
             ISC_STATUS_ARRAY status;
             XSQLDA *in = be->sqlda2p_ && be->sqlda2p_->sqld > 0 ? be->sqlda2p_ : nullptr;
             isc_tr_handle *tr = &(sb->*transactionMember());
             if (!*tr)
-                throw EDbError(QStringLiteral("Procedimento executado fora de uma transação"), 0, 0, sql);
-            if (isc_dsql_execute2(status, tr, &be->stmtp_, SQL_DIALECT_V6, in, n > 0 ? m_sqlda : nullptr))
-                throw statusError(status, sql);
+                throw EDbError(QStringLiteral("Procedimento executado fora de uma transação"), 0, 0, m_sql);
+            if (isc_dsql_execute2(status, tr, &be->stmtp_, SQL_DIALECT_V6, in,
+                                  m_cols.isEmpty() ? nullptr : m_sqlda))
+                throw statusError(status, m_sql);
         } else {
             m_st.execute(false);
         }
-        // Rows of plain columns are fetched with the client library itself and read from the
-        // descriptor's buffers (which SOCI allocated): SOCI's own fetch would first copy every value
-        // into its holders. Results with blobs or unusual types go through SOCI's fetch.
-        m_stmt = &be->stmtp_;
-        m_raw = n > 0;
-        for (int i = 0; i < n && m_raw; ++i) {
-            switch (m_sqlda->sqlvar[i].sqltype & ~1) {
-            case SQL_TEXT:
-            case SQL_VARYING:
-            case SQL_SHORT:
-            case SQL_LONG:
-            case SQL_INT64:
-            case SQL_FLOAT:
-            case SQL_DOUBLE:
-            case SQL_TIMESTAMP:
-            case SQL_TYPE_DATE:
-            case SQL_TYPE_TIME:
-            case SQL_BOOLEAN:
-                break;
-            default:
-                m_raw = false;
-            }
-        }
-        if (m_procedure && n > 0 && !m_raw)
-            throw EDbError(QStringLiteral("Procedimento com saída de tipo não suportado: %1").arg(sql), 0, 0,
-                           sql);
     }
 
-    // Inputs of a procedure go as text, which the engine converts to each parameter's type.
-    void BindProcedureInputs(XSQLDA *in, const QVector<QVariant> &params) {
-        const int n = in ? in->sqld : 0;
-        if (params.size() != n)
-            throw EDbError(
-                QStringLiteral("O procedimento espera %1 parâmetros e recebeu %2").arg(n).arg(params.size()),
-                0, 0, m_sql);
-        m_procArgs.resize(size_t(n));
-        m_procInds.assign(size_t(n), 0);
-        for (int k = 0; k < n; ++k) {
-            XSQLVAR &v = in->sqlvar[k];
-            const QVariant &p = params[k];
-            const int t = v.sqltype & ~1;
-            QByteArray &text = m_procArgs[size_t(k)];
-            if (p.userType() == qMetaTypeId<Currency>())
-                text = p.value<Currency>().ToString().toUtf8();
-            else if (p.typeId() == QMetaType::QDate)
-                text = p.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-            else if (p.typeId() == QMetaType::QDateTime)
-                text = p.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-            else if (p.typeId() == QMetaType::Bool)
-                text = p.toBool() ? "1" : "0";
-            else if (p.typeId() == QMetaType::Double)
-                text = QByteArray::number(p.toDouble(), 'g', 17);
-            else if (p.typeId() == QMetaType::QByteArray)
-                text = p.toByteArray();
-            else
-                text = p.toString().toUtf8();
-            m_procInds[size_t(k)] = p.isNull() ? -1 : 0;
-            if (t != SQL_TEXT && t != SQL_VARYING)
-                v.sqlsubtype = 0;
-            v.sqltype = SQL_TEXT | 1;
-            v.sqllen = short(text.size());
-            v.sqldata = text.data();
-            v.sqlind = &m_procInds[size_t(k)];
+    // Done with its rows: the cursor is closed and the shared texts let go.
+    void Idle() noexcept {
+        auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
+        if (!m_exec && !m_procedure && be && be->stmtp_) {
+            ISC_STATUS_ARRAY status;
+            isc_dsql_free_statement(status, &be->stmtp_, DSQL_close); // an already closed one refuses
         }
+        m_pools.clear();
     }
-
-    ~SociCursor() override { freeStatementHandle(m_st); }
 
     const QList<TDbColumn> &Columns() const override { return m_cols; }
 
@@ -533,9 +573,154 @@ public:
     }
 
 private:
+    void Prepare(soci::session &s, const QString &sql, const QVector<QVariant> &params) {
+        m_sessionBackend = static_cast<soci::firebird_session_backend *>(s.get_backend());
+        prepareOnce(m_st, s, sql);
+        auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
+        m_stmt = &be->stmtp_;
+        m_procedure = !m_exec && IsExecuteProcedure(sql);
+        if (m_procedure)
+            BindProcedureInputs(be->sqlda2p_, params);
+        else
+            for (int k = 0; k < params.size(); ++k)
+                bindParam(m_st, s, m_binds, params[k], ParamVar(be->sqlda2p_, k));
+        if (m_exec) {
+            m_st.define_and_bind();
+            return;
+        }
+        m_sqlda = be->sqldap_;
+        const int n = m_sqlda ? m_sqlda->sqld : 0;
+        m_kind.resize(n);
+        m_inds.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const XSQLVAR &v = m_sqlda->sqlvar[i];
+            QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
+            if (name.isEmpty())
+                name = QString::fromUtf8(v.sqlname, v.sqlname_length).trimmed();
+            TDbColumn c;
+            c.Name = name;
+            c.Def = defFromSqlVar(v, name);
+            m_cols.push_back(c);
+            switch (c.Def.DataType) {
+            case TFieldType::ftSmallint:
+            case TFieldType::ftInteger:
+                m_kind[i] = 'i';
+                m_ints.push_back(0);
+                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
+                break;
+            case TFieldType::ftLargeint:
+                m_kind[i] = 'l';
+                m_longs.push_back(0);
+                m_st.exchange(soci::into(m_longs.back(), m_inds[i]));
+                break;
+            case TFieldType::ftFloat:
+            case TFieldType::ftCurrency:
+                m_kind[i] = 'd';
+                m_doubles.push_back(0);
+                m_st.exchange(soci::into(m_doubles.back(), m_inds[i]));
+                break;
+            case TFieldType::ftDate:
+            case TFieldType::ftTime:
+            case TFieldType::ftTimeStamp:
+                m_kind[i] = 't';
+                m_tms.push_back(std::tm{});
+                m_st.exchange(soci::into(m_tms.back(), m_inds[i]));
+                break;
+            case TFieldType::ftBlob:
+            case TFieldType::ftMemo:
+                m_kind[i] = 'b';
+                m_blobs.emplace_back(s);
+                m_st.exchange(soci::into(m_blobs.back(), m_inds[i]));
+                break;
+            case TFieldType::ftBoolean:
+                m_kind[i] = 'i';
+                m_ints.push_back(0);
+                m_st.exchange(soci::into(m_ints.back(), m_inds[i]));
+                break;
+            default:
+                m_kind[i] = 's';
+                m_strings.push_back(std::string());
+                m_st.exchange(soci::into(m_strings.back(), m_inds[i]));
+                break;
+            }
+            m_slot.push_back(int(m_kind[i] == 'i'   ? m_ints.size() - 1
+                                 : m_kind[i] == 'l' ? m_longs.size() - 1
+                                 : m_kind[i] == 'd' ? m_doubles.size() - 1
+                                 : m_kind[i] == 't' ? m_tms.size() - 1
+                                 : m_kind[i] == 'b' ? m_blobs.size() - 1
+                                                    : m_strings.size() - 1));
+        }
+        m_st.define_and_bind();
+        // Rows of plain columns are fetched with the client library itself and read from the
+        // descriptor's buffers (which SOCI allocated): SOCI's own fetch would first copy every value
+        // into its holders. Results with blobs or unusual types go through SOCI's fetch.
+        m_raw = n > 0;
+        for (int i = 0; i < n && m_raw; ++i) {
+            switch (m_sqlda->sqlvar[i].sqltype & ~1) {
+            case SQL_TEXT:
+            case SQL_VARYING:
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64:
+            case SQL_FLOAT:
+            case SQL_DOUBLE:
+            case SQL_TIMESTAMP:
+            case SQL_TYPE_DATE:
+            case SQL_TYPE_TIME:
+            case SQL_BOOLEAN:
+                break;
+            default:
+                m_raw = false;
+            }
+        }
+        if (m_procedure && n > 0 && !m_raw)
+            throw EDbError(QStringLiteral("Procedimento com saída de tipo não suportado: %1").arg(sql), 0, 0,
+                           sql);
+    }
+
+    // Inputs of a procedure go as text, which the engine converts to each parameter's type.
+    void BindProcedureInputs(XSQLDA *in, const QVector<QVariant> &params) {
+        const int n = in ? in->sqld : 0;
+        if (params.size() != n)
+            throw EDbError(
+                QStringLiteral("O procedimento espera %1 parâmetros e recebeu %2").arg(n).arg(params.size()),
+                0, 0, m_sql);
+        m_procArgs.resize(size_t(n));
+        m_procInds.assign(size_t(n), 0);
+        for (int k = 0; k < n; ++k) {
+            XSQLVAR &v = in->sqlvar[k];
+            const QVariant &p = params[k];
+            const int t = v.sqltype & ~1;
+            QByteArray &text = m_procArgs[size_t(k)];
+            if (p.userType() == qMetaTypeId<Currency>())
+                text = p.value<Currency>().ToString().toUtf8();
+            else if (p.typeId() == QMetaType::QDate)
+                text = p.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            else if (p.typeId() == QMetaType::QDateTime)
+                text = p.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+            else if (p.typeId() == QMetaType::Bool)
+                text = p.toBool() ? "1" : "0";
+            else if (p.typeId() == QMetaType::Double)
+                text = QByteArray::number(p.toDouble(), 'g', 17);
+            else if (p.typeId() == QMetaType::QByteArray)
+                text = p.toByteArray();
+            else
+                text = p.toString().toUtf8();
+            m_procInds[size_t(k)] = p.isNull() ? -1 : 0;
+            if (t != SQL_TEXT && t != SQL_VARYING)
+                v.sqlsubtype = 0;
+            v.sqltype = SQL_TEXT | 1;
+            v.sqllen = short(text.size());
+            v.sqldata = text.data();
+            v.sqlind = &m_procInds[size_t(k)];
+        }
+    }
+
     soci::statement m_st;
+    soci::firebird_session_backend *m_sessionBackend = nullptr;
     Binds m_binds;
     QString m_sql;
+    bool m_exec = false;
     XSQLDA *m_sqlda = nullptr;
     QList<TDbColumn> m_cols;
     std::vector<char> m_kind;
@@ -554,6 +739,71 @@ private:
     std::vector<QByteArray> m_procArgs;
     std::vector<short> m_procInds;
     std::deque<soci::blob> m_blobs;
+};
+
+// Statements kept for texts run again, the most recently run first: a statement is taken out while
+// it runs (so a text run again before its rows were read is compiled anew) and handed back after.
+class StatementCache {
+public:
+    explicit StatementCache(int capacity) : m_capacity(capacity) {}
+    int Capacity() const { return m_capacity; }
+
+    // The kept statement of the text with the values bound in it; null when none is kept, or when the
+    // values' kinds differ from those it was compiled with (it is then given up).
+    std::unique_ptr<SociStatement> Take(const QString &sql, bool exec, const QVector<QVariant> &params) {
+        for (auto it = m_idle.begin(); it != m_idle.end(); ++it) {
+            if ((*it)->ForEffect() != exec || (*it)->Sql() != sql)
+                continue;
+            std::unique_ptr<SociStatement> st = std::move(*it);
+            m_idle.erase(it);
+            if (!st->Rebind(params))
+                return nullptr;
+            return st;
+        }
+        return nullptr;
+    }
+
+    void Keep(std::unique_ptr<SociStatement> st) {
+        if (m_capacity <= 0 || !st->Reusable())
+            return;
+        m_idle.push_front(std::move(st));
+        while (int(m_idle.size()) > m_capacity)
+            m_idle.pop_back();
+    }
+
+    int Kept() const { return int(m_idle.size()); }
+
+private:
+    int m_capacity;
+    std::list<std::unique_ptr<SociStatement>> m_idle;
+};
+
+// The rows of a statement that goes back to its cache once they were read (or left unread), unless
+// the cache was given up meanwhile (the session closed, definitions changed).
+class KeptCursor : public IDbCursor {
+public:
+    KeptCursor(std::unique_ptr<SociStatement> st, std::weak_ptr<StatementCache> cache)
+        : m_st(std::move(st)), m_cache(std::move(cache)) {}
+    ~KeptCursor() override {
+        m_st->Idle();
+        if (auto cache = m_cache.lock(); cache && !m_failed)
+            cache->Keep(std::move(m_st));
+    }
+    const QList<TDbColumn> &Columns() const override { return m_st->Columns(); }
+    bool Next() override {
+        try {
+            return m_st->Next();
+        } catch (...) {
+            m_failed = true; // a statement whose fetch failed is not run again
+            throw;
+        }
+    }
+    void ReadInto(TCellWriter &out) override { m_st->ReadInto(out); }
+
+private:
+    std::unique_ptr<SociStatement> m_st;
+    std::weak_ptr<StatementCache> m_cache;
+    bool m_failed = false;
 };
 
 class SociSession : public IDbSession {
@@ -579,6 +829,8 @@ public:
     }
 
     void Close() noexcept override {
+        // the kept statements go first, while their attachment may still free them
+        DropKept();
         if (!m_session)
             return;
         if (!Alive()) {
@@ -632,6 +884,8 @@ public:
     void ExecImmediate(const QString &sql) override {
         if (!m_session)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        // scripts and DDL: the definitions kept statements were compiled on may change
+        DropKept();
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
         ISC_STATUS_ARRAY st;
         isc_tr_handle tr = 0;
@@ -662,36 +916,43 @@ public:
         std::unique_ptr<IDbCursor> result;
         guard(
             [&] {
-                if (rowsAffected) {
-                    soci::statement st(*m_session);
-                    Binds b;
-                    st.alloc();
-                    st.prepare(sql.toStdString());
-                    auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
-                    for (int k = 0; k < params.size(); ++k)
-                        bindParam(st, *m_session, b, params[k],
-                                  be->sqlda2p_ && k < be->sqlda2p_->sqld ? &be->sqlda2p_->sqlvar[k]
-                                                                         : nullptr);
-                    struct FreeHandle {
-                        soci::statement &st;
-                        ~FreeHandle() { freeStatementHandle(st); }
-                    } freeHandle{st};
-                    st.define_and_bind();
-                    st.execute(true);
-                    // DDL and EXECUTE PROCEDURE have no row count
-                    try {
-                        *rowsAffected = st.get_affected_rows();
-                    } catch (const soci::soci_error &) {
-                        *rowsAffected = 0;
-                    }
+                const bool exec = rowsAffected != nullptr;
+                bool keep = m_cache->Capacity() > 0;
+                if (keep && ChangesMetadata(sql)) {
+                    // statements compiled on the definitions it changes are given up, and it is not kept
+                    DropKept();
+                    keep = false;
+                }
+                std::unique_ptr<SociStatement> st = keep ? m_cache->Take(sql, exec, params) : nullptr;
+                const bool kept = st != nullptr;
+                if (!kept) {
+                    st = std::make_unique<SociStatement>(*m_session, sql, params, exec);
+                    ++m_stats.Prepared;
+                }
+                st->Execute(rowsAffected); // a statement whose run failed is not kept
+                if (kept)
+                    ++m_stats.Reused;
+                if (exec) {
+                    if (keep)
+                        m_cache->Keep(std::move(st));
                     result = std::make_unique<TEmptyDbCursor>();
+                } else if (keep) {
+                    result = std::make_unique<KeptCursor>(std::move(st), m_cache);
                 } else {
-                    result = std::make_unique<SociCursor>(*m_session, sql, params);
+                    result = std::move(st);
                 }
             },
             sql);
         return result;
     }
+
+    void SetStatementCache(int capacity) override {
+        if (capacity == m_cache->Capacity())
+            return;
+        m_cache = std::make_shared<StatementCache>(capacity);
+    }
+
+    TStatementStats StatementStats() const override { return m_stats; }
 
 private:
     template <class F> void guard(F &&f, const QString &sql) {
@@ -703,7 +964,12 @@ private:
             throw toDbError(e, sql);
         }
     }
+    // Gives the kept statements up (a cursor still reading one lets it go when done).
+    void DropKept() noexcept { m_cache = std::make_shared<StatementCache>(m_cache->Capacity()); }
+
     std::unique_ptr<soci::session> m_session;
+    std::shared_ptr<StatementCache> m_cache = std::make_shared<StatementCache>(0);
+    TStatementStats m_stats;
 };
 
 } // namespace

@@ -64,3 +64,10 @@ bool IsExecuteProcedure(const QString &sql) {
                                        QRegularExpression::CaseInsensitiveOption);
     return re.match(SqlCodeOnly(sql)).hasMatch();
 }
+
+bool ChangesMetadata(const QString &sql) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT|GRANT|REVOKE|SET)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(SqlCodeOnly(sql)).hasMatch();
+}

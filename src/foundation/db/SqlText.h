@@ -20,3 +20,7 @@ QString SqlCodeOnly(const QString &sql);
 
 // The statement is an EXECUTE PROCEDURE, whose outputs (if any) come back as one row.
 bool IsExecuteProcedure(const QString &sql);
+
+// The statement changes the database's definitions (CREATE, ALTER, DROP, ...): statements compiled
+// before it may stand on definitions it changes.
+bool ChangesMetadata(const QString &sql);

@@ -2,6 +2,7 @@
 #include "generation/core/DmArqsBase.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/FDConnection.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
@@ -73,6 +74,8 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
                                        "disponível nesta versão do sistema.")
                             .arg(nomesTipos[tipos.indexOf(Tipo)])
                             .arg(m_perfil.Exercicio));
+    // A run executes many of its texts again (per entity, per file, per row): each is compiled once.
+    TComandosPreparados comandos(m_ctx.Conexao);
     // 1. Reset. The entity list goes into SQL texts, so only integer codes are accepted. The error count
     // starts at zero with the log, so a run stopped by its entry checks never reports the last run's.
     RecriaGerando();

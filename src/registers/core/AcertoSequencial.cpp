@@ -293,6 +293,8 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
         if (p.Otimizado)
             Contexto(true);
         {
+            // one keyed statement per entry, or one per batch of changed rows: each compiled once
+            TComandosPreparados comandos(&m_c);
             TTransacaoEscopo transacao(m_c);
             const int base = Base(p);
             if (p.Mes.toInt() > 1 && !p.UltimoSequencial.trimmed().isEmpty())

@@ -1,0 +1,189 @@
+// Statements kept compiled on a connection (SOCI back end) against the embedded engine: a text run
+// again is only executed again, with the new values; nothing kept outlives its session, the
+// definitions it was compiled on or the scope that asked for it.
+#include "foundation/db/SqlScript.h"
+#include "foundation/db/TransacaoEscopo.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kTabelaPreparados = R"(
+CREATE TABLE TESTE_P (
+  PK_TESTE_P INTEGER NOT NULL PRIMARY KEY,
+  NOME VARCHAR(20),
+  VALOR NUMERIC(14,2),
+  DATA DATE,
+  OBS BLOB SUB_TYPE TEXT
+);
+INSERT INTO TESTE_P VALUES (1, 'UM', 10.25, '2026-01-31', NULL);
+INSERT INTO TESTE_P VALUES (2, 'DOIS', 20.50, '2026-02-28', NULL);
+INSERT INTO TESTE_P VALUES (3, 'TRES', 30.75, '2026-03-31', NULL);
+INSERT INTO TESTE_P VALUES (4, NULL, NULL, NULL, NULL);
+)";
+
+const QString kNomePorChave = QStringLiteral("SELECT NOME FROM TESTE_P WHERE PK_TESTE_P = :K");
+
+class ComandosPreparadosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci);
+        conn->Open();
+        TSqlScript::Run(*conn, QString::fromUtf8(kTabelaPreparados), "fixture");
+    }
+    // statements compiled and kept ones run since the last call
+    TStatementStats Delta() {
+        const TStatementStats now = conn->StatementStats();
+        const TStatementStats d{now.Prepared - last.Prepared, now.Reused - last.Reused};
+        last = now;
+        return d;
+    }
+    QString Nome(int k) { return conn->ExecSQLScalar(kNomePorChave, {{"K", k}}).toString(); }
+
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+    TStatementStats last;
+};
+
+TEST_F(ComandosPreparadosTest, ATextRunAgainIsExecutedWithTheNewValuesWithoutBeingCompiledAgain) {
+    TComandosPreparados escopo(conn.get());
+    Delta();
+    // each case a value of every kind the statement binds, and the rows it must select
+    struct Caso {
+        QVariant valor;
+        Currency minimo;
+        QDate ate;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("U%"), Currency::FromScaled(0, 0), QDate(2026, 12, 31), {"UM"}},
+        {QStringLiteral("%S"), Currency::FromScaled(2051, 2), QDate(2026, 12, 31), {"TRES"}},
+        {QStringLiteral("%"), Currency::FromScaled(1025, 2), QDate(2026, 2, 28), {"UM", "DOIS"}},
+        {QStringLiteral("%"), Currency::FromScaled(0, 0), QDate(2025, 12, 31), {}},
+        {QVariant(QMetaType(QMetaType::QString)), Currency::FromScaled(0, 0), QDate(2026, 12, 31), {}},
+    };
+    for (const Caso &c : casos) {
+        QStringList nomes;
+        conn->ForEachRow(
+            "SELECT NOME FROM TESTE_P WHERE NOME LIKE :N AND VALOR >= :V AND DATA <= :D ORDER BY PK_TESTE_P",
+            {{"N", c.valor}, {"V", QVariant::fromValue(c.minimo)}, {"D", c.ate}},
+            [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { nomes << r[0].toString(); });
+        EXPECT_EQ(nomes, c.nomes) << c.valor.toString().toStdString();
+    }
+    TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 1);
+    EXPECT_EQ(d.Reused, 4);
+
+    // a statement run for its effect: each run changes its own row and counts it
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(conn->ExecSQL("UPDATE TESTE_P SET VALOR = VALOR + :A WHERE PK_TESTE_P <= :K",
+                                {{"A", QVariant::fromValue(Currency::FromScaled(1, 2))}, {"K", k}}),
+                  k);
+    d = Delta();
+    EXPECT_EQ(d.Prepared, 1);
+    EXPECT_EQ(d.Reused, 2);
+    // 10.25 + three cents, 20.50 + two, 30.75 + one
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT SUM(VALOR) FROM TESTE_P").value<Currency>().ToString(), "61.5600");
+}
+
+TEST_F(ComandosPreparadosTest, ValuesOfAnotherKindOrABlobAreBoundToAStatementOfTheirOwn) {
+    TComandosPreparados escopo(conn.get());
+    EXPECT_EQ(Nome(2), "DOIS");
+    Delta();
+    // the same key as a text: compiled again for text, and still the same row
+    EXPECT_EQ(conn->ExecSQLScalar(kNomePorChave, {{"K", QStringLiteral("3")}}).toString(), "TRES");
+    EXPECT_EQ(Delta().Prepared, 1);
+    // a blob is written when bound: each run binds a blob of its own
+    for (const char *texto : {"primeiro", "segundo"})
+        conn->ExecSQL("UPDATE TESTE_P SET OBS = :O WHERE PK_TESTE_P = 1", {{"O", QString::fromUtf8(texto)}});
+    const TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 2);
+    EXPECT_EQ(d.Reused, 0);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT OBS FROM TESTE_P WHERE PK_TESTE_P = 1").toString(), "segundo");
+}
+
+TEST_F(ComandosPreparadosTest, AStatementOfAClosedOrLostSessionIsNeverRunAgain) {
+    TComandosPreparados escopo(conn.get());
+    EXPECT_EQ(Nome(1), "UM");
+    EXPECT_EQ(Nome(2), "DOIS");
+    EXPECT_EQ(Delta().Reused, 1);
+
+    conn->Close();
+    conn->Open();
+    Delta();
+    EXPECT_EQ(Nome(3), "TRES");
+    TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 1);
+    EXPECT_EQ(d.Reused, 0);
+
+    // the attachment shut down from outside: the connection reconnects and compiles the text there
+    conn->SimulateLostAttachment(TLossPoint::Statement, 0, QStringLiteral("SELECT NOME"));
+    Delta();
+    EXPECT_EQ(Nome(1), "UM");
+    EXPECT_EQ(conn->ReconnectCount(), 1);
+    d = Delta();
+    EXPECT_EQ(d.Reused, 0);
+    EXPECT_GE(d.Prepared, 1);
+    EXPECT_EQ(Nome(2), "DOIS");
+    EXPECT_EQ(Delta().Reused, 1) << "the new session keeps its own statements";
+}
+
+TEST_F(ComandosPreparadosTest, ChangingDefinitionsGivesTheKeptStatementsUpSoTheTableCanBeDropped) {
+    TComandosPreparados escopo(conn.get());
+    EXPECT_EQ(Nome(1), "UM");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_P").toInt(), 4);
+    // a kept statement would hold the table: the engine would refuse to change or drop it
+    conn->ExecSQL("ALTER TABLE TESTE_P ADD EXTRA INTEGER");
+    Delta();
+    EXPECT_EQ(Nome(1), "UM");
+    EXPECT_EQ(Delta().Prepared, 1) << "compiled again over the new definition";
+    EXPECT_NO_THROW(conn->ExecDirect("DROP TABLE TESTE_P"));
+    EXPECT_THROW(Nome(1), EDbError);
+}
+
+TEST_F(ComandosPreparadosTest, ATextRunWhileItsRowsAreBeingReadGetsAStatementOfItsOwn) {
+    TComandosPreparados escopo(conn.get());
+    TTransacaoEscopo transacao(*conn); // the generators' nested reads run under the run's transaction
+    const QString sql = QStringLiteral("SELECT PK_TESTE_P FROM TESTE_P WHERE PK_TESTE_P >= :K ORDER BY 1");
+    QStringList pares;
+    for (int volta = 0; volta < 2; ++volta) {
+        pares.clear();
+        conn->ForEachRow(sql, {{"K", 3}}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &fora) {
+            conn->ForEachRow(sql, {{"K", fora[0].toInt() + 1}}, [](const QList<TDbColumn> &) {},
+                             [&](QVector<QVariant> &dentro) {
+                                 pares << fora[0].toString() + u'-' + dentro[0].toString();
+                             });
+        });
+        EXPECT_EQ(pares, QStringList{"3-4"});
+    }
+    const TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 2) << "the text is compiled for the outer and the inner read";
+    // the inner read runs again for the outer's second row; in the second round the outer and both
+    // inner reads run kept statements
+    EXPECT_EQ(d.Reused, 1 + 3);
+    transacao.Commit();
+}
+
+TEST_F(ComandosPreparadosTest, OnlyTheMostRecentlyRunAreKeptAndNoneOnceTheScopeEnds) {
+    {
+        TComandosPreparados escopo(conn.get(), 2);
+        EXPECT_EQ(Nome(1), "UM");
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_P").toInt(), 4);
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT MAX(PK_TESTE_P) FROM TESTE_P").toInt(), 4);
+        Delta();
+        EXPECT_EQ(Nome(2), "DOIS"); // the least recent of three: given up
+        EXPECT_EQ(Delta().Prepared, 1);
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT MAX(PK_TESTE_P) FROM TESTE_P").toInt(), 4);
+        EXPECT_EQ(Delta().Reused, 1);
+    }
+    EXPECT_EQ(conn->StatementCache(), 0);
+    Delta();
+    EXPECT_EQ(Nome(3), "TRES");
+    EXPECT_EQ(Nome(4), "");
+    const TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 2);
+    EXPECT_EQ(d.Reused, 0);
+}
+
+} // namespace
