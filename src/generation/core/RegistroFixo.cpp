@@ -361,6 +361,18 @@ QString TDmArqsBase::CodigoArquivoAtual() const {
     return codigo;
 }
 
+TRegistroFixo::TRegistroFixo(TDmArqsBase &g) : m_g(g), m_texto(std::move(g.m_registroLivre)) {
+    m_texto.resize(0);
+    if (m_texto.capacity() < 1024)
+        m_texto.reserve(1024);
+}
+
+TRegistroFixo::~TRegistroFixo() {
+    // a block still shared with a copy of the record stays with that copy
+    if (m_texto.isDetached() && m_texto.capacity() > m_g.m_registroLivre.capacity())
+        m_g.m_registroLivre = std::move(m_texto);
+}
+
 bool TDmArqsBase::Descarrega() {
     // straight to the descriptor, so a block the disk takes only in part is told with the system's reason
     const char *p = m_bloco.get();
