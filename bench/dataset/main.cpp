@@ -312,10 +312,25 @@ int main(int argc, char **argv) {
         {"SOCI conjunto / cliente guardando", {"SOCI conjunto de dados", "biblioteca cliente guardando"}},
         {"Qt SQL conjunto / Qt SQL laço", {"Qt SQL conjunto de dados", "Qt SQL laço simples"}}};
     std::map<std::string, std::vector<double>> ratioValues, cpuRatioValues;
+    // A side's run with its peak memory (the first load's too: the blocks a dataset keeps afterwards are
+    // its memory as much as those it maps for the first rows), and its times when `timed`.
+    auto runMeasured = [](TSide &s, bool timed) {
+        bench::ZeraPico();
+        QElapsedTimer t;
+        t.start();
+        const double cpu = CpuSeconds();
+        s.rows = s.run();
+        if (timed) {
+            s.secs.push_back(double(t.nsecsElapsed()) / 1e9);
+            s.cpu.push_back(CpuSeconds() - cpu);
+        }
+        s.peakKb = std::max(s.peakKb, bench::PicoKb());
+        s.ownKb = std::max(s.ownKb, bench::PicoProprioKb());
+    };
     // one untimed turn of every side first: the engine's page cache, the connections' first statements and
     // the dataset's kept blocks are then what every round meets
     for (TSide &s : sides)
-        s.run();
+        runMeasured(s, false);
     for (int r = 0; r < rounds; ++r) {
         // odd rounds run the sides in the reverse order
         std::vector<TSide *> order;
@@ -323,17 +338,8 @@ int main(int argc, char **argv) {
             order.push_back(&s);
         if (r % 2)
             std::reverse(order.begin(), order.end());
-        for (TSide *s : order) {
-            bench::ZeraPico();
-            QElapsedTimer t;
-            t.start();
-            const double cpu = CpuSeconds();
-            s->rows = s->run();
-            s->secs.push_back(double(t.nsecsElapsed()) / 1e9);
-            s->cpu.push_back(CpuSeconds() - cpu);
-            s->peakKb = std::max(s->peakKb, bench::PicoKb());
-            s->ownKb = std::max(s->ownKb, bench::PicoProprioKb());
-        }
+        for (TSide *s : order)
+            runMeasured(*s, true);
         std::printf("rodada %d:", r + 1);
         for (const TSide &s : sides)
             std::printf("  %s %.2f s;", s.name, s.secs.back());
