@@ -1,9 +1,12 @@
 // Fetch rows of 10 columns into the in-memory dataset and walk them, for each back end, beside the
 // references: the client library's own fetch loop (every column read with its own types), the same loop
 // keeping every row as a C program would (the reference of the dataset's memory), the plain SOCI loop and
-// the plain Qt SQL loop (values read, not converted to text), all over the same query and the same file. The time zone is fixed before anything is timed; the sides alternate over several rounds
-// and each round's ratios, the medians with their ranges and each side's peak memory are printed (the peak
-// since the side began, and what the side itself added at it). It asserts nothing.
+// the plain Qt SQL loop (values read, not converted to text), all over the same query and the same file
+// (the engine is embedded: its work is the process's). The time zone is fixed before anything is timed and
+// every side runs once untimed; then the sides alternate over several rounds and each round's ratios, the
+// medians with their ranges (by the wall clock and by the process's processor time, which moves far less on a
+// machine shared with other work) and each side's peak memory are printed (the peak since the side began, and
+// what the side itself added at it). It asserts nothing.
 //   bench_dataset [rows (1000000)] [rounds (3)] [soci|qtsql]
 #include "../comum/Medidas.h"
 #include "foundation/db/DatabaseBuilder.h"
@@ -237,10 +240,18 @@ int plainQt(const QString &path) {
     return walked;
 }
 
+// The process's processor time, every thread's (the embedded engine's too), user and system.
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
 struct TSide {
+    TSide(const char *n, std::function<int()> r) : name(n), run(std::move(r)) {}
     const char *name;
     std::function<int()> run;
-    std::vector<double> secs;
+    std::vector<double> secs, cpu;
     long peakKb = 0, ownKb = 0;
     int rows = 0;
 };
@@ -300,7 +311,26 @@ int main(int argc, char **argv) {
         {"SOCI laço / biblioteca cliente", {"SOCI laço simples", "laço da biblioteca cliente"}},
         {"SOCI conjunto / cliente guardando", {"SOCI conjunto de dados", "biblioteca cliente guardando"}},
         {"Qt SQL conjunto / Qt SQL laço", {"Qt SQL conjunto de dados", "Qt SQL laço simples"}}};
-    std::map<std::string, std::vector<double>> ratioValues;
+    std::map<std::string, std::vector<double>> ratioValues, cpuRatioValues;
+    // A side's run with its peak memory (the first load's too: the blocks a dataset keeps afterwards are
+    // its memory as much as those it maps for the first rows), and its times when `timed`.
+    auto runMeasured = [](TSide &s, bool timed) {
+        bench::ZeraPico();
+        QElapsedTimer t;
+        t.start();
+        const double cpu = CpuSeconds();
+        s.rows = s.run();
+        if (timed) {
+            s.secs.push_back(double(t.nsecsElapsed()) / 1e9);
+            s.cpu.push_back(CpuSeconds() - cpu);
+        }
+        s.peakKb = std::max(s.peakKb, bench::PicoKb());
+        s.ownKb = std::max(s.ownKb, bench::PicoProprioKb());
+    };
+    // one untimed turn of every side first: the engine's page cache, the connections' first statements and
+    // the dataset's kept blocks are then what every round meets
+    for (TSide &s : sides)
+        runMeasured(s, false);
     for (int r = 0; r < rounds; ++r) {
         // odd rounds run the sides in the reverse order
         std::vector<TSide *> order;
@@ -308,15 +338,8 @@ int main(int argc, char **argv) {
             order.push_back(&s);
         if (r % 2)
             std::reverse(order.begin(), order.end());
-        for (TSide *s : order) {
-            bench::ZeraPico();
-            QElapsedTimer t;
-            t.start();
-            s->rows = s->run();
-            s->secs.push_back(double(t.nsecsElapsed()) / 1e9);
-            s->peakKb = std::max(s->peakKb, bench::PicoKb());
-            s->ownKb = std::max(s->ownKb, bench::PicoProprioKb());
-        }
+        for (TSide *s : order)
+            runMeasured(*s, true);
         std::printf("rodada %d:", r + 1);
         for (const TSide &s : sides)
             std::printf("  %s %.2f s;", s.name, s.secs.back());
@@ -326,25 +349,31 @@ int main(int argc, char **argv) {
             if (!a || !b)
                 continue;
             ratioValues[name].push_back(a->secs.back() / b->secs.back());
-            std::printf("  %s %.2fx", name, ratioValues[name].back());
+            cpuRatioValues[name].push_back(a->cpu.back() / b->cpu.back());
+            std::printf("  %s %.2fx (processador %.2fx)", name, ratioValues[name].back(),
+                        cpuRatioValues[name].back());
         }
         std::printf("\n");
     }
     for (const TSide &s : sides) {
         const double m = bench::Mediana(s.secs);
-        std::printf("%-28s: mediana %7.2f s (faixa %.2f-%.2f s) %10.0f linhas/s  pico de memória %5ld MiB "
-                    "(do próprio lado %5ld MiB)\n",
+        std::printf("%-28s: mediana %7.2f s (faixa %.2f-%.2f s; processador %.2f s) %10.0f linhas/s  pico de "
+                    "memória %5ld MiB (do próprio lado %5ld MiB)\n",
                     s.name, m, *std::min_element(s.secs.begin(), s.secs.end()),
-                    *std::max_element(s.secs.begin(), s.secs.end()), s.rows / m, s.peakKb / 1024,
-                    s.ownKb / 1024);
+                    *std::max_element(s.secs.begin(), s.secs.end()), bench::Mediana(s.cpu), s.rows / m,
+                    s.peakKb / 1024, s.ownKb / 1024);
     }
-    for (const auto &[name, pair] : ratios) {
-        const auto it = ratioValues.find(name);
-        if (it == ratioValues.end())
-            continue;
-        std::printf("%-36s: mediana %.2fx (faixa %.2fx-%.2fx)\n", name, bench::Mediana(it->second),
-                    *std::min_element(it->second.begin(), it->second.end()),
-                    *std::max_element(it->second.begin(), it->second.end()));
+    for (const auto *values : {&ratioValues, &cpuRatioValues}) {
+        if (values == &cpuRatioValues)
+            std::printf("em tempo de processador (usuário + sistema, todas as threads):\n");
+        for (const auto &[name, pair] : ratios) {
+            const auto it = values->find(name);
+            if (it == values->end())
+                continue;
+            std::printf("%-36s: mediana %.2fx (faixa %.2fx-%.2fx)\n", name, bench::Mediana(it->second),
+                        *std::min_element(it->second.begin(), it->second.end()),
+                        *std::max_element(it->second.begin(), it->second.end()));
+        }
     }
     // memory: what the dataset itself added at its peak against what the C loop that keeps every row added
     for (const char *name : {"SOCI conjunto de dados", "Qt SQL conjunto de dados"}) {

@@ -182,6 +182,7 @@ private:
     };
     // A field's text block free for reuse (no caller holds it any more).
     QString &CampoLivre();
+    friend class TRegistroFixo;
 
     TPerfilGeracao m_perfil;
     TContextoGeracao m_ctx;
@@ -207,4 +208,42 @@ private:
     std::array<QString, 32> m_campos;
     size_t m_proximoCampo = 0; // where the search for a free one starts
     QString m_campoExtra;      // used when every one of them is still held
+    QString m_registroLivre;   // a record's text block given back by the last TRegistroFixo
+};
+
+// A record built field by field, each formatted straight at its end (AnexaCampo) in the order of the
+// calls, so the overflow report names each field's real position; it reads as the text GravaLinha
+// takes. Its text block is lent by the core and given back when it ends, so a record costs neither a
+// text per field nor a block of its own:
+//   TRegistroFixo(g).Anexa("N", "10", 2).Anexa("S", nome, 60, "nome").Anexa(CampoSequencia(g)).Grava();
+class TRegistroFixo {
+public:
+    explicit TRegistroFixo(TDmArqsBase &g);
+    ~TRegistroFixo();
+    TRegistroFixo(const TRegistroFixo &) = delete;
+    TRegistroFixo &operator=(const TRegistroFixo &) = delete;
+
+    // A field of the kind given, as FormataCampo formats it.
+    TRegistroFixo &Anexa(const char *tipo, const QString &valor, int tamanho, QAnyStringView campo = {}) {
+        m_g.AnexaCampo(m_texto, tipo, valor, tamanho, campo);
+        return *this;
+    }
+    TRegistroFixo &Anexa(const QString &tipo, const QString &valor, int tamanho, QAnyStringView campo = {}) {
+        m_g.AnexaCampo(m_texto, tipo, valor, tamanho, campo);
+        return *this;
+    }
+    // Characters already formatted (a constant, or fields a helper formatted).
+    TRegistroFixo &Anexa(const QString &texto) {
+        m_texto += texto;
+        return *this;
+    }
+    TRegistroFixo &operator+=(const QString &texto) { return Anexa(texto); }
+    const QString &Texto() const { return m_texto; }
+    operator const QString &() const { return m_texto; }
+    // Writes the record as a line of the file (GravaLinha).
+    void Grava() { m_g.GravaLinha(m_texto); }
+
+private:
+    TDmArqsBase &m_g;
+    QString m_texto;
 };

@@ -47,17 +47,41 @@ int ByteAnsi(char16_t u) {
 
 // Converts n characters to their Windows-1252 bytes at `o`, adding their LF bytes to `quebras`; returns
 // how many it converted, fewer than n when it met a surrogate, which only the whole converter can pair.
-// ASCII runs go sixteen characters at a time; line feeds are counted only in runs that hold one.
+// Runs of characters that are their own byte go sixteen or thirty-two at a time: thirty-two when none is
+// below VT (a line feed among them) nor above DEL, which one test per character tells; sixteen when
+// every one is below 256 and none in 0x80-0x9F (where Windows-1252 has other letters), their line feeds
+// counted only in runs that hold one.
 qsizetype ConverteAnsi(const char16_t *s, qsizetype n, char *o, qint64 &quebras) {
     qsizetype i = 0;
     while (i < n) {
         qsizetype fim = n;
 #ifdef __SSE2__
+        const auto carrega = [&](qsizetype k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + k));
+        };
+        // bit 15 of each lane set when its character is below VT or above DEL
+        const auto foraDoAscii = [](__m128i c) {
+            return _mm_adds_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x0B)), _mm_set1_epi16(0x7F8B));
+        };
+        while (i + 32 <= n) {
+            const __m128i a = carrega(0), b = carrega(8), c = carrega(16), d = carrega(24);
+            const __m128i fora = _mm_or_si128(_mm_or_si128(foraDoAscii(a), foraDoAscii(b)),
+                                              _mm_or_si128(foraDoAscii(c), foraDoAscii(d)));
+            if (_mm_movemask_epi8(fora) & 0xAAAA)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i), _mm_packus_epi16(a, b));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i + 16), _mm_packus_epi16(c, d));
+            i += 32;
+        }
         if (i + 16 <= n) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8));
-            const __m128i alto = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) == 0xFFFF) {
+            const __m128i a = carrega(0), b = carrega(8);
+            const __m128i alto = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF00)));
+            const __m128i c1 = _mm_set1_epi16(0x80), mascaraC1 = _mm_set1_epi16(short(0xFFE0));
+            const __m128i outras = _mm_or_si128(_mm_cmpeq_epi16(_mm_and_si128(a, mascaraC1), c1),
+                                                _mm_cmpeq_epi16(_mm_and_si128(b, mascaraC1), c1));
+            const __m128i acima =
+                _mm_xor_si128(_mm_cmpeq_epi16(alto, _mm_setzero_si128()), _mm_set1_epi16(-1));
+            if (_mm_movemask_epi8(_mm_or_si128(acima, outras)) == 0) {
                 const __m128i lf = _mm_set1_epi16('\n');
                 const int m =
                     _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf)));
@@ -250,14 +274,26 @@ namespace {
 
 // The kind a writer names as a literal, as a text made once (any other kind is made for the call into
 // `outro`).
+// The literal is told by its bytes, the commonest kinds first: this runs for every field of every record.
 const QString &TipoDoLiteral(const char *tipo, QString &outro) {
-    static const QString kTipos[] = {QStringLiteral("N"),       QStringLiteral("S"),      QStringLiteral("V"),
-                                     QStringLiteral("DSBARRA"), QStringLiteral("DSBarra"), QStringLiteral("ND"),
-                                     QStringLiteral("D"),       QStringLiteral("CPFSemPontos")};
-    const QLatin1StringView t(tipo);
-    for (const QString &k : kTipos)
-        if (k == t)
-            return k;
+    static constexpr const char *kNomes[] = {"N", "S", "V", "DSBARRA", "DSBarra", "ND", "D", "CPFSemPontos"};
+    static const auto kTipos = [] {
+        std::array<QString, std::size(kNomes)> t;
+        for (size_t k = 0; k < t.size(); ++k)
+            t[k] = QString::fromLatin1(kNomes[k]);
+        return t;
+    }();
+    // compared in place: the names are a few characters, most of them one
+    const auto igual = [](const char *a, const char *b) {
+        while (*a && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    };
+    for (size_t k = 0; k < kTipos.size(); ++k)
+        if (igual(tipo, kNomes[k]))
+            return kTipos[k];
     outro = QString::fromUtf8(tipo);
     return outro;
 }
@@ -359,6 +395,18 @@ QString TDmArqsBase::CodigoArquivoAtual() const {
         codigo.append(c.toUpper());
     }
     return codigo;
+}
+
+TRegistroFixo::TRegistroFixo(TDmArqsBase &g) : m_g(g), m_texto(std::move(g.m_registroLivre)) {
+    m_texto.resize(0);
+    if (m_texto.capacity() < 1024)
+        m_texto.reserve(1024);
+}
+
+TRegistroFixo::~TRegistroFixo() {
+    // a block still shared with a copy of the record stays with that copy
+    if (m_texto.isDetached() && m_texto.capacity() > m_g.m_registroLivre.capacity())
+        m_g.m_registroLivre = std::move(m_texto);
 }
 
 bool TDmArqsBase::Descarrega() {

@@ -134,20 +134,21 @@ void GeraBalancoAPC(TDmArqsBase &g) {
         } else {
             auto campo = [&](const char *nome) { return doc.FieldByName(QLatin1String(nome)).AsString(); };
             for (doc.First(); !doc.Eof(); doc.Next())
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                           g.FormataCampo("N", ZerosEsquerda(campo("codorgao").trimmed(), 2), 2, "codorgao"),
-                           g.FormataCampo("N", ZerosEsquerda(campo("unidade").trimmed(), 2), 2, "unidade"),
-                           g.FormataCampo("N", campo("exercicio"), 4, "exercicio"),
-                           g.FormataCampo("S", campo("especificacao"), 200),
-                           g.FormataCampo("N", campo("tplancto"), 2, "tplancto"),
-                           g.FormataCampo("V", campo("vsaldoant"), 13, "vsaldoant"),
-                           g.FormataCampo("V", campo("vinscricao"), 13, "vinscricao"),
-                           g.FormataCampo("V", campo("vrecebimento"), 13, "vrecebimento"),
-                           g.FormataCampo("V", campo("vcancelamento"), 13, "vcancelamento"),
-                           g.FormataCampo("V", campo("vemcampacao"), 13, "vemcampacao"),
-                           g.FormataCampo("V", campo("vsaldo"), 13, "vsaldo"),
-                           g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+                TRegistroFixo(g)
+                    .Anexa("N", QStringLiteral("10"), 2)
+                    .Anexa("N", ZerosEsquerda(campo("codorgao").trimmed(), 2), 2, "codorgao")
+                    .Anexa("N", ZerosEsquerda(campo("unidade").trimmed(), 2), 2, "unidade")
+                    .Anexa("N", campo("exercicio"), 4, "exercicio")
+                    .Anexa("S", campo("especificacao"), 200)
+                    .Anexa("N", campo("tplancto"), 2, "tplancto")
+                    .Anexa("V", campo("vsaldoant"), 13, "vsaldoant")
+                    .Anexa("V", campo("vinscricao"), 13, "vinscricao")
+                    .Anexa("V", campo("vrecebimento"), 13, "vrecebimento")
+                    .Anexa("V", campo("vcancelamento"), 13, "vcancelamento")
+                    .Anexa("V", campo("vemcampacao"), 13, "vemcampacao")
+                    .Anexa("V", campo("vsaldo"), 13, "vsaldo")
+                    .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                    .Grava();
         }
         g.FechaArquivo(288);
     });
@@ -217,20 +218,21 @@ void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes) {
             // a credit with an opening balance comes from the year before
             const QString exercicio =
                 anterior != Currency() ? QString::number(g.Exerc.toInt() - 1) : g.Exerc;
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", ZerosEsquerda(Campo(q, "CODORGAO").trimmed(), 2), 2, "codorgao"),
-                                g.FormataCampo("N", ZerosEsquerda(Campo(q, "CODUNIDADE").trimmed(), 2), 2,
-                                               "codunidade"),
-                                g.FormataCampo("N", exercicio, 4, "exercicio"),
-                                g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200),
-                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "tipo"),
-                                g.FormataCampo("V", CurrToStr(anterior), 13, "saldoanterior"),
-                                g.FormataCampo("V", Campo(q, "VLINSCRICAO"), 13, "vlinscricao"),
-                                g.FormataCampo("V", Campo(q, "VLRECEBIMENTO"), 13, "vlrecebimento"),
-                                g.FormataCampo("V", Campo(q, "VLCANCELAMENTO"), 13, "vlcancelamento"),
-                                g.FormataCampo("V", QStringLiteral("0"), 13, "vlencampacao"),
-                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 13, "vlsaldoatual"),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", ZerosEsquerda(Campo(q, "CODORGAO").trimmed(), 2), 2, "codorgao")
+                .Anexa("N", ZerosEsquerda(Campo(q, "CODUNIDADE").trimmed(), 2), 2, "codunidade")
+                .Anexa("N", exercicio, 4, "exercicio")
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 200)
+                .Anexa("N", Campo(q, "TIPO"), 2, "tipo")
+                .Anexa("V", CurrToStr(anterior), 13, "saldoanterior")
+                .Anexa("V", Campo(q, "VLINSCRICAO"), 13, "vlinscricao")
+                .Anexa("V", Campo(q, "VLRECEBIMENTO"), 13, "vlrecebimento")
+                .Anexa("V", Campo(q, "VLCANCELAMENTO"), 13, "vlcancelamento")
+                .Anexa("V", QStringLiteral("0"), 13, "vlencampacao")
+                .Anexa("V", Campo(q, "VLSALDOATUAL"), 13, "vlsaldoatual")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(288);
     });

@@ -172,12 +172,20 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
         if (opcoes.PorUnidade)
             chavesConta.insert(1, QStringLiteral("CODUNIDADE"));
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(
-                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(conta("10", q))
+                .Anexa(valores(q))
+                .Anexa("S", QString(), 26)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(fontes, q, chavesConta); !fontes->Eof(); fontes->Next())
-                g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
-                                    valores(fontes), g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(conta("11", fontes))
+                    .Anexa("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso")
+                    .Anexa(valores(fontes))
+                    .Anexa("S", QString(), 20)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(104);
     });
@@ -212,15 +220,22 @@ void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes) {
                           g.FormataCampo("V", Campo(ds, "VLSALDOATUAL"), 13, "vlSaldoAtual")});
         };
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(
-                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(conta("10", q))
+                .Anexa(valores(q))
+                .Anexa("S", QString(), 6)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(fontes, q,
                                (opcoes.OrgaoRecebedor ? QStringList{QStringLiteral("RAMO")} : QStringList{}) +
                                    QStringList{"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
                  !fontes->Eof(); fontes->Next())
-                g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
-                                    valores(fontes), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(conta("11", fontes))
+                    .Anexa("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso")
+                    .Anexa(valores(fontes))
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(295);
     });

@@ -59,30 +59,31 @@ void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes) {
             const QString endereco = q->FieldByName(QStringLiteral("ENDCHEFE")).IsNull()
                                          ? QString()
                                          : Campo(q, "ENDCHEFE") + QStringLiteral(", ") + Campo(q, "NUMCHEFE");
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "30", 2),
-                       g.FormataCampo("N", g.CodMun, 4, "codmunicipio"),
-                       g.FormataCampo("N", g.Exerc, 4, "exercicio"),
-                       g.FormataCampo("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao"),
-                       g.FormataCampo("S", Campo(q, "CHEFE"), 45),
-                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCHEFE"), 11, "CPFChefe"),
-                       g.FormataCampo("S", Campo(q, "ENDERECO"), 50),
-                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
-                       g.FormataCampo("S", Campo(q, "CIDADE"), 20),
-                       g.FormataCampo("S", Campo(q, "UF"), 2),
-                       g.FormataCampo("N", SemHifen(Campo(q, "CEP")), 8, "CEPLograPref"),
-                       g.FormataCampo("S", endereco, 50),
-                       g.FormataCampo("S", Campo(q, "BAIRROCHEFE"), 20),
-                       g.FormataCampo("S", Campo(q, "CIDADECHEFE"), 20),
-                       g.FormataCampo("S", Campo(q, "UFCHEFE"), 2),
-                       g.FormataCampo("N", SemHifen(Campo(q, "CEPCHEFE")), 8, "CEPLograGestor"),
-                       g.FormataCampo("S", Campo(q, "CONTADOR"), 45),
-                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCONTADOR"), 11, "CPFContador"),
-                       g.FormataCampo("S", Campo(q, "CRC"), 11),
-                       g.FormataCampo("S", Campo(q, "UFCRC"), 2),
-                       g.FormataCampo("S", Campo(q, "CONTROLE"), 45),
-                       g.FormataCampo("CPFSemPontos", Campo(q, "CPFCONTROLE"), 11, "CPFRespContrInterno"),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "30", 2)
+                .Anexa("N", g.CodMun, 4, "codmunicipio")
+                .Anexa("N", g.Exerc, 4, "exercicio")
+                .Anexa("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao")
+                .Anexa("S", Campo(q, "CHEFE"), 45)
+                .Anexa("CPFSemPontos", Campo(q, "CPFCHEFE"), 11, "CPFChefe")
+                .Anexa("S", Campo(q, "ENDERECO"), 50)
+                .Anexa("S", Campo(q, "BAIRRO"), 20)
+                .Anexa("S", Campo(q, "CIDADE"), 20)
+                .Anexa("S", Campo(q, "UF"), 2)
+                .Anexa("N", SemHifen(Campo(q, "CEP")), 8, "CEPLograPref")
+                .Anexa("S", endereco, 50)
+                .Anexa("S", Campo(q, "BAIRROCHEFE"), 20)
+                .Anexa("S", Campo(q, "CIDADECHEFE"), 20)
+                .Anexa("S", Campo(q, "UFCHEFE"), 2)
+                .Anexa("N", SemHifen(Campo(q, "CEPCHEFE")), 8, "CEPLograGestor")
+                .Anexa("S", Campo(q, "CONTADOR"), 45)
+                .Anexa("CPFSemPontos", Campo(q, "CPFCONTADOR"), 11, "CPFContador")
+                .Anexa("S", Campo(q, "CRC"), 11)
+                .Anexa("S", Campo(q, "UFCRC"), 2)
+                .Anexa("S", Campo(q, "CONTROLE"), 45)
+                .Anexa("CPFSemPontos", Campo(q, "CPFCONTROLE"), 11, "CPFRespContrInterno")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(0);
     });
@@ -118,13 +119,17 @@ void GeraBalancoORGAO(TDmArqsBase &g, const TOpcoesBalancoORGAO &opcoes) {
                 tipo = opcoes.TipoNaoMapeadoZerado
                            ? QStringLiteral("00")
                            : TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), opcoes.Acoes);
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "codOrgao"),
-                 g.FormataCampo("S", Campo(q, "NOME"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),
-                 g.FormataCampo("N", Campo(q, "CGC"), 14, "cnpjOrgao"),
-                 g.FormataCampo("S", Campo(q, "ENDERECO"), 50), g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
-                 g.FormataCampo("N", Campo(q, "CEP"), 8, "cepLograOrgao"),
-                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODAUDESP"), 2, "codOrgao")
+                .Anexa("S", Campo(q, "NOME"), 50)
+                .Anexa("N", tipo, 2, "TipoOrgao")
+                .Anexa("N", Campo(q, "CGC"), 14, "cnpjOrgao")
+                .Anexa("S", Campo(q, "ENDERECO"), 50)
+                .Anexa("S", Campo(q, "BAIRRO"), 20)
+                .Anexa("N", Campo(q, "CEP"), 8, "cepLograOrgao")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(146);
     });

@@ -65,27 +65,28 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                                g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
-                                g.FormataCampo("N", Campo(q, "EXERCICIO"), 4, "exercicio"),
-                                g.FormataCampo("S", Campo(q, "DESCRICAO"), 200),
-                                g.FormataCampo("N",
-                                               !opcoes.TipoInternaExterna ? Campo(q, "TPLANCAMENTO")
-                                               : Campo(q, "TPLANCAMENTO").trimmed() == u"04"
-                                                   ? QStringLiteral("02")
-                                                   : QStringLiteral("01"),
-                                               2, "tipo"),
-                                g.FormataCampo("N", Campo(q, "LEI"), 10, "nrleiautorizacao"),
-                                g.FormataCampo("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiautorizacao"),
-                                g.FormataCampo("V", Campo(q, "VLSALDOANT"), 16, "saldoanterior"),
-                                g.FormataCampo("V", Campo(q, "VLCONTRATO"), 16, "vlcontratacao"),
-                                g.FormataCampo("V", Campo(q, "VLAMORTIZACAO"), 16, "vlamortizacao"),
-                                g.FormataCampo("V", Campo(q, "VLCANCELAMENTO"), 16, "vlcancelamento"),
-                                g.FormataCampo("V", Campo(q, "VLENCAMPACAO"), 16, "vlencampacao"),
-                                g.FormataCampo("V", Campo(q, "VLATUALIZACAO"), 16, "vlcorrecao"),
-                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 16, "vlsaldoatual"),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE")
+                .Anexa("N", Campo(q, "EXERCICIO"), 4, "exercicio")
+                .Anexa("S", Campo(q, "DESCRICAO"), 200)
+                .Anexa("N",
+                       !opcoes.TipoInternaExterna                    ? Campo(q, "TPLANCAMENTO")
+                       : Campo(q, "TPLANCAMENTO").trimmed() == u"04" ? QStringLiteral("02")
+                                                                     : QStringLiteral("01"),
+                       2, "tipo")
+                .Anexa("N", Campo(q, "LEI"), 10, "nrleiautorizacao")
+                .Anexa("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiautorizacao")
+                .Anexa("V", Campo(q, "VLSALDOANT"), 16, "saldoanterior")
+                .Anexa("V", Campo(q, "VLCONTRATO"), 16, "vlcontratacao")
+                .Anexa("V", Campo(q, "VLAMORTIZACAO"), 16, "vlamortizacao")
+                .Anexa("V", Campo(q, "VLCANCELAMENTO"), 16, "vlcancelamento")
+                .Anexa("V", Campo(q, "VLENCAMPACAO"), 16, "vlencampacao")
+                .Anexa("V", Campo(q, "VLATUALIZACAO"), 16, "vlcorrecao")
+                .Anexa("V", Campo(q, "VLSALDOATUAL"), 16, "vlsaldoatual")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         g.FechaArquivo(340);
     });
 }
@@ -291,31 +292,33 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
             auto valor = [&](const char *c) {
                 return g.FormataCampo("V", CurrToStr(valores.value(QLatin1String(c))), 13, QLatin1String(c));
             };
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                                g.FormataCampo("N", QString(21, u'0'), 21),
-                                g.FormataCampo("N", classificacao, 23, "classificacao"),
-                                g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "NROEMPENHO"),
-                                g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DTEMPENHO"),
-                                g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
-                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "TIPO"),
-                                valor("VLORIGINAL"),
-                                valor("VLSALDOANTPROCESSADO"),
-                                valor("VLSALDOANTNAOPROCESSADO"),
-                                valor("VLINSCRICAOPROCESSADO"),
-                                valor("VLINSCRICAONAOPROCESSADO"),
-                                valor("VLBAIXAPGTOPROCESSADO"),
-                                valor("VLBAIXAPGTONAOPROCESSADO"),
-                                valor("VLBAIXACANCELPROCESSADO"),
-                                valor("VLBAIXACANCELNAOPROCESSADO"),
-                                valor("VLATRIBUICAOPROCESSADO"),
-                                valor("VLATRIBUICAONAOPROCESSADO"),
-                                valor("VLENCAMPACAOPROCESSADO"),
-                                valor("VLENCAMPACAONAOPROCESSADO"),
-                                g.FormataCampo("N", QStringLiteral("02"), 2),
-                                valor("VLSALDOATUALPROCESSADO"),
-                                valor("VLSALDOATUALNAOPROCESSADO"),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", QString(21, u'0'), 21)
+                .Anexa("N", classificacao, 23, "classificacao")
+                .Anexa("N", Campo(q, "NROEMPENHO"), 6, "NROEMPENHO")
+                .Anexa("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DTEMPENHO")
+                .Anexa("S", Campo(q, "NOMECREDOR"), 50)
+                .Anexa("N", Campo(q, "TIPO"), 2, "TIPO")
+                .Anexa(valor("VLORIGINAL"))
+                .Anexa(valor("VLSALDOANTPROCESSADO"))
+                .Anexa(valor("VLSALDOANTNAOPROCESSADO"))
+                .Anexa(valor("VLINSCRICAOPROCESSADO"))
+                .Anexa(valor("VLINSCRICAONAOPROCESSADO"))
+                .Anexa(valor("VLBAIXAPGTOPROCESSADO"))
+                .Anexa(valor("VLBAIXAPGTONAOPROCESSADO"))
+                .Anexa(valor("VLBAIXACANCELPROCESSADO"))
+                .Anexa(valor("VLBAIXACANCELNAOPROCESSADO"))
+                .Anexa(valor("VLATRIBUICAOPROCESSADO"))
+                .Anexa(valor("VLATRIBUICAONAOPROCESSADO"))
+                .Anexa(valor("VLENCAMPACAOPROCESSADO"))
+                .Anexa(valor("VLENCAMPACAONAOPROCESSADO"))
+                .Anexa("N", QStringLiteral("02"), 2)
+                .Anexa(valor("VLSALDOATUALPROCESSADO"))
+                .Anexa(valor("VLSALDOATUALNAOPROCESSADO"))
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(309);
     });
@@ -518,17 +521,24 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
                         (opcoes.PorConta ? QStringLiteral(" - Conta contábil: ") + balco : QString()) +
                         QStringLiteral(" - ") + especificacao,
                     QString(), g.Seq);
-            g.GravaLinha(
-                Junta({conta("10", q), valores(q), g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(conta("10", q))
+                .Anexa(valores(q))
+                .Anexa("S", QString(), 6)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             // A typed match, so a title with an apostrophe finds its sources.
             for (FiltraDetalhe(fontes, q,
                                (opcoes.PorConta ? QStringList{"UG", "BALCO"} : QStringList{"UG"}) +
                                    QStringList{"CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO",
                                                "DESDOBRATIPO"});
                  !fontes->Eof(); fontes->Next())
-                g.GravaLinha(Junta({conta("11", fontes),
-                                    g.FormataCampo("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso"),
-                                    valores(fontes), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(conta("11", fontes))
+                    .Anexa("N", FonteBalancoDaLinha(fontes), 6, "FonteRecurso")
+                    .Anexa(valores(fontes))
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(297);
     });

@@ -393,32 +393,31 @@ void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes) {
             auto val = [&](const Currency &c, const char *nome) {
                 return g.FormataCampo("V", CurrToStr(c), 13, QLatin1String(nome));
             };
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2),
-                       g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
-                       g.FormataCampo("N", Campo(q, "EXER_AQUISICAO"), 4, "EXER_AQUISICAO"),
-                       g.FormataCampo("N", tipoBem, 2, "TIPOBEM"),
-                       g.FormataCampo("N", tipoBem == u"01" ? movel : QStringLiteral("00"), 2, "TPBEMMOVEL"),
-                       g.FormataCampo("N",
-                                      tipoBem == u"01" && movel != u"05" ? Campo(q, "TPCOMBUSTIVEL")
-                                                                         : QStringLiteral("00"),
-                                      2, "TPCOMBUSTIVEL"),
-                       g.FormataCampo("S", Campo(q, "DESC_BEM"), 200),
-                       g.FormataCampo("S", bem, 10),
-                       g.FormataCampo("N", Campo(q, "QUANTIDADE"), 8, "QUANTIDADE"),
-                       val(v[0], "VLAQUISICAO_SALDOANT"),
-                       g.FormataCampo("N", imovel ? Campo(q, "NROOBRA") : empenho, 6, "nroDocumento"),
-                       g.FormataCampo("N", imovel ? Campo(q, "ANOOBRA") : Campo(q, "ANOEMPENHO"), 4,
-                                      "anoDocumento"),
-                       val(v[1], "VLINCAQUISICAO"),
-                       val(v[2], "VLINCDOACAO"),
-                       val(reavaliacao, "VLINCREAVALIACAO"),
-                       val(v[4], "VLBAIALIENACAO"),
-                       val(v[5], "VLBAIDOACAO"),
-                       val(depreciacao, "VLBAIDEPRECIACAO"),
-                       val(v[7], "VLSALDOATUAL"),
-                       g.FormataCampo("N", QString::number(g.Seq), 10, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE")
+                .Anexa("N", Campo(q, "EXER_AQUISICAO"), 4, "EXER_AQUISICAO")
+                .Anexa("N", tipoBem, 2, "TIPOBEM")
+                .Anexa("N", tipoBem == u"01" ? movel : QStringLiteral("00"), 2, "TPBEMMOVEL")
+                .Anexa("N",
+                       tipoBem == u"01" && movel != u"05" ? Campo(q, "TPCOMBUSTIVEL") : QStringLiteral("00"),
+                       2, "TPCOMBUSTIVEL")
+                .Anexa("S", Campo(q, "DESC_BEM"), 200)
+                .Anexa("S", bem, 10)
+                .Anexa("N", Campo(q, "QUANTIDADE"), 8, "QUANTIDADE")
+                .Anexa(val(v[0], "VLAQUISICAO_SALDOANT"))
+                .Anexa("N", imovel ? Campo(q, "NROOBRA") : empenho, 6, "nroDocumento")
+                .Anexa("N", imovel ? Campo(q, "ANOOBRA") : Campo(q, "ANOEMPENHO"), 4, "anoDocumento")
+                .Anexa(val(v[1], "VLINCAQUISICAO"))
+                .Anexa(val(v[2], "VLINCDOACAO"))
+                .Anexa(val(reavaliacao, "VLINCREAVALIACAO"))
+                .Anexa(val(v[4], "VLBAIALIENACAO"))
+                .Anexa(val(v[5], "VLBAIDOACAO"))
+                .Anexa(val(depreciacao, "VLBAIDEPRECIACAO"))
+                .Anexa(val(v[7], "VLSALDOATUAL"))
+                .Anexa("N", QString::number(g.Seq), 10, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(346, 10);
     });
@@ -475,17 +474,20 @@ void GeraBalancoROP(TDmArqsBase &g, const TOpcoesBalancoROP &opcoes) {
                     saldo = CurrToStr(valAtual);
                 }
             }
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                 g.FormataCampo("S", Campo(q, "DESCRICAO"), 200), g.FormataCampo("N", numero, 4, "codObra"),
-                 g.FormataCampo("N", Campo(q, "ANO"), 4, "anoObra"),
-                 g.FormataCampo("V", aquisicao, 13, "vlAquisicao"),
-                 g.FormataCampo("V", reavaliacao, 13, "vlIncReavaliacao"),
-                 g.FormataCampo("V", "0", 13, "vlBaiDoacao"),
-                 g.FormataCampo("V", depreciacao, 13, "vlBaiDepreciacao"),
-                 g.FormataCampo("V", saldo, 13, "vlSaldoAtual"),
-                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
+                .Anexa("S", Campo(q, "DESCRICAO"), 200)
+                .Anexa("N", numero, 4, "codObra")
+                .Anexa("N", Campo(q, "ANO"), 4, "anoObra")
+                .Anexa("V", aquisicao, 13, "vlAquisicao")
+                .Anexa("V", reavaliacao, 13, "vlIncReavaliacao")
+                .Anexa("V", "0", 13, "vlBaiDoacao")
+                .Anexa("V", depreciacao, 13, "vlBaiDepreciacao")
+                .Anexa("V", saldo, 13, "vlSaldoAtual")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(277);
     });

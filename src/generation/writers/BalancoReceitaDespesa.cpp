@@ -360,25 +360,35 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                           g.FormataCampo("N", Rubrica(ds), 9, "Rubrica")});
         };
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({inicio("10", q), g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
-                                g.FormataCampo("V", Campo(q, "VLPREVISTO"), 13, "VlPrevisto"),
-                                g.FormataCampo("V", Campo(q, "VLATUALIZADO"), 13, "VlAtualizado"),
-                                g.FormataCampo("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado"),
-                                CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(inicio("10", q))
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 100)
+                .Anexa("V", Campo(q, "VLPREVISTO"), 13, "VlPrevisto")
+                .Anexa("V", Campo(q, "VLATUALIZADO"), 13, "VlAtualizado")
+                .Anexa("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "RUBRICA"}); !fontes->Eof(); fontes->Next()) {
                 const QString fonte = FonteREC(fontes, opcoes.FonteComoGravada);
-                g.GravaLinha(Junta({inicio("11", fontes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
-                                    g.FormataCampo("V", Campo(fontes, "VLPREVISTO"), 13, "VlPrevisto"),
-                                    g.FormataCampo("V", Campo(fontes, "VLATUALIZADO"), 13, "VlAtualizado"),
-                                    g.FormataCampo("V", Campo(fontes, "VLARRECADADO"), 13, "VlArrecadado"),
-                                    g.FormataCampo("S", QString(), 97), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("11", fontes))
+                    .Anexa("N", fonte, 3, "FonteRecurso")
+                    .Anexa("V", Campo(fontes, "VLPREVISTO"), 13, "VlPrevisto")
+                    .Anexa("V", Campo(fontes, "VLATUALIZADO"), 13, "VlAtualizado")
+                    .Anexa("V", Campo(fontes, "VLARRECADADO"), 13, "VlArrecadado")
+                    .Anexa("S", QString(), 97)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
                 for (FiltraDetalhe(detalhes, fontes, {"CODORGAO", "RUBRICA", "FONGRUPO", "FONCODIGO"});
                      !detalhes->Eof(); detalhes->Next())
-                    g.GravaLinha(
-                        Junta({inicio("12", detalhes), g.FormataCampo("N", fonte, 3, "FonteRecurso"),
-                               g.FormataCampo("N", Campo(detalhes, "VINGRUPO"), 3, "vingrupo"),
-                               g.FormataCampo("V", Campo(detalhes, "VLARRECADADO"), 13, "VlArrecadado"),
-                               g.FormataCampo("S", QString(), 120), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa(inicio("12", detalhes))
+                        .Anexa("N", fonte, 3, "FonteRecurso")
+                        .Anexa("N", Campo(detalhes, "VINGRUPO"), 3, "vingrupo")
+                        .Anexa("V", Campo(detalhes, "VLARRECADADO"), 13, "VlArrecadado")
+                        .Anexa("S", QString(), 120)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
         }
         g.FechaArquivo(150);
@@ -442,21 +452,42 @@ void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
         const QStringList chavesFonte = chavesElemento + QStringList{"FONGRUPO", "FONCODIGO"};
 
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({acao("10", q), g.FormataCampo("S", Campo(q, "DESCPROJATIV"), 200),
-                                orcamento(q), g.FormataCampo("S", QString(), 39), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(acao("10", q))
+                .Anexa("S", Campo(q, "DESCPROJATIV"), 200)
+                .Anexa(orcamento(q))
+                .Anexa("S", QString(), 39)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(elementos, q, kColunasAcao); !elementos->Eof(); elementos->Next()) {
-                g.GravaLinha(
-                    Junta({acao("11", elementos), elemento(elementos), orcamento(elementos),
-                           execucao(elementos), g.FormataCampo("S", QString(), 155), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(acao("11", elementos))
+                    .Anexa(elemento(elementos))
+                    .Anexa(orcamento(elementos))
+                    .Anexa(execucao(elementos))
+                    .Anexa("S", QString(), 155)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
                 for (FiltraDetalhe(fontes, elementos, chavesElemento); !fontes->Eof(); fontes->Next()) {
-                    g.GravaLinha(
-                        Junta({acao("12", fontes), elemento(fontes), fonte(fontes), orcamento(fontes),
-                               execucao(fontes), g.FormataCampo("S", QString(), 152), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa(acao("12", fontes))
+                        .Anexa(elemento(fontes))
+                        .Anexa(fonte(fontes))
+                        .Anexa(orcamento(fontes))
+                        .Anexa(execucao(fontes))
+                        .Anexa("S", QString(), 152)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
                     for (FiltraDetalhe(detalhes, fontes, chavesFonte); !detalhes->Eof(); detalhes->Next())
-                        g.GravaLinha(Junta(
-                            {acao("13", detalhes), elemento(detalhes), fonte(detalhes),
-                             g.FormataCampo("N", Campo(detalhes, "DETFONTERECURSO"), 3, "detFonteRecurso"),
-                             execucao(detalhes), g.FormataCampo("S", QString(), 292), CampoSequencia(g)}));
+                        TRegistroFixo(g)
+                            .Anexa(acao("13", detalhes))
+                            .Anexa(elemento(detalhes))
+                            .Anexa(fonte(detalhes))
+                            .Anexa("N", Campo(detalhes, "DETFONTERECURSO"), 3, "detFonteRecurso")
+                            .Anexa(execucao(detalhes))
+                            .Anexa("S", QString(), 292)
+                            .Anexa(CampoSequencia(g))
+                            .Grava();
                 }
             }
         }

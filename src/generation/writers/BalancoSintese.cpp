@@ -426,13 +426,14 @@ void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
                                           "questão.\rInformativo sobre os filtros:\r") +
                                TextoRegrasTipoContaBLP(opcoes.NotaContasControle),
                            g.Seq);
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", chave.first, 2, "TipoLancamento"),
-                                g.FormataCampo("N", chave.second, 2, "TipoConta"),
-                                g.FormataCampo("V", CurrToStr(s.SaldoAnterior), opcoes.LarguraValor,
-                                               "SaldoAnterior"),
-                                g.FormataCampo("V", CurrToStr(s.SaldoAtual), opcoes.LarguraValor, "SaldoAtual"),
-                                Seq6(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", chave.first, 2, "TipoLancamento")
+                .Anexa("N", chave.second, 2, "TipoConta")
+                .Anexa("V", CurrToStr(s.SaldoAnterior), opcoes.LarguraValor, "SaldoAnterior")
+                .Anexa("V", CurrToStr(s.SaldoAtual), opcoes.LarguraValor, "SaldoAtual")
+                .Anexa(Seq6(g))
+                .Grava();
         }
         // the record is 12 characters of codes and sequence besides its two amounts; the trailer's
         // filler fills it but for the "99" and the sequence
@@ -473,12 +474,16 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                                   QLatin1String(nomeTipo)) +
                    g.FormataCampo("V", CurrToStr(negativo ? -r : r), 16, QLatin1String(nomeValor));
         };
-        g.GravaLinha(
-            Junta({g.FormataCampo("N", QStringLiteral("10"), 2), g.FormataCampo("N", orgao, 2, "CODORGAO"),
-                   g.FormataCampo("N", g.Exerc, 4, "exercicio"), g.FormataCampo("N", tipo, 2, "TPRESPATEXER"),
-                   g.FormataCampo("V", CurrToStr(valor), 16, "VLRESPATEXER"),
-                   resultado(ativoIni - passivoIni, "TPRESPATINICIO", "VLRESPATINICIO"),
-                   resultado(ativoFim - passivoFim, "TPRESPATFIM", "VLRESPATFIM"), Seq6(g)}));
+        TRegistroFixo(g)
+            .Anexa("N", QStringLiteral("10"), 2)
+            .Anexa("N", orgao, 2, "CODORGAO")
+            .Anexa("N", g.Exerc, 4, "exercicio")
+            .Anexa("N", tipo, 2, "TPRESPATEXER")
+            .Anexa("V", CurrToStr(valor), 16, "VLRESPATEXER")
+            .Anexa(resultado(ativoIni - passivoIni, "TPRESPATINICIO", "VLRESPATINICIO"))
+            .Anexa(resultado(ativoFim - passivoFim, "TPRESPATFIM", "VLRESPATFIM"))
+            .Anexa(Seq6(g))
+            .Grava();
         g.FechaArquivo(60);
     });
 }
@@ -529,16 +534,18 @@ void GravaREPPorEntidade(TDmArqsBase &g, int v) {
                                 (q->FieldByName("PASSIVO").IsNull() || Valor(q, "ATIVO") > Valor(q, "PASSIVO"));
         const QString tipoSaldo = ativoMaior ? QStringLiteral("01") : QStringLiteral("02");
         const QString saldoTexto = CurrToStr(Valor(q, "SALDO"));
-        g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                            g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                            g.FormataCampo("N", g.Exerc, 4, "exercicio"),
-                            g.FormataCampo("N", positivo ? QStringLiteral("01") : QStringLiteral("02"), 2,
-                                           "TpResPatExer"),
-                            g.FormataCampo("V", CurrToStr(positivo ? resultado : -resultado), v, "VlResPatExer"),
-                            g.FormataCampo("N", tipoSaldo, 2, "TpSalPatExerAnt"),
-                            g.FormataCampo("V", saldoTexto, v, "VlSalPatExerAnt"),
-                            g.FormataCampo("N", tipoSaldo, 2, "TpSalPatExer"),
-                            g.FormataCampo("V", saldoTexto, v, "VlSalPatExer"), Seq6(g)}));
+        TRegistroFixo(g)
+            .Anexa("N", QStringLiteral("10"), 2)
+            .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+            .Anexa("N", g.Exerc, 4, "exercicio")
+            .Anexa("N", positivo ? QStringLiteral("01") : QStringLiteral("02"), 2, "TpResPatExer")
+            .Anexa("V", CurrToStr(positivo ? resultado : -resultado), v, "VlResPatExer")
+            .Anexa("N", tipoSaldo, 2, "TpSalPatExerAnt")
+            .Anexa("V", saldoTexto, v, "VlSalPatExerAnt")
+            .Anexa("N", tipoSaldo, 2, "TpSalPatExer")
+            .Anexa("V", saldoTexto, v, "VlSalPatExer")
+            .Anexa(Seq6(g))
+            .Grava();
     }
 }
 
@@ -571,15 +578,18 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPa
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const Currency anterior = Valor(q, "VLSALPATEXERANT"), atual = Valor(q, "VLSALPATEXER");
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                                g.FormataCampo("N", g.Exerc, 4, "exercicio"),
-                                g.FormataCampo("N", Campo(q, "TPRESPATEXER"), 2, "TPRESPATEXER"),
-                                g.FormataCampo("V", semSinal(Valor(q, "VLRESPATEXER")), v, "VLRESPATEXER"),
-                                g.FormataCampo("N", tipo(anterior), 2, "TPSALPATEXERANT"),
-                                g.FormataCampo("V", semSinal(anterior), v, "VLSALPATEXERANT"),
-                                g.FormataCampo("N", tipo(atual), 2, "TPSALPATEXER"),
-                                g.FormataCampo("V", semSinal(atual), v, "VLSALPATEXER"), Seq6(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", g.Exerc, 4, "exercicio")
+                .Anexa("N", Campo(q, "TPRESPATEXER"), 2, "TPRESPATEXER")
+                .Anexa("V", semSinal(Valor(q, "VLRESPATEXER")), v, "VLRESPATEXER")
+                .Anexa("N", tipo(anterior), 2, "TPSALPATEXERANT")
+                .Anexa("V", semSinal(anterior), v, "VLSALPATEXERANT")
+                .Anexa("N", tipo(atual), 2, "TPSALPATEXER")
+                .Anexa("V", semSinal(atual), v, "VLSALPATEXER")
+                .Anexa(Seq6(g))
+                .Grava();
         }
         // 20 characters of codes and sequence besides the three amounts
         g.FechaArquivo(12 + 3 * v);
@@ -624,18 +634,21 @@ void GeraBalancoCOM(TDmArqsBase &g) {
                                    "\rConta contábil: ") +
                         Campo(q, "BALCO").trimmed(),
                     QString(), g.Seq);
-            g.GravaLinha(Junta({g.FormataCampo("N", QStringLiteral("10"), 2),
-                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                                g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
-                                g.FormataCampo("N", g.Exerc, 4, "exercicio"),
-                                g.FormataCampo("S", Campo(q, "TITCO"), 200),
-                                g.FormataCampo("N", Campo(q, "TIPO"), 2, "Tipo"),
-                                g.FormataCampo("V", Campo(q, "VLSALDOANTERIOR"), 13, "vlSaldoAnterior"),
-                                g.FormataCampo("V", Campo(q, "VLINSCRICAO"), 13, "vlInscricao"),
-                                g.FormataCampo("V", zero, 13, "VlReavaliacao"),
-                                g.FormataCampo("V", Campo(q, "VLBAIXA"), 13, "vlBaixa"),
-                                g.FormataCampo("V", zero, 13, "vlDepreciacao"),
-                                g.FormataCampo("V", Campo(q, "VLSALDOATUAL"), 13, "vlSaldoAtual"), Seq6(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "codUnidade")
+                .Anexa("N", g.Exerc, 4, "exercicio")
+                .Anexa("S", Campo(q, "TITCO"), 200)
+                .Anexa("N", Campo(q, "TIPO"), 2, "Tipo")
+                .Anexa("V", Campo(q, "VLSALDOANTERIOR"), 13, "vlSaldoAnterior")
+                .Anexa("V", Campo(q, "VLINSCRICAO"), 13, "vlInscricao")
+                .Anexa("V", zero, 13, "VlReavaliacao")
+                .Anexa("V", Campo(q, "VLBAIXA"), 13, "vlBaixa")
+                .Anexa("V", zero, 13, "vlDepreciacao")
+                .Anexa("V", Campo(q, "VLSALDOATUAL"), 13, "vlSaldoAtual")
+                .Anexa(Seq6(g))
+                .Grava();
         }
         g.FechaArquivo(288);
     });
@@ -649,15 +662,21 @@ void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("DDA")), [&] {
         if (opcoes.RegistroVazio) {
             // the layout's record of the active debt, every field empty
-            QString linha = Junta({g.FormataCampo("N", QString(), 2), g.FormataCampo("N", QString(), 2),
-                                   g.FormataCampo("N", QString(), 15), g.FormataCampo("S", QString(), 100),
-                                   g.FormataCampo("N", QString(), 1), g.FormataCampo("N", QString(), 14),
-                                   g.FormataCampo("S", QString(), 100), g.FormataCampo("N", QString(), 1),
-                                   g.FormataCampo("D", QString(), 8), g.FormataCampo("S", QString(), 15),
-                                   g.FormataCampo("N", QString(), 1)});
+            TRegistroFixo linha(g);
+            linha.Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 15)
+                .Anexa("S", QString(), 100)
+                .Anexa("N", QString(), 1)
+                .Anexa("N", QString(), 14)
+                .Anexa("S", QString(), 100)
+                .Anexa("N", QString(), 1)
+                .Anexa("D", QString(), 8)
+                .Anexa("S", QString(), 15)
+                .Anexa("N", QString(), 1);
             for (int k = 0; k < 19; ++k)
-                linha += g.FormataCampo("V", QString(), 13);
-            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+                linha.Anexa("V", QString(), 13);
+            g.GravaLinha(linha.Anexa("N", QString::number(g.Seq), 6, "sequencial"));
         }
         g.FechaArquivo(504);
     });
@@ -699,18 +718,21 @@ void GeraBalancoBAC(TDmArqsBase &g) {
                    g.FormataCampo("S", credor ? QStringLiteral("C") : QStringLiteral("D"), 1);
         };
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", QStringLiteral("10"), 2),
-                 g.FormataCampo("N", Campo(q, "CODCONTA").trimmed(), 30, "codconta"),
-                 g.FormataCampo("N", Campo(q, "ATRIBUTOCONTA"), 1, "atributoconta"),
-                 g.FormataCampo("S", Campo(q, "DESCRICAOCONTA"), 100), saldo("SALDOINICIAL", "saldoinicial"),
-                 g.FormataCampo("V", Campo(q, "NORMAISDEVEDOR"), 15, "lancamentosNormaisDevedor"),
-                 g.FormataCampo("V", Campo(q, "NORMAISCREDOR"), 15, "lancamentosNormaisCredor"),
-                 g.FormataCampo("V", zero, 15, "lancamentosRetificacoesDevedor"),
-                 g.FormataCampo("V", zero, 15, "lancamentosRetificacoesCredor"),
-                 g.FormataCampo("V", Campo(q, "ENCERRAMENTODEVEDOR"), 15, "lancamentosEncerramentoDevedor"),
-                 g.FormataCampo("V", Campo(q, "ENCERRAMENTOCREDOR"), 15, "lancamentosEncerramentoCredor"),
-                 saldo("SALDOFINAL", "SaldoFinal"), Seq6(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", QStringLiteral("10"), 2)
+                .Anexa("N", Campo(q, "CODCONTA").trimmed(), 30, "codconta")
+                .Anexa("N", Campo(q, "ATRIBUTOCONTA"), 1, "atributoconta")
+                .Anexa("S", Campo(q, "DESCRICAOCONTA"), 100)
+                .Anexa(saldo("SALDOINICIAL", "saldoinicial"))
+                .Anexa("V", Campo(q, "NORMAISDEVEDOR"), 15, "lancamentosNormaisDevedor")
+                .Anexa("V", Campo(q, "NORMAISCREDOR"), 15, "lancamentosNormaisCredor")
+                .Anexa("V", zero, 15, "lancamentosRetificacoesDevedor")
+                .Anexa("V", zero, 15, "lancamentosRetificacoesCredor")
+                .Anexa("V", Campo(q, "ENCERRAMENTODEVEDOR"), 15, "lancamentosEncerramentoDevedor")
+                .Anexa("V", Campo(q, "ENCERRAMENTOCREDOR"), 15, "lancamentosEncerramentoCredor")
+                .Anexa(saldo("SALDOFINAL", "SaldoFinal"))
+                .Anexa(Seq6(g))
+                .Grava();
         g.FechaArquivo(253);
     });
 }

@@ -27,21 +27,22 @@ void GeraFolhaEFP(TDmArqsBase &g, const QString &mes) {
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
-                                g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "codPrograma"),
-                                g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codOrgao"),
-                                g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
-                                g.FormataCampo("N", Campo(q, "CODFUNCAO"), 2, "codFuncao"),
-                                g.FormataCampo("N", Campo(q, "CODSUBFUNCAO"), 3, "codSubFuncao"),
-                                g.FormataCampo("N", Campo(q, "NATUREZAACAO"), 1, "naturezaAcao"),
-                                g.FormataCampo("N", Campo(q, "NRSEQUENCIALPROJETOATIVIDADE"), 3,
-                                               "nrSequencialProjetoAtividade"),
-                                g.FormataCampo("N", Campo(q, "ELEMENTODESPESA"), 6, "ElementoDespesa"),
-                                g.FormataCampo("N", Campo(q, "SUBELEMENTODESPESA"), 2, "SubelementoDespesa"),
-                                g.FormataCampo("N", Campo(q, "NROEMPENHO"), 6, "NroEmpenho"),
-                                g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
-                                g.FormataCampo("V", Campo(q, "VALORTOTALEMPENHO"), 13, "ValorTotalEmpenho"),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODPROGRAMA"), 4, "codPrograma")
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "codOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "codUnidade")
+                .Anexa("N", Campo(q, "CODFUNCAO"), 2, "codFuncao")
+                .Anexa("N", Campo(q, "CODSUBFUNCAO"), 3, "codSubFuncao")
+                .Anexa("N", Campo(q, "NATUREZAACAO"), 1, "naturezaAcao")
+                .Anexa("N", Campo(q, "NRSEQUENCIALPROJETOATIVIDADE"), 3, "nrSequencialProjetoAtividade")
+                .Anexa("N", Campo(q, "ELEMENTODESPESA"), 6, "ElementoDespesa")
+                .Anexa("N", Campo(q, "SUBELEMENTODESPESA"), 2, "SubelementoDespesa")
+                .Anexa("N", Campo(q, "NROEMPENHO"), 6, "NroEmpenho")
+                .Anexa("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho")
+                .Anexa("V", Campo(q, "VALORTOTALEMPENHO"), 13, "ValorTotalEmpenho")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         g.FechaArquivo(52);
     });
 }

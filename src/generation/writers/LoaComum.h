@@ -114,6 +114,10 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o);
 void RegistraEscritoresLoa(TDmArqsBase &g, const TOpcoesLoa &o);
 
 struct TFornecedorSoftware;
+// The supplier's fields every ISI record starts with, from the record type "10" to the digits of
+// `versao`, the identity under `razaoSocial`.
+TRegistroFixo &AnexaFornecedorISI(TRegistroFixo &r, const TFornecedorSoftware &f, const QString &razaoSocial,
+                                  const QString &versao);
 // The one record of the planning and balance ISI files (the supplier's identity under `razaoSocial`,
 // the digits of `versao`), then the trailer: every line 534 characters.
 void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QString &razaoSocial,

@@ -30,12 +30,15 @@ void GeraLoaIDE(TDmArqsBase &g, const TOpcoesLoa &o) {
             g.GravaLog(QStringLiteral("L.0001"), QStringLiteral("Ano Inicial do PPA não informado"),
                        QStringLiteral("E"), g.Arq, QStringLiteral("Lei do PPA não Cadastrada"),
                        QStringLiteral("Entre no Módulo PPA > Menu PPA > 02 - Lei do PPA e informe"), g.Seq);
-        g.GravaLinha(Junta({g.FormataCampo("N", "40", 2), g.FormataCampo("N", g.CodMun, 4, "codmunicipio"),
-                            g.FormataCampo("N", Campo(q, "ANOREFERENCIALOA"), 4, "anoreferencialoa"),
-                            g.FormataCampo("N", anoInicial, 4, "anoinicialPPA"),
-                            g.FormataCampo("N", Campo(q, "ANOFINALPPA"), 4, "anofinalPPA"),
-                            g.FormataCampo("S", g.DtGeracao, 8, "dtgeracao"),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo(g)
+            .Anexa("N", "40", 2)
+            .Anexa("N", g.CodMun, 4, "codmunicipio")
+            .Anexa("N", Campo(q, "ANOREFERENCIALOA"), 4, "anoreferencialoa")
+            .Anexa("N", anoInicial, 4, "anoinicialPPA")
+            .Anexa("N", Campo(q, "ANOFINALPPA"), 4, "anofinalPPA")
+            .Anexa("S", g.DtGeracao, 8, "dtgeracao")
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
         g.FechaArquivo(0);
     });
 }
@@ -108,10 +111,13 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
                                        "com a vigência do cargo"),
                         g.Seq);
             }
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "CODAUDESP"),
-                 g.FormataCampo("N", cpf, 11, "CPF_AUTORID"), g.FormataCampo("N", tipo, 2, "TIPO"),
-                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODAUDESP"), 2, "CODAUDESP")
+                .Anexa("N", cpf, 11, "CPF_AUTORID")
+                .Anexa("N", tipo, 2, "TIPO")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(15);
     });
@@ -174,27 +180,42 @@ void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o) {
                       .arg(semAcao, SqlCodigoTipoEntidadeTCE(QStringLiteral("E"))));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
-                       g.FormataCampo("S", Campo(q, "DESCUNIDADE"), 50, "DESCUNIDADE"),
-                       g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TIPOUNIDADE"),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE")
+                .Anexa("S", Campo(q, "DESCUNIDADE"), 50, "DESCUNIDADE")
+                .Anexa("N", Campo(q, "TIPOUNIDADE"), 2, "TIPOUNIDADE")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         g.FechaArquivo(56);
     });
 }
 
+TRegistroFixo &AnexaFornecedorISI(TRegistroFixo &r, const TFornecedorSoftware &f, const QString &razaoSocial,
+                                  const QString &versao) {
+    return r.Anexa("N", "10", 2)
+        .Anexa("N", f.CNPJ, 14, "cnpj")
+        .Anexa("N", "2", 1)
+        .Anexa("S", razaoSocial, 100)
+        .Anexa("S", f.Endereco, 50)
+        .Anexa("S", f.Bairro, 20)
+        .Anexa("S", f.Cidade, 20)
+        .Anexa("S", f.UF, 2)
+        .Anexa("S", f.CEP, 8)
+        .Anexa("S", f.Telefone, 10)
+        .Anexa("S", f.Email, 80)
+        .Anexa("S", f.ContatoCPF, 11)
+        .Anexa("S", f.ContatoNome, 50)
+        .Anexa("S", f.ContatoEmail, 100)
+        .Anexa("S", f.NomeSistema, 50)
+        .Anexa("S", SomenteNumeros(versao), 10, "versao");
+}
+
 void GravaRegistroISI(TDmArqsBase &g, const TFornecedorSoftware &f, const QString &razaoSocial,
                       const QString &versao) {
-    g.GravaLinha(Junta(
-        {g.FormataCampo("N", "10", 2), g.FormataCampo("N", f.CNPJ, 14, "cnpj"), g.FormataCampo("N", "2", 1),
-         g.FormataCampo("S", razaoSocial, 100), g.FormataCampo("S", f.Endereco, 50),
-         g.FormataCampo("S", f.Bairro, 20), g.FormataCampo("S", f.Cidade, 20), g.FormataCampo("S", f.UF, 2),
-         g.FormataCampo("S", f.CEP, 8), g.FormataCampo("S", f.Telefone, 10), g.FormataCampo("S", f.Email, 80),
-         g.FormataCampo("S", f.ContatoCPF, 11), g.FormataCampo("S", f.ContatoNome, 50),
-         g.FormataCampo("S", f.ContatoEmail, 100), g.FormataCampo("S", f.NomeSistema, 50),
-         g.FormataCampo("S", SomenteNumeros(versao), 10, "versao"),
-         g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+    TRegistroFixo r(g);
+    AnexaFornecedorISI(r, f, razaoSocial, versao).Anexa("N", QString::number(g.Seq), 6, "sequencial").Grava();
     g.FechaArquivo(526);
 }
 

@@ -70,21 +70,24 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                          "Entre no \"Módulo PPA e clique no menu LDO > 02 - \"Lei LDO\" e informe"));
         }
         const bool temLei = !q->IsEmpty();
-        g.GravaLinha(
-            Junta({g.FormataCampo("N", "10", 2),
-                   g.FormataCampo("N",
-                                  NumeroLeiCampo(g, temLei ? Campo(q, "LEI") : QString(),
-                                                 AnoLei(temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
-                                                 QStringLiteral("lei"), o.LeiComoInteiro),
-                                  6, "lei"),
-                   g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI"),
-                   g.FormataCampo("S", QString(), 296),
-                   g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
-        g.GravaLinha(Junta({g.FormataCampo("N", "11", 2),
-                            g.FormataCampo("N", ValorOuVazio(q, "TIPOPUB"), 2, "TIPOPUB"),
-                            g.FormataCampo("S", ValorOuVazio(q, "VEICPUBL"), 300),
-                            g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTPUBL"), 8, "DTPUBL"),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo(g)
+            .Anexa("N", "10", 2)
+            .Anexa("N",
+                   NumeroLeiCampo(g, temLei ? Campo(q, "LEI") : QString(),
+                                  AnoLei(temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
+                                  QStringLiteral("lei"), o.LeiComoInteiro),
+                   6, "lei")
+            .Anexa("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI")
+            .Anexa("S", QString(), 296)
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
+        TRegistroFixo(g)
+            .Anexa("N", "11", 2)
+            .Anexa("N", ValorOuVazio(q, "TIPOPUB"), 2, "TIPOPUB")
+            .Anexa("S", ValorOuVazio(q, "VEICPUBL"), 300)
+            .Anexa("DSBARRA", ValorOuVazio(q, "DTPUBL"), 8, "DTPUBL")
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
 
         // Fiscal targets: the current value of each target code of the law (before 2026 the targets
         // carry no law: one row over the client record).
@@ -108,8 +111,11 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
         QString linha = g.FormataCampo("N", "20", 2);
         for (const char *c : metas)
             linha += g.FormataCampo("V", ValorOuVazio(m, c), 15, QLatin1String(c));
-        g.GravaLinha(Junta({linha, g.FormataCampo("S", QString(), 235),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo(g)
+            .Anexa(linha)
+            .Anexa("S", QString(), 235)
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
         const char *const problemas[] = {
             "Valor Corrente da Receita (Receita Total) não foi informado para o Exercício Atual",
             "Valor Corrente da Despesa (Despesa Total) não foi informado para o Exercício Atual",
@@ -177,8 +183,11 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
         linha = g.FormataCampo("N", "21", 2);
         for (const char *c : bims)
             linha += g.FormataCampo("V", ValorOuVazio(b, c), 15, QLatin1String(c));
-        g.GravaLinha(Junta({linha, g.FormataCampo("S", QString(), 220),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo(g)
+            .Anexa(linha)
+            .Anexa("S", QString(), 220)
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
         g.FechaArquivo(310);
     });
 }
@@ -223,18 +232,23 @@ void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &o) {
         const QString lei = NumeroLeiCampo(g, ValorOuVazio(q, "LEI"),
                                            AnoLei(temLinha ? q->FieldByName("DTLEI").AsDate() : QDate()),
                                            QStringLiteral("lei"));
-        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", lei, 6, "lei"),
-                            g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "dtlei"),
-                            g.FormataCampo("V", ValorOuVazio(q, "PERCSUPLEMENTACAO"), 6, "PercSuplementacao"),
-                            g.FormataCampo("V", ValorOuVazio(q, "PERCOPCREDARO"), 6, "percopcredaro"),
-                            g.FormataCampo("V", ValorOuVazio(q, "PERCOPCREDINT"), 6, "percopcredint"),
-                            g.FormataCampo("S", QString(), 278),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
-        g.GravaLinha(Junta({g.FormataCampo("N", "11", 2),
-                            g.FormataCampo("N", ValorOuVazio(q, "MEIOPUBLOA"), 2, "meioPubLoa"),
-                            g.FormataCampo("S", ValorOuVazio(q, "LOCAL_PUBLICACAO"), 300),
-                            g.FormataCampo("DSBARRA", ValorOuVazio(q, "DTPUBLICACAO"), 8, "dtpublicacao"),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo(g)
+            .Anexa("N", "10", 2)
+            .Anexa("N", lei, 6, "lei")
+            .Anexa("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "dtlei")
+            .Anexa("V", ValorOuVazio(q, "PERCSUPLEMENTACAO"), 6, "PercSuplementacao")
+            .Anexa("V", ValorOuVazio(q, "PERCOPCREDARO"), 6, "percopcredaro")
+            .Anexa("V", ValorOuVazio(q, "PERCOPCREDINT"), 6, "percopcredint")
+            .Anexa("S", QString(), 278)
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
+        TRegistroFixo(g)
+            .Anexa("N", "11", 2)
+            .Anexa("N", ValorOuVazio(q, "MEIOPUBLOA"), 2, "meioPubLoa")
+            .Anexa("S", ValorOuVazio(q, "LOCAL_PUBLICACAO"), 300)
+            .Anexa("DSBARRA", ValorOuVazio(q, "DTPUBLICACAO"), 8, "dtpublicacao")
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
         g.FechaArquivo(310);
     });
 }

@@ -123,31 +123,34 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
                                  QStringLiteral("RUBRICA")};
         for (q->First(); !q->Eof(); q->Next()) {
             const QString rubrica = Campo(q, "RUBRICA");
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                       g.FormataCampo("N", Rubrica(rubrica), 9, "Rubrica"),
-                       g.FormataCampo("S",
-                                      o.DeducaoFundebPelaOrigem
-                                          ? Campo(q, "ESPECIFICACAO")
-                                          : EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")),
-                                      100),
-                       g.FormataCampo("V", Campo(q, "VLPREVISTO"), 15, "VlPrevisto"),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
+                .Anexa("N", Rubrica(rubrica), 9, "Rubrica")
+                .Anexa("S",
+                       o.DeducaoFundebPelaOrigem ? Campo(q, "ESPECIFICACAO")
+                                                 : EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")),
+                       100)
+                .Anexa("V", Campo(q, "VLPREVISTO"), 15, "VlPrevisto")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
             FiltraDetalhe(d, q, chaves);
             for (; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2),
-                                    g.FormataCampo("N", Campo(d, "CODORGAO"), 2, "CodOrgao"),
-                                    g.FormataCampo("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade"),
-                                    g.FormataCampo("N", Rubrica(Campo(d, "RUBRICA")), 9, "Rubrica"),
-                                    g.FormataCampo("N",
-                                                   CodigoFonte(d->FieldByName("FONGRUPO").Value(),
-                                                               d->FieldByName("FONCODIGO").Value(),
-                                                               QVariant(), o.FormaFonteOrcamento),
-                                                   3, "fonte"),
-                                    g.FormataCampo("V", Campo(d, "VLPREVISTO"), 15, "VlPrevisto"),
-                                    g.FormataCampo("S", QString(), 97),
-                                    g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa("N", Campo(d, "CODORGAO"), 2, "CodOrgao")
+                    .Anexa("N", Campo(d, "CODUNIDADE"), 2, "CodUnidade")
+                    .Anexa("N", Rubrica(Campo(d, "RUBRICA")), 9, "Rubrica")
+                    .Anexa("N",
+                           CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                       d->FieldByName("FONCODIGO").Value(), QVariant(),
+                                       o.FormaFonteOrcamento),
+                           3, "fonte")
+                    .Anexa("V", Campo(d, "VLPREVISTO"), 15, "VlPrevisto")
+                    .Anexa("S", QString(), 97)
+                    .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                    .Grava();
         }
         g.FechaArquivo(128);
     });
@@ -214,26 +217,30 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
                           g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), larguraElemento, "elementodespesa")});
         };
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chaveRegistro(q),
-                                g.FormataCampo("S", QString(), 6 - larguraElemento),
-                                g.FormataCampo("V", Campo(q, "RECURSO"), 15, "Recurso"),
-                                g.FormataCampo("S", QString(), o.ValorImpositivoDSP ? 18 : 3),
-                                g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(chaveRegistro(q))
+                .Anexa("S", QString(), 6 - larguraElemento)
+                .Anexa("V", Campo(q, "RECURSO"), 15, "Recurso")
+                .Anexa("S", QString(), o.ValorImpositivoDSP ? 18 : 3)
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
             FiltraDetalhe(d, q, chaves);
             for (; !d->Eof(); d->Next()) {
-                QStringList campos{
-                    g.FormataCampo("N", "11", 2), chaveRegistro(d),
-                    g.FormataCampo("S", QString(), 6 - larguraElemento),
-                    g.FormataCampo("N",
-                                   CodigoFonte(d->FieldByName("FONGRUPO").Value(),
-                                               d->FieldByName("FONCODIGO").Value(), QVariant(),
-                                               o.FormaFonteOrcamento),
-                                   3, "fonte"),
-                    g.FormataCampo("V", Campo(d, "RECURSO"), 15, "Recurso")};
+                TRegistroFixo campos(g);
+                campos.Anexa("N", "11", 2)
+                    .Anexa(chaveRegistro(d))
+                    .Anexa("S", QString(), 6 - larguraElemento)
+                    .Anexa("N",
+                           CodigoFonte(d->FieldByName("FONGRUPO").Value(),
+                                       d->FieldByName("FONCODIGO").Value(), QVariant(),
+                                       o.FormaFonteOrcamento),
+                           3, "fonte")
+                    .Anexa("V", Campo(d, "RECURSO"), 15, "Recurso");
                 if (o.ValorImpositivoDSP)
-                    campos << g.FormataCampo("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA");
-                campos << g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
-                g.GravaLinha(campos.join(QString()));
+                    campos.Anexa("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA");
+                campos.Anexa("N", QString::number(g.Seq), 6, "sequencial");
+                g.GravaLinha(campos);
             }
         }
         g.FechaArquivo(o.ValorImpositivoDSP ? 56 : 41);

@@ -27,16 +27,20 @@ void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub, bo
     const bool temLinha = q->Active() && !q->IsEmpty();
     const QString lei = temLinha ? Campo(q, "LEI") : QString();
     const QDate dtLei = temLinha ? q->FieldByName("DTLEI").AsDate() : QDate();
-    g.GravaLinha(Junta(
-        {g.FormataCampo("N", tipoLei, 2),
-         g.FormataCampo("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei"), leiComoInteiro), 6, "lei"),
-         g.FormataCampo("DSBARRA", temLinha ? Campo(q, "DTLEI") : QString(), 8, "DTLEI"),
-         g.FormataCampo("S", QString(), 296), g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
-    g.GravaLinha(Junta({g.FormataCampo("N", tipoPub, 2),
-                        g.FormataCampo("N", temLinha ? Campo(q, "TIPOPUB") : QString(), 2, "TIPOPUB"),
-                        g.FormataCampo("S", temLinha ? Campo(q, "VEICPUBL") : QString(), 300, "VEICPUBL"),
-                        g.FormataCampo("DSBARRA", temLinha ? Campo(q, "DTPUBL") : QString(), 8, "DTPUBL"),
-                        g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+    TRegistroFixo(g)
+        .Anexa("N", tipoLei, 2)
+        .Anexa("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei"), leiComoInteiro), 6, "lei")
+        .Anexa("DSBARRA", temLinha ? Campo(q, "DTLEI") : QString(), 8, "DTLEI")
+        .Anexa("S", QString(), 296)
+        .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+        .Grava();
+    TRegistroFixo(g)
+        .Anexa("N", tipoPub, 2)
+        .Anexa("N", temLinha ? Campo(q, "TIPOPUB") : QString(), 2, "TIPOPUB")
+        .Anexa("S", temLinha ? Campo(q, "VEICPUBL") : QString(), 300, "VEICPUBL")
+        .Anexa("DSBARRA", temLinha ? Campo(q, "DTPUBL") : QString(), 8, "DTPUBL")
+        .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+        .Grava();
 }
 
 } // namespace
@@ -198,17 +202,20 @@ void GeraLoaPRO(TDmArqsBase &g, const TOpcoesLoa &o) {
                         QStringLiteral(" não pode ser vazio"),
                     QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 03 - Programas\" e informe"),
                     g.Seq);
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", programa, 4, "programa"),
-                       g.FormataCampo("N", Campo(q, "TIPO") == u"P" ? "1" : "2", 1, "tipo"),
-                       g.FormataCampo("S", Campo(q, "NOMEPROGRAMA"), 50),
-                       g.FormataCampo("S", Campo(q, "OBJETIVO"), 300),
-                       g.FormataCampo("V", Campo(q, "ANO1"), 15, "ano1"),
-                       g.FormataCampo("V", Campo(q, "ANO2"), 15, "ano2"),
-                       g.FormataCampo("V", Campo(q, "ANO3"), 15, "ano3"),
-                       g.FormataCampo("V", Campo(q, "ANO4"), 15, "ano4"),
-                       g.FormataCampo("S", Campo(q, "INDPROGRAMA"), 50), g.FormataCampo("S", QString(), 133),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", programa, 4, "programa")
+                .Anexa("N", Campo(q, "TIPO") == u"P" ? "1" : "2", 1, "tipo")
+                .Anexa("S", Campo(q, "NOMEPROGRAMA"), 50)
+                .Anexa("S", Campo(q, "OBJETIVO"), 300)
+                .Anexa("V", Campo(q, "ANO1"), 15, "ano1")
+                .Anexa("V", Campo(q, "ANO2"), 15, "ano2")
+                .Anexa("V", Campo(q, "ANO3"), 15, "ano3")
+                .Anexa("V", Campo(q, "ANO4"), 15, "ano4")
+                .Anexa("S", Campo(q, "INDPROGRAMA"), 50)
+                .Anexa("S", QString(), 133)
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(598);
     });
@@ -334,25 +341,28 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
             QStringLiteral("Entre no \"Módulo PPA e clique no menu PPA > 02 - Ações\" ou em "
                            "\"Movimentação/Alteração por Lei\" ");
         auto grava = [&](const TChaveAcao &chave, const TAcaoAMP &a) {
-            QString linha =
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", std::get<0>(chave), 4, "programa"),
-                       g.FormataCampo("N", QString::number(std::get<1>(chave)), 2, "codorgao"),
-                       g.FormataCampo("N", QString::number(std::get<2>(chave)), 2, "codunidade"),
-                       g.FormataCampo("N", std::get<3>(chave), 2, "codfuncao"),
-                       g.FormataCampo("N", std::get<4>(chave), 3, "codsubfuncao"),
-                       g.FormataCampo("N", QString::number(std::get<5>(chave)), 1, "naturezaacao"),
-                       g.FormataCampo("N", std::get<6>(chave), 3, "nroprojativ"),
-                       g.FormataCampo("N", a.Esfera, 1, "esfera"), g.FormataCampo("S", a.DescDetalhada, 200),
-                       g.FormataCampo("S", a.PublicoAlvo, 100), g.FormataCampo("S", a.Produto, 100),
-                       g.FormataCampo("S", a.DescReduzida, 60),
-                       g.FormataCampo("N", QString::number(a.UnidadeMedida), 2, "unidademedida")});
+            TRegistroFixo linha(g);
+            linha.Anexa("N", "10", 2)
+                .Anexa("N", std::get<0>(chave), 4, "programa")
+                .Anexa("N", QString::number(std::get<1>(chave)), 2, "codorgao")
+                .Anexa("N", QString::number(std::get<2>(chave)), 2, "codunidade")
+                .Anexa("N", std::get<3>(chave), 2, "codfuncao")
+                .Anexa("N", std::get<4>(chave), 3, "codsubfuncao")
+                .Anexa("N", QString::number(std::get<5>(chave)), 1, "naturezaacao")
+                .Anexa("N", std::get<6>(chave), 3, "nroprojativ")
+                .Anexa("N", a.Esfera, 1, "esfera")
+                .Anexa("S", a.DescDetalhada, 200)
+                .Anexa("S", a.PublicoAlvo, 100)
+                .Anexa("S", a.Produto, 100)
+                .Anexa("S", a.DescReduzida, 60)
+                .Anexa("N", QString::number(a.UnidadeMedida), 2, "unidademedida");
             for (int k = 0; k < 4; ++k)
-                linha += g.FormataCampo("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));
+                linha.Anexa("V", Valor(a.Meta[k]), 15, QStringLiteral("meta%1").arg(k + 1));
             for (int k = 0; k < 4; ++k)
-                linha += g.FormataCampo("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
+                linha.Anexa("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
             if (o.ZerosAntesDaSequenciaAMP)
-                linha += g.FormataCampo("N", "00", 2);
-            g.GravaLinha(Junta({linha, g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+                linha.Anexa("N", "00", 2);
+            g.GravaLinha(linha.Anexa("N", QString::number(g.Seq), 6, "sequencial"));
         };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString programa = Campo(q, "PROGRAMA");

@@ -288,19 +288,26 @@ private:
 
     void Grava11(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
                  const Currency &ant, const Currency &atual) {
-        g.GravaLinha(Junta({Inicio("11", l, a, tipo), g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
-                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
-                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"),
-                            g.FormataCampo("S", QString(), 3), Seq()}));
+        TRegistroFixo(g)
+            .Anexa(Inicio("11", l, a, tipo))
+            .Anexa("V", Valor(valor), 13, "VlrAlteracao")
+            .Anexa("V", Valor(ant), 13, "VLSALDOANT")
+            .Anexa("V", Valor(atual), 13, "VLSALDOATUAL")
+            .Anexa("S", QString(), 3)
+            .Anexa(Seq())
+            .Grava();
     }
 
     void Grava12(const TLinha &l, const TAlteracao &a, const QString &tipo, const Currency &valor,
                  const Currency &ant, const Currency &atual) {
-        g.GravaLinha(Junta({Inicio("12", l, a, tipo),
-                            g.FormataCampo("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte"),
-                            g.FormataCampo("V", Valor(valor), 13, "VlrAlteracao"),
-                            g.FormataCampo("V", Valor(ant), 13, "VLSALDOANT"),
-                            g.FormataCampo("V", Valor(atual), 13, "VLSALDOATUAL"), Seq()}));
+        TRegistroFixo(g)
+            .Anexa(Inicio("12", l, a, tipo))
+            .Anexa("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte")
+            .Anexa("V", Valor(valor), 13, "VlrAlteracao")
+            .Anexa("V", Valor(ant), 13, "VLSALDOANT")
+            .Anexa("V", Valor(atual), 13, "VLSALDOATUAL")
+            .Anexa(Seq())
+            .Grava();
     }
 
     void EscreveAlteracoes() {
@@ -314,10 +321,14 @@ private:
             const Currency atual = Saldo(doGrupo, [&](const TAlteracao &x) { return x.mes <= m_mm; });
             TLinha cab;
             cab.chave = chave;
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Chave(cab).join(QString()),
-                                g.FormataCampo("V", Valor(ant), 13, "VlSaldoAnt"),
-                                g.FormataCampo("V", Valor(atual), 13, "VlSaldoAtual"),
-                                g.FormataCampo("S", QString(), 35), Seq()}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(Chave(cab).join(QString()))
+                .Anexa("V", Valor(ant), 13, "VlSaldoAnt")
+                .Anexa("V", Valor(atual), 13, "VlSaldoAtual")
+                .Anexa("S", QString(), 35)
+                .Anexa(Seq())
+                .Grava();
             for (const TAlteracao &a : m_alts) {
                 if (a.mes != m_mm || Linha(a).chave != chave)
                     continue;
@@ -367,11 +378,13 @@ private:
     // `resto`: the fields after the date, formatted in their place.
     void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
                   const QDate &data, const std::function<QString()> &resto) {
-        g.GravaLinha(
-            Junta({g.FormataCampo("N", tipo, 2),
-                   g.FormataCampo("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei"),
-                   g.FormataCampo("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei"),
-                   resto(), Seq()}));
+        TRegistroFixo(g)
+            .Anexa("N", tipo, 2)
+            .Anexa("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei")
+            .Anexa("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei")
+            .Anexa(resto())
+            .Anexa(Seq())
+            .Grava();
         if (!m_opcoes.SemArquivosDoc)
             g.CriaArquivoDoc(prefixoDoc + NumeroLei(numero, ano2));
     }

@@ -33,13 +33,18 @@ void GeraMensalDCL(TDmArqsBase &g, const QString &mes) {
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                       CampoValor(g, q, "VLCONCGARANTIA"), CampoValor(g, q, "VLRECPRIVAT"),
-                       CampoValor(g, q, "VLINCCONTRIB"), CampoValor(g, q, "VLINCCONCINST"),
-                       CampoValor(g, q, "VLINSCRPNINCCONTR"), CampoValor(g, q, "VLINSCRPNINCINST"),
-                       CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
+                .Anexa(CampoValor(g, q, "VLCONCGARANTIA"))
+                .Anexa(CampoValor(g, q, "VLRECPRIVAT"))
+                .Anexa(CampoValor(g, q, "VLINCCONTRIB"))
+                .Anexa(CampoValor(g, q, "VLINCCONCINST"))
+                .Anexa(CampoValor(g, q, "VLINSCRPNINCCONTR"))
+                .Anexa(CampoValor(g, q, "VLINSCRPNINCINST"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         g.FechaArquivo(82);
     });
 }
@@ -58,10 +63,15 @@ void GeraMensalPAR(TDmArqsBase &g, const QString &mes) {
                            {});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codorgao"),
-                       g.FormataCampo("N", Campo(q, "EXER"), 4, "Exercicio"), CampoValor(g, q, "REPRE", 16),
-                       CampoValor(g, q, "DEPRE", 16), CampoValor(g, q, "RSPRE", 16), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "codorgao")
+                .Anexa("N", Campo(q, "EXER"), 4, "Exercicio")
+                .Anexa(CampoValor(g, q, "REPRE", 16))
+                .Anexa(CampoValor(g, q, "DEPRE", 16))
+                .Anexa(CampoValor(g, q, "RSPRE", 16))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         g.FechaArquivo(54);
     });
 }

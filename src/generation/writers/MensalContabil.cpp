@@ -140,18 +140,23 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
         // digits of the account code at each level of detail
         static const int kDigitos[] = {1, 1, 1, 1, 1, 2, 2};
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
-                                g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
-                                g.FormataCampo("N", Campo(q, "ENVIOPLANOCONTAS"), 1, "EnvioPlanoContas"),
-                                g.FormataCampo("S", QString(), 174), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade")
+                .Anexa("N", Campo(q, "ENVIOPLANOCONTAS"), 1, "EnvioPlanoContas")
+                .Anexa("S", QString(), 174)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             // every unit type gets the whole level and account lists
             for (int nivel = 1; nivel <= 7; ++nivel)
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "11", 2),
-                           g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
-                           g.FormataCampo("N", QString::number(nivel), 2, "NivelDetalhamento"),
-                           g.FormataCampo("N", QString::number(kDigitos[nivel - 1]), 2, "QtdDigitosNivel"),
-                           g.FormataCampo("S", QString(), 171), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade")
+                    .Anexa("N", QString::number(nivel), 2, "NivelDetalhamento")
+                    .Anexa("N", QString::number(kDigitos[nivel - 1]), 2, "QtdDigitosNivel")
+                    .Anexa("S", QString(), 171)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             for (contas->First(); !contas->Eof(); contas->Next()) {
                 const QString balco = Campo(contas, "BALCO");
                 const QString tipo = Campo(contas, "TIPO");
@@ -164,19 +169,20 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
                 const QString natureza = NaturezaContaPCT(balco, tipo, Campo(contas, "D_C"));
                 for (const TIndicadoresPCT &ind :
                      IndicadoresPCT(balco, tipo, contas->FieldByName("IDENTIFICADOR_SUP_FINAN").Value()))
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "12", 2),
-                         g.FormataCampo("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade"),
-                         g.FormataCampo("ND", balco, 30, "codconta"),
-                         g.FormataCampo("N", ind.Conta, 1, "IndCalcSubFinan"),
-                         g.FormataCampo("ND", nivel.Superior, 30, "codContaSuperior"),
-                         g.FormataCampo("N", nivel.Nivel ? QString::number(nivel.Nivel) : QString(), 2,
-                                        "Nivel"),
-                         g.FormataCampo("S", titulo, 100, "DescricaoConta"),
-                         g.FormataCampo("S", natureza, 1, "NaturezaConta"),
-                         g.FormataCampo("S", tipo, 1, "TipoConta"),
-                         g.FormataCampo("ND", balco, 9, "ContaPCASP"),
-                         g.FormataCampo("N", ind.Plano, 1, "indCalcSupFinanPCASP"), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "12", 2)
+                        .Anexa("N", Campo(q, "TIPOUNIDADE"), 2, "TipoUnidade")
+                        .Anexa("ND", balco, 30, "codconta")
+                        .Anexa("N", ind.Conta, 1, "IndCalcSubFinan")
+                        .Anexa("ND", nivel.Superior, 30, "codContaSuperior")
+                        .Anexa("N", nivel.Nivel ? QString::number(nivel.Nivel) : QString(), 2, "Nivel")
+                        .Anexa("S", titulo, 100, "DescricaoConta")
+                        .Anexa("S", natureza, 1, "NaturezaConta")
+                        .Anexa("S", tipo, 1, "TipoConta")
+                        .Anexa("ND", balco, 9, "ContaPCASP")
+                        .Anexa("N", ind.Plano, 1, "indCalcSupFinanPCASP")
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
         }
     });
@@ -775,13 +781,17 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             const QString tipoUnid = fTipoUnidade.AsString();
             const QString data = fData.AsString();
             const QString historico = fHistorico ? fHistorico->AsString() : constante;
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", tipoUnid, 2, "TipoUnidade"),
-                                g.FormataCampo("N", fNumero.AsString(), 13, "NumControle"),
-                                g.FormataCampo("N", fMes.AsString(), 2, "MesReferencia"),
-                                g.FormataCampo("DSBARRA", data, 8, "DataRegistro"),
-                                g.FormataCampo("N", fTipo.AsString(), 1, "TipoLancamento"),
-                                g.FormataCampo("DSBARRA", data, 8, "DataTransacao"),
-                                g.FormataCampo("S", historico, 1000, "Historico"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", tipoUnid, 2, "TipoUnidade")
+                .Anexa("N", fNumero.AsString(), 13, "NumControle")
+                .Anexa("N", fMes.AsString(), 2, "MesReferencia")
+                .Anexa("DSBARRA", data, 8, "DataRegistro")
+                .Anexa("N", fTipo.AsString(), 1, "TipoLancamento")
+                .Anexa("DSBARRA", data, 8, "DataTransacao")
+                .Anexa("S", historico, 1000, "Historico")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             const TChaveLancamento chave = chaveDoLancamento();
             if (!chave.Valida() || !paresDe.contains(chave))
                 continue;
@@ -796,15 +806,19 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                 for (d->SetRecNo(soma.inicio.value(chave));
                      !d->Eof() && soma.chave() == chave; d->Next()) {
                     const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "11", 2), g.FormataCampo("N", tipoUnid, 2, "tipounidade"),
-                         g.FormataCampo("N", numControle, 13, "numControle"),
-                         g.FormataCampo("ND", soma.balco.AsString(), 30, "balco"),
-                         g.FormataCampo("N", IndicadorFinanceiroLNC(d, o), 1, "isf"),
-                         g.FormataCampo("S", soma.natureza.AsString(), 1, "Natureza"),
-                         CampoValor(g, soma.valor, "VALOR", 16), g.FormataCampo("N", tipo, 2, "TipoArquivoTORVIM"),
-                         g.FormataCampo("N", referencia, 150, "detalhamento"),
-                         g.FormataCampo("S", QString(), 819), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "11", 2)
+                        .Anexa("N", tipoUnid, 2, "tipounidade")
+                        .Anexa("N", numControle, 13, "numControle")
+                        .Anexa("ND", soma.balco.AsString(), 30, "balco")
+                        .Anexa("N", IndicadorFinanceiroLNC(d, o), 1, "isf")
+                        .Anexa("S", soma.natureza.AsString(), 1, "Natureza")
+                        .Anexa(CampoValor(g, soma.valor, "VALOR", 16))
+                        .Anexa("N", tipo, 2, "TipoArquivoTORVIM")
+                        .Anexa("N", referencia, 150, "detalhamento")
+                        .Anexa("S", QString(), 819)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
                 }
             }
         }

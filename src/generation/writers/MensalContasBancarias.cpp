@@ -632,9 +632,14 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
         const QString o = QStringLiteral("ORIGEM");
         for (q->First(); !q->Eof(); q->Next()) {
             g.codFontRecursos = FonteTransferencia(g, q, o, opcoes);
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ContaDe(g, q, o, true, calculados), g.codFontRecursos,
-                                CampoValor(g, q, "VLRTRANSF"),
-                                g.FormataCampo("S", QString(), bancaria ? 24 : 6), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(ContaDe(g, q, o, true, calculados))
+                .Anexa(g.codFontRecursos)
+                .Anexa(CampoValor(g, q, "VLRTRANSF"))
+                .Anexa("S", QString(), bancaria ? 24 : 6)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(dest, q, chaves); !dest->Eof(); dest->Next()) {
                 if (bancaria && (opcoes.ConfereFontes || opcoes.FontesSemPares))
                     ConfereFontesTransferencia(g, q, dest, opcoes.ConfereFonteInteira, opcoes.FontesSemPares);
@@ -644,11 +649,19 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                     Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, calculados),
                            FonteTransferencia(g, dest, o, opcoes)});
                 if (bancaria)
-                    g.GravaLinha(Junta({inicio, ContaDe(g, dest, QStringLiteral("DESTINO"), false, calculados),
-                                        CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa(inicio)
+                        .Anexa(ContaDe(g, dest, QStringLiteral("DESTINO"), false, calculados))
+                        .Anexa(CampoValor(g, dest, "VLRTRANSF"))
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
                 else
-                    g.GravaLinha(Junta({inicio, FonteTransferencia(g, dest, QStringLiteral("DESTINO"), opcoes),
-                                        CampoValor(g, dest, "VLRTRANSF"), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa(inicio)
+                        .Anexa(FonteTransferencia(g, dest, QStringLiteral("DESTINO"), opcoes))
+                        .Anexa(CampoValor(g, dest, "VLRTRANSF"))
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
         }
         g.FechaArquivo(filler);
@@ -1065,10 +1078,16 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                        g.FormataCampo("N", Campo(q, "AGENCIA"), 4, "agencia"),
                        g.FormataCampo("N", Campo(q, "CONTA"), 12, "conta"), g.FormataCampo("S", dv, 1),
                        g.FormataCampo("N", Campo(q, "TIPOCONTA"), 2, "tipoconta")});
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), conta, valor(inicial, 13, "saldoinicial"),
-                                valor(entrada, 13, "vlrentrada"), valor(saida, 13, "vlrsaida"),
-                                valor(final_, 13, "vlrsaldofinal"), g.FormataCampo("S", QString(), 10),
-                                CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(conta)
+                .Anexa(valor(inicial, 13, "saldoinicial"))
+                .Anexa(valor(entrada, 13, "vlrentrada"))
+                .Anexa(valor(saida, 13, "vlrsaida"))
+                .Anexa(valor(final_, 13, "vlrsaldofinal"))
+                .Anexa("S", QString(), 10)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalhe(fontes, q,
                           {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
             if (fontes->Eof() && opcoes.SemFontesSemAviso)
@@ -1125,14 +1144,18 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                          QStringLiteral("Saldo Final não pode ser negativo - Conta Bancária ") + contaDv +
                              fonteLog,
                          solucao);
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), conta,
-                                    g.FormataCampo("N",
-                                                   Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") +
-                                                       Campo(fontes, "VINGRUPO"),
-                                                   6, "fonte"),
-                                    valor(fInicial, 13, "saldoinicial"), CampoValor(g, fontes, "VLRENTRADA"),
-                                    CampoValor(g, fontes, "VLRSAIDA"),
-                                    CampoValor(g, fontes, "VLRSALDOFINAL", 17), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(conta)
+                    .Anexa("N",
+                           Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") + Campo(fontes, "VINGRUPO"),
+                           6, "fonte")
+                    .Anexa(valor(fInicial, 13, "saldoinicial"))
+                    .Anexa(CampoValor(g, fontes, "VLRENTRADA"))
+                    .Anexa(CampoValor(g, fontes, "VLRSAIDA"))
+                    .Anexa(CampoValor(g, fontes, "VLRSALDOFINAL", 17))
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
         }
 
@@ -1148,19 +1171,27 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             const QString codigos =
                 Junta({g.FormataCampo("N", Campo(unidades, "CODORGAO"), 2, "CodOrgao"),
                        g.FormataCampo("N", Campo(unidades, "CODUNIDADE"), 2, "CodUnidade")});
-            g.GravaLinha(Junta({g.FormataCampo("N", "90", 2), codigos, seisSaldos(unidades),
-                                g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "90", 2)
+                .Anexa(codigos)
+                .Anexa(seisSaldos(unidades))
+                .Anexa("S", QString(), 6)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             for (FiltraDetalhe(unidadesFonte, unidades, {"CODORGAO", "CODUNIDADE"}); !unidadesFonte->Eof();
                  unidadesFonte->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "91", 2), codigos,
-                                    g.FormataCampo("N",
-                                                   opcoes.FonteComoGravada
-                                                       ? Campo(unidadesFonte, "FONGRUPO") +
-                                                             Campo(unidadesFonte, "FONCODIGO") +
-                                                             Campo(unidadesFonte, "VINGRUPO")
-                                                       : FonteDaLinha(unidadesFonte),
-                                                   6, "fonte"),
-                                    seisSaldos(unidadesFonte), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "91", 2)
+                    .Anexa(codigos)
+                    .Anexa("N",
+                           opcoes.FonteComoGravada
+                               ? Campo(unidadesFonte, "FONGRUPO") + Campo(unidadesFonte, "FONCODIGO") +
+                                     Campo(unidadesFonte, "VINGRUPO")
+                               : FonteDaLinha(unidadesFonte),
+                           6, "fonte")
+                    .Anexa(seisSaldos(unidadesFonte))
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(88);
     });

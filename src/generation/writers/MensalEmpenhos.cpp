@@ -323,21 +323,23 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                      g.FormataCampo("S", "", 282), g.FormataCampo("N", "0", 8), g.FormataCampo("N", "0", 4),
                      g.FormataCampo("S", "", 20), g.FormataCampo("N", "0", 3), g.FormataCampo("N", "99", 2)});
             };
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), Classificacao(g, q), procura(),
-                       g.FormataCampo("N", tpEmpenho, 2, "TpEmpenho"),
-                       g.FormataCampo("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho"),
-                       g.FormataCampo("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsCurrency(), 2),
-                                      13, "VlBruto"),
-                       g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50),
-                       g.FormataCampo("N", tipoCredor, 1, "TipoCredor"),
-                       g.FormataCampo("N", SomenteNumeros(documento), 14, "CPFCNPJ"),
-                       g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 255),
-                       g.FormataCampo("N", resp.first, 11, "CPFRESPEempenho"),
-                       opcoes.SemFolhaNemColare ? g.FormataCampo("S", resp.second, 50)
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(Classificacao(g, q))
+                .Anexa(procura())
+                .Anexa("N", tpEmpenho, 2, "TpEmpenho")
+                .Anexa("DSBARRA", Campo(q, "DTEMPENHO"), 8, "DtEmpenho")
+                .Anexa("V", g.Arredonda_ret_String(q->FieldByName("VLBRUTO").AsCurrency(), 2), 13, "VlBruto")
+                .Anexa("S", Campo(q, "NOMECREDOR"), 50)
+                .Anexa("N", tipoCredor, 1, "TipoCredor")
+                .Anexa("N", SomenteNumeros(documento), 14, "CPFCNPJ")
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 255)
+                .Anexa("N", resp.first, 11, "CPFRESPEempenho")
+                .Anexa(opcoes.SemFolhaNemColare ? g.FormataCampo("S", resp.second, 50)
                                                 : Junta({g.FormataCampo("S", resp.second, 35),
-                                                         g.FormataCampo("N", idFolha, 15, "idFolha")}),
-                       Sequencia(g)}));
+                                                         g.FormataCampo("N", idFolha, 15, "idFolha")}))
+                .Anexa(Sequencia(g))
+                .Grava();
 
             // f. source of funds
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
@@ -353,13 +355,15 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                             nroEmpenho,
                         g.Seq);
                 g.codFontRecursos = Fonte(fontes);
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "11", 2), Classificacao(g, fontes),
-                     g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
-                     g.FormataCampo("V",
-                                    g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsCurrency(), 2), 13,
-                                    "VlrEmp"),
-                     g.FormataCampo("S", QString(), 921), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(Classificacao(g, fontes))
+                    .Anexa("N", g.codFontRecursos, 6, "fonte")
+                    .Anexa("V", g.Arredonda_ret_String(fontes->FieldByName("VLREMP").AsCurrency(), 2), 13,
+                           "VlrEmp")
+                    .Anexa("S", QString(), 921)
+                    .Anexa(Sequencia(g))
+                    .Grava();
             }
             // g. public work
             FiltraLinhas(obras, pkemp);
@@ -387,15 +391,17 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                g.Seq);
             }
             for (; !obras->Eof(); obras->Next())
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "12", 2), Classificacao(g, obras),
-                     g.FormataCampo("N", Campo(obras, "CODUNIOBRA"), 2, "CodUniObra"),
-                     g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "codobra"),
-                     g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoobra"),
-                     g.FormataCampo("V",
-                                    g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsCurrency(), 2),
-                                    13, "vlrempenho"),
-                     g.FormataCampo("S", QString(), 917), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(Classificacao(g, obras))
+                    .Anexa("N", Campo(obras, "CODUNIOBRA"), 2, "CodUniObra")
+                    .Anexa("N", Campo(obras, "CODOBRA"), 4, "codobra")
+                    .Anexa("N", Campo(obras, "ANOOBRA"), 4, "anoobra")
+                    .Anexa("V", g.Arredonda_ret_String(obras->FieldByName("VLREMPENHO").AsCurrency(), 2), 13,
+                           "vlrempenho")
+                    .Anexa("S", QString(), 917)
+                    .Anexa(Sequencia(g))
+                    .Grava();
             // h. contract links
             for (contratos->First(); !opcoes.SemRegistroContrato && !contratos->Eof(); contratos->Next()) {
                 const QString contrato = Campo(contratos, "NROCONTRATO_QUVA");
@@ -445,20 +451,23 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                                           : QStringLiteral("contrato ") + contrato) +
                             QStringLiteral(" foi enviado ao COLARE!"),
                         g.Seq);
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "13", 2), Classificacao(g, contratos),
-                     g.FormataCampo("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "codUnidadeContrato"),
-                     g.FormataCampo("N", Campo(contratos, "NROCONTRATO"), 20, "nroContrato"),
-                     g.FormataCampo("N", Campo(contratos, "ANOCONTRATO"), 4, "anoContrato"),
-                     g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
-                     g.FormataCampo("V",
-                                    g.Arredonda_ret_String(
-                                        contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(), 2),
-                                    13, "vlrAssociadoContrato"),
-                     opcoes.SemFolhaNemColare ? g.FormataCampo("S", QString(), 900)
-                                              : Junta({g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
-                                                       g.FormataCampo("S", QString(), 885)}),
-                     Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "13", 2)
+                    .Anexa(Classificacao(g, contratos))
+                    .Anexa("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "codUnidadeContrato")
+                    .Anexa("N", Campo(contratos, "NROCONTRATO"), 20, "nroContrato")
+                    .Anexa("N", Campo(contratos, "ANOCONTRATO"), 4, "anoContrato")
+                    .Anexa("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste")
+                    .Anexa("V",
+                           g.Arredonda_ret_String(contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency(),
+                                                  2),
+                           13, "vlrAssociadoContrato")
+                    .Anexa(opcoes.SemFolhaNemColare
+                               ? g.FormataCampo("S", QString(), 900)
+                               : Junta({g.FormataCampo("N", idColare, 15, "IDCOLARE_CONTRATO"),
+                                        g.FormataCampo("S", QString(), 885)}))
+                    .Anexa(Sequencia(g))
+                    .Grava();
             }
         }
         g.FechaConsultasFolha();
@@ -569,38 +578,50 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
             const QString documento =
                 Campo(q, "ESTRANGEIRO").trimmed() == u"S" ? Campo(q, "ESTRANGEIRO_DOC") : Campo(q, "INSMF");
-            g.GravaLinha(Junta(
-                {inicio("10", q), g.FormataCampo("DSBARRA", Campo(q, "DATAEMPENHO"), 8, "DataEmpenho"),
-                 g.FormataCampo("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal"),
-                 g.FormataCampo("V", Campo(q, "VLRANULACAO"), 13, "VlrAnulacao"),
-                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50), g.FormataCampo("N", tc, 1, "TipoCredor"),
-                 g.FormataCampo("N", documento, 14, "CPFCNPJ"),
-                 g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200), Sequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(inicio("10", q))
+                .Anexa("DSBARRA", Campo(q, "DATAEMPENHO"), 8, "DataEmpenho")
+                .Anexa("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal")
+                .Anexa("V", Campo(q, "VLRANULACAO"), 13, "VlrAnulacao")
+                .Anexa("S", Campo(q, "NOMECREDOR"), 50)
+                .Anexa("N", tc, 1, "TipoCredor")
+                .Anexa("N", documento, 14, "CPFCNPJ")
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 200)
+                .Anexa(Sequencia(g))
+                .Grava();
             const QString pkemp = Campo(q, "PKEMP");
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
                 g.codFontRecursos = Fonte(fontes);
-                g.GravaLinha(
-                    Junta({inicio("11", fontes), g.FormataCampo("N", g.codFontRecursos, 6, "fonte"),
-                           g.FormataCampo("V", Campo(fontes, "VLEMPFONTE"), 13, "vlEmpFonte"),
-                           g.FormataCampo("V", Campo(fontes, "VLANULACAOFONTE"), 13, "vlAnulacaoFonte"),
-                           g.FormataCampo("S", QString(), 267), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("11", fontes))
+                    .Anexa("N", g.codFontRecursos, 6, "fonte")
+                    .Anexa("V", Campo(fontes, "VLEMPFONTE"), 13, "vlEmpFonte")
+                    .Anexa("V", Campo(fontes, "VLANULACAOFONTE"), 13, "vlAnulacaoFonte")
+                    .Anexa("S", QString(), 267)
+                    .Anexa(Sequencia(g))
+                    .Grava();
             }
             for (FiltraLinhas(obras, pkemp); !obras->Eof(); obras->Next())
-                g.GravaLinha(Junta({inicio("12", obras),
-                                    g.FormataCampo("N", Campo(obras, "CODUNIDADEOBRA"), 2, "CodUnidadeObra"),
-                                    g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "CodObra"),
-                                    g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "AnoObra"),
-                                    g.FormataCampo("V", Campo(obras, "VLANULACAOOBRA"), 13, "vlAnulacaoObra"),
-                                    g.FormataCampo("S", QString(), 276), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("12", obras))
+                    .Anexa("N", Campo(obras, "CODUNIDADEOBRA"), 2, "CodUnidadeObra")
+                    .Anexa("N", Campo(obras, "CODOBRA"), 4, "CodObra")
+                    .Anexa("N", Campo(obras, "ANOOBRA"), 4, "AnoObra")
+                    .Anexa("V", Campo(obras, "VLANULACAOOBRA"), 13, "vlAnulacaoObra")
+                    .Anexa("S", QString(), 276)
+                    .Anexa(Sequencia(g))
+                    .Grava();
             for (FiltraLinhas(contratos, pkemp, vinculavel); !contratos->Eof(); contratos->Next())
-                g.GravaLinha(Junta(
-                    {inicio("13", contratos),
-                     g.FormataCampo("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "CodUnidadeContrato"),
-                     g.FormataCampo("N", Campo(contratos, "NROCONTRATO"), 20, "NroContrato"),
-                     g.FormataCampo("N", Campo(contratos, "ANOCONTRATO"), 4, "AnoContrato"),
-                     g.FormataCampo("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste"),
-                     g.FormataCampo("V", Campo(contratos, "VLANULACAOCONTRATO"), 13, "vlAnulacaoContrato"),
-                     g.FormataCampo("S", QString(), 259), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("13", contratos))
+                    .Anexa("N", Campo(contratos, "CODUNIDADECONTRATO"), 2, "CodUnidadeContrato")
+                    .Anexa("N", Campo(contratos, "NROCONTRATO"), 20, "NroContrato")
+                    .Anexa("N", Campo(contratos, "ANOCONTRATO"), 4, "AnoContrato")
+                    .Anexa("N", Campo(contratos, "TIPOAJUSTE"), 1, "TipoAjuste")
+                    .Anexa("V", Campo(contratos, "VLANULACAOCONTRATO"), 13, "vlAnulacaoContrato")
+                    .Anexa("S", QString(), 259)
+                    .Anexa(Sequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(341);
     });

@@ -285,19 +285,34 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
                                g.Arq, QString::fromUtf8(v.problema), solucao, g.Seq);
         };
         auto registro10 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), ClasseExt(g, d),
-                                g.FormataCampo("S", Campo(d, "DESEXTRAORC").left(50), 50),
-                                CampoValor(g, d, "VALOR"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(ClasseExt(g, d))
+                .Anexa("S", Campo(d, "DESEXTRAORC").left(50), 50)
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         auto registro11 = [&](TClientDataSet *d) {
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "11", 2), ClasseExt(g, d) + ContaExt(g, d),
-                       CampoValor(g, d, "VALOR"), g.FormataCampo("S", QString(), 26), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "11", 2)
+                .Anexa(ClasseExt(g, d))
+                .Anexa(ContaExt(g, d))
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa("S", QString(), 26)
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         auto registro12 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ClasseExt(g, d) + ContaExt(g, d),
-                                g.FormataCampo("N", FonteDaLinha(d), 6, "fonte"), CampoValor(g, d, "VALOR"),
-                                g.FormataCampo("S", QString(), 20), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "12", 2)
+                .Anexa(ClasseExt(g, d))
+                .Anexa(ContaExt(g, d))
+                .Anexa("N", FonteDaLinha(d), 6, "fonte")
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa("S", QString(), 20)
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         TFDQuery *q = g.CdsSql;
         if (opcoes.ConsultaUnica) {
@@ -470,17 +485,33 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             return ClasseExt(g, d) + g.FormataCampo("DSBARRA", Campo(d, "DTANULA"), 8, "dtAnula");
         };
         auto registro10 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), inicio(d), CampoValor(g, d, "VALOR"),
-                                g.FormataCampo("S", QString(), 30), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(inicio(d))
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa("S", QString(), 30)
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         auto registro11 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio(d), ContaExt(g, d), CampoValor(g, d, "VALOR"),
-                                g.FormataCampo("S", QString(), 6), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "11", 2)
+                .Anexa(inicio(d))
+                .Anexa(ContaExt(g, d))
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa("S", QString(), 6)
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         auto registro12 = [&](TClientDataSet *d) {
-            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio(d), ContaExt(g, d),
-                                g.FormataCampo("N", FonteDaLinha(d), 6, "fonte"), CampoValor(g, d, "VALOR"),
-                                CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "12", 2)
+                .Anexa(inicio(d))
+                .Anexa(ContaExt(g, d))
+                .Anexa("N", FonteDaLinha(d), 6, "fonte")
+                .Anexa(CampoValor(g, d, "VALOR"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         };
         TFDQuery *q = g.CdsSql;
         if (opcoes.AnulacoesPorMovimento) {

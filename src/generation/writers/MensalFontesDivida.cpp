@@ -63,10 +63,13 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         AbreConsultaParams(g, sql, p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                       g.FormataCampo("N", Campo(q, "DETALHAMENTO"), 3, "DETALHAMENTO"),
-                       g.FormataCampo("S", Campo(q, "DESCRICAO"), 200, "DESCRICAO"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "DETALHAMENTO"), 3, "DETALHAMENTO")
+                .Anexa("S", Campo(q, "DESCRICAO"), 200, "DESCRICAO")
+                .Anexa(CampoSequencia(g))
+                .Grava();
         g.FechaArquivo(205);
     });
 }
@@ -179,17 +182,25 @@ void GeraMensalDICDoRegistro(TDmArqsBase &g, const QString &mes) {
                                   13, QLatin1String(campo));
         };
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                 g.FormataCampo("N", Campo(q, "TPLANCAMENTO"), 2, "tpLancamento"),
-                 g.FormataCampo("N", Campo(q, "LEI").trimmed() + Campo(q, "ANOLEI").trimmed(), 8, "lei"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiAutorizacao"),
-                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 80, "NomeCredor"),
-                 g.FormataCampo("N", TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP")), 1, "TipoPessoa"),
-                 g.FormataCampo("N", Campo(q, "DOCCREDOR"), 14, "docCredor"), valor("SALDOANTERIOR"),
-                 valor("VLCONTRATO"), valor("VLAMORTIZACAO"), valor("VLCANCELAMENTO"), valor("VLENCAMPACAO"),
-                 valor("VLATUALIZACAO"), valor("SALDOATUAL"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
+                .Anexa("N", Campo(q, "TPLANCAMENTO"), 2, "tpLancamento")
+                .Anexa("N", Campo(q, "LEI").trimmed() + Campo(q, "ANOLEI").trimmed(), 8, "lei")
+                .Anexa("DSBARRA", Campo(q, "DTLEI"), 8, "dtleiAutorizacao")
+                .Anexa("S", Campo(q, "NOMECREDOR"), 80, "NomeCredor")
+                .Anexa("N", TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP")), 1, "TipoPessoa")
+                .Anexa("N", Campo(q, "DOCCREDOR"), 14, "docCredor")
+                .Anexa(valor("SALDOANTERIOR"))
+                .Anexa(valor("VLCONTRATO"))
+                .Anexa(valor("VLAMORTIZACAO"))
+                .Anexa(valor("VLCANCELAMENTO"))
+                .Anexa(valor("VLENCAMPACAO"))
+                .Anexa(valor("VLATUALIZACAO"))
+                .Anexa(valor("SALDOATUAL"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         g.FechaArquivo(208);
     });
 }
@@ -253,24 +264,29 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
             const QString lei = Campo(q, "LEI").trimmed().rightJustified(4, u'0') +
                                 (dataLei.isValid() ? QString::number(dataLei.year()) : QString());
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
-                 g.FormataCampo("N",
-                                TipoLancamentoDivida(
-                                    q->FieldByName("ORIGEM").Value(), q->FieldByName("NATUREZA").Value(),
-                                    q->FieldByName("GRUPO").Value(), q->FieldByName("TIPO").Value()),
-                                2, "TPLANCAMENTO"),
-                 g.FormataCampo("N", lei, 8, "NROLEIAUTORIZACAO"),
-                 g.FormataCampo("DSBARRA", Campo(q, "LEI_DATA"), 8, "DTLEIAUTORIZACAO"),
-                 g.FormataCampo("S", Campo(q, "NOMECREDOR").left(80), 80, "NOMECREDOR"),
-                 g.FormataCampo("N", tc, 1, "TIPOPESSOA"),
-                 g.FormataCampo("N", Campo(q, "INSMF"), 14, "CPFCNPJCREDOR"), valor(antes, "VLSALDOANTERIOR"),
-                 valor(soma("VLCONTRATACAO"), "VLCONTRATACAO"),
-                 valor(-soma("VLAMORTIZACAO"), "VLAMORTIZACAO"),
-                 valor(soma("VLCANCELAMENTO"), "VLCANCELAMENTO"), valor(soma("VLENCAMPACAO"), "VLENCAMPACAO"),
-                 valor(soma("VLATUALIZACAO"), "VLATUALIZACAO"),
-                 valor(saldoAtual.value(pkdiv), "VLSALDOATUAL"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE")
+                .Anexa("N",
+                       TipoLancamentoDivida(q->FieldByName("ORIGEM").Value(),
+                                            q->FieldByName("NATUREZA").Value(),
+                                            q->FieldByName("GRUPO").Value(), q->FieldByName("TIPO").Value()),
+                       2, "TPLANCAMENTO")
+                .Anexa("N", lei, 8, "NROLEIAUTORIZACAO")
+                .Anexa("DSBARRA", Campo(q, "LEI_DATA"), 8, "DTLEIAUTORIZACAO")
+                .Anexa("S", Campo(q, "NOMECREDOR").left(80), 80, "NOMECREDOR")
+                .Anexa("N", tc, 1, "TIPOPESSOA")
+                .Anexa("N", Campo(q, "INSMF"), 14, "CPFCNPJCREDOR")
+                .Anexa(valor(antes, "VLSALDOANTERIOR"))
+                .Anexa(valor(soma("VLCONTRATACAO"), "VLCONTRATACAO"))
+                .Anexa(valor(-soma("VLAMORTIZACAO"), "VLAMORTIZACAO"))
+                .Anexa(valor(soma("VLCANCELAMENTO"), "VLCANCELAMENTO"))
+                .Anexa(valor(soma("VLENCAMPACAO"), "VLENCAMPACAO"))
+                .Anexa(valor(soma("VLATUALIZACAO"), "VLATUALIZACAO"))
+                .Anexa(valor(saldoAtual.value(pkdiv), "VLSALDOATUAL"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
         }
         g.FechaArquivo(208);
     });

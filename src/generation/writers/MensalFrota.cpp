@@ -150,22 +150,24 @@ void GravaEmpenhosCombustivel(TDmArqsBase &g, bool elementoComDesdobro) {
     TFDQuery *e = g.CdsSql3;
     for (e->First(); !e->Eof(); e->Next()) {
         const QString projativ = Campo(e, "PROJATIV");
-        QString linha = Junta({g.FormataCampo("N", "20", 2),
-                               g.FormataCampo("N", Campo(e, "CODPROGRAMA"), 4, "codPrograma"),
-                               g.FormataCampo("N", Campo(e, "CODORGAO"), 2, "codOrgao"),
-                               g.FormataCampo("N", Campo(e, "CODUNIDADE"), 2, "codUnidade"),
-                               g.FormataCampo("N", Campo(e, "CODFUNCAO"), 2, "codFuncao"),
-                               g.FormataCampo("N", Campo(e, "CODSUBFUNCAO"), 3, "codSubFuncao"),
-                               g.FormataCampo("N", projativ.left(1), 1, "naturezaAcao"),
-                               g.FormataCampo("N", projativ.mid(1, 3), 3, "nroProjAtiv")});
+        TRegistroFixo linha(g);
+        linha.Anexa("N", "20", 2)
+            .Anexa("N", Campo(e, "CODPROGRAMA"), 4, "codPrograma")
+            .Anexa("N", Campo(e, "CODORGAO"), 2, "codOrgao")
+            .Anexa("N", Campo(e, "CODUNIDADE"), 2, "codUnidade")
+            .Anexa("N", Campo(e, "CODFUNCAO"), 2, "codFuncao")
+            .Anexa("N", Campo(e, "CODSUBFUNCAO"), 3, "codSubFuncao")
+            .Anexa("N", projativ.left(1), 1, "naturezaAcao")
+            .Anexa("N", projativ.mid(1, 3), 3, "nroProjAtiv");
         if (elementoComDesdobro)
-            linha += g.FormataCampo("N", Campo(e, "ELEMENTODESPESA"), 8, "elementoDespesa");
+            linha.Anexa("N", Campo(e, "ELEMENTODESPESA"), 8, "elementoDespesa");
         else
-            linha += g.FormataCampo("N", Campo(e, "ELEMENTODESPESA"), 6, "elementoDespesa") +
-                     g.FormataCampo("N", Campo(e, "SUBELEMENTO"), 2, "subelementoDespesa");
-        linha += Junta({g.FormataCampo("N", Campo(e, "NROEMPENHO"), 6, "nroEmpenho"),
-                        g.FormataCampo("DSBARRA", Campo(e, "DTEMPENHO"), 8, "dtEmpenho"),
-                        g.FormataCampo("S", QString(), elementoComDesdobro ? 29 : 215), CampoSequencia(g)});
+            linha.Anexa("N", Campo(e, "ELEMENTODESPESA"), 6, "elementoDespesa")
+                .Anexa("N", Campo(e, "SUBELEMENTO"), 2, "subelementoDespesa");
+        linha.Anexa("N", Campo(e, "NROEMPENHO"), 6, "nroEmpenho")
+            .Anexa("DSBARRA", Campo(e, "DTEMPENHO"), 8, "dtEmpenho")
+            .Anexa("S", QString(), elementoComDesdobro ? 29 : 215)
+            .Anexa(CampoSequencia(g));
         g.GravaLinha(linha);
     }
 }
@@ -366,50 +368,51 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
             if (km.FinalExcede)
                 EstouroQuilometragem(g, "L.CVC.0015", QStringLiteral("KM Final"), placa, opcoes.NomeQuilometragem);
             const QString tipo = Campo(q, "TIPOVEICULO");
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2),
-                 g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CODORGAO"),
-                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE"),
-                 g.FormataCampo("N", veiculo, 10, "CODVEICULO"),
-                 g.FormataCampo("S", Campo(q, "MODELO"), 100, "DESCVEICULO"),
-                 g.FormataCampo("N", tipo.left(2), 2, "TPVEICULO"),
-                 g.FormataCampo("N", tipo.mid(2, 2), 2, "SUBTIPOVEICULO"),
-                 g.FormataCampo("S", Campo(q, "MODELO"), 50, "MODELO"),
-                 g.FormataCampo("N", Campo(q, "ANO"), 4, "ANO"),
-                 g.FormataCampo("S", placa, 8, "PLACA"),
-                 g.FormataCampo("S", Campo(q, "CHASSI"), 30, "CHASSI"),
-                 g.FormataCampo("S", Campo(q, "CHASSI"), 20, "NRSERIE"),
-                 g.FormataCampo("N", SituacaoVeiculo(Campo(q, "VINCULO")), 2, "SITUACAO"),
-                 g.FormataCampo("N",
-                                Campo(q, "HORIMETRO").trimmed() == u"S" ? QStringLiteral("02")
-                                                                        : QStringLiteral("01"),
-                                2, "TPDESLOCAMENTO"),
-                 g.FormataCampo("N", km.Inicial, 6, "QTDEINICIAL"),
-                 g.FormataCampo("N", km.Final, 6, "QTDEFINAL"),
-                 g.FormataCampo("N", km.Virou ? QStringLiteral("1") : QStringLiteral("0"), 1, "TROCAHODHOR"),
-                 g.FormataCampo("N", km.AntesDaVirada, 6, "QTDEHODHORANT"),
-                 g.FormataCampo("N", Campo(q, "ATESTADOCONTROLE"), 1, "ATESTADOCONTROLE"),
-                 CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CODORGAO")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CODUNIDADE")
+                .Anexa("N", veiculo, 10, "CODVEICULO")
+                .Anexa("S", Campo(q, "MODELO"), 100, "DESCVEICULO")
+                .Anexa("N", tipo.left(2), 2, "TPVEICULO")
+                .Anexa("N", tipo.mid(2, 2), 2, "SUBTIPOVEICULO")
+                .Anexa("S", Campo(q, "MODELO"), 50, "MODELO")
+                .Anexa("N", Campo(q, "ANO"), 4, "ANO")
+                .Anexa("S", placa, 8, "PLACA")
+                .Anexa("S", Campo(q, "CHASSI"), 30, "CHASSI")
+                .Anexa("S", Campo(q, "CHASSI"), 20, "NRSERIE")
+                .Anexa("N", SituacaoVeiculo(Campo(q, "VINCULO")), 2, "SITUACAO")
+                .Anexa("N",
+                       Campo(q, "HORIMETRO").trimmed() == u"S" ? QStringLiteral("02") : QStringLiteral("01"),
+                       2, "TPDESLOCAMENTO")
+                .Anexa("N", km.Inicial, 6, "QTDEINICIAL")
+                .Anexa("N", km.Final, 6, "QTDEFINAL")
+                .Anexa("N", km.Virou ? QStringLiteral("1") : QStringLiteral("0"), 1, "TROCAHODHOR")
+                .Anexa("N", km.AntesDaVirada, 6, "QTDEHODHORANT")
+                .Anexa("N", Campo(q, "ATESTADOCONTROLE"), 1, "ATESTADOCONTROLE")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraPorCampo(consumo, QStringLiteral("CODVEICULO"), veiculo,
                            [orgao, unidade](TClientDataSet &d) {
                                return d.FieldByName(QStringLiteral("CODORGAO")).AsString() == orgao &&
                                       d.FieldByName(QStringLiteral("CODUNIDADE")).AsString() == unidade;
                            });
             for (; !consumo->Eof(); consumo->Next())
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "11", 2),
-                     g.FormataCampo("N", Campo(consumo, "CODORGAO"), 2, "codOrgao"),
-                     g.FormataCampo("N", Campo(consumo, "CODUNIDADE"), 2, "codUnidade"),
-                     g.FormataCampo("N", Campo(consumo, "CODVEICULO"), 10, "codVeiculo"),
-                     g.FormataCampo("N", Campo(consumo, "TIPOGASTO"), 2, "tipoGasto"),
-                     g.FormataCampo("N", Campo(consumo, "TPCOMBUSTIVELLUB"), 2, "tpCombustivelLub"),
-                     g.FormataCampo("N", Campo(consumo, "ORIGEMCOMBUSTIVEL"), 1, "origemCombustivel"),
-                     g.FormataCampo("N", Campo(consumo, "ORGAOLOTACAO"), 2, "orgaoLotacao"),
-                     g.FormataCampo("N", Campo(consumo, "UNIDADELOTACAO"), 2, "unidadeLotacao"),
-                     g.FormataCampo(
-                         "N", g.Arredonda_ret_String(consumo->FieldByName("QTDEUTILIZADA").AsFloat(), 0), 5,
-                         "qtdeUtilizada"),
-                     g.FormataCampo("S", QString(), 226), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa("N", Campo(consumo, "CODORGAO"), 2, "codOrgao")
+                    .Anexa("N", Campo(consumo, "CODUNIDADE"), 2, "codUnidade")
+                    .Anexa("N", Campo(consumo, "CODVEICULO"), 10, "codVeiculo")
+                    .Anexa("N", Campo(consumo, "TIPOGASTO"), 2, "tipoGasto")
+                    .Anexa("N", Campo(consumo, "TPCOMBUSTIVELLUB"), 2, "tpCombustivelLub")
+                    .Anexa("N", Campo(consumo, "ORIGEMCOMBUSTIVEL"), 1, "origemCombustivel")
+                    .Anexa("N", Campo(consumo, "ORGAOLOTACAO"), 2, "orgaoLotacao")
+                    .Anexa("N", Campo(consumo, "UNIDADELOTACAO"), 2, "unidadeLotacao")
+                    .Anexa("N", g.Arredonda_ret_String(consumo->FieldByName("QTDEUTILIZADA").AsFloat(), 0), 5,
+                           "qtdeUtilizada")
+                    .Anexa("S", QString(), 226)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         GravaEmpenhosCombustivel(g, false);
         g.FechaArquivo(254);
@@ -598,11 +601,12 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
                                                    "QTDEENTRADADOACAO", "QTDESAIDACONSUMO",
                                                    "QTDESAIDADOACAO",   "QTDEFINAL"};
         for (q->First(); !q->Eof(); q->Next()) {
-            QString linha =
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", orgao.toString(), 2, "CODORGAO"),
-                       g.FormataCampo("N", unidade.toString(), 2, "CODUNIDADE"),
-                       g.FormataCampo("N", Campo(q, "TIPOCOMBUSTIVELLUB"), 2, "TIPOCOMBUSTIVELLUB"),
-                       g.FormataCampo("N", Campo(q, "SUBTIPOCOMBUSTIVELLUB"), 2, "SUBTIPOCOMBUSTIVELLUB")});
+            TRegistroFixo linha(g);
+            linha.Anexa("N", "10", 2)
+                .Anexa("N", orgao.toString(), 2, "CODORGAO")
+                .Anexa("N", unidade.toString(), 2, "CODUNIDADE")
+                .Anexa("N", Campo(q, "TIPOCOMBUSTIVELLUB"), 2, "TIPOCOMBUSTIVELLUB")
+                .Anexa("N", Campo(q, "SUBTIPOCOMBUSTIVELLUB"), 2, "SUBTIPOCOMBUSTIVELLUB");
             QStringList negativas;
             const TEstoqueMes e = porMes.value(Campo(q, "TIPOCOMBUSTIVELLUB") + u'|' +
                                                Campo(q, "SUBTIPOCOMBUSTIVELLUB"));
@@ -615,7 +619,7 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
                 if (v.startsWith(u'-'))
                     negativas << QStringLiteral("%1 (%2)").arg(QLatin1String(campo), v);
                 // the layout has no sign: the digits are written
-                linha += g.FormataCampo("N", v, 10, QLatin1String(campo));
+                linha.Anexa("N", v, 10, QLatin1String(campo));
             }
             if (!negativas.isEmpty()) {
                 const QString produtos = Campo(q, "NEGATIVOS").trimmed();
@@ -638,7 +642,7 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
                                    "estoque, depois gere o arquivo novamente."),
                     g.Seq);
             }
-            g.GravaLinha(linha + CampoSequencia(g));
+            g.GravaLinha(linha.Anexa(CampoSequencia(g)));
         }
         if (!q->IsEmpty())
             GravaEmpenhosCombustivel(g, true);

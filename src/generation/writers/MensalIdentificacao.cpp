@@ -39,15 +39,16 @@ void GeraMensalIDE(TDmArqsBase &g, const QString &mes) {
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2),
-                 g.FormataCampo("N", Campo(q, "CODMUNICIPIO"), 4, "codmunicipio"),
-                 g.FormataCampo("N", CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value()),
-                                2, "TIPOBALANCETE"),
-                 g.FormataCampo("N", Campo(q, "ANOREFERENCIA"), 4, "anoreferencia"),
-                 g.FormataCampo("N", mes, 2, "mes"),
-                 g.FormataCampo("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao"),
-                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODMUNICIPIO"), 4, "codmunicipio")
+                .Anexa("N", CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value()), 2,
+                       "TIPOBALANCETE")
+                .Anexa("N", Campo(q, "ANOREFERENCIA"), 4, "anoreferencia")
+                .Anexa("N", mes, 2, "mes")
+                .Anexa("DSBARRA", DateToStr(g.Hoje()), 8, "dtgeracao")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         g.FechaArquivo(0);
     });
 }
@@ -92,19 +93,26 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                     QStringLiteral("Entre no Devuve Vezudiv ARO, clique no botão configurações e Informe os "
                                    "devidos responsáveis"),
                     g.Seq);
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODAUDESP"), 2, "CodOrgao"),
-                 g.FormataCampo("N", Campo(q, "CPF"), 11, "cpfgestor"),
-                 g.FormataCampo("S", TextoPrimeiroDia(g, mes), 8),
-                 g.FormataCampo("S", TextoUltimoDia(g, mes), 8),
-                 g.FormataCampo("S", Campo(q, "DESCORGAO"), 50), g.FormataCampo("N", tipo, 2, "TipoOrgao"),
-                 g.FormataCampo("N", Campo(q, "CGC"), 14, "CNPJOrgao"),
-                 g.FormataCampo("S", Campo(q, "NOMEGESTOR"), 50), g.FormataCampo("S", Campo(q, "CARGO"), 50),
-                 g.FormataCampo("S", Logradouro(q), 50), g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
-                 g.FormataCampo("S", Campo(q, "MUNICIPIO"), 20), g.FormataCampo("S", Campo(q, "ESTADO"), 2),
-                 g.FormataCampo("N", Campo(q, "CEP"), 8, "CEPLograGestor"),
-                 g.FormataCampo("N", Fone(q), 10, "FoneGestor"), g.FormataCampo("S", Campo(q, "EMAIL"), 100),
-                 g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODAUDESP"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CPF"), 11, "cpfgestor")
+                .Anexa("S", TextoPrimeiroDia(g, mes), 8)
+                .Anexa("S", TextoUltimoDia(g, mes), 8)
+                .Anexa("S", Campo(q, "DESCORGAO"), 50)
+                .Anexa("N", tipo, 2, "TipoOrgao")
+                .Anexa("N", Campo(q, "CGC"), 14, "CNPJOrgao")
+                .Anexa("S", Campo(q, "NOMEGESTOR"), 50)
+                .Anexa("S", Campo(q, "CARGO"), 50)
+                .Anexa("S", Logradouro(q), 50)
+                .Anexa("S", Campo(q, "BAIRRO"), 20)
+                .Anexa("S", Campo(q, "MUNICIPIO"), 20)
+                .Anexa("S", Campo(q, "ESTADO"), 2)
+                .Anexa("N", Campo(q, "CEP"), 8, "CEPLograGestor")
+                .Anexa("N", Fone(q), 10, "FoneGestor")
+                .Anexa("S", Campo(q, "EMAIL"), 100)
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(405);
     });
@@ -135,28 +143,15 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao) {
                        QStringLiteral(
                            "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"),
                        g.Seq);
-        g.GravaLinha(Junta({g.FormataCampo("N", "10", 2),
-                            g.FormataCampo("N", f.CNPJ, 14, "cnpj"),
-                            g.FormataCampo("N", "2", 1),
-                            g.FormataCampo("S", f.RazaoSocial, 100),
-                            g.FormataCampo("S", f.Endereco, 50),
-                            g.FormataCampo("S", f.Bairro, 20),
-                            g.FormataCampo("S", f.Cidade, 20),
-                            g.FormataCampo("S", f.UF, 2),
-                            g.FormataCampo("S", f.CEP, 8),
-                            g.FormataCampo("S", f.Telefone, 10),
-                            g.FormataCampo("S", f.Email, 80),
-                            g.FormataCampo("S", f.ContatoCPF, 11),
-                            g.FormataCampo("S", f.ContatoNome, 50),
-                            g.FormataCampo("S", f.ContatoEmail, 100),
-                            g.FormataCampo("S", f.NomeSistema, 50),
-                            g.FormataCampo("S", SomenteNumeros(versao), 10, "versao"),
-                            g.FormataCampo("N", "1", 1),
-                            g.FormataCampo("S", link, 100),
-                            g.FormataCampo("N", "1", 1),
-                            g.FormataCampo("N", "1", 1),
-                            g.FormataCampo("N", "1", 1),
-                            g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+        TRegistroFixo r(g);
+        AnexaFornecedorISI(r, f, f.RazaoSocial, versao)
+            .Anexa("N", "1", 1)
+            .Anexa("S", link, 100)
+            .Anexa("N", "1", 1)
+            .Anexa("N", "1", 1)
+            .Anexa("N", "1", 1)
+            .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+            .Grava();
         g.FechaArquivo(630);
     });
 }
@@ -238,14 +233,16 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
             const bool consolida =
                 CodigoTipoEntidadeTCE(Campo(q, "NOMEENTIDADE"), q->FieldByName("TIPO").Value()) == u"01" &&
                 Campo(q, "CODTCE").trimmed().toInt() == 4;
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", codOrgao, 2, "CODORGAO"),
-                       g.FormataCampo("N", codUnidade, 2, "CODUNIDADE"),
-                       g.FormataCampo("S", Campo(q, "DESCRICAO"), 50),
-                       g.FormataCampo("N", consolida ? QString::number(codUnidade.toInt() + 50) : QString(),
-                                      2, "NUMCONSOLIDACAO"),
-                       g.FormataCampo("S", QString(), 326),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", codOrgao, 2, "CODORGAO")
+                .Anexa("N", codUnidade, 2, "CODUNIDADE")
+                .Anexa("S", Campo(q, "DESCRICAO"), 50)
+                .Anexa("N", consolida ? QString::number(codUnidade.toInt() + 50) : QString(), 2,
+                       "NUMCONSOLIDACAO")
+                .Anexa("S", QString(), 326)
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
             auto inicio = [&](const char *tipo) {
                 return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),
                               g.FormataCampo("N", codOrgao, 2, "CodOrgao"),
@@ -272,23 +269,43 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
 
             for (const QStringList &tipos : {QStringList{"1", "2"}, QStringList{"3"}}) {
                 for (FiltraResponsaveis(resp, codOrgao, tipos); !resp->Eof(); resp->Next())
-                    g.GravaLinha(
-                        Junta({inicio("11"), g.FormataCampo("S", ini, 8),
-                               g.FormataCampo("N", Campo(resp, "TIPORESP"), 1, "TipoResp"),
-                               g.FormataCampo("S", fim, 8), g.FormataCampo("S", Campo(resp, "NOME"), 50),
-                               g.FormataCampo("S", Campo(resp, "CARGO"), 50), endereco(80), escolaridade(),
-                               g.FormataCampo("S", QString(), 58), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa(inicio("11"))
+                        .Anexa("S", ini, 8)
+                        .Anexa("N", Campo(resp, "TIPORESP"), 1, "TipoResp")
+                        .Anexa("S", fim, 8)
+                        .Anexa("S", Campo(resp, "NOME"), 50)
+                        .Anexa("S", Campo(resp, "CARGO"), 50)
+                        .Anexa(endereco(80))
+                        .Anexa(escolaridade())
+                        .Anexa("S", QString(), 58)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
             for (FiltraResponsaveis(resp, codOrgao, {"4"}); !resp->Eof(); resp->Next())
-                g.GravaLinha(Junta({inicio("12"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
-                                    g.FormataCampo("S", Campo(resp, "NOME"), 50),
-                                    g.FormataCampo("S", Campo(resp, "CRC"), 11),
-                                    g.FormataCampo("S", Campo(resp, "UF_CRC"), 2), terceiro(), endereco(80),
-                                    escolaridade(), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("12"))
+                    .Anexa("S", ini, 8)
+                    .Anexa("S", fim, 8)
+                    .Anexa("S", Campo(resp, "NOME"), 50)
+                    .Anexa("S", Campo(resp, "CRC"), 11)
+                    .Anexa("S", Campo(resp, "UF_CRC"), 2)
+                    .Anexa(terceiro())
+                    .Anexa(endereco(80))
+                    .Anexa(escolaridade())
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             for (FiltraResponsaveis(resp, codOrgao, {"5"}); !resp->Eof(); resp->Next())
-                g.GravaLinha(Junta({inicio("13"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
-                                    g.FormataCampo("S", Campo(resp, "NOME"), 50), endereco(80),
-                                    escolaridade(), g.FormataCampo("S", QString(), 109), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("13"))
+                    .Anexa("S", ini, 8)
+                    .Anexa("S", fim, 8)
+                    .Anexa("S", Campo(resp, "NOME"), 50)
+                    .Anexa(endereco(80))
+                    .Anexa(escolaridade())
+                    .Anexa("S", QString(), 109)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             for (FiltraResponsaveis(resp, codOrgao, {"6"}); !resp->Eof(); resp->Next()) {
                 const QString oab = Campo(resp, "OAB").trimmed();
                 if (oab.isEmpty() || StrToIntDef(SomenteNumeros(oab), 0) == 0)
@@ -304,11 +321,18 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                                    "e altere o cadastro do responsável do setor jurídico, informando um "
                                    "número OAB válido."),
                                g.Seq);
-                g.GravaLinha(
-                    Junta({inicio("14"), g.FormataCampo("S", ini, 8), g.FormataCampo("S", fim, 8),
-                           g.FormataCampo("S", Campo(resp, "NOME"), 50), g.FormataCampo("N", oab, 8, "oab"),
-                           g.FormataCampo("S", Campo(resp, "UFOAB"), 2), terceiro(), endereco(80),
-                           g.FormataCampo("S", QString(), 5), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("14"))
+                    .Anexa("S", ini, 8)
+                    .Anexa("S", fim, 8)
+                    .Anexa("S", Campo(resp, "NOME"), 50)
+                    .Anexa("N", oab, 8, "oab")
+                    .Anexa("S", Campo(resp, "UFOAB"), 2)
+                    .Anexa(terceiro())
+                    .Anexa(endereco(80))
+                    .Anexa("S", QString(), 5)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
         }
         g.FechaArquivo(382);

@@ -247,16 +247,25 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
         for (q->First(); !q->Eof(); q->Next()) {
             const QString chave = Chave(g, q);
             const auto resp = responsavel.value(Campo(q, "EMPRESA"));
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chave,
-                                g.FormataCampo("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao"),
-                                Valor(g, q, "VLLIQUIDADO"), g.FormataCampo("S", resp.second, 50),
-                                g.FormataCampo("N", resp.first, 11, "CPFRESPLiq"),
-                                g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 200), Sequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(chave)
+                .Anexa("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao")
+                .Anexa(Valor(g, q, "VLLIQUIDADO"))
+                .Anexa("S", resp.second, 50)
+                .Anexa("N", resp.first, 11, "CPFRESPLiq")
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 200)
+                .Anexa(Sequencia(g))
+                .Grava();
             g.codFontRecursos = Fonte(q);
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "11", 2), chave,
-                       g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                       Valor(g, q, "VLLIQUIDADO"), g.FormataCampo("S", QString(), 256), Sequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "11", 2)
+                .Anexa(chave)
+                .Anexa("N", g.codFontRecursos, 6, "codFontRecursos")
+                .Anexa(Valor(g, q, "VLLIQUIDADO"))
+                .Anexa("S", QString(), 256)
+                .Anexa(Sequencia(g))
+                .Grava();
             FiltraDetalhe(docs, q, {"PKEMP", "NUMSUB"});
             if (docs->Eof())
                 g.GravaLog(QStringLiteral("M.LQD.0001"), QStringLiteral("Documento Fiscal Inválido"),
@@ -265,14 +274,20 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                                Campo(q, "NRLIQUIDACAO") + QStringLiteral(" e informe o documento fiscal"),
                            g.Seq);
             for (; !docs->Eof(); docs->Next()) {
-                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), chave,
-                                    g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
-                                    g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
-                                    g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
-                                    g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
-                                    g.FormataCampo("N", Campo(docs, "CHAVEACESSO"), 44, "ChaveAcesso"),
-                                    Valor(g, docs, "VLDOCTOTAL"), Valor(g, docs, "VLDOCASSOCIADO"),
-                                    Credor(g, docs, "S"), g.FormataCampo("N", "0", 72), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(chave)
+                    .Anexa("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota")
+                    .Anexa("N", Campo(docs, "NOTA"), 10, "nota")
+                    .Anexa("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8)
+                    .Anexa("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal")
+                    .Anexa("N", Campo(docs, "CHAVEACESSO"), 44, "ChaveAcesso")
+                    .Anexa(Valor(g, docs, "VLDOCTOTAL"))
+                    .Anexa(Valor(g, docs, "VLDOCASSOCIADO"))
+                    .Anexa(Credor(g, docs, "S"))
+                    .Anexa("N", "0", 72)
+                    .Anexa(Sequencia(g))
+                    .Grava();
             }
         }
         g.FechaArquivo(349);
@@ -429,25 +444,40 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
             const QString chave = Chave(g, q) +
                                   g.FormataCampo("N", Campo(q, "NRLIQUIDACAOANL"), 6, "nrLiquidacaoANL") +
                                   g.FormataCampo("DSBARRA", Campo(q, "DTANULACAOLIQ"), 8, "DtAnulacaoLiq");
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), chave,
-                                g.FormataCampo("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao"),
-                                Valor(g, q, "VLLIQUIDADO"), Valor(g, q, "VLANULADO"),
-                                g.FormataCampo("S", QString(), 119), Sequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(chave)
+                .Anexa("N", Campo(q, "TIPOLIQUIDACAO"), 1, "TipoLiquidacao")
+                .Anexa(Valor(g, q, "VLLIQUIDADO"))
+                .Anexa(Valor(g, q, "VLANULADO"))
+                .Anexa("S", QString(), 119)
+                .Anexa(Sequencia(g))
+                .Grava();
             g.codFontRecursos = Fonte(q);
-            g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), chave,
-                                g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                                Valor(g, q, "VLLIQUIDADO"), Valor(g, q, "VLANULADO"),
-                                g.FormataCampo("S", QString(), 114), Sequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "11", 2)
+                .Anexa(chave)
+                .Anexa("N", g.codFontRecursos, 6, "codFontRecursos")
+                .Anexa(Valor(g, q, "VLLIQUIDADO"))
+                .Anexa(Valor(g, q, "VLANULADO"))
+                .Anexa("S", QString(), 114)
+                .Anexa(Sequencia(g))
+                .Grava();
             // the documents of a settlement of an earlier exercise as "13" where the year says so
             const bool anterior = opcoes.AnterioresComo13 &&
                                   q->FieldByName("DTLIQUIDACAO").AsDate().year() != g.Exerc.toInt();
             for (FiltraDetalhe(docs, q, {"PKEMP", "NUMSUB"}); !docs->Eof(); docs->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", anterior ? "13" : "12", 2), chave,
-                                    g.FormataCampo("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota"),
-                                    g.FormataCampo("N", Campo(docs, "NOTA"), 10, "nota"),
-                                    g.FormataCampo("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8),
-                                    g.FormataCampo("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal"),
-                                    Valor(g, docs, "VLDOCASSOCIADO"), Credor(g, docs, "N"), Sequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", anterior ? "13" : "12", 2)
+                    .Anexa(chave)
+                    .Anexa("N", Campo(docs, "TIPO_NOTA"), 2, "Tipo_Nota")
+                    .Anexa("N", Campo(docs, "NOTA"), 10, "nota")
+                    .Anexa("S", Campo(docs, "SERIEDOCFISCAL").left(8), 8)
+                    .Anexa("DSBARRA", Campo(docs, "DTDOCFISCAL"), 8, "dtDocFiscal")
+                    .Anexa(Valor(g, docs, "VLDOCASSOCIADO"))
+                    .Anexa(Credor(g, docs, "N"))
+                    .Anexa(Sequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(234);
     });

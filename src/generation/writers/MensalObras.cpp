@@ -91,21 +91,23 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
             verifica("CPFFISCALOBRA", "M.COB.0010", "CPF do Fiscal Obra Inválido",
                      "Campo \"CPF do Fiscal da Obra\" não pode ser vazio");
             // the unit of measure is written by its two-digit code, the text after it is its description
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "CodOrgao"),
-                       g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade"),
-                       g.FormataCampo("N", Campo(q, "CODOBRA"), 4, "CodObra"),
-                       g.FormataCampo("N", Campo(q, "ANOOBRA"), 4, "AnoObra"),
-                       g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
-                       g.FormataCampo("N", Campo(q, "LATITUDE"), 8, "Latitude"),
-                       g.FormataCampo("N", Campo(q, "LONGITUDE"), 8, "Longitude"),
-                       g.FormataCampo("N", unidade.left(2), 2, "unidade"),
-                       g.FormataCampo("N", Campo(q, "QUANT"), 5, "quant"),
-                       g.FormataCampo("S", Campo(q, "LOCALIZACAO"), 100),
-                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20),
-                       g.FormataCampo("S", Campo(q, "NOMEFISCALOBRA"), 50),
-                       g.FormataCampo("N", SomenteNumeros(Campo(q, "CPFFISCALOBRA")), 11, "CPFFiscalObra"),
-                       g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial")}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
+                .Anexa("N", Campo(q, "CODOBRA"), 4, "CodObra")
+                .Anexa("N", Campo(q, "ANOOBRA"), 4, "AnoObra")
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 100)
+                .Anexa("N", Campo(q, "LATITUDE"), 8, "Latitude")
+                .Anexa("N", Campo(q, "LONGITUDE"), 8, "Longitude")
+                .Anexa("N", unidade.left(2), 2, "unidade")
+                .Anexa("N", Campo(q, "QUANT"), 5, "quant")
+                .Anexa("S", Campo(q, "LOCALIZACAO"), 100)
+                .Anexa("S", Campo(q, "BAIRRO"), 20)
+                .Anexa("S", Campo(q, "NOMEFISCALOBRA"), 50)
+                .Anexa("N", SomenteNumeros(Campo(q, "CPFFISCALOBRA")), 11, "CPFFiscalObra")
+                .Anexa("N", QString::number(g.Seq), 6, "sequencial")
+                .Grava();
         }
         g.FechaArquivo(316);
     });
@@ -187,31 +189,39 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
         TClientDataSet &contratos = q3->DataSet();
         for (q1->First(); !q1->Eof(); q1->Next()) {
             const QString pkemp = q1->FieldByName(QStringLiteral("PKEMP")).AsString();
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), Classificacao(g, &q1->DataSet()),
-                                g.FormataCampo("S", QString(), 38), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(Classificacao(g, &q1->DataSet()))
+                .Anexa("S", QString(), 38)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraPorCampo(&obras, QStringLiteral("PKEMP"), pkemp);
             for (; !q2->Eof(); q2->Next())
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "11", 2), Classificacao(g, &obras),
-                           g.FormataCampo("N", q2->FieldByName("CODUNIOBRA").AsString(), 2, "CodUniObra"),
-                           g.FormataCampo("N", q2->FieldByName("CODOBRA").AsString(), 4, "CodObra"),
-                           g.FormataCampo("N", q2->FieldByName("ANOOBRA").AsString(), 4, "AnoObra"),
-                           g.FormataCampo("V", q2->FieldByName("VLREMPENHO").AsString(), 13, "vlrempenho"),
-                           g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(Classificacao(g, &obras))
+                    .Anexa("N", q2->FieldByName("CODUNIOBRA").AsString(), 2, "CodUniObra")
+                    .Anexa("N", q2->FieldByName("CODOBRA").AsString(), 4, "CodObra")
+                    .Anexa("N", q2->FieldByName("ANOOBRA").AsString(), 4, "AnoObra")
+                    .Anexa("V", q2->FieldByName("VLREMPENHO").AsString(), 13, "vlrempenho")
+                    .Anexa("S", QString(), 15)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             if (!opcoes.ComContratos)
                 continue;
             FiltraPorCampo(&contratos, QStringLiteral("PKEMP"), pkemp);
             for (; !q3->Eof(); q3->Next())
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "12", 2), Classificacao(g, &contratos),
-                     g.FormataCampo("N", q3->FieldByName("CODUNIDADECONTRATO").AsString(), 2,
-                                    "codUnidadeContrato"),
-                     g.FormataCampo("N", q3->FieldByName("NROCONTRATO").AsString(), 20, "nroContrato"),
-                     g.FormataCampo("N", q3->FieldByName("ANOCONTRATO").AsString(), 4, "anoContrato"),
-                     g.FormataCampo("N", "1", 1, "TipoAjuste"),
-                     g.FormataCampo("V", q3->FieldByName("VLRASSOCIADOCONTRATO").AsString(), 11,
-                                    "vlrAssociadoContrato"),
-                     CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(Classificacao(g, &contratos))
+                    .Anexa("N", q3->FieldByName("CODUNIDADECONTRATO").AsString(), 2, "codUnidadeContrato")
+                    .Anexa("N", q3->FieldByName("NROCONTRATO").AsString(), 20, "nroContrato")
+                    .Anexa("N", q3->FieldByName("ANOCONTRATO").AsString(), 4, "anoContrato")
+                    .Anexa("N", "1", 1, "TipoAjuste")
+                    .Anexa("V", q3->FieldByName("VLRASSOCIADOCONTRATO").AsString(), 11,
+                           "vlrAssociadoContrato")
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
         g.FechaArquivo(69);
     });

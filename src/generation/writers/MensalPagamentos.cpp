@@ -1034,45 +1034,68 @@ QString InicioAnulacao(TDmArqsBase &g, IFSQuery &q, const char *nrop, const QStr
                   g.FormataCampo("N", numero, 3, "NrAnulacaoOP")});
 }
 
-// Record "10" of an annulment.
-QString Anulacao10(TDmArqsBase &g, IFSQuery &anuls, const QString &numero) {
+// Writes the record "10" of an annulment.
+void GravaAnulacao10(TDmArqsBase &g, IFSQuery &anuls, const QString &numero) {
     const QString tipoCredor = Texto(anuls, "TIPOCREDOR").trimmed();
-    return Junta({g.FormataCampo("N", "10", 2), CamposDotacao(g, anuls),
-                  g.FormataCampo("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho"),
-                  g.FormataCampo("N", Texto(anuls, "NROP"), 6, "NroOP"), Data(g, anuls, "DTANULACAO"),
-                  g.FormataCampo("N", numero, 3, "NrAnulacaoOP"),
-                  g.FormataCampo("N", Texto(anuls, "TIPOOP"), 1, "TipoOP"), Data(g, anuls, "DTINSCRICAO"),
-                  Data(g, anuls, "DTEMISSAO"), Valor(g, anuls, "VLOP"), Valor(g, anuls, "VLANULADOOP"),
-                  g.FormataCampo("S", Texto(anuls, "NOMECREDOR"), 50),
-                  g.FormataCampo("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor"),
-                  g.FormataCampo("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ"),
-                  g.FormataCampo("S", Texto(anuls, "PRODU"), 200),
-                  g.FormataCampo("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"), Seq(g)});
+    TRegistroFixo(g)
+        .Anexa("N", "10", 2)
+        .Anexa(CamposDotacao(g, anuls))
+        .Anexa("N", Texto(anuls, "NROEMPENHO"), 6, "NroEmpenho")
+        .Anexa("N", Texto(anuls, "NROP"), 6, "NroOP")
+        .Anexa(Data(g, anuls, "DTANULACAO"))
+        .Anexa("N", numero, 3, "NrAnulacaoOP")
+        .Anexa("N", Texto(anuls, "TIPOOP"), 1, "TipoOP")
+        .Anexa(Data(g, anuls, "DTINSCRICAO"))
+        .Anexa(Data(g, anuls, "DTEMISSAO"))
+        .Anexa(Valor(g, anuls, "VLOP"))
+        .Anexa(Valor(g, anuls, "VLANULADOOP"))
+        .Anexa("S", Texto(anuls, "NOMECREDOR"), 50)
+        .Anexa("N", QString::number(StrToIntDef(tipoCredor, 0)), 1, "TipoCredor")
+        .Anexa("N", Texto(anuls, "CPFCNPJ"), 14, "CPFCNPJ")
+        .Anexa("S", Texto(anuls, "PRODU"), 200)
+        .Anexa("N", Texto(anuls, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria")
+        .Anexa(Seq(g))
+        .Grava();
 }
 
-// Record "11": a settlement of the annulled payment.
-QString Anulacao11(TDmArqsBase &g, IFSQuery &liqs, const QString &numero) {
-    return Junta({g.FormataCampo("N", "11", 2), InicioAnulacao(g, liqs, "NROP", numero),
-                  g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
-                  Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLVINCULOADOOP"),
-                  g.FormataCampo("S", QString(), 287), Seq(g)});
+// Writes a record "11": a settlement of the annulled payment.
+void GravaAnulacao11(TDmArqsBase &g, IFSQuery &liqs, const QString &numero) {
+    TRegistroFixo(g)
+        .Anexa("N", "11", 2)
+        .Anexa(InicioAnulacao(g, liqs, "NROP", numero))
+        .Anexa("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao")
+        .Anexa(Data(g, liqs, "DTLIQUIDACAO"))
+        .Anexa(Valor(g, liqs, "VLVINCULOADOOP"))
+        .Anexa("S", QString(), 287)
+        .Anexa(Seq(g))
+        .Grava();
 }
 
-// Record "13": the source of an annulled document.
-QString Anulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero) {
+// Writes a record "13": the source of an annulled document.
+void GravaAnulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero) {
     g.codFontRecursos = FonteDocumento(fontes);
-    return Junta({g.FormataCampo("N", "13", 2), InicioAnulacao(g, fontes, "NROP", numero),
-                  CamposConta(g, fontes), g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                  Valor(g, fontes, "VLANULADO"), g.FormataCampo("S", QString(), 256), Seq(g)});
+    TRegistroFixo(g)
+        .Anexa("N", "13", 2)
+        .Anexa(InicioAnulacao(g, fontes, "NROP", numero))
+        .Anexa(CamposConta(g, fontes))
+        .Anexa("N", g.codFontRecursos, 6, "codFontRecursos")
+        .Anexa(Valor(g, fontes, "VLANULADO"))
+        .Anexa("S", QString(), 256)
+        .Anexa(Seq(g))
+        .Grava();
 }
 
-// Record "14": an annulled retention.
-QString Anulacao14(TDmArqsBase &g, IFSQuery &rets, const QString &numero) {
-    return Junta({g.FormataCampo("N", "14", 2), InicioAnulacao(g, rets, "NROOP", numero),
-                  g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
-                  Valor(g, rets, "VALOR"),
-                  g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
-                  g.FormataCampo("S", QString(), 293), Seq(g)});
+// Writes a record "14": an annulled retention.
+void GravaAnulacao14(TDmArqsBase &g, IFSQuery &rets, const QString &numero) {
+    TRegistroFixo(g)
+        .Anexa("N", "14", 2)
+        .Anexa(InicioAnulacao(g, rets, "NROOP", numero))
+        .Anexa("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento")
+        .Anexa(Valor(g, rets, "VALOR"))
+        .Anexa("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria")
+        .Anexa("S", QString(), 293)
+        .Anexa(Seq(g))
+        .Grava();
 }
 
 // The annulment numbers: one more than the previous annulment's when it annuls the same order number
@@ -1154,11 +1177,11 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
         if (StrToIntDef(Texto(anuls, "NUMSUBA"), 0) != 0)
             gravacao.Grava(nAnulacao, anuls.FieldByName("ORDPG").Value(), anuls.FieldByName("PKEMP").Value(),
                            anuls.FieldByName("DB").Value());
-        g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
+        GravaAnulacao10(g, anuls, nAnulacao);
         for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
              liqs.Next()) {
             if (StrToIntDef(Texto(liqs, "NROEMPENHO"), 0) != 0)
-                g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
+                GravaAnulacao11(g, liqs, nAnulacao);
             const TTermos parcela{{"ORDPG", Texto(liqs, "ORDPG")},
                                   {"PKEMP", Texto(liqs, "PKEMP")},
                                   {"NUMSUB", Texto(liqs, "NUMSUB")}};
@@ -1168,25 +1191,29 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
                 const auto achado = valores.value(texto);
                 const auto valor = achado.constFind(Texto(docs, "PKEMP"));
                 const bool tem = valor != achado.cend();
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
-                     g.FormataCampo("N", Texto(docs, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro"),
-                     g.FormataCampo("N", Texto(docs, "BANCO"), 3, "banco"),
-                     g.FormataCampo("N", Texto(docs, "AGENCIA"), 4, "agencia"),
-                     g.FormataCampo("N", Texto(docs, "CONTA"), 12, "conta"),
-                     g.FormataCampo("S", Texto(docs, "DVCONTA"), 1),
-                     g.FormataCampo("N", Texto(docs, "TIPOCONTA"), 2, "tipoconta"),
-                     g.FormataCampo("N", tem ? texto : QString(), 15, "NrDocumento"),
-                     g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
-                     g.FormataCampo("V", tem ? *valor : QString(), 13, "VlrDocumento"),
-                     Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLANULADO"),
-                     g.FormataCampo("S", QString(), 239), Seq(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(InicioAnulacao(g, docs, "NROP", nAnulacao))
+                    .Anexa("N", Texto(docs, "CODUNIDADEFINANCEIRO"), 2, "codUnidadeFinanceiro")
+                    .Anexa("N", Texto(docs, "BANCO"), 3, "banco")
+                    .Anexa("N", Texto(docs, "AGENCIA"), 4, "agencia")
+                    .Anexa("N", Texto(docs, "CONTA"), 12, "conta")
+                    .Anexa("S", Texto(docs, "DVCONTA"), 1)
+                    .Anexa("N", Texto(docs, "TIPOCONTA"), 2, "tipoconta")
+                    .Anexa("N", tem ? texto : QString(), 15, "NrDocumento")
+                    .Anexa("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento")
+                    .Anexa("V", tem ? *valor : QString(), 13, "VlrDocumento")
+                    .Anexa(Data(g, docs, "DTEMISSAO"))
+                    .Anexa(Valor(g, docs, "VLANULADO"))
+                    .Anexa("S", QString(), 239)
+                    .Anexa(Seq(g))
+                    .Grava();
                 // one source record per document, from the same row
-                g.GravaLinha(Anulacao13(g, docs, nAnulacao));
+                GravaAnulacao13(g, docs, nAnulacao);
             }
             if (!extra)
                 for (Filtra(rets, parcela); !rets.Eof(); rets.Next())
-                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
+                    GravaAnulacao14(g, rets, nAnulacao);
         }
     }
     g.FechaArquivo(383);
@@ -1281,22 +1308,29 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                         g.Seq);
             }
             const auto resp = responsavel.value(Texto(ordens, "EMPRESA"));
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), CamposDotacao(g, ordens),
-                 g.FormataCampo("N", nroEmpenho, 6, "NroEmpenho"), g.FormataCampo("N", nroOP, 6, "NroOP"),
-                 g.FormataCampo("N", Texto(ordens, "TIPOOP"), 1, "TipoOP"),
-                 extra ? g.FormataCampo("S", QStringLiteral("00000000"), 8) : Data(g, ordens, "DTINSCRICAO"),
-                 Data(g, ordens, "DTEMISSAO"), Valor(g, ordens, "VLOP"),
-                 g.FormataCampo("S", Texto(ordens, "NOMECREDOR"), 50),
-                 g.FormataCampo("N",
-                                tipoCredor.isEmpty() ? QStringLiteral("0")
-                                                     : QString::number(StrToIntDef(tipoCredor, 0)),
-                                1, "TipoCredor"),
-                 g.FormataCampo("N", Texto(ordens, "CPFCNPJ"), 14, "CPFCNPJ"),
-                 g.FormataCampo("S", RemoveAcentos(Texto(ordens, "PRODU")), 200),
-                 g.FormataCampo("N", resp.first, 11, "CPFRESPPAG"), g.FormataCampo("S", resp.second, 50),
-                 g.FormataCampo("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria"),
-                 opcoes.CampoFolha ? g.FormataCampo("N", idFolha, 15, "idFolha") : QString(), Seq(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CamposDotacao(g, ordens))
+                .Anexa("N", nroEmpenho, 6, "NroEmpenho")
+                .Anexa("N", nroOP, 6, "NroOP")
+                .Anexa("N", Texto(ordens, "TIPOOP"), 1, "TipoOP")
+                .Anexa(extra ? g.FormataCampo("S", QStringLiteral("00000000"), 8)
+                             : Data(g, ordens, "DTINSCRICAO"))
+                .Anexa(Data(g, ordens, "DTEMISSAO"))
+                .Anexa(Valor(g, ordens, "VLOP"))
+                .Anexa("S", Texto(ordens, "NOMECREDOR"), 50)
+                .Anexa("N",
+                       tipoCredor.isEmpty() ? QStringLiteral("0")
+                                            : QString::number(StrToIntDef(tipoCredor, 0)),
+                       1, "TipoCredor")
+                .Anexa("N", Texto(ordens, "CPFCNPJ"), 14, "CPFCNPJ")
+                .Anexa("S", RemoveAcentos(Texto(ordens, "PRODU")), 200)
+                .Anexa("N", resp.first, 11, "CPFRESPPAG")
+                .Anexa("S", resp.second, 50)
+                .Anexa("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria")
+                .Anexa(opcoes.CampoFolha ? g.FormataCampo("N", idFolha, 15, "idFolha") : QString())
+                .Anexa(Seq(g))
+                .Grava();
             // without the payroll field every record is that much shorter
             const int menos = opcoes.CampoFolha ? 0 : 15;
 
@@ -1313,14 +1347,18 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                              unidadeOpcional);
             if (!extra)
                 for (Filtra(liqs, chave); !liqs.Eof(); liqs.Next())
-                    g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CamposDotacao(g, liqs),
-                                        g.FormataCampo("N", Texto(liqs, "NROEMPENHO"), 6, "NroEmpenho"),
-                                        g.FormataCampo("N", Texto(liqs, "NROP"), 6, "NrOP"),
-                                        g.FormataCampo("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao"),
-                                        Data(g, liqs, "DTLIQUIDACAO"), Valor(g, liqs, "VLLIQUIDACAO"),
-                                        Valor(g, liqs, "VLVINCULOADOOP"),
-                                        g.FormataCampo("S", QString(), 337 - menos),
-                                        Seq(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "11", 2)
+                        .Anexa(CamposDotacao(g, liqs))
+                        .Anexa("N", Texto(liqs, "NROEMPENHO"), 6, "NroEmpenho")
+                        .Anexa("N", Texto(liqs, "NROP"), 6, "NrOP")
+                        .Anexa("N", Texto(liqs, "NRLIQUIDACAO"), 6, "NrLiquidacao")
+                        .Anexa(Data(g, liqs, "DTLIQUIDACAO"))
+                        .Anexa(Valor(g, liqs, "VLLIQUIDACAO"))
+                        .Anexa(Valor(g, liqs, "VLVINCULOADOOP"))
+                        .Anexa("S", QString(), 337 - menos)
+                        .Anexa(Seq(g))
+                        .Grava();
             for (Filtra(docs, chave); !docs.Eof(); docs.Next()) {
                 const QString inicio = Junta({CamposDotacao(g, docs),
                                               g.FormataCampo("N", Texto(docs, "NROEMPENHO"), 6, "NroEmpenho"),
@@ -1330,10 +1368,17 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                         ? g.FormataCampo("V", valorDocumento.value(Texto(docs, "NRDOCUMENTO")), 13,
                                          "VlrDocumento")
                         : Valor(g, docs, "VLDOCUMENTO");
-                g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), inicio, CamposConta(g, docs),
-                                    g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
-                                    valorDoc, Data(g, docs, "DTEMISSAO"), Valor(g, docs, "VLASSOCIADO"),
-                                    g.FormataCampo("S", QString(), 302 - menos), Seq(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(inicio)
+                    .Anexa(CamposConta(g, docs))
+                    .Anexa("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento")
+                    .Anexa(valorDoc)
+                    .Anexa(Data(g, docs, "DTEMISSAO"))
+                    .Anexa(Valor(g, docs, "VLASSOCIADO"))
+                    .Anexa("S", QString(), 302 - menos)
+                    .Anexa(Seq(g))
+                    .Grava();
                 TTermos termosFonte;
                 if (opcoes.DocumentoPeloTexto)
                     for (const char *campo : {"ORDPG", "PKEMP", "BANCO", "AGENCIA", "CONTA", "DVCONTA",
@@ -1344,13 +1389,17 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 Filtra(fontes, termosFonte);
                 for (; !fontes.Eof(); fontes.Next()) {
                     g.codFontRecursos = FonteDocumento(fontes);
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "13", 2), CamposDotacao(g, fontes),
-                         g.FormataCampo("N", Texto(fontes, "NROEMPENHO"), 6, "NroEmpenho"),
-                         g.FormataCampo("N", Texto(fontes, "NROP"), 6, "NrOP"), CamposConta(g, fontes),
-                         g.FormataCampo("N", g.codFontRecursos, 6, "codFontRecursos"),
-                         Valor(g, fontes, "VLASSOCIADO"), g.FormataCampo("S", QString(), 319 - menos),
-                         Seq(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "13", 2)
+                        .Anexa(CamposDotacao(g, fontes))
+                        .Anexa("N", Texto(fontes, "NROEMPENHO"), 6, "NroEmpenho")
+                        .Anexa("N", Texto(fontes, "NROP"), 6, "NrOP")
+                        .Anexa(CamposConta(g, fontes))
+                        .Anexa("N", g.codFontRecursos, 6, "codFontRecursos")
+                        .Anexa(Valor(g, fontes, "VLASSOCIADO"))
+                        .Anexa("S", QString(), 319 - menos)
+                        .Anexa(Seq(g))
+                        .Grava();
                 }
             }
             if (!extra || opcoes.RetencoesEmTodaOrdem)
@@ -1359,15 +1408,18 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                       : Termos(ordens, {"ORDPG"}, {{"NROEMPENHO", "NROEMPENHO"}, {"NROOP", "NROOP"}},
                                                false, unidadeOpcional));
                      !rets.Eof(); rets.Next())
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "14", 2), CamposDotacao(g, rets),
-                         g.FormataCampo("N", extra ? QStringLiteral("0") : Texto(rets, "NROEMPENHO"), 6,
-                                        "NroEmpenho"),
-                         g.FormataCampo("N", Texto(rets, "NROOP"), 6, "NroOP"),
-                         g.FormataCampo("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento"),
-                         g.FormataCampo("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria"),
-                         g.FormataCampo("S", Texto(rets, "DESEXTRAORC"), 50), Valor(g, rets, "VALOR"),
-                         g.FormataCampo("S", QString(), 306 - menos), Seq(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "14", 2)
+                        .Anexa(CamposDotacao(g, rets))
+                        .Anexa("N", extra ? QStringLiteral("0") : Texto(rets, "NROEMPENHO"), 6, "NroEmpenho")
+                        .Anexa("N", Texto(rets, "NROOP"), 6, "NroOP")
+                        .Anexa("N", Texto(rets, "TIPOLANCAMENTO"), 2, "TipoLancamento")
+                        .Anexa("N", Texto(rets, "NREXTRAORCAMENTARIA"), 6, "nrExtraOrcamentaria")
+                        .Anexa("S", Texto(rets, "DESEXTRAORC"), 50)
+                        .Anexa(Valor(g, rets, "VALOR"))
+                        .Anexa("S", QString(), 306 - menos)
+                        .Anexa(Seq(g))
+                        .Grava();
         }
         g.FechaArquivo(opcoes.CampoFolha ? 435 : 420);
     });
@@ -1433,7 +1485,7 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 for (const QVariant &id : parcelasExtras.value(identidade(anuls)))
                     gravacao.Grava(nAnulacao, ordpg, id, db);
             }
-            g.GravaLinha(Anulacao10(g, anuls, nAnulacao));
+            GravaAnulacao10(g, anuls, nAnulacao);
 
             // settlements and documents of an advance or a refund are those of its original commitment
             const QString id = (tipoEmpenho == u"AD" || tipoEmpenho == u"DA") && !pkempa.isNull()
@@ -1446,21 +1498,26 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                      {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
             if (!extra)
                 for (Filtra(liqs, porEmpenho); !liqs.Eof(); liqs.Next())
-                    g.GravaLinha(Anulacao11(g, liqs, nAnulacao));
+                    GravaAnulacao11(g, liqs, nAnulacao);
             for (Filtra(docs, porEmpenho); !docs.Eof(); docs.Next()) {
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "12", 2), InicioAnulacao(g, docs, "NROP", nAnulacao),
-                           CamposConta(g, docs),
-                           g.FormataCampo("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento"),
-                           Valor(g, docs, "VLDOCUMENTO"), Data(g, docs, "DTEMISSAO"),
-                           Valor(g, docs, "VLANULADO"), g.FormataCampo("S", QString(), 239), Seq(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "12", 2)
+                    .Anexa(InicioAnulacao(g, docs, "NROP", nAnulacao))
+                    .Anexa(CamposConta(g, docs))
+                    .Anexa("N", Texto(docs, "TIPODOCUMENTO"), 2, "TipoDocumento")
+                    .Anexa(Valor(g, docs, "VLDOCUMENTO"))
+                    .Anexa(Data(g, docs, "DTEMISSAO"))
+                    .Anexa(Valor(g, docs, "VLANULADO"))
+                    .Anexa("S", QString(), 239)
+                    .Anexa(Seq(g))
+                    .Grava();
                 Filtra(fontes, TermosFonte(docs, true));
                 for (; !fontes.Eof(); fontes.Next())
-                    g.GravaLinha(Anulacao13(g, fontes, nAnulacao));
+                    GravaAnulacao13(g, fontes, nAnulacao);
             }
             if (!extra)
                 for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
-                    g.GravaLinha(Anulacao14(g, rets, nAnulacao));
+                    GravaAnulacao14(g, rets, nAnulacao);
         }
         g.FechaArquivo(383);
         gravacao.Conclui();

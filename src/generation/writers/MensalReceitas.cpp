@@ -145,16 +145,25 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
     for (FiltraDetalhe(contas, mestre, {"CODORGAO", "CODUNIDADE", "RUBRICA"}); !contas->Eof();
          contas->Next()) {
         const QString conta = ContaReceita(g, contas);
-        g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), conta, CampoValor(g, contas, "VLRECEITA"),
-                            g.FormataCampo("S", QString(), branco11), CampoSequencia(g)}));
+        TRegistroFixo(g)
+            .Anexa("N", "11", 2)
+            .Anexa(conta)
+            .Anexa(CampoValor(g, contas, "VLRECEITA"))
+            .Anexa("S", QString(), branco11)
+            .Anexa(CampoSequencia(g))
+            .Grava();
         // the sources of this account: kept apart from the account rows' filter
         const QStringList chaves = {"CODORGAO", "CODUNIDADE", "RUBRICA", "BANCO",
                                     "AGENCIA",  "CONTA",      "DVCONTA", "TIPOCONTA"};
         for (FiltraDetalhe(fontes, contas, chaves); !fontes->Eof(); fontes->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", "12", 2), ContaReceita(g, fontes, dvNumerico12),
-                                g.FormataCampo("N", FonteDaLinha(fontes), 6, "fonte"),
-                                CampoValor(g, fontes, "VLRECEITA"), g.FormataCampo("S", QString(), branco12),
-                                CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "12", 2)
+                .Anexa(ContaReceita(g, fontes, dvNumerico12))
+                .Anexa("N", FonteDaLinha(fontes), 6, "fonte")
+                .Anexa(CampoValor(g, fontes, "VLRECEITA"))
+                .Anexa("S", QString(), branco12)
+                .Anexa(CampoSequencia(g))
+                .Grava();
     }
 }
 
@@ -280,9 +289,14 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         for (q->First(); !q->Eof(); q->Next()) {
             if (q->FieldByName("VLARRECADADOMES").AsFloat() == 0)
                 continue;
-            g.GravaLinha(Junta({InicioLinha(g, q), g.FormataCampo("S", Campo(q, "ESPECIFICACAO"), 100),
-                                CampoValor(g, q, "VLPREVISTO"), CampoValor(g, q, "VLARRECADADOMES"),
-                                CampoValor(g, q, "VLARRECADADOACUMULADO"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(InicioLinha(g, q))
+                .Anexa("S", Campo(q, "ESPECIFICACAO"), 100)
+                .Anexa(CampoValor(g, q, "VLPREVISTO"))
+                .Anexa(CampoValor(g, q, "VLARRECADADOMES"))
+                .Anexa(CampoValor(g, q, "VLARRECADADOACUMULADO"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
             GravaContas(g, q, g.CdsSql2, g.CdsSql3, 104, 98);
         }
         g.FechaArquivo(152);
@@ -310,9 +324,12 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(
-                Junta({InicioLinha(g, q), CampoValor(g, q, "VLRECEITA"),
-                       g.FormataCampo("S", QStringLiteral("ANULAÇÃO DE RECEITA"), 255), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(InicioLinha(g, q))
+                .Anexa(CampoValor(g, q, "VLRECEITA"))
+                .Anexa("S", QStringLiteral("ANULAÇÃO DE RECEITA"), 255)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227, opcoes.DvContaNumericoNasFontes);
         }
         g.FechaArquivo(281);

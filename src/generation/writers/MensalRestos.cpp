@@ -159,10 +159,13 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                     QStringLiteral("Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar "
                                    "e informe"),
                     g.Seq);
-            g.GravaLinha(
-                Junta({inicio("10", q), g.FormataCampo("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal"),
-                       g.FormataCampo("V", Campo(q, "SLDANTERIOR"), 13, "SldAnterior"),
-                       g.FormataCampo("V", Campo(q, "VLRPAGO"), 13, "vlrPago"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(inicio("10", q))
+                .Anexa("V", Campo(q, "VLRORIGINAL"), 13, "VlrOriginal")
+                .Anexa("V", Campo(q, "SLDANTERIOR"), 13, "SldAnterior")
+                .Anexa("V", Campo(q, "VLRPAGO"), 13, "vlrPago")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             // numbered within the date of the cancellation
             FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
             if (!opcoes.NumeracaoContinua) {
@@ -173,10 +176,14 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 const QString data = Campo(cancel, "DTCANCEL");
                 numero = data == ultimaData ? numero + 1 : 1;
                 ultimaData = data;
-                g.GravaLinha(Junta({inicio("11", cancel), g.FormataCampo("DSBARRA", data, 8, "DtCancel"),
-                                    g.FormataCampo("N", QString::number(numero), 3, "nrCancel"),
-                                    g.FormataCampo("V", Campo(cancel, "VLRCANCEL"), 13, "VlrCancel"),
-                                    g.FormataCampo("S", QString(), 15), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(inicio("11", cancel))
+                    .Anexa("DSBARRA", data, 8, "DtCancel")
+                    .Anexa("N", QString::number(numero), 3, "nrCancel")
+                    .Anexa("V", Campo(cancel, "VLRCANCEL"), 13, "VlrCancel")
+                    .Anexa("S", QString(), 15)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
         }
         g.FechaArquivo(149);

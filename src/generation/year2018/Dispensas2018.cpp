@@ -143,55 +143,75 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
                     g.GravaLog(QLatin1String(v.codigo), QString::fromUtf8(v.descricao), QStringLiteral("E"),
                                g.Arq, QString::fromUtf8(v.problema), QString::fromUtf8(v.solucao) + processo,
                                g.Seq);
-            g.GravaLinha(
-                Junta({CampoProcesso(g, q, "10"),
-                       g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura"),
-                       g.FormataCampo("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto"),
-                       g.FormataCampo("S", Campo(q, "OBJETO"), 250, "Objeto"),
-                       g.FormataCampo("S", Campo(q, "JUSTIFICATIVA"), 250, "Justificativa"),
-                       g.FormataCampo("S", Campo(q, "RAZAO"), 250, "Razao"),
-                       g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOTERMORATIFICACAO"), 8,
-                                      "dtPublicacaoTermoRatificacao"),
-                       g.FormataCampo("S", Campo(q, "VEICULOPUBLICACAO"), 250, "veiculoPublicacao"),
-                       CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa(CampoProcesso(g, q, "10"))
+                .Anexa("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura")
+                .Anexa("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto")
+                .Anexa("S", Campo(q, "OBJETO"), 250, "Objeto")
+                .Anexa("S", Campo(q, "JUSTIFICATIVA"), 250, "Justificativa")
+                .Anexa("S", Campo(q, "RAZAO"), 250, "Razao")
+                .Anexa("DSBarra", Campo(q, "DTPUBLICACAOTERMORATIFICACAO"), 8, "dtPublicacaoTermoRatificacao")
+                .Anexa("S", Campo(q, "VEICULOPUBLICACAO"), 250, "veiculoPublicacao")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             for (TFDQuery *r = g.CdsSql2; !r->Eof(); r->Next())
-                g.GravaLinha(Junta({CampoProcesso(g, r, "11"),
-                                    g.FormataCampo("N", Campo(r, "TIPORESPONSABILIDADE"), 1, "tipoResp"),
-                                    g.FormataCampo("N", Campo(r, "INSMF"), 11, "nroCPFResponsavel"),
-                                    g.FormataCampo("S", Campo(r, "NOMEFOR"), 100, "nomeResp"),
-                                    g.FormataCampo("S", Campo(r, "ENDER"), 50, "logradouro"),
-                                    g.FormataCampo("S", Campo(r, "BAIRRO"), 20, "setor"),
-                                    g.FormataCampo("S", Campo(r, "CEPCI"), 20, "cidade"),
-                                    g.FormataCampo("S", Campo(r, "UF"), 2, "uf"),
-                                    g.FormataCampo("S", Campo(r, "CEP"), 8, "CEP"),
-                                    g.FormataCampo("N", Campo(r, "TELEF"), 10, "telefone"),
-                                    g.FormataCampo("S", Campo(r, "EMAIL"), 80, "email"),
-                                    g.FormataCampo("S", QString(), 715), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(CampoProcesso(g, r, "11"))
+                    .Anexa("N", Campo(r, "TIPORESPONSABILIDADE"), 1, "tipoResp")
+                    .Anexa("N", Campo(r, "INSMF"), 11, "nroCPFResponsavel")
+                    .Anexa("S", Campo(r, "NOMEFOR"), 100, "nomeResp")
+                    .Anexa("S", Campo(r, "ENDER"), 50, "logradouro")
+                    .Anexa("S", Campo(r, "BAIRRO"), 20, "setor")
+                    .Anexa("S", Campo(r, "CEPCI"), 20, "cidade")
+                    .Anexa("S", Campo(r, "UF"), 2, "uf")
+                    .Anexa("S", Campo(r, "CEP"), 8, "CEP")
+                    .Anexa("N", Campo(r, "TELEF"), 10, "telefone")
+                    .Anexa("S", Campo(r, "EMAIL"), 80, "email")
+                    .Anexa("S", QString(), 715)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             FiltraDetalheLicitacao(g.CdsSql3, q, chaves);
             for (TFDQuery *i = g.CdsSql3; !i->Eof(); i->Next())
-                g.GravaLinha(Junta({CampoProcesso(g, i, "12"), CampoLote(g, i),
-                                    g.FormataCampo("N", Campo(i, "NROITEM"), 4, "nroItem"),
-                                    g.FormataCampo("S", Campo(i, "DSCITEM"), 250, "dscItem"),
-                                    CampoValor(g, i, "VLCOTPRECOSUNITARIO"),
-                                    g.FormataCampo("S", QString(), 746), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(CampoProcesso(g, i, "12"))
+                    .Anexa(CampoLote(g, i))
+                    .Anexa("N", Campo(i, "NROITEM"), 4, "nroItem")
+                    .Anexa("S", Campo(i, "DSCITEM"), 250, "dscItem")
+                    .Anexa(CampoValor(g, i, "VLCOTPRECOSUNITARIO"))
+                    .Anexa("S", QString(), 746)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             FiltraDetalheLicitacao(g.CdsSql4, q, chaves);
             for (TFDQuery *d = g.CdsSql4; !d->Eof(); d->Next())
-                g.GravaLinha(
-                    Junta({CampoProcesso(g, d, "13"), CampoDotacao(g, d), CampoValor(g, d, "VALORRECURSO"),
-                           g.FormataCampo("S", QString(), 977), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(CampoProcesso(g, d, "13"))
+                    .Anexa(CampoDotacao(g, d))
+                    .Anexa(CampoValor(g, d, "VALORRECURSO"))
+                    .Anexa("S", QString(), 977)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             FiltraDetalheLicitacao(g.CdsSql5, q, chaves);
             for (TFDQuery *f = g.CdsSql5; !f->Eof(); f->Next())
-                g.GravaLinha(
-                    Junta({CampoProcesso(g, f, "14"), CampoDocumento(g, f, {}), CampoFornecedor(g, f),
-                           CampoValor(g, f, "QUANTIDADE"), CampoValor(g, f, "VALORITEM"),
-                           g.FormataCampo("S", QString(), 738), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(CampoProcesso(g, f, "14"))
+                    .Anexa(CampoDocumento(g, f, {}))
+                    .Anexa(CampoFornecedor(g, f))
+                    .Anexa(CampoValor(g, f, "QUANTIDADE"))
+                    .Anexa(CampoValor(g, f, "VALORITEM"))
+                    .Anexa("S", QString(), 738)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             FiltraDetalheLicitacao(g.CdsSql6, q, chaves);
             for (TFDQuery *c = g.CdsSql6; !c->Eof(); c->Next())
-                g.GravaLinha(
-                    Junta({CampoProcesso(g, c, "15"), CampoDocumento(g, c, {}),
-                           g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
-                           CampoFornecedor(g, c), g.FormataCampo("S", QString(), 756), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa(CampoProcesso(g, c, "15"))
+                    .Anexa(CampoDocumento(g, c, {}))
+                    .Anexa("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento")
+                    .Anexa(CampoFornecedor(g, c))
+                    .Anexa("S", QString(), 756)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
     });
 }

@@ -36,21 +36,31 @@ void GeraMensalHML(TDmArqsBase &g, const QString &mes) {
         chaves << ChaveDocumento() << ChaveColuna(QStringLiteral("NROLOTE"));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q), CampoDocumento(g, q, {}),
-                       CampoLote(g, q), g.FormataCampo("N", Campo(q, "NROITEM"), 4, "nroItem"),
-                       g.FormataCampo("S", Campo(q, "DSCITEM"), 250, "dscItem"),
-                       CampoValor(g, q, "QUANTIDADE"), g.FormataCampo("N", Campo(q, "UNIDADE"), 2, "unidade"),
-                       CampoValor(g, q, "VLUNITARIO"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa(CampoDocumento(g, q, {}))
+                .Anexa(CampoLote(g, q))
+                .Anexa("N", Campo(q, "NROITEM"), 4, "nroItem")
+                .Anexa("S", Campo(q, "DSCITEM"), 250, "dscItem")
+                .Anexa(CampoValor(g, q, "QUANTIDADE"))
+                .Anexa("N", Campo(q, "UNIDADE"), 2, "unidade")
+                .Anexa(CampoValor(g, q, "VLUNITARIO"))
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             GravaDescontosFinais(g, g.CdsSql2);
         }
         for (TFDQuery *h = g.CdsSql3; !h->Eof(); h->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "30", 2), CampoIdentificacao(g, h), CampoDocumento(g, h, {}),
-                       g.FormataCampo("DSBarra", Campo(h, "DTHOMOLOGACAO"), 8, "dtHomologacao"),
-                       g.FormataCampo("DSBarra", Campo(h, "DTADJUDICACAO"), 8, "dtAdjudicacao"),
-                       g.FormataCampo("S", QString(), 270), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "30", 2)
+                .Anexa(CampoIdentificacao(g, h))
+                .Anexa(CampoDocumento(g, h, {}))
+                .Anexa("DSBarra", Campo(h, "DTHOMOLOGACAO"), 8, "dtHomologacao")
+                .Anexa("DSBarra", Campo(h, "DTADJUDICACAO"), 8, "dtAdjudicacao")
+                .Anexa("S", QString(), 270)
+                .Anexa(CampoSequencia(g))
+                .Grava();
     });
 }
 
@@ -73,18 +83,22 @@ void GeraMensalPRL(TDmArqsBase &g, const QString &mes) {
             s.Params);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q),
-                                g.FormataCampo("DSBarra", Campo(q, "PARECERDT"), 8, "dataParecer"),
-                                g.FormataCampo("N", TipoParecer2018(Campo(q, "PARECER")), 1, "tipoParecer"),
-                                g.FormataCampo("N", Campo(q, "PARECERRESPDOC"), 11, "nroCpf"),
-                                g.FormataCampo("S", Campo(q, "PARECERRESP"), 100, "nomeRespParecer"),
-                                g.FormataCampo("S", Campo(q, "ENDERECO"), 50, "lograResp"),
-                                g.FormataCampo("S", Campo(q, "BAIRRO"), 20, "setorLogra"),
-                                g.FormataCampo("S", Campo(q, "CEPCI"), 20, "cidadeLogra"),
-                                g.FormataCampo("S", Campo(q, "UF"), 2, "ufCidadeLogra"),
-                                g.FormataCampo("S", Campo(q, "CEP"), 8, "cepLogra"),
-                                g.FormataCampo("N", Campo(q, "FONE"), 10, "fone"),
-                                g.FormataCampo("S", Campo(q, "EMAIL"), 80, "email"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa("DSBarra", Campo(q, "PARECERDT"), 8, "dataParecer")
+                .Anexa("N", TipoParecer2018(Campo(q, "PARECER")), 1, "tipoParecer")
+                .Anexa("N", Campo(q, "PARECERRESPDOC"), 11, "nroCpf")
+                .Anexa("S", Campo(q, "PARECERRESP"), 100, "nomeRespParecer")
+                .Anexa("S", Campo(q, "ENDERECO"), 50, "lograResp")
+                .Anexa("S", Campo(q, "BAIRRO"), 20, "setorLogra")
+                .Anexa("S", Campo(q, "CEPCI"), 20, "cidadeLogra")
+                .Anexa("S", Campo(q, "UF"), 2, "ufCidadeLogra")
+                .Anexa("S", Campo(q, "CEP"), 8, "cepLogra")
+                .Anexa("N", Campo(q, "FONE"), 10, "fone")
+                .Anexa("S", Campo(q, "EMAIL"), 80, "email")
+                .Anexa(CampoSequencia(g))
+                .Grava();
     });
 }
 
@@ -188,61 +202,79 @@ void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
         chavesItem << ChaveColuna(QStringLiteral("NROLOTE")) << ChaveColuna(QStringLiteral("NROITEM"));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2),
-                 g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codOrgao"),
-                 g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
-                 g.FormataCampo("N", Campo(q, "NROPROCESSOADESAO"), 4, "nroProcessoAdesao"),
-                 g.FormataCampo("DSBarra", Campo(q, "DATAABERTURAPROC"), 8, "dataAberturaProc"),
-                 g.FormataCampo("S", Campo(q, "NOME_ORGAO_CARONA_RP"), 100, "nomeOrgaoGerenciador"),
-                 g.FormataCampo("N", Campo(q, "EXERCICIOLICITACAO"), 4, "exercicioLicitacao"),
-                 g.FormataCampo("N", Campo(q, "NROPROCESSOLICITATORIO"), 12, "nroProcessoLicitatorio"),
-                 g.FormataCampo("N", ModalidadeAdesao2018(Campo(q, "MODLIC")), 1, "codModalidadeLicitacao"),
-                 g.FormataCampo("N", Campo(q, "NROMODALIDADE"), 10, "nroModalidade"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTAUTORIZA_CARONA_RP"), 8, "dataAtaRegPreco"),
-                 g.FormataCampo("DSBarra", Campo(q, "DATAVALIDADE"), 8, "dataValidade"),
-                 g.FormataCampo("N", Campo(q, "NATUREZAPROCEDIMENTO"), 1, "naturezaProcedimento"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOAVISOINTENCAO"), 8,
-                                "dtPublicacaoAvisoIntencao"),
-                 g.FormataCampo("S", Campo(q, "OBJETOADESAO"), 250, "objetoAdesao"),
-                 g.FormataCampo("N", Campo(q, "INSMF"), 11, "nroCpfResponsavel"),
-                 g.FormataCampo("S", Campo(q, "NOMEFOR"), 50, "nomeResponsavel"),
-                 g.FormataCampo("S", Campo(q, "ENDER"), 50, "logradouro"),
-                 g.FormataCampo("S", Campo(q, "BAIRRO"), 20, "setor"),
-                 g.FormataCampo("S", Campo(q, "CEPCI"), 20, "cidade"),
-                 g.FormataCampo("S", Campo(q, "UF"), 2, "uf"),
-                 g.FormataCampo("S", SomenteNumeros(Campo(q, "CEP")), 8, "CEP"),
-                 g.FormataCampo("N", Campo(q, "TELEF").left(10), 10, "telefone"),
-                 g.FormataCampo("S", Campo(q, "EMAIL"), 80, "email"),
-                 g.FormataCampo("N", Campo(q, "DESCONTOTABELA"), 1, "descontoTabela"),
-                 CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", Campo(q, "CODORGAO"), 2, "codOrgao")
+                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "codUnidade")
+                .Anexa("N", Campo(q, "NROPROCESSOADESAO"), 4, "nroProcessoAdesao")
+                .Anexa("DSBarra", Campo(q, "DATAABERTURAPROC"), 8, "dataAberturaProc")
+                .Anexa("S", Campo(q, "NOME_ORGAO_CARONA_RP"), 100, "nomeOrgaoGerenciador")
+                .Anexa("N", Campo(q, "EXERCICIOLICITACAO"), 4, "exercicioLicitacao")
+                .Anexa("N", Campo(q, "NROPROCESSOLICITATORIO"), 12, "nroProcessoLicitatorio")
+                .Anexa("N", ModalidadeAdesao2018(Campo(q, "MODLIC")), 1, "codModalidadeLicitacao")
+                .Anexa("N", Campo(q, "NROMODALIDADE"), 10, "nroModalidade")
+                .Anexa("DSBarra", Campo(q, "DTAUTORIZA_CARONA_RP"), 8, "dataAtaRegPreco")
+                .Anexa("DSBarra", Campo(q, "DATAVALIDADE"), 8, "dataValidade")
+                .Anexa("N", Campo(q, "NATUREZAPROCEDIMENTO"), 1, "naturezaProcedimento")
+                .Anexa("DSBarra", Campo(q, "DTPUBLICACAOAVISOINTENCAO"), 8, "dtPublicacaoAvisoIntencao")
+                .Anexa("S", Campo(q, "OBJETOADESAO"), 250, "objetoAdesao")
+                .Anexa("N", Campo(q, "INSMF"), 11, "nroCpfResponsavel")
+                .Anexa("S", Campo(q, "NOMEFOR"), 50, "nomeResponsavel")
+                .Anexa("S", Campo(q, "ENDER"), 50, "logradouro")
+                .Anexa("S", Campo(q, "BAIRRO"), 20, "setor")
+                .Anexa("S", Campo(q, "CEPCI"), 20, "cidade")
+                .Anexa("S", Campo(q, "UF"), 2, "uf")
+                .Anexa("S", SomenteNumeros(Campo(q, "CEP")), 8, "CEP")
+                .Anexa("N", Campo(q, "TELEF").left(10), 10, "telefone")
+                .Anexa("S", Campo(q, "EMAIL"), 80, "email")
+                .Anexa("N", Campo(q, "DESCONTOTABELA"), 1, "descontoTabela")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             for (TFDQuery *i = g.CdsSql2; !i->Eof(); i->Next()) {
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CampoIdentificacaoAdesao(g, i),
-                                    CampoLote(g, i), g.FormataCampo("N", Campo(i, "NROITEM"), 4, "nroItem"),
-                                    g.FormataCampo("DSBarra", Campo(i, "DTCOTACAO"), 8, "dtCotacao"),
-                                    g.FormataCampo("S", Campo(i, "DSCITEM"), 250, "dscItem"),
-                                    CampoValor(g, i, "VLCOTPRECOSUNITARIO"), CampoValor(g, i, "QUANTIDADE"),
-                                    g.FormataCampo("N", Campo(i, "UNIDADE"), 2, "unidade"),
-                                    g.FormataCampo("S", QString(), 360), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(CampoIdentificacaoAdesao(g, i))
+                    .Anexa(CampoLote(g, i))
+                    .Anexa("N", Campo(i, "NROITEM"), 4, "nroItem")
+                    .Anexa("DSBarra", Campo(i, "DTCOTACAO"), 8, "dtCotacao")
+                    .Anexa("S", Campo(i, "DSCITEM"), 250, "dscItem")
+                    .Anexa(CampoValor(g, i, "VLCOTPRECOSUNITARIO"))
+                    .Anexa(CampoValor(g, i, "QUANTIDADE"))
+                    .Anexa("N", Campo(i, "UNIDADE"), 2, "unidade")
+                    .Anexa("S", QString(), 360)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
                 FiltraDetalheLicitacao(g.CdsSql3, i, chavesItem);
                 for (TFDQuery *v = g.CdsSql3; !v->Eof(); v->Next())
-                    g.GravaLinha(
-                        Junta({g.FormataCampo("N", "12", 2), CampoIdentificacaoAdesao(g, v), CampoLote(g, v),
-                               g.FormataCampo("N", Campo(v, "NROITEM"), 4, "nroItem"),
-                               g.FormataCampo("S", Campo(v, "DSCITEM"), 250, "dscItem"),
-                               CampoValor(g, v, "PRECOUNITARIO"), CampoValor(g, v, "QUANTIDADELICITADA"),
-                               CampoValor(g, v, "QUANTIDADEADERIDA"),
-                               g.FormataCampo("N", Campo(v, "UNIDADE"), 2, "unidade"), CampoVencedor(g, v),
-                               g.FormataCampo("S", QString(), 240), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "12", 2)
+                        .Anexa(CampoIdentificacaoAdesao(g, v))
+                        .Anexa(CampoLote(g, v))
+                        .Anexa("N", Campo(v, "NROITEM"), 4, "nroItem")
+                        .Anexa("S", Campo(v, "DSCITEM"), 250, "dscItem")
+                        .Anexa(CampoValor(g, v, "PRECOUNITARIO"))
+                        .Anexa(CampoValor(g, v, "QUANTIDADELICITADA"))
+                        .Anexa(CampoValor(g, v, "QUANTIDADEADERIDA"))
+                        .Anexa("N", Campo(v, "UNIDADE"), 2, "unidade")
+                        .Anexa(CampoVencedor(g, v))
+                        .Anexa("S", QString(), 240)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
             FiltraDetalheLicitacao(g.CdsSql4, q, chaves);
             for (TFDQuery *d = g.CdsSql4; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "20", 2), CampoIdentificacaoAdesao(g, d),
-                                    CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
-                                    g.FormataCampo("S", Campo(d, "DSCITEM"), 250, "dscItem"),
-                                    CampoValor(g, d, "PERCDESCONTO"), CampoVencedor(g, d),
-                                    g.FormataCampo("S", QString(), 268), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "20", 2)
+                    .Anexa(CampoIdentificacaoAdesao(g, d))
+                    .Anexa(CampoLote(g, d))
+                    .Anexa("N", Campo(d, "NROITEM"), 4, "nroItem")
+                    .Anexa("S", Campo(d, "DSCITEM"), 250, "dscItem")
+                    .Anexa(CampoValor(g, d, "PERCDESCONTO"))
+                    .Anexa(CampoVencedor(g, d))
+                    .Anexa("S", QString(), 268)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
     });
 }

@@ -179,10 +179,16 @@ QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q) {
 
 void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
     for (; !d->Eof(); d->Next())
-        g.GravaLinha(
-            Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, d), CampoDocumento(g, d, {}),
-                   CampoLote(g, d), g.FormataCampo("N", Campo(d, "NROITEM"), 4, "nroItem"),
-                   CampoDescontoInteiro(g, d), g.FormataCampo("S", QString(), 265), CampoSequencia(g)}));
+        TRegistroFixo(g)
+            .Anexa("N", "20", 2)
+            .Anexa(CampoIdentificacao(g, d))
+            .Anexa(CampoDocumento(g, d, {}))
+            .Anexa(CampoLote(g, d))
+            .Anexa("N", Campo(d, "NROITEM"), 4, "nroItem")
+            .Anexa(CampoDescontoInteiro(g, d))
+            .Anexa("S", QString(), 265)
+            .Anexa(CampoSequencia(g))
+            .Grava();
 }
 
 // ---- DMR
@@ -194,10 +200,15 @@ void GeraMensalDMR(TDmArqsBase &g, const QString &mes) {
         g.AbreConsulta(QStringLiteral("SELECT * FROM CADCLI WHERE MEXER = '-1'"));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
-            g.GravaLinha(Junta({g.FormataCampo("N", "10", 2), g.FormataCampo("N", QString(), 2),
-                                g.FormataCampo("N", QString(), 1), g.FormataCampo("N", QString(), 8),
-                                g.FormataCampo("DSBarra", QString(), 8),
-                                g.FormataCampo("DSBarra", QString(), 8), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa("N", QString(), 2)
+                .Anexa("N", QString(), 1)
+                .Anexa("N", QString(), 8)
+                .Anexa("DSBarra", QString(), 8)
+                .Anexa("DSBarra", QString(), 8)
+                .Anexa(CampoSequencia(g))
+                .Grava();
         g.FechaArquivo(27);
     });
 }
@@ -312,53 +323,69 @@ void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
                                                                        : QStringLiteral("1");
             const QString convidados =
                 (modlic == u"CCO2" || modlic == u"CCO5") ? Campo(q, "PARTICIPANTES") : QStringLiteral("0");
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2),
-                 CampoIdentificacao(g, q),
-                 g.FormataCampo("N", CodigoModalidadeLicitacao2018(modlic), 1, "codModalidadeLicita"),
-                 g.FormataCampo("N", Campo(q, "NROMODALIDADE"), 10, "nroModalidade"),
-                 g.FormataCampo("N", natureza, 1, "naturezaProcedimento"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTEDITALCONVITE"), 8, "dtEditalConvite"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTPUBLICACAOEDITALDO"), 8, "dtPublicacaoEditalDO"),
-                 g.FormataCampo("DSBarra", Campo(q, "DTABERTURA"), 8, "dtRecebimentoDoc"),
-                 g.FormataCampo("N", TipoLicitacao2018(Campo(q, "CRITERIO")), 1, "tipoLicitacao"),
-                 g.FormataCampo("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto"),
-                 g.FormataCampo("S", SemAcentos(Campo(q, "OBJETO")), 500, "Objeto"),
-                 g.FormataCampo("N", RegimeExecucaoObras2018(Campo(q, "TIPOEXECUCAO")), 1,
-                                "regimeExecucaoObras"),
-                 g.FormataCampo("N", convidados, 3, "nroConvidado"),
-                 g.FormataCampo("S", SemAcentos(QStringLiteral("Não")), 250, "clausulaProrrogacao"),
-                 g.FormataCampo("N", Campo(q, "PRAZOEXTP") == u"M" ? "2" : "1", 1, "unidadeMedidaPrazo"),
-                 g.FormataCampo("N", Campo(q, "PRAZOEX"), 4, "prazoExecucao"),
-                 g.FormataCampo("S", Campo(q, "FORMAPAGAMENTO"), 100, "formaPagamento"),
-                 g.FormataCampo("S", Campo(q, "CRITERIO"), 100, "criterioAceitabilidade"),
-                 g.FormataCampo("N", "1", 1, "descontoTabela"),
-                 CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa("N", CodigoModalidadeLicitacao2018(modlic), 1, "codModalidadeLicita")
+                .Anexa("N", Campo(q, "NROMODALIDADE"), 10, "nroModalidade")
+                .Anexa("N", natureza, 1, "naturezaProcedimento")
+                .Anexa("DSBarra", Campo(q, "DTABERTURA"), 8, "dtAbertura")
+                .Anexa("DSBarra", Campo(q, "DTEDITALCONVITE"), 8, "dtEditalConvite")
+                .Anexa("DSBarra", Campo(q, "DTPUBLICACAOEDITALDO"), 8, "dtPublicacaoEditalDO")
+                .Anexa("DSBarra", Campo(q, "DTABERTURA"), 8, "dtRecebimentoDoc")
+                .Anexa("N", TipoLicitacao2018(Campo(q, "CRITERIO")), 1, "tipoLicitacao")
+                .Anexa("N", Campo(q, "OBRA") == u"S" ? "1" : "2", 1, "naturezaObjeto")
+                .Anexa("S", SemAcentos(Campo(q, "OBJETO")), 500, "Objeto")
+                .Anexa("N", RegimeExecucaoObras2018(Campo(q, "TIPOEXECUCAO")), 1, "regimeExecucaoObras")
+                .Anexa("N", convidados, 3, "nroConvidado")
+                .Anexa("S", SemAcentos(QStringLiteral("Não")), 250, "clausulaProrrogacao")
+                .Anexa("N", Campo(q, "PRAZOEXTP") == u"M" ? "2" : "1", 1, "unidadeMedidaPrazo")
+                .Anexa("N", Campo(q, "PRAZOEX"), 4, "prazoExecucao")
+                .Anexa("S", Campo(q, "FORMAPAGAMENTO"), 100, "formaPagamento")
+                .Anexa("S", Campo(q, "CRITERIO"), 100, "criterioAceitabilidade")
+                .Anexa("N", "1", 1, "descontoTabela")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             for (; !g.CdsSql2->Eof(); g.CdsSql2->Next()) {
                 TFDQuery *i = g.CdsSql2;
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CampoIdentificacao(g, i), CampoLote(g, i),
-                                    g.FormataCampo("N", Campo(i, "NROITEM"), 4, "nroItem"),
-                                    g.FormataCampo("DSBarra", Campo(i, "DTCOTACAO"), 8, "dtCotacao"),
-                                    g.FormataCampo("S", SemAcentos(Campo(i, "DSCITEM")), 250, "dscItem"),
-                                    CampoValor(g, i, "VALOR"), CampoValor(g, i, "QUANTIDADE"),
-                                    g.FormataCampo("N", Campo(i, "UNIDADE"), 2, "unidade"),
-                                    CampoValor(g, i, "VLMINALIENBENS"), g.FormataCampo("S", QString(), 699),
-                                    CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(CampoIdentificacao(g, i))
+                    .Anexa(CampoLote(g, i))
+                    .Anexa("N", Campo(i, "NROITEM"), 4, "nroItem")
+                    .Anexa("DSBarra", Campo(i, "DTCOTACAO"), 8, "dtCotacao")
+                    .Anexa("S", SemAcentos(Campo(i, "DSCITEM")), 250, "dscItem")
+                    .Anexa(CampoValor(g, i, "VALOR"))
+                    .Anexa(CampoValor(g, i, "QUANTIDADE"))
+                    .Anexa("N", Campo(i, "UNIDADE"), 2, "unidade")
+                    .Anexa(CampoValor(g, i, "VLMINALIENBENS"))
+                    .Anexa("S", QString(), 699)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
                 FiltraDetalheLicitacao(g.CdsSql3, i, chavesItem);
                 for (TFDQuery *v = g.CdsSql3; !v->Eof(); v->Next())
-                    g.GravaLinha(Junta(
-                        {g.FormataCampo("N", "12", 2), CampoIdentificacao(g, v), CampoLote(g, v),
-                         g.FormataCampo("N", Campo(v, "NROITEM"), 4, "nroItem"),
-                         g.FormataCampo("S", SemAcentos(Campo(v, "DSCITEM")), 250, "dscItem"),
-                         CampoValor(g, v, "VALOR"), g.FormataCampo("S", QString(), 735), CampoSequencia(g)}));
+                    TRegistroFixo(g)
+                        .Anexa("N", "12", 2)
+                        .Anexa(CampoIdentificacao(g, v))
+                        .Anexa(CampoLote(g, v))
+                        .Anexa("N", Campo(v, "NROITEM"), 4, "nroItem")
+                        .Anexa("S", SemAcentos(Campo(v, "DSCITEM")), 250, "dscItem")
+                        .Anexa(CampoValor(g, v, "VALOR"))
+                        .Anexa("S", QString(), 735)
+                        .Anexa(CampoSequencia(g))
+                        .Grava();
             }
             FiltraDetalheLicitacao(g.CdsSql4, q, chaves);
             for (TFDQuery *d = g.CdsSql4; !d->Eof(); d->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "13", 2), CampoIdentificacao(g, d),
-                                    CampoDotacao(g, d), CampoValor(g, d, "VLRECURSO"),
-                                    g.FormataCampo("S", QString(), 966), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "13", 2)
+                    .Anexa(CampoIdentificacao(g, d))
+                    .Anexa(CampoDotacao(g, d))
+                    .Anexa(CampoValor(g, d, "VLRECURSO"))
+                    .Anexa("S", QString(), 966)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
     });
 }
@@ -394,51 +421,54 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
         q->First();
         while (!q->Eof()) {
             const QStringList licitacao = chaveDe(q);
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q),
-                       g.FormataCampo("N", Campo(q, "TIPORESPONSABILIDADE"), 1, "tipoResponsabilidade"),
-                       g.FormataCampo("N", Campo(q, "INSMF"), 11, "cpfResponsavel"),
-                       g.FormataCampo("S", Campo(q, "NOMEFOR"), 100, "nomeResponsavel"),
-                       g.FormataCampo("S", Campo(q, "CARGO"), 50, "cargoResponsavel"),
-                       g.FormataCampo("S", Campo(q, "ENDER"), 50, "lograResResponsavel"),
-                       g.FormataCampo("S", Campo(q, "BAIRRO"), 20, "setorLograResponsavel"),
-                       g.FormataCampo("S", Campo(q, "CEPCI"), 20, "cidadeLograResponsavel"),
-                       g.FormataCampo("S", Campo(q, "UF"), 2, "ufCidadeLograResponsavel"),
-                       g.FormataCampo("N", Campo(q, "CEP"), 8, "cepLograResponsavel"),
-                       g.FormataCampo("N", Campo(q, "TELEF"), 10, "foneResponsavel"),
-                       g.FormataCampo("S", Campo(q, "EMAIL"), 80, "email"),
-                       g.FormataCampo("N", "04", 2, "escolaridade"), g.FormataCampo("S", QString(), 15),
-                       CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa("N", Campo(q, "TIPORESPONSABILIDADE"), 1, "tipoResponsabilidade")
+                .Anexa("N", Campo(q, "INSMF"), 11, "cpfResponsavel")
+                .Anexa("S", Campo(q, "NOMEFOR"), 100, "nomeResponsavel")
+                .Anexa("S", Campo(q, "CARGO"), 50, "cargoResponsavel")
+                .Anexa("S", Campo(q, "ENDER"), 50, "lograResResponsavel")
+                .Anexa("S", Campo(q, "BAIRRO"), 20, "setorLograResponsavel")
+                .Anexa("S", Campo(q, "CEPCI"), 20, "cidadeLograResponsavel")
+                .Anexa("S", Campo(q, "UF"), 2, "ufCidadeLograResponsavel")
+                .Anexa("N", Campo(q, "CEP"), 8, "cepLograResponsavel")
+                .Anexa("N", Campo(q, "TELEF"), 10, "foneResponsavel")
+                .Anexa("S", Campo(q, "EMAIL"), 80, "email")
+                .Anexa("N", "04", 2, "escolaridade")
+                .Anexa("S", QString(), 15)
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             q->Next();
             // the commission of a bidding follows its last responsible person, once
             if (!q->Eof() && chaveDe(q) == licitacao)
                 continue;
             for (TFDQuery *m = g.CdsSql2; !m->Eof(); m->Next())
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "20", 2),
-                           CampoIdentificacao(g, m),
-                           g.FormataCampo("N", Campo(m, "TIPOCOMISSAO").trimmed() == u"P" ? "2" : "1", 1,
-                                          "tipoComissao"),
-                           g.FormataCampo("N", CodigoAtribuicao2018(Campo(m, "CARGO")), 1, "codAtribuicao"),
-                           g.FormataCampo("N", Campo(m, "CPF"), 11, "cpfMembroComissao"),
-                           g.FormataCampo("N", "1", 1, "tipoAtoNomeacao"),
-                           g.FormataCampo("N", Campo(m, "PORTARIA"), 8, "nroAtoNomeacao"),
-                           g.FormataCampo("DSBarra", Campo(m, "DATA"), 8, "dataAtoNomeacao"),
-                           g.FormataCampo("DSBarra", Campo(m, "DT_INI_PI"), 8, "inicioVigencia"),
-                           g.FormataCampo("DSBarra", Campo(m, "DT_FIM_PI"), 8, "finalVigencia"),
-                           g.FormataCampo("S", Campo(m, "NOME"), 80, "nomMembroComLic"),
-                           g.FormataCampo("S", Campo(m, "CARGO_ENTIDADE"), 50, "cargo"),
-                           g.FormataCampo("N", NaturezaCargo2018(Campo(m, "CARGOTP")), 1, "naturezaCargo"),
-                           g.FormataCampo("S", Campo(m, "ENDERECO"), 50, "lograResMembro"),
-                           g.FormataCampo("S", Campo(m, "BAIRRO"), 20, "setorLograMembro"),
-                           g.FormataCampo("S", Campo(m, "CEPCI"), 20, "cidadeLograMembro"),
-                           g.FormataCampo("S", Campo(m, "UF"), 2, "ufCidadeLograMembro"),
-                           g.FormataCampo("S", Campo(m, "CEP"), 8, "cepLograMembro"),
-                           g.FormataCampo("N", Campo(m, "FONE"), 10, "foneMembro"),
-                           g.FormataCampo("S", Campo(m, "EMAIL"), 80, "email"),
-                           g.FormataCampo("N", "04", 2, "escolaridade"),
-                           CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "20", 2)
+                    .Anexa(CampoIdentificacao(g, m))
+                    .Anexa("N", Campo(m, "TIPOCOMISSAO").trimmed() == u"P" ? "2" : "1", 1, "tipoComissao")
+                    .Anexa("N", CodigoAtribuicao2018(Campo(m, "CARGO")), 1, "codAtribuicao")
+                    .Anexa("N", Campo(m, "CPF"), 11, "cpfMembroComissao")
+                    .Anexa("N", "1", 1, "tipoAtoNomeacao")
+                    .Anexa("N", Campo(m, "PORTARIA"), 8, "nroAtoNomeacao")
+                    .Anexa("DSBarra", Campo(m, "DATA"), 8, "dataAtoNomeacao")
+                    .Anexa("DSBarra", Campo(m, "DT_INI_PI"), 8, "inicioVigencia")
+                    .Anexa("DSBarra", Campo(m, "DT_FIM_PI"), 8, "finalVigencia")
+                    .Anexa("S", Campo(m, "NOME"), 80, "nomMembroComLic")
+                    .Anexa("S", Campo(m, "CARGO_ENTIDADE"), 50, "cargo")
+                    .Anexa("N", NaturezaCargo2018(Campo(m, "CARGOTP")), 1, "naturezaCargo")
+                    .Anexa("S", Campo(m, "ENDERECO"), 50, "lograResMembro")
+                    .Anexa("S", Campo(m, "BAIRRO"), 20, "setorLograMembro")
+                    .Anexa("S", Campo(m, "CEPCI"), 20, "cidadeLograMembro")
+                    .Anexa("S", Campo(m, "UF"), 2, "ufCidadeLograMembro")
+                    .Anexa("S", Campo(m, "CEP"), 8, "cepLograMembro")
+                    .Anexa("N", Campo(m, "FONE"), 10, "foneMembro")
+                    .Anexa("S", Campo(m, "EMAIL"), 80, "email")
+                    .Anexa("N", "04", 2, "escolaridade")
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
     });
 }
@@ -510,45 +540,57 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
         participante << ChaveDocumento();
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q), CampoDocumento(g, q, {}),
-                 g.FormataCampo("S", Campo(q, "NOMEFOR"), 100, "nomeRazaoSocial"),
-                 g.FormataCampo("S", Campo(q, "NOMFOR_FANT"), 500, "objetoSocial"),
-                 g.FormataCampo("S", "0", 100, "orgaoRespRegistro"),
-                 g.FormataCampo("DSBarra", QString(), 8, "dataRegistro"),
-                 g.FormataCampo("N", "0", 15, "nroRegistro"),
-                 g.FormataCampo("DSBarra", QString(), 8, "dataRegistroCVM"),
-                 g.FormataCampo("N", "0", 15, "nroRegistroCVM"),
-                 g.FormataCampo("N", Campo(q, "INEST"), 15, "nroInscricaoEstadual"),
-                 g.FormataCampo("S", Campo(q, "UF"), 2, "ufInscricaoEstadual"),
-                 CampoCertidoes(g, q, QStringLiteral("N")),
-                 g.FormataCampo("DSBarra", Campo(q, "DTHABILITACAO"), 8, "dtHabilitacao"),
-                 g.FormataCampo("N", Campo(q, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes"),
-                 g.FormataCampo("N", Campo(q, "RENUNCIARECURSO"), 1, "renunciaRecurso"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa(CampoDocumento(g, q, {}))
+                .Anexa("S", Campo(q, "NOMEFOR"), 100, "nomeRazaoSocial")
+                .Anexa("S", Campo(q, "NOMFOR_FANT"), 500, "objetoSocial")
+                .Anexa("S", "0", 100, "orgaoRespRegistro")
+                .Anexa("DSBarra", QString(), 8, "dataRegistro")
+                .Anexa("N", "0", 15, "nroRegistro")
+                .Anexa("DSBarra", QString(), 8, "dataRegistroCVM")
+                .Anexa("N", "0", 15, "nroRegistroCVM")
+                .Anexa("N", Campo(q, "INEST"), 15, "nroInscricaoEstadual")
+                .Anexa("S", Campo(q, "UF"), 2, "ufInscricaoEstadual")
+                .Anexa(CampoCertidoes(g, q, QStringLiteral("N")))
+                .Anexa("DSBarra", Campo(q, "DTHABILITACAO"), 8, "dtHabilitacao")
+                .Anexa("N", Campo(q, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes")
+                .Anexa("N", Campo(q, "RENUNCIARECURSO"), 1, "renunciaRecurso")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             // the participant's own partners, as wide as the file's other records
             FiltraDetalheLicitacao(g.CdsSql2, q, socios);
             for (TFDQuery *p = g.CdsSql2; !p->Eof(); p->Next()) {
                 const auto [tipo, numero] = DocumentoDaLinha(p, QStringLiteral("SOCIO"));
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), CampoIdentificacao(g, p),
-                                    g.FormataCampo("N", Campo(p, "NROCNPJ"), 14, "nroCNPJ"),
-                                    g.FormataCampo("N", tipo, 1, "tipoDocumentoSocio"),
-                                    g.FormataCampo("N", numero, 14, "nroDocumentoSocio"),
-                                    g.FormataCampo("N", Campo(p, "CARGOSOCIO").trimmed() == u"1" ? "1" : "2",
-                                                   1, "tipoParticipacao"),
-                                    g.FormataCampo("S", Campo(p, "NOMESOCIO"), 100, "nomeSocio"),
-                                    g.FormataCampo("S", QString(), 771), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(CampoIdentificacao(g, p))
+                    .Anexa("N", Campo(p, "NROCNPJ"), 14, "nroCNPJ")
+                    .Anexa("N", tipo, 1, "tipoDocumentoSocio")
+                    .Anexa("N", numero, 14, "nroDocumentoSocio")
+                    .Anexa("N", Campo(p, "CARGOSOCIO").trimmed() == u"1" ? "1" : "2", 1, "tipoParticipacao")
+                    .Anexa("S", Campo(p, "NOMESOCIO"), 100, "nomeSocio")
+                    .Anexa("S", QString(), 771)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
             FiltraDetalheLicitacao(g.CdsSql3, q, participante);
             for (TFDQuery *c = g.CdsSql3; !c->Eof(); c->Next())
-                g.GravaLinha(
-                    Junta({g.FormataCampo("N", "20", 2), CampoIdentificacao(g, c), CampoDocumento(g, c, {}),
-                           g.FormataCampo("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento"),
-                           CampoLote(g, c), g.FormataCampo("N", Campo(c, "NROITEM"), 4, "nroItem"),
-                           g.FormataCampo("S", Campo(c, "NOMEFOR"), 100, "nomeRazaoSocial"),
-                           g.FormataCampo("N", Campo(c, "INEST"), 15, "nroInscricaoEstadual"),
-                           g.FormataCampo("S", Campo(c, "UF"), 2, "ufInscricaoEstadual"),
-                           CampoCertidoes(g, c, QStringLiteral("N")), g.FormataCampo("S", QString(), 640),
-                           CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "20", 2)
+                    .Anexa(CampoIdentificacao(g, c))
+                    .Anexa(CampoDocumento(g, c, {}))
+                    .Anexa("DSBarra", Campo(c, "DATACREDENCIAMENTO"), 8, "dataCredenciamento")
+                    .Anexa(CampoLote(g, c))
+                    .Anexa("N", Campo(c, "NROITEM"), 4, "nroItem")
+                    .Anexa("S", Campo(c, "NOMEFOR"), 100, "nomeRazaoSocial")
+                    .Anexa("N", Campo(c, "INEST"), 15, "nroInscricaoEstadual")
+                    .Anexa("S", Campo(c, "UF"), 2, "ufInscricaoEstadual")
+                    .Anexa(CampoCertidoes(g, c, QStringLiteral("N")))
+                    .Anexa("S", QString(), 640)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
         }
     });
 }
@@ -606,22 +648,31 @@ void GeraMensalJGL(TDmArqsBase &g, const QString &mes) {
                << ChaveColuna(QStringLiteral("NROITEM"));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "10", 2), CampoIdentificacao(g, q), CampoDocumento(g, q, {}),
-                       CampoLote(g, q), g.FormataCampo("N", Campo(q, "NROITEM"), 4, "nroItem"),
-                       g.FormataCampo("S", Campo(q, "DSCITEM"), 250, "dscProdutoServico"),
-                       CampoValor(g, q, "VLUNITARIO"), CampoValor(g, q, "QUANTIDADE"),
-                       g.FormataCampo("N", Campo(q, "UNIDADE"), 2, "unidade"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(CampoIdentificacao(g, q))
+                .Anexa(CampoDocumento(g, q, {}))
+                .Anexa(CampoLote(g, q))
+                .Anexa("N", Campo(q, "NROITEM"), 4, "nroItem")
+                .Anexa("S", Campo(q, "DSCITEM"), 250, "dscProdutoServico")
+                .Anexa(CampoValor(g, q, "VLUNITARIO"))
+                .Anexa(CampoValor(g, q, "QUANTIDADE"))
+                .Anexa("N", Campo(q, "UNIDADE"), 2, "unidade")
+                .Anexa(CampoSequencia(g))
+                .Grava();
             FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
             GravaDescontosFinais(g, g.CdsSql2);
         }
         for (TFDQuery *j = g.CdsSql3; !j->Eof(); j->Next())
-            g.GravaLinha(
-                Junta({g.FormataCampo("N", "30", 2), CampoIdentificacao(g, j),
-                       g.FormataCampo("DSBarra", Campo(j, "DTJULGAMENTO"), 8, "dtJulgamento"),
-                       g.FormataCampo("N", Campo(j, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes"),
-                       g.FormataCampo("N", Campo(j, "RENUNCIARECURSO"), 1, "renunciaRecurso"),
-                       g.FormataCampo("S", QString(), 291), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "30", 2)
+                .Anexa(CampoIdentificacao(g, j))
+                .Anexa("DSBarra", Campo(j, "DTJULGAMENTO"), 8, "dtJulgamento")
+                .Anexa("N", Campo(j, "ATAPRESENCALICITANTES"), 1, "AtaPresencaLicitantes")
+                .Anexa("N", Campo(j, "RENUNCIARECURSO"), 1, "renunciaRecurso")
+                .Anexa("S", QString(), 291)
+                .Anexa(CampoSequencia(g))
+                .Grava();
     });
 }
 

@@ -354,24 +354,38 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                                           g.FormataCampo("N", ano, 4, "anoContrato"),
                                           g.FormataCampo("N", "1", 1, "TipoAjuste")});
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO").toUpper(), Campo(q, "CODTIP"));
-            g.GravaLinha(Junta(
-                {g.FormataCampo("N", "10", 2), inicio, g.FormataCampo("N", Campo(q, "CPFCNPJ"), 14, "CPFCNPJ"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DATAFIRMATURA"), 8, "DataFirmaturaContrato"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DTPUBL"), 8, "dtpubl"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DATAINICIO"), 8, "datainicio"),
-                 g.FormataCampo("DSBARRA", Campo(q, "DATAFINAL"), 8, "datafinal"),
-                 g.FormataCampo("N", Campo(q, "TIPOCONTRATO"), 1, "TipoContrato"),
-                 g.FormataCampo("S", Campo(q, "OBJETO"), 255), CampoValor(g, q, "VALCON"),
-                 g.FormataCampo("S", Campo(q, "NOMECREDOR"), 50), g.FormataCampo("N", tc, 1, "TipoPessoa"),
-                 g.FormataCampo("N", modalidade, 2, "ModalidadeLicitacao"),
-                 g.FormataCampo("N", fundamento, 2, "FundamentoLegal"),
-                 g.FormataCampo("S", opcoes.JustificativaPeloFundamento ? textoLegal
-                                     : direta ? Campo(q, "JUSTIFICATIVA") : QString(), 250),
-                 g.FormataCampo("S", opcoes.JustificativaPeloFundamento ? textoLegal
-                                     : direta ? Campo(q, "RAZAOESCOLHA") : QString(), 245), campoProcesso,
-                 campoAno, g.FormataCampo("N", procAdm, 20, "ProcAdm"),
-                 g.FormataCampo("N", aditamentos ? Campo(q, "SEQTCE") : QStringLiteral("0"), 3, "nroInstrContrato"),
-                 g.FormataCampo("N", Campo(q, "ASSUNTO"), 2, "assunto"), CampoSequencia(g)}));
+            TRegistroFixo(g)
+                .Anexa("N", "10", 2)
+                .Anexa(inicio)
+                .Anexa("N", Campo(q, "CPFCNPJ"), 14, "CPFCNPJ")
+                .Anexa("DSBARRA", Campo(q, "DATAFIRMATURA"), 8, "DataFirmaturaContrato")
+                .Anexa("DSBARRA", Campo(q, "DTPUBL"), 8, "dtpubl")
+                .Anexa("DSBARRA", Campo(q, "DATAINICIO"), 8, "datainicio")
+                .Anexa("DSBARRA", Campo(q, "DATAFINAL"), 8, "datafinal")
+                .Anexa("N", Campo(q, "TIPOCONTRATO"), 1, "TipoContrato")
+                .Anexa("S", Campo(q, "OBJETO"), 255)
+                .Anexa(CampoValor(g, q, "VALCON"))
+                .Anexa("S", Campo(q, "NOMECREDOR"), 50)
+                .Anexa("N", tc, 1, "TipoPessoa")
+                .Anexa("N", modalidade, 2, "ModalidadeLicitacao")
+                .Anexa("N", fundamento, 2, "FundamentoLegal")
+                .Anexa("S",
+                       opcoes.JustificativaPeloFundamento ? textoLegal
+                       : direta                           ? Campo(q, "JUSTIFICATIVA")
+                                                          : QString(),
+                       250)
+                .Anexa("S",
+                       opcoes.JustificativaPeloFundamento ? textoLegal
+                       : direta                           ? Campo(q, "RAZAOESCOLHA")
+                                                          : QString(),
+                       245)
+                .Anexa(campoProcesso)
+                .Anexa(campoAno)
+                .Anexa("N", procAdm, 20, "ProcAdm")
+                .Anexa("N", aditamentos ? Campo(q, "SEQTCE") : QStringLiteral("0"), 3, "nroInstrContrato")
+                .Anexa("N", Campo(q, "ASSUNTO"), 2, "assunto")
+                .Anexa(CampoSequencia(g))
+                .Grava();
 
             for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
                 const QString sub = Campo(obras, "SUBASSUNTO");
@@ -379,46 +393,62 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     erro(o.AnoObrigatorio ? "M.CON.0009" : "M.CON.0008", QStringLiteral("Campo \"SubAssunto\" Inválido"),
                          QStringLiteral("Campo SubAssunto não informado para o Contrato ") + numero + u'/' +
                              Campo(obras, "ANOCONTRATO"));
-                g.GravaLinha(Junta({g.FormataCampo("N", "11", 2), inicio, g.FormataCampo("N", sub, 2, "subassunto"),
-                                    g.FormataCampo("N", Campo(obras, "CODOBRA"), 4, "CodObra"),
-                                    g.FormataCampo("N", Campo(obras, "ANOOBRA"), 4, "anoObra"),
-                                    g.FormataCampo("S", sub.trimmed() == u"99" ? Campo(obras, "OBJETI") : QString(),
-                                                   200),
-                                    g.FormataCampo("S", QString(), 692), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "11", 2)
+                    .Anexa(inicio)
+                    .Anexa("N", sub, 2, "subassunto")
+                    .Anexa("N", Campo(obras, "CODOBRA"), 4, "CodObra")
+                    .Anexa("N", Campo(obras, "ANOOBRA"), 4, "anoObra")
+                    .Anexa("S", sub.trimmed() == u"99" ? Campo(obras, "OBJETI") : QString(), 200)
+                    .Anexa("S", QString(), 692)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
             for (FiltraContrato(prazos, chave, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
-                g.GravaLinha(Junta({g.FormataCampo("N", "21", 2), inicio,
-                                    g.FormataCampo("N", Campo(prazos, "TERMO").mid(1, 4), 4, "Termo"),
-                                    g.FormataCampo("DSBARRA", Campo(prazos, "DTLAN"), 8, "dtFirmatura"),
-                                    g.FormataCampo("N", Campo(prazos, "PRAZO"), 4, "Prazo"),
-                                    g.FormataCampo("S", QString(), 886), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "21", 2)
+                    .Anexa(inicio)
+                    .Anexa("N", Campo(prazos, "TERMO").mid(1, 4), 4, "Termo")
+                    .Anexa("DSBARRA", Campo(prazos, "DTLAN"), 8, "dtFirmatura")
+                    .Anexa("N", Campo(prazos, "PRAZO"), 4, "Prazo")
+                    .Anexa("S", QString(), 886)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
                  !opcoes.SemAlteracoesDeValor && !valores->Eof(); valores->Next()) {
                 const Currency valor = valores->FieldByName("VALOR").AsCurrency();
                 const Currency zero;
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "22", 2), inicio,
-                     g.FormataCampo("N", Campo(valores, "TERMO").mid(1, 4), 4, "Termo"),
-                     g.FormataCampo("DSBARRA", Campo(valores, "DTLAN"), 8, "dttermo"),
-                     g.FormataCampo("V", CurrToStr(valor > zero ? valor : zero), 13, "valorAcrescimo"),
-                     g.FormataCampo("V", CurrToStr(valor < zero ? -valor : zero), 13, "valorDecrescimo"),
-                     CampoValor(g, valores, "VALORNOVO"), g.FormataCampo("S", QString(), 851),
-                     CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "22", 2)
+                    .Anexa(inicio)
+                    .Anexa("N", Campo(valores, "TERMO").mid(1, 4), 4, "Termo")
+                    .Anexa("DSBARRA", Campo(valores, "DTLAN"), 8, "dttermo")
+                    .Anexa("V", CurrToStr(valor > zero ? valor : zero), 13, "valorAcrescimo")
+                    .Anexa("V", CurrToStr(valor < zero ? -valor : zero), 13, "valorDecrescimo")
+                    .Anexa(CampoValor(g, valores, "VALORNOVO"))
+                    .Anexa("S", QString(), 851)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
             for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next()) {
                 const bool comEmpenhos = o.CancelamentoComEmpenhos;
-                g.GravaLinha(Junta(
-                    {g.FormataCampo("N", "23", 2), inicio, g.FormataCampo("N", Campo(cancelamentos, "NUMANU"), 4, "Termo"),
-                     g.FormataCampo("DSBARRA", Campo(cancelamentos, "DTANULA"), 8, "dtanula"),
-                     g.FormataCampo("DSBARRA", comEmpenhos ? Campo(cancelamentos, "DTCANCELAMENTOEMP") : QString(),
-                                    8, "DtaCancelamentoEmp"),
-                     g.FormataCampo("V",
-                                    comEmpenhos ? CurrToStr(cancelamentos->FieldByName("VLCANCELAMENTOEMP").AsCurrency())
-                                                      .remove(u'-')
-                                                : QStringLiteral("0"),
-                                    13, "VrlCancelamentoEmp"),
-                     CampoValor(g, cancelamentos, comEmpenhos ? "VLRCONTRATO" : "VLRCANCELAMENTO"),
-                     g.FormataCampo("S", QString(), 856), CampoSequencia(g)}));
+                TRegistroFixo(g)
+                    .Anexa("N", "23", 2)
+                    .Anexa(inicio)
+                    .Anexa("N", Campo(cancelamentos, "NUMANU"), 4, "Termo")
+                    .Anexa("DSBARRA", Campo(cancelamentos, "DTANULA"), 8, "dtanula")
+                    .Anexa("DSBARRA", comEmpenhos ? Campo(cancelamentos, "DTCANCELAMENTOEMP") : QString(), 8,
+                           "DtaCancelamentoEmp")
+                    .Anexa("V",
+                           comEmpenhos
+                               ? CurrToStr(cancelamentos->FieldByName("VLCANCELAMENTOEMP").AsCurrency())
+                                     .remove(u'-')
+                               : QStringLiteral("0"),
+                           13, "VrlCancelamentoEmp")
+                    .Anexa(CampoValor(g, cancelamentos, comEmpenhos ? "VLRCONTRATO" : "VLRCANCELAMENTO"))
+                    .Anexa("S", QString(), 856)
+                    .Anexa(CampoSequencia(g))
+                    .Grava();
             }
         }
         g.FechaArquivo(kFillerCON);

@@ -152,6 +152,42 @@ TEST(FormataCampoGerador, FieldsWrittenIntoTheLineAreReportedAtTheirPositions) {
     EXPECT_EQ(l22, "10  ab 0012");
 }
 
+TEST(FormataCampoGerador, ARecordBuiltInPlaceFormatsItsFieldsInTheOrderOfTheCalls) {
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    g.Arq = QStringLiteral("EMP0326.txt");
+    g.Seq = 3;
+    // Two numbers overflow: each is reported at the position it has in the record, in the order written.
+    TRegistroFixo r(g);
+    r.Anexa("N", "10", 2).Anexa("N", "12345", 3, "a").Anexa("S", "XY", 4).Anexa("N", "9876", 3, "b");
+    EXPECT_EQ(r.Texto(), "10123XY  987");
+    ASSERT_EQ(g.CdsLog->RecordCount(), 2);
+    g.CdsLog->First();
+    EXPECT_TRUE(g.CdsLog->FieldByName("problema").AsString().contains("\"a\" (posição 3)"));
+    g.CdsLog->Next();
+    EXPECT_TRUE(g.CdsLog->FieldByName("problema").AsString().contains("\"b\" (posição 10)"))
+        << g.CdsLog->FieldByName("problema").AsString().toStdString();
+
+    // a record built while another is (a helper's) has its own text; a copy of a finished record keeps
+    // its characters when the next record reuses the block
+    QString copia;
+    {
+        TRegistroFixo a(g);
+        a.Anexa("N", "1", 2);
+        {
+            TRegistroFixo b(g);
+            b.Anexa("S", "X", 3);
+            a.Anexa(b.Texto());
+        }
+        a.Anexa("N", "2", 2);
+        EXPECT_EQ(a.Texto(), "01X  02");
+        copia = a;
+    }
+    TRegistroFixo c(g);
+    c.Anexa("N", "5", 3);
+    EXPECT_EQ(c.Texto(), "005");
+    EXPECT_EQ(copia, "01X  02");
+}
+
 TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(12.50, 2), "12,5");
     EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(3.0, 2), "3");

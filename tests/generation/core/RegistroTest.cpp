@@ -20,7 +20,21 @@ QByteArray Trailer(int seq) {
            QByteArray::number(seq).rightJustified(6, '0') + "\r\n";
 }
 
-class RegistroTest : public GeracaoTest {};
+class RegistroTest : public GeracaoTest {
+protected:
+    // The file IDE.txt holds exactly `esperado` and its row says it has `linhas` lines.
+    void ConfereArquivoIDE(const QByteArray &esperado, int linhas) {
+        const QByteArray gravado = LeArquivo(Pasta() + "IDE.txt");
+        ASSERT_EQ(gravado.size(), esperado.size());
+        EXPECT_TRUE(gravado == esperado)
+            << "first difference at byte "
+            << std::mismatch(gravado.begin(), gravado.end(), esperado.begin()).first - gravado.begin();
+        const QString concluido = QStringLiteral("ConcluirArquivo(%1|").arg(linhas);
+        EXPECT_TRUE(std::any_of(progresso.Chamadas.begin(), progresso.Chamadas.end(), [&](const QString &c) {
+            return c.startsWith(concluido);
+        })) << progresso.Chamadas.filter("ConcluirArquivo").join("\n").toStdString();
+    }
+};
 
 TEST_F(RegistroTest, AFileWithoutRowsHoldsOnlyItsTrailer) {
     auto g = NovoGerador();
@@ -263,7 +277,41 @@ TEST_F(RegistroTest, AFileThatCannotTakeItsPlaceIsAnErrorAndLeavesNoTemporaryCop
     EXPECT_TRUE(QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-} // namespace
+TEST_F(RegistroTest, EveryCharacterIsItsWindows1252ByteWhereverItStandsInTheLine) {
+    // Runs of plain letters are converted many characters at a time: a character of each kind at every
+    // place of a line's first 70 comes out as its own byte, and the line feeds are counted. The control
+    // characters U+0080 and U+0085 have no byte (0x80 and 0x85 are the euro sign and the ellipsis).
+    struct {
+        char16_t caractere;
+        char byte;
+        int quebras;
+    } const casos[] = {
+        {u'\n', '\n', 1},     {u'\t', '\t', 0},  {u'\x01', '\x01', 0}, {u'\x0B', '\x0B', 0},
+        {u'\x7F', '\x7F', 0}, {u'Ç', '\xC7', 0}, {u'\xA0', '\xA0', 0}, {u'ÿ', '\xFF', 0},
+        {u'€', '\x80', 0},    {u'Š', '\x8A', 0}, {u'Ÿ', '\x9F', 0},    {u'Ā', '?', 0},
+        {u'—', '\x97', 0},    {u'\x80', '?', 0}, {u'\x85', '?', 0},
+    };
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    QByteArray esperado;
+    int linhas = 0;
+    g->RegistraEscritor("LOA", "IDE", [&](const QString &) {
+        p->AbreArquivo("IDE.txt");
+        for (const auto &c : casos)
+            for (int posicao = 0; posicao < 70; ++posicao) {
+                QString linha(100, u'A');
+                QByteArray bytes(100, 'A');
+                linha[posicao] = QChar(c.caractere);
+                bytes[posicao] = c.byte;
+                p->GravaLinha(linha);
+                esperado += bytes + "\r\n";
+                linhas += 1 + c.quebras;
+            }
+        p->FechaArquivo(0);
+    });
+    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    ConfereArquivoIDE(esperado, linhas);
+}
 
 TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowManyLinesItHas) {
     // The lines reach the disk in blocks of 64 KiB, so lines of these lengths are cut between blocks at
@@ -299,13 +347,7 @@ TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowMan
         p->FechaArquivo(0);
     });
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
-    const QByteArray gravado = LeArquivo(Pasta() + "IDE.txt");
-    ASSERT_EQ(gravado.size(), esperado.size());
-    EXPECT_TRUE(gravado == esperado) << "first difference at byte "
-                                      << std::mismatch(gravado.begin(), gravado.end(), esperado.begin()).first -
-                                             gravado.begin();
-    const QString concluido = QStringLiteral("ConcluirArquivo(%1|").arg(linhas);
-    EXPECT_TRUE(std::any_of(progresso.Chamadas.begin(), progresso.Chamadas.end(),
-                            [&](const QString &c) { return c.startsWith(concluido); }))
-        << progresso.Chamadas.filter("ConcluirArquivo").join("\n").toStdString();
+    ConfereArquivoIDE(esperado, linhas);
 }
+
+} // namespace
