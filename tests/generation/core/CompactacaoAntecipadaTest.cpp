@@ -281,39 +281,65 @@ TEST_F(CompactacaoAntecipadaTest, AFileWrittenAgainDiscardedCutOrLeftOpenBehindI
     }
 }
 
-TEST_F(CompactacaoAntecipadaTest, ARunPacksWhatItWroteAndLeavesNoEntryBehind) {
-    QTemporaryDir temporaria;
-    ASSERT_TRUE(temporaria.isValid());
-    const QByteArray tmpAntes = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
-    auto g = NovoGerador();
-    TDmArqsBase *p = g.get();
-    // a file of many blocks, and a small one
-    g->RegistraEscritor("LOA", "ORGAO", [p](const QString &mes) {
+// A folder of temporary files of its own (TMPDIR) while it lives, so what the run leaves there shows.
+class TTemporariaPropria {
+public:
+    TTemporariaPropria() : m_antes(qgetenv("TMPDIR")) {
+        EXPECT_TRUE(m_pasta.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_pasta.path()));
+    }
+    ~TTemporariaPropria() {
+        if (m_antes.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_antes);
+    }
+    QString Caminho() const { return m_pasta.path(); }
+    QStringList Restos() const {
+        return QDir(m_pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir m_pasta;
+    QByteArray m_antes;
+};
+
+// A writer of ORGAO of 20,000 lines of about 420 bytes (several MiB), that cancels the run before line
+// `cancelaEm` when it is given.
+void RegistraOrgaoGrande(TDmArqsBase &g, int cancelaEm = -1) {
+    TDmArqsBase *p = &g;
+    g.RegistraEscritor("LOA", "ORGAO", [p, cancelaEm](const QString &mes) {
         p->AbreArquivo("ORGAO" + mes + ".txt");
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 20000; ++i) {
+            if (i == cancelaEm)
+                p->Cancelar();
             p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("N", QString::number(i), 8) +
                           p->FormataCampo("S", QStringLiteral("Órgão %1").arg(i * 31 % 977), 400) +
                           p->FormataCampo("N", QString::number(p->Seq), 6));
+        }
         p->FechaArquivo(408);
     });
+}
+
+TEST_F(CompactacaoAntecipadaTest, ARunPacksWhatItWroteAndLeavesNoEntryBehind) {
+    TTemporariaPropria temporaria;
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    // a file of many blocks, and a small one
+    RegistraOrgaoGrande(*g);
     RegistraEscritorTeste(*g, "LOA", "UOC", "SELECT EMPRESA, NOME FROM TABEMPRESA");
     // while the next file is written, the first one's entry is being made beside the run
     int entradas = -1;
     g->RegistraEscritor("LOA", "ISI", [p, &temporaria, &entradas](const QString &mes) {
         p->AbreArquivo("ISI" + mes + ".txt");
         entradas = 0;
-        QDirIterator it(temporaria.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(temporaria.Caminho(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         for (; it.hasNext(); it.next())
             ++entradas;
         p->FechaArquivo(408);
     });
     const bool ok = g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt);
-    const QStringList restos = QDir(temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    if (tmpAntes.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", tmpAntes);
+    const QStringList restos = temporaria.Restos();
     ASSERT_TRUE(ok);
     EXPECT_GT(entradas, 0);
     EXPECT_TRUE(restos.isEmpty()) << restos.join(u' ').toStdString();
@@ -322,6 +348,26 @@ TEST_F(CompactacaoAntecipadaTest, ARunPacksWhatItWroteAndLeavesNoEntryBehind) {
     EXPECT_EQ(LeArquivo(zip), LeArquivo(Pasta() + "direto.zip"));
     EXPECT_EQ(Conteudo(zip, "ORGAO00.txt"), LeArquivo(Pasta() + "ORGAO00.txt"));
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+}
+
+TEST_F(CompactacaoAntecipadaTest, ARunCancelledInsideALargeFileStopsItsWorkerAndKeepsThePreviousFiles) {
+    const QByteArray anterior = "completo\r\n";
+    {
+        QFile f(Pasta() + "ORGAO00.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
+    TTemporariaPropria temporaria;
+    auto g = NovoGerador();
+    // cancelled with about 6 MiB handed over, however far behind its worker is
+    RegistraOrgaoGrande(*g, 15000);
+    RegistraEscritorTeste(*g, "LOA", "UOC", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+    const QStringList restos = temporaria.Restos();
+    EXPECT_TRUE(restos.isEmpty()) << restos.join(u' ').toStdString();
+    EXPECT_EQ(LeArquivo(Pasta() + "ORGAO00.txt"), anterior);
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "UOC00.txt"));
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.parcial", "*.zip"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace
