@@ -4,39 +4,56 @@
 #include <QFileInfo>
 #include <zip.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-// Blocks of a file waiting for its worker (64 KiB each: 2 MiB at most per file).
+// Blocks of a file kept for its worker (64 KiB each: 2 MiB at most per file); the writer's bytes past
+// them are read from the file.
 constexpr size_t kBlocosNaFila = 32;
 } // namespace
+
+// A block the writer handed to the system, from byte `Inicio` of the file.
+struct TBlocoNaFila {
+    qint64 Inicio = 0;
+    std::vector<char> Dados;
+    qint64 Fim() const { return Inicio + qint64(Dados.size()); }
+};
 
 class TEntradaAntecipada {
 public:
     QString Arquivo; // the one-entry archive
+    int Fonte = -1;  // the file being written, open for reading
+    std::function<bool(qint64)> PodeLer; // tests: holds the worker back
     std::mutex Trava;
     std::condition_variable Mudou;
-    std::deque<std::vector<char>> Fila;
-    std::vector<char> Atual;
-    size_t Posicao = 0;
-    bool Fim = false;       // every block was queued
-    bool Abandonada = false; // discarded: the worker stops
-    bool Falhou = false;     // the worker could not pack the entry
-    bool Pronta = false;     // the worker is done and the entry is whole
-    qint64 Bytes = 0;        // bytes queued
+    std::deque<TBlocoNaFila> Fila; // by position in the file
+    qint64 Escritos = 0;           // bytes the system took
+    qint64 Lidos = 0;              // bytes handed to the deflate (the worker's alone)
+    bool Fim = false;              // every byte was handed to the system
+    bool Abandonada = false;       // discarded: the worker stops
+    bool Falhou = false;           // the worker could not pack the entry
+    bool Pronta = false;           // the worker is done and the entry is whole
     std::thread Trabalho;
+
+    ~TEntradaAntecipada() {
+        if (Fonte >= 0)
+            ::close(Fonte);
+    }
 
     void Empacota() {
         int codigo = 0;
         zip_t *za = zip_open(QFile::encodeName(Arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
         bool ok = za != nullptr;
         if (ok) {
-            zip_source_t *src = zip_source_function(za, &TEntradaAntecipada::Fonte, this);
+            zip_source_t *src = zip_source_function(za, &TEntradaAntecipada::Origem, this);
             zip_int64_t idx = src ? zip_file_add(za, "a", src, ZIP_FL_ENC_UTF_8) : -1;
             if (src && idx < 0)
                 zip_source_free(src);
@@ -45,17 +62,21 @@ public:
             if (!ok)
                 zip_discard(za);
         }
+        ::close(Fonte);
+        Fonte = -1;
         std::lock_guard<std::mutex> l(Trava);
-        Falhou = !ok || Abandonada;
+        // whole only when every byte the system took went into it
+        Falhou = !ok || Abandonada || !Fim || Lidos != Escritos;
         Pronta = !Falhou;
+        Fila.clear();
         Mudou.notify_all();
     }
 
 private:
     zip_error_t m_erro{};
 
-    // The file's bytes as they are queued: a source that waits for the writer.
-    static zip_int64_t Fonte(void *estado, void *dados, zip_uint64_t tamanho, zip_source_cmd_t comando) {
+    // The file's bytes as the writer hands them over: a source that waits for the writer.
+    static zip_int64_t Origem(void *estado, void *dados, zip_uint64_t tamanho, zip_source_cmd_t comando) {
         auto *e = static_cast<TEntradaAntecipada *>(estado);
         switch (comando) {
         case ZIP_SOURCE_OPEN:
@@ -82,25 +103,54 @@ private:
         }
     }
 
+    // The next bytes from `Lidos` on: from the queue when it holds them, else from the file up to the
+    // queue's first block (or all the system took); waits when the worker has every byte written so far.
     zip_int64_t Le(char *dados, zip_uint64_t tamanho) {
         std::unique_lock<std::mutex> l(Trava);
-        while (Posicao >= Atual.size()) {
-            Mudou.wait(l, [this] { return !Fila.empty() || Fim || Abandonada; });
+        for (;;) {
             if (Abandonada) {
                 zip_error_set(&m_erro, ZIP_ER_CANCELLED, 0);
                 return -1;
             }
-            if (Fila.empty())
+            if (PodeLer && !PodeLer(Lidos)) {
+                Mudou.wait(l);
+                continue;
+            }
+            while (!Fila.empty() && Fila.front().Fim() <= Lidos)
+                Fila.pop_front();
+            if (!Fila.empty() && Fila.front().Inicio <= Lidos) {
+                const TBlocoNaFila &b = Fila.front();
+                const size_t n = std::min<size_t>(tamanho, size_t(b.Fim() - Lidos));
+                std::memcpy(dados, b.Dados.data() + (Lidos - b.Inicio), n);
+                Lidos += qint64(n);
+                return zip_int64_t(n);
+            }
+            if (Lidos < Escritos) {
+                const qint64 ate = Fila.empty() ? Escritos : Fila.front().Inicio;
+                const size_t n = std::min<size_t>(tamanho, size_t(ate - Lidos));
+                l.unlock();
+                return DoArquivo(dados, n);
+            }
+            if (Fim)
                 return 0; // the end of the file
-            Atual = std::move(Fila.front());
-            Fila.pop_front();
-            Posicao = 0;
-            Mudou.notify_all();
+            Mudou.wait(l);
         }
-        const size_t n = std::min<size_t>(tamanho, Atual.size() - Posicao);
-        std::memcpy(dados, Atual.data() + Posicao, n);
-        Posicao += n;
-        return zip_int64_t(n);
+    }
+
+    // Bytes the system already took, read back from the file (only the worker moves `Lidos`).
+    zip_int64_t DoArquivo(char *dados, size_t n) {
+        ssize_t r;
+        do
+            r = ::pread(Fonte, dados, n, off_t(Lidos));
+        while (r < 0 && errno == EINTR);
+        if (r <= 0) {
+            // a file shorter than what was written to it is not the file the writer wrote
+            zip_error_set(&m_erro, ZIP_ER_READ, r < 0 ? errno : EIO);
+            return -1;
+        }
+        std::lock_guard<std::mutex> l(Trava);
+        Lidos += r;
+        return zip_int64_t(r);
     }
 };
 
@@ -122,7 +172,7 @@ void TCompactacaoAntecipada::Descarta(TEntradaAntecipada &e) {
     QFile::remove(e.Arquivo);
 }
 
-void TCompactacaoAntecipada::Inicia(const QString &caminhoFinal) {
+void TCompactacaoAntecipada::Inicia(const QString &caminhoFinal, const QString &caminhoGravado) {
     if (m_atual)
         Conclui(false);
     auto it = m_entradas.find(caminhoFinal);
@@ -133,7 +183,13 @@ void TCompactacaoAntecipada::Inicia(const QString &caminhoFinal) {
     if (!m_pasta.isValid())
         return;
     auto e = std::make_unique<TEntradaAntecipada>();
+    // opened now, while it stands under the name it is written to: the worker reads it by this
+    // descriptor whatever it is renamed to
+    e->Fonte = ::open(QFile::encodeName(caminhoGravado).constData(), O_RDONLY | O_CLOEXEC);
+    if (e->Fonte < 0)
+        return; // the file is deflated at the end
     e->Arquivo = m_pasta.filePath(QStringLiteral("%1.zip").arg(++m_numero));
+    e->PodeLer = m_podeLer;
     TEntradaAntecipada *p = e.get();
     try {
         p->Trabalho = std::thread([p] { p->Empacota(); });
@@ -148,12 +204,13 @@ void TCompactacaoAntecipada::Bloco(const char *dados, qsizetype tamanho) {
     if (!m_atual || tamanho <= 0)
         return;
     TEntradaAntecipada &e = *m_atual;
-    std::unique_lock<std::mutex> l(e.Trava);
-    e.Mudou.wait(l, [&e] { return e.Fila.size() < kBlocosNaFila || e.Falhou || e.Abandonada; });
+    std::lock_guard<std::mutex> l(e.Trava);
     if (e.Falhou || e.Abandonada)
         return;
-    e.Fila.emplace_back(dados, dados + tamanho);
-    e.Bytes += tamanho;
+    // kept while the queue has room; past it, the worker reads these bytes from the file
+    if (e.Fila.size() < kBlocosNaFila)
+        e.Fila.push_back({e.Escritos, std::vector<char>(dados, dados + tamanho)});
+    e.Escritos += tamanho;
     e.Mudou.notify_all();
 }
 
@@ -180,6 +237,17 @@ QString TCompactacaoAntecipada::Entrada(const QString &caminho, qint64 &bytes) {
         e.Trabalho.join();
     if (!e.Pronta)
         return QString();
-    bytes = e.Bytes;
+    bytes = e.Escritos;
     return e.Arquivo;
+}
+
+void TCompactacaoAntecipada::DefineLeitura(std::function<bool(qint64)> podeLer) {
+    m_podeLer = std::move(podeLer);
+}
+
+void TCompactacaoAntecipada::Reavalia() {
+    for (auto &par : m_entradas) {
+        std::lock_guard<std::mutex> l(par.second->Trava);
+        par.second->Mudou.notify_all();
+    }
 }

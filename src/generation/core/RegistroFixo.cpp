@@ -196,7 +196,7 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
         FalhaAoCriar(MotivoDoSistema(erroSistema));
     m_arquivo = std::move(f);
     if (m_antecipada)
-        m_antecipada->Inicia(m_caminhoFinal);
+        m_antecipada->Inicia(m_caminhoFinal, m_caminhoParcial);
     if (!m_bloco) {
         m_bloco.reset(static_cast<char *>(std::aligned_alloc(kPagina, size_t(kBlocoSaida))));
         if (!m_bloco)
@@ -413,8 +413,6 @@ bool TDmArqsBase::Descarrega() {
     // straight to the descriptor, so a block the disk takes only in part is told with the system's reason
     const char *p = m_bloco.get();
     qsizetype resta = m_cheio;
-    if (m_antecipada)
-        m_antecipada->Bloco(p, resta);
     bool ok = true;
     while (ok && resta > 0) {
         const ssize_t n = ::write(m_arquivo->handle(), p, size_t(resta));
@@ -426,6 +424,9 @@ bool TDmArqsBase::Descarrega() {
         p += ok ? n : 0;
         resta -= ok ? n : 0;
     }
+    // what the system took whole is deflated beside the run (a cut block fails the file)
+    if (ok && m_antecipada)
+        m_antecipada->Bloco(m_bloco.get(), m_cheio);
     m_cheio = 0;
     return ok;
 }
