@@ -237,9 +237,7 @@ public:
         m_texto += texto;
         return *this;
     }
-    TRegistroFixo &operator+=(const QString &texto) { return Anexa(texto); }
     const QString &Texto() const { return m_texto; }
-    operator const QString &() const { return m_texto; }
     // Writes the record as a line of the file (GravaLinha).
     void Grava() { m_g.GravaLinha(m_texto); }
 

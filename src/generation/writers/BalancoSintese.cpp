@@ -676,7 +676,7 @@ void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes) {
                 .Anexa("N", QString(), 1);
             for (int k = 0; k < 19; ++k)
                 linha.Anexa("V", QString(), 13);
-            g.GravaLinha(linha.Anexa("N", QString::number(g.Seq), 6, "sequencial"));
+            linha.Anexa("N", QString::number(g.Seq), 6, "sequencial").Grava();
         }
         g.FechaArquivo(504);
     });

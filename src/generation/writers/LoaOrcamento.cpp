@@ -240,7 +240,7 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 if (o.ValorImpositivoDSP)
                     campos.Anexa("V", Campo(d, "VALORFONTEIMPOSITIVA"), 15, "VALORFONTEIMPOSITIVA");
                 campos.Anexa("N", QString::number(g.Seq), 6, "sequencial");
-                g.GravaLinha(campos);
+                campos.Grava();
             }
         }
         g.FechaArquivo(o.ValorImpositivoDSP ? 56 : 41);

@@ -362,7 +362,7 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 linha.Anexa("V", Valor(a.Ano[k]), 15, QStringLiteral("ano%1").arg(k + 1));
             if (o.ZerosAntesDaSequenciaAMP)
                 linha.Anexa("N", "00", 2);
-            g.GravaLinha(linha.Anexa("N", QString::number(g.Seq), 6, "sequencial"));
+            linha.Anexa("N", QString::number(g.Seq), 6, "sequencial").Grava();
         };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString programa = Campo(q, "PROGRAMA");

@@ -168,7 +168,7 @@ void GravaEmpenhosCombustivel(TDmArqsBase &g, bool elementoComDesdobro) {
             .Anexa("DSBARRA", Campo(e, "DTEMPENHO"), 8, "dtEmpenho")
             .Anexa("S", QString(), elementoComDesdobro ? 29 : 215)
             .Anexa(CampoSequencia(g));
-        g.GravaLinha(linha);
+        linha.Grava();
     }
 }
 
@@ -642,7 +642,7 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
                                    "estoque, depois gere o arquivo novamente."),
                     g.Seq);
             }
-            g.GravaLinha(linha.Anexa(CampoSequencia(g)));
+            linha.Anexa(CampoSequencia(g)).Grava();
         }
         if (!q->IsEmpty())
             GravaEmpenhosCombustivel(g, true);

@@ -180,7 +180,7 @@ TEST(FormataCampoGerador, ARecordBuiltInPlaceFormatsItsFieldsInTheOrderOfTheCall
         }
         a.Anexa("N", "2", 2);
         EXPECT_EQ(a.Texto(), "01X  02");
-        copia = a;
+        copia = a.Texto();
     }
     TRegistroFixo c(g);
     c.Anexa("N", "5", 3);
