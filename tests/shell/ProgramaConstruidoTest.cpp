@@ -7,6 +7,7 @@
 #include "foundation/db/FDConnection.h"
 #include "generation/support/NomeArquivoGerado.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,45 +18,57 @@
 namespace {
 
 // A virtual display with an ordinary window manager (Xvfb and openbox), as a user's desktop: where
-// both are installed the program runs on it, so stacking and focus are the window manager's.
+// both are installed the program runs on it, so stacking and focus are the window manager's. The
+// server picks a free display itself and says which (-displayfd), so tests started side by side never
+// share one; a test that runs the program several times keeps its one display.
 struct TTelaVirtual {
     QProcess servidor, gerente;
     QString display;
 
     bool Iniciar() {
+        if (servidor.state() == QProcess::Running && gerente.state() == QProcess::Running)
+            return true;
+        Parar();
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (xvfb.isEmpty() || openbox.isEmpty())
             return false;
-        for (int n = 200 + int(getpid() % 500), fim = n + 20; n < fim; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            display = QStringLiteral(":%1").arg(n);
-            servidor.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                                  QStringLiteral("tcp")});
-            if (!servidor.waitForStarted(5000))
-                return false;
-            for (int i = 0; i < 100 && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-                QThread::msleep(50);
-            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                servidor.kill();
-                servidor.waitForFinished();
-                continue;
-            }
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), display);
-            gerente.setProcessEnvironment(env);
-            gerente.start(openbox, {});
-            if (!gerente.waitForStarted(5000))
-                return false;
-            QThread::msleep(500); // the manager takes the screen before the program maps its windows
-            return true;
+        // only the display's number is read; what else they print would fill pipes nobody reads
+        servidor.setStandardErrorFile(QProcess::nullDevice());
+        gerente.setStandardOutputFile(QProcess::nullDevice());
+        gerente.setStandardErrorFile(QProcess::nullDevice());
+        servidor.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        if (!servidor.waitForStarted(5000))
+            return false;
+        // the number is written once the server listens on that display
+        QByteArray numero;
+        QElapsedTimer espera;
+        espera.start();
+        while (!numero.contains('\n') && servidor.state() == QProcess::Running && espera.elapsed() < 15000) {
+            servidor.waitForReadyRead(200);
+            numero += servidor.readAllStandardOutput();
         }
-        return false;
+        bool ok = false;
+        const int n = numero.trimmed().toInt(&ok);
+        if (!ok || servidor.state() != QProcess::Running) {
+            Parar();
+            return false;
+        }
+        display = QStringLiteral(":%1").arg(n);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        gerente.setProcessEnvironment(env);
+        gerente.start(openbox, {});
+        if (!gerente.waitForStarted(5000)) {
+            Parar();
+            return false;
+        }
+        QThread::msleep(500); // the manager takes the screen before the program maps its windows
+        return gerente.state() == QProcess::Running;
     }
-    ~TTelaVirtual() {
+    void Parar() {
         for (QProcess *p : {&gerente, &servidor})
             if (p->state() != QProcess::NotRunning) {
                 p->terminate();
@@ -64,7 +77,9 @@ struct TTelaVirtual {
                     p->waitForFinished();
                 }
             }
+        display.clear();
     }
+    ~TTelaVirtual() { Parar(); }
 };
 
 // The lines of the script's report that begin with `inicio`.
@@ -93,10 +108,14 @@ protected:
         if (comGerente) {
             d.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             d.env.insert(QStringLiteral("DISPLAY"), tela.display);
+        } else {
+            d.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            d.env.remove(QStringLiteral("DISPLAY"));
         }
         for (const QString &k : mais.keys())
             d.env.insert(k, mais.value(k));
-        const QString relatorio = d.dir.filePath(QStringLiteral("roteiro.txt"));
+        // each run writes its own report: a program that did not start leaves none behind it
+        const QString relatorio = d.dir.filePath(QStringLiteral("roteiro-%1.txt").arg(++execucoes));
         d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("roteiro")));
         d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
         d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
@@ -113,6 +132,7 @@ protected:
 
     TDemoProcesso d;
     bool criada = false;
+    int execucoes = 0;
     TTelaVirtual tela;
     bool comGerente = false;
     QProcess p;
