@@ -11,7 +11,7 @@ JOBS="${ZUVGO_JOBS:-$(nproc)}"
 PACKAGES=(g++ cmake ninja-build ccache lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
-  libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev
+  libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev zlib1g-dev
   nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core openbox)
 
 setup() {

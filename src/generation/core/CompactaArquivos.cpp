@@ -1,17 +1,22 @@
 #include "generation/core/CompactaArquivos.h"
 
 #include "generation/core/CompactacaoAntecipada.h"
+#include "generation/core/DeflateParalelo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,12 +37,11 @@ bool GravaZipVazio(const QString &caminho, QString &erro) {
     return true;
 }
 
-// The entry of `arquivo` deflated during the run, added as it is with the file's own time and mode (what
-// the file's source gives an entry deflated here); false when there is none or it does not serve.
-bool AdicionaAntecipada(zip_t *za, TCompactacaoAntecipada &antecipada, const QString &arquivo,
-                        const QString &nome, std::vector<zip_t *> &abertos) {
-    qint64 bytes = -1;
-    const QString entrada = antecipada.Entrada(arquivo, bytes);
+// A one-entry archive deflated here (`entrada`, of `bytes` bytes), added as it is with the file's own
+// time and mode (what the file's source gives an entry the library deflates); false when it does not
+// serve, the file having changed since.
+bool AdicionaDeflacionada(zip_t *za, const QString &entrada, qint64 bytes, const QString &arquivo,
+                          const QString &nome, std::vector<zip_t *> &abertos) {
     struct stat st {};
     if (entrada.isEmpty() || ::stat(QFile::encodeName(arquivo).constData(), &st) != 0 || st.st_size != bytes)
         return false;
@@ -63,6 +67,28 @@ bool AdicionaAntecipada(zip_t *za, TCompactacaoAntecipada &antecipada, const QSt
     return true;
 }
 
+// The file deflated now, on several threads, into a one-entry archive in `pasta`; false when it is
+// left to the library (too large, or the archive could not be written there).
+bool DeflacionaAqui(zip_t *za, const QTemporaryDir &pasta, int numero, const QString &arquivo,
+                    const QString &nome, std::vector<zip_t *> &abertos) {
+    if (!pasta.isValid() || QFileInfo(arquivo).size() >= kLimiteEntradaParalela)
+        return false;
+    const int fd = ::open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const QString entrada = pasta.filePath(QStringLiteral("%1.zip").arg(numero));
+    qint64 bytes = -1;
+    const bool ok = GravaEntradaDeflacionada(entrada, [fd](char *dados, qint64 tamanho) -> qint64 {
+        ssize_t r;
+        do
+            r = ::read(fd, dados, size_t(tamanho));
+        while (r < 0 && errno == EINTR);
+        return qint64(r);
+    }, &bytes);
+    ::close(fd);
+    return ok && AdicionaDeflacionada(za, entrada, bytes, arquivo, nome, abertos);
+}
+
 bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, const QString &senha,
               QString &erro, TCompactacaoAntecipada *antecipada) {
     if (lista.isEmpty())
@@ -76,7 +102,8 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
         zip_error_fini(&ze);
         return false;
     }
-    // the one-entry archives copied from stay open until the archive is written
+    // the one-entry archives copied from stay open (and their folder stays) until the archive is written
+    const QTemporaryDir pasta;
     std::vector<zip_t *> abertos;
     struct Fecha {
         std::vector<zip_t *> &v;
@@ -92,8 +119,13 @@ bool Empacota(const QStringList &lista, const QString &destino, bool comSenha, c
             zip_discard(za);
             return false;
         }
-        if (antecipada && !comSenha && AdicionaAntecipada(za, *antecipada, arquivo, info.fileName(), abertos))
-            continue;
+        if (!comSenha) {
+            qint64 bytes = -1;
+            const QString entrada = antecipada ? antecipada->Entrada(arquivo, bytes) : QString();
+            if (AdicionaDeflacionada(za, entrada, bytes, arquivo, info.fileName(), abertos) ||
+                DeflacionaAqui(za, pasta, int(abertos.size()), arquivo, info.fileName(), abertos))
+                continue;
+        }
         zip_source_t *src = zip_source_file(za, QFile::encodeName(arquivo).constData(), 0, -1);
         if (!src) {
             erro = ErroZip(za);

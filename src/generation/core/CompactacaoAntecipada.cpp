@@ -1,8 +1,9 @@
 #include "generation/core/CompactacaoAntecipada.h"
 
+#include "generation/core/DeflateParalelo.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <zip.h>
 
 #include <cerrno>
 #include <condition_variable>
@@ -49,19 +50,9 @@ public:
     }
 
     void Empacota() {
-        int codigo = 0;
-        zip_t *za = zip_open(QFile::encodeName(Arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
-        bool ok = za != nullptr;
-        if (ok) {
-            zip_source_t *src = zip_source_function(za, &TEntradaAntecipada::Origem, this);
-            zip_int64_t idx = src ? zip_file_add(za, "a", src, ZIP_FL_ENC_UTF_8) : -1;
-            if (src && idx < 0)
-                zip_source_free(src);
-            ok = idx >= 0 && zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 9) == 0 &&
-                 zip_close(za) == 0;
-            if (!ok)
-                zip_discard(za);
-        }
+        const bool ok = GravaEntradaDeflacionada(Arquivo, [this](char *dados, qint64 tamanho) {
+            return Le(dados, tamanho);
+        });
         ::close(Fonte);
         Fonte = -1;
         std::lock_guard<std::mutex> l(Trava);
@@ -73,45 +64,13 @@ public:
     }
 
 private:
-    zip_error_t m_erro{};
-
-    // The file's bytes as the writer hands them over: a source that waits for the writer.
-    static zip_int64_t Origem(void *estado, void *dados, zip_uint64_t tamanho, zip_source_cmd_t comando) {
-        auto *e = static_cast<TEntradaAntecipada *>(estado);
-        switch (comando) {
-        case ZIP_SOURCE_OPEN:
-        case ZIP_SOURCE_CLOSE:
-        case ZIP_SOURCE_FREE:
-            return 0;
-        case ZIP_SOURCE_READ:
-            return e->Le(static_cast<char *>(dados), tamanho);
-        case ZIP_SOURCE_STAT: {
-            auto *st = ZIP_SOURCE_GET_ARGS(zip_stat_t, dados, tamanho, &e->m_erro);
-            if (!st)
-                return -1;
-            zip_stat_init(st);
-            return sizeof(*st);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&e->m_erro, dados, tamanho);
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&e->m_erro, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
-    }
-
     // The next bytes from `Lidos` on: from the queue when it holds them, else from the file up to the
     // queue's first block (or all the system took); waits when the worker has every byte written so far.
-    zip_int64_t Le(char *dados, zip_uint64_t tamanho) {
+    qint64 Le(char *dados, qint64 tamanho) {
         std::unique_lock<std::mutex> l(Trava);
         for (;;) {
-            if (Abandonada) {
-                zip_error_set(&m_erro, ZIP_ER_CANCELLED, 0);
+            if (Abandonada)
                 return -1;
-            }
             if (PodeLer && !PodeLer(Lidos)) {
                 Mudou.wait(l);
                 continue;
@@ -123,7 +82,7 @@ private:
                 const size_t n = std::min<size_t>(tamanho, size_t(b.Fim() - Lidos));
                 std::memcpy(dados, b.Dados.data() + (Lidos - b.Inicio), n);
                 Lidos += qint64(n);
-                return zip_int64_t(n);
+                return qint64(n);
             }
             if (Lidos < Escritos) {
                 const qint64 ate = Fila.empty() ? Escritos : Fila.front().Inicio;
@@ -138,19 +97,16 @@ private:
     }
 
     // Bytes the system already took, read back from the file (only the worker moves `Lidos`).
-    zip_int64_t DoArquivo(char *dados, size_t n) {
+    qint64 DoArquivo(char *dados, size_t n) {
         ssize_t r;
         do
             r = ::pread(Fonte, dados, n, off_t(Lidos));
         while (r < 0 && errno == EINTR);
-        if (r <= 0) {
-            // a file shorter than what was written to it is not the file the writer wrote
-            zip_error_set(&m_erro, ZIP_ER_READ, r < 0 ? errno : EIO);
-            return -1;
-        }
+        if (r <= 0)
+            return -1; // a file shorter than what was written to it is not the file the writer wrote
         std::lock_guard<std::mutex> l(Trava);
         Lidos += r;
-        return zip_int64_t(r);
+        return qint64(r);
     }
 };
 

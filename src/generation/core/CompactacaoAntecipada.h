@@ -1,8 +1,8 @@
 #pragma once
 // Deflates the files of a run while the run goes on. A worker thread per file packs the file's bytes,
-// as the writer hands them to the system, into an archive of one entry of its own (the same deflate,
-// level 9, as the run's archive); the run's archive then copies each entry compressed as it is, instead
-// of deflating every file again at the end. The writer never waits for the worker: the last blocks it
+// as the writer hands them to the system, into an archive of one entry of its own (the deflate on
+// several threads the run's archive gives every file, DeflateParalelo.h); the run's archive then copies
+// each entry compressed as it is, instead of deflating every file again at the end. The writer never waits for the worker: the last blocks it
 // handed over are kept in a small queue, and a worker that fell behind them reads the bytes it still
 // lacks from the file itself. A file whose entry is not whole (failed, cancelled, written again since,
 // or whose size differs from the bytes deflated) is deflated at the end as before, so the archive is
