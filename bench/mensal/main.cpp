@@ -11,8 +11,9 @@
 // --planos, with every NATURAL read of a table of more than 10,000 rows), and the time of packing the last
 // round's files again as the run packs them, with the ratio left without it. The city is made in --dados
 // when that folder has none yet, and reused from it on later runs. With --escalas the whole measure runs on
-// cities of each journal size (commitments in proportion, each in its own sub-folder of --dados), and each
-// size's times are printed with the cost per line against the largest. It asserts nothing.
+// cities of each journal size (commitments in proportion, each in its own sub-folder of --dados), the sizes
+// taking turns in every round, and each size's times are printed with the cost per line against the
+// largest, beside the same figure of the read of the input tables. It asserts nothing.
 // With --ano the city and the generator are those of that exercise (the demo's databases of each year).
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos]
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -632,6 +634,7 @@ double TempoCompactacao(const QString &saida) {
 
 struct TMedida {
     double Geracao = 0, Camada = 0, Direta = 0, Tabelas = 0;
+    double GeracaoPorTabelas = 0; // the median of each round's generation over its read of the input tables
 };
 
 void Faixa(const char *nome, const std::vector<double> &v, const char *meta) {
@@ -640,31 +643,37 @@ void Faixa(const char *nome, const std::vector<double> &v, const char *meta) {
 }
 
 // The rounds on one city: generation, the run's statements through the query layer and through the client
-// library, and the rows of the input tables, in an order that turns every round.
-TMedida Mede(const QString &banco, const TOpcoes &o, const QString &ug, const QString &saida) {
-    std::printf("tipo %s, exercício %d, entidade %s, %d rodadas (geração, busca pela camada de consultas, busca "
-                "direta pelo cliente e leitura das tabelas, em ordem alternada)\n",
-                qPrintable(o.Tipo), o.Ano, qPrintable(ug), o.Rodadas);
-    std::vector<TConsulta> consultas;
-    std::vector<double> tg, tc, td, tt, rCamada, rDireta, rTabelas, rCamadaDireta;
-    long picoG = 0, picoC = 0, picoD = 0, picoT = 0;
-    std::vector<double> temposConsulta, temposDiretos;
-    std::vector<qint64> linhasConsulta;
-    for (int r = 1; r <= o.Rodadas; ++r) {
+// library, and the rows of the input tables, in an order that turns every round. With several cities the
+// rounds of each size take turns, so a machine that speeds up or slows down meanwhile weighs on every
+// size alike.
+class TMedicao {
+public:
+    TMedicao(const QString &banco, const TOpcoes &o, const QString &ug, const QString &saida, QString rotulo)
+        : m_banco(banco), m_o(o), m_ug(ug), m_saida(saida), m_rotulo(std::move(rotulo)) {}
+
+    void Cabecalho() const {
+        std::printf("%stipo %s, exercício %d, entidade %s, %d rodadas (geração, busca pela camada de consultas, "
+                    "busca direta pelo cliente e leitura das tabelas, em ordem alternada)\n",
+                    qPrintable(m_rotulo), qPrintable(m_o.Tipo), m_o.Ano, qPrintable(m_ug), m_o.Rodadas);
+    }
+
+    void Rodada(int r) {
         TProgressoContador progresso;
         bool ok = false;
         int erros = 0;
         TLado g, b, d, t;
         qint64 linhas = 0, linhasDiretas = 0, linhasTabelas = 0;
         auto geracao = [&] {
-            g = Geracao(banco, o, ug, saida, r == 1 ? &consultas : nullptr, progresso, ok, erros, r == 1);
+            g = Geracao(m_banco, m_o, m_ug, m_saida, r == 1 ? &m_consultas : nullptr, progresso, ok, erros, r == 1);
         };
         auto camada = [&] {
-            b = BuscaSimples(banco, consultas, linhas, r == 1 ? &temposConsulta : nullptr,
-                             r == 1 ? &linhasConsulta : nullptr);
+            b = BuscaSimples(m_banco, m_consultas, linhas, r == 1 ? &m_temposConsulta : nullptr,
+                             r == 1 ? &m_linhasConsulta : nullptr);
         };
-        auto direta = [&] { d = BuscaDireta(banco, consultas, linhasDiretas, r == 1 ? &temposDiretos : nullptr); };
-        auto tabelas = [&] { t = LeituraTabelas(banco, linhasTabelas); };
+        auto direta = [&] {
+            d = BuscaDireta(m_banco, m_consultas, linhasDiretas, r == 1 ? &m_temposDiretos : nullptr);
+        };
+        auto tabelas = [&] { t = LeituraTabelas(m_banco, linhasTabelas); };
         // the first round generates first (it captures the statements); later ones turn the order
         if (r == 1 || r % 3 == 1) {
             geracao(), camada(), direta(), tabelas();
@@ -673,51 +682,67 @@ TMedida Mede(const QString &banco, const TOpcoes &o, const QString &ug, const QS
         } else {
             camada(), geracao(), tabelas(), direta();
         }
-        tg.push_back(g.Segundos);
-        tc.push_back(b.Segundos);
-        td.push_back(d.Segundos);
-        tt.push_back(t.Segundos);
-        rCamada.push_back(g.Segundos / b.Segundos);
-        rDireta.push_back(g.Segundos / d.Segundos);
-        rTabelas.push_back(g.Segundos / t.Segundos);
-        rCamadaDireta.push_back(b.Segundos / d.Segundos);
-        picoG = std::max(picoG, g.PicoKb);
-        picoC = std::max(picoC, b.PicoKb);
-        picoD = std::max(picoD, d.PicoKb);
-        picoT = std::max(picoT, t.PicoKb);
-        std::printf("rodada %d: geração %8.2f s (pico %5ld MiB, %lld arquivos, %lld registros, %d erros%s) | "
+        m_tg.push_back(g.Segundos);
+        m_tc.push_back(b.Segundos);
+        m_td.push_back(d.Segundos);
+        m_tt.push_back(t.Segundos);
+        m_rCamada.push_back(g.Segundos / b.Segundos);
+        m_rDireta.push_back(g.Segundos / d.Segundos);
+        m_rTabelas.push_back(g.Segundos / t.Segundos);
+        m_rCamadaDireta.push_back(b.Segundos / d.Segundos);
+        m_picoG = std::max(m_picoG, g.PicoKb);
+        m_picoC = std::max(m_picoC, b.PicoKb);
+        m_picoD = std::max(m_picoD, d.PicoKb);
+        m_picoT = std::max(m_picoT, t.PicoKb);
+        std::printf("%srodada %d: geração %8.2f s (pico %5ld MiB, %lld arquivos, %lld registros, %d erros%s) | "
                     "camada de consultas %8.2f s (pico %5ld MiB, %zu consultas, %lld linhas) | direta %8.2f s "
                     "(%lld linhas) | tabelas %8.2f s (%lld linhas) | razões %.2fx / %.2fx / %.2fx\n",
-                    r, g.Segundos, g.PicoKb / 1024, progresso.Arquivos, progresso.Registros, erros,
-                    ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, consultas.size(), linhas, d.Segundos,
-                    linhasDiretas, t.Segundos, linhasTabelas, rCamada.back(), rDireta.back(), rTabelas.back());
+                    qPrintable(m_rotulo), r, g.Segundos, g.PicoKb / 1024, progresso.Arquivos, progresso.Registros,
+                    erros, ok ? "" : ", interrompida", b.Segundos, b.PicoKb / 1024, m_consultas.size(), linhas,
+                    d.Segundos, linhasDiretas, t.Segundos, linhasTabelas, m_rCamada.back(), m_rDireta.back(),
+                    m_rTabelas.back());
+        std::fflush(stdout);
         if (r == 1)
-            RelatorioConsultas(banco, consultas, temposConsulta, linhasConsulta, temposDiretos, o.Planos,
-                               o.Saida.isEmpty() ? QString() : saida + QStringLiteral("consultas.txt"));
+            RelatorioConsultas(m_banco, m_consultas, m_temposConsulta, m_linhasConsulta, m_temposDiretos,
+                               m_o.Planos, m_o.Saida.isEmpty() ? QString() : m_saida + QStringLiteral("consultas.txt"));
     }
-    // measured once, after the rounds, on the files of the last one
-    const double compacta = TempoCompactacao(saida);
-    std::vector<double> razoesSem;
-    for (size_t i = 0; i < tg.size(); ++i)
-        razoesSem.push_back((tg[i] - compacta) / tc[i]);
-    TMedida m{Mediana(tg), Mediana(tc), Mediana(td), Mediana(tt)};
-    std::printf("mediana: geração %.2f s, camada de consultas %.2f s, direta %.2f s, tabelas da entrada %.2f s\n",
-                m.Geracao, m.Camada, m.Direta, m.Tabelas);
-    Faixa("geração / busca pela camada de consultas", rCamada, " (meta: até 1,15x)");
-    Faixa("geração / busca direta", rDireta, "");
-    Faixa("geração / leitura das tabelas da entrada", rTabelas, " (meta: até 10x)");
-    Faixa("camada de consultas / busca direta", rCamadaDireta, " (meta: até 1,1x)");
-    std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; geração sem ela / camada: mediana "
-                "%.2fx (faixa %.2fx-%.2fx)\n",
-                compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
-                *std::max_element(razoesSem.begin(), razoesSem.end()));
-    std::printf("pico de memória: geração %ld MiB, camada %ld MiB, direta %ld MiB, tabelas %ld MiB (meta: geração "
-                "abaixo de 1 GiB)\n",
-                picoG / 1024, picoC / 1024, picoD / 1024, picoT / 1024);
-    if (!o.Saida.isEmpty())
-        std::printf("arquivos, pacote e tempos de cada consulta (consultas.txt) em %s\n", qPrintable(saida));
-    return m;
-}
+
+    TMedida Resumo() const {
+        std::printf("%s", qPrintable(m_rotulo.isEmpty() ? QString() : QStringLiteral("\n== %1\n").arg(m_rotulo.trimmed())));
+        // measured once, after the rounds, on the files of the last one
+        const double compacta = TempoCompactacao(m_saida);
+        std::vector<double> razoesSem;
+        for (size_t i = 0; i < m_tg.size(); ++i)
+            razoesSem.push_back((m_tg[i] - compacta) / m_tc[i]);
+        TMedida m{Mediana(m_tg), Mediana(m_tc), Mediana(m_td), Mediana(m_tt), Mediana(m_rTabelas)};
+        std::printf("mediana: geração %.2f s, camada de consultas %.2f s, direta %.2f s, tabelas da entrada %.2f s\n",
+                    m.Geracao, m.Camada, m.Direta, m.Tabelas);
+        Faixa("geração / busca pela camada de consultas", m_rCamada, " (meta: até 1,15x)");
+        Faixa("geração / busca direta", m_rDireta, "");
+        Faixa("geração / leitura das tabelas da entrada", m_rTabelas, " (meta: até 10x)");
+        Faixa("camada de consultas / busca direta", m_rCamadaDireta, " (meta: até 1,1x)");
+        std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; geração sem ela / camada: mediana "
+                    "%.2fx (faixa %.2fx-%.2fx)\n",
+                    compacta, Mediana(razoesSem), *std::min_element(razoesSem.begin(), razoesSem.end()),
+                    *std::max_element(razoesSem.begin(), razoesSem.end()));
+        std::printf("pico de memória: geração %ld MiB, camada %ld MiB, direta %ld MiB, tabelas %ld MiB (meta: "
+                    "geração abaixo de 1 GiB)\n",
+                    m_picoG / 1024, m_picoC / 1024, m_picoD / 1024, m_picoT / 1024);
+        if (!m_o.Saida.isEmpty())
+            std::printf("arquivos, pacote e tempos de cada consulta (consultas.txt) em %s\n", qPrintable(m_saida));
+        return m;
+    }
+
+private:
+    QString m_banco;
+    TOpcoes m_o;
+    QString m_ug, m_saida, m_rotulo;
+    std::vector<TConsulta> m_consultas;
+    std::vector<double> m_tg, m_tc, m_td, m_tt, m_rCamada, m_rDireta, m_rTabelas, m_rCamadaDireta;
+    long m_picoG = 0, m_picoC = 0, m_picoD = 0, m_picoT = 0;
+    std::vector<double> m_temposConsulta, m_temposDiretos;
+    std::vector<qint64> m_linhasConsulta;
+};
 
 // The city of the options in `pastaDados` (made there when it has none yet); returns its database.
 QString Cidade(const QString &pastaDados, const TOpcoes &o) {
@@ -750,15 +775,18 @@ int main(int argc, char **argv) {
     QList<qint64> tamanhos = o.Escalas;
     if (tamanhos.isEmpty())
         tamanhos << o.Lancamentos;
-    QList<std::pair<qint64, TMedida>> medidas;
+    // each size's city, made first; then the rounds, the sizes taking turns in each
+    std::vector<std::pair<qint64, std::unique_ptr<TMedicao>>> cidades;
     for (const qint64 tamanho : tamanhos) {
         TOpcoes oc = o;
         QString pasta = pastaBase;
+        QString rotulo;
         if (!o.Escalas.isEmpty()) {
             // commitments in the same proportion to the journal as asked (or by default)
             oc.Lancamentos = tamanho;
             oc.Empenhos = o.Lancamentos ? qint64(double(o.Empenhos) * double(tamanho) / double(o.Lancamentos)) : 0;
             pasta = QDir(pastaBase).filePath(QString::number(tamanho));
+            rotulo = QStringLiteral("[%1] ").arg(tamanho);
             std::printf("\n== escala: %lld linhas do Diário, %lld empenhos\n", oc.Lancamentos, oc.Empenhos);
         }
         const QString banco = Cidade(pasta, oc);
@@ -780,18 +808,29 @@ int main(int argc, char **argv) {
             saida = QDir(saida).filePath(QString::number(tamanho));
         QDir().mkpath(saida);
         saida = QDir(saida).absolutePath() + u'/';
-        medidas.append({noMes, Mede(banco, oc, ug, saida)});
+        cidades.emplace_back(noMes, std::make_unique<TMedicao>(banco, oc, ug, saida, rotulo));
+        cidades.back().second->Cabecalho();
     }
+    for (int r = 1; r <= o.Rodadas; ++r)
+        for (size_t i = 0; i < cidades.size(); ++i)
+            cidades[r % 2 ? i : cidades.size() - 1 - i].second->Rodada(r);
+    QList<std::pair<qint64, TMedida>> medidas;
+    for (const auto &[linhas, m] : cidades)
+        medidas.append({linhas, m->Resumo()});
     if (medidas.size() > 1) {
-        // linear growth: each size's cost per line of the month's journal against the largest size's
+        // linear growth: each size's cost per line of the month's journal against the largest size's, beside
+        // the same figure of the engine's own read of the input tables, and the generation over that read
         const auto &[maior, mm] = medidas.back();
         std::printf("\nescalas (linhas do Diário no mês: geração, camada, direta, tabelas; custo por linha da "
-                    "geração contra o do maior tamanho; meta: dentro de 10%%)\n");
+                    "geração contra o do maior tamanho, meta: dentro de 10%%; o mesmo da leitura das tabelas da "
+                    "entrada; geração / leitura das tabelas)\n");
         for (const auto &[linhas, m] : medidas)
             std::printf("  %9lld linhas: geração %8.2f s, camada %8.2f s, direta %8.2f s, tabelas %7.2f s | "
-                        "%.2f s por 100.000 linhas, %+.1f%%\n",
+                        "%.2f s por 100.000 linhas, %+.1f%% | tabelas %+.1f%% | geração / tabelas %.2fx\n",
                         linhas, m.Geracao, m.Camada, m.Direta, m.Tabelas, m.Geracao / double(linhas) * 1e5,
-                        (m.Geracao / double(linhas)) / (mm.Geracao / double(maior)) * 100 - 100);
+                        (m.Geracao / double(linhas)) / (mm.Geracao / double(maior)) * 100 - 100,
+                        (m.Tabelas / double(linhas)) / (mm.Tabelas / double(maior)) * 100 - 100,
+                        m.GeracaoPorTabelas);
     }
     return 0;
 }
