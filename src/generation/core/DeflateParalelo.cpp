@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -98,6 +100,8 @@ public:
 
 private:
     void Trabalha() {
+        // below the thread that writes the files: the deflate takes the processors the run leaves idle
+        ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
         for (;;) {
             TBloco *b = nullptr;
             {
