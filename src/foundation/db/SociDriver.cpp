@@ -327,22 +327,23 @@ void prepareOnce(soci::statement &st, soci::session &s, const QString &sql) {
     auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
     const QByteArray text = sql.toUtf8();
     ISC_STATUS_ARRAY status;
+    const auto confere = [&](ISC_STATUS erro) {
+        if (erro)
+            throw statusError(status, sql);
+    };
+    // a descriptor with fewer places than the engine describes is grown and described again
+    const auto completa = [&](XSQLDA *&d, decltype(&isc_dsql_describe) descreve) {
+        if (d->sqln < d->sqld) {
+            d = descriptor(d, d->sqld);
+            confere(descreve(status, &be->stmtp_, SQL_DIALECT_V6, d));
+        }
+    };
     be->sqldap_ = descriptor(be->sqldap_, 10);
-    if (isc_dsql_prepare(status, tr, &be->stmtp_, 0, text.constData(), SQL_DIALECT_V6, be->sqldap_))
-        throw statusError(status, sql);
-    if (be->sqldap_->sqln < be->sqldap_->sqld) {
-        be->sqldap_ = descriptor(be->sqldap_, be->sqldap_->sqld);
-        if (isc_dsql_describe(status, &be->stmtp_, SQL_DIALECT_V6, be->sqldap_))
-            throw statusError(status, sql);
-    }
+    confere(isc_dsql_prepare(status, tr, &be->stmtp_, 0, text.constData(), SQL_DIALECT_V6, be->sqldap_));
+    completa(be->sqldap_, &isc_dsql_describe);
     be->sqlda2p_ = descriptor(be->sqlda2p_, 10);
-    if (isc_dsql_describe_bind(status, &be->stmtp_, SQL_DIALECT_V6, be->sqlda2p_))
-        throw statusError(status, sql);
-    if (be->sqlda2p_->sqln < be->sqlda2p_->sqld) {
-        be->sqlda2p_ = descriptor(be->sqlda2p_, be->sqlda2p_->sqld);
-        if (isc_dsql_describe_bind(status, &be->stmtp_, SQL_DIALECT_V6, be->sqlda2p_))
-            throw statusError(status, sql);
-    }
+    confere(isc_dsql_describe_bind(status, &be->stmtp_, SQL_DIALECT_V6, be->sqlda2p_));
+    completa(be->sqlda2p_, &isc_dsql_describe_bind);
     auto &inds = be->*indicatorsMember();
     inds.clear();
     inds.resize(size_t(be->sqldap_->sqld));

@@ -1,6 +1,7 @@
 #include "generation/core/DeflateParalelo.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -129,12 +130,16 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The archive's numbers are little-endian.
+template <class T> void Poe(QByteArray &a, T v) {
+    const T le = qToLittleEndian(v);
+    a.append(reinterpret_cast<const char *>(&le), qsizetype(sizeof le));
+}
 void Poe16(QByteArray &a, quint16 v) {
-    a.append(char(v & 0xFF)).append(char(v >> 8));
+    Poe(a, v);
 }
 void Poe32(QByteArray &a, quint32 v) {
-    Poe16(a, quint16(v & 0xFFFF));
-    Poe16(a, quint16(v >> 16));
+    Poe(a, v);
 }
 
 constexpr quint16 kVersao = 20;       // 2.0: deflate
@@ -244,7 +249,7 @@ bool Grava(const QString &arquivo, const std::function<qint64(char *, qint64)> &
         b->Dicionario = janela;
         janela.assign(b->Entrada.end() - qsizetype(std::min(kJanela, n)), b->Entrada.end());
         // a file that ends inside its first block is deflated here; a longer one by the threads
-        if (!equipe && tarefas > 1 && (!fim || lidos > qint64(n)))
+        if (!equipe && tarefas > 1 && !fim)
             equipe = std::make_unique<TEquipe>(tarefas);
         TBloco *p = b.get();
         emCurso.push_back(std::move(b));
