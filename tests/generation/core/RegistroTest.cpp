@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,6 +34,25 @@ protected:
         EXPECT_TRUE(std::any_of(progresso.Chamadas.begin(), progresso.Chamadas.end(), [&](const QString &c) {
             return c.startsWith(concluido);
         })) << progresso.Chamadas.filter("ConcluirArquivo").join("\n").toStdString();
+    }
+    // A run whose one writer writes IDE.txt line by line through `grava` (the lines given to GravaLinha,
+    // each with the bytes it must become and its count of lines), then the file checked.
+    void GravaEConfereIDE(const std::function<void(const std::function<void(const QString &, const QByteArray &, int)> &)> &grava) {
+        auto g = NovoGerador();
+        TDmArqsBase *p = g.get();
+        QByteArray esperado;
+        int linhas = 0;
+        g->RegistraEscritor("LOA", "IDE", [&](const QString &) {
+            p->AbreArquivo("IDE.txt");
+            grava([&](const QString &linha, const QByteArray &bytes, int quantas) {
+                p->GravaLinha(linha);
+                esperado += bytes + "\r\n";
+                linhas += quantas;
+            });
+            p->FechaArquivo(0);
+        });
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        ConfereArquivoIDE(esperado, linhas);
     }
 };
 
@@ -291,26 +311,16 @@ TEST_F(RegistroTest, EveryCharacterIsItsWindows1252ByteWhereverItStandsInTheLine
         {u'€', '\x80', 0},    {u'Š', '\x8A', 0}, {u'Ÿ', '\x9F', 0},    {u'Ā', '?', 0},
         {u'—', '\x97', 0},    {u'\x80', '?', 0}, {u'\x85', '?', 0},
     };
-    auto g = NovoGerador();
-    TDmArqsBase *p = g.get();
-    QByteArray esperado;
-    int linhas = 0;
-    g->RegistraEscritor("LOA", "IDE", [&](const QString &) {
-        p->AbreArquivo("IDE.txt");
+    GravaEConfereIDE([&](const auto &linha) {
         for (const auto &c : casos)
             for (int posicao = 0; posicao < 70; ++posicao) {
-                QString linha(100, u'A');
+                QString texto(100, u'A');
                 QByteArray bytes(100, 'A');
-                linha[posicao] = QChar(c.caractere);
+                texto[posicao] = QChar(c.caractere);
                 bytes[posicao] = c.byte;
-                p->GravaLinha(linha);
-                esperado += bytes + "\r\n";
-                linhas += 1 + c.quebras;
+                linha(texto, bytes, 1 + c.quebras);
             }
-        p->FechaArquivo(0);
     });
-    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
-    ConfereArquivoIDE(esperado, linhas);
 }
 
 TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowManyLinesItHas) {
@@ -320,12 +330,7 @@ TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowMan
     const QString trecho = QStringLiteral("ABCDEFGHIJ ÇÃ\n€");
     const QByteArray bytesTrecho("ABCDEFGHIJ \xC7\xC3\n\x80");
     const QString fora = QStringLiteral("😀");
-    auto g = NovoGerador();
-    TDmArqsBase *p = g.get();
-    QByteArray esperado;
-    int linhas = 0;
-    g->RegistraEscritor("LOA", "IDE", [&](const QString &) {
-        p->AbreArquivo("IDE.txt");
+    GravaEConfereIDE([&](const auto &gravaLinha) {
         for (int i = 0; i < 12; ++i) {
             QString linha;
             QByteArray bytes;
@@ -340,14 +345,9 @@ TEST_F(RegistroTest, LinesLongerThanAWriteBlockKeepEveryByteAndTheFileSaysHowMan
             }
             linha += QString(i, u'x');
             bytes += QByteArray(i, 'x');
-            p->GravaLinha(linha);
-            esperado += bytes + "\r\n";
-            linhas += trechos + 1; // a line feed in every piece, and the one that ends the line
+            gravaLinha(linha, bytes, trechos + 1); // a line feed in every piece, and the one that ends it
         }
-        p->FechaArquivo(0);
     });
-    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
-    ConfereArquivoIDE(esperado, linhas);
 }
 
 } // namespace
