@@ -255,7 +255,7 @@ const XSQLVAR *ParamVar(const XSQLDA *in, int k) {
     return in && k < in->sqld ? &in->sqlvar[k] : nullptr;
 }
 
-// Integer columns without scale, read from the descriptor's buffer.
+// Integer columns read from the descriptor's buffer as stored (a scaled one gives its unscaled digits).
 qint64 rawInteger(const XSQLVAR &v) {
     switch (v.sqltype & ~1) {
     case SQL_SHORT:
@@ -478,18 +478,9 @@ public:
             const TFieldDef &d = m_cols[i].Def;
             const int slot = m_slot[i];
             switch (d.DataType) {
-            case TFieldType::ftCurrency: {
-                qint64 raw = 0;
-                const int t = v.sqltype & ~1;
-                if (t == SQL_SHORT)
-                    raw = *reinterpret_cast<short *>(v.sqldata);
-                else if (t == SQL_LONG)
-                    raw = *reinterpret_cast<ISC_LONG *>(v.sqldata);
-                else
-                    raw = *reinterpret_cast<ISC_INT64 *>(v.sqldata);
-                out.Money(i, Currency::FromScaled(raw, d.Scale));
+            case TFieldType::ftCurrency:
+                out.Money(i, Currency::FromScaled(rawInteger(v), d.Scale));
                 break;
-            }
             case TFieldType::ftBlob:
             case TFieldType::ftMemo: {
                 soci::blob &b = m_blobs[std::size_t(slot)];
