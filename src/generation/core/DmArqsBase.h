@@ -212,9 +212,9 @@ private:
 };
 
 // A record built field by field, each formatted straight at its end (AnexaCampo) in the order of the
-// calls, so the overflow report names each field's real position; it reads as the text GravaLinha
-// takes. Its text block is lent by the core and given back when it ends, so a record costs neither a
-// text per field nor a block of its own:
+// calls, so the overflow report names each field's real position, and written by Grava(). Its text
+// block is lent by the core and given back when it ends, so a record costs neither a text per field
+// nor a block of its own:
 //   TRegistroFixo(g).Anexa("N", "10", 2).Anexa("S", nome, 60, "nome").Anexa(CampoSequencia(g)).Grava();
 class TRegistroFixo {
 public:
@@ -237,6 +237,7 @@ public:
         m_texto += texto;
         return *this;
     }
+    // What the record holds so far, as GravaLinha would take it.
     const QString &Texto() const { return m_texto; }
     // Writes the record as a line of the file (GravaLinha).
     void Grava() { m_g.GravaLinha(m_texto); }

@@ -273,8 +273,8 @@ QString &TDmArqsBase::CampoLivre() {
 namespace {
 
 // The kind a writer names as a literal, as a text made once (any other kind is made for the call into
-// `outro`).
-// The literal is told by its bytes, the commonest kinds first: this runs for every field of every record.
+// `outro`). The literal is told by its bytes, the commonest kinds first: this runs for every field of
+// every record.
 const QString &TipoDoLiteral(const char *tipo, QString &outro) {
     static constexpr const char *kNomes[] = {"N", "S", "V", "DSBARRA", "DSBarra", "ND", "D", "CPFSemPontos"};
     static const auto kTipos = [] {
@@ -283,16 +283,8 @@ const QString &TipoDoLiteral(const char *tipo, QString &outro) {
             t[k] = QString::fromLatin1(kNomes[k]);
         return t;
     }();
-    // compared in place: the names are a few characters, most of them one
-    const auto igual = [](const char *a, const char *b) {
-        while (*a && *a == *b) {
-            ++a;
-            ++b;
-        }
-        return *a == *b;
-    };
     for (size_t k = 0; k < kTipos.size(); ++k)
-        if (igual(tipo, kNomes[k]))
+        if (std::strcmp(tipo, kNomes[k]) == 0)
             return kTipos[k];
     outro = QString::fromUtf8(tipo);
     return outro;
