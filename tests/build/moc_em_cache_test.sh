@@ -8,6 +8,8 @@ script="$1" moc="$2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export ZUVGO_MOC_CACHE_DIR="$tmp/cache"
+# The switch this test is about is set here, whatever the environment of the build says.
+export ZUVGO_MOC_CACHE=1
 falhas=0
 falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
@@ -73,6 +75,11 @@ grep -q '"mudou"' "$tmp/b/build/auto/moc_Objeto.cpp" || falha "o código do esta
 echo "// outro texto" >>"$tmp/b/src/Objeto.h"
 roda b
 [ "$(execucoes)" = 3 ] || falha "o cabeçalho mudou e o compilador não foi executado"
+
+# switched off: the compiler runs even where the cache has the code
+n=$(execucoes)
+ZUVGO_MOC_CACHE=0 roda b
+[ "$(execucoes)" = $((n + 1)) ] || falha "com ZUVGO_MOC_CACHE=0 o compilador não foi executado"
 
 # a compiler error is passed on and nothing is kept
 printf 'class Quebrado {\n    Q_OBJECT\n};\n' >"$tmp/b/src/Objeto.h"
