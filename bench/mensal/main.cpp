@@ -100,8 +100,8 @@ TOpcoes LeOpcoes(const QStringList &args) {
                 Uso("tipo desconhecido");
         } else if (a == u"--ano") {
             o.Ano = int(numero(0));
-            if (o.Ano != 2020 && (o.Ano < 2022 || o.Ano > 2026))
-                Uso("exercício sem banco de demonstração (2020, 2022 a 2026)");
+            if (o.Ano < 2018 || o.Ano > 2026)
+                Uso("exercício sem banco de demonstração (2018 a 2026)");
         } else if (a == u"--lancamentos") {
             o.Lancamentos = numero(0);
         } else if (a == u"--empenhos") {
