@@ -73,6 +73,10 @@ struct TOpcoesLoa {
     // both records have 64 characters (trailer filler 56); without it they have 49 (the record "10"
     // with a filler of 3, the trailer filler 41).
     bool ValorImpositivoDSP = true;
+    // DSP: the impositive amount of a source is its whole appropriation when the source code is 80, 81
+    // or 82 (0 for any other); without it, the appropriation of the lines whose link code is filtered
+    // as impositive (VINCODIGO.FILTROPADRAO = 'IMPOSITVER').
+    bool ImpositivaPelaFonte = false;
     // ORGAO (plan register before 2026): only the entities with a budget (DESORC); without it also those
     // with actions of the plan law.
     bool OrgaosSoDoOrcamento = false;
@@ -91,6 +95,9 @@ struct TOpcoesLoa {
     // REC: the deductions of the court's table are named "DEDUÇÃO FUNDEB - " and the name of their
     // revenue's origin code (not the court's names of its codes).
     bool DeducaoFundebPelaOrigem = false;
+    // REC: a deduction code outside the court's table of names has a blank name (not the one stored with
+    // the deduction).
+    bool DeducaoSoComNomeDaTabela = false;
     // DSP: the expense element is the category, group and modality (four digits, then a filler of 2),
     // and the budget rows of one key are grouped also by their element, so one key may give several
     // records "10"; without it the element has six digits (with the element itself).

@@ -69,7 +69,8 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                                                        "T2.NOMRE FROM RECTAB T2 WHERE T2.CODRE = (SELECT FIRST 1 "
                                                        "T1.CODRE_ORIGEM FROM RECTAB T1 WHERE T1.CODRE = R.CODRE "
                                                        "AND T1.DB = R.DB) AND T2.DB = R.DB), '') AS VARCHAR(250))")
-                                                 : QStringLiteral("D.NOMRE_TCE")) +
+                                                 : o.DeducaoSoComNomeDaTabela ? QStringLiteral("CAST('' AS VARCHAR(250))")
+                                                                              : QStringLiteral("D.NOMRE_TCE")) +
                                     colFonte,
                                 juncaoDeducao,
                                 o.DeducoesPorOrigem
@@ -159,7 +160,9 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
 namespace {
 
 // The budget expense rows with their keys; `fonte` adds the source of funds and the impositive part.
-QString SqlDespesas(bool fonte, bool semValor, bool elementoQuatro) {
+QString SqlDespesas(bool fonte, const TOpcoesLoa &o) {
+    const bool semValor = o.DotacoesSemValor;
+    const bool elementoQuatro = o.ElementoQuatroDigitosDSP;
     const QString chaves =
         QStringLiteral("X.CODPROGRAMA, X.CODORGAO, X.CODUNIDADE, X.CODFUNCAO, X.CODSUBFUNCAO, "
                        "X.NROPROJATIV, X.ELEMENTODESPESA");
@@ -173,9 +176,7 @@ QString SqlDespesas(bool fonte, bool semValor, bool elementoQuatro) {
                "O.PROJATIV AS NROPROJATIV, CAST(COALESCE(O.CATEGORIA, '') || COALESCE(O.GRUPO, '') || "
                "COALESCE(O.MODALIDADE, '') %5 AS VARCHAR(6)) AS ELEMENTODESPESA, O.ELEMENTO, "
                "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, CAST(O.FONCODIGO AS INTEGER) AS FONCODIGO, O.DOTAC, "
-               "CASE WHEN EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = O.VINGRUPO AND "
-               "V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB AND V.FILTROPADRAO = 'IMPOSITVER') "
-               "THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
+               "CASE WHEN %8 THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
                "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
                "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
                "GROUP BY %1%2%6%4%7")
@@ -184,7 +185,11 @@ QString SqlDespesas(bool fonte, bool semValor, bool elementoQuatro) {
                    : QString(),
              semValor ? QString() : QStringLiteral(" HAVING SUM(X.DOTAC) > 0"),
              elementoQuatro ? QString() : QStringLiteral("|| COALESCE(O.ELEMENTO, '')"), elemento,
-             elementoQuatro ? QStringLiteral(" ORDER BY ") + chaves + elemento + chavesFonte : QString());
+             elementoQuatro ? QStringLiteral(" ORDER BY ") + chaves + elemento + chavesFonte : QString(),
+             o.ImpositivaPelaFonte ? QStringLiteral("O.FONCODIGO IN ('80', '81', '82')")
+                                   : QStringLiteral("EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = "
+                                                    "O.VINGRUPO AND V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB "
+                                                    "AND V.FILTROPADRAO = 'IMPOSITVER')"));
 }
 
 } // namespace
@@ -197,9 +202,9 @@ void GeraLoaDSP(TDmArqsBase &g, const TOpcoesLoa &o) {
     const QString nome = NomeArquivoLoa(g, o, QStringLiteral("DSP"));
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        g.AbreConsulta(SqlDespesas(false, o.DotacoesSemValor, o.ElementoQuatroDigitosDSP));
+        g.AbreConsulta(SqlDespesas(false, o));
         const TLimpaFiltro limpa(g.CdsSql2);
-        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o.DotacoesSemValor, o.ElementoQuatroDigitosDSP));
+        AbreDetalhe(g.CdsSql2, SqlDespesas(true, o));
         TFDQuery *q = g.CdsSql;
         TFDQuery *d = g.CdsSql2;
         const QStringList chaves{QStringLiteral("CODPROGRAMA"),    QStringLiteral("CODORGAO"),

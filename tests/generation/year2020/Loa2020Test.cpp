@@ -166,6 +166,51 @@ TEST_F(Loa2020Test, GuidelinesWithoutTargetsWriteZerosAndWarn) {
     EXPECT_EQ(fim.section(u'|', 2), "COM ADVERTÊNCIA!|4") << fim.toStdString();
 }
 
+// The impositive amount of a source is its whole appropriation for the sources 80, 81 and 82 and 0
+// for any other, whatever the line's link code (a link filtered as impositive counts for nothing).
+TEST_F(Loa2020Test, DspImpositiveAmountIsThatOfTheSources80To82) {
+    Orcamento("1", "80", 1);
+    Orcamento("1", "82", 2);
+    Orcamento("1", "2", 3);
+    Orcamento("2", "81", 4);
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) "
+         "VALUES (1, 1, '1', '000001', 'IMPOSITVER')");
+    Exec("UPDATE DESORC SET VINGRUPO = '1', VINCODIGO = '000001' WHERE FICHA IN (1, 3)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    const QString chave = "0007" "01" "01" "04" "122" "2015" "339030";
+    const QString quinhentos = "000000000500,00", zero = "000000000000,00";
+    EXPECT_EQ(Saida("DSP2020.txt"),
+              Arquivo({Reg({"10", chave, "000000002000,00", Brancos(18), N(1, 6)}),
+                       Reg({"11", chave, "102", quinhentos, zero, N(2, 6)}),
+                       Reg({"11", chave, "180", quinhentos, quinhentos, N(3, 6)}),
+                       Reg({"11", chave, "182", quinhentos, quinhentos, N(4, 6)}),
+                       Reg({"11", chave, "281", quinhentos, quinhentos, N(5, 6)}), Trailer(56, 6)}));
+}
+
+// A deduction of the budget is negated under its court code; the seven codes of the court's table carry
+// the court's name, any other code a blank one (not the name stored with the deduction).
+TEST_F(Loa2020Test, RecNamesOnlyTheDeductionsOfTheCourtsTable) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '95175001', '11125001', 200, '95175.01.0.0', 'NOME GUARDADO', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '91718012', '11125001', 50.25, '91718.01.2.1', 'OUTRO NOME', 'O')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    const QStringList r10 = Registros("REC2020.txt", "10");
+    EXPECT_EQ(r10, QStringList({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100),
+                                     "000000001000,00", N(1, 6)}),
+                                Reg({"10", "01", "01", "917180121",
+                                     S(QString::fromUtf8("Dedução da Cota-Parte do Fundo de Participação dos "
+                                                         "Municípios - Cota Mensal"),
+                                       100),
+                                     "-00000000050,25", N(3, 6)}),
+                                Reg({"10", "01", "01", "951750100", Brancos(100), "-00000000200,00", N(5, 6)})}))
+        << QString::fromLatin1(Saida("REC2020.txt")).toStdString();
+}
+
 TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '0123'");
     auto g = Novo2020();

@@ -57,6 +57,18 @@ TEST_F(Loa2021Test, LdoTargetsComeFromThe2021Codes) {
                            "000000000003,00", Brancos(235), N(3, 6)}));
 }
 
+// DSP as in 2020: the impositive amount is the appropriation of a source 80, 81 or 82, 0 for another.
+TEST_F(Loa2021Test, DspImpositiveAmountIsThatOfTheSources80To82) {
+    Orcamento("1", "81", 1);
+    Orcamento("1", "2", 2);
+    auto g = Novo2021();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    const QString chave = "0007" "01" "01" "04" "122" "2015" "339030";
+    EXPECT_EQ(Registros("DSP2021.txt", "11"),
+              QStringList({Reg({"11", chave, "102", "000000000500,00", "000000000000,00", N(2, 6)}),
+                           Reg({"11", chave, "181", "000000000500,00", "000000000500,00", N(3, 6)})}));
+}
+
 TEST_F(Loa2021Test, AListWritesItsFilesInItsOrderAndThePlaceholdersNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
     auto g = Novo2021();
