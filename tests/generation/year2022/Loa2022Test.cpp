@@ -93,3 +93,50 @@ TEST_F(Loa2022Test, RecAndDspWriteTheSourceCodeWithAtLeastTwoDigits) {
 }
 
 } // namespace
+
+namespace {
+
+// DSP: the impositive amount of a source record is the whole appropriation of the sources 80, 81 and 82
+// and nothing of any other source, whatever its link code says (2023 reads the link code instead).
+TEST_F(Loa2022Test, DspImpositiveAmountIsThatOfTheSources80To82) {
+    Receitas();
+    Orcamento("1", "80", 1);
+    Orcamento("2", "82", 2);
+    // a source outside the three whose link code is marked impositive
+    Orcamento("1", "5", 3);
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 90, '1', "
+         "'001', 'IMPOSITVER')");
+    Exec("UPDATE DESORC SET VINGRUPO = '1', VINCODIGO = '001' WHERE FICHA = 3");
+    struct TCaso {
+        bool de2022;
+        const char *impositiva180, *impositiva282, *impositiva105;
+    };
+    const TCaso casos[] = {{true, "000000000500,00", "000000000500,00", "000000000000,00"},
+                           {false, "000000000000,00", "000000000000,00", "000000000500,00"}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqsBase> g;
+        if (c.de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(Loa(*g, {"DSP"}));
+        EXPECT_EQ(Registros("DSP2022.txt", "10"),
+                  QStringList{Reg({"10", "0007", "01", "01", "04", "122", "2015", "339030", "000000001500,00",
+                                   Brancos(18), "000001"})});
+        // the source codes as each year writes them; the order of the sources is not the point here
+        const QString f105 = c.de2022 ? "105" : "015", f180 = "180", f282 = "282";
+        QStringList esperado, obtido;
+        for (const auto &[fonte, impositiva] :
+             {std::pair{f105, c.impositiva105}, {f180, c.impositiva180}, {f282, c.impositiva282}})
+            esperado << Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", fonte, "000000000500,00",
+                             QLatin1String(impositiva)});
+        for (const QString &l : Registros("DSP2022.txt", "11"))
+            obtido << l.chopped(6);
+        esperado.sort();
+        obtido.sort();
+        EXPECT_EQ(obtido, esperado);
+    }
+}
+
+} // namespace
