@@ -4,8 +4,9 @@
 #include "foundation/core/ErrosBanco.h"
 #include "platform/Errors.h"
 
-TdmCorrelacaoBase::TdmCorrelacaoBase(TContextoAnexos ctx, const QString &sql, const QString &campoCodigo)
-    : TBaseAnexos(std::move(ctx)), Dados(&Conn()), m_campo(campoCodigo) {
+TdmCorrelacaoBase::TdmCorrelacaoBase(TContextoAnexos ctx, const QString &sql, const QString &campoCodigo,
+                                     QList<TColuna> colunas)
+    : TBaseAnexos(std::move(ctx)), Dados(&Conn()), m_campo(campoCodigo), m_colunas(std::move(colunas)) {
     Dados.SetCachedUpdates(true);
     Dados.SetSQL(sql);
 }
@@ -14,6 +15,17 @@ void TdmCorrelacaoBase::formShow() {
     Dados.Close();
     Dados.SetParam(QStringLiteral("DB"), m_ctx.Db);
     Dados.Open();
+    for (int i = 0; i < Dados.FieldCount(); ++i)
+        Dados.Fields(i).SetVisible(false);
+    for (const TColuna &c : m_colunas) {
+        TField f = Dados.FieldByName(QString::fromLatin1(c.Campo));
+        f.SetVisible(true);
+        f.SetReadOnly(c.SomenteLeitura);
+        if (*c.Titulo)
+            f.SetDisplayLabel(QString::fromUtf8(c.Titulo));
+        if (c.Largura > 0)
+            f.SetDisplayWidth(c.Largura);
+    }
 }
 
 void TdmCorrelacaoBase::selecionarCodZUV(int listBoxIndex) {
@@ -35,7 +47,8 @@ TdmCorrelacionaUniMedida::TdmCorrelacionaUniMedida(TContextoAnexos ctx)
     : TdmCorrelacaoBase(
           std::move(ctx),
           QStringLiteral("SELECT SIGLA, DESCRICAO, TCEMT_COD, DB\r\nFROM CADUNIMEDIDA WHERE DB = :DB"),
-          QStringLiteral("TCEMT_COD")) {}
+          QStringLiteral("TCEMT_COD"),
+          {{"SIGLA", "", 0, true}, {"DESCRICAO", "", 0, true}, {"TCEMT_COD", "CÓD. ZUV (F2)", 0, false}}) {}
 
 QStringList TdmCorrelacionaUniMedida::Unidades() {
     static const char *const t[] = {"unidade",
@@ -74,7 +87,8 @@ TdmTiposDocumento::TdmTiposDocumento(TContextoAnexos ctx)
     : TdmCorrelacaoBase(
           std::move(ctx),
           QStringLiteral("SELECT CODIGO, TITULO, CODIGO_TCE, DB from modelo_rtf WHERE DB = :DB"),
-          QStringLiteral("CODIGO_TCE")) {}
+          QStringLiteral("CODIGO_TCE"),
+          {{"CODIGO", "Código", 5, true}, {"TITULO", "Nome", 60, true}, {"CODIGO_TCE", "Cód. COLARE (F2)", 5, false}}) {}
 
 QStringList TdmTiposDocumento::TiposDocumento() {
     static const char *const t[] = {

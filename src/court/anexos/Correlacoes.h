@@ -7,7 +7,16 @@
 
 class TdmCorrelacaoBase : public TBaseAnexos {
 public:
-    TdmCorrelacaoBase(TContextoAnexos ctx, const QString &sql, const QString &campoCodigo);
+    // How a column of the rows is shown: its title and width (empty/0: the field's own), and whether the
+    // user may edit it. Columns not listed are not shown (the entity's DB among them).
+    struct TColuna {
+        const char *Campo;
+        const char *Titulo;
+        int Largura;
+        bool SomenteLeitura;
+    };
+    TdmCorrelacaoBase(TContextoAnexos ctx, const QString &sql, const QString &campoCodigo,
+                      QList<TColuna> colunas);
     TFDQuery Dados;
     // Reopens the rows (unsaved changes of an earlier showing are dropped).
     void formShow();
@@ -21,6 +30,7 @@ protected:
 
 private:
     QString m_campo;
+    QList<TColuna> m_colunas;
 };
 
 class TdmCorrelacionaUniMedida : public TdmCorrelacaoBase {

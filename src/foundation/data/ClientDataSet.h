@@ -133,6 +133,9 @@ public:
     void SetDisplayWidth(int w);
     bool Visible() const;
     void SetVisible(bool v);
+    // A read-only field is shown but not edited in a grid (code may still set it).
+    bool ReadOnly() const;
+    void SetReadOnly(bool r);
     Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment a);
 
@@ -362,6 +365,7 @@ signals:
     void RecordChanged(int recNo);
     void Scrolled(int recNo);
     void StateChanged();
+    void FieldDisplayChanged(); // a field's title, visibility or read-only mark changed
 
 public:
     // Implementation detail, shared by the dataset's own source files.

@@ -217,7 +217,11 @@ QString TField::DisplayLabel() const {
     return l.isEmpty() ? FieldName() : l;
 }
 void TField::SetDisplayLabel(const QString &s) {
-    attrOf(*m_ds->d, m_index).label = s;
+    QString &l = attrOf(*m_ds->d, m_index).label;
+    if (l == s)
+        return;
+    l = s;
+    emit m_ds->FieldDisplayChanged();
 }
 
 int TField::DisplayWidth() const {
@@ -251,7 +255,21 @@ bool TField::Visible() const {
     return attrOf(*m_ds->d, m_index).visible;
 }
 void TField::SetVisible(bool v) {
-    attrOf(*m_ds->d, m_index).visible = v;
+    bool &a = attrOf(*m_ds->d, m_index).visible;
+    if (a == v)
+        return;
+    a = v;
+    emit m_ds->FieldDisplayChanged();
+}
+bool TField::ReadOnly() const {
+    return attrOf(*m_ds->d, m_index).readOnly;
+}
+void TField::SetReadOnly(bool r) {
+    bool &a = attrOf(*m_ds->d, m_index).readOnly;
+    if (a == r)
+        return;
+    a = r;
+    emit m_ds->FieldDisplayChanged();
 }
 
 Qt::Alignment TField::Alignment() const {

@@ -19,6 +19,7 @@ struct TClientDataSet::Impl {
         QString label;
         int width = -1;
         bool visible = true;
+        bool readOnly = false;
         bool alignSet = false;
         Qt::Alignment align;
     };

@@ -18,6 +18,10 @@ TDataSetTableModel::TDataSetTableModel(TClientDataSet *dataSet, QObject *parent)
                 Recarregar();
         });
         connect(m_ds, &TClientDataSet::RecordChanged, this, &TDataSetTableModel::LinhaAlterada);
+        connect(m_ds, &TClientDataSet::FieldDisplayChanged, this, [this] {
+            if (m_colunas > 0)
+                emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
+        });
         connect(m_ds, &TClientDataSet::Scrolled, this,
                 [this](int recNo) { emit CurrentRowChanged(recNo - 1); });
     }
@@ -37,6 +41,7 @@ void TDataSetTableModel::Recarregar() {
         m_titulos.clear();
         m_alinhamentos.clear();
         m_formatos.clear();
+        m_fundos.clear();
         endResetModel();
         return;
     }
@@ -134,13 +139,18 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const {
             h = Qt::AlignLeft;
         return int(h | Qt::AlignVCenter);
     }
+    case Qt::BackgroundRole: {
+        const auto fundo = m_fundos.constFind(index.column());
+        return fundo != m_fundos.cend() ? QVariant(*fundo) : QVariant();
+    }
     default:
         return {};
     }
 }
 
 bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-    if (role != Qt::EditRole || !m_ds || m_readOnly || !index.isValid() || index.row() >= m_linhas)
+    if (role != Qt::EditRole || !m_ds || m_readOnly || !index.isValid() || index.row() >= m_linhas ||
+        index.column() >= m_colunas || m_ds->Fields(index.column()).ReadOnly())
         return false;
     TClientDataSet &ds = *m_ds;
     try {
@@ -184,6 +194,8 @@ QVariant TDataSetTableModel::headerData(int section, Qt::Orientation orientation
         return data(index(0, section), Qt::TextAlignmentRole);
     case ColumnFormatRole:
         return m_formatos.value(section);
+    case ColumnBackgroundRole:
+        return m_fundos.contains(section) ? QVariant(m_fundos.value(section)) : QVariant();
     default:
         return {};
     }
@@ -213,6 +225,12 @@ bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation,
             emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::TextAlignmentRole});
         return true;
     }
+    if (role == ColumnBackgroundRole) {
+        m_fundos.insert(section, value.value<QColor>());
+        if (m_linhas > 0)
+            emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::BackgroundRole});
+        return true;
+    }
     return false;
 }
 
@@ -220,7 +238,7 @@ Qt::ItemFlags TDataSetTableModel::flags(const QModelIndex &index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_readOnly)
+    if (!m_readOnly && m_ds && index.column() < m_colunas && !m_ds->Fields(index.column()).ReadOnly())
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -236,6 +254,11 @@ public:
         connect(model, &QAbstractItemModel::modelReset, this, [this] {
             AplicarVisibilidade();
             SeguirDataSet(m_model->CurrentRow());
+        });
+        // a field shown or hidden after the rows came
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+            if (o == Qt::Horizontal)
+                AplicarVisibilidade();
         });
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &cur) { SeguirGrid(cur.row()); });

@@ -4,6 +4,7 @@
 // Column titles, alignments and number patterns may be overridden per model, leaving the dataset's fields untouched,
 // so two grids over one dataset can look different.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -18,6 +19,7 @@ public:
         FieldNameRole = Qt::UserRole + 1, // header: the field's name
         ColumnAlignmentRole,              // header: the cells' alignment (set to override)
         ColumnFormatRole,                 // header: the display pattern of a number column ("#,0.00")
+        ColumnBackgroundRole,             // header: the cells' background colour (set to override)
     };
 
     explicit TDataSetTableModel(TClientDataSet *dataSet, QObject *parent = nullptr);
@@ -64,4 +66,5 @@ private:
     QHash<int, QString> m_titulos;
     QHash<int, int> m_alinhamentos;
     QHash<int, QString> m_formatos;
+    QHash<int, QColor> m_fundos;
 };

@@ -252,15 +252,31 @@ void TFrmAnexaPedido::BtnSalvarClick() {
 // ---- correlations
 
 TFrmCorrelacaoBase::TFrmCorrelacaoBase(std::unique_ptr<TdmCorrelacaoBase> dono, const QStringList &codigos,
-                                       const QString &nomeLista, QWidget *parent)
+                                       const QString &nomeLista, const QString &titulo,
+                                       const QString &grupo, QWidget *parent)
     : TFrmBaseSalvarFechar(parent), m_dono(std::move(dono)), m_dm(m_dono.get()) {
     TdmCorrelacaoBase *dm = m_dm;
     auto *l = new QVBoxLayout(pnlCentro);
-    grid = new QTableView(pnlCentro);
+    lblTitulo = new QLabel(titulo, pnlCentro);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont negrito = lblTitulo->font();
+    negrito.setBold(true);
+    lblTitulo->setFont(negrito);
+    l->addWidget(lblTitulo);
+    QWidget *moldura = pnlCentro;
+    QVBoxLayout *lg = l;
+    if (!grupo.isEmpty()) {
+        auto *g = new QGroupBox(grupo, pnlCentro);
+        g->setObjectName(QStringLiteral("gbGrade"));
+        lg = new QVBoxLayout(g);
+        l->addWidget(g);
+        moldura = g;
+    }
+    grid = new QTableView(moldura);
     grid->setObjectName(QStringLiteral("grid"));
     TDataSetTableModel::Ligar(grid, &dm->Dados);
     grid->installEventFilter(this);
-    l->addWidget(grid);
+    lg->addWidget(grid);
     pnUnidadesZUV = new QWidget(pnlCentro);
     pnUnidadesZUV->setObjectName(QStringLiteral("pnUnidadesZUV"));
     auto *p = new QVBoxLayout(pnUnidadesZUV);
@@ -308,7 +324,11 @@ bool TFrmCorrelacaoBase::eventFilter(QObject *obj, QEvent *ev) {
 
 TFrmCorrelacionaUniMedida::TFrmCorrelacionaUniMedida(const TContextoAnexos &ctx, QWidget *parent)
     : TFrmCorrelacaoBase(std::make_unique<TdmCorrelacionaUniMedida>(ctx),
-                         TdmCorrelacionaUniMedida::Unidades(), QStringLiteral("lbUnidades"), parent),
+                         TdmCorrelacionaUniMedida::Unidades(), QStringLiteral("lbUnidades"),
+                         QStringLiteral("CORRELACIONAR UNIDADES DE MEDIDA DE ACORDO COM A TABELA DO ZUV"),
+                         QStringLiteral("Selecione o código na tabela do Tribunal que corresponda à unidade "
+                                        "de Medida do QUVA"),
+                         parent),
       FDM(static_cast<TdmCorrelacionaUniMedida *>(Modulo())) {
     setObjectName(QStringLiteral("FrmCorrelacionaUniMedida"));
     setWindowTitle(QStringLiteral("QUVA 8.0 - Correlacionamento das unidades de medida - COLARE - ZUVGO"));
@@ -317,6 +337,18 @@ TFrmCorrelacionaUniMedida::TFrmCorrelacionaUniMedida(const TContextoAnexos &ctx,
 
 TFrmCorrelacionaUniMedida::~TFrmCorrelacionaUniMedida() = default;
 
+void TFrmCorrelacionaUniMedida::FormShow() {
+    TFrmCorrelacaoBase::FormShow();
+    // the columns that are only shown, on the information colour
+    TDataSetTableModel *m = TDataSetTableModel::DoGrid(grid);
+    const QColor info = palette().color(QPalette::ToolTipBase);
+    for (const char *campo : {"SIGLA", "DESCRICAO"}) {
+        const int c = m->ColumnOf(QString::fromLatin1(campo));
+        if (c >= 0)
+            m->setHeaderData(c, Qt::Horizontal, info, TDataSetTableModel::ColumnBackgroundRole);
+    }
+}
+
 void TFrmCorrelacionaUniMedida::BtnFecharClick() {
     SetModalResult(mrOk);
     close();
@@ -324,7 +356,8 @@ void TFrmCorrelacionaUniMedida::BtnFecharClick() {
 
 TFrmTiposDocumento::TFrmTiposDocumento(const TContextoAnexos &ctx, QWidget *parent)
     : TFrmCorrelacaoBase(std::make_unique<TdmTiposDocumento>(ctx), TdmTiposDocumento::TiposDocumento(),
-                         QStringLiteral("lbTipoDocumento"), parent),
+                         QStringLiteral("lbTipoDocumento"),
+                         QStringLiteral("   CONFIGURAÇÃO DE TIPOS DE DOCUMENTO"), QString(), parent),
       FDM(static_cast<TdmTiposDocumento *>(Modulo())) {
     setObjectName(QStringLiteral("FrmTiposDocumento"));
     setWindowTitle(QStringLiteral("QUVA 8.0 -Tipos de documento - COLARE - ZUVGO"));

@@ -57,9 +57,12 @@ private:
 class TFrmCorrelacaoBase : public TFrmBaseSalvarFechar {
     Q_OBJECT
 public:
+    // The heading over the grid; with a group title the grid stands inside that group.
     TFrmCorrelacaoBase(std::unique_ptr<TdmCorrelacaoBase> dm, const QStringList &codigos,
-                       const QString &nomeLista, QWidget *parent);
+                       const QString &nomeLista, const QString &titulo, const QString &grupo,
+                       QWidget *parent);
     TdmCorrelacaoBase *Modulo() const { return m_dm; }
+    QLabel *lblTitulo;
     QTableView *grid;
     QWidget *pnUnidadesZUV;
     QListWidget *lista;
@@ -83,6 +86,7 @@ public:
     TdmCorrelacionaUniMedida *FDM;
 
 protected:
+    void FormShow() override;
     void BtnSalvarClick() override { FDM->salvar(); }
     void BtnFecharClick() override;
 };

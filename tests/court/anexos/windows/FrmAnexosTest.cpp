@@ -8,7 +8,9 @@
 #include "court/anexos/windows/MenuAnexos.h"
 #include "foundation/ui/DataSetTableModel.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QTimer>
 
 #include <QApplication>
 #include <QTest>
@@ -75,6 +77,70 @@ TEST_F(FrmAnexosTest, F2ShowsTheCourtCodesAndSelectingOneSetsTheRow) {
     EXPECT_TRUE(w.pnUnidadesZUV->isHidden());
     w.btnSalvar->click();
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE TCEMT_COD = '4'").toInt(), 1);
+}
+
+// Each correlation window as its menu item opens it: its caption and heading, the columns it shows
+// under their titles, and which of them take an edit (a unit's acronym, the table's key, never does).
+TEST_F(FrmAnexosTest, TheCorrelationWindowsShowTheirTitlesAndOnlyTheCourtCodeTakesAnEdit) {
+    struct Caso {
+        const char *item, *titulo, *cabecalho, *grupo;
+        QStringList colunas;
+        QList<bool> editaveis;
+    };
+    const Caso casos[] = {
+        {"Correlacionar unidades de medida", "QUVA 8.0 - Correlacionamento das unidades de medida - COLARE - ZUVGO",
+         "CORRELACIONAR UNIDADES DE MEDIDA DE ACORDO COM A TABELA DO ZUV",
+         "Selecione o código na tabela do Tribunal que corresponda à unidade de Medida do QUVA",
+         {"SIGLA", "DESCRICAO", QString::fromUtf8("CÓD. ZUV (F2)")},
+         {false, false, true}},
+        {"Tipos de documento", "QUVA 8.0 -Tipos de documento - COLARE - ZUVGO",
+         "   CONFIGURAÇÃO DE TIPOS DE DOCUMENTO", "",
+         {QString::fromUtf8("Código"), "Nome", QString::fromUtf8("Cód. COLARE (F2)")},
+         {false, false, true}},
+    };
+    QWidget janela;
+    QMenuBar barra(&janela);
+    QMenu *config = barra.addMenu(QStringLiteral("Configurações"));
+    MontarMenuAnexos(&barra, config, &janela, [this] { return Contexto(); });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.item);
+        QAction *item = nullptr;
+        for (QAction *a : config->actions())
+            if (a->text() == QString::fromUtf8(c.item))
+                item = a;
+        ASSERT_NE(item, nullptr);
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TFrmCorrelacaoBase *>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            visto = true;
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
+            EXPECT_EQ(w->lblTitulo->text(), QString::fromUtf8(c.cabecalho));
+            auto *grupo = w->findChild<QGroupBox *>("gbGrade");
+            EXPECT_EQ(grupo ? grupo->title() : QString(), QString::fromUtf8(c.grupo));
+            TDataSetTableModel *m = TDataSetTableModel::DoGrid(w->grid);
+            QStringList colunas;
+            QList<bool> editaveis;
+            for (int col = 0; col < m->columnCount(); ++col) {
+                if (w->grid->isColumnHidden(col))
+                    continue;
+                colunas << m->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+                editaveis << bool(m->flags(m->index(0, col)) & Qt::ItemIsEditable);
+            }
+            EXPECT_EQ(colunas, c.colunas);
+            EXPECT_EQ(editaveis, c.editaveis);
+            // an edit of the key through the grid's model is refused and nothing is saved
+            const int chave = m->ColumnOf(m->FieldName(0));
+            EXPECT_FALSE(m->setData(m->index(0, chave), QStringLiteral("XX"), Qt::EditRole));
+            w->btnSalvar->click();
+            w->close();
+        });
+        item->trigger();
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CADUNIMEDIDA WHERE SIGLA IN ('UN', 'KM')").toInt(), 2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM MODELO_RTF WHERE CODIGO IN (1, 2)").toInt(), 2);
 }
 
 TEST_F(FrmAnexosTest, TheMenuHasTheAttachmentAndCorrelationItems) {
