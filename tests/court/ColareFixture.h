@@ -66,6 +66,14 @@ protected:
         return c;
     }
 
+    // A session of its own with those settings and the fixture's user certificate.
+    std::unique_ptr<TDMColarePrincipal> NovaSessao(const TColareConfiguracao &c) const {
+        auto s = std::make_unique<TDMColarePrincipal>(nullptr, c);
+        s->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(
+            std::make_unique<TCertificadoUsuario>(RegistroA1()), TUsuarioQUVA::Create()));
+        return s;
+    }
+
     TPedidoColare Unico() const {
         const auto pedidos = colare->Pedidos();
         EXPECT_EQ(pedidos.size(), 1u);

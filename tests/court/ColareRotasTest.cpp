@@ -50,6 +50,44 @@ TEST(ColareRotasTest, BasesByEnvironment) {
               "https://ws.tce/api/rest/colareService/52%2F08%207/enviosNaoHomologados");
 }
 
+TEST(ColareRotasTest, HostSettingsMayNameTheirScheme) {
+    // "https://" is taken as written; "http://" stays, so that the transport refuses it.
+    const struct {
+        const char *envio, *passaporte, *baseEnvio, *basePassaporte;
+    } casos[] = {
+        {"envio.tce", "login.tce", "https://envio.tce", "https://login.tce/passaporte/api/auth"},
+        {"https://envio.tce:9443/", "HTTPS://login.tce", "https://envio.tce:9443",
+         "https://login.tce/passaporte/api/auth"},
+        {"http://envio.tce", "http://login.tce:81", "http://envio.tce", "http://login.tce:81/passaporte/api/auth"},
+        {" https://envio.tce ", " login.tce/ ", "https://envio.tce", "https://login.tce/passaporte/api/auth"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.envio);
+        TColareConfiguracao cfg;
+        cfg.HostEnvioOficial = cfg.HostEnvioTeste = QString::fromLatin1(c.envio);
+        cfg.HostPassaporteOficial = QString::fromLatin1(c.passaporte);
+        const TColareRotas r(cfg);
+        EXPECT_EQ(r.GetBaseURLEnvio(1), c.baseEnvio);
+        EXPECT_EQ(r.GetBaseURLEnvio(2), c.baseEnvio);
+        EXPECT_EQ(r.GetBaseURLPassaporte(1), c.basePassaporte);
+    }
+    // The test login derived from the test host keeps that host's scheme and drops its port only.
+    const struct {
+        const char *teste, *esperado;
+    } testes[] = {
+        {"https://teste.tce:7000", "https://teste.tce:8443/passaporte/api/auth"},
+        {"https://teste.tce", "https://teste.tce:8443/passaporte/api/auth"},
+        {"http://teste.tce:7000", "http://teste.tce:8443/passaporte/api/auth"},
+        {"[::1]:7000", "https://[::1]:8443/passaporte/api/auth"},
+        {"https://[::1]", "https://[::1]:8443/passaporte/api/auth"},
+    };
+    for (const auto &t : testes) {
+        TColareConfiguracao cfg;
+        cfg.HostEnvioTeste = QString::fromLatin1(t.teste);
+        EXPECT_EQ(TColareRotas(cfg).GetBaseURLPassaporte(2), t.esperado) << t.teste;
+    }
+}
+
 TEST(ColareRotasTest, ResourcePaths) {
     const struct {
         QString obtido;
@@ -111,9 +149,14 @@ TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
     const QString ini = tmp.filePath("quva.ini");
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[COLARE]\nHostEnvioOficial=envio.local:8443\nCABundle=/etc/ca.pem\n");
+    f.write("[COLARE]\nHostEnvioOficial=envio.local:8443\nCABundle=/etc/ca.pem\nVelocidadeMinimaBytesSeg=500\n"
+            "TempoVelocidadeMinimaSeg=0\n");
     f.close();
     const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
+    // The low-speed rule: under 100 bytes a second for 30 seconds unless set; 0 keeps the default.
+    EXPECT_EQ(c.VelocidadeMinima(), 500);
+    EXPECT_EQ(c.TempoVelocidadeMinima(), 30);
+    EXPECT_EQ(TColareConfiguracao().VelocidadeMinima(), 100);
     EXPECT_EQ(c.HostEnvioOficial, "envio.local:8443");
     EXPECT_EQ(c.CABundle, "/etc/ca.pem");
     EXPECT_EQ(c.HostEnvioTeste, TColareConfiguracao().HostEnvioTeste) << "a missing key keeps its default";

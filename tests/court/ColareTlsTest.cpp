@@ -8,7 +8,7 @@ namespace {
 class ColareTlsTest : public ColareLoopbackTest {
 protected:
     // The message of the refusal of a send to a stand-in with those options; the stand-in must
-    // have recorded nothing.
+    // have recorded nothing, and must not have seen the user's certificate.
     QString Recusa(TOpcoesSimulado opcoes) {
         TColareSimulado outro(Pki(), opcoes);
         TDMColarePrincipal s(nullptr, Configuracao(outro.HostHttps()));
@@ -23,6 +23,7 @@ protected:
             mensagem = e.Message();
         }
         EXPECT_TRUE(outro.Pedidos().empty());
+        EXPECT_EQ(outro.CertificadosRecebidos(), 0) << "the user's certificate reached a server the client refuses";
         return mensagem;
     }
 
@@ -47,6 +48,40 @@ TEST_F(ColareTlsTest, ServerOfAnotherAuthorityIsRefused) {
 TEST_F(ColareTlsTest, ServerWhoseNameIsNotTheHostIsRefused) {
     const QString m = Recusa({TServidorSimulado::OutroNome, false});
     EXPECT_TRUE(m.contains(QStringLiteral("não corresponde ao endereço \"127.0.0.1\""))) << m.toStdString();
+}
+
+TEST_F(ColareTlsTest, TheHostIsCheckedInsideTheHandshakeForNamesAndAddresses) {
+    // The test authority's certificate for "outro.example", asked for by name and by address: the
+    // handshake fails before the client's certificate goes out, with the same text as before.
+    TColareSimulado outro(Pki(), {TServidorSimulado::OutroNome, false});
+    const std::string porta = std::to_string(outro.PortaHttps());
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        auto pedido = TWebRequest::New();
+        pedido->URL(QString::fromStdString("https://" + host + ":" + porta + "/recepcao/LIC/X/1/2024/schema"))
+            .CABundle(CaminhoCA())
+            .Certificado(sessao->CertificadoCliente());
+        try {
+            pedido->Execute();
+            ADD_FAILURE() << "the connection must be refused";
+        } catch (const ETransporteColare &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O certificado do servidor não corresponde ao endereço \"%1\"; a "
+                                                  "conexão foi recusada.")
+                                       .arg(QString::fromStdString(host)));
+        }
+    }
+    EXPECT_EQ(outro.CertificadosRecebidos(), 0);
+    EXPECT_TRUE(outro.Pedidos().empty());
+    // The right server for both names gets the certificate (so the count above means something).
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        auto pedido = TWebRequest::New();
+        pedido->URL(QString::fromStdString("https://" + host + ":" + std::to_string(colare->PortaHttps()) +
+                                           "/recepcao/LIC/X/1/2024/schema"))
+            .CABundle(CaminhoCA())
+            .Certificado(sessao->CertificadoCliente());
+        EXPECT_EQ(pedido->Execute()->StatusCode(), 200) << host;
+    }
+    EXPECT_EQ(colare->CertificadosRecebidos(), 2);
 }
 
 TEST_F(ColareTlsTest, ServerOfferingOnlyTls11IsRefused) {

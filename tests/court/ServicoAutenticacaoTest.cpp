@@ -69,6 +69,52 @@ TEST_F(ServicoAutenticacaoTest, EmptyOrNullRepresentationsGiveNoListAndNoError) 
     }
 }
 
+TEST_F(ServicoAutenticacaoTest, CodesBeyond32BitsAreRefusedNotCut) {
+    // 8589934593 is 2^33 + 1: cut to 32 bits it would be 1, another representation.
+    const struct {
+        const char *item;
+        const char *campo; // null: accepted
+        const char *valor;
+    } casos[] = {
+        {R"({"codigo":8589934593})", "codigo", "8589934593"},
+        {R"({"codigo":"4294967297"})", "codigo", "4294967297"},
+        {R"({"codigo":2147483648})", "codigo", "2147483648"},
+        {R"({"codigo":-2147483649})", "codigo", "-2147483649"},
+        {R"({"codigo":1,"unidadeId":4294967296})", "unidadeId", "4294967296"},
+        {R"({"codigo":1,"municipioId":9999999999})", "municipioId", "9999999999"},
+        {R"({"codigo":2147483647,"unidadeId":-2147483648})", nullptr, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Json(200, std::string(R"({"nome":"X","representacoes":[)") + c.item + "]}"));
+        std::unique_ptr<TRepresentacoesUsuario> lista;
+        if (!c.campo) {
+            Servico().GetRepresentacoesUsuario(RegistroA1(), lista);
+            ASSERT_TRUE(lista);
+            ASSERT_EQ(lista->Representacoes.size(), 1u);
+            EXPECT_EQ(lista->Representacoes[0]->Codigo, 2147483647);
+            EXPECT_EQ(lista->Representacoes[0]->UnidadeId, -2147483648LL);
+            continue;
+        }
+        try {
+            Servico().GetRepresentacoesUsuario(RegistroA1(), lista);
+            ADD_FAILURE() << "the reply must be refused";
+        } catch (const EColareJson &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O valor de \"%1\" recebido do Colare (%2) é grande demais para "
+                                                  "um código (o maior aceito é 2147483647); a resposta não foi usada.")
+                                       .arg(QString::fromLatin1(c.campo), QString::fromLatin1(c.valor)));
+        }
+        EXPECT_FALSE(lista);
+    }
+    // The managing unit of a token likewise: the token stays empty.
+    Token(R"({"token":{"valor":"abc"},"usuario":{"representacoes":[{"unidadeGestoraRepresentada":{"id":8589934593}}]}})");
+    token.Valor = "antigo";
+    EXPECT_THROW(Servico().GetTokenRepresentacao(RegistroA1(), 15, token), EColareJson);
+    EXPECT_EQ(token.Valor, "");
+    EXPECT_EQ(token.IdUnidadeGestora, -1);
+}
+
 TEST_F(ServicoAutenticacaoTest, TokenReplyGivesTheValueAndTheManagingUnit) {
     Token(
         R"({"token":{"valor":"abc"},"usuario":{"representacoes":[{"unidadeGestoraRepresentada":{"id":"7"}}]}})");

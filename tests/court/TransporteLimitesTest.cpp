@@ -124,6 +124,33 @@ TEST_F(TransporteLimitesTest, AHugeReplyIsCutAtTheLimitOfTheSettings) {
                     .contains(QStringLiteral("passou do limite de 4 MB")));
 }
 
+TEST_F(TransporteLimitesTest, APeerThatTricklesIsCutWithinTheLowSpeedTimeOfTheSettings) {
+    // One byte a second of a 600-byte body: under the rule's 100 bytes a second.
+    TRespostaColare gota = TRespostaColare::Json(200, std::string(600, ' '));
+    gota.GotejoMs = 1000;
+    colare->Programar("GET", ".*/schema", gota);
+    TColareConfiguracao c = Configuracao(colare->HostHttps());
+    c.TempoVelocidadeMinimaSeg = 2;
+    const auto sessaoLenta = NovaSessao(c);
+    TDMColarePrincipal &s = *sessaoLenta;
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString m = Falha([&] { TColareTransmissor(&s).ConsultarSchemaVigente("LIC", "X", "1", "2024"); });
+    // About 2 s; far from the 600 s the body would take, with room for a loaded machine.
+    EXPECT_LT(relogio.elapsed(), 30000);
+    EXPECT_EQ(m, QStringLiteral("A transferência com o servidor \"127.0.0.1\" ficou abaixo de 100 bytes por segundo "
+                                "durante 2 segundos e foi interrompida."));
+    // The REST components of the layouts follow the same settings.
+    TRESTClient cliente;
+    TRESTRequest pedido;
+    TRESTResponse resposta;
+    TDMColarePrincipal *antes = std::exchange(DMColarePrincipal, &s);
+    TColareUtils::ConfigurarRequest(cliente, pedido, resposta);
+    DMColarePrincipal = antes;
+    EXPECT_EQ(cliente.VelocidadeMinima, 100);
+    EXPECT_EQ(cliente.TempoVelocidadeMinimaSeg, 2);
+}
+
 TEST_F(TransporteLimitesTest, ADeeplyNestedReplyIsAClearErrorNotACrash) {
     // About 200 KB of nested arrays, from the reception service and from the login service.
     const std::string aninhado = std::string(100000, '[') + std::string(100000, ']');
@@ -173,6 +200,33 @@ TEST_F(TransporteLimitesTest, PlainHttpWhereHttpsIsDueFailsAtOnce) {
     pedido.Resource = QStringLiteral("/api/rest/colareService/1/enviosNaoHomologados");
     pedido.Execute();
     EXPECT_EQ(resposta.StatusCode, 200);
+}
+
+TEST_F(TransporteLimitesTest, AHostSettingWithPlainHttpIsRefusedAndHttpsIsTakenAsWritten) {
+    const QString https = QString::fromStdString("https://" + colare->HostHttps());
+    const QString http = QString::fromStdString("http://" + colare->HostHttps());
+    for (const QString &host : {http, https}) {
+        SCOPED_TRACE(host.toStdString());
+        colare->Limpar();
+        TColareConfiguracao c = Configuracao(colare->HostHttps());
+        c.HostEnvioOficial = c.HostPassaporteOficial = host;
+        const auto sessaoHost = NovaSessao(c);
+        TDMColarePrincipal &s = *sessaoHost;
+        s.TokenRepresentacaoSelecionada().Valor = "tok";
+        std::unique_ptr<TRepresentacoesUsuario> reps;
+        if (host == https) {
+            EXPECT_EQ(TColareTransmissor(&s).Enviar("LIC", "X", "1", "2024", "{}")->StatusCode(), 200);
+            TServicoAutenticacaoColare(s).GetRepresentacoesUsuario(RegistroA1(), reps);
+            EXPECT_EQ(colare->Pedidos().size(), 2u);
+            continue;
+        }
+        const QString envio = Falha([&] { TColareTransmissor(&s).Enviar("LIC", "X", "1", "2024", "{}"); });
+        EXPECT_EQ(envio, QStringLiteral("Endereço recusado: \"%1/recepcao/LIC/X/1/2024\": o endereço precisa ser HTTPS.")
+                             .arg(host));
+        const QString login = Falha([&] { TServicoAutenticacaoColare(s).GetRepresentacoesUsuario(RegistroA1(), reps); });
+        EXPECT_TRUE(login.endsWith(QStringLiteral("o endereço precisa ser HTTPS."))) << login.toStdString();
+        EXPECT_TRUE(colare->Pedidos().empty());
+    }
 }
 
 TEST_F(TransporteLimitesTest, RedirectsThatWouldCarryTheCertificateElsewhereAreRefused) {

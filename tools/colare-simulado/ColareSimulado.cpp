@@ -40,6 +40,14 @@ EVP_PKEY *Chave(const std::string &pem) {
     return k;
 }
 
+// Counts each client certificate that arrives in a handshake (accepted or not), then verifies it as
+// OpenSSL would.
+int ContarCertificado(X509_STORE_CTX *ctx, void *contador) {
+    if (X509_STORE_CTX_get0_cert(ctx))
+        ++*static_cast<std::atomic<int> *>(contador);
+    return X509_verify_cert(ctx);
+}
+
 const std::string kPeriodo = "/recepcao/[^/]+/[^/]+/[^/]+/[^/]+";
 
 } // namespace
@@ -104,7 +112,8 @@ TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::str
                                  TOpcoesSimulado opcoes)
     : m_opcoes(opcoes) {
     const bool tls11 = opcoes.SomenteTls11;
-    m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11](SSL_CTX &ctx) {
+    std::atomic<int> *contador = &m_certificadosRecebidos;
+    m_https = std::make_unique<httplib::SSLServer>([servidor, ca, tls11, contador](SSL_CTX &ctx) {
         X509 *cert = Certificado(servidor.CertificadoPem);
         EVP_PKEY *chave = Chave(servidor.ChavePem);
         const bool ok = SSL_CTX_use_certificate(&ctx, cert) == 1 && SSL_CTX_use_PrivateKey(&ctx, chave) == 1;
@@ -117,6 +126,7 @@ TColareSimulado::TColareSimulado(const TParCertificado &servidor, const std::str
         SSL_CTX_add_client_CA(&ctx, raiz);
         X509_free(raiz);
         SSL_CTX_set_verify(&ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+        SSL_CTX_set_cert_verify_callback(&ctx, &ContarCertificado, contador);
         if (tls11) {
             SSL_CTX_set_security_level(&ctx, 0);
             SSL_CTX_set_min_proto_version(&ctx, TLS1_1_VERSION);
@@ -202,6 +212,21 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
         if (r.Derrubar) {
             res.set_content_provider(r.Corpo.size() + 100, r.ContentType,
                                      [](size_t, size_t, httplib::DataSink &) { return false; });
+        } else if (r.GotejoMs > 0) {
+            const std::string corpo = r.Corpo;
+            const int intervalo = r.GotejoMs;
+            auto enviados = std::make_shared<size_t>(0);
+            res.set_chunked_content_provider(r.ContentType, [this, corpo, intervalo, enviados](size_t, httplib::DataSink &sink) {
+                if (*enviados >= corpo.size()) {
+                    sink.done();
+                    return true;
+                }
+                if (!sink.write(corpo.data() + *enviados, 1))
+                    return false;
+                ++*enviados;
+                std::unique_lock espera(m_lock);
+                return !m_parar.wait_for(espera, std::chrono::milliseconds(intervalo), [this] { return m_parando; });
+            });
         } else if (r.BytesGerados > 0) {
             const std::uint64_t total = r.BytesGerados;
             auto enviados = std::make_shared<std::uint64_t>(0);

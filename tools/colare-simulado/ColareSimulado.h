@@ -47,6 +47,9 @@ struct TRespostaColare {
     int AtrasoMs = 0;
     bool Derrubar = false;
     std::uint64_t BytesGerados = 0;
+    // The body trickled: one byte, then a wait of this long, and so on (cut short when the stand-in
+    // stops).
+    int GotejoMs = 0;
 
     // {"arquivo":{"id":..,"recibo":..}}
     static TRespostaColare Envio(const std::string &id, const std::string &recibo, int status = 200);
@@ -90,6 +93,8 @@ public:
     void Programar(const std::string &metodo, const std::string &padraoCaminho, TRespostaColare resposta);
     std::vector<TPedidoColare> Pedidos() const;
     void Limpar();
+    // Client certificates that reached the server in a handshake, whether or not it went on.
+    int CertificadosRecebidos() const { return m_certificadosRecebidos; }
     // Bytes of generated bodies written so far.
     std::uint64_t BytesServidos() const { return m_servidos; }
 
@@ -113,6 +118,7 @@ private:
     TOpcoesSimulado m_opcoes;
     int m_envios = 0; // under m_lock
     std::atomic<std::uint64_t> m_servidos{0};
+    std::atomic<int> m_certificadosRecebidos{0};
     bool m_parando = false; // under m_lock
     std::condition_variable m_parar;
     mutable std::mutex m_lock;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -68,6 +69,32 @@ private:
 };
 
 const QString kTracos = QString(68, QLatin1Char('-'));
+
+// A gateway or server error, a time-out of the request or a refusal for too many requests: the
+// request may have gone on to the court and been stored there, so the send's outcome is unknown.
+bool StatusIncerto(int status) {
+    return status >= 500 || status == 408 || status == 429;
+}
+
+// The court's id of a send as stored: a JSON number must be a whole number of 64 bits, and a text
+// of digits too; other texts are kept as they came.
+QString IdDoColare(const TJson &valor, const QString &caminho) {
+    static const QRegularExpression digitos(QStringLiteral("^[+-]?[0-9]+$"));
+    QString texto = TColareJson::Texto(valor).trimmed();
+    bool cabe = true;
+    if (valor.is_number_float()) {
+        cabe = false;
+    } else if (valor.is_number_unsigned()) {
+        cabe = valor.get<quint64>() <= quint64(std::numeric_limits<qint64>::max());
+    } else if (valor.is_string() && digitos.match(texto).hasMatch()) {
+        texto.toLongLong(&cabe);
+    }
+    if (!cabe)
+        throw EZuvError(QStringLiteral("O Colare devolveu em \"%1\" o identificador %2, que não é um número "
+                                       "inteiro de até 64 bits; ele não foi gravado.")
+                            .arg(caminho, texto.left(60)));
+    return texto;
+}
 
 // "... para a licitação: " + the row, then the error.
 QString DetalheRegistro(const QString &texto, const QString &rotulo, const std::exception &e) {
@@ -396,6 +423,8 @@ QString TDMLayoutColare::Solucao412(const QString &ponteiro, const QString &mens
 void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
     const TRESTResponse *resposta = Sender.Response;
     const int status = resposta ? resposta->StatusCode : 0;
+    if (m_enviandoCorpo && StatusIncerto(status))
+        return; // the sender reports it, as a send whose outcome is unknown
     const QString texto = resposta ? resposta->Content() : QString();
     std::optional<TJson> enviado;
     if (!FJSONEnviado.trimmed().isEmpty()) {
@@ -427,13 +456,30 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
         RESTRequest.AddHeader(QStringLiteral("Authorization"), Token());
         RESTRequest.AddBody(JSON, QStringLiteral("application/json"));
         m_podeTerChegado = true;
+        m_enviandoCorpo = true;
         try {
             RESTRequest.Execute();
         } catch (const ETransporteColare &e) {
+            m_enviandoCorpo = false;
             m_podeTerChegado = e.PodeTerChegado();
             throw;
+        } catch (...) {
+            m_enviandoCorpo = false;
+            throw;
         }
+        m_enviandoCorpo = false;
         const int status = RESTResponse.StatusCode;
+        if (StatusIncerto(status)) {
+            // The court's front end answered, not necessarily the court: the record may be there.
+            const QString corpo = RESTResponse.Content().trimmed();
+            throw EZuvError(QStringLiteral("O Colare respondeu com o código HTTP %1%2; não se sabe se o registro "
+                                           "foi recebido.")
+                                .arg(status)
+                                .arg(RESTResponse.StatusText.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(" (") + RESTResponse.StatusText + QLatin1Char(')')) +
+                            (corpo.isEmpty() ? QString() : kLineBreak + QStringLiteral("Resposta: ") + corpo.left(2000)));
+        }
         if (status >= 300) {
             m_podeTerChegado = false; // the court answered and refused it
             return std::nullopt;      // the reader has reported it
@@ -444,6 +490,9 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
             throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave \"%2\" do envio.")
                                 .arg(status)
                                 .arg(caminhoId));
+        // An id that cannot be stored as it is: the court holds the record, so the try stays
+        // "outcome unknown" and the next one looks for it at the court.
+        (void)IdDoColare(TColareJson::Caminho(resposta, caminhoId), caminhoId);
         m_podeTerChegado = false;
         return resposta;
     } catch (const std::exception &e) {
@@ -465,7 +514,7 @@ void TDMLayoutColare::EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, 
     Id.clear();
     const QString caminho = QStringLiteral("arquivo.id");
     if (auto r = EnviarCorpo(URL, Metodo, JSON, caminho))
-        Id = TColareJson::TextoCaminho(*r, caminho);
+        Id = IdDoColare(TColareJson::Caminho(*r, caminho), caminho);
 }
 
 void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
@@ -842,6 +891,8 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
     cliente.CABundle = s->Rotas().CABundle();
     cliente.CertificadoCliente = s->CertificadoCliente();
     cliente.LimiteResposta = s->Rotas().Configuracao().LimiteResposta();
+    cliente.VelocidadeMinima = s->Rotas().Configuracao().VelocidadeMinima();
+    cliente.TempoVelocidadeMinimaSeg = s->Rotas().Configuracao().TempoVelocidadeMinima();
     cliente.PermiteHttp = true; // the settings may name the web service as plain http
     cliente.BaseURL = s->Rotas().GetBaseURLEnviosNaoHomologados(municipio);
     QList<TEnvioAchado> ids;
@@ -857,9 +908,13 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
             const bool mesmoPeriodo = campo("mesReferencia").toInt() == envio.Mes.toInt() &&
                                       campo("anoReferencia").toInt() == envio.Ano.toInt();
             static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-            if (campo("siglaPrestacaoDeContas") == spc && campo("siglaLayout") == slp && mesmoPeriodo &&
-                digitos.match(campo("id")).hasMatch())
-                ids.append({campo("id"), campo("recibo")});
+            if (campo("siglaPrestacaoDeContas") != spc || campo("siglaLayout") != slp || !mesmoPeriodo ||
+                !e.contains("id"))
+                return;
+            // An id of the period that cannot be stored may be ours: it cannot be checked.
+            const QString id = IdDoColare(e["id"], QStringLiteral("id"));
+            if (digitos.match(id).hasMatch())
+                ids.append({id, campo("recibo")});
         };
         if (lista.is_array())
             for (const TJson &e : lista)
@@ -1073,7 +1128,8 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                     retif.m_podeTerChegado = false;
                     try {
                         if (auto r = FDMRetificacao->EnviarJSON(url, TRESTRequestMethod::rmPOST, json)) {
-                            id = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.id"));
+                            id = IdDoColare(TColareJson::Caminho(*r, QStringLiteral("arquivo.id")),
+                                            QStringLiteral("arquivo.id"));
                             if (TColareJson::ExisteCaminho(*r, QStringLiteral("arquivo.recibo")))
                                 recibo = TColareJson::TextoCaminho(*r, QStringLiteral("arquivo.recibo"));
                         }

@@ -331,6 +331,8 @@ private:
     TContextoLayoutColare m_contexto;
     // The last body sent may have reached the court (no reply read, or one that could not be read).
     bool m_podeTerChegado = false;
+    // A JSON send is under way: a status whose outcome is unknown is its error, not the reader's.
+    bool m_enviandoCorpo = false;
     TFDConnection *m_conexao = nullptr;
     int m_db = -1;
     std::unique_ptr<QTemporaryDir> m_pasta;

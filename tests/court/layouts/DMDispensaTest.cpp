@@ -262,7 +262,7 @@ TEST_F(DMDispensaTest, ProtocolErrorsRunTheReaderOnceAndLeaveTheIdEmpty) {
     } casos[] = {
         {TRespostaColare::Json(400, R"({"erro":"sem chave"})"), {"Erros: ", R"({"erro":"sem chave"})"}},
         {TRespostaColare::Erro400("valor inválido"), {"Erros: ", "\"valor inv\\u00e1lido\""}},
-        {TRespostaColare::Texto(500, "falha interna"), {"Erros: ", "falha interna"}},
+        {TRespostaColare::Texto(403, "falha interna"), {"Erros: ", "falha interna"}},
         {TRespostaColare::Texto(404, "nada"), {"Erros: ", "nada"}},
     };
     for (const auto &c : casos) {

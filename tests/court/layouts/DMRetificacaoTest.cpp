@@ -50,7 +50,18 @@ TEST_F(DMRetificacaoTest, AReplyWithoutAnIdRaisesAndACourtErrorIsReportedOnce) {
     } catch (const EZuvError &e) {
         EXPECT_TRUE(e.Message().startsWith("Erro geral ao enviar JsonLIC/RETIFICAHOMOLOG.\r\n"));
     }
+    // A gateway error leaves the outcome unknown: an exception with the code, not the reader.
     colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Texto(503, "fora do ar"));
+    try {
+        rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, R"({"a":1})");
+        ADD_FAILURE() << "no exception";
+    } catch (const EZuvError &e) {
+        EXPECT_TRUE(e.Message().contains("O Colare respondeu com o código HTTP 503")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("O Colare pode já ter recebido este registro")) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(janela->Vezes.empty());
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Texto(400, "recusado"));
     EXPECT_FALSE(rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, R"({"a":1})").has_value());
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Solicitação de Retificação.");

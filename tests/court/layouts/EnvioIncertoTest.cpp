@@ -139,6 +139,93 @@ TEST_F(EnvioIncertoTest, TheSecondTryPostsOnlyWhenTheCourtSurelyHasNotTheRecord)
     }
 }
 
+TEST_F(EnvioIncertoTest, AGatewayErrorLeavesTheOutcomeUnknownAndARefusalDoesNot) {
+    // The court's front end may answer so after the court stored the record.
+    const struct {
+        int Status;
+        bool Incerto;
+    } casos[] = {{502, true}, {503, true}, {504, true}, {500, true}, {408, true}, {429, true},
+                 {400, false}, {404, false}, {412, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.Status);
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE DB = 1 AND NUMLIC = 10");
+        conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Texto(c.Status, "gateway"));
+        Transmitir();
+        ASSERT_EQ(Pedidos("POST").size(), 1u);
+        EXPECT_EQ(Campo(10, "CODTCE"), QString());
+        EXPECT_EQ(Incertos(), c.Incerto ? 1 : 0);
+        ASSERT_EQ(erros.size(), 1u) << "one error row for the record";
+        if (!c.Incerto)
+            continue;
+        const QString &d = erros[0].Detalhe;
+        EXPECT_TRUE(d.contains(QStringLiteral("O Colare respondeu com o código HTTP %1").arg(c.Status)))
+            << d.toStdString();
+        EXPECT_TRUE(d.contains(QStringLiteral("Resposta: gateway"))) << d.toStdString();
+        EXPECT_TRUE(d.contains(QStringLiteral("O Colare pode já ter recebido este registro"))) << d.toStdString();
+    }
+
+    // After a 504 the court turns out to hold the record as send 7: the next try takes its id and
+    // does not post again.
+    colare->Limpar();
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE DB = 1 AND NUMLIC = 10");
+    conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+    colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Texto(504, "Gateway Timeout"));
+    Transmitir();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    ASSERT_EQ(Incertos(), 1);
+    colare->Limpar();
+    ColareTem("7");
+    colare->Programar("GET", "/recepcao/LIC/DISPENSA_INEXIG/03/2021/7", TRespostaColare::Json(200, posts[0].Corpo));
+    Transmitir();
+    EXPECT_TRUE(erros.empty());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Campo(10, "CODTCE"), "7");
+    EXPECT_EQ(Incertos(), 0);
+}
+
+TEST_F(EnvioIncertoTest, ACourtIdThatIsNotAWholeNumberOf64BitsIsNotStored) {
+    const std::string trinta = "123456789012345678901234567890";
+    const std::string ids[] = {trinta, "\"" + trinta + "\"", "18446744073709551615", "12.5"};
+    for (const std::string &id : ids) {
+        SCOPED_TRACE(id);
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE DB = 1 AND NUMLIC = 10");
+        conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*",
+                          TRespostaColare::Json(200, R"({"arquivo":{"id":)" + id + R"(,"recibo":"R1"}})"));
+        Transmitir();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("não é um número inteiro de até 64 bits; ele não foi "
+                                                             "gravado")))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(Campo(10, "CODTCE"), QString());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'INCLUIU'").toInt(), 0);
+        // The court took the record: the next try asks it first.
+        EXPECT_EQ(Incertos(), 1);
+    }
+    // The court's list names the send by that id: it cannot be stored, so nothing is sent again.
+    colare->Limpar();
+    ColareTem(trinta);
+    Transmitir();
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Campo(10, "CODTCE"), QString());
+    EXPECT_EQ(Incertos(), 1);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("não foi possível conferir"))) << erros[0].Detalhe.toStdString();
+
+    // A whole number of 64 bits is stored as its digits.
+    colare->Limpar();
+    conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+    colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*",
+                      TRespostaColare::Json(200, R"({"arquivo":{"id":9223372036854775807,"recibo":"R1"}})"));
+    Transmitir();
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(Campo(10, "CODTCE"), "9223372036854775807");
+}
+
 TEST_F(EnvioIncertoTest, ARectificationRequestWithoutAnswerIsLookedForAtTheCourtToo) {
     TRespostaColare cai = TRespostaColare::Envio("7001", "RR-1");
     cai.Derrubar = true;

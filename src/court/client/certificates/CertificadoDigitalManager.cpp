@@ -242,6 +242,8 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     get.Url = base + recursoPdf;
     get.CABundle = sessao->Rotas().CABundle();
     get.LimiteResposta = sessao->Rotas().Configuracao().LimitePdf();
+    get.VelocidadeMinima = sessao->Rotas().Configuracao().VelocidadeMinima();
+    get.TempoSemDadosSeg = sessao->Rotas().Configuracao().TempoVelocidadeMinima();
     get.Certificado = sessao->CertificadoCliente();
     const THttpResposta r = TTransporteHttp::Executar(get);
     if (r.StatusCode < 200 || r.StatusCode > 299)

@@ -31,11 +31,27 @@ QString Periodo(const QString &SPC, const QString &SLP, const QString &Mes, cons
         .arg(Segmento(SPC), Segmento(SLP), Segmento(Mes), Segmento(Ano));
 }
 
+// A host setting as an address base: "host[:port]" and "https://host[:port]" are reached over
+// https; an "http://" the setting names stays so, and the transport refuses it ("o endereço
+// precisa ser HTTPS"), as it refuses any plain address of these services.
+QString Base(const QString &host) {
+    QString h = host.trimmed();
+    while (h.endsWith(QLatin1Char('/')))
+        h.chop(1);
+    if (h.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QStringLiteral("https://") + h.mid(8);
+    if (h.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        return QStringLiteral("http://") + h.mid(7);
+    return QStringLiteral("https://") + h;
+}
+
 QString SemPorta(const QString &host) {
-    if (host.startsWith(QLatin1Char('['))) // [IPv6]:port
-        return host.left(host.indexOf(QLatin1Char(']')) + 1);
-    const int dois = host.lastIndexOf(QLatin1Char(':'));
-    return dois < 0 ? host : host.left(dois);
+    // after the scheme, if any
+    const qsizetype inicio = host.contains(QLatin1String("://")) ? host.indexOf(QLatin1String("://")) + 3 : 0;
+    if (host.mid(inicio).startsWith(QLatin1Char('['))) // [IPv6]:port
+        return host.left(host.indexOf(QLatin1Char(']'), inicio) + 1);
+    const qsizetype dois = host.lastIndexOf(QLatin1Char(':'));
+    return dois < inicio ? host : host.left(dois);
 }
 
 } // namespace
@@ -64,15 +80,19 @@ TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
         ini.ReadInteger(kSecao, QStringLiteral("AssinadorTempoLimiteSeg"), c.AssinadorTempoLimiteSeg);
     c.LimiteRespostaMB = ini.ReadInteger(kSecao, QStringLiteral("LimiteRespostaMB"), c.LimiteRespostaMB);
     c.LimitePdfMB = ini.ReadInteger(kSecao, QStringLiteral("LimitePdfMB"), c.LimitePdfMB);
+    c.VelocidadeMinimaBytesSeg =
+        ini.ReadInteger(kSecao, QStringLiteral("VelocidadeMinimaBytesSeg"), c.VelocidadeMinimaBytesSeg);
+    c.TempoVelocidadeMinimaSeg =
+        ini.ReadInteger(kSecao, QStringLiteral("TempoVelocidadeMinimaSeg"), c.TempoVelocidadeMinimaSeg);
     return c;
 }
 
 QString TColareRotas::GetBaseURLEnvio(TColareAmbiente ambiente) const {
     switch (ambiente) {
     case TColareAmbiente::Oficial:
-        return QStringLiteral("https://") + m_config.HostEnvioOficial;
+        return Base(m_config.HostEnvioOficial);
     case TColareAmbiente::Teste:
-        return QStringLiteral("https://") + m_config.HostEnvioTeste;
+        return Base(m_config.HostEnvioTeste);
     }
     return {};
 }
@@ -86,13 +106,13 @@ QString TColareRotas::GetBaseURLPassaporte(TColareAmbiente ambiente) const {
     const QString caminho = QStringLiteral("/passaporte/api/auth");
     switch (ambiente) {
     case TColareAmbiente::Oficial:
-        return QStringLiteral("https://") + m_config.HostPassaporteOficial + caminho;
-    case TColareAmbiente::Teste: {
-        const QString host = m_config.HostPassaporteTeste.isEmpty()
-                                 ? SemPorta(m_config.HostEnvioTeste) + QStringLiteral(":8443")
-                                 : m_config.HostPassaporteTeste;
-        return QStringLiteral("https://") + host + caminho;
-    }
+        return Base(m_config.HostPassaporteOficial) + caminho;
+    case TColareAmbiente::Teste:
+        // The scheme of the test host, if it names one, goes with it.
+        return (m_config.HostPassaporteTeste.trimmed().isEmpty()
+                    ? SemPorta(Base(m_config.HostEnvioTeste)) + QStringLiteral(":8443")
+                    : Base(m_config.HostPassaporteTeste)) +
+               caminho;
     }
     return {};
 }

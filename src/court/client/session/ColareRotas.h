@@ -16,7 +16,8 @@ public:
 };
 
 // Settings of the court's addresses, section [COLARE] of the suite's INI file. Hosts accept
-// "host[:port]".
+// "host[:port]", also written "https://host[:port]"; an "http://" host is refused when used (the
+// court's services are reached over HTTPS only), except the web service's below.
 struct TColareConfiguracao {
     QString HostEnvioOficial = QStringLiteral("colare.tce.example");
     QString HostEnvioTeste = QStringLiteral("colare-homologacao.tce.example");
@@ -45,6 +46,12 @@ struct TColareConfiguracao {
     int LimitePdfMB = 256;
     qint64 LimiteResposta() const { return qint64(qMax(1, LimiteRespostaMB)) << 20; }
     qint64 LimitePdf() const { return qint64(qMax(1, LimitePdfMB)) << 20; }
+    // A transfer that moves fewer than VelocidadeMinimaBytesSeg bytes a second for
+    // TempoVelocidadeMinimaSeg seconds is given up (a value of 0 or less: the default).
+    int VelocidadeMinimaBytesSeg = 100;
+    int TempoVelocidadeMinimaSeg = 30;
+    long VelocidadeMinima() const { return VelocidadeMinimaBytesSeg > 0 ? VelocidadeMinimaBytesSeg : 100; }
+    long TempoVelocidadeMinima() const { return TempoVelocidadeMinimaSeg > 0 ? TempoVelocidadeMinimaSeg : 30; }
     // Folder of the maker's shared certificate: no default, offered to support staff only.
     QString PastaCertificadoKestrova;
 
@@ -52,8 +59,8 @@ struct TColareConfiguracao {
 
     // Keys HostEnvioOficial, HostEnvioTeste, HostPassaporteOficial, HostPassaporteTeste,
     // HostWebService, CABundle, ArquivoChaveCertificados, AssinadorCaminho, AssinadorSha256,
-    // AssinadorTempoLimiteSeg, AssinadorChave, LimiteRespostaMB, LimitePdfMB and
-    // PastaCertificadoKestrova; missing keys keep the
+    // AssinadorTempoLimiteSeg, AssinadorChave, LimiteRespostaMB, LimitePdfMB,
+    // VelocidadeMinimaBytesSeg, TempoVelocidadeMinimaSeg and PastaCertificadoKestrova; missing keys keep the
     // defaults above. An empty path reads the suite's INI file.
     static TColareConfiguracao Carregar(const QString &caminhoIni = {});
 };

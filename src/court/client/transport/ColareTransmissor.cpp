@@ -50,7 +50,8 @@ std::shared_ptr<TWebRequest> TColareTransmissor::Pedido(const QString &recurso,
         .Method(metodo)
         .CABundle(s.Rotas().CABundle())
         .Certificado(s.CertificadoCliente())
-        .LimiteResposta(s.Rotas().Configuracao().LimiteResposta());
+        .LimiteResposta(s.Rotas().Configuracao().LimiteResposta())
+        .VelocidadeMinima(s.Rotas().Configuracao().VelocidadeMinima(), s.Rotas().Configuracao().TempoVelocidadeMinima());
     return p;
 }
 
@@ -135,7 +136,10 @@ void TColareUtils::ConfigurarRequest(TRESTClient &RESTClient, TRESTRequest &REST
     if (DMColarePrincipal) {
         RESTClient.CABundle = DMColarePrincipal->Rotas().CABundle();
         RESTClient.CertificadoCliente = DMColarePrincipal->CertificadoCliente();
-        RESTClient.LimiteResposta = DMColarePrincipal->Rotas().Configuracao().LimiteResposta();
+        const TColareConfiguracao &c = DMColarePrincipal->Rotas().Configuracao();
+        RESTClient.LimiteResposta = c.LimiteResposta();
+        RESTClient.VelocidadeMinima = c.VelocidadeMinima();
+        RESTClient.TempoVelocidadeMinimaSeg = c.TempoVelocidadeMinima();
     }
 
     RESTRequest.Accept = QString::fromLatin1(kAccept);

@@ -75,6 +75,8 @@ void TRESTRequest::Execute() {
         p.SeguirRedirecionamentos = Client->HandleRedirects;
         p.PermiteHttp = Client->PermiteHttp;
         p.LimiteResposta = Client->LimiteResposta;
+        p.VelocidadeMinima = Client->VelocidadeMinima;
+        p.TempoSemDadosSeg = Client->TempoVelocidadeMinimaSeg;
     }
     auto cabecalho = [&](const QString &nome, const QString &valor) {
         if (valor.isEmpty())

@@ -56,6 +56,9 @@ public:
     // Plain http only where the settings name an address so (the web service).
     bool PermiteHttp = false;
     qint64 LimiteResposta = THttpPedido::kLimiteRespostaPadrao;
+    // The low-speed rule of its requests (see THttpPedido).
+    long VelocidadeMinima = THttpPedido().VelocidadeMinima;
+    long TempoVelocidadeMinimaSeg = THttpPedido().TempoSemDadosSeg;
 };
 
 class TRESTRequest {

@@ -4,6 +4,9 @@
 #include "court/client/transport/ColareJson.h"
 #include "court/client/transport/WebRequest.h"
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 bool Tipo(const TCertificadoUsuario &c, const char *tipo) {
@@ -14,10 +17,23 @@ QString Texto(const TJson &obj, const char *nome) {
     return obj.contains(nome) ? TColareJson::Texto(obj[nome]) : QString();
 }
 
+// A code of the court kept as a 32-bit integer: one that does not fit is refused, never cut (a cut
+// code would name another representation).
+int Inteiro32(const TJson &valor, const QString &nome) {
+    const qint64 n = TColareJson::Inteiro(valor, nome);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw EColareJson(QStringLiteral("O valor de \"%1\" recebido do Colare (%2) é grande demais para um "
+                                         "código (o maior aceito é %3); a resposta não foi usada.")
+                              .arg(nome)
+                              .arg(n)
+                              .arg(std::numeric_limits<int>::max()));
+    return static_cast<int>(n);
+}
+
 int Inteiro(const TJson &obj, const char *nome) {
     if (!obj.contains(nome) || obj[nome].is_null())
         return 0;
-    return static_cast<int>(TColareJson::Inteiro(obj[nome], QString::fromLatin1(nome)));
+    return Inteiro32(obj[nome], QString::fromLatin1(nome));
 }
 
 } // namespace
@@ -32,7 +48,8 @@ QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certifi
     if (!Tipo(Certificado, "A1"))
         return {};
     auto pedido = TWebRequest::New();
-    pedido->LimiteResposta(m_sessao.Rotas().Configuracao().LimiteResposta());
+    const TColareConfiguracao &c = m_sessao.Rotas().Configuracao();
+    pedido->LimiteResposta(c.LimiteResposta()).VelocidadeMinima(c.VelocidadeMinima(), c.TempoVelocidadeMinima());
     pedido->URL(m_sessao.Rotas().GetBaseURLPassaporte(m_sessao.Ambiente()) + Recurso)
         .Method(TRESTRequestMethod::rmGET)
         .CABundle(m_sessao.Rotas().CABundle())
@@ -107,11 +124,11 @@ void TServicoAutenticacaoColare::LerToken(const QString &Texto_, TColareToken &T
     const TJson json = TColareJson::Ler(texto);
     if (!json.is_object())
         throw EColareJson(QStringLiteral("A resposta do token não é um objeto JSON válido."));
-    if (json.contains("token")) {
-        const QString valor = TColareJson::TextoCaminho(json, QStringLiteral("token.valor"));
-        if (!valor.trimmed().isEmpty())
-            Token.Valor = valor;
-    }
+    // Everything is read before the token is touched: a reply refused in part leaves it as it was.
+    QString valor;
+    std::optional<int> unidade;
+    if (json.contains("token"))
+        valor = TColareJson::TextoCaminho(json, QStringLiteral("token.valor"));
     if (json.contains("usuario")) {
         const TJson &itens = TColareJson::Caminho(json, QStringLiteral("usuario.representacoes"));
         if (!itens.is_array())
@@ -121,7 +138,10 @@ void TServicoAutenticacaoColare::LerToken(const QString &Texto_, TColareToken &T
             throw EZuvError(QString::fromUtf8(kMsgMaisDeUmaRepresentacao));
         const TJson &id = TColareJson::Caminho(itens[0], QStringLiteral("unidadeGestoraRepresentada.id"));
         if (!TColareJson::Texto(id).trimmed().isEmpty())
-            Token.IdUnidadeGestora =
-                static_cast<int>(TColareJson::Inteiro(id, QStringLiteral("unidadeGestoraRepresentada.id")));
+            unidade = Inteiro32(id, QStringLiteral("unidadeGestoraRepresentada.id"));
     }
+    if (!valor.trimmed().isEmpty())
+        Token.Valor = valor;
+    if (unidade)
+        Token.IdUnidadeGestora = *unidade;
 }

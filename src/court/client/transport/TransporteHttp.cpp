@@ -15,7 +15,9 @@
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -118,6 +120,21 @@ QString Host(const QString &url) {
     return QUrl(url).host();
 }
 
+// The host (or address) the server's certificate must name, checked by the chain verification
+// itself: a server of a trusted authority with another name fails the handshake before the
+// client's certificate goes out. libcurl checks the name again after the handshake.
+CURLcode ExigirNomeNoHandshake(CURL *, void *sslctx, void *dados) {
+    const QByteArray &host = *static_cast<const QByteArray *>(dados);
+    X509_VERIFY_PARAM *p = SSL_CTX_get0_param(static_cast<SSL_CTX *>(sslctx));
+    if (!p || host.isEmpty())
+        return CURLE_SSL_CERTPROBLEM;
+    // An address is matched against the certificate's IP entries, a name against its DNS ones.
+    if (X509_VERIFY_PARAM_set1_ip_asc(p, host.constData()) == 1)
+        return CURLE_OK;
+    X509_VERIFY_PARAM_set_hostflags(p, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    return X509_VERIFY_PARAM_set1_host(p, host.constData(), 0) == 1 ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+}
+
 QString SemProxy() {
     QString lista = qEnvironmentVariable("no_proxy", qEnvironmentVariable("NO_PROXY"));
     if (!lista.isEmpty())
@@ -162,7 +179,8 @@ ETransporteColare Falha(CURLcode codigo, const char *detalhe, const THttpPedido 
             return erro(
                 QStringLiteral("O certificado do servidor \"%1\" ainda não é válido; a conexão foi recusada.")
                     .arg(host));
-        if (ctx.Verificacao == X509_V_ERR_HOSTNAME_MISMATCH || det.contains(QStringLiteral("subject name")) ||
+        if (ctx.Verificacao == X509_V_ERR_HOSTNAME_MISMATCH || ctx.Verificacao == X509_V_ERR_IP_ADDRESS_MISMATCH ||
+            det.contains(QStringLiteral("subject name")) ||
             det.contains(QStringLiteral("does not match")))
             return erro(
                 QStringLiteral(
@@ -195,6 +213,13 @@ ETransporteColare Falha(CURLcode codigo, const char *detalhe, const THttpPedido 
     case CURLE_COULDNT_CONNECT:
         return erro(QStringLiteral("Não foi possível conectar ao servidor \"%1\".%2").arg(host, sufixo));
     case CURLE_OPERATION_TIMEDOUT:
+        if (det.contains(QStringLiteral("too slow"), Qt::CaseInsensitive))
+            return erro(QStringLiteral("A transferência com o servidor \"%1\" ficou abaixo de %2 bytes por segundo "
+                                       "durante %3 segundos e foi interrompida.%4")
+                            .arg(host)
+                            .arg(qMax(1L, pedido.VelocidadeMinima))
+                            .arg(pedido.TempoSemDadosSeg)
+                            .arg(talvez));
         return erro(QStringLiteral("O servidor \"%1\" não respondeu no tempo limite.%2").arg(host, talvez));
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -376,7 +401,7 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
     if (pedido.TempoConexaoMs > 0)
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, pedido.TempoConexaoMs);
     if (pedido.TempoSemDadosSeg > 0) {
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, qMax(1L, pedido.VelocidadeMinima));
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, pedido.TempoSemDadosSeg);
     }
     if (pedido.LimiteResposta > 0)
@@ -391,6 +416,9 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
                                          : static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray hostTls = QUrl(pedido.Url).host(QUrl::FullyEncoded).toUtf8();
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &ExigirNomeNoHandshake);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &hostTls);
     // A bundle of the settings is the whole trust: libcurl's default folder would add the machine's.
     const QByteArray ca = pedido.CABundle.toLocal8Bit();
     QByteArray lojaArquivo, lojaPasta;

@@ -96,8 +96,10 @@ struct THttpPedido {
     QList<TArquivoParte> Arquivos; // when given, the body is multipart with these parts only
     long TempoLimiteMs = 300000;   // the whole exchange
     long TempoConexaoMs = 15000;   // name resolution, TCP and the TLS handshake
-    // A transfer that moves less than one byte a second for this long is given up.
-    long TempoSemDadosSeg = 120;
+    // A transfer that moves fewer than VelocidadeMinima bytes a second for TempoSemDadosSeg
+    // seconds is given up (a peer that trickles or stalls); 0 seconds: no such rule.
+    long VelocidadeMinima = 100;
+    long TempoSemDadosSeg = 30;
     // Replies larger than this are cut off and refused.
     qint64 LimiteResposta = kLimiteRespostaPadrao;
     bool SomenteIPv4 = true;

@@ -112,6 +112,8 @@ std::shared_ptr<IWebRequestResponse> TWebRequest::Execute() {
     p.Url = FURL;
     p.TempoLimiteMs = m_tempoLimiteMs;
     p.LimiteResposta = m_limiteResposta;
+    p.VelocidadeMinima = m_velocidadeMinima;
+    p.TempoSemDadosSeg = m_tempoVelocidadeMinima;
     p.CABundle = m_caBundle;
     p.Certificado = m_certificado;
     p.Cabecalhos = {{QStringLiteral("Accept"), QString::fromLatin1(kAccept)},

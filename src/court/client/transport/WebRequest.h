@@ -135,6 +135,12 @@ public:
     TRESTRequestMethod Metodo() const { return FMethod; }
     // Tests shorten it.
     void SetTempoLimiteMs(long ms) { m_tempoLimiteMs = ms; }
+    // The low-speed rule of the exchange (see THttpPedido).
+    TWebRequest &VelocidadeMinima(long bytesPorSegundo, long segundos) {
+        m_velocidadeMinima = bytesPorSegundo;
+        m_tempoVelocidadeMinima = segundos;
+        return *this;
+    }
     TWebRequest &LimiteResposta(qint64 bytes) {
         m_limiteResposta = bytes;
         return *this;
@@ -150,4 +156,6 @@ private:
     QString m_caBundle;
     long m_tempoLimiteMs = kTempoLimiteMs;
     qint64 m_limiteResposta = THttpPedido::kLimiteRespostaPadrao;
+    long m_velocidadeMinima = THttpPedido().VelocidadeMinima;
+    long m_tempoVelocidadeMinima = THttpPedido().TempoSemDadosSeg;
 };
