@@ -248,6 +248,9 @@ struct TOpcoesECL {
     // EstoqueMesAMes: every month from February opens with the previous month's computed closing stock
     // (a kind the month's balance lacks keeps it, without movement); else only the reported month does.
     bool EstoqueEncadeado = false;
+    // The unit of the records is that of the first cost centre whose plate is not null, a blank plate
+    // too; else the first whose plate is written.
+    bool CentroDePlacaNaoNula = false;
 };
 void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o);
 // Court type and subtype of a vehicle ("0301" when no row of the type table matches) as a SQL CASE over
@@ -270,6 +273,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
 struct TOpcoesDFR {
     // A group moving again while the court has not confirmed it (ENVIADO_TCE not 'S') is reported again.
     bool ReenviaNaoConfirmado = true;
+    // ... a blank flag counting as not confirmed, as 'N' and null do.
+    bool NaoConfirmadoEmBranco = false;
     // The groups first used by a commitment of the month are reported too.
     bool ComEmpenhos = true;
     // An earlier bank movement of the group counts only on an account of the same entity ...
@@ -535,6 +540,16 @@ struct TOpcoesCTB {
     // "10" tells a discount by its document read in capitals ("desconto" too); "11", "90" and "91" as
     // written.
     bool DescontoEmMaiusculasNasContas = false;
+    // "11" tells a discount by its document read in capitals too.
+    bool DescontoEmMaiusculasNasFontes = false;
+    // January's registered opening balance of a court account (and source) is that of every detail of
+    // that court account, of any entity (InicialDoCadastroPorConta): the court account is what the court
+    // receives, whichever entity holds its details.
+    bool InicialDeQualquerEntidade = false;
+    // "90"/"91" list the bodies and units (and sources) of the run's details, each balance summed over
+    // every detail of that body and unit (and source), of any entity and register account; else over the
+    // run's details alone. (Not with CodigosCalculados.)
+    bool SaldosDeQualquerEntidade = false;
     // An account without source rows is written without its "11" and nothing is logged (else see
     // SemFontesComoReg11 and InconsistenciaSoComValores).
     bool SemFontesSemAviso = false;

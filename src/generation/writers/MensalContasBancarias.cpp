@@ -787,7 +787,8 @@ const QString kSemGrupoParado =
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
-    const QString contada = SqlContada(!porFonte && opcoes.DescontoEmMaiusculasNasContas);
+    const QString contada =
+        SqlContada(porFonte ? opcoes.DescontoEmMaiusculasNasFontes : opcoes.DescontoEmMaiusculasNasContas);
     const QString conta = opcoes.ExcluiTransferenciasInternas
                               ? u'(' + contada + QStringLiteral(" AND NOT ") + interna + u')'
                               : contada;
@@ -863,6 +864,48 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
                    "M.CREDI - M.DEBIT ELSE 0 END), 0)")
             .arg(classe(tipos), anterior ? QStringLiteral("M.DTLAN = :INIEX") : kContada);
     };
+    if (opcoes.SaldosDeQualquerEntidade && !calculados) {
+        // the bodies and units (and sources) of the run's details, each summed over every detail of
+        // the same body and unit (and source), whatever its entity or register account
+        QString chaves = QStringLiteral(
+            "SELECT DISTINCT COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, COALESCE(D.ORGAO_TCE, '0') AS CODORGAO");
+        if (porFonte)
+            chaves += QStringLiteral(", D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
+        chaves += QStringLiteral(" FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = "
+                                 "D.DB WHERE C.EMPRESA IN (%1) ")
+                      .arg(ents);
+        if (opcoes.SoContasAbertasAteOMes)
+            chaves += QStringLiteral("AND C.DTLAN <= :FIM ");
+        if (porFonte)
+            chaves += kSemGrupoParado;
+        QString mesmas = QStringLiteral("COALESCE(D.ORGAO_TCE, '0') = K.CODORGAO AND COALESCE(D.UNIDADE_TCE, "
+                                        "'0') = K.CODUNIDADE");
+        if (porFonte)
+            for (const char *c : kColunasFonte)
+                mesmas += QStringLiteral(" AND D.%1 IS NOT DISTINCT FROM K.%1").arg(QLatin1String(c));
+        const QString fonte =
+            !porFonte ? QString()
+            : opcoes.FonteComoGravada
+                ? QStringLiteral(", K.FONGRUPO, K.FONCODIGO, K.VINGRUPO")
+                : QStringLiteral(", K.FONGRUPO, CASE WHEN K.FONCODIGO = '869' THEN '00' ELSE K.FONCODIGO END "
+                                 "AS FONCODIGO, K.VINGRUPO");
+        return QStringLiteral("SELECT K.CODUNIDADE, K.CODORGAO") + fonte + QStringLiteral(", ") +
+               soma("'03'", true) + QStringLiteral(" AS SALDOEXERCANTCAIXA, ") + soma("'01'", true) +
+               QStringLiteral(" AS SALDOEXERCANTBANCO, ") + soma("'02', '04', '05'", true) +
+               QStringLiteral(" AS SALDOEXERCANTAPLICACAO, ") + soma("'03'", false) +
+               QStringLiteral(" AS SALDOMESSEGCAIXA, ") + soma("'01'", false) +
+               QStringLiteral(" AS SALDOMESSEGBANCO, ") + soma("'02', '04', '05'", false) +
+               QStringLiteral(" AS SALDOMESSEGAPLICACAO FROM (") + chaves +
+               QStringLiteral(
+                   ") K LEFT JOIN DESCON_DETALHE D ON %1 LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, "
+                   "O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O "
+                   "WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
+                   "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE ")
+                   .arg(mesmas) +
+               (porFonte ? QStringLiteral("GROUP BY K.CODUNIDADE, K.CODORGAO, K.FONGRUPO, K.FONCODIGO, "
+                                          "K.VINGRUPO ORDER BY 2, 1, 3, 4, 5")
+                         : QStringLiteral("GROUP BY K.CODUNIDADE, K.CODORGAO ORDER BY 2, 1"));
+    }
     QString sql =
         (calculados ? QStringLiteral("SELECT ") + CodigoOuZero(QStringLiteral("UC.CODAUDESP")) +
                           QStringLiteral(" AS CODUNIDADE, ") + CodigoOuZero(QStringLiteral("EC.CODAUDESP")) +
@@ -1010,15 +1053,19 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             g.Conexao()->ForEachRow(
                 QStringLiteral("SELECT ") + ContaCtb(opcoes) + QStringLiteral(", ") +
                     FonteCtb(opcoes.FonteComoGravada) +
-                    QStringLiteral(
-                        ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
-                        "JOIN DESCON C ON "
-                        "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
-                        "3, 4, 5, 6, 7, 8, 9, 10")
-                        .arg(ents, opcoes.CodigosCalculados
-                                       ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
-                                             JuncaoUnidadeCtb(opcoes, false)
-                                       : QString()),
+                    (opcoes.InicialDeQualquerEntidade && !opcoes.CodigosCalculados
+                         // every detail of the court account, of any entity
+                         ? QStringLiteral(", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM "
+                                          "DESCON_DETALHE D GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
+                         : QStringLiteral(
+                               ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
+                               "JOIN DESCON C ON "
+                               "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
+                               "3, 4, 5, 6, 7, 8, 9, 10")
+                               .arg(ents, opcoes.CodigosCalculados
+                                              ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
+                                                    JuncaoUnidadeCtb(opcoes, false)
+                                              : QString())),
                 p, [](const QList<TDbColumn> &) {},
                 [&](QVector<QVariant> &r) {
                     QStringList k;

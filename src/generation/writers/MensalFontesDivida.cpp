@@ -17,9 +17,10 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
         // A group is reported in the first month of the exercise in which it moves, and (where the year
         // asks for it) again in every month in which it moves while the court has not confirmed it.
-        const QString naoEnviado = o.ReenviaNaoConfirmado
-                                       ? QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'")
-                                       : QStringLiteral("1 = 0");
+        const QString naoEnviado =
+            !o.ReenviaNaoConfirmado      ? QStringLiteral("1 = 0")
+            : o.NaoConfirmadoEmBranco ? QStringLiteral("COALESCE(TRIM(VG.ENVIADO_TCE), '') IN ('N', '')")
+                                      : QStringLiteral("COALESCE(NULLIF(VG.ENVIADO_TCE, 'N'), 'N') = 'N'");
         // an earlier movement that counts: of the year's choice of accounts and amounts
         QString anterior;
         if (o.AnteriorSoDaEntidade)

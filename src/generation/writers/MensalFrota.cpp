@@ -542,7 +542,9 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
         const QVariant unidade = g.Conexao()->ExecSQLScalar(
             QStringLiteral("SELECT %1 FROM RDB$DATABASE")
                 .arg(SqlUnidadeDoCentro(
-                    QStringLiteral("C.EMPRESA IN (%1) AND TRIM(C.PLACA) <> ''").arg(ents))),
+                    QStringLiteral("C.EMPRESA IN (%1) AND %2")
+                        .arg(ents, o.CentroDePlacaNaoNula ? QStringLiteral("C.PLACA IS NOT NULL")
+                                                          : QStringLiteral("TRIM(C.PLACA) <> ''")))),
             p);
         // a product's own figures, to name the ones whose stock runs negative
         const QString ant = QStringLiteral("(B.QTDE_ANT + B.TRANSFE_ANT - B.QTDS_ANT - B.TRANSFS_ANT)");

@@ -1,5 +1,5 @@
-// The 2024 monthly bank, fleet and accounting-entry writers that differ from 2025's: CTB, CVC and LNC.
-// TRB, TFR and ECL are those of 2025.
+// The 2024 monthly bank, fleet and accounting-entry writers that differ from 2025's: CTB, CVC, ECL and
+// LNC. TRB and TFR are those of 2025.
 #include "generation/year2024/Escritores2024C.h"
 
 #include "generation/year2024/DmArqs_2024.h"
@@ -11,6 +11,12 @@ TOpcoesCTB OpcoesCTB2024() {
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.InconsistenciaSoComValores = false;
     o.ContasAparadas = false;
+    return o;
+}
+
+TOpcoesECL OpcoesECL2024() {
+    TOpcoesECL o;
+    o.CentroDePlacaNaoNula = true;
     return o;
 }
 
@@ -29,8 +35,19 @@ TOpcoesLNC OpcoesLNC2024() {
 void RegistraEscritores2024C(TDmArqs_2024 &g) {
     TDmArqs_2024 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
-    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
-                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2024()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"), [p](const QString &mes) {
+        // the file of 2024 itself: a discount told in capitals in "10" and "11", January's registered
+        // opening balance and the balances of "90"/"91" of every detail of the court account (or body
+        // and unit), of any entity
+        TOpcoesCTB o = OpcoesCTB2024();
+        o.DescontoEmMaiusculasNasContas = true;
+        o.DescontoEmMaiusculasNasFontes = true;
+        o.InicialDeQualquerEntidade = true;
+        o.SaldosDeQualquerEntidade = true;
+        GeraMensalCTB(*p, mes, o);
+    });
+    g.RegistraEscritor(mensal, QStringLiteral("ECL"),
+                       [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2024()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2024()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),

@@ -9,6 +9,8 @@
 TOpcoesCTB OpcoesCTB2024();
 // CVC: the hand compactor tried before the compactor.
 TOpcoesCVC OpcoesCVC2024();
+// ECL: the unit of the first cost centre whose plate is not null, a blank one too.
+TOpcoesECL OpcoesECL2024();
 // LNC: a transfer's source group as stored.
 TOpcoesLNC OpcoesLNC2024();
 // PCT: only a manager and expense authoriser taking office sends the chart, in any month.

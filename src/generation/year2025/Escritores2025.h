@@ -2,6 +2,8 @@
 // Registration of the 2025 writers that differ from 2026; each replaces the 2026 writer of its code.
 class TDmArqs_2025;
 struct TOpcoesLoa;
+struct TOpcoesCTB;
+struct TOpcoesDFR;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -13,3 +15,9 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g);
 void RegistraEscritores2025Balanco(TDmArqs_2025 &g);
 // Monthly writers of 2025 from the extra-budgetary files to the accounting entries (EXT ... LNC).
 void RegistraEscritores2025MensalB(TDmArqs_2025 &g);
+// CTB of 2025: a discount told by its document in capitals in "10" and "11"; January's registered opening
+// balance and the balances of "90"/"91" of every detail of the court account (or body and unit), of any
+// entity.
+TOpcoesCTB OpcoesCTB2025();
+// DFR of 2025: a group whose court flag is blank is not yet confirmed, as one of 'N' or none.
+TOpcoesDFR OpcoesDFR2025();

@@ -1,5 +1,5 @@
 // The 2025 monthly writers, from the extra-budgetary files to the accounting entries, whose rules
-// differ from 2026; the others of that stretch (EXT, AEX, OPS, AOP, CON, CTB, TRB, TFR, ECL, DFR, DIC,
+// differ from 2026 (RSP, CTB, DFR); the others of that stretch (EXT, AEX, OPS, AOP, CON, TRB, TFR, ECL, DIC,
 // DCL, PAR, AAL, LNC) are the 2026 writers as they stand. So is CVC: the mini loader is matched by its
 // right name, "mini-carregadeira" (a misspelt pattern would match no vehicle and send it to 03/06).
 #include "generation/year2025/DmArqs_2025.h"
@@ -19,9 +19,28 @@ TOpcoesRSP OpcoesRSP2025() {
 
 } // namespace
 
+TOpcoesCTB OpcoesCTB2025() {
+    TOpcoesCTB o;
+    o.DescontoEmMaiusculasNasContas = true;
+    o.DescontoEmMaiusculasNasFontes = true;
+    o.InicialDeQualquerEntidade = true;
+    o.SaldosDeQualquerEntidade = true;
+    return o;
+}
+
+TOpcoesDFR OpcoesDFR2025() {
+    TOpcoesDFR o;
+    o.NaoConfirmadoEmBranco = true;
+    return o;
+}
+
 void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
     TDmArqs_2025 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2025()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2025()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2025()); });
 }

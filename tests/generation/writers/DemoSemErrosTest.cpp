@@ -1,15 +1,11 @@
 // The demo municipality as a new user meets it: every generation of its main entity (the plan and
 // budget, each month's balance, March's payroll and the annual balance) runs with no error row and
 // packs its archive; the entity made to have errors reports them.
-#include "generation/support/GeracaoFixture.h"
+#include "generation/support/DemoExercicio.h"
 #include "generation/year2026/DmArqs_2026.h"
-
-#include "foundation/db/DatabaseBuilder.h"
-#include "support/DemoDatabases.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,57 +15,22 @@ const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    
 
 class DemoSemErros : public ::testing::Test {
 protected:
+    DemoSemErros()
+        : demo(2026, [](const TContextoGeracao &ctx) { return std::make_unique<TDmArqs_2026>(ctx); }) {}
     void SetUp() override {
-        // a copy per test: a run may repair codes in the database it reads
-        for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
-                                  TSuiteDatabase::TabDef}) {
-            const QString nome = TDatabaseBuilder::FileName(db, 2026);
-            QFile::copy(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(bases.path()).filePath(nome));
-        }
-        conn = Abre(TSuiteDatabase::Contabil);
-        tasmor = Abre(TSuiteDatabase::Tasmor);
-        principal = conn->ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt();
+        conn = &demo.Conexao();
+        principal = demo.Principal();
     }
-    std::unique_ptr<TFDConnection> Abre(TSuiteDatabase db) {
-        auto c = std::make_unique<TFDConnection>();
-        c->Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(db, 2026));
-        c->Open();
-        return c;
-    }
-
-    struct TResultado {
-        bool concluiu = false;
-        QStringList erros; // "file: code - problem", one per log row
-        QStringList caixas;
-        QString pasta;
-    };
+    using TResultado = TDemoExercicio::TResultado;
     TResultado Gera(const QString &tipo, int entidade, const QString &mes) {
-        TResultado r;
-        TRecordingDialogService::TScope dialogos;
-        TProgressoGravado progresso;
-        TContextoGeracao ctx;
-        ctx.Conexao = conn.get();
-        ctx.ConexaoTasmor = [this] { return tasmor.get(); };
-        ctx.Progresso = &progresso;
-        TDmArqs_2026 g(ctx);
-        r.pasta = saida.path() + u'/' + tipo + u'_' + mes.left(2) + u'/';
-        QDir().mkpath(r.pasta);
-        r.concluiu = g.Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, std::nullopt);
-        for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
-            r.erros << QStringLiteral("%1: %2 - %3")
-                           .arg(g.CdsLog->FieldByName("Arquivo").AsString(),
-                                g.CdsLog->FieldByName("erro").AsString(),
-                                g.CdsLog->FieldByName("problema").AsString());
-        for (const auto &c : dialogos->Registros())
-            r.caixas << c.Text;
-        return r;
+        return demo.Gera(tipo, entidade, mes);
     }
     QString Zip(const QString &tipo, int entidade, const QString &mes) const {
         return QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(tipo).arg(entidade).arg(mes);
     }
 
-    QTemporaryDir bases, saida;
-    std::unique_ptr<TFDConnection> conn, tasmor;
+    TDemoExercicio demo;
+    TFDConnection *conn = nullptr;
     int principal = 0;
 };
 

@@ -1,7 +1,10 @@
 // The 2024 monthly bank and accounting-entry files: CTB reads every register account whatever the date
 // it was opened and its court columns as stored, keeps the empty movements beside the balance carried
-// over among the sources and reports every account without source rows; LNC writes a transfer's source group
-// as stored. TRB, TFR, CVC and ECL are the 2025 writers under the 2024 file names.
+// over among the sources and reports every account without source rows; with 2025 it tells a discount by
+// its document in capitals in the accounts and sources and takes January's registered balances and the
+// body balances of every detail, of any entity. ECL takes the unit of the first cost centre whose plate is
+// not null; LNC writes a transfer's source group as stored. TRB, TFR and CVC are the 2025 writers under
+// the 2024 file names.
 #include "generation/year2024/Fixture2024.h"
 
 #include "foundation/data/ClientDataSet.h"
@@ -164,6 +167,109 @@ TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetail
     EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, "0000000080,00", "00000000000420,00",
                          "000002"}));
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+}
+
+// The bank-account files of 2025 and 2024 over the same rows (dated in each exercise): each test takes
+// the exercise's database afresh.
+class Ctb2025e2024Test : public Mensal2024CTest {
+protected:
+    std::unique_ptr<TDmArqs_2026> Exercicio(int ano) {
+        for (const char *t : {"ORDCAI", "DESCON_DETALHE", "DESCON"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Exec("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
+        if (ano == 2025)
+            return std::make_unique<TDmArqs_2025>(ctx);
+        return std::make_unique<TDmArqs_2024>(ctx);
+    }
+};
+
+// The cash book's discounts are told by their document read in capitals in the accounts and their sources
+// ("desconto" too), as written in the balances of the bodies and units.
+TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndItsSourcesOnly) {
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
+        Movimento(2, 101, QDate(ano, 3, 11), "50", "0", {{"CHEQN", "desconto 7"}});
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        // "10" and "11": only the 300 enter; "90" and "91": the month's bank balance is 350
+        const QString trezentos = QStringLiteral("0000000300,00");
+        const QString trezentosECinquenta = QStringLiteral("0000000350,00");
+        EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                  Arquivo({
+                      Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10), "000001"}),
+                      Reg({"11", kConta, "100000", kZero, trezentos, kZero, "00000000000300,00", "000002"}),
+                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero, Brancos(6),
+                           "000003"}),
+                      Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero,
+                           "000004"}),
+                      Trailer(88, 5),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// The council (entity 2) holds a detail of the same court account and source as the city hall's, in an
+// account registered in April: the city hall's January opens with both registered balances, and its body
+// and unit carry both balances brought from the exercise before; the council's entries are not the city
+// hall's account's.
+TEST_F(Ctb2025e2024Test, JanuaryAndTheBodyBalancesTakeEveryDetailOfTheCourtAccountOfAnyEntity) {
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345", {{"FONGRUPO", "2"}, {"SALDOINICIAL", 100}});
+        Movimento(1, 101, QDate(ano, 1, 1), "100", "0");
+        ContaBancaria(20, "20", ano, {{"EMPRESA", 2}, {"DTLAN", QDate(ano, 4, 1)}});
+        Detalhe(201, 20, "20", 1, "12345", {{"FONGRUPO", "2"}, {"SALDOINICIAL", 40}});
+        Movimento(2, 201, QDate(ano, 1, 1), "40", "0");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        // opening 100 + 40; the entry of 1 January is neither an inflow nor an outflow; the account's
+        // closing balance is its own entries' 100
+        const QString cem = QStringLiteral("0000000100,00");
+        const QString centoEQuarenta = QStringLiteral("0000000140,00");
+        EXPECT_EQ(Saida(QStringLiteral("CTB01%1.txt").arg(ano % 100)),
+                  Arquivo({
+                      Reg({"10", kConta, centoEQuarenta, kZero, kZero, cem, Brancos(10), "000001"}),
+                      Reg({"11", kConta, "200000", centoEQuarenta, kZero, kZero, "00000000000100,00", "000002"}),
+                      Reg({"90", "01", "02", kZero, centoEQuarenta, kZero, kZero, centoEQuarenta, kZero,
+                           Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "200000", kZero, centoEQuarenta, kZero, kZero, centoEQuarenta, kZero,
+                           "000004"}),
+                      Trailer(88, 5),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- ECL
+
+// The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a
+// blank plate counts.
+TEST_F(Mensal2024CTest, EclTakesTheUnitOfTheFirstCostCentreWhosePlateIsNotNull) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 5, 5, 1, '01', '001', '02', ' ', 'ALMOXARIFADO')");
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 10, 10, 1, '01', '001', '01', 'ABC1D23', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', 'C', "
+         "'G')");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, ENTR) VALUES (1, 1, '2024-03-02', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 1, 'G01', 1, 100)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    // organ 01, unit 02 (cost centre 5), gasoline (01/02): nothing before March, 100 bought
+    EXPECT_EQ(Saida("ECL0324.txt"),
+              Arquivo({Reg({"10", "01", "02", "01", "02", Zeros(10), "0000000100", Zeros(10), Zeros(10),
+                            Zeros(10), "0000000100", "000001"}),
+                       Trailer(68, 2)}));
 }
 
 // ---------------------------------------------------------------- CVC

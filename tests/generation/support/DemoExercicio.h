@@ -1,0 +1,75 @@
+#pragma once
+// The demo's databases of one exercise, copied for a test (a run may repair codes in the database it
+// reads), and runs of a generator over them as the generation screen starts them: the log rows and the
+// message boxes of each run.
+#include "generation/support/GeracaoFixture.h"
+
+#include "foundation/db/DatabaseBuilder.h"
+#include "support/DemoDatabases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class TDemoExercicio {
+public:
+    using TNovoGerador = std::function<std::unique_ptr<TDmArqsBase>(const TContextoGeracao &)>;
+
+    TDemoExercicio(int ano, TNovoGerador novo) : m_ano(ano), m_novo(std::move(novo)) {
+        for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
+                                  TSuiteDatabase::TabDef}) {
+            const QString nome = TDatabaseBuilder::FileName(db, ano);
+            if (!QFile::copy(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(m_bases.path()).filePath(nome)))
+                throw std::runtime_error(("cannot copy the demo's " + nome).toStdString());
+        }
+        m_conn = Abre(TSuiteDatabase::Contabil);
+        m_tasmor = Abre(TSuiteDatabase::Tasmor);
+    }
+    TFDConnection &Conexao() { return *m_conn; }
+    // The client record's main entity.
+    int Principal() { return m_conn->ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt(); }
+
+    struct TResultado {
+        bool concluiu = false;
+        QStringList erros; // "file: code - problem", one per log row
+        QStringList caixas;
+        QString pasta;
+    };
+    // A run for one entity that packs its archive, in a folder of its own.
+    TResultado Gera(const QString &tipo, int entidade, const QString &mes) {
+        TResultado r;
+        TRecordingDialogService::TScope dialogos;
+        TProgressoGravado progresso;
+        TContextoGeracao ctx;
+        ctx.Conexao = m_conn.get();
+        ctx.ConexaoTasmor = [this] { return m_tasmor.get(); };
+        ctx.Progresso = &progresso;
+        const std::unique_ptr<TDmArqsBase> g = m_novo(ctx);
+        r.pasta = m_saida.path() + u'/' + tipo + u'_' + QString::number(entidade) + u'_' + mes.left(2) + u'/';
+        QDir().mkpath(r.pasta);
+        r.concluiu = g->Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, std::nullopt);
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            r.erros << QStringLiteral("%1: %2 - %3")
+                           .arg(g->CdsLog->FieldByName("Arquivo").AsString(),
+                                g->CdsLog->FieldByName("erro").AsString(),
+                                g->CdsLog->FieldByName("problema").AsString());
+        for (const auto &c : dialogos->Registros())
+            r.caixas << c.Text;
+        return r;
+    }
+
+private:
+    std::unique_ptr<TFDConnection> Abre(TSuiteDatabase db) {
+        auto c = std::make_unique<TFDConnection>();
+        c->Params().Database = QDir(m_bases.path()).filePath(TDatabaseBuilder::FileName(db, m_ano));
+        c->Open();
+        return c;
+    }
+    int m_ano;
+    TNovoGerador m_novo;
+    QTemporaryDir m_bases, m_saida;
+    std::unique_ptr<TFDConnection> m_conn, m_tasmor;
+};
