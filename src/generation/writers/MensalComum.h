@@ -64,6 +64,10 @@ struct TOpcoesEOC {
     // With `ComContratos`: a commitment tied to any registered contract is written, whatever the
     // contract's legal basis (none stored, or "OUTRO NÃO APLICÁVEL", too).
     bool ContratosDeQualquerFundamento = false;
+    // Only the commitments of the budgetary kinds ("OR", "GL", "ES", "AD"), reinforcements included; the
+    // line's EXTRA compared as stored; the element the commitment's CATEGORIA, GRUPO, MODALIDADE, ELEMENTO
+    // and DESDOBRO joined as they are (no older classification, no point removed).
+    bool Orcamentarios2018 = false;
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);

@@ -141,17 +141,22 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
         const TFechaConsultas fecha{q1.get(), q2.get(), q3.get()};
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        const QString comum = QStringLiteral(
-            "SELECT EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP AS "
-            "CODUNIDADE, FIC.FUNCAO AS CODFUNCAO, FIC.SUBFUNCAO AS CODSUBFUNCAO, FIC.PROJATIV AS "
-            "NROPROJATIV, "
-            "REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO "
-            "|| "
-            "EMP.DESDOBRO), '.', '') AS ELEMENTODESPESA, EMP.NEMPG AS NROEMPENHO%1 "
-            "FROM DESPES EMP JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
-            "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = FIC.CODLO "
-            "%2WHERE UPPER(FIC.EXTRA) = 'N' AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES "
-            "AND EMP.VADEM > 0 AND EMP.REFORCO IS NULL%4");
+        const bool orc = opcoes.Orcamentarios2018;
+        const QString partes =
+            QStringLiteral("EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO");
+        const QString comum =
+            QStringLiteral("SELECT EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP "
+                           "AS CODUNIDADE, FIC.FUNCAO AS CODFUNCAO, FIC.SUBFUNCAO AS CODSUBFUNCAO, FIC.PROJATIV AS "
+                           "NROPROJATIV, ") +
+            (orc ? partes : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, %1), '.', '')").arg(partes)) +
+            QStringLiteral(" AS ELEMENTODESPESA, EMP.NEMPG AS NROEMPENHO%1 "
+                           "FROM DESPES EMP JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
+                           "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = "
+                           "FIC.CODLO %2WHERE ") +
+            (orc ? QStringLiteral("FIC.EXTRA = 'N' AND EMP.TPEM IN ('OR', 'GL', 'ES', 'AD')")
+                 : QStringLiteral("UPPER(FIC.EXTRA) = 'N'")) +
+            QStringLiteral(" AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES AND EMP.VADEM > 0") +
+            (orc ? QString() : QStringLiteral(" AND EMP.REFORCO IS NULL")) + QStringLiteral("%4");
         const QString obra = opcoes.ObraPeloNumero ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA ")
                                                    : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
         const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");

@@ -8,6 +8,8 @@
 // - EMP writes every commitment in form A with its contract's sequence, without contract records, checks
 //   the binding groups by the application-group rule and finds the legal-basis texts by their two-digit
 //   codes only;
+// - EOC takes the commitments of the budgetary kinds only, reinforcements included, the line's budgetary
+//   flag as stored and the element from its parts;
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
 //   report a payroll settlement by its payroll document alone; LQD keeps an empty series blank but in the
 //   other documents of the carried-over commitments; ALQ writes the documents of a settlement of an
@@ -80,6 +82,12 @@ TOpcoesEmpenhos OpcoesEmpenhos2018() {
     o.SemRegistroContrato = true;
     o.FundamentoSoComZero = true;
     o.SequenciaDoContrato = true;
+    return o;
+}
+
+TOpcoesEOC OpcoesEOC2018() {
+    TOpcoesEOC o = OpcoesEOC2019();
+    o.Orcamentarios2018 = true;
     return o;
 }
 
@@ -212,6 +220,8 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
             *p, mes, [](const QString &vingrupo) { return GrupoAplicacaoValido(vingrupo.trimmed().toInt()); },
             OpcoesEmpenhos2018());
     });
+    g.RegistraEscritor(mensal, QStringLiteral("EOC"),
+                       [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LQD"),
                        [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),

@@ -32,6 +32,8 @@ const QList<TDiferencaEsperada> kDiferencas = {
     {"AOC0318.txt", "12", 19, 6, "AOC element"},
     // form A for the commitment with a contract, and no record 13
     {"EMP0318.txt", "*", 0, 0, "EMP form A only"},
+    // the reinforcement of contract C1 is reported (2019: left out)
+    {"EOC0318.txt", "*", 0, 0, "EOC reinforcements"},
     // the settlement's own number, not its court number
     {"LQD0318.txt", "*", 0, 0, "LQD numbering"},
     // the annulled settlement of 2017: records 13
@@ -139,6 +141,8 @@ protected:
                                        {"DTLAN", QDate(2018, 3, 12)},
                                        {"DATAABERTURA", QDate(2018, 3, 12)}},
                {}, {{"VALOR", "2500"}});
+        // EOC: a reinforcement of the contract
+        Empenho2018(48, 48, "30", "250", {{"REFORCO", "S"}, {"CONTRATO", "C1"}, {"VINGRUPO", "0"}});
         // ARE: a deduction collected back on an account whose check digit is a letter
         DeducaoAnulada();
         // TRB, TFR: 1.00 to 1.01 between two register accounts, and inside account 10

@@ -1055,3 +1055,39 @@ TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- EOC: the budgetary kinds only, reinforcements included, the flag as stored, the element from its parts
+
+TEST_F(Mensal2018Test, EocTakesTheBudgetaryKindsWithTheirReinforcementsAndTheElementFromItsParts) {
+    Insere("CADOBRA", {{"DB", 1}, {"SEQUENCIAL", 1}, {"NUMERO", 7}, {"ANO", "2018"}, {"EMPRESA", 1},
+                       {"CODLO", "01003"}, {"DESCRICAO", "PONTE"}});
+    Contrato2018(1, "C1");
+    // a sheet like sheet 1 whose budgetary flag is stored in a small letter
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 40, 40, 1, 'n', '01001', '0012', '04', '122', '2001', '1', "
+         "'00')");
+    // 45: a reinforcement of kind "GL" of works 7 with an older classification; 46: a commitment of kind "EX"
+    // of contract C1; 47: a commitment of contract C1 on the small-letter sheet
+    Empenho2018(1, 45, "39", "1500", {{"TPEM", "GL"}, {"REFORCO", "S"}, {"CODOBRA", 7}, {"CATEC_ANT2", "3.3.90.30.01"}});
+    Empenho2018(2, 46, "39", "200", {{"TPEM", "EX"}, {"CONTRATO", "C1"}});
+    Empenho2018(3, 47, "39", "300", {{"FICHA", 40}, {"CONTRATO", "C1"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    // element 3, 1, 90, 39 and 00 joined; works 7 of 2018 in unit 03 with the commitment's 1500.00
+    EXPECT_EQ(Saida("EOC0318.txt"),
+              Arquivo({Reg({"10", Classificacao("31903900", 45), Brancos(38), "000001"}),
+                       Reg({"11", Classificacao("31903900", 45), "03", "0007", "2018", "0000001500,00", Brancos(15),
+                            "000002"}),
+                       Trailer(69, 3)}));
+    // 2019: no reinforcement, any kind, the flag in any letter case, the older classification first
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EOC"}));
+    const QStringList l = Linhas("EOC0318.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(2, 31), Classificacao("31903900", 46));
+    EXPECT_EQ(l[2].mid(2, 31), Classificacao("31903900", 47));
+}
+
+} // namespace
