@@ -262,16 +262,44 @@ template <std::size_t N> int CodigoInciso(const QString &texto, const TInciso (&
     return codigo;
 }
 
+// The code of the numeral written whole after the first "inciso " that a numeral follows (capitals
+// only); a numeral the list does not have gives 0.
+template <std::size_t N> int CodigoNumeralInteiro(const QString &texto, const TInciso (&incisos)[N]) {
+    const QLatin1String palavra("inciso ");
+    for (qsizetype i = texto.indexOf(palavra); i >= 0; i = texto.indexOf(palavra, i + 1)) {
+        qsizetype fim = i + palavra.size();
+        while (fim < texto.size() && QStringView(u"IVXLCDM").contains(texto[fim]))
+            ++fim;
+        const QStringView numeral = QStringView(texto).mid(i + palavra.size(), fim - i - palavra.size());
+        if (numeral.isEmpty())
+            continue;
+        for (const TInciso &inc : incisos)
+            if (numeral == QLatin1String(inc.romano))
+                return inc.codigo;
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
-                              const QString &artigoInciso) {
+                              const QString &artigoInciso, bool numeralInteiro) {
     const bool dispensa = descModLei.contains(QLatin1String("DISPENSA"));
     const bool inexigivel = descModLei.contains(QLatin1String("INEXIG"));
     if ((dispensa || inexigivel) && !tipoFundmt.isNull())
         return tipoFundmt;
     int codigo = 0;
-    if (dispensa)
+    if (numeralInteiro) {
+        if (dispensa)
+            codigo = CodigoNumeralInteiro(artigoInciso, kIncisosDispensa);
+        else if (inexigivel)
+            codigo = artigoInciso.endsWith(QLatin1String("inciso I"))      ? 71
+                     : artigoInciso.endsWith(QLatin1String("inciso II"))   ? 72
+                     : artigoInciso.contains(QLatin1String("inciso III")) ? 73
+                     : artigoInciso.contains(QLatin1String("caput"))      ? 79
+                                                                          : 0;
+    } else if (dispensa)
         codigo = CodigoInciso(artigoInciso, kIncisosDispensa);
     else if (inexigivel) {
         codigo = CodigoInciso(artigoInciso, kIncisosInexigibilidade);

@@ -410,9 +410,12 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra);
 // Legal-basis code: TIPO_FUNDMT for a dispensation or non-competitive modality, else the code of the
-// procurement's article and inciso, else "0".
+// procurement's article and inciso, else "0". By default the longest listed numeral that follows
+// "inciso " anywhere in the text; with `numeralInteiro` the numeral after "inciso " is read whole (an
+// unlisted one gives "0"), and a non-competitive procurement is told by the text's end ("inciso I",
+// "inciso II"), then by "inciso III" or "caput" anywhere in it.
 QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
-                              const QString &artigoInciso);
+                              const QString &artigoInciso, bool numeralInteiro = false);
 // Legal text of a direct-procurement legal-basis code, matched as the exact text ("" when none).
 QString TextoFundamentoLegal(const QString &Codigo);
 
@@ -565,6 +568,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
 // procurement law (codes 300 on).
 struct TOpcoesEmpenhos {
     bool ModalidadeAdiantamento = true;
+    // The procurement's inciso read by its whole numeral (see CodigoFundamentoLegal).
+    bool IncisoPeloNumeralInteiro = false;
     bool AdiantamentoNosContratos = false;
     bool FundamentosLeiNova = true;
     // EMP asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;

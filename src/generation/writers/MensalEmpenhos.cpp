@@ -209,10 +209,12 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                 textoDireta.contains(QLatin1String("DISPENSA"));
             const QString fundamento =
                 !opcoes.ModalidadeDoEmpenho
-                    ? CodigoFundamentoLegal(tipoFundmt, descModLei, Campo(q, "ARTIGO_INCISO"))
+                    ? CodigoFundamentoLegal(tipoFundmt, descModLei, Campo(q, "ARTIGO_INCISO"),
+                                            opcoes.IncisoPeloNumeralInteiro)
                 : direta && !tipoFundmt.isNull()
                     ? tipoFundmt
-                    : CodigoFundamentoLegal(QString(), Campo(q, "LICIT_CADLIC"), Campo(q, "ARTIGO_INCISO"));
+                    : CodigoFundamentoLegal(QString(), Campo(q, "LICIT_CADLIC"), Campo(q, "ARTIGO_INCISO"),
+                                            opcoes.IncisoPeloNumeralInteiro);
             const QString proclic = Campo(q, "PROCLIC");
             const bool temProclic =
                 !q->FieldByName("PROCLIC").IsNull() && !proclic.left(1).trimmed().isEmpty();

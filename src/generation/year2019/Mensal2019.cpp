@@ -10,6 +10,7 @@
 // - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
 //   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
 //   annulled settlement) and types that annulment "2" only when both years are known and differ.
+// - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
@@ -22,12 +23,19 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     o.SoContratoDoEmpenho = true;
     o.ModalidadeDoEmpenho = true;
     o.ExigeFundamentoLegal = true;
+    o.IncisoPeloNumeralInteiro = true;
     return o;
 }
 
 TOpcoesEOC OpcoesEOC2019() {
     TOpcoesEOC o = OpcoesEOC2020();
     o.ContratosDeQualquerFundamento = true;
+    return o;
+}
+
+TOpcoesCVC OpcoesCVC2019() {
+    TOpcoesCVC o = OpcoesCVC2020();
+    o.TestadaAntesDe.insert(QStringLiteral("%compactador de mão%"), QStringLiteral("%compactador%"));
     return o;
 }
 
@@ -68,4 +76,6 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
+                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2019()); });
 }

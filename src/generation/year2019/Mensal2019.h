@@ -6,6 +6,7 @@ struct TOpcoesRSP;
 struct TOpcoesEOC;
 struct TOpcoesLQD;
 struct TOpcoesALQ;
+struct TOpcoesCVC;
 
 void RegistraEscritores2019Mensal(TDmArqs_2019 &g);
 // The commitment and annulment file options of 2019 (EMP and ANL).
@@ -18,3 +19,5 @@ TOpcoesEOC OpcoesEOC2019();
 // stored and dates a carried-over commitment's payroll annulment on the annulment.
 TOpcoesLQD OpcoesLQD2019();
 TOpcoesALQ OpcoesALQ2019();
+// CVC of 2019: the 2020 file with the hand compactor tried before the compactor.
+TOpcoesCVC OpcoesCVC2019();

@@ -55,7 +55,7 @@ QString ModalidadeContrato2020(const QString &modali, const QString &obra) {
 }
 
 QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,
-                               const QString &artigoInciso) {
+                               const QString &artigoInciso, bool numeralInteiro) {
     const QString m = modali.toUpper();
     if ((m.contains(QLatin1String("DISPENSA")) || m.contains(QLatin1String("INEXIG"))) && !inciso.isNull())
         return inciso.toString();
@@ -63,16 +63,16 @@ QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, co
     QString artigo = artigoInciso.toUpper();
     artigo.replace(QLatin1String("INCISO "), QLatin1String("inciso "));
     artigo.replace(QLatin1String("CAPUT"), QLatin1String("caput"));
-    const QString codigo = CodigoFundamentoLegal(QString(), licit.toUpper(), artigo);
+    const QString codigo = CodigoFundamentoLegal(QString(), licit.toUpper(), artigo, numeralInteiro);
     return codigo.size() == 1 && codigo != u"0" ? codigo.rightJustified(2, u'0') : codigo;
 }
 
 QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inciso, const QString &licit,
-                                     const QString &artigoInciso) {
+                                     const QString &artigoInciso, bool numeralInteiro) {
     if ((modali.contains(QLatin1String("DISPENSA")) || modali.contains(QLatin1String("INEXIG"))) &&
         !inciso.isNull())
         return inciso.toString();
-    return CodigoFundamentoLegal(QString(), licit, artigoInciso);
+    return CodigoFundamentoLegal(QString(), licit, artigoInciso, numeralInteiro);
 }
 
 QString SemAnoNoProcesso2020(const QString &numero) {
@@ -269,9 +269,11 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
             const QString fundamento =
                 opcoes.FundamentoComoEscrito
                     ? FundamentoContratoComoEscrito(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(),
-                                                    Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"))
+                                                    Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"),
+                                                    opcoes.IncisoPeloNumeralInteiro)
                     : FundamentoContrato2020(Campo(q, "MODALI"), q->FieldByName("INCISO").Value(),
-                                             Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"));
+                                             Campo(q, "LICIT"), Campo(q, "ARTIGO_INCISO"),
+                                             opcoes.IncisoPeloNumeralInteiro);
             const bool direta = modalidade == u"10" || modalidade == u"11";
             // the process number and year as the query's columns give them
             const QString proclic = Campo(q, "PROCLIC");

@@ -43,6 +43,8 @@ struct TOpcoesCON {
     bool OutroComoZero = false;
     // The legal basis from the texts as written (no letter case turned), the code as derived ("1").
     bool FundamentoComoEscrito = false;
+    // The procurement record's inciso read by its whole numeral (see CodigoFundamentoLegal).
+    bool IncisoPeloNumeralInteiro = false;
     // Fields 19 and 20 of a direct procurement both hold the text of its legal-basis code (two-digit
     // codes only), else the contract's justification and reason.
     bool JustificativaPeloFundamento = false;
@@ -67,7 +69,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
 // The legal-basis code of a contract with its texts compared as written: its INCISO for a
 // dispensation or non-competitive modality, else that of its procurement record's inciso, else "0".
 QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inciso, const QString &licit,
-                                     const QString &artigoInciso);
+                                     const QString &artigoInciso,
+                                     bool numeralInteiro = false);
 // The 2018 process number of a contract (8 digits, longer when it does not fit): `nroProcesso` as
 // formatted, `procAdm` the administrative number, `direta` a dispensation or non-competitive modality.
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta);
@@ -77,6 +80,6 @@ QString ModalidadeContrato2020(const QString &modali, const QString &obra);
 // The legal-basis code of a contract: its INCISO for a dispensation or non-competitive modality, else
 // the inciso of its procurement record (two digits for a dispensation), else "0"; texts in any case.
 QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,
-                               const QString &artigoInciso);
+                               const QString &artigoInciso, bool numeralInteiro = false);
 // A process number without the year 2016 to 2019 typed after it ("00152019" gives "0015").
 QString SemAnoNoProcesso2020(const QString &numero);

@@ -142,6 +142,42 @@ TEST(MensalTabelas, LegalBasisCodeTakesTheLongestInciso) {
             << c.descModLei << " / " << c.artigo;
 }
 
+// The reading of the exercises whose procurement inciso is its whole numeral: an unlisted numeral gives
+// nothing, and a non-competitive procurement is told by how the text ends.
+TEST(MensalTabelas, LegalBasisCodeReadsTheWholeNumeral) {
+    const struct {
+        const char *tipoFundmt; // nullptr: not informed
+        const char *descModLei, *artigo, *codigo;
+    } casos[] = {
+        {"305", "DISPENSA DE LICITAÇÃO", "inciso IX", "305"},
+        {nullptr, "DISPENSA", "Art. 24, inciso I", "1"},
+        {nullptr, "DISPENSA", "Art. 24, inciso II", "2"},
+        {nullptr, "DISPENSA", "Art. 24, inciso I, alínea a", "1"},
+        {nullptr, "DISPENSA", "Art. 24, inciso IX", "0"}, // not I
+        {nullptr, "DISPENSA", "Art. 24, inciso VI", "0"}, // not V
+        {nullptr, "DISPENSA", "Art. 24, inciso XV", "0"}, // not X
+        {nullptr, "DISPENSA", "Art. 24, inciso XIV", "14"},
+        {nullptr, "DISPENSA", "Art. 24, inciso XXIV da Lei 8.666", "24"},
+        {nullptr, "DISPENSA", "Art. 24, inciso XXXII", "0"},
+        {nullptr, "DISPENSA", "Art. 24, INCISO II", "0"}, // the word as written
+        {nullptr, "DISPENSA", "Art. 24", "0"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso I", "71"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso II", "72"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso III", "73"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso III da Lei 8.666", "73"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso I da Lei 8.666", "0"}, // not at the end
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso II, caput", "79"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, caput", "79"},
+        {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso IV", "0"},
+        {nullptr, "CONVITE", "inciso II", "0"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CodigoFundamentoLegal(c.tipoFundmt ? QLatin1String(c.tipoFundmt) : QString(),
+                                        QString::fromUtf8(c.descModLei), QString::fromUtf8(c.artigo), true),
+                  QLatin1String(c.codigo))
+            << c.descModLei << " / " << c.artigo;
+}
+
 TEST(MensalTabelas, SourceAndLawNumbersAreBuiltWholeForTheCoreToCheck) {
     EXPECT_EQ(CodigoFonte(1, "500"), "1500");
     EXPECT_EQ(CodigoFonte(1, "869"), "100");

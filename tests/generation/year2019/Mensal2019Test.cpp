@@ -186,3 +186,95 @@ TEST(Mensal2019Contratos, ProcessNumberLosesOnlyATrailingYear) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- CVC: the vehicle type and subtype, evaluated by the database engine as the writer's query does
+
+TEST_F(Mensal2019Test, CvcTriesTheHandCompactorBeforeTheCompactor) {
+    const struct {
+        const char *titulo, *descricao, *em2019, *em2020;
+    } casos[] = {
+        {nullptr, "Compactador de mão", "9906", "0409"},
+        {nullptr, "compactador de solo", "0409", "0409"},
+        {nullptr, "mini-carregadeira", "0406", "0406"},
+        {"VEÍCULOS", "compactador de mão", "0301", "0301"},
+        {nullptr, "motor de popa", "9908", "9908"},
+        {nullptr, nullptr, "0301", "0301"},
+    };
+    auto sql = [](const TOpcoesCVC &o) {
+        return QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"), QStringLiteral("CAST(:D AS VARCHAR(60))"),
+                                o));
+    };
+    for (const auto &c : casos) {
+        const QVariantMap p{{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                            {"D", c.descricao ? QVariant(QString::fromUtf8(c.descricao)) : QVariant()}};
+        EXPECT_EQ(conn->ExecSQLScalar(sql(OpcoesCVC2019()), p).toString(), QLatin1String(c.em2019))
+            << (c.descricao ? c.descricao : "-");
+        EXPECT_EQ(conn->ExecSQLScalar(sql(OpcoesCVC2020()), p).toString(), QLatin1String(c.em2020))
+            << (c.descricao ? c.descricao : "-");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- CON: a contract's legal basis from its procurement record, the numeral read whole; 2019 reads the
+// texts in any letter case, 2018 as written
+
+TEST(Contratos2019, TheProcurementsIncisoIsReadByItsWholeNumeral) {
+    const struct {
+        const char *licit, *artigo, *em2019, *em2018;
+    } casos[] = {
+        {"DISPENSA", "Art. 24, INCISO II", "02", "0"},
+        {"DISPENSA", "Art. 24, inciso II", "02", "2"},
+        {"Dispensa", "Art. 24, Inciso XXIV", "24", "0"},
+        {"DISPENSA", "Art. 24, INCISO IX", "0", "0"},
+        {"DISPENSA", "Art. 24, inciso IX", "0", "0"},
+        {"DISPENSA", "Art. 24, inciso XV", "0", "0"},
+        {"INEXIGIBILIDADE", "Art. 25, inciso I", "71", "71"},
+        {"INEXIGIBILIDADE", "Art. 25, INCISO I, da Lei 8.666", "0", "0"},
+        {"INEXIGIBILIDADE", "Art. 25, Inciso II", "72", "0"},
+        {"INEXIGIBILIDADE", "Art. 25, inciso III da Lei", "73", "73"},
+        {"INEXIGIBILIDADE", "Art. 25, Caput", "79", "0"},
+    };
+    for (const auto &c : casos) {
+        const QString licit = QString::fromUtf8(c.licit), artigo = QString::fromUtf8(c.artigo);
+        EXPECT_EQ(FundamentoContrato2020(QStringLiteral("DISPENSA"), QVariant(), licit, artigo, true),
+                  QLatin1String(c.em2019))
+            << c.artigo;
+        EXPECT_EQ(FundamentoContratoComoEscrito(QStringLiteral("DISPENSA"), QVariant(), licit, artigo, true),
+                  QLatin1String(c.em2018))
+            << c.artigo;
+    }
+}
+
+// ---- EMP: the inciso of the linked procurement, by its whole numeral
+
+TEST_F(Mensal2019Test, EmpReadsTheLinkedProcurementsIncisoByItsWholeNumeral) {
+    const struct {
+        int numlic;
+        const char *licit, *artigo, *codigo;
+    } casos[] = {{1, "DISPENSA", "Art. 24, inciso IX", "00"},
+                 {2, "DISPENSA", "Art. 24, inciso XIV", "14"},
+                 {3, "INEXIGIBILIDADE", "Art. 25, inciso I da Lei 8.666", "00"},
+                 {4, "INEXIGIBILIDADE", "Art. 25, inciso I", "71"}};
+    for (const auto &c : casos) {
+        Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", c.numlic}, {"NUMLIC", c.numlic}, {"LICIT", c.licit},
+                          {"ARTIGO_INCISO", QString::fromUtf8(c.artigo)}});
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", c.numlic}, {"NLICITACAO", c.numlic}, {"NUMLIC", c.numlic}});
+        Empenho2019(c.numlic, 44 + c.numlic, "14", "100",
+                    {{"LICIT", "PREGAO"}, {"NUMLIC", c.numlic}, {"PROCLIC", "000123/19"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList codigos;
+    for (const QString &l : Linhas("EMP0319.txt"))
+        if (l.startsWith(u"10"))
+            codigos << l.mid(kFundamento, 2);
+    EXPECT_EQ(codigos, QStringList({"00", "14", "00", "71"}));
+}
+
+} // namespace
