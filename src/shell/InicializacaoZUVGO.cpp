@@ -22,8 +22,34 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+
+void MarcaPrimeiraExposicao(QWidget *janela, const char *marca) {
+    class TObservador : public QObject {
+    public:
+        TObservador(QObject *dono, const char *marca) : QObject(dono), m_marca(marca) {}
+        bool eventFilter(QObject *obj, QEvent *ev) override {
+            if (ev->type() == QEvent::Expose || ev->type() == QEvent::Paint) {
+                const auto *w = qobject_cast<QWindow *>(obj);
+                if (!w || w->isExposed()) {
+                    fprintf(stderr, "inicio %s %lld\n", m_marca, QDateTime::currentMSecsSinceEpoch());
+                    fflush(stderr);
+                    deleteLater();
+                    obj->removeEventFilter(this);
+                }
+            }
+            return false;
+        }
+
+    private:
+        const char *m_marca;
+    };
+    janela->winId(); // the top-level window exists before it is shown
+    if (QWindow *w = janela->windowHandle())
+        w->installEventFilter(new TObservador(janela, marca));
+}
 
 std::shared_ptr<IDialogService> TOpcoesInicio::NovoServicoDialogosJanela() {
     return std::make_shared<TMessageBoxDialogService>();
@@ -126,11 +152,12 @@ bool TInicializacaoZUVGO::Iniciar() {
     // window at its hinted size, so it also takes the screen's whole work area.
     if (const QScreen *tela = m_principal->screen())
         m_principal->setGeometry(tela->availableGeometry());
+    // The instant the main window is first on the screen (its first exposure, after the window system
+    // mapped it), for the benchmark to measure from the module's launch.
+    if (tempos)
+        MarcaPrimeiraExposicao(m_principal.get(), "janela_principal_em");
     m_principal->showMaximized();
     marca(QStringLiteral("janela"));
-    // The instant the main window is up, for the benchmark to measure from the module's launch.
-    if (tempos)
-        fprintf(stderr, "inicio janela_principal_em %lld\n", QDateTime::currentMSecsSinceEpoch());
     return !m_encerrado;
 }
 

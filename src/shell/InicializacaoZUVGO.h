@@ -25,6 +25,11 @@ struct TOpcoesInicio {
     static std::shared_ptr<IDialogService> NovoServicoDialogosJanela();
 };
 
+class QWidget;
+// Writes "inicio <marca> <ms since the epoch>" to the error output when the window is first exposed
+// on the screen (the start-up benchmark's end instant).
+void MarcaPrimeiraExposicao(QWidget *janela, const char *marca);
+
 class TInicializacaoZUVGO {
 public:
     explicit TInicializacaoZUVGO(TOpcoesInicio opcoes = {});

@@ -365,7 +365,8 @@ signals:
     void RecordChanged(int recNo);
     void Scrolled(int recNo);
     void StateChanged();
-    void FieldDisplayChanged(); // a field's title, visibility or read-only mark changed
+    void FieldDisplayChanged();             // a field's title or read-only mark changed
+    void FieldVisibilityChanged(int field); // a field was shown or hidden
 
 public:
     // Implementation detail, shared by the dataset's own source files.

@@ -259,7 +259,7 @@ void TField::SetVisible(bool v) {
     if (a == v)
         return;
     a = v;
-    emit m_ds->FieldDisplayChanged();
+    emit m_ds->FieldVisibilityChanged(m_index);
 }
 bool TField::ReadOnly() const {
     return attrOf(*m_ds->d, m_index).readOnly;

@@ -22,6 +22,10 @@ TDataSetTableModel::TDataSetTableModel(TClientDataSet *dataSet, QObject *parent)
             if (m_colunas > 0)
                 emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
         });
+        connect(m_ds, &TClientDataSet::FieldVisibilityChanged, this, [this](int campo) {
+            if (campo < m_colunas)
+                emit ColumnVisibilityChanged(campo);
+        });
         connect(m_ds, &TClientDataSet::Scrolled, this,
                 [this](int recNo) { emit CurrentRowChanged(recNo - 1); });
     }
@@ -255,10 +259,11 @@ public:
             AplicarVisibilidade();
             SeguirDataSet(m_model->CurrentRow());
         });
-        // a field shown or hidden after the rows came
-        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
-            if (o == Qt::Horizontal)
-                AplicarVisibilidade();
+        // a field shown or hidden after the rows came (only that column: the others keep what the
+        // window set)
+        connect(model, &TDataSetTableModel::ColumnVisibilityChanged, this, [this](int c) {
+            if (TClientDataSet *ds = m_model->DataSet(); ds && ds->Active() && c < m_model->columnCount())
+                m_grid->setColumnHidden(c, !ds->Fields(c).Visible());
         });
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex &cur) { SeguirGrid(cur.row()); });

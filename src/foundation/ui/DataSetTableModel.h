@@ -53,6 +53,7 @@ public:
 
 signals:
     void CurrentRowChanged(int row);
+    void ColumnVisibilityChanged(int column); // its field was shown or hidden
 
 private:
     void Recarregar();
