@@ -15,9 +15,12 @@
 // taking turns in every round, and each size's times are printed with the cost per line against the
 // largest, beside the same figure of the read of the input tables. It asserts nothing.
 // With --ano the city and the generator are those of that exercise (the demo's databases of each year).
+// With --so-geracao only the generation runs, round after round in this one process (as a clerk who
+// generates several months in one sitting): each round's time, the process's peak resident memory in it
+// and what stays resident after it, then the last round's peak against the first's.
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos]
-//                [--escalas N1,N2,...]
+//                [--escalas N1,N2,...] [--so-geracao]
 #include "../comum/Medidas.h"
 #include "ClienteFb.h"
 #include "foundation/core/RecordingDialogService.h"
@@ -61,6 +64,7 @@ struct TOpcoes {
     QString Saida, Dados;
     bool IgnorarMovContabil = false;
     bool Planos = false;
+    bool SoGeracao = false;
     QList<qint64> Escalas;
 };
 
@@ -69,7 +73,7 @@ struct TOpcoes {
                  "%s\nuso: bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] "
                  "[--empenhos N] "
                  "[--mes MM] [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos] "
-                 "[--escalas N1,N2,...]\n",
+                 "[--escalas N1,N2,...] [--so-geracao]\n",
                  erro);
     std::exit(2);
 }
@@ -120,6 +124,8 @@ TOpcoes LeOpcoes(const QStringList &args) {
             o.IgnorarMovContabil = true;
         } else if (a == u"--planos") {
             o.Planos = true;
+        } else if (a == u"--so-geracao") {
+            o.SoGeracao = true;
         } else if (a == u"--escalas") {
             for (const QString &n : valor().split(u',', Qt::SkipEmptyParts)) {
                 bool ok = false;
@@ -652,6 +658,11 @@ public:
         : m_banco(banco), m_o(o), m_ug(ug), m_saida(saida), m_rotulo(std::move(rotulo)) {}
 
     void Cabecalho() const {
+        if (m_o.SoGeracao) {
+            std::printf("%stipo %s, exercício %d, entidade %s, %d rodadas só da geração, no mesmo processo\n",
+                        qPrintable(m_rotulo), qPrintable(m_o.Tipo), m_o.Ano, qPrintable(m_ug), m_o.Rodadas);
+            return;
+        }
         std::printf("%stipo %s, exercício %d, entidade %s, %d rodadas (geração, busca pela camada de consultas, "
                     "busca direta pelo cliente e leitura das tabelas, em ordem alternada)\n",
                     qPrintable(m_rotulo), qPrintable(m_o.Tipo), m_o.Ano, qPrintable(m_ug), m_o.Rodadas);
@@ -707,6 +718,26 @@ public:
                                m_o.Planos, m_o.Saida.isEmpty() ? QString() : m_saida + QStringLiteral("consultas.txt"));
     }
 
+    // The generation alone, round after round in this process: each round's peak counts what the earlier
+    // ones left resident, so memory carried over shows as a peak that grows.
+    void SoGeracao() const {
+        std::vector<long> picos;
+        for (int r = 1; r <= m_o.Rodadas; ++r) {
+            TProgressoContador progresso;
+            bool ok = false;
+            int erros = 0;
+            const TLado g = Geracao(m_banco, m_o, m_ug, m_saida, nullptr, progresso, ok, erros, r == 1);
+            picos.push_back(g.PicoKb);
+            std::printf("%srodada %d: geração %8.2f s, pico do processo %5ld MiB, residente depois %5ld MiB "
+                        "(%lld arquivos, %lld registros, %d erros%s)\n",
+                        qPrintable(m_rotulo), r, g.Segundos, g.PicoKb / 1024, bench::StatusKb("VmRSS:") / 1024,
+                        progresso.Arquivos, progresso.Registros, erros, ok ? "" : ", interrompida");
+            std::fflush(stdout);
+        }
+        std::printf("%spico da última rodada / da primeira: %.2fx (meta: até 1,10x)\n", qPrintable(m_rotulo),
+                    picos.front() ? double(picos.back()) / double(picos.front()) : 0.0);
+    }
+
     TMedida Resumo() const {
         std::printf("%s", qPrintable(m_rotulo.isEmpty() ? QString() : QStringLiteral("\n== %1\n").arg(m_rotulo.trimmed())));
         // measured once, after the rounds, on the files of the last one
@@ -717,9 +748,9 @@ public:
         TMedida m{Mediana(m_tg), Mediana(m_tc), Mediana(m_td), Mediana(m_tt), Mediana(m_rTabelas)};
         std::printf("mediana: geração %.2f s, camada de consultas %.2f s, direta %.2f s, tabelas da entrada %.2f s\n",
                     m.Geracao, m.Camada, m.Direta, m.Tabelas);
-        Faixa("geração / busca pela camada de consultas", m_rCamada, " (meta: até 1,15x)");
+        Faixa("geração / busca pela camada de consultas", m_rCamada, " (meta: até 1,1x)");
         Faixa("geração / busca direta", m_rDireta, "");
-        Faixa("geração / leitura das tabelas da entrada", m_rTabelas, " (meta: até 10x)");
+        Faixa("geração / leitura das tabelas da entrada", m_rTabelas, " (meta: até 1,3x)");
         Faixa("camada de consultas / busca direta", m_rCamadaDireta, " (meta: até 1,1x)");
         std::printf("compactação dos arquivos (nível 9, medida à parte): %.2f s; geração sem ela / camada: mediana "
                     "%.2fx (faixa %.2fx-%.2fx)\n",
@@ -810,6 +841,11 @@ int main(int argc, char **argv) {
         saida = QDir(saida).absolutePath() + u'/';
         cidades.emplace_back(noMes, std::make_unique<TMedicao>(banco, oc, ug, saida, rotulo));
         cidades.back().second->Cabecalho();
+    }
+    if (o.SoGeracao) {
+        for (const auto &[linhas, m] : cidades)
+            m->SoGeracao();
+        return 0;
     }
     for (int r = 1; r <= o.Rodadas; ++r)
         for (size_t i = 0; i < cidades.size(); ++i)
