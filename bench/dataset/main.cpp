@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <ibase.h>
@@ -270,6 +271,9 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     const QString kept = qEnvironmentVariable("ZUVGO_BENCH_DB");
     const QString path = kept.isEmpty() ? dir.filePath("BENCH.FDB") : kept;
+    // ZUVGO_BENCH_MEMORIA_PROCESSO: this process runs the one side of ZUVGO_BENCH_LADO once and prints what
+    // the whole process grew to above its floor (its resident memory before the side ran)
+    const bool soMemoria = !qEnvironmentVariableIsEmpty("ZUVGO_BENCH_MEMORIA_PROCESSO");
     if (!QFile::exists(path)) {
         TDatabaseBuilder::CreateEmpty(path);
         TFDConnection c;
@@ -299,6 +303,14 @@ int main(int argc, char **argv) {
         sides.erase(std::remove_if(sides.begin(), sides.end(),
                                    [&](const TSide &s) { return !QString::fromUtf8(s.name).contains(lado); }),
                     sides.end());
+    if (soMemoria) {
+        if (sides.size() != 1)
+            return 2;
+        const long piso = bench::StatusKb("VmRSS:");
+        sides.front().run();
+        std::printf("memoria_processo %ld\n", std::max(0L, bench::StatusKb("VmHWM:") - piso));
+        return 0;
+    }
     auto find = [&](const char *name) -> TSide * {
         for (TSide &s : sides)
             if (std::string(s.name) == name)
@@ -381,6 +393,36 @@ int main(int argc, char **argv) {
         if (a && b && b->ownKb > 0)
             std::printf("memória própria de %s / biblioteca cliente guardando: %ld MiB / %ld MiB = %.2fx\n", name,
                         a->ownKb / 1024, b->ownKb / 1024, double(a->ownKb) / double(b->ownKb));
+    }
+    // the same at process level: each side alone in a fresh process, from the process's floor to its peak
+    if (soci || qt) {
+        auto processo = [&](const char *name) -> long {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ZUVGO_BENCH_MEMORIA_PROCESSO"), QStringLiteral("1"));
+            env.insert(QStringLiteral("ZUVGO_BENCH_LADO"), QString::fromUtf8(name));
+            env.insert(QStringLiteral("ZUVGO_BENCH_DB"), path);
+            p.setProcessEnvironment(env);
+            p.start(QCoreApplication::applicationFilePath(), {QString::number(rows), QStringLiteral("1")});
+            if (!p.waitForFinished(600000) || p.exitCode() != 0)
+                return -1;
+            for (const QByteArray &l : p.readAllStandardOutput().split('\n'))
+                if (l.startsWith("memoria_processo "))
+                    return l.mid(17).trimmed().toLong();
+            return -1;
+        };
+        const long guardando = processo("biblioteca cliente guardando");
+        for (const char *name : {"SOCI conjunto de dados", "Qt SQL conjunto de dados"}) {
+            if (!find(name))
+                continue;
+            const long kb = processo(name);
+            if (kb > 0 && guardando > 0)
+                std::printf("memória do processo (do piso ao pico, cada lado num processo novo) de %s / biblioteca "
+                            "cliente guardando: %ld MiB / %ld MiB = %.2fx\n",
+                            name, kb / 1024, guardando / 1024, double(kb) / double(guardando));
+            else
+                std::printf("memória do processo de %s: não medida (o processo filho falhou)\n", name);
+        }
     }
     std::printf("metas: SOCI conjunto até 1,2x da biblioteca cliente (laço que não guarda as linhas) e até "
                 "1,5x da memória do laço que as guarda; Qt SQL conjunto até 1,5x do laço\n");
