@@ -231,6 +231,7 @@ TEST_F(TransporteLimitesTest, AHostSettingWithPlainHttpIsRefusedAndHttpsIsTakenA
 
 TEST_F(TransporteLimitesTest, RedirectsThatWouldCarryTheCertificateElsewhereAreRefused) {
     const std::string porta = std::to_string(colare->PortaHttps());
+    TColareSimulado outro(Pki());
     // The same server answers as "localhost" (its certificate names both).
     struct TCaso {
         std::string Local;
@@ -242,6 +243,9 @@ TEST_F(TransporteLimitesTest, RedirectsThatWouldCarryTheCertificateElsewhereAreR
          "o certificado digital não é apresentado a outro servidor"},
         {"http://" + colare->HostHttp() + "/api/rest/colareService/1/enviosNaoHomologados",
          "de HTTPS para um endereço sem HTTPS"},
+        // The same host on another port is another server.
+        {"https://127.0.0.1:" + std::to_string(outro.PortaHttps()) + "/recepcao/LIC/X/1/2024/schema",
+         "o certificado digital não é apresentado a outro servidor"},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.Local);
@@ -269,6 +273,23 @@ TEST_F(TransporteLimitesTest, RedirectsThatWouldCarryTheCertificateElsewhereAreR
                          .arg(QString::fromStdString(c.Local), QString::fromUtf8(c.Motivo)));
         EXPECT_EQ(colare->Pedidos().size(), 1u);
     }
+    EXPECT_TRUE(outro.Pedidos().empty());
+    EXPECT_EQ(outro.CertificadosRecebidos(), 0);
+}
+
+TEST_F(TransporteLimitesTest, RepliesThatAreNotFollowedOrNotReadAreNamedForWhatTheyAre) {
+    // A redirect where none is followed: the message says so, and where to.
+    colare->Programar("GET", ".*/schema", TRespostaColare::Redirecionar("https://outro.example/recepcao", 302));
+    EXPECT_EQ(Falha([&] { TColareTransmissor(sessao.get()).ConsultarSchemaVigente("LIC", "X", "1", "2024"); }),
+              QStringLiteral("O servidor respondeu com o código HTTP 302 (Found): um redirecionamento para "
+                             "\"https://outro.example/recepcao\", que não foi seguido."));
+    // A header past what the client takes: the reply is refused as malformed, not "out of memory".
+    TRespostaColare enorme = TRespostaColare::Json(200, "{}");
+    enorme.CabecalhoBytes = 300000;
+    colare->Programar("GET", ".*/schema", enorme);
+    EXPECT_EQ(Falha([&] { TColareTransmissor(sessao.get()).ConsultarSchemaVigente("LIC", "X", "1", "2024"); }),
+              QStringLiteral("A resposta do servidor \"127.0.0.1\" foi recusada por estar malformada (um cabeçalho "
+                             "grande demais)."));
 }
 
 // The pair as a PKCS#12 file of the older kind: certificates under RC2-40, the key under 3DES.

@@ -209,6 +209,8 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
         res.status = r.Status;
         if (!r.Local.empty())
             res.set_header("Location", r.Local);
+        if (r.CabecalhoBytes > 0)
+            res.set_header("X-Enorme", std::string(r.CabecalhoBytes, 'a'));
         if (r.Derrubar) {
             res.set_content_provider(r.Corpo.size() + 100, r.ContentType,
                                      [](size_t, size_t, httplib::DataSink &) { return false; });

@@ -50,6 +50,8 @@ struct TRespostaColare {
     // The body trickled: one byte, then a wait of this long, and so on (cut short when the stand-in
     // stops).
     int GotejoMs = 0;
+    // A header of that many bytes in the reply (past what a client takes).
+    std::size_t CabecalhoBytes = 0;
 
     // {"arquivo":{"id":..,"recibo":..}}
     static TRespostaColare Envio(const std::string &id, const std::string &recibo, int status = 200);

@@ -425,7 +425,12 @@ void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
     const int status = resposta ? resposta->StatusCode : 0;
     if (m_enviandoCorpo && StatusIncerto(status))
         return; // the sender reports it, as a send whose outcome is unknown
-    const QString texto = resposta ? resposta->Content() : QString();
+    QString texto = resposta ? resposta->Content() : QString();
+    if (resposta && !resposta->Local.isEmpty())
+        texto = QStringLiteral("O Colare respondeu com o código HTTP %1: %2.")
+                    .arg(status)
+                    .arg(TTransporteHttp::TextoRedirecionamento(resposta->Local)) +
+                (texto.trimmed().isEmpty() ? QString() : kLineBreak + texto);
     std::optional<TJson> enviado;
     if (!FJSONEnviado.trimmed().isEmpty()) {
         try {
@@ -899,7 +904,11 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
     try {
         pedido.Execute();
         if (resposta.StatusCode != 200)
-            throw EZuvError(QStringLiteral("a lista de envios respondeu com o código HTTP %1").arg(resposta.StatusCode));
+            throw EZuvError(QStringLiteral("a lista de envios respondeu com o código HTTP %1%2")
+                                .arg(resposta.StatusCode)
+                                .arg(resposta.Local.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(": ") + TTransporteHttp::TextoRedirecionamento(resposta.Local)));
         const TJson lista = resposta.JSONValue();
         auto ler = [&](const TJson &e) {
             if (!e.is_object())

@@ -264,6 +264,9 @@ TEST_F(DMDispensaTest, ProtocolErrorsRunTheReaderOnceAndLeaveTheIdEmpty) {
         {TRespostaColare::Erro400("valor inválido"), {"Erros: ", "\"valor inv\\u00e1lido\""}},
         {TRespostaColare::Texto(403, "falha interna"), {"Erros: ", "falha interna"}},
         {TRespostaColare::Texto(404, "nada"), {"Erros: ", "nada"}},
+        {TRespostaColare::Redirecionar("https://outro.example/recepcao", 307),
+         {"Erros: ", "O Colare respondeu com o código HTTP 307: um redirecionamento para "
+                     "\"https://outro.example/recepcao\", que não foi seguido."}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.resposta.Status);

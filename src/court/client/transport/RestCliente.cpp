@@ -121,10 +121,11 @@ void TRESTRequest::Execute() {
         Response->StatusText = r.StatusText;
         Response->ContentType = r.ContentType;
         Response->RawBytes = r.Conteudo;
+        Response->Local = r.Local;
     }
     if (r.StatusCode >= 300 && OnHTTPProtocolError)
         OnHTTPProtocolError(*this);
     if (r.StatusCode >= 500 && Client && Client->RaiseExceptionOn500)
         throw EColareHTTPProtocolo(r.StatusCode, r.StatusText,
-                                   TTransporteHttp::Decodificar(r.Conteudo, r.ContentType));
+                                   TTransporteHttp::Decodificar(r.Conteudo, r.ContentType), r.Local);
 }

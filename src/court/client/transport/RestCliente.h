@@ -30,6 +30,7 @@ public:
     int StatusCode = 0;
     QString StatusText;
     QByteArray RawBytes;
+    QString Local; // where a redirect reply pointed (not followed)
     QString Content() const; // decoded by a byte-order mark, the charset, else UTF-8
     // Raises EColareJson when the content is not JSON.
     TJson JSONValue() const { return TColareJson::Ler(Content()); }

@@ -224,6 +224,13 @@ ETransporteColare Falha(CURLcode codigo, const char *detalhe, const THttpPedido 
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
         return erro(QStringLiteral("Endereço inválido: \"%1\".").arg(pedido.Url));
+    case CURLE_OUT_OF_MEMORY:
+        // libcurl refuses a reply header past its limit so; the reply is the server's fault.
+        if (ctx.Chegou)
+            return erro(QStringLiteral("A resposta do servidor \"%1\" foi recusada por estar malformada (um "
+                                       "cabeçalho grande demais).%2")
+                            .arg(host, talvez));
+        break;
     default:
         break;
     }
@@ -241,6 +248,16 @@ bool EhHttps(const QUrl &u) {
 }
 bool EhHttp(const QUrl &u) {
     return u.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+}
+
+bool EhRedirecionamento(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Another server: another host or another port (the scheme's own when none is written).
+bool OutroServidor(const QUrl &a, const QUrl &b) {
+    const int portaA = a.port(EhHttps(a) ? 443 : 80), portaB = b.port(EhHttps(b) ? 443 : 80);
+    return a.host().compare(b.host(), Qt::CaseInsensitive) != 0 || portaA != portaB;
 }
 
 struct TCurl {
@@ -264,12 +281,17 @@ struct TCurl {
 
 } // namespace
 
-EColareHTTPProtocolo::EColareHTTPProtocolo(int status, QString statusText, QString corpo)
+EColareHTTPProtocolo::EColareHTTPProtocolo(int status, QString statusText, QString corpo, const QString &local)
     : EZuvError(
-          QStringLiteral("O servidor respondeu com o código HTTP %1%2.")
+          QStringLiteral("O servidor respondeu com o código HTTP %1%2%3.")
               .arg(status)
-              .arg(statusText.isEmpty() ? QString() : QStringLiteral(" (") + statusText + QLatin1Char(')'))),
+              .arg(statusText.isEmpty() ? QString() : QStringLiteral(" (") + statusText + QLatin1Char(')'))
+              .arg(local.isEmpty() ? QString() : QStringLiteral(": ") + TTransporteHttp::TextoRedirecionamento(local))),
       m_status(status), m_statusText(std::move(statusText)), m_corpo(std::move(corpo)) {}
+
+QString TTransporteHttp::TextoRedirecionamento(const QString &local) {
+    return QStringLiteral("um redirecionamento para \"%1\", que não foi seguido").arg(local);
+}
 
 std::shared_ptr<TCertificadoCliente> TCertificadoCliente::Pem(const QByteArray &certificados,
                                                               const QByteArray &chave) {
@@ -521,6 +543,8 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
     char *local = nullptr;
     curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &local);
     destino = local ? QString::fromUtf8(local) : QString();
+    if (EhRedirecionamento(r.StatusCode))
+        r.Local = destino;
     return r;
 }
 
@@ -555,9 +579,7 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
     for (int saltos = 0;; ++saltos) {
         QString destino;
         THttpResposta r = Realizar(atual, destino);
-        const bool redirecionou = r.StatusCode == 301 || r.StatusCode == 302 || r.StatusCode == 303 ||
-                                  r.StatusCode == 307 || r.StatusCode == 308;
-        if (!redirecionou || !pedido.SeguirRedirecionamentos || destino.isEmpty())
+        if (!EhRedirecionamento(r.StatusCode) || !pedido.SeguirRedirecionamentos || destino.isEmpty())
             return r;
         const QUrl alvo(destino);
         if (saltos >= 5)
@@ -566,7 +588,7 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
             throw RedirecionamentoRecusado(atual, destino, QStringLiteral("de HTTPS para um endereço sem HTTPS"));
         if (!EhHttps(alvo) && !(EhHttp(alvo) && pedido.PermiteHttp))
             throw RedirecionamentoRecusado(atual, destino, QStringLiteral("o endereço precisa ser HTTPS"));
-        if (pedido.Certificado && alvo.host().compare(inicial.host(), Qt::CaseInsensitive) != 0)
+        if (pedido.Certificado && OutroServidor(alvo, inicial))
             throw RedirecionamentoRecusado(
                 atual, destino, QStringLiteral("o certificado digital não é apresentado a outro servidor"));
         // As browsers do: 303, and 301/302 of a POST, become a GET without body.

@@ -35,7 +35,8 @@ private:
 // A reply outside 2xx: the status and the reply body, both kept.
 class EColareHTTPProtocolo : public EZuvError {
 public:
-    EColareHTTPProtocolo(int status, QString statusText, QString corpo);
+    // `local`: where a redirect reply pointed (it was not followed), named in the message.
+    EColareHTTPProtocolo(int status, QString statusText, QString corpo, const QString &local = {});
     QString ClassName() const override { return QStringLiteral("EIdHTTPProtocolException"); }
     int ErrorCode() const { return m_status; }
     QString StatusText() const { return m_statusText; }
@@ -127,6 +128,7 @@ struct THttpResposta {
     QString StatusText;
     QString ContentType;
     QByteArray Conteudo;
+    QString Local; // where a redirect reply pointed, when it was not followed
 };
 
 class TTransporteHttp {
@@ -137,6 +139,8 @@ public:
     // Reply bytes as text: a byte-order mark or the charset of the content type decides; else UTF-8
     // when the bytes are valid UTF-8, else Windows-1252.
     static QString Decodificar(const QByteArray &bytes, const QString &contentType);
+    // "um redirecionamento para "<local>", que não foi seguido", for the messages of such a reply.
+    static QString TextoRedirecionamento(const QString &local);
 
     // How a transfer started on the program's main thread is waited for: the function must run
     // `transferencia` on another thread, keep its own thread's events going meanwhile and may set

@@ -157,6 +157,6 @@ std::shared_ptr<IWebRequestResponse> TWebRequest::Execute() {
     const QString conteudo = TTransporteHttp::Decodificar(r.Conteudo, r.ContentType);
     FResponse = std::make_shared<TWebRequestResponse>(conteudo, r.ContentType, r.StatusCode);
     if (r.StatusCode < 200 || r.StatusCode > 299)
-        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText, conteudo);
+        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText, conteudo, r.Local);
     return FResponse;
 }
