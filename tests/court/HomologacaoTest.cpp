@@ -7,7 +7,9 @@
 #include "foundation/db/PastasDoProjeto.h"
 
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <atomic>
 #include <csignal>
@@ -327,6 +329,94 @@ TEST_F(VantrelTest, NoSecretOnTheCommandLine) {
         EXPECT_FALSE(l.contains(encodado.left(8))) << l.toStdString();
         EXPECT_EQ(l.trimmed(), kAssinador);
     }
+}
+
+TEST_F(VantrelTest, TheUtilityGetsOnlyTheVariablesItNeeds) {
+    qputenv("ZUVGO_CIPHER_KEY", "chave-do-teste-1234");
+    qputenv("OUTRA_VARIAVEL_DO_PROGRAMA", "x");
+    const QString saida = [&] {
+        TModo ambiente("ambiente");
+        return Assinar();
+    }();
+    qunsetenv("ZUVGO_CIPHER_KEY");
+    qunsetenv("OUTRA_VARIAVEL_DO_PROGRAMA");
+    const QStringList variaveis = saida.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(variaveis.contains("ASSINADOR_SIMULADO_MODO=ambiente")) << saida.toStdString();
+    if (qEnvironmentVariableIsSet("PATH"))
+        EXPECT_TRUE(variaveis.contains("PATH=" + qEnvironmentVariable("PATH")));
+    EXPECT_FALSE(saida.contains("chave-do-teste-1234")) << saida.toStdString();
+    for (const QString &v : variaveis) {
+        const QString nome = v.section('=', 0, 0);
+        EXPECT_TRUE(QStringList({"PATH", "HOME", "USER", "LOGNAME", "LANG", "LANGUAGE", "TZ", "TMPDIR"}).contains(nome) ||
+                    nome.startsWith("LC_") || nome.startsWith("ASSINADOR_"))
+            << v.toStdString();
+    }
+}
+
+// Run by the test below in a process of its own, which it then kills while the utility works.
+TEST_F(HomologacaoTest, DISABLED_AProgramThatIsKilledWhileSigning) {
+    const QString pasta = qEnvironmentVariable("ZUVGO_TESTE_PASTA_HOMOLOGACAO");
+    if (pasta.isEmpty())
+        GTEST_SKIP();
+    const TColareConfiguracao c = sessao->Configuracao();
+    sessao.reset();
+    QDir::setCurrent(pasta);
+    sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+    auto registro = std::make_unique<TCertificadoUsuario>(RegistroA1());
+    registro->FCert_Arquivo = Bytes(TPkiTeste::Pkcs12(Pki().Cliente, kSenhaPfx.toStdString()));
+    registro->FCert_Senha = sessao->Segredos().Cifrar(kSenhaPfx);
+    sessao->SetCertificadoManager(std::make_unique<TCertificadoDigitalManager>(std::move(registro), TUsuarioQUVA::Create()));
+    Homologar(); // the utility never ends: the process is killed here
+}
+
+TEST_F(HomologacaoTest, TheNextStartEndsAUtilityLeftByAKilledProgramAndRemovesItsFiles) {
+    const QString pasta = tmp.filePath("morto");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString arquivoPid = tmp.filePath("neto.pid");
+    QProcess programa;
+    programa.setProgram(QCoreApplication::applicationFilePath());
+    programa.setArguments({"--gtest_also_run_disabled_tests",
+                           "--gtest_filter=HomologacaoTest.DISABLED_AProgramThatIsKilledWhileSigning"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUVGO_TESTE_PASTA_HOMOLOGACAO", pasta);
+    env.insert("ASSINADOR_SIMULADO_MODO", "eterno-com-filho");
+    env.insert("ASSINADOR_SIMULADO_PID_FILHO", arquivoPid);
+    programa.setProcessEnvironment(env);
+    programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programa.start();
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    // The utility runs (its helper wrote its id) and the PDF to sign is there: the program dies.
+    const QString homologar = QDir(pasta).filePath(QDir(QDir::currentPath()).relativeFilePath(PastaHomologar()));
+    QDeadlineTimer prazo(30000);
+    auto pronto = [&] {
+        QFile f(arquivoPid);
+        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toLongLong() > 0 &&
+               !QDir(homologar).entryList({"homologacao_envio_*.pdf"}, QDir::Files).isEmpty();
+    };
+    while (!pronto() && !prazo.hasExpired() && programa.state() != QProcess::NotRunning)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(pronto()) << "the killed program never reached the signing";
+    ::kill(static_cast<pid_t>(programa.processId()), SIGKILL);
+    programa.waitForFinished(10000);
+    QFile f(arquivoPid);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const qint64 neto = f.readAll().trimmed().toLongLong();
+    auto vivo = [&] { return Estado(neto) != 0 && Estado(neto) != 'Z'; };
+    ASSERT_TRUE(vivo()) << "the utility's helper outlives the program";
+    EXPECT_FALSE(QDir(homologar).entryList({"homologacao_envio_*.pdf"}, QDir::Files).isEmpty());
+
+    // The next start, in that folder.
+    const TColareConfiguracao c = sessao->Configuracao();
+    sessao.reset();
+    QDir::setCurrent(pasta);
+    sessao = std::make_unique<TDMColarePrincipal>(nullptr, c);
+    QDeadlineTimer fim(5000);
+    while (vivo() && !fim.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(vivo()) << "the utility's group was not ended";
+    if (vivo())
+        ::kill(static_cast<pid_t>(neto), SIGKILL);
+    EXPECT_EQ(QDir(homologar).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

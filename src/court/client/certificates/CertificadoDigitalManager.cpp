@@ -27,12 +27,20 @@ bool TipoA3(const TCertificadoUsuario &c) {
 
 } // namespace
 
+namespace {
+// While the signing utility runs, its process group is named here (see TAssinadorConfig).
+const QString kArquivoAssinador = QStringLiteral("assinador-em-uso.pid");
+} // namespace
+
 void TCertificadoDigitalManager::RemoverArquivosHomologacao(const QString &pastaUsuario) {
     QDir pasta(pastaUsuario + QStringLiteral("HOMOLOGAR/"));
     if (!pasta.exists())
         return;
+    // A utility left running by a program that was killed goes first, then what it worked on.
+    TVantrelConfigSingleton::EncerrarDeixado(pasta.filePath(kArquivoAssinador));
     const QStringList nomes = pasta.entryList(
-        {QString::fromLatin1(kPrefixoPfxHomologacao) + QStringLiteral("*.pfx"), QStringLiteral("arquivoCertificado.pfx")},
+        {QString::fromLatin1(kPrefixoPfxHomologacao) + QStringLiteral("*.pfx"), QStringLiteral("arquivoCertificado.pfx"),
+         QStringLiteral("homologacao_envio_*.pdf")},
         QDir::Files | QDir::Hidden);
     for (const QString &n : nomes)
         pasta.remove(n);
@@ -275,7 +283,8 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     const TColareConfiguracao &cfg = sessao->Configuracao();
     TVantrelConfigSingleton &assinador = TVantrelConfigSingleton::GetInstance();
     assinador.Configurar(
-        {cfg.AssinadorCaminho, cfg.AssinadorSha256, cfg.AssinadorTempoLimiteSeg, cfg.AssinadorChave});
+        {cfg.AssinadorCaminho, cfg.AssinadorSha256, cfg.AssinadorTempoLimiteSeg, cfg.AssinadorChave,
+         pasta + kArquivoAssinador});
     QString mensagem;
     try {
         mensagem = assinador.AssinarPDF(pdf, assinado, pfx, senha,

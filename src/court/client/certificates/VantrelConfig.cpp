@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+
+#include <vector>
 
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +60,79 @@ private:
     int m_fd;
 };
 
+// The start time of a process (field 22 of /proc/<pid>/stat, clock ticks since boot): with the pid
+// it names one process, never a later one that got the same number. Empty when there is none.
+QByteArray Inicio(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray linha = f.readAll();
+    const qsizetype fim = linha.lastIndexOf(')');
+    if (fim < 0)
+        return {};
+    // after ") " come the fields from the third on: the start time is the 20th of them
+    const QList<QByteArray> campos = linha.mid(fim + 2).split(' ');
+    return campos.size() > 19 ? campos[19] : QByteArray();
+}
+
+// Names the running utility's process group in the file while it runs.
+class TRegistroProcesso {
+public:
+    TRegistroProcesso(QString arquivo, qint64 pid) : m_arquivo(std::move(arquivo)) {
+        if (m_arquivo.isEmpty() || pid <= 0)
+            return;
+        QFile f(m_arquivo);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            f.write(QByteArray::number(pid) + ' ' + Inicio(pid) + '\n');
+        }
+    }
+    ~TRegistroProcesso() {
+        if (!m_arquivo.isEmpty())
+            QFile::remove(m_arquivo);
+    }
+    TRegistroProcesso(const TRegistroProcesso &) = delete;
+    TRegistroProcesso &operator=(const TRegistroProcesso &) = delete;
+
+private:
+    QString m_arquivo;
+};
+
 } // namespace
+
+void TVantrelConfigSingleton::EncerrarDeixado(const QString &arquivoProcesso) {
+    if (arquivoProcesso.isEmpty())
+        return;
+    QFile f(arquivoProcesso);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> campos = f.readAll().trimmed().split(' ');
+    f.close();
+    QFile::remove(arquivoProcesso);
+    bool ok = false;
+    const qint64 grupo = campos.value(0).toLongLong(&ok);
+    if (!ok || grupo <= 1)
+        return;
+    // The group's leader still runs and is the one started then: its group goes. A leader that is
+    // gone leaves its group's number taken while any member lives, so what has it is still ours.
+    const QByteArray inicio = Inicio(grupo);
+    if (inicio.isEmpty() || inicio == campos.value(1))
+        ::kill(-static_cast<pid_t>(grupo), SIGKILL);
+}
+
+QStringList TVantrelConfigSingleton::AmbienteDoUtilitario() {
+    static const QStringList nomes = {QStringLiteral("PATH"), QStringLiteral("HOME"), QStringLiteral("USER"),
+                                      QStringLiteral("LOGNAME"), QStringLiteral("LANG"), QStringLiteral("LANGUAGE"),
+                                      QStringLiteral("TZ"), QStringLiteral("TMPDIR")};
+    QStringList r;
+    for (const QString &v : QProcessEnvironment::systemEnvironment().toStringList()) {
+        const QString nome = v.section(QLatin1Char('='), 0, 0);
+        if (nomes.contains(nome) || nome.startsWith(QLatin1String("LC_")) ||
+            nome.startsWith(QLatin1String("ASSINADOR_")))
+            r << v;
+    }
+    return r;
+}
 
 TVantrelConfigSingleton &TVantrelConfigSingleton::GetInstance() {
     static TVantrelConfigSingleton instancia;
@@ -186,14 +262,26 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
     p.setProgram(programa);
     p.setWorkingDirectory(PastaInstalacao());
     p.setProcessChannelMode(QProcess::MergedChannels);
-    // In the child: a process group of its own (so the time limit stops whatever it starts), then
-    // the checked file itself; if that cannot run, nothing else does.
+    // In the child: a process group of its own (so the time limit stops whatever it starts), the
+    // end of the program ending it too, only the variables it needs, then the checked file itself;
+    // if that cannot run, nothing else does.
     const QByteArray argv0 = QFile::encodeName(programa);
     const int fd = arquivo.Fd();
-    p.setChildProcessModifier([fd, &argv0] {
+    std::vector<QByteArray> variaveis;
+    for (const QString &v : AmbienteDoUtilitario())
+        variaveis.push_back(v.toLocal8Bit());
+    std::vector<char *> ambiente;
+    for (QByteArray &v : variaveis)
+        ambiente.push_back(v.data());
+    ambiente.push_back(nullptr);
+    const pid_t pai = ::getpid();
+    p.setChildProcessModifier([fd, &argv0, &ambiente, pai] {
         ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != pai) // the program ended before the line above
+            ::_exit(127);
         char *const argv[] = {const_cast<char *>(argv0.constData()), nullptr};
-        ::fexecve(fd, argv, environ);
+        ::fexecve(fd, argv, ambiente.data());
         ::_exit(127);
     });
     p.start(QIODevice::ReadWrite);
@@ -201,6 +289,7 @@ QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &P
         entrada.fill('\0');
         return {};
     }
+    const TRegistroProcesso registro(m_config.ArquivoProcesso, p.processId());
     p.write(entrada);
     entrada.fill('\0');
     p.closeWriteChannel();

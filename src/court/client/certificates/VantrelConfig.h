@@ -11,6 +11,9 @@ struct TAssinadorConfig {
     QString Sha256;  // hex, case ignored
     int TempoLimiteSeg = 120;
     QString Chave; // the key of the job encoding, shared with the utility
+    // While the utility runs, this file names its process group, so that a later start ends a
+    // utility left behind by a program that was killed (EncerrarDeixado); empty: none kept.
+    QString ArquivoProcesso;
 };
 
 class TVantrelConfigSingleton {
@@ -47,6 +50,12 @@ public:
     static QString NomeProgramaVersionado(const QString &versao);
     static QString SomenteDigitos(const QString &texto);
     static QString Sha256Arquivo(const QString &caminho); // lower-case hex; empty when unreadable
+    // Ends the process group a file of ArquivoProcesso names (when it is still that utility's) and
+    // removes the file.
+    static void EncerrarDeixado(const QString &arquivoProcesso);
+    // The variables the utility is started with: the locale, the paths and its own (ASSINADOR_*),
+    // never the rest of the program's environment (which may hold keys).
+    static QStringList AmbienteDoUtilitario();
 
 private:
     TVantrelConfigSingleton() = default;
