@@ -283,6 +283,15 @@ const TCasoEstado kCasos[] = {
      {0, 2, 0, 0, 30, 67},
      {{"FONRO", "135000099", "Outras Aplicações"},
       {"FONCODIGO", "34", "Transferências Fundo a Fundo de Recursos do SUS"}}},
+    // MA 2021: the groups and sources of 2020 and the details the court's table quotes
+    {"MA",
+     "2021",
+     {0, 2, 0, 0, 30, 6},
+     {{"FONRO", "1118", "Transferências do FUNDEB 70% – Complementação da União - VAAT"},
+      {"FONRO", "1001", "Recursos Ordinários - Recursos do Exercício Corrente"},
+      {"FONRO", "2979", "Outros recursos extraorçamentários"},
+      {"FONCODIGO", "31", "Transferências de Recursos do Estado para a Assistência Social "},
+      {"FONCODIGO", "35", "Cessão Onerosa do Bônus de Assinatura do Pré-Sal"}}},
     {"MT", "2015", {6, 3, 0, 0, 29, 43}, {{"FONCODIGO", "94", "Remuneração de Depósitos Bancários"}}},
     {"MT", "2018", {8, 3, 0, 0, 33, 43}, {{"FONINDUSO", "9", "Outras Contrapartidas"}}},
     {"MT", "2019", {8, 2, 0, 0, 42, 43}, {{"FONRO", "21000", "Atenção Especializada"}}},
@@ -515,6 +524,22 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     m_admin->ExecSQL("DELETE FROM FONGRUPO WHERE DB = 4");
     EXPECT_EQ(Semear("GO", "2023", 4), 0);
     EXPECT_EQ(Contar("FONGRUPO", 4), 0);
+
+    // MA 2021: rewritten while the detail 1118 is missing or described otherwise; its text in small
+    // letters counts
+    Cliente(6, "2021", "MA");
+    InserirLinha(*m_admin, "FONRO", {{"DB", 6}, {"PK_FONRO", 0}, {"FONRO", 1118}, {"DESCRICAO", "outra"}});
+    EXPECT_EQ(Semear("MA", "2021", 6), 0);
+    EXPECT_EQ(Contar("FONCODIGO", 6), 30);
+    Cliente(7, "2021", "MA");
+    InserirLinha(*m_admin, "FONRO",
+                 {{"DB", 7},
+                  {"PK_FONRO", 0},
+                  {"FONRO", 1118},
+                  {"DESCRICAO", QStringLiteral("transferências do fundeb 70% – complementação da união - vaat")}});
+    EXPECT_EQ(Semear("MA", "2021", 7), 0);
+    EXPECT_EQ(Contar("FONCODIGO", 7), 0);
+    EXPECT_EQ(Contar("FONRO", 7), 1);
 
     // PE 2021 writes only into an empty table
     Cliente(5, "2021", "PE");
