@@ -181,6 +181,40 @@ TEST_P(DMConfigConflitosTest, ARowJustSavedByTheScreenIsEditedAgainWithoutAFalse
     EXPECT_EQ(Lido("SELECT COUNT(*) FROM RESPONSAVEIS"), "0");
 }
 
+// The court's settlement number shows the settlement's own number until one is typed: the first
+// number typed for it is saved (the stored column is still empty), and so is the next one; a field
+// the grid reads as stored is still compared.
+TEST_P(DMConfigConflitosTest, TheFirstSettlementNumberTypedIsSaved) {
+    m_a->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 1, 1, 's', '321100')");
+    m_a->ExecDirect("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, VADEM) "
+                    "VALUES (1, 1, 1, 1, 1, '2025', 500)");
+    m_a->ExecDirect("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) "
+                    "VALUES (1, 1, 1, 3, '2025-06-01', 500)");
+    TFDQuery &a = m_cfgA->CdsLiq, &b = m_cfgB->CdsLiq;
+    a.Open();
+    b.Open();
+    ASSERT_EQ(a.RecordCount(), 1);
+    EXPECT_EQ(a.FieldByName("NUMSUB_TCE").AsString(), "3") << "the settlement's own number until one is given";
+    for (const char *numero : {"900146", "900147"}) {
+        SCOPED_TRACE(numero);
+        m_dialogos->Clear();
+        a.Edit();
+        a.FieldByName("NUMSUB_TCE").SetAsString(QString::fromLatin1(numero));
+        a.Post();
+        EXPECT_FALSE(Conflito()) << m_dialogos->Last().Text.toStdString();
+        EXPECT_EQ(a.ChangeCount(), 0);
+        EXPECT_EQ(Lido("SELECT NUMSUB_TCE FROM VIEWLIQ WHERE PK_VIEWLIQ = 1"), QString::fromLatin1(numero));
+    }
+    // an amount another desk changed since it was read is still a conflict
+    m_a->ExecDirect("UPDATE VIEWLIQ SET VADEM = 400 WHERE PK_VIEWLIQ = 1");
+    m_dialogos->Clear();
+    b.Edit();
+    b.FieldByName("VADEM").SetAsString("450");
+    b.Post();
+    EXPECT_TRUE(Conflito());
+    EXPECT_EQ(Lido("SELECT CAST(VADEM AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = 1"), "400.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DMConfigConflitosTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 

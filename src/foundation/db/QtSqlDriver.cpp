@@ -23,12 +23,19 @@ namespace {
 // reach the column as 2.67, large amounts lose digits): an amount is bound as its exact decimal text
 // instead, the parameter read as text that the engine turns into an exact NUMERIC (the range of an
 // amount).
-QString AmountsAsText(const QString &sql, const QVector<QVariant> &params) {
+//
+// The driver also sends a NULL only to a parameter the engine describes as nullable; to one for a NOT
+// NULL column it sends 0 or '' instead, which the engine stores. A NULL goes into the text as the SQL
+// NULL itself, so the engine sees it and refuses it there. `bind` receives the values left to bind.
+QString ParamsAsText(const QString &sql, const QVector<QVariant> &params, QVector<QVariant> &bind) {
+    bind.clear();
     bool any = false;
     for (const QVariant &v : params)
-        any = any || v.userType() == qMetaTypeId<Currency>();
-    if (!any)
+        any = any || v.isNull() || v.userType() == qMetaTypeId<Currency>();
+    if (!any) {
+        bind = params;
         return sql;
+    }
     QString out;
     int index = 0;
     ScanSql(sql, [&](TSqlRun kind, qsizetype from, qsizetype to) {
@@ -42,9 +49,21 @@ QString AmountsAsText(const QString &sql, const QVector<QVariant> &params) {
                 out += ch;
                 continue;
             }
-            const bool amount = index < params.size() && params[index].userType() == qMetaTypeId<Currency>();
-            ++index;
-            out += amount ? QStringLiteral("CAST(CAST(? AS VARCHAR(32)) AS NUMERIC(18, 4))") : QStringLiteral("?");
+            if (index >= params.size()) {
+                out += ch;
+                ++index;
+                continue;
+            }
+            const QVariant &v = params[index++];
+            if (v.isNull()) {
+                out += QStringLiteral("NULL");
+            } else if (v.userType() == qMetaTypeId<Currency>()) {
+                out += QStringLiteral("CAST(CAST(? AS VARCHAR(32)) AS NUMERIC(18, 4))");
+                bind << QVariant(v.value<Currency>().ToString());
+            } else {
+                out += ch;
+                bind << v;
+            }
         }
     });
     return out;
@@ -321,15 +340,11 @@ public:
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!q.prepare(AmountsAsText(sql, params)))
+        QVector<QVariant> bind;
+        if (!q.prepare(ParamsAsText(sql, params, bind)))
             throw toDbError(q.lastError(), sql);
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant &v = params[i];
-            if (v.userType() == qMetaTypeId<Currency>())
-                q.bindValue(i, v.value<Currency>().ToString());
-            else
-                q.bindValue(i, v);
-        }
+        for (int i = 0; i < bind.size(); ++i)
+            q.bindValue(i, bind[i]);
         if (!q.exec())
             throw toDbError(q.lastError(), sql);
         if (rowsAffected) {

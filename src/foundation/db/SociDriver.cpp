@@ -130,12 +130,27 @@ char ParamKind(const QVariant &v, const XSQLVAR *pv) {
         return 'd';
     case QMetaType::QDate:
     case QMetaType::QDateTime:
+    case QMetaType::QTime:
         return 't';
     case QMetaType::QByteArray:
         return 'y';
     default:
         return 's';
     }
+}
+
+// The text of a date or moment for a parameter of that type: a date alone for a DATE, the time of day
+// for a TIME, else the date and time with the milliseconds.
+constexpr short kMomentTextLength = 32;
+QString MomentText(const QVariant &v, int tipo) {
+    if (v.userType() == QMetaType::QTime)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    const QDateTime dt = v.userType() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    if (tipo == SQL_TYPE_DATE)
+        return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (tipo == SQL_TYPE_TIME)
+        return dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
 // Values bound to one statement; deques keep their addresses stable for SOCI, which reads each holder
@@ -145,15 +160,16 @@ struct Binds {
     std::deque<int> ints;
     std::deque<long long> longs;
     std::deque<double> doubles;
-    std::deque<std::tm> tms;
     std::deque<soci::indicator> inds;
     std::deque<soci::blob> blobs;
     std::string kinds;          // ParamKind of each parameter
+    std::vector<int> types;     // the type the engine described for each parameter
     std::vector<void *> holders; // the holder of each parameter
 };
 
 // Writes a value into the holder of its kind (a blob is written when bound).
-void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v, const XSQLVAR *pv) {
+// `tipo`: the type the engine described for the parameter (a moment's parameter is rebound as text).
+void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v, const XSQLVAR *pv, int tipo) {
     ind = v.isNull() ? soci::i_null : soci::i_ok;
     switch (kind) {
     case 'c': {
@@ -179,18 +195,9 @@ void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v
     case 'd':
         *static_cast<double *>(holder) = v.toDouble();
         break;
-    case 't': {
-        QDateTime dt = v.userType() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-        std::tm tm{};
-        tm.tm_year = dt.date().year() - 1900;
-        tm.tm_mon = dt.date().month() - 1;
-        tm.tm_mday = dt.date().day();
-        tm.tm_hour = dt.time().hour();
-        tm.tm_min = dt.time().minute();
-        tm.tm_sec = dt.time().second();
-        *static_cast<std::tm *>(holder) = tm;
+    case 't':
+        *static_cast<std::string *>(holder) = MomentText(v, tipo).toStdString();
         break;
-    }
     case 'y':
         *static_cast<std::string *>(holder) = v.toByteArray().toStdString();
         break;
@@ -203,6 +210,8 @@ void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v
 // Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
 void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv) {
     const char kind = ParamKind(v, pv);
+    const int tipo = pv ? (pv->sqltype & ~1) : 0;
+    b.types.push_back(tipo);
     b.inds.push_back(v.isNull() ? soci::i_null : soci::i_ok);
     soci::indicator &ind = b.inds.back();
     b.kinds += kind;
@@ -237,17 +246,23 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
         st.exchange(soci::use(b.doubles.back(), ind));
         break;
     case 't':
-        b.tms.push_back(std::tm{});
-        holder = &b.tms.back();
-        st.exchange(soci::use(b.tms.back(), ind));
-        break;
+        // a moment goes as the engine's own text, which keeps its milliseconds (SOCI's std::tm has
+        // whole seconds); the engine converts it to the parameter's type
+        if (pv) {
+            auto *var = const_cast<XSQLVAR *>(pv);
+            var->sqltype = SQL_VARYING | 1;
+            var->sqlsubtype = 0;
+            var->sqllen = kMomentTextLength;
+            var->sqlscale = 0;
+        }
+        [[fallthrough]];
     default:
         b.strings.emplace_back();
         holder = &b.strings.back();
         st.exchange(soci::use(b.strings.back(), ind));
         break;
     }
-    StoreParam(kind, holder, ind, v, pv);
+    StoreParam(kind, holder, ind, v, pv, tipo);
     b.holders.push_back(holder);
 }
 
@@ -390,7 +405,7 @@ public:
                 return false;
         for (int k = 0; k < params.size(); ++k)
             StoreParam(m_binds.kinds[size_t(k)], m_binds.holders[size_t(k)], m_binds.inds[size_t(k)], params[k],
-                       ParamVar(be->sqlda2p_, k));
+                       ParamVar(be->sqlda2p_, k), m_binds.types[size_t(k)]);
         return true;
     }
 
@@ -571,11 +586,18 @@ private:
         auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
         m_stmt = &be->stmtp_;
         m_procedure = !m_exec && IsExecuteProcedure(sql);
-        if (m_procedure)
+        if (m_procedure) {
             BindProcedureInputs(be->sqlda2p_, params);
-        else
+        } else {
+            // Every parameter can carry a NULL: the engine reads the null indicator only of a
+            // parameter marked nullable, and describes one for a NOT NULL column as not nullable,
+            // so a NULL sent there would store whatever the data buffer held instead of being refused.
+            if (be->sqlda2p_)
+                for (int k = 0; k < be->sqlda2p_->sqld; ++k)
+                    be->sqlda2p_->sqlvar[k].sqltype |= 1;
             for (int k = 0; k < params.size(); ++k)
                 bindParam(m_st, s, m_binds, params[k], ParamVar(be->sqlda2p_, k));
+        }
         if (m_exec) {
             m_st.define_and_bind();
             return;

@@ -88,7 +88,10 @@ const QString kCatec = QStringLiteral("COALESCE(NULLIF(TRIM(%1.CATEC_ANT), ''), 
 // nothing, and the fund-link groups' trigger fills only a new row's key (the screen adds no groups).
 // The one change the database makes is an amount's rounding to its column's decimals; the dataset
 // keeps an amount rounded the same way as it is typed, so the next compare finds the row again.
-void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora) {
+// `semComparar` are written but not compared: fields read through an expression, whose read value is
+// not what the column holds.
+void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringList &fora,
+                  const QStringList &semComparar = {}) {
     if (chaves.isEmpty() && fora.isEmpty())
         return;
     for (int i = 0; i < ds.FieldCount(); ++i) {
@@ -98,6 +101,8 @@ void MarcarCampos(TClientDataSet &ds, const QStringList &chaves, const QStringLi
             f.SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
         else if (fora.contains(nome, Qt::CaseInsensitive))
             f.SetProviderFlags(0);
+        else if (semComparar.contains(nome, Qt::CaseInsensitive))
+            f.SetProviderFlags(pfInUpdate);
         else if (!chaves.isEmpty())
             f.SetProviderFlags(pfInUpdate | pfInWhere);
     }
@@ -370,7 +375,7 @@ void TDMConfig::Configurar() {
     // Keys by which each set's rows are written, and the joined columns never written.
     struct TCampos {
         TFDQuery &q;
-        QStringList chaves, fora;
+        QStringList chaves, fora, semComparar;
     };
     const TCampos campos[] = {
         {CdsUg, {"EMPRESA"}, {}},
@@ -379,9 +384,13 @@ void TDMConfig::Configurar() {
         {CdsCliente, {"DB"}, {}},
         {CdsDed, {"CODRE", "FICHA", "CODRE_REF"}, {"NOMRE"}},
         {CdsResto, {"PKEMP"}, {"EMPRESA"}},
+        // the court's settlement number shows the settlement's own number until one is given
+        // (COALESCE with NUMSUB): the stored column may be NULL where the grid shows a number, so
+        // it is written without comparing its read value, which would never find the row
         {CdsLiq,
          {"PKEMP", "NUMSUB"},
-         {"EMPRESA", "NEMPG", "ANO_RESTO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "PKEMPR"}},
+         {"EMPRESA", "NEMPG", "ANO_RESTO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "PKEMPR"},
+         {"NUMSUB_TCE"}},
         {CdsExtra, {"EMPRESA", "EXTRA"}, {}},
         {CdsExtraRepasse, {"EMPRESA", "EXTRA"}, {"TIPOEMPRESA"}},
         {cdsBalanco, {"EMPRESA"}, {"NOME", "CODAUDESP", "COD_UNID"}},
@@ -392,9 +401,10 @@ void TDMConfig::Configurar() {
         {QPPA_CADUNIMEDIDA, {"PK_PPA_CADUNIMEDIDA"}, {}},
     };
     for (const TCampos &k : campos) {
-        const QStringList chaves = k.chaves, fora = k.fora;
-        k.q.AddHandler(TDataSetEvent::AfterOpen,
-                       [chaves, fora](TClientDataSet &ds) { MarcarCampos(ds, chaves, fora); });
+        const QStringList chaves = k.chaves, fora = k.fora, semComparar = k.semComparar;
+        k.q.AddHandler(TDataSetEvent::AfterOpen, [chaves, fora, semComparar](TClientDataSet &ds) {
+            MarcarCampos(ds, chaves, fora, semComparar);
+        });
     }
 
     for (TFDQuery *q : {&CdsUg, &CdsUniExec, &CdsDed, &CdsResto, &CdsLiq, &CdsExtra, &CdsExtraRepasse,

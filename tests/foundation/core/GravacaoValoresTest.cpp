@@ -1,0 +1,139 @@
+// What an apply writes, on both back ends against the embedded engine: a cleared field of a NOT NULL
+// column is refused by the engine (never stored as some other value) and named in Portuguese; a moment
+// is written with its milliseconds, so the desk that wrote it saves the row again.
+#include "foundation/core/ErrosBanco.h"
+#include "foundation/db/FDQuery.h"
+#include "foundation/db/SqlScript.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kFixture = R"(
+CREATE TABLE TESTE_GRAVA (
+  ID INTEGER NOT NULL PRIMARY KEY,
+  DB INTEGER NOT NULL,
+  QTD INTEGER NOT NULL,
+  VALOR NUMERIC(15,2) NOT NULL,
+  NOME VARCHAR(20) NOT NULL,
+  MOMENTO TIMESTAMP,
+  HORA TIME
+);
+INSERT INTO TESTE_GRAVA VALUES (1, 1, 42, 1234.56, 'ORIGINAL', '2026-03-04 08:09:10', '08:09:10');
+)";
+
+class GravacaoValoresTest : public ::testing::TestWithParam<TDbBackend> {
+protected:
+    void SetUp() override {
+        conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+        conn->Open();
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixture), "fixture");
+        other = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+        other->Open();
+    }
+    // The row as the engine holds it, each column as the engine's own text.
+    QString Stored(const char *col) {
+        return other
+            ->ExecSQLScalar(QStringLiteral("SELECT CAST(%1 AS VARCHAR(30)) FROM TESTE_GRAVA WHERE ID = 1")
+                                .arg(QString::fromLatin1(col)))
+            .toString();
+    }
+    std::unique_ptr<TFDQuery> Open() {
+        auto q = std::make_unique<TFDQuery>(conn.get());
+        q->SetName("qrGrava");
+        q->SetCachedUpdates(true);
+        q->SetSQL("SELECT * FROM TESTE_GRAVA WHERE DB = 1");
+        q->Open();
+        return q;
+    }
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn, other;
+};
+
+TEST_P(GravacaoValoresTest, AClearedRequiredFieldIsRefusedNamingItsColumnAndNothingIsStored) {
+    for (const char *col : {"QTD", "VALOR", "NOME"}) {
+        SCOPED_TRACE(col);
+        auto q = Open();
+        QStringList refused;
+        q->SetOnReconcileError([&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) {
+            refused << m;
+        });
+        q->Edit();
+        q->FieldByName(col).Clear();
+        q->Post();
+        EXPECT_EQ(q->ApplyUpdates(-1), 1);
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_EQ(TraduzErroBanco(refused.first()),
+                  QString::fromUtf8("O campo %1 é obrigatório e não foi informado.").arg(col))
+            << refused.first().toStdString();
+        EXPECT_EQ(q->ChangeCount(), 1) << "kept for the user to mend";
+        EXPECT_EQ(Stored("QTD"), "42");
+        EXPECT_EQ(Stored("VALOR"), "1234.56");
+        EXPECT_EQ(Stored("NOME"), "ORIGINAL");
+    }
+}
+
+TEST_P(GravacaoValoresTest, ANullBoundToARequiredColumnReachesTheEngineAsNull) {
+    const struct {
+        const char *col;
+        QVariant nulo;
+    } casos[] = {
+        {"QTD", QVariant(QMetaType::fromType<int>())},
+        {"QTD", QVariant()},
+        {"VALOR", QVariant(QMetaType::fromType<Currency>())},
+        {"VALOR", QVariant(QMetaType::fromType<double>())},
+        {"NOME", QVariant(QMetaType::fromType<QString>())},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.col);
+        try {
+            conn->ExecSQL(QStringLiteral("UPDATE TESTE_GRAVA SET %1 = :V WHERE ID = 1").arg(c.col),
+                          {{QStringLiteral("V"), c.nulo}});
+            ADD_FAILURE() << "the NULL was not refused";
+        } catch (const EDbError &e) {
+            EXPECT_TRUE(TraduzErroBanco(e.Message()).has_value()) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.col))) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(Stored("QTD"), "42");
+    EXPECT_EQ(Stored("VALOR"), "1234.56");
+    EXPECT_EQ(Stored("NOME"), "ORIGINAL");
+    // a NULL where the column allows it is stored as NULL
+    conn->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = :M, HORA = :H WHERE ID = 1",
+                  {{"M", QVariant(QMetaType::fromType<QDateTime>())}, {"H", QVariant()}});
+    EXPECT_EQ(other->ExecSQLScalar("SELECT COUNT(*) FROM TESTE_GRAVA WHERE MOMENTO IS NULL AND HORA IS NULL")
+                  .toInt(),
+              1);
+}
+
+TEST_P(GravacaoValoresTest, AMomentIsStoredWithItsMillisecondsAndSavedAgainByTheSameDesk) {
+    auto q = Open();
+    q->Edit();
+    q->FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 9, 10, 456)));
+    q->FieldByName("HORA").SetValue(QTime(17, 30, 5, 7));
+    q->Post();
+    ASSERT_EQ(q->ApplyUpdates(0), 0);
+    EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:10.4560");
+    EXPECT_EQ(Stored("HORA"), "17:30:05.0070");
+    // the values just written are what the next save of the same row compares with
+    for (int ms : {999, 1}) {
+        SCOPED_TRACE(ms);
+        q->Edit();
+        q->FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 9, 11, ms)));
+        q->FieldByName("HORA").SetValue(QTime(17, 30, 6, ms));
+        q->Post();
+        EXPECT_EQ(q->ApplyUpdates(0), 0);
+        EXPECT_EQ(q->ChangeCount(), 0);
+    }
+    EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:11.0010");
+    EXPECT_EQ(Stored("HORA"), "17:30:06.0010");
+    // and the value read back is the one written
+    auto again = Open();
+    EXPECT_EQ(again->FieldByName("MOMENTO").AsDateTime(), QDateTime(QDate(2026, 3, 4), QTime(8, 9, 11, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GravacaoValoresTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &info) { return BackendName(info.param).toStdString(); });
+
+} // namespace
