@@ -378,9 +378,10 @@ private:
     // `resto`: the fields after the date, formatted in their place.
     void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
                   const QDate &data, const std::function<QString()> &resto) {
+        const bool soNumero = m_opcoes.LeiSemAno && tipo != u"94";
         TRegistroFixo(g)
             .Anexa("N", tipo, 2)
-            .Anexa("N", NumeroLeiCampo(g, numero, ano2, QStringLiteral("lei")), 6, "lei")
+            .Anexa("N", NumeroLeiCampo(g, numero, soNumero ? QString() : ano2, QStringLiteral("lei")), 6, "lei")
             .Anexa("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei")
             .Anexa(resto())
             .Anexa(Seq())
@@ -406,7 +407,7 @@ private:
         for (const TLeiAutorizada &aut : m_autorcam) {
             const auto it = suplementacoes.constFind(aut.lei);
             if (aut.lei.isEmpty() || m_leisOrcamento.contains(aut.lei) || it == suplementacoes.cend() ||
-                !it->first || it->second)
+                !it->first || (it->second && !m_opcoes.LeisEmCadaMes))
                 continue;
             std::set<QDate> datas; // the law's dates on its decrees, in the exercise
             if (m_opcoes.SuplementarPelaAutorizacao)
@@ -432,7 +433,7 @@ private:
             const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
                 return daLei(x, a.lei) && Credito(x) && Linha(x).Especial() && x.mes < m_mm;
             });
-            if (antes)
+            if (antes && !m_opcoes.LeisEmCadaMes)
                 continue;
             Currency soma;
             for (const TAlteracao &x : m_alts)
@@ -464,7 +465,8 @@ private:
                 const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
                     return daLei(x, aut.lei) && remanejamento(x) && x.mes < m_mm;
                 });
-                temNoMes = (aut.remanejamento || adicional(aut)) && remanejamentoNoMes && !antes;
+                temNoMes = (aut.remanejamento || adicional(aut)) && remanejamentoNoMes &&
+                           (!antes || m_opcoes.LeisEmCadaMes);
             } else {
                 temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
                     return !aut.lei.isEmpty() && daLei(x, aut.lei) && remanejamento(x) && x.mes == m_mm;

@@ -645,6 +645,12 @@ struct TOpcoesAOC {
     // The balances of an entry's records "11" and "12" count the entries numbered before it (up to it)
     // of every month; else only those of its own month.
     bool SaldosDeTodosOsMeses = false;
+    // The law number of records "90" to "93" is the law's number alone (the decree's of "94" keeps its
+    // year's two digits); else the number and its year's two digits in every record.
+    bool LeiSemAno = false;
+    // The laws of "90", "91" and "92" are reported in every month that has their alterations; else
+    // only in the first such month.
+    bool LeisEmCadaMes = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -68,7 +68,7 @@ TOpcoesREC OpcoesARE2018() {
 }
 
 TOpcoesAOC OpcoesAOC2018() {
-    TOpcoesAOC o = OpcoesAOC2020();
+    TOpcoesAOC o = OpcoesAOC2019();
     o.SemArquivosDoc = true;
     o.TiposTransposicao1314 = true;
     o.ElementoZerado = true;

@@ -10,6 +10,8 @@
 // - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
 //   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
 //   annulled settlement) and types that annulment "2" only when both years are known and differ.
+// - AOC writes the law numbers of records "90" to "93" without their year and reports the laws in
+//   every month with their alterations (2020: in the first);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -30,6 +32,13 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
 TOpcoesEOC OpcoesEOC2019() {
     TOpcoesEOC o = OpcoesEOC2020();
     o.ContratosDeQualquerFundamento = true;
+    return o;
+}
+
+TOpcoesAOC OpcoesAOC2019() {
+    TOpcoesAOC o = OpcoesAOC2020();
+    o.LeiSemAno = true;
+    o.LeisEmCadaMes = true;
     return o;
 }
 
@@ -76,6 +85,8 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2019()); });
 }

@@ -7,6 +7,7 @@ struct TOpcoesEOC;
 struct TOpcoesLQD;
 struct TOpcoesALQ;
 struct TOpcoesCVC;
+struct TOpcoesAOC;
 
 void RegistraEscritores2019Mensal(TDmArqs_2019 &g);
 // The commitment and annulment file options of 2019 (EMP and ANL).
@@ -21,3 +22,5 @@ TOpcoesLQD OpcoesLQD2019();
 TOpcoesALQ OpcoesALQ2019();
 // CVC of 2019: the 2020 file with the hand compactor tried before the compactor.
 TOpcoesCVC OpcoesCVC2019();
+// AOC of 2019: the 2020 file with the law numbers alone and the laws of every month with alterations.
+TOpcoesAOC OpcoesAOC2019();

@@ -278,3 +278,68 @@ TEST_F(Mensal2019Test, EmpReadsTheLinkedProcurementsIncisoByItsWholeNumeral) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- AOC: the laws of every month with their alterations, their numbers without the year
+
+TEST_F(Mensal2019Test, AocReportsTheLawsOfEveryMonthWithAlterationsUnderTheirNumbersAlone) {
+    // line 10 of 1000.00 (ordinary), line 11 of no dotation (special credit); law 33 authorises the
+    // supplementations of line 10, law 34 the special credit of line 11; each has a decree in February and
+    // one in March
+    for (const auto &[ficha, dotac, credito] :
+         {std::tuple{10, "1000", "OR"}, std::tuple{11, "0", "ES"}})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '39', '1', '00', '100', %2, '%3')")
+                 .arg(ficha)
+                 .arg(QLatin1String(dotac), QLatin1String(credito)));
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "33"}, {"DTLEI", QDate(2019, 1, 20)}});
+    const struct {
+        int decreto, ficha;
+        const char *lei;
+        QDate dtLei, data;
+        const char *valor;
+    } alteracoes[] = {{1, 10, "33", QDate(2019, 1, 20), QDate(2019, 2, 7), "50"},
+                      {2, 10, "33", QDate(2019, 1, 20), QDate(2019, 3, 10), "70"},
+                      {3, 11, "34", QDate(2019, 2, 1), QDate(2019, 2, 8), "30"},
+                      {4, 11, "34", QDate(2019, 2, 1), QDate(2019, 3, 12), "20"}};
+    for (const auto &a : alteracoes) {
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", a.decreto},
+                              {"DECRETONUM", QString::number(14 + a.decreto)},
+                              {"DTLAN", a.data},
+                              {"LEI", a.lei},
+                              {"DTLEI", a.dtLei},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD",
+               {{"DB", 1}, {"NLANC", a.decreto}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"IE", 1},
+                {"DECRETO", a.decreto}},
+               {}, {{"VALOR", QLatin1String(a.valor)}});
+    }
+    // the law and decree records without their line numbers
+    auto leis = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("AOC0319.txt"))
+            if (l.startsWith(u'9') && !l.startsWith(u"99"))
+                r << l.chopped(6);
+        return r;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // law 33 of 20/01/2019 (no percentage: 0.00); law 34 of 01/02/2019 with March's 20.00 of its decree;
+    // the decrees 16 and 18 of March with the year's two digits, their values and kinds of credit
+    EXPECT_EQ(leis(), QStringList({"90" "000033" "20012019" "0000000000,00" + Brancos(51),
+                                   "91" "000034" "01022019" "0000000020,00" + QString(51, u'0'),
+                                   "94" "001619" "10032019" "0000000070,00" "1" + Brancos(50),
+                                   "94" "001819" "12032019" "0000000020,00" "2" + Brancos(50)}));
+    // 2020: the laws in their first month only, the numbers with the year's digits
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"AOC"}));
+    const QStringList l2020 = leis();
+    ASSERT_EQ(l2020.size(), 2) << l2020.join(u'\n').toStdString();
+    EXPECT_TRUE(l2020[0].startsWith(u"94"));
+}
+
+} // namespace
