@@ -182,7 +182,8 @@ QString SqlContaTCE(const QString &conta, const QString &detalhe, const QString 
 QString SqlTipoContaTCE(const QString &detalhe, const QString &apelido, const TRegrasContasTCE &r) {
     const QString b = detalhe + QStringLiteral(".BALCO_TCE");
     if (r.TiposPorPrefixo.isEmpty())
-        return SqlTipoContaTCE(b, TOpcoesTipoContaTCE(), apelido);
+        return SqlTipoContaTCE(b, r.TipoPelosPrefixosLongos ? TipoContaTCEPrefixosLongos() : TOpcoesTipoContaTCE(),
+                               apelido);
     QString s = QStringLiteral("CASE");
     for (const auto &[prefixo, tipo] : r.TiposPorPrefixo)
         s += QStringLiteral(" WHEN %1 STARTING WITH '%2' THEN '%3'").arg(b, Prefixo(prefixo), Prefixo(tipo));

@@ -25,6 +25,9 @@ struct TRegrasContasTCE {
     // The account type by prefixes of the chart code, the first match winning and "01" otherwise
     // (a null code included); empty: the CASE of TOpcoesTipoContaTCE.
     QList<std::pair<QString, QString>> TiposPorPrefixo;
+    // That CASE with the longer prefixes of its "02" accounts (114419901 and 1111150,
+    // TipoContaTCEPrefixosLongos); else those of the repair.
+    bool TipoPelosPrefixosLongos = false;
     // SqlSubtipoTCE: an entity of type 4 gets "002" only when its name holds FUNDEB.
     bool SubtipoFundebPeloNome = true;
 };

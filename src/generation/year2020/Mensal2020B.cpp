@@ -50,7 +50,8 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
-// EXT sums the receipts of one entry, account and source as in 2022; both files with the 2020 codes
+// EXT sums the receipts of one entry, account and source into one source record; both files with the
+// 2020 codes
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
     o.FontesSomadas = true;

@@ -3,15 +3,25 @@
 // rows carry finds no account) and its unit check by the entry alone; AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year; EMP and OPS are written whatever the table
-// definitions (VERSAO) hold; EXT sums the entries of one order or receipt, account and source into one
-// source record; RSP numbers the cancellations of each carried-over commitment on their own. IDE,
-// ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX, CON and AOP, and the balance IDE, ORGAO and ISI,
-// are 2023's as they stand.
+// definitions (VERSAO) hold; EXT, OPS and AOP compute the court bank-account codes in their queries
+// (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
+// source record of its own; OPS tells an installment settled by discount by its annulled part too and
+// AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
+// commitment on their own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX and CON, and the
+// balance IDE, ORGAO and ISI, are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2024/Escritores2024.h"
+
+// The court bank-account codes that EXT, OPS and AOP compute in their queries: the lists and numbering
+// of the repair, the account type read by the longer prefixes of its "02" accounts.
+TRegrasContasTCE RegrasContasTCE2022() {
+    TRegrasContasTCE r;
+    r.TipoPelosPrefixosLongos = true;
+    return r;
+}
 
 TOpcoesREC OpcoesREC2022() {
     TOpcoesREC o;
@@ -23,6 +33,11 @@ TOpcoesREC OpcoesREC2022() {
 TOpcoesPagamentos OpcoesPagamentos2022() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
+    o.CodigosCalculados = RegrasContasTCE2022();
+    // OPS: an installment is settled by discount when its value less its discount and its annulled
+    // part is zero; AOP has no branch of its own for such installments.
+    o.DescontoTotalComAnulado = true;
+    o.AnulacaoDeDescontoComDocumentos = false;
     return o;
 }
 
@@ -33,10 +48,9 @@ TOpcoesRSP OpcoesRSP2022() {
     return o;
 }
 
-// one "12" per entry, account and source, its amounts summed
 TOpcoesEXT OpcoesEXT2022() {
     TOpcoesEXT o;
-    o.FontesSomadas = true;
+    o.CodigosCalculados = RegrasContasTCE2022();
     return o;
 }
 
@@ -66,6 +80,8 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2022()); });
 
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2022()); });

@@ -51,10 +51,10 @@ TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPar
     ASSERT_TRUE(Gera(*g, {"OPS"}));
     // the withholding's document, with nothing associated
     EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
-    // 2022: 100 - 60 is no full settlement
+    // 2022 counts the annulled part too: the same document
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(Gera(*g2022, {"OPS"}));
-    EXPECT_TRUE(documentos().isEmpty()) << documentos().join(u' ').toStdString();
+    EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
 }
 
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {

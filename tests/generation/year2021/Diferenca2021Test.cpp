@@ -60,7 +60,8 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
 }
 
 TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
-    // the bank columns that the 2021 court rules compute where 2022 reads its repaired court columns
+    // the bank columns that the 2021 court rules compute where 2022 reads its repaired court columns (2022
+    // computes those of EXT, OPS and AOP too, by rules that give the demo's accounts the same codes)
     const char *contas = "court codes computed by the 2021 rules";
     const QList<TDiferencaEsperada> lista = {
         // REC and ARE: organ and unit of the revenue line, the bank accounts computed
@@ -77,12 +78,8 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         {"AEX0321.txt", "12", 2, 4, "AEX organ and unit"},
         {"AEX0321.txt", "11", 29, 24, contas},
         {"AEX0321.txt", "12", 29, 24, contas},
-        {"EXT0321.txt", "11", 21, 24, contas},
-        {"EXT0321.txt", "12", 21, 24, contas},
         // no documents copied into the database before the file: the annulments' own documents only
         {"ALQ0321.txt", "*", 0, 0, "ALQ without copied documents"},
-        {"AOP0321.txt", "12", 71, 24, contas},
-        {"AOP0321.txt", "13", 71, 24, contas},
         {"AOP0321.txt", "14", 19, 8, "AOP retention element"},
         // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2022: 3)
         {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},

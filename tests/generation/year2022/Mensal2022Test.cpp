@@ -419,6 +419,19 @@ protected:
                  .arg(cheque)
                  .arg(valor));
     }
+    // Commitment `pkemp` of `valor` settled on 8 March (settlement 4), its installment 1 paid whole on
+    // `pago` by order `ordpg` (number `seq`) with cheque `cheque` of text `cheqn`.
+    void Pago(int pkemp, int ordpg, int seq, const QString &valor, int cheque, const QString &cheqn,
+              const QString &produ, const QDate &pago) {
+        Empenho(pkemp, "3", "30", "01", "OR", valor);
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", pkemp}, {"NUMSUB", 4}, {"DATAE", QDate(2022, 3, 8)}},
+               {}, {{"VADEM", valor}});
+        Ordem(ordpg, seq, produ, pago);
+        Parcela(1, pkemp, 1, valor);
+        Subord(ordpg, pkemp, 1);
+        Rateio(1, ordpg, seq, pkemp, 1, pago, valor, cheque, cheqn);
+    }
     QStringList Ordpgtce() {
         QStringList out;
         conn->ForEachRow(
@@ -434,14 +447,7 @@ protected:
 };
 
 TEST_F(Pagamentos2022Test, AopNumbersTwoAnnulmentsOfOneOrderAndDateAndStoresTheNumber) {
-    Empenho(123, "3", "30", "01", "OR", "1000");
-    Insere("VIEWLIQ",
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2022, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
-    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2022, 3, 10));
-    Parcela(1, 123, 1, "1000");
-    Subord(901, 123, 1);
-    Rateio(1, 901, 46, 123, 1, QDate(2022, 3, 10), "1000", 77, QStringLiteral("77"));
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2022, 3, 10));
     // two annulments of the order on 20 March
     Parcela(2, 123, 2, "-300", 1);
     Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
@@ -504,6 +510,165 @@ TEST_F(Pagamentos2022Test, AopStoresTheNumberOnEveryExtraBudgetCommitmentAlsoWit
     EXPECT_EQ(Ordpgtce(),
               QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+
+// The court bank-account codes of EXT, OPS and AOP come from the court ledger account of the detail
+// that moved, whatever its stored court columns say: fixed codes for cash and for the two lists of
+// accounts without a real bank account, the court detail (else the ledger account) as the number of
+// every account of the 114 group, the register's values otherwise; the type "02" only for the ledger
+// accounts beginning with 114419901 or 1111150.
+TEST_F(Pagamentos2022Test, ExtOpsAndAopComputeTheBankCodesFromTheDetailsLedgerAccount) {
+    // the register's values of account 0001, and stored court columns that are not to be read
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BANCO_TCE = '341', AGENCIA_TCE = '5555', CONTA_TCE = "
+         "'99999', DVCONTA_TCE = '5', TIPOCONTA_TCE = '01'");
+    // a payment of 1000,00 on 10 March and its annulment of 300,00 on 20 March
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    // a deposit of 50,00 received on account 0001 on sheet 700
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    Insere("RECEIT", {{"DB", 1},
+                      {"NLANC", 5},
+                      {"FICHA", 70},
+                      {"DTLAN", QDate(2022, 3, 12)},
+                      {"CONTA", "0001"},
+                      {"CONTAD", 1}},
+           {}, {{"VAREC", "50"}});
+    struct TCaso {
+        const char *balco, *detalhe, *banco;
+    };
+    // the unit of the account (01), bank, agency, account number, digit and type
+    const TCaso casos[] = {
+        {"111110101", "445566", "01" "999" "9999" "999999999999" "9" "03"},
+        {"114110200", "445566", "01" "888" "8888" "000000445566" "8" "04"},
+        {"114110200", nullptr, "01" "888" "8888" "000114110200" "8" "04"},
+        {"114410102", "445566", "01" "777" "7777" "000000445566" "7" "05"},
+        {"114419901", "445566", "01" "001" "0012" "000000445566" "1" "02"},
+        {"114419902", "445566", "01" "001" "0012" "000000445566" "1" "01"},
+        {"111115001", "445566", "01" "001" "0012" "000000012345" "1" "02"},
+        {"111115101", nullptr, "01" "001" "0012" "000000012345" "1" "01"},
+        {"111120100", nullptr, "01" "001" "0012" "000000012345" "1" "01"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.balco) + (c.detalhe ? " with its court detail" : ""));
+        Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = :B, DETALHE_TCE = :D",
+             {{"B", QLatin1String(c.balco)},
+              {"D", c.detalhe ? QVariant(QLatin1String(c.detalhe)) : QVariant(QMetaType(QMetaType::QString))}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "OPS", "AOP"}));
+        const QString banco = QLatin1String(c.banco);
+        // EXT: the account record and the source record after the entry's classification
+        EXPECT_EQ(Registros("EXT0322.txt", "11").value(0).mid(21, 24), banco);
+        EXPECT_EQ(Registros("EXT0322.txt", "12").value(0).mid(21, 24), banco);
+        // OPS: the document and its source after the budget line, commitment and order
+        EXPECT_EQ(Registros("OPS0322.txt", "12").value(0).mid(60, 24), banco);
+        EXPECT_EQ(Registros("OPS0322.txt", "13").value(0).mid(60, 24), banco);
+        // AOP: the same after the annulment's date and number
+        EXPECT_EQ(Registros("AOP0322.txt", "12").value(0).mid(71, 24), banco);
+        EXPECT_EQ(Registros("AOP0322.txt", "13").value(0).mid(71, 24), banco);
+    }
+}
+
+// EXT sums the receipts of one entry in its entry and account records but writes each receipt as a
+// source record of its own: receipt 5 of the same sheet, account and source in two databases of the
+// entity (50,00 and 30,00) gives one "10" and one "11" of 80,00 and two "12".
+TEST_F(Pagamentos2022Test, ExtWritesTwoReceiptsOfOneEntryAccountAndSourceAsTwoSourceRecords) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (2, 701, 1, 700, '01001', 'INSS RETIDO', '01', 1, '001')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (2, 2, '0001', 1, '01001', '001', '0012', '12345', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (2, 2, 2, '0001', 1, '111120100', '1', '00', '100')");
+    for (const auto &[db, valor] : {std::pair{1, "50"}, std::pair{2, "30"}}) {
+        Insere("RECDIS", {{"DB", db},
+                          {"PK_RECDIS", 70 + db},
+                          {"FICHA", 70},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", "218810000"}});
+        Insere("RECEIT", {{"DB", db},
+                          {"NLANC", 5},
+                          {"FICHA", 70},
+                          {"DTLAN", QDate(2022, 3, 12)},
+                          {"CONTA", "0001"},
+                          {"CONTAD", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    // organ 01, unit 01, receipt (0) of type 01, subtype 001, split 001, entry 000005
+    const QString classe = QStringLiteral("01") + "01" + "0" + "01" + "001" + "001" + "000005";
+    const QString conta = QStringLiteral("01") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList l = Linhas("EXT0322.txt");
+    ASSERT_EQ(l.size(), 5) << l.join("\n").toStdString();
+    EXPECT_EQ(l[0], Reg({"10", classe, S("INSS RETIDO", 50), "0000000080,00", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, conta, "0000000080,00", Brancos(26), "000002"}));
+    // the two source records in no particular order of their own
+    QStringList doze{l[2].chopped(6), l[3].chopped(6)};
+    doze.sort();
+    EXPECT_EQ(doze, QStringList({Reg({"12", classe, conta, "100100", "0000000030,00", Brancos(20)}),
+                                 Reg({"12", classe, conta, "100100", "0000000050,00", Brancos(20)})}));
+    EXPECT_EQ(l[4], Trailer(82, 5));
+}
+
+// OPS: a payment made by discount (its document text holds DESCON) is written as a document of no
+// associated value when the installment's value less its discount and its annulled part is zero; else it
+// has no document record.
+TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPartIsZero) {
+    Pago(124, 902, 47, "100", 78, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
+    struct TCaso {
+        const char *desconto, *anulado;
+        bool documento;
+    };
+    const TCaso casos[] = {{"80", "20", true}, {"100", "0", true}, {"80", "0", false}, {"70", "20", false}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string("discount ") + c.desconto + ", annulled " + c.anulado);
+        Exec(QStringLiteral("UPDATE DESSUB SET DESCO = %1, ANULA = %2")
+                 .arg(QLatin1String(c.desconto), QLatin1String(c.anulado)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        ASSERT_EQ(Registros("OPS0322.txt", "10").size(), 1);
+        const QStringList doze = Registros("OPS0322.txt", "12");
+        if (!c.documento) {
+            EXPECT_TRUE(doze.isEmpty()) << doze.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_EQ(doze.size(), 1);
+        // document 78 of kind 01 (a cheque) worth 100,00 on 11 March, none of it associated
+        EXPECT_EQ(doze[0].mid(84, 15 + 2 + 13 + 8 + 13),
+                  Reg({N(78, 15), "01", "0000000100,00", "11032022", "0000000000,00"}));
+        EXPECT_EQ(Registros("OPS0322.txt", "13").size(), 1);
+    }
+}
+
+// AOP: the annulment of a payment made by discount (document text DESCONTO, the installment's value
+// all discount) has its annulment and settlement records but no document: the document branches leave
+// every payment whose text holds DESCON out.
+TEST_F(Pagamentos2022Test, AopAnnulmentOfADiscountPaymentHasNoDocumentRecords) {
+    Pago(125, 903, 48, "100", 79, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
+    Parcela(2, 125, 2, "-100", 1);
+    Rateio(2, 903, 2, 125, 2, QDate(2022, 3, 21), "-100", 80, QStringLiteral("DESCONTO"));
+    Exec("UPDATE DESSUB SET DESCO = VADEM");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("AOP0322.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "99"}));
+    // the annulment of 100,00 of the order 48 paid on 11 March, annulled on 21 March
+    const QStringList dez = Registros("AOP0322.txt", "10");
+    ASSERT_EQ(dez.size(), 1);
+    EXPECT_EQ(dez[0].mid(48, 6 + 6 + 8 + 3 + 1 + 8 + 8 + 13 + 13),
+              Reg({"000125", "000048", "21032022", "001", "2", "10032022", "11032022", "0000000100,00",
+                   "0000000100,00"}));
 }
 
 } // namespace
