@@ -226,9 +226,14 @@ void FillTasmorExercicio(TFDConnection &c, int ano) {
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + id}, {"E", 1}, {"R", base + referencia}});
     // 2021: the monthly demo's March payroll commitment too
-    if (ano == 2021)
+    if (ano == 2021) {
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + kControleFolhaMarco2021}, {"E", 1}, {"R", base + 3}});
+        // and the annex demo's payroll commitments of January to March
+        for (int m = 1; m <= 3; ++m)
+            Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
+                 {{"I", base + kControleFolhaAnexos2021 + m}, {"E", 1}, {"R", base + m}});
+    }
     // The hand-issued commitments are paid on 31 March; until 2022 they belong to the February payroll,
     // so a March run finds them only by the month of their first payment.
     const int mesFolha = ano <= 2022 ? 2 : 3;

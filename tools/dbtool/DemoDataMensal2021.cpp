@@ -93,6 +93,14 @@ void FillContabilMensal2021(TFDConnection &c, int ano) {
     c.ExecSQL(QStringLiteral("UPDATE DESPES SET FOLHA_CTRL_ID = :F WHERE PKEMP = 1004 AND DB = :DB"),
               {{QStringLiteral("F"), BaseFolhaExercicio(ano) + kControleFolhaMarco2021},
                {QStringLiteral("DB"), kDb}});
+    // the annex demo's payroll commitments of the main entity carry control ids 9000 + month * 10 + 1
+    for (int m = 1; m <= 3; ++m)
+        c.ExecSQL(QStringLiteral("UPDATE DESPES SET FOLHA_CTRL_ID = :F WHERE FOLHA_CTRL_ID = :A AND DB = :DB"),
+                  {{QStringLiteral("F"), BaseFolhaExercicio(ano) + kControleFolhaAnexos2021 + m},
+                   {QStringLiteral("A"), 9000 + m * 10 + kEntidadePrincipal},
+                   {QStringLiteral("DB"), kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE ORDPAG SET FOLHA_ID_COLARE = :C WHERE ORDPG = 5002 AND DB = :DB"),
+              {{QStringLiteral("C"), QLatin1String(kColareOrdemFolha2021)}, {QStringLiteral("DB"), kDb}});
     OrdemDeDoisEmpenhos(c, ano);
     AnulacaoDePagamentoDeResto(c, ano);
 }

@@ -9,8 +9,17 @@ namespace demo {
 // payroll database holds it under the March reference, and the accounting one links the commitment to
 // it.
 constexpr int kControleFolhaMarco2021 = 4;
+// The control ids (before the offset) of the main entity's January to March payroll commitments of the
+// annex demo in 2021: this one plus the month; the payroll database holds each under its month's
+// reference.
+constexpr int kControleFolhaAnexos2021 = 10;
+// The court's id of the budget execution of the March payroll that the accounting database keeps on
+// order 5002.
+inline constexpr const char *kColareOrdemFolha2021 = "202103000005002";
 
-// After the monthly, payment and annex rows: commitment 1004 linked to its payroll control id; order
+// After the monthly, payment and annex rows: commitment 1004 linked to its payroll control id, the annex
+// demo's payroll commitments of the main entity to theirs, and order 5002 to its budget execution's
+// court id (FOLHA_ID_COLARE); order
 // 5006 of 30 March paying two commitments of one creditor on different units and elements (1006 and the
 // annex demo's March purchase 90013, both settled and unpaid); and 300,00 of order 5003's payment of the
 // carried-over commitment 612 annulled on 29 March.

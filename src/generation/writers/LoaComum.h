@@ -102,6 +102,9 @@ struct TOpcoesLoa {
     // and the budget rows of one key are grouped also by their element, so one key may give several
     // records "10"; without it the element has six digits (with the element itself).
     bool ElementoQuatroDigitosDSP = false;
+    // ORGAO and UOC: an entity the entity-type mapping leaves without a type takes the court unit type of
+    // a unit it uses (ORGAO: the first in use; UOC: the action's own unit); without it the type is "00".
+    bool TipoSemMapaPelaUnidade = true;
 };
 // The name of a planning file: its code, the exercise (four digits, or two under
 // NomeComAnoDoisDigitos) and ".txt".

@@ -80,7 +80,7 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());
-            if (tipo.isEmpty())
+            if (tipo.isEmpty() && o.TipoSemMapaPelaUnidade)
                 tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(),
                                                 o.PlanoAnterior ? TAcoesPlano::PpaAcoes
                                                                 : TAcoesPlano::PlaPpaAcoes);
@@ -125,9 +125,16 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
 
 namespace {
 
+// The type of a plan action's unit: its entity's court type, else (when the year says so) the unit's own.
+QString TipoDaAcao(const TOpcoesLoa &o) {
+    const QString entidade = SqlCodigoTipoEntidadeTCE(QStringLiteral("E"));
+    return o.TipoSemMapaPelaUnidade ? QStringLiteral("COALESCE(%1, LPAD(U.CODTCE, 2, '0'))").arg(entidade)
+                                    : entidade;
+}
+
 // UOC from the plan tables before 2026: the units of budget expense without plan actions, and the
 // units of the plan actions (the actions matched to their unit by power, organ and unit).
-QString SqlUnidadesPlanoAnterior() {
+QString SqlUnidadesPlanoAnterior(const TOpcoesLoa &o) {
     const QString daUnidade =
         QStringLiteral("U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE");
     return QStringLiteral(
@@ -139,10 +146,10 @@ QString SqlUnidadesPlanoAnterior() {
                "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES A WHERE %1) "
                "UNION ALL "
                "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, "
-               "CAST(COALESCE(%2, LPAD(U.CODTCE, 2, '0')) AS VARCHAR(2)) "
+               "CAST(%2 AS VARCHAR(2)) "
                "FROM PPA_ACOES A JOIN TABUNIDADE U ON %1 "
                "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-        .arg(daUnidade, SqlCodigoTipoEntidadeTCE(QStringLiteral("E")));
+        .arg(daUnidade, TipoDaAcao(o));
 }
 
 } // namespace
@@ -159,7 +166,7 @@ void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o) {
             "NOT EXISTS (SELECT 1 FROM PLA_PPAACOES A WHERE A.FK_TABUNIDADE = U.PK_TABUNIDADE)");
         g.AbreConsulta(
             o.PlanoAnterior
-                ? SqlUnidadesPlanoAnterior()
+                ? SqlUnidadesPlanoAnterior(o)
                 : QStringLiteral(
                       "SELECT DISTINCT E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, U.NOME AS "
                       "DESCUNIDADE, "
@@ -174,10 +181,10 @@ void GeraLoaUOC(TDmArqsBase &g, const TOpcoesLoa &o) {
                       "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N' AND %1 "
                       "UNION ALL "
                       "SELECT DISTINCT E.CODAUDESP, U.CODAUDESP, U.NOME, "
-                      "CAST(COALESCE(%2, LPAD(U.CODTCE, 2, '0')) AS VARCHAR(2)) "
+                      "CAST(%2 AS VARCHAR(2)) "
                       "FROM PLA_PPAACOES A JOIN TABUNIDADE U ON U.PK_TABUNIDADE = A.FK_TABUNIDADE "
                       "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-                      .arg(semAcao, SqlCodigoTipoEntidadeTCE(QStringLiteral("E"))));
+                      .arg(semAcao, TipoDaAcao(o)));
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
             TRegistroFixo(g)

@@ -25,6 +25,9 @@ struct TOpcoesMensalORGAO {
     // A manager whose mandate has any day in the month is taken (a term of a few days within it, or one
     // running across the exercise's ends); otherwise the mandate must cover the whole month.
     bool MandatoComDiaNoMes = false;
+    // An entity the entity-type mapping leaves without a type takes the court unit type of the first unit
+    // it uses; without it the type is "00".
+    bool TipoSemMapaPelaUnidade = true;
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
@@ -56,8 +59,9 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes);
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes);
 // Where a year's EOC differs from 2026's (the defaults).
 struct TOpcoesEOC {
-    // The month's commitments tied to a contract (whose legal basis is not "OUTRO NÃO APLICÁVEL") are
-    // written too, each contract as a record "12" (value in 11 positions); else only those of a work.
+    // The month's commitments tied to a contract (whose legal basis is stored and is not "OUTRO NÃO
+    // APLICÁVEL") are written too, each contract as a record "12" (value in 11 positions); else only
+    // those of a work.
     bool ComContratos = false;
     // The commitment's work (CODOBRA) is the register's NUMERO, as EMP reads it; else its SEQUENCIAL.
     bool ObraPeloNumero = false;
@@ -111,6 +115,9 @@ struct TOpcoesALQ {
     // commitment's ANO_RESTO are both known and differ, else "1" (else "2" whenever they are not the same,
     // an unknown one too).
     bool TipoRestoSoComAnosConhecidos = false;
+    // An annulment is written also when its commitment's creditor is not registered (the records "10"
+    // and "11" read nothing of the creditor); else such an annulment is left out.
+    bool AnulacaoSemCredor = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -602,6 +609,10 @@ struct TOpcoesEmpenhos {
     // Form A's contract sequence (field 17 of record "10") is the linked contract's SEQTCE, 0 without a
     // contract or a sequence; else always 0.
     bool SequenciaDoContrato = false;
+    // EMP: a payroll commitment's send id is, with the payroll integration, what its look-up finds
+    // alone, and without it the commitment's own FOLHA_CTRL_ID; else the look-up's, and when that is
+    // empty the commitment's CODTCE_TASMOR.
+    bool IdFolhaDoCadastro = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -678,6 +689,10 @@ struct TOpcoesPagamentos {
     // OPS: record "10" ends with the payroll execution id (N 15) and its checks, and the order's unit
     // is checked (M.OPS.0001): records 443 wide. Else neither: 428 wide.
     bool CampoFolha = true;
+    // OPS: a payroll payment's execution id is, with the payroll integration, what its look-up finds
+    // alone, and without it the order's own FOLHA_ID_COLARE; else the look-up's, and when that is empty
+    // the order's CODTCE_TASMOR.
+    bool IdFolhaDoCadastro = false;
     // OPS: the orders are told apart by the commitment paid (PKEMP) and come in the order of the
     // commitment numbers; each takes the settlements, documents and retentions of its own order and
     // commitment alone, whatever their classification. Else by order, then commitment number, each

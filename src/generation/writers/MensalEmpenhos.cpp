@@ -281,8 +281,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 if (g.temIntegracaoTasmor)
                     idFolha = g.BuscaIdsFolha(Campo(q, "EMPRESA"), nroEmpenho, Campo(q, "FOLHA_CTRL_ID"),
                                               QStringLiteral("IDFOLHAPAGAMENTOZUV"), g.Exerc, mes);
-                if (idFolha.trimmed().isEmpty())
-                    idFolha = Campo(q, "CODTCE_TASMOR");
+                if (!opcoes.IdFolhaDoCadastro)
+                    idFolha = idFolha.trimmed().isEmpty() ? Campo(q, "CODTCE_TASMOR") : idFolha;
+                else if (!g.temIntegracaoTasmor)
+                    idFolha = Campo(q, "FOLHA_CTRL_ID");
                 if (idFolha.trimmed().isEmpty())
                     g.GravaLog(QStringLiteral("M.EMP00009"),
                                QStringLiteral("Campo \"idColare da Folha de Pagamento\" inválido"),

@@ -84,7 +84,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "DESCORGAO"), q->FieldByName("TIPO").Value());
-            if (tipo.isEmpty())
+            if (tipo.isEmpty() && opcoes.TipoSemMapaPelaUnidade)
                 tipo = TipoPrimeiraUnidadeEmUso(g, q->FieldByName("EMPRESA").Value(), opcoes.AcoesPlano);
             if (Campo(q, "CPF").trimmed().isEmpty())
                 g.GravaLog(

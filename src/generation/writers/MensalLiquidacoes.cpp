@@ -58,11 +58,13 @@ QList<TRamoLiquidacao> Ramos(bool soCatecAnt = false) {
 
 // Settlement (or annulment) A of commitment B on allocation C of entity D, creditor F; an annulment
 // also names the settlement G it annuls.
-QString Juncao(const TRamoLiquidacao &r, bool anulacao = false, bool anuladaObrigatoria = false) {
+QString Juncao(const TRamoLiquidacao &r, bool anulacao = false, bool anuladaObrigatoria = false,
+               bool credorOpcional = false) {
     QString j = QStringLiteral("FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                                "JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                                "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ") +
-                r.unidade + QStringLiteral("JOIN DESFOR F ON F.CODIF = B.CODIF ");
+                r.unidade + (credorOpcional ? QStringLiteral("LEFT ") : QString()) +
+                QStringLiteral("JOIN DESFOR F ON F.CODIF = B.CODIF ");
     if (anulacao)
         j += (anuladaObrigatoria
                   ? QStringLiteral("JOIN VIEWLIQ G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUBA "
@@ -428,7 +430,8 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                              QStringLiteral(
                                  " AS TIPOLIQUIDACAO, COALESCE(G.VAORIGINAL, G.VADEM) AS VLLIQUIDADO, "
                                  "A.VADEM * -1 AS VLANULADO, ") +
-                             r.fonte + u' ' + Juncao(r, true) + Filtro(r, ents, true);
+                             r.fonte + u' ' + Juncao(r, true, false, opcoes.AnulacaoSemCredor) +
+                             Filtro(r, ents, true);
             documentos << SelecoesDocumentos(r, ents, true,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
                                               opcoes.FolhaDeRestoNaDataDaAnulacao});

@@ -160,10 +160,10 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
         const QString obra = opcoes.ObraPeloNumero ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA ")
                                                    : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
         const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");
-        // a contract whose legal basis does not apply ties no commitment to this file
+        // a contract whose legal basis does not apply, or is not stored, ties no commitment to this file
         const QString aplicavel = QStringLiteral(
-            " AND NOT (COALESCE(CT.FUNDLEGAL, '') CONTAINING 'OUTRO NÃO APLICÁVEL' OR "
-            "COALESCE(CT.FUNDLEGAL, '') CONTAINING 'OUTRO NAO APLICAVEL')");
+            " AND NOT (UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NÃO APLICÁVEL' OR "
+            "UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NAO APLICAVEL')");
         QString mestre = comum.arg(QString(), obra, ents, QString());
         if (opcoes.ComContratos)
             mestre = comum.arg(QString(), contrato, ents,

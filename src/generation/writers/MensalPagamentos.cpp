@@ -270,7 +270,11 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
                      : "CAST(SUBSTRING(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT) FROM 8 FOR 2) AS VARCHAR(2))",
              "ELEMENTO"},
             {extra ? "CAST(0 AS INTEGER)" : "EMP.FOLHA_CTRL_ID", "FOLHA_CTRL_ID"},
-            {extra ? "CAST('0' AS VARCHAR(25))" : "PAG.CODTCE_TASMOR", "CODTCE_TASMOR"},
+            // the payroll execution id the order carries in the accounting database
+            {extra                        ? "CAST('0' AS VARCHAR(100))"
+             : opcoes.IdFolhaDoCadastro ? "PAG.FOLHA_ID_COLARE"
+                                          : "PAG.CODTCE_TASMOR",
+             "IDFOLHAGRAVADO"},
             {r == TRamo::Orcamentario
                  ? "CAST(CASE WHEN EMP.ELEMENTO IN ('21', '22', '71') THEN '8' ELSE '2' END "
                    "AS VARCHAR(1))"
@@ -1284,8 +1288,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                     idFolha =
                         g.BuscaIdsFolha(Texto(ordens, "EMPRESA"), nroEmpenho, Texto(ordens, "FOLHA_CTRL_ID"),
                                         QStringLiteral("IDEXECUCAOORCAMENTARIAZUV"), g.Exerc, mes);
-                if (idFolha.trimmed().isEmpty())
-                    idFolha = Texto(ordens, "CODTCE_TASMOR");
+                if (opcoes.IdFolhaDoCadastro ? !g.temIntegracaoTasmor : idFolha.trimmed().isEmpty())
+                    idFolha = Texto(ordens, "IDFOLHAGRAVADO");
                 if (idFolha.trimmed().isEmpty())
                     g.GravaLog(
                         QStringLiteral("M.OPS00007"),

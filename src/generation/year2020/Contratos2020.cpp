@@ -175,8 +175,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .arg(ents, kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes,
                          kNoMes.arg(QStringLiteral("A.DATAABERTURA")),
                          o.SemFundamentoNaoAplicavel
-                             ? QStringLiteral("AND NOT (COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NÃO "
-                                              "APLICÁVEL' OR COALESCE(C.FUNDLEGAL, '') CONTAINING 'OUTRO NAO "
+                             ? QStringLiteral("AND NOT (UPPER(C.FUNDLEGAL) CONTAINING 'OUTRO NÃO "
+                                              "APLICÁVEL' OR UPPER(C.FUNDLEGAL) CONTAINING 'OUTRO NAO "
                                               "APLICAVEL') ")
                              : QString()),
             p);

@@ -1,5 +1,6 @@
 // The 2020 monthly writers that differ from 2022:
-// - ORGAO names the missing manager as "Gestor do Orgão";
+// - ORGAO names the missing manager as "Gestor do Orgão", takes a manager with a day of the month in
+//   office, and writes "00" for an entity of an unmapped type;
 // - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone);
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place);
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
@@ -11,7 +12,9 @@
 //   own unit, and finds their inspectors by the work's number;
 // - RSP writes one record per commitment of origin and counts the payments of commitments whose old
 //   unit is registered;
-// - ALQ reads the annulments' documents as stored (no copy from the annulled settlements);
+// - ALQ reads the annulments' documents as stored (no copy from the annulled settlements), writes an
+//   annulment whose creditor is not registered, and gives a carried-over annulment whose annulled
+//   settlement is missing TipoLiquidacao "1";
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
@@ -26,13 +29,6 @@
 #include "generation/year2022/Mensal2022B.h"
 
 namespace {
-
-TOpcoesMensalORGAO OpcoesORGAO2020() {
-    TOpcoesMensalORGAO o;
-    o.AcoesPlano = TAcoesPlano::PpaAcoes;
-    o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
-    return o;
-}
 
 // COB: the works with a contract signed or a commitment of the month, their inspectors by number
 TOpcoesCOB OpcoesCOB2020() {
@@ -51,6 +47,15 @@ TOpcoesPCT OpcoesPCT2020() {
 }
 
 } // namespace
+
+TOpcoesMensalORGAO OpcoesORGAO2020() {
+    TOpcoesMensalORGAO o;
+    o.AcoesPlano = TAcoesPlano::PpaAcoes;
+    o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
+    o.MandatoComDiaNoMes = true;
+    o.TipoSemMapaPelaUnidade = false;
+    return o;
+}
 
 TOpcoesEOC OpcoesEOC2020() {
     TOpcoesEOC o;
@@ -118,6 +123,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
         TOpcoesALQ o;
         o.CopiaDocumentos = false;
+        o.TipoRestoSoComAnosConhecidos = true;
+        o.AnulacaoSemCredor = true;
         GeraMensalALQ(*p, mes, o);
     });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),

@@ -9,6 +9,7 @@ struct TOpcoesEmpenhos;
 struct TOpcoesRSP;
 
 struct TOpcoesCVC;
+struct TOpcoesMensalORGAO;
 struct TOpcoesAOC;
 struct TOpcoesDIC;
 
@@ -16,6 +17,9 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
 // The 2020 options of CVC (highest readings, no odometer turn) and DIC (update kinds 2, 11, 12), the
 // base of the exercises built on 2020.
 TOpcoesCVC OpcoesCVC2020();
+// ORGAO: the manager with a day of the month in office, "Gestor do Orgão" when none, "00" for an
+// entity of an unmapped type.
+TOpcoesMensalORGAO OpcoesORGAO2020();
 TOpcoesDIC OpcoesDIC2020();
 // The budget-change options of 2020 (AOC: a reallocation law reported in a month of kind 8 or 9).
 TOpcoesAOC OpcoesAOC2020();
@@ -52,7 +56,7 @@ struct TOpcoesCON {
     // without leading zeros and without a trailing "2018"; then a trailing year 2016 to 2018 is
     // dropped; a number longer than its 8 digits is logged (M.CON.0010) and written as zeros.
     bool ProcessoAdministrativoComoNumero = false;
-    // A contract whose legal basis reads "OUTRO NÃO APLICÁVEL" is left out.
+    // A contract whose legal basis reads "OUTRO NÃO APLICÁVEL", or has none stored, is left out.
     bool SemFundamentoNaoAplicavel = true;
     // A contract without year logs M.CON.0008 and is not written (the works check is then M.CON.0009);
     // else it is written, and the works check is M.CON.0008.

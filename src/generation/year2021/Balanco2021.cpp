@@ -17,12 +17,13 @@
 //   the balance for the next exercise through the entry's allocation.
 // ORGAO and APC, which 2020 reads otherwise, are 2022's again. The account columns of AFD are those of
 // the 2021 court bank-account rules (ContasTCE2021.h).
-// The monthly ORGAO, the identification file beside them, is 2022's with the 2021 problem text of an
-// entity without manager; a manager counts for the month when his mandate has a day in it.
+// The monthly ORGAO, the identification file beside them, is 2020's but for an entity of an unmapped
+// type, which takes the type of the first unit it uses, as in 2022.
 #include "generation/year2021/Balanco2021.h"
 
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2021/ContasTCE2021.h"
+#include "generation/year2020/Mensal2020.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/Balanco2022.h"
 
@@ -30,10 +31,8 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     TDmArqs_2021 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
-        TOpcoesMensalORGAO o;
-        o.AcoesPlano = TAcoesPlano::PpaAcoes;
-        o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
-        o.MandatoComDiaNoMes = true;
+        TOpcoesMensalORGAO o = OpcoesORGAO2020();
+        o.TipoSemMapaPelaUnidade = true;
         GeraMensalORGAO(*p, mes, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),

@@ -4,6 +4,8 @@
 // - COB writes each work once, when a contract on it was signed in the month or a commitment of the
 //   month names it, under the work's own unit;
 // - EMP is 2022's (with its payroll id and contract id), and so is ANL (its contract records as 2022's);
+// - EMP and OPS take the payroll ids the look-up finds, or without the payroll integration the
+//   commitment's FOLHA_CTRL_ID and the order's FOLHA_ID_COLARE;
 // - EOC finds a commitment's work by its number;
 // - ALQ reads the annulments' documents as stored (nothing is copied into the database);
 // - AEX writes one "10" per annulment movement, each but a retention's followed by its own "11" and
@@ -84,8 +86,17 @@ TOpcoesRSP OpcoesRSP2021() {
     return o;
 }
 
+// EMP and OPS: the payroll ids found by the look-up alone, or without the payroll integration those
+// the accounting database holds (the commitment's FOLHA_CTRL_ID, the order's FOLHA_ID_COLARE).
+TOpcoesEmpenhos OpcoesEmpenhos2021() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2022();
+    o.IdFolhaDoCadastro = true;
+    return o;
+}
+
 TOpcoesPagamentos OpcoesPagamentos2021() {
     TOpcoesPagamentos o = OpcoesPagamentos2022();
+    o.IdFolhaDoCadastro = true;
     o.CodigosCalculados = RegrasContasTCE2021();
     o.DetalhesPorEmpenho = true;
     o.TipoOPResto = QStringLiteral("2");
@@ -131,7 +142,7 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("COB"),
                        [p](const QString &mes) { GeraMensalCOB(*p, mes, OpcoesCOB2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
-        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2021());
     });
     g.RegistraEscritor(mensal, QStringLiteral("ANL"),
                        [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });

@@ -87,11 +87,11 @@ TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTh
     EXPECT_EQ(l[2], documento("20032019"));
     // the commitment names no year of its remainder: type 1
     EXPECT_EQ(l[0].mid(90, 1), "1");
-    // 2020: on the annulled settlement, and type 2 for a year that differs from none
+    // 2020: on the annulled settlement, and type 1 as well (no year of the remainder to differ from)
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
     EXPECT_EQ(Linhas("ALQ0319.txt").value(2), documento("15012019"));
-    EXPECT_EQ(Linhas("ALQ0319.txt").value(0).mid(90, 1), "2");
+    EXPECT_EQ(Linhas("ALQ0319.txt").value(0).mid(90, 1), "1");
 }
 
 TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYear) {
@@ -128,10 +128,10 @@ TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYe
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
     EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
-    // 2020: a missing settlement's year differs too
+    // 2020 the same: a missing settlement is of kind "1" there too
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
-    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "2"}}));
+    EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
 }
 
 // ---- ANL and EOC: the contracts

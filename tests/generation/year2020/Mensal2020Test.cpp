@@ -21,6 +21,30 @@ TEST_F(Mensal2020Test, IdeOfMarch2020IsOneRecordWithoutTrailer) {
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820200315032020000001\r\n"));
 }
 
+// A manager of type 1 or 2 counts for May when his mandate has a day in it: a few days of May, one
+// ending or starting inside it, one running from an earlier into a later year; one that ends before
+// May or starts after it does not, and the entity then has no manager.
+TEST_F(Mensal2020Test, OrgaoTakesTheManagerWithADayOfTheMonthInOffice) {
+    const struct {
+        const char *inicio, *fim;
+        bool tomado;
+    } casos[] = {{"2020-05-10", "2020-05-20", true},  {"2020-01-01", "2020-05-01", true},
+                 {"2020-05-31", "2020-12-31", true},  {"2020-01-01", "2020-12-31", true},
+                 {"2019-11-15", "2021-02-28", true},  {"2020-01-01", "2020-04-30", false},
+                 {"2020-06-01", "2020-12-31", false}, {"2021-05-01", "2021-05-31", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, "2 - Ordenador", QLatin1String(c.inicio), QLatin1String(c.fim));
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QStringLiteral("05 - MAIO")));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(2, 29),
+                  (c.tomado ? QStringLiteral("0100000000007") : QStringLiteral("0100000000000")) + "01052020" +
+                      "31052020");
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).size(), c.tomado ? 0 : 1);
+    }
+}
+
 TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
@@ -303,6 +327,31 @@ TEST_F(Con2020Test, AContractWithoutUnitKeepsItsDetailRecords) {
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l[1].startsWith("11" + Chave("00") + "01" "0045")) << l[1].toStdString();
     EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0001"}));
+}
+
+// EOC and CON take a contract whose legal basis is stored and applies; one without a stored basis is
+// left out as one reading "outro não aplicável" in any case, with or without accents.
+TEST_F(Con2020Test, EocAndConLeaveOutAContractWithoutAnApplicableLegalBasis) {
+    const struct {
+        QVariant fundamento;
+        bool tomado;
+    } casos[] = {{QStringLiteral("LEI 8.666/93, ART. 23"), true},
+                 {QVariant(), false},
+                 {QStringLiteral("Outro não aplicável"), false},
+                 {QStringLiteral("OUTRO NAO APLICAVEL"), false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fundamento.toString().toStdString());
+        Exec("DELETE FROM CONTRATOS");
+        Exec("DELETE FROM DESPES");
+        Contrato(1, "C1", {{"FUNDLEGAL", c.fundamento}});
+        Empenho(1, 45, "39", "1500", {{"CONTRATO", "C1"}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"EOC", "CON"}));
+        // a commitment's "10" and its contract's "12", then the trailer; the contract's "10" and trailer
+        EXPECT_EQ(Linhas("EOC0320.txt").size(), c.tomado ? 3 : 1);
+        EXPECT_EQ(Linhas("CON0320.txt").size(), c.tomado ? 2 : 1);
+        EXPECT_EQ(Linhas("CON0320.txt").value(0).startsWith(QStringLiteral("10") + Chave()), c.tomado);
+    }
 }
 
 TEST_F(Con2020Test, BlankObjectAndMissingYear) {

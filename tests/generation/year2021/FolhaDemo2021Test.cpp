@@ -1,10 +1,12 @@
 // The 2021 demo's March commitments and payment orders with and without the payroll database beside the
 // accounting one: both runs write EMP and OPS and log nothing about the payroll database; with it the
-// payroll commitment its system issued carries the ids of the payroll system's sends, without it the
-// accounting database's own columns.
+// payroll commitments carry the ids of the payroll system's sends, without it the ids the accounting
+// database links them by (the commitment's control id, the order's FOLHA_ID_COLARE).
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2021/DmArqs_2021.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,15 +70,20 @@ TEST(FolhaDemo2021, EmpAndOpsTakeThePayrollSendsWithThePayrollDatabaseAndTheAcco
         EXPECT_TRUE(e->log.filter(QStringLiteral("Tasmor")).isEmpty()) << e->log.join(u'\n').toStdString();
     }
     // Commitment 1004 (element 11) of the March payroll, paid by order 5002: the payroll system issued it
-    // under its control id of the March reference, whose payroll send is "FP2021031" and budget
-    // execution "EO2021031" (the digits kept); the accounting database holds 202603000001234 for both.
+    // under its control id 504 of the March reference, whose payroll send is "FP2021031" and budget
+    // execution "EO2021031" (the digits kept). Without the payroll database the commitment's control id
+    // and the order's FOLHA_ID_COLARE stand (their CODTCE_TASMOR, 202603000001234, is not read).
     EXPECT_EQ(IdsFolha(com, "EMP0321.txt").value("001004"), "000000002021031");
     EXPECT_EQ(IdsFolha(com, "OPS0321.txt").value("001004"), "000000002021031");
-    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("001004"), "202603000001234");
-    EXPECT_EQ(IdsFolha(sem, "OPS0321.txt").value("001004"), "202603000001234");
-    // a payroll commitment whose control id the payroll system does not hold keeps its own column
+    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("001004"), "000000000000504");
+    EXPECT_EQ(IdsFolha(sem, "OPS0321.txt").value("001004"), "202103000005002");
+    // the annex demo's March payroll commitment under its control id 513, of the March reference too
     EXPECT_EQ(IdsFolha(com, "EMP0321.txt").value("090014"), "000000002021031");
-    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("090014"), "000000002021031");
+    EXPECT_EQ(IdsFolha(sem, "EMP0321.txt").value("090014"), "000000000000513");
+    // every payroll id found: no row of a missing one
+    for (const TExecucao *e : {&com, &sem})
+        EXPECT_TRUE(e->log.filter(QRegularExpression(QStringLiteral("^M\\.(EMP00009|OPS00007)\\|"))).isEmpty())
+            << e->log.join(u'\n').toStdString();
     // the other commitments and orders carry no payroll id
     for (const TExecucao *e : {&com, &sem})
         for (const char *arquivo : {"EMP0321.txt", "OPS0321.txt"}) {

@@ -69,6 +69,42 @@ TEST_F(Loa2021Test, DspImpositiveAmountIsThatOfTheSources80To82) {
                            Reg({"11", chave, "181", "000000000500,00", "000000000500,00", N(3, 6)})}));
 }
 
+// An entity of a type outside the mapping (3) with budget and plan actions in a unit of court type 7:
+// the planning ORGAO and UOC and the monthly ORGAO give it type 07 in 2021, 00 under the rules of 2020.
+TEST_F(Loa2021Test, AnEntityOfAnUnmappedTypeTakesItsUnitsTypeWhere2020WritesZeros) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1");
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) "
+         "VALUES (1, 1, 1, '01', '001', '01', 'NV')");
+    Responsavel(7, "1 - Gestor", "2021-01-01", "2021-12-31");
+    const struct {
+        bool de2021;
+        const char *tipo;
+    } casos[] = {{true, "07"}, {false, "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        std::unique_ptr<TDmArqsBase> g;
+        if (c.de2021)
+            g = Novo2021();
+        else
+            g = Novo2020Em2021();
+        ASSERT_TRUE(Loa(*g, {"ORGAO", "UOC"}));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0), Reg({"10", "01", "00000000007", QLatin1String(c.tipo), N(1, 6)}));
+        EXPECT_EQ(Linhas("UOC2021.txt"),
+                  QStringList({Reg({"10", "01", "01", S("GABINETE", 50), QLatin1String(c.tipo), N(1, 6)}),
+                               Trailer(56, 2)}));
+        std::unique_ptr<TDmArqs_2026> m;
+        if (c.de2021)
+            m = Novo2021();
+        else
+            m = Novo2020Em2021();
+        ASSERT_TRUE(GeraMensal(*m, {"ORGAO"}, QStringLiteral("05 - MAIO")));
+        // after the type, organ, manager's CPF, period and name: 2 + 2 + 11 + 8 + 8 + 50
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+    }
+}
+
 TEST_F(Loa2021Test, AListWritesItsFilesInItsOrderAndThePlaceholdersNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
     auto g = Novo2021();

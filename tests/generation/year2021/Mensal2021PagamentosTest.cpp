@@ -123,6 +123,40 @@ protected:
     }
 };
 
+// Without the payroll integration a payroll commitment carries its own FOLHA_CTRL_ID in EMP and its
+// order's FOLHA_ID_COLARE in OPS; the CODTCE_TASMOR columns are no fallback: without those ids the field
+// is zeros and the missing id is logged.
+TEST_F(Pagamentos2021Test, WithoutThePayrollIntegrationThePayrollIdsAreTheStoredOnes) {
+    const struct {
+        QVariant controle, colare;
+        const char *idEmp, *idOps;
+    } casos[] = {{123456, QStringLiteral("654321"), "000000000123456", "000000000654321"},
+                 {QVariant(), QVariant(), "000000000000000", "000000000000000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idEmp);
+        for (const char *t : {"DESPES", "VIEWLIQ", "ORDPAG", "DESSUB", "SUBORD", "RATEIO_PAGAMENTO", "CHEQORD"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Empenho(200, 20, 20, "11", {{"FOLHA_CTRL_ID", c.controle}, {"CODTCE_TASMOR", "999"}});
+        Liquidacao(200, 200);
+        Ordem(901, 46, QDate(2021, 3, 10));
+        Exec("UPDATE ORDPAG SET CODTCE_TASMOR = '888', FOLHA_ID_COLARE = " +
+             (c.colare.isNull() ? QStringLiteral("NULL") : u'\'' + c.colare.toString() + u'\'') +
+             " WHERE ORDPG = 901");
+        Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+        auto g = Novo2021();
+        ASSERT_FALSE(g->temIntegracaoTasmor);
+        ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS"}));
+        const QStringList emp = Linhas("EMP0321.txt"), ops = Linhas("OPS0321.txt");
+        ASSERT_FALSE(emp.isEmpty());
+        ASSERT_FALSE(ops.isEmpty());
+        EXPECT_EQ(emp[0].mid(979 - 21, 15), QLatin1String(c.idEmp));
+        EXPECT_EQ(ops[0].mid(443 - 21, 15), QLatin1String(c.idOps));
+        const bool semId = c.controle.isNull();
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.EMP00009|")).size(), semId ? 1 : 0);
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.OPS00007|")).size(), semId ? 1 : 0);
+    }
+}
+
 TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitmentNumberOrder) {
     // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21); order 47 pays commitment 15
     Empenho(200, 20, 20, "30");
