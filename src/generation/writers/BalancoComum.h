@@ -208,8 +208,9 @@ struct TOpcoesBalancoBLP {
     // With `SoDiario`: the group of the balance for the next exercise takes its extra-budget sheet from
     // the FICHA_EXTRA of the allocation the entry names (DESDIS by FICHA_DES, else FICHA_REC), else of
     // the entity's first allocation on the entry's account; the opening balance takes the sheet the entry
-    // names itself, and only the opening balance leaves out the "1232105" accounts. Otherwise both take
-    // the sheet the entry names and the "1232105" accounts are left out of both.
+    // names itself, and only the opening balance leaves out the "1232105" accounts; the "217" and "227"
+    // accounts are left out, and the "1136" and "1211206" accounts are no credits of group "06".
+    // Otherwise both take the sheet the entry names and the "1232105" accounts are left out of both.
     bool FichaExtraPelaDotacao = false;
     // With `SoDiario`: the journal and the chart alone, without the sheets' balance type: the
     // liabilities' "2188" and "2288" accounts in group "03", the permanent "21" in "05", the "22" in

@@ -108,15 +108,17 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
     const QString vendaveis = o.SemBensIndustriais ? QStringLiteral("(1 = 0)")
                                                    : comeca({o.ContaBensIndustriais, QStringLiteral("123810201")});
     // the asset groups, the industrial assets ("05") being the accounts of `industriais`
-    const auto ativoCom = [&](const QString &industriais) {
+    // (`creditosSem1136`: the "1136" and "1211206" accounts are not credits of group "06")
+    const auto ativoCom = [&](const QString &industriais, bool creditosSem1136 = false) {
         return QStringLiteral("CASE WHEN %1 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'F') THEN '01' "
                               "WHEN L.BALCO STARTING WITH '113' AND L.ISF = 'F' THEN '02' "
                               "WHEN %2 THEN '03' WHEN %3 AND NOT %4 THEN '04' WHEN %4 THEN '05' "
-                              "WHEN %5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P') THEN '06' "
+                              "WHEN (%5 OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P'))%7 THEN '06' "
                               "WHEN %6 OR (L.BALCO STARTING WITH '114' AND L.ISF = 'P') THEN '07' ELSE '08' END")
             .arg(comeca({"111"}), comeca({"1231", "1238101", "1238103", "1238105", "1239101"}),
                  comeca({"1232", "1238102", "1238104", "1238106", "1239102"}), industriais,
-                 comeca({"112", "1211", "1212"}), comeca({"1213", "122"}));
+                 comeca({"112", "1211", "1212"}), comeca({"1213", "122"}),
+                 creditosSem1136 ? QStringLiteral(" AND NOT ") + comeca({"1136", "1211206"}) : QString());
     };
     const QString ativo = ativoCom(vendaveis);
     const QString externa = comeca({"2222", "2224", "2226", "2229", "2232"});
@@ -181,7 +183,9 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                            QStringLiteral("TC")),
                  abertura, valor, fim);
     // The balance for the next exercise and the opening balance group an entry each by its own sheet;
-    // a group is written when an entry of the exercise falls into it.
+    // a group is written when an entry of the exercise falls into it. The "217" and "227" accounts are
+    // not on the balance sheet, and the "1136" and "1211206" ones are no credits of group "06".
+    const QString ativoDaDotacao = ativoCom(vendaveis, true);
     return QStringLiteral(
                "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
@@ -195,16 +199,18 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                "LEFT JOIN EXTRA XI ON XI.EMPRESA = A.UG AND XI.DB = A.DB "
                "AND XI.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
                "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
+               "AND NOT (A.BALCO STARTING WITH '217' OR A.BALCO STARTING WITH '227') "
                "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
                "G AS (SELECT %2, CAST(0 AS NUMERIC(14,2)) AS INICIAL, L.VALOR, 1 AS ATUAL FROM L "
                "UNION ALL SELECT %6, L.VALOR AS INICIAL, CAST(0 AS NUMERIC(14,2)) AS VALOR, 0 AS ATUAL FROM L "
                "WHERE %3 AND NOT L.BALCO STARTING WITH '1232105') "
                "%5GROUP BY TL, TC HAVING SUM(ATUAL) > 0 ORDER BY TL, TC")
         .arg(ents,
-             grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
+             grupo.arg(ativoDaDotacao, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
                        QStringLiteral("TC")),
              abertura, valor, fim,
-             grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBALINI")),
+             grupo.arg(ativoDaDotacao,
+                       passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBALINI")),
                        QStringLiteral("TC")));
 }
 

@@ -237,6 +237,27 @@ TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
     EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
 }
 
+// An entry of a unit (CODLO) whose extra-budget sheet is of another unit (power, organ and unit of the
+// sheet) counts once: the record carries the entity's unit, and matching both units does not count the
+// entry twice.
+TEST_F(Balanco2021Test, AfrCountsAnEntryOnceWhateverUnitsItsSheetAndItsOwnCodeName) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'OUTRA', 9)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE, CODLO_EX, PODER_EX, ORGAO_EX, UNIDADE_EX) "
+         "VALUES (1, 70, 1, 70, '113510101', '01009', '01', '001', '09')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 70, 70, 1, 'S', 70)");
+    Lanc(1, "113510101", 5, "2021-03-01", "70.00", "0");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET CODLO = '01001', FICHA_DES = 70 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2021.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // takeovers and current balance, after the previous balance, registrations, receipts, cancellations
+    EXPECT_EQ(l[0].mid(2 + 2 + 2 + 4 + 200 + 3 + 13 * 4, 26), "0000000070,000000000070,00");
+    EXPECT_EQ(l[1].mid(2 + 2 + 2 + 4 + 200 + 3 + 6 + 13 * 4, 26), "0000000070,000000000070,00");
+}
+
 // ---- PFD
 
 // One record per entity and account, each with its own source record: two accounts of one title, and
@@ -390,6 +411,28 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     EXPECT_EQ(LinhasDiario(), linhas);
     EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2021, 5, 31));
     EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+}
+
+// The "217" and "227" accounts are not on the balance sheet, and the credits of "1136" and "1211206"
+// are not group "06" but the other assets, "08".
+TEST_F(Balanco2021Test, BlpLeavesOutThe217And227AccountsAndThe1136CreditsOfGroup06) {
+    ContasControle();
+    Conta("112110100", "CREDITOS A CURTO PRAZO");
+    Conta("113610100", "DEMAIS CREDITOS", "P");
+    Conta("121120601", "CREDITOS A LONGO PRAZO");
+    Conta("217100000", "OBRIGACOES FORA DO BALANCO");
+    Conta("227100000", "OBRIGACOES FORA DO BALANCO");
+    Lanc(1, "112110100", 5, "2021-03-01", "5.00", "0");
+    Lanc(1, "113610100", 5, "2021-03-01", "10.00", "0");
+    Lanc(1, "121120601", 5, "2021-03-01", "20.00", "0");
+    Lanc(1, "217100000", 5, "2021-03-01", "0", "35.00");
+    Lanc(1, "227100000", 5, "2021-03-01", "0", "40.00");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "01", "06", z, V16("5,00"), "000001"}),
+                                             Reg({"10", "01", "08", z, V16("30,00"), "000002"}),
+                                             Reg({"10", "02", "01", z, z, "000003"}), Trailer(36, 4)}));
 }
 
 // The opening pairs of the control accounts: on the "63" accounts they give the liabilities' group "01"
