@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -228,6 +229,32 @@ void TColareSimulado::Rota(httplib::Server &s, bool https, const std::string &me
                 ++*enviados;
                 std::unique_lock espera(m_lock);
                 return !m_parar.wait_for(espera, std::chrono::milliseconds(intervalo), [this] { return m_parando; });
+            });
+        } else if (r.BytesGerados > 0 && r.JsonGerado) {
+            const std::uint64_t total = r.BytesGerados;
+            auto enviados = std::make_shared<std::uint64_t>(0);
+            auto item = std::make_shared<std::uint64_t>(0);
+            res.set_chunked_content_provider(r.ContentType, [this, total, enviados, item](size_t, httplib::DataSink &sink) {
+                std::string bloco;
+                if (*enviados == 0)
+                    bloco = R"({"arquivo":{"id":"1","recibo":"REC-1"},"itens":[)";
+                else if (*enviados >= total) {
+                    sink.done();
+                    return true;
+                }
+                static const std::string texto(200, 't');
+                while (bloco.size() < 64 * 1024 && *enviados + bloco.size() < total) {
+                    char id[16];
+                    std::snprintf(id, sizeof id, "%07llu", static_cast<unsigned long long>(++*item));
+                    bloco += (*item > 1 ? "," : "") + std::string(R"({"id":")") + id + R"(","texto":")" + texto + "\"}";
+                }
+                if (*enviados + bloco.size() >= total)
+                    bloco += "]}";
+                if (!sink.write(bloco.data(), bloco.size()))
+                    return false;
+                *enviados += bloco.size();
+                m_servidos += bloco.size();
+                return true;
             });
         } else if (r.BytesGerados > 0) {
             const std::uint64_t total = r.BytesGerados;

@@ -47,6 +47,9 @@ struct TRespostaColare {
     int AtrasoMs = 0;
     bool Derrubar = false;
     std::uint64_t BytesGerados = 0;
+    // The generated body as a send's reply of about BytesGerados bytes: {"arquivo":{"id":"1",
+    // "recibo":"REC-1"},"itens":[{"id":"0000001","texto":"..."}, ...]}.
+    bool JsonGerado = false;
     // The body trickled: one byte, then a wait of this long, and so on (cut short when the stand-in
     // stops).
     int GotejoMs = 0;

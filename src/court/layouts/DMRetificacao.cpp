@@ -62,7 +62,7 @@ QString TDMRetificacao::MontaJSON2019(const QString &ColareIdEnvio, const QStrin
     return TColareJson::Escrever(j);
 }
 
-std::optional<TJson> TDMRetificacao::EnviarJSON(const QString &URL, TRESTRequestMethod Metodo,
+std::shared_ptr<const TJson> TDMRetificacao::EnviarJSON(const QString &URL, TRESTRequestMethod Metodo,
                                                 const QString &JSON) {
     FJSONEnviado = JSON;
     struct TLimpa {

@@ -20,7 +20,7 @@ public:
     QString MontaJSON2019(const QString &ColareIdEnvio, const QString &TipoRetificacao,
                           const QString &MotivoRetificacao);
     // The parsed reply of a 200 holding "arquivo.id"; none after a court error reply (reported).
-    std::optional<TJson> EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON);
+    std::shared_ptr<const TJson> EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON);
     // One COLARE_RETIFICACOES row; an invalid send date is stored as none.
     void SalvarRetificacao(const QString &Entidade, const QString &SPC_Envio, const QString &SLP_Envio,
                            const QString &ColareIdEnvio, const QDateTime &DataEnvio, const QString &Mes,

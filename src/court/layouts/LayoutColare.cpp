@@ -452,7 +452,7 @@ void TDMLayoutColare::RESTRequestHTTPProtocolError(TRESTRequest &Sender) {
 
 // ---------------------------------------------------------------- senders
 
-std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo,
+std::shared_ptr<const TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo,
                                                   const QString &JSON, const QString &caminhoId) {
     try {
         TColareUtils::ConfigurarRequest(RESTClient, RESTRequest, RESTResponse);
@@ -487,9 +487,10 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
         }
         if (status >= 300) {
             m_podeTerChegado = false; // the court answered and refused it
-            return std::nullopt;      // the reader has reported it
+            return nullptr;           // the reader has reported it
         }
-        TJson resposta = RESTResponse.JSONValue();
+        const std::shared_ptr<const TJson> lida = RESTResponse.JSONCompartilhado();
+        const TJson &resposta = *lida;
         if (status != 200 || !TColareJson::ExisteCaminho(resposta, caminhoId) ||
             TColareJson::TextoCaminho(resposta, caminhoId).trimmed().isEmpty())
             throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave \"%2\" do envio.")
@@ -499,7 +500,7 @@ std::optional<TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TRESTReque
         // "outcome unknown" and the next one looks for it at the court.
         (void)IdDoColare(TColareJson::Caminho(resposta, caminhoId), caminhoId);
         m_podeTerChegado = false;
-        return resposta;
+        return lida;
     } catch (const std::exception &e) {
         const QString talvez =
             m_podeTerChegado && Metodo == TRESTRequestMethod::rmPOST
@@ -541,7 +542,7 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
             }
             if (RESTResponse.StatusCode >= 300)
                 return;
-            const TJson r = RESTResponse.JSONValue();
+            const TJson &r = RESTResponse.JSONValue();
             Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
             if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
                 throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
@@ -909,7 +910,7 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
                                 .arg(resposta.Local.isEmpty()
                                          ? QString()
                                          : QStringLiteral(": ") + TTransporteHttp::TextoRedirecionamento(resposta.Local)));
-        const TJson lista = resposta.JSONValue();
+        const TJson &lista = resposta.JSONValue();
         auto ler = [&](const TJson &e) {
             if (!e.is_object())
                 return;

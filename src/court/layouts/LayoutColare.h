@@ -222,7 +222,7 @@ protected:
                     const QString &Arquivo);
     // POST or PUT of a body; the parsed reply of a 200. A status of 300 or more has gone to the
     // reader: no reply. Any other failure raises "Erro geral ao enviar Json<SPC>/<SLP>." + message.
-    std::optional<TJson> EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON,
+    std::shared_ptr<const TJson> EnviarCorpo(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON,
                                      const QString &caminhoId);
     // The court id of a sent body ("arquivo.id"); empty after a protocol error.
     void EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON, QString &Id);

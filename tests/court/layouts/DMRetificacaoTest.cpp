@@ -62,7 +62,7 @@ TEST_F(DMRetificacaoTest, AReplyWithoutAnIdRaisesAndACourtErrorIsReportedOnce) {
     EXPECT_TRUE(erros.empty());
     EXPECT_TRUE(janela->Vezes.empty());
     colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Texto(400, "recusado"));
-    EXPECT_FALSE(rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, R"({"a":1})").has_value());
+    EXPECT_EQ(rt->EnviarJSON(url, TRESTRequestMethod::rmPOST, R"({"a":1})"), nullptr);
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Solicitação de Retificação.");
     EXPECT_EQ(erros[0].Arquivo, "RETIFICAHOMOLOG");

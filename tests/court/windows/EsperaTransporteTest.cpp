@@ -2,6 +2,7 @@
 // events, the progress window offers "Cancelar", and cancelling ends the send at once.
 #include "../ColareFixture.h"
 #include "court/client/transport/ColareTransmissor.h"
+#include "court/client/transport/RestCliente.h"
 #include "court/client/windows/EsperaTransporte.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <ctime>
 
 namespace {
 
@@ -71,6 +73,82 @@ TEST_F(EsperaTransporteTest, TheWindowThreadLivesThroughASlowSendAndCancelEndsIt
     colare->Limpar();
     EXPECT_EQ(TColareTransmissor(sessao.get()).Enviar("LIC", "X", "01", "2024", "{}")->StatusCode(), 200);
     EXPECT_EQ(Progresso(), nullptr);
+}
+
+// CPU time of the calling thread, in milliseconds: what the window's thread itself spent.
+qint64 CpuDaThread() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+qint64 Memoria(const char *campo) {
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith(QByteArray(campo) + ':'))
+            return linha.mid(qsizetype(std::strlen(campo)) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBounded) {
+    // 50 MB of a send's reply, some 220 thousand items.
+    constexpr qint64 kTamanho = qint64(50) << 20;
+    TRespostaColare enorme = TRespostaColare::Json(200, "");
+    enorme.BytesGerados = kTamanho;
+    enorme.JsonGerado = true;
+    colare->Programar("POST", "/recepcao/.*", enorme);
+    TRESTClient cliente;
+    TRESTRequest pedido;
+    TRESTResponse resposta;
+    ASSERT_EQ(DMColarePrincipal, sessao.get());
+    TColareUtils::ConfigurarRequest(cliente, pedido, resposta);
+    cliente.LimiteResposta = kTamanho * 2;
+    cliente.BaseURL = QString::fromStdString("https://" + colare->HostHttps() + "/recepcao/LIC/X/01/2024");
+    pedido.Method = TRESTRequestMethod::rmPOST;
+    pedido.AddHeader("Authorization", "tok");
+    pedido.AddBody("{}", "application/json");
+
+    int batidas = 0;
+    qint64 maiorIntervalo = 0;
+    QElapsedTimer desde;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (batidas++ > 0)
+            maiorIntervalo = qMax(maiorIntervalo, desde.restart());
+        else
+            desde.start();
+    });
+    relogio.start(20);
+    // The peak of the resident memory from here on (the kernel's mark set back to the present).
+    const qint64 antes = Memoria("VmRSS");
+    {
+        QFile marca("/proc/self/clear_refs");
+        ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+        marca.write("5");
+    }
+    const qint64 cpuAntes = CpuDaThread();
+    pedido.Execute();
+    const TJson &json = resposta.JSONValue();
+    const QString id = TColareJson::TextoCaminho(json, "arquivo.id");
+    const qint64 cpu = CpuDaThread() - cpuAntes;
+    const qint64 pico = Memoria("VmHWM") - antes;
+    if (batidas > 0) // up to the end of the call
+        maiorIntervalo = qMax(maiorIntervalo, desde.elapsed());
+    relogio.stop();
+
+    EXPECT_EQ(id, "1");
+    EXPECT_GT(json["itens"].size(), 200000u);
+    EXPECT_EQ(resposta.StatusCode, 200);
+    // Decoding and reading the reply take the window's thread a second or more; here it only kept
+    // its events going.
+    EXPECT_LT(cpu, 300) << "ms of the window's thread";
+    EXPECT_GE(batidas, 3);
+    EXPECT_LT(maiorIntervalo, 1500) << "ms without a beat";
+    // The bytes, their text and the document: a few times the reply, not twenty.
+    EXPECT_LT(pico, 7 * kTamanho) << pico / (1 << 20) << " MB";
 }
 
 } // namespace

@@ -10,16 +10,19 @@ const QString kJson = QStringLiteral("application/json");
 
 // The court's key at `caminho` of a 200 reply; another status raises with the reply.
 QString LerChave(const IWebRequestResponse &resposta, const QString &caminho) {
-    TJson json;
+    std::shared_ptr<const TJson> lida = resposta.Json();
     bool ehJson = true;
     try {
-        json = TColareJson::Ler(resposta.Content());
+        if (!lida)
+            lida = std::make_shared<const TJson>(TColareJson::Ler(resposta.Content()));
     } catch (const EColareJson &e) {
         if (resposta.StatusCode() == 200)
             throw EColareJson(e.Message() + QStringLiteral(" O Colare aceitou o envio e pode já ter recebido o "
                                                            "registro: confira no Colare antes de enviá-lo de novo."));
         ehJson = false;
     }
+    static const TJson nada;
+    const TJson &json = lida ? *lida : nada;
     if (ehJson && !json.is_object())
         throw EColareJson(QStringLiteral("A resposta do Colare não é um objeto JSON."));
     if (resposta.StatusCode() != 200)

@@ -7,7 +7,27 @@ void TRESTResponse::ResetToDefaults() {
 }
 
 QString TRESTResponse::Content() const {
-    return TTransporteHttp::Decodificar(RawBytes, ContentType);
+    return m_temTexto ? m_texto : TTransporteHttp::Decodificar(RawBytes, ContentType);
+}
+
+std::shared_ptr<const TJson> TRESTResponse::JSONCompartilhado() const {
+    if (!m_erroJson.isEmpty())
+        throw EColareJson(m_erroJson);
+    if (!m_json)
+        m_json = std::make_shared<const TJson>(TColareJson::Ler(Content()));
+    return m_json;
+}
+
+void TRESTResponse::Lida(const THttpResposta &r) {
+    StatusCode = r.StatusCode;
+    StatusText = r.StatusText;
+    ContentType = r.ContentType;
+    RawBytes = r.Conteudo;
+    Local = r.Local;
+    m_texto = r.Texto;
+    m_temTexto = r.TemTexto;
+    m_json = r.Json;
+    m_erroJson = r.ErroJson;
 }
 
 void TRESTClient::ResetToDefaults() {
@@ -115,17 +135,12 @@ void TRESTRequest::Execute() {
         cabecalho(QStringLiteral("Content-Type"), tipo);
     }
 
+    p.LerJson = true;
     const THttpResposta r = TTransporteHttp::Executar(p);
-    if (Response) {
-        Response->StatusCode = r.StatusCode;
-        Response->StatusText = r.StatusText;
-        Response->ContentType = r.ContentType;
-        Response->RawBytes = r.Conteudo;
-        Response->Local = r.Local;
-    }
+    if (Response)
+        Response->Lida(r);
     if (r.StatusCode >= 300 && OnHTTPProtocolError)
         OnHTTPProtocolError(*this);
     if (r.StatusCode >= 500 && Client && Client->RaiseExceptionOn500)
-        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText,
-                                   TTransporteHttp::Decodificar(r.Conteudo, r.ContentType), r.Local);
+        throw EColareHTTPProtocolo(r.StatusCode, r.StatusText, r.Texto, r.Local);
 }

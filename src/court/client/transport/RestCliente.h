@@ -32,8 +32,18 @@ public:
     QByteArray RawBytes;
     QString Local; // where a redirect reply pointed (not followed)
     QString Content() const; // decoded by a byte-order mark, the charset, else UTF-8
-    // Raises EColareJson when the content is not JSON.
-    TJson JSONValue() const { return TColareJson::Ler(Content()); }
+    // Raises EColareJson when the content is not JSON. Read once (by the transport where the
+    // transfer ran, or on the first call) and shared, never copied.
+    const TJson &JSONValue() const { return *JSONCompartilhado(); }
+    std::shared_ptr<const TJson> JSONCompartilhado() const;
+    // What the transport read of the reply (see THttpResposta).
+    void Lida(const THttpResposta &r);
+
+private:
+    QString m_texto;
+    bool m_temTexto = false;
+    mutable std::shared_ptr<const TJson> m_json;
+    QString m_erroJson;
 };
 
 class TRESTClient {

@@ -38,15 +38,15 @@ int Inteiro(const TJson &obj, const char *nome) {
 
 } // namespace
 
-QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certificado,
-                                              const QString &Recurso) {
+std::shared_ptr<IWebRequestResponse> TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certificado,
+                                                                           const QString &Recurso) {
     if (Tipo(Certificado, "A3"))
         throw EZuvError(
             QStringLiteral("Certificados do tipo A3 (cartão inteligente ou token no repositório do "
                            "Windows) não estão disponíveis nesta instalação. Configure um certificado "
                            "do tipo A1 para acessar o Colare."));
     if (!Tipo(Certificado, "A1"))
-        return {};
+        return std::make_shared<TWebRequestResponse>(QString(), QString(), 0);
     auto pedido = TWebRequest::New();
     const TColareConfiguracao &c = m_sessao.Rotas().Configuracao();
     pedido->LimiteResposta(c.LimiteResposta()).VelocidadeMinima(c.VelocidadeMinima(), c.TempoVelocidadeMinima());
@@ -54,7 +54,7 @@ QString TServicoAutenticacaoColare::Consultar(const TCertificadoUsuario &Certifi
         .Method(TRESTRequestMethod::rmGET)
         .CABundle(m_sessao.Rotas().CABundle())
         .Certificado(TCertificadoCliente::DoRegistro(Certificado, m_sessao.Segredos()));
-    return pedido->Execute()->Content();
+    return pedido->Execute();
 }
 
 void TServicoAutenticacaoColare::GetRepresentacoesUsuario(
@@ -68,24 +68,29 @@ void TServicoAutenticacaoColare::GetRepresentacoesUsuario(
     QString &DataResponse) {
     Representacoes.reset();
     DataResponse.clear();
-    DataResponse = Consultar(Certificado, TColareRotas::GetRecursoRepresentacoes());
-    Representacoes = LerRepresentacoes(DataResponse);
+    const auto resposta = Consultar(Certificado, TColareRotas::GetRecursoRepresentacoes());
+    DataResponse = resposta->Content();
+    // Read already where the transfer ran, when it could be.
+    const auto json = resposta->Json();
+    Representacoes = json && !DataResponse.trimmed().isEmpty() ? Representacoes_(*json) : LerRepresentacoes(DataResponse);
 }
 
 void TServicoAutenticacaoColare::GetTokenRepresentacao(const TCertificadoUsuario &Certificado,
                                                        int CodigoRepresentacao, TColareToken &Token) {
     Token.Valor.clear();
     Token.IdUnidadeGestora = -1;
-    const QString resposta =
-        Consultar(Certificado, TColareRotas::GetRecursoTokenRepresentacao(CodigoRepresentacao));
-    LerToken(resposta, Token);
+    const auto resposta = Consultar(Certificado, TColareRotas::GetRecursoTokenRepresentacao(CodigoRepresentacao));
+    LerToken(resposta->Content(), Token);
 }
 
 std::unique_ptr<TRepresentacoesUsuario> TServicoAutenticacaoColare::LerRepresentacoes(const QString &Texto_) {
     const QString texto = Texto_.trimmed();
     if (texto.isEmpty())
         return nullptr;
-    const TJson json = TColareJson::Ler(texto);
+    return Representacoes_(TColareJson::Ler(texto));
+}
+
+std::unique_ptr<TRepresentacoesUsuario> TServicoAutenticacaoColare::Representacoes_(const TJson &json) {
     if (json.is_null())
         return nullptr;
     if (!json.is_object())

@@ -3,6 +3,8 @@
 // of one representation, asked over TLS authenticated by the user's certificate. An "A1" certificate
 // is given to TLS from memory; "A3" certificates (Windows store, smart card) are not available here
 // and are refused before anything is sent; any other kind gives an empty answer without a request.
+#include "court/client/transport/ColareJson.h"
+#include "court/client/transport/WebRequest.h"
 #include "model/CertificadoUsuario.h"
 #include "model/ColareSessao.h"
 
@@ -50,7 +52,9 @@ public:
 
 private:
     // The reply text; empty without a request for a kind that is neither A1 nor A3.
-    QString Consultar(const TCertificadoUsuario &Certificado, const QString &Recurso);
+    std::shared_ptr<IWebRequestResponse> Consultar(const TCertificadoUsuario &Certificado, const QString &Recurso);
+    // The representations of a reply already read as JSON.
+    static std::unique_ptr<TRepresentacoesUsuario> Representacoes_(const TJson &json);
 
     const TDMColarePrincipal &m_sessao;
 };

@@ -1,5 +1,6 @@
 #include "court/client/transport/TransporteHttp.h"
 
+#include "court/client/transport/ColareJson.h"
 #include "court/client/transport/LeitorPkcs12.h"
 
 #include "foundation/utils/CifraSegredos.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstring>
+#include <exception>
 #include <mutex>
 
 namespace {
@@ -409,7 +411,7 @@ void TCertificadoCliente::Aplicar(void *curl) const {
 namespace {
 
 // One exchange without following redirects; `destino` gets the address of a redirect reply.
-THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
+THttpResposta Realizar(const THttpPedido &pedido, QString &destino, TProgressoHttp &progresso) {
     TCurl c;
     if (!c.h)
         throw ETransporteColare(QStringLiteral("Não foi possível iniciar a comunicação HTTP."));
@@ -504,7 +506,6 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &recepcao);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Cabecalho);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &r.StatusText);
-    TProgressoHttp progresso;
     progresso.Host = Host(pedido.Url);
     progresso.ComCorpo = pedido.ComCorpo || !pedido.Arquivos.isEmpty();
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -513,17 +514,7 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino) {
     char erro[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
 
-    TTransporteHttp::TEspera espera;
-    {
-        std::lock_guard g(g_lock);
-        espera = g_espera;
-    }
-    const QCoreApplication *app = QCoreApplication::instance();
-    CURLcode codigo = CURLE_OK;
-    if (espera && app && QThread::currentThread() == app->thread())
-        espera(progresso, [&] { codigo = curl_easy_perform(h); });
-    else
-        codigo = curl_easy_perform(h);
+    const CURLcode codigo = curl_easy_perform(h);
     if (codigo != CURLE_OK) {
         TContextoFalha ctx;
         curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &ctx.Verificacao);
@@ -570,17 +561,48 @@ void TTransporteHttp::DefinirLojaSistema(const QString &arquivo, const QString &
     g_lojaPasta = pasta.toLocal8Bit();
 }
 
-THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
+namespace {
+
+// The reply as text and, when asked, as JSON: done where the transfer ran, so that a large reply
+// is read off the window's thread. The JSON is read from the UTF-8 bytes once, with no copy kept.
+void Preparar(const THttpPedido &pedido, THttpResposta &r) {
+    r.Texto = TTransporteHttp::Decodificar(r.Conteudo, r.ContentType);
+    r.TemTexto = true;
+    if (!pedido.LerJson)
+        return;
+    const QStringView inicio = QStringView(r.Texto).left(64).trimmed();
+    if (!r.ContentType.contains(QLatin1String("json"), Qt::CaseInsensitive) && !inicio.startsWith(u'{') &&
+        !inicio.startsWith(u'['))
+        return;
+    // Replies without a charset or in UTF-8 are read from their bytes; others (and bytes that
+    // are not UTF-8 after all) from their text.
+    static const QRegularExpression outroCharset(QStringLiteral("charset\\s*=\\s*(?!\"?utf-?8)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (!outroCharset.match(r.ContentType).hasMatch() && !r.Conteudo.startsWith("\xFF\xFE") &&
+        !r.Conteudo.startsWith("\xFE\xFF")) {
+        try {
+            r.Json = std::make_shared<const TJson>(TColareJson::Ler(r.Conteudo));
+            return;
+        } catch (const EColareJson &) {
+        }
+    }
+    try {
+        r.Json = std::make_shared<const TJson>(TColareJson::Ler(r.Texto.toUtf8()));
+    } catch (const EColareJson &e) {
+        r.ErroJson = e.Message();
+    }
+}
+
+THttpResposta ExecutarAqui(const THttpPedido &pedido, TProgressoHttp &progresso) {
     const QUrl inicial(pedido.Url);
-    if (EhHttp(inicial) && !pedido.PermiteHttp)
-        throw ETransporteColare(
-            QStringLiteral("Endereço recusado: \"%1\": o endereço precisa ser HTTPS.").arg(pedido.Url));
     THttpPedido atual = pedido;
     for (int saltos = 0;; ++saltos) {
         QString destino;
-        THttpResposta r = Realizar(atual, destino);
-        if (!EhRedirecionamento(r.StatusCode) || !pedido.SeguirRedirecionamentos || destino.isEmpty())
+        THttpResposta r = Realizar(atual, destino, progresso);
+        if (!EhRedirecionamento(r.StatusCode) || !pedido.SeguirRedirecionamentos || destino.isEmpty()) {
+            Preparar(pedido, r);
             return r;
+        }
         const QUrl alvo(destino);
         if (saltos >= 5)
             throw RedirecionamentoRecusado(atual, destino, QStringLiteral("redirecionamentos demais"));
@@ -601,6 +623,39 @@ THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
         }
         atual.Url = destino;
     }
+}
+
+} // namespace
+
+THttpResposta TTransporteHttp::Executar(const THttpPedido &pedido) {
+    if (EhHttp(QUrl(pedido.Url)) && !pedido.PermiteHttp)
+        throw ETransporteColare(
+            QStringLiteral("Endereço recusado: \"%1\": o endereço precisa ser HTTPS.").arg(pedido.Url));
+    TProgressoHttp progresso;
+    progresso.Host = Host(pedido.Url);
+    progresso.ComCorpo = pedido.ComCorpo || !pedido.Arquivos.isEmpty();
+    TEspera espera;
+    {
+        std::lock_guard g(g_lock);
+        espera = g_espera;
+    }
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!espera || !app || QThread::currentThread() != app->thread())
+        return ExecutarAqui(pedido, progresso);
+    // On the window's thread: the exchange, its redirects and the reading of the reply run on
+    // the waiting function's thread.
+    THttpResposta r;
+    std::exception_ptr falha;
+    espera(progresso, [&] {
+        try {
+            r = ExecutarAqui(pedido, progresso);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    });
+    if (falha)
+        std::rethrow_exception(falha);
+    return r;
 }
 
 QString TTransporteHttp::Decodificar(const QByteArray &bytes, const QString &contentType) {

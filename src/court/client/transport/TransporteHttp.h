@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <atomic>
@@ -111,8 +112,11 @@ struct THttpPedido {
     QString CABundle;
     std::shared_ptr<const TCertificadoCliente> Certificado;
     // Redirects are followed (up to five) only when asked, never from https to plain http and,
-    // while a client certificate is held, never to another host.
+    // while a client certificate is held, never to another server.
     bool SeguirRedirecionamentos = false;
+    // The reply is also read as JSON (when its type or first character says so), with the text,
+    // where the transfer runs.
+    bool LerJson = false;
 };
 
 // A transfer in hand as a waiting window sees it from its own thread.
@@ -129,6 +133,12 @@ struct THttpResposta {
     QString ContentType;
     QByteArray Conteudo;
     QString Local; // where a redirect reply pointed, when it was not followed
+    // Read where the transfer ran: the text (Decodificar), and the JSON when asked for and the
+    // reply looks like JSON (else null), or why it could not be read.
+    QString Texto;
+    bool TemTexto = false;
+    std::shared_ptr<const nlohmann::ordered_json> Json;
+    QString ErroJson;
 };
 
 class TTransporteHttp {

@@ -147,6 +147,7 @@ std::shared_ptr<IWebRequestResponse> TWebRequest::Execute() {
     case TRESTRequestMethod::rmDELETE:
         break;
     }
+    p.LerJson = true;
     THttpResposta r;
     try {
         r = TTransporteHttp::Executar(p);
@@ -154,8 +155,8 @@ std::shared_ptr<IWebRequestResponse> TWebRequest::Execute() {
         FResponse = std::make_shared<TWebRequestResponse>(QString(), QString(), 0);
         throw;
     }
-    const QString conteudo = TTransporteHttp::Decodificar(r.Conteudo, r.ContentType);
-    FResponse = std::make_shared<TWebRequestResponse>(conteudo, r.ContentType, r.StatusCode);
+    const QString &conteudo = r.Texto;
+    FResponse = std::make_shared<TWebRequestResponse>(conteudo, r.ContentType, r.StatusCode, r.Json);
     if (r.StatusCode < 200 || r.StatusCode > 299)
         throw EColareHTTPProtocolo(r.StatusCode, r.StatusText, conteudo, r.Local);
     return FResponse;

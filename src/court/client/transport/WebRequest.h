@@ -22,6 +22,9 @@ public:
     virtual QString Content() const = 0;
     virtual int StatusCode() const = 0;
     virtual QString ContentType() const = 0;
+    // The reply read as JSON where the transfer ran, when it looked like JSON and could be read;
+    // else null (read the content).
+    virtual std::shared_ptr<const nlohmann::ordered_json> Json() const { return nullptr; }
 };
 
 class IWebRequestHeaders {
@@ -73,13 +76,17 @@ public:
 
 class TWebRequestResponse : public IWebRequestResponse {
 public:
-    TWebRequestResponse(QString content, QString contentType, int statusCode)
-        : FContent(std::move(content)), FContentType(std::move(contentType)), FStatusCode(statusCode) {}
+    TWebRequestResponse(QString content, QString contentType, int statusCode,
+                        std::shared_ptr<const nlohmann::ordered_json> json = nullptr)
+        : FContent(std::move(content)), FContentType(std::move(contentType)), FStatusCode(statusCode),
+          m_json(std::move(json)) {}
     QString Content() const override { return FContent; }
     int StatusCode() const override { return FStatusCode; }
     QString ContentType() const override { return FContentType; }
+    std::shared_ptr<const nlohmann::ordered_json> Json() const override { return m_json; }
 
 private:
+    std::shared_ptr<const nlohmann::ordered_json> m_json;
     QString FContent;
     QString FContentType;
     int FStatusCode;
