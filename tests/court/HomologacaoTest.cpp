@@ -381,6 +381,9 @@ TEST_F(HomologacaoTest, TheNextStartEndsAUtilityLeftByAKilledProgramAndRemovesIt
     env.insert("ZUVGO_TESTE_PASTA_HOMOLOGACAO", pasta);
     env.insert("ASSINADOR_SIMULADO_MODO", "eterno-com-filho");
     env.insert("ASSINADOR_SIMULADO_PID_FILHO", arquivoPid);
+    // What the killed process cannot clean up stays in this test's folder.
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("tmp")));
+    env.insert("TMPDIR", tmp.filePath("tmp"));
     programa.setProcessEnvironment(env);
     programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     programa.start();
