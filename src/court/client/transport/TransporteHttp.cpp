@@ -441,8 +441,10 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino, TProgressoHt
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray hostTls = QUrl(pedido.Url).host(QUrl::FullyEncoded).toUtf8();
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &ExigirNomeNoHandshake);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &hostTls);
+    if (curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &ExigirNomeNoHandshake) != CURLE_OK ||
+        curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &hostTls) != CURLE_OK)
+        throw ETransporteColare(QStringLiteral("A biblioteca de comunicação desta instalação não permite conferir o "
+                                               "servidor antes de apresentar o certificado; a conexão não foi feita."));
     // A bundle of the settings is the whole trust: libcurl's default folder would add the machine's.
     const QByteArray ca = pedido.CABundle.toLocal8Bit();
     QByteArray lojaArquivo, lojaPasta;
