@@ -526,8 +526,8 @@ struct TOpcoesCTB {
     // only while both details are open at the month's last day (else whatever their closing dates).
     bool InternaSoEntreAbertos = true;
     // January's opening balance of an account (and of an account and source) is the registered opening
-    // balance of every detail of that court account in the run's entities; else the opening balances of
-    // the open details with movement whose figures the account sums.
+    // balance of every detail of that court account (of which entities: InicialDeQualquerEntidade); else
+    // the opening balances of the open details with movement whose figures the account sums.
     bool InicialDoCadastroPorConta = true;
     // The source code of records "11" and "91" is the detail's group, code and binding group as stored;
     // else the group read as a number and "00" in place of the code 869.
@@ -558,12 +558,12 @@ struct TOpcoesCTB {
     bool DescontoEmMaiusculasNasFontes = false;
     // January's registered opening balance of a court account (and source) is that of every detail of
     // that court account, of any entity (InicialDoCadastroPorConta): the court account is what the court
-    // receives, whichever entity holds its details.
-    bool InicialDeQualquerEntidade = false;
+    // receives, whichever entity holds its details. Else of the run's entities alone.
+    bool InicialDeQualquerEntidade = true;
     // "90"/"91" list the bodies and units (and sources) of the run's details, each balance summed over
     // every detail of that body and unit (and source), of any entity and register account; else over the
     // run's details alone. (Not with CodigosCalculados.)
-    bool SaldosDeQualquerEntidade = false;
+    bool SaldosDeQualquerEntidade = true;
     // An account without source rows is written without its "11" and nothing is logged (else see
     // SemFontesComoReg11 and InconsistenciaSoComValores).
     bool SemFontesSemAviso = false;

@@ -35,6 +35,7 @@ TOpcoesCTB OpcoesCTB2020() {
     o.FonteComoGravada = true;
     o.ContasSemMovimento = true;
     o.DescontoEmMaiusculasNasContas = true;
+    o.DescontoEmMaiusculasNasFontes = false;
     return o;
 }
 

@@ -121,6 +121,8 @@ TOpcoesCTB OpcoesCTB2021() {
     o.ContasAparadas = false;
     o.ContasSemMovimento = true;
     o.SemFontesSemAviso = true;
+    o.DescontoEmMaiusculasNasContas = false;
+    o.DescontoEmMaiusculasNasFontes = false;
     return o;
 }
 

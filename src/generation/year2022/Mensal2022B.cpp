@@ -36,6 +36,9 @@ TOpcoesCTB OpcoesCTB2022() {
     o.InicialDoCadastroPorConta = false;
     o.FonteComoGravada = true;
     o.SemFontesComoReg11 = true;
+    o.DescontoEmMaiusculasNasContas = false;
+    o.DescontoEmMaiusculasNasFontes = false;
+    o.SaldosDeQualquerEntidade = false;
     return o;
 }
 

@@ -11,6 +11,8 @@ TOpcoesCTB OpcoesCTB2024() {
     o.IgnoraMovimentoVazioDoSaldo = false;
     o.InconsistenciaSoComValores = false;
     o.ContasAparadas = false;
+    o.DescontoEmMaiusculasNasContas = true;
+    o.DescontoEmMaiusculasNasFontes = true;
     return o;
 }
 
@@ -35,17 +37,8 @@ TOpcoesLNC OpcoesLNC2024() {
 void RegistraEscritores2024C(TDmArqs_2024 &g) {
     TDmArqs_2024 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
-    g.RegistraEscritor(mensal, QStringLiteral("CTB"), [p](const QString &mes) {
-        // the file of 2024 itself: a discount told in capitals in "10" and "11", January's registered
-        // opening balance and the balances of "90"/"91" of every detail of the court account (or body
-        // and unit), of any entity
-        TOpcoesCTB o = OpcoesCTB2024();
-        o.DescontoEmMaiusculasNasContas = true;
-        o.DescontoEmMaiusculasNasFontes = true;
-        o.InicialDeQualquerEntidade = true;
-        o.SaldosDeQualquerEntidade = true;
-        GeraMensalCTB(*p, mes, o);
-    });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2024()); });
     g.RegistraEscritor(mensal, QStringLiteral("ECL"),
                        [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2024()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),

@@ -5,7 +5,8 @@
 
 // CTB: every register account whatever its opening date; the empty movements beside the balance carried
 // over kept among the sources; every account without source rows reported; the accounts' court columns
-// as stored (untrimmed), as their sources have them.
+// as stored (untrimmed), as their sources have them; a discount told by its document in capitals in
+// "10" and "11".
 TOpcoesCTB OpcoesCTB2024();
 // CVC: the hand compactor tried before the compactor.
 TOpcoesCVC OpcoesCVC2024();

@@ -23,8 +23,6 @@ TOpcoesCTB OpcoesCTB2025() {
     TOpcoesCTB o;
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = true;
-    o.InicialDeQualquerEntidade = true;
-    o.SaldosDeQualquerEntidade = true;
     return o;
 }
 

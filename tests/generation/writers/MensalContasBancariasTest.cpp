@@ -517,12 +517,13 @@ TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
         EXPECT_EQ(linha.size(), 96);
 }
 
-TEST_F(SaldosTest, JanuaryOpeningBalancesOfTheChosenEntitiesAndInternalTransfersLeftOut) {
+TEST_F(SaldosTest, JanuaryOpeningBalancesOfEveryEntityAndInternalTransfersLeftOut) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 700}});
     // a second detail of the same court account and source, and a transfer between the two
     Detalhe(102, 10, "10", 2, "12345", {{"SALDOINICIAL", 300}});
-    // another entity's detail of the same court codes is not summed
+    // another entity's detail of the same court account and source is summed too, whatever the entities
+    // of the run
     Conta(30, "30", {{"EMPRESA", 2}});
     Detalhe(301, 30, "30", 1, "12345", {{"SALDOINICIAL", 5000}});
     Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
@@ -536,9 +537,10 @@ TEST_F(SaldosTest, JanuaryOpeningBalancesOfTheChosenEntitiesAndInternalTransfers
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
     const QStringList l = Linhas("CTB0126.txt");
     ASSERT_GE(l.size(), 2);
-    EXPECT_EQ(l[0], Reg({"10", conta, "0000001000,00", "0000000010,00", "0000000000,00", "0000000010,00",
+    // 700 + 300 + 5000
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000006000,00", "0000000010,00", "0000000000,00", "0000000010,00",
                          Brancos(10), "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000001000,00", "0000000010,00", "0000000000,00",
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000006000,00", "0000000010,00", "0000000000,00",
                          "00000000000010,00", "000002"}));
     // an opening balance of a source other than group 2 in January
     EXPECT_EQ(Log(*g).filter("M.CTB.0007").size(), 1) << Log(*g).join("\n").toStdString();
@@ -841,6 +843,7 @@ TOpcoesCTB OpcoesCTBAntigas() {
     o.InicialDoCadastroPorConta = false;
     o.FonteComoGravada = true;
     o.SemFontesComoReg11 = true;
+    o.SaldosDeQualquerEntidade = false;
     return o;
 }
 

@@ -2,7 +2,9 @@
 // goes every January whoever took office, DIC leaves the movements of kind 5 out of the update, DFR
 // reports the groups first moved by the entity's own accounts (a movement without amount does not
 // count) and nothing of the commitments, and CTB leaves a transfer within one court account and source
-// out of the sources also when one of its details is closed. Also the bank-column builders of the
+// out of the sources also when one of its details is closed; as 2024, CTB tells a discount by its document
+// in capitals in the accounts and sources and takes January's registered balances and the body balances
+// of every detail, of any entity. Also the bank-column builders of the
 // journal file, evaluated by the database engine.
 #include "generation/year2023/Fixture2023.h"
 
@@ -248,6 +250,66 @@ TEST_F(Mensal2023Test, CtbLeavesATransferWithinOneSourceOutAlsoWhenADetailIsClos
     ASSERT_TRUE(Gera(*Novo2024(), {"CTB"}));
     EXPECT_EQ(Linhas("CTB0323.txt").value(1), Reg({"11", conta, "100000", "0000000500,00", zero,
                                                    "0000000080,00", "00000000000420,00", "000002"}));
+}
+
+// The court account 01 02 001 0012 12345-1 (type 01) of the bank-account fixtures, and a zero balance.
+const QString kContaCtb = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+const QString kZeroCtb = QStringLiteral("0000000000,00");
+
+// The discounts of the cash book are told by their document read in capitals in the accounts and their
+// sources ("desconto" too), as written in the balances of the bodies and units.
+TEST_F(Mensal2023Test, CtbLeavesADiscountInSmallLettersOutOfTheAccountAndItsSourcesOnly) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "300", "0");
+    MovimentoBanco(2, 101, QDate(2023, 3, 11), "50", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    ASSERT_TRUE(Gera(*Novo2023(), {"CTB"}));
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const QString trezentosECinquenta = QStringLiteral("0000000350,00");
+    EXPECT_EQ(
+        Linhas("CTB0323.txt"),
+        QStringList(
+            {Reg({"10", kContaCtb, kZeroCtb, trezentos, kZeroCtb, trezentos, Brancos(10), "000001"}),
+             Reg({"11", kContaCtb, "100000", kZeroCtb, trezentos, kZeroCtb, "00000000000300,00", "000002"}),
+             Reg({"90", "01", "02", kZeroCtb, kZeroCtb, kZeroCtb, kZeroCtb, trezentosECinquenta, kZeroCtb,
+                  Brancos(6), "000003"}),
+             Reg({"91", "01", "02", "100000", kZeroCtb, kZeroCtb, kZeroCtb, kZeroCtb, trezentosECinquenta,
+                  kZeroCtb, "000004"}),
+             Trailer(88, 5)}));
+}
+
+// The council (entity 2) holds a detail of the same court account and source as the city hall's: the city
+// hall's January opens with both registered balances, and its body and unit carry both balances brought
+// from the exercise before; the council's entries are not the city hall's account's.
+TEST_F(Mensal2023Test, CtbJanuaryAndTheBodyBalancesTakeEveryDetailOfTheCourtAccountOfAnyEntity) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONGRUPO", "2"}, {"SALDOINICIAL", 100}});
+    MovimentoBanco(1, 101, QDate(2023, 1, 1), "100", "0");
+    ContaBancaria(20, "20", 2023, {{"EMPRESA", 2}});
+    DetalheContaBancaria(201, 20, "20", 1, "12345", {{"FONGRUPO", "2"}, {"SALDOINICIAL", 40}});
+    MovimentoBanco(2, 201, QDate(2023, 1, 1), "40", "0");
+    ASSERT_TRUE(Gera(*Novo2023(), {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    // opening 100 + 40; the entry of 1 January is neither an inflow nor an outflow; the account's closing
+    // balance is its own entries' 100
+    const QString cem = QStringLiteral("0000000100,00");
+    const QString centoEQuarenta = QStringLiteral("0000000140,00");
+    EXPECT_EQ(
+        Linhas("CTB0123.txt"),
+        QStringList({Reg({"10", kContaCtb, centoEQuarenta, kZeroCtb, kZeroCtb, cem, Brancos(10), "000001"}),
+                     Reg({"11", kContaCtb, "200000", centoEQuarenta, kZeroCtb, kZeroCtb, "00000000000100,00",
+                          "000002"}),
+                     Reg({"90", "01", "02", kZeroCtb, centoEQuarenta, kZeroCtb, kZeroCtb, centoEQuarenta,
+                          kZeroCtb, Brancos(6), "000003"}),
+                     Reg({"91", "01", "02", "200000", kZeroCtb, centoEQuarenta, kZeroCtb, kZeroCtb,
+                          centoEQuarenta, kZeroCtb, "000004"}),
+                     Trailer(88, 5)}));
 }
 
 } // namespace

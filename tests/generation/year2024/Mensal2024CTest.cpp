@@ -2,7 +2,7 @@
 // it was opened and its court columns as stored, keeps the empty movements beside the balance carried
 // over among the sources and reports every account without source rows; with 2025 it tells a discount by
 // its document in capitals in the accounts and sources and takes January's registered balances and the
-// body balances of every detail, of any entity. ECL takes the unit of the first cost centre whose plate is
+// body balances of every detail, of any entity (as 2026 does). ECL takes the unit of the first cost centre whose plate is
 // not null; LNC writes a transfer's source group as stored. TRB, TFR and CVC are the 2025 writers under
 // the 2024 file names.
 #include "generation/year2024/Fixture2024.h"
@@ -169,8 +169,8 @@ TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetail
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
 }
 
-// The bank-account files of 2025 and 2024 over the same rows (dated in each exercise): each test takes
-// the exercise's database afresh.
+// The bank-account files of 2026, 2025 and 2024 over the same rows (dated in each exercise): each test
+// takes the exercise's database afresh.
 class Ctb2025e2024Test : public Mensal2024CTest {
 protected:
     std::unique_ptr<TDmArqs_2026> Exercicio(int ano) {
@@ -182,6 +182,8 @@ protected:
         ctx.Conexao = conn.get();
         ctx.Progresso = &progresso;
         ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
+        if (ano == 2026)
+            return std::make_unique<TDmArqs_2026>(ctx);
         if (ano == 2025)
             return std::make_unique<TDmArqs_2025>(ctx);
         return std::make_unique<TDmArqs_2024>(ctx);
@@ -189,9 +191,10 @@ protected:
 };
 
 // The cash book's discounts are told by their document read in capitals in the accounts and their sources
-// ("desconto" too), as written in the balances of the bodies and units.
+// ("desconto" too), as written in the balances of the bodies and units; 2026 reads the document as
+// written everywhere.
 TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndItsSourcesOnly) {
-    for (const int ano : {2025, 2024}) {
+    for (const int ano : {2026, 2025, 2024}) {
         SCOPED_TRACE(ano);
         auto g = Exercicio(ano);
         ContaBancaria(10, "10", ano);
@@ -199,13 +202,15 @@ TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndIt
         Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
         Movimento(2, 101, QDate(ano, 3, 11), "50", "0", {{"CHEQN", "desconto 7"}});
         ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
-        // "10" and "11": only the 300 enter; "90" and "91": the month's bank balance is 350
-        const QString trezentos = QStringLiteral("0000000300,00");
+        // "10" and "11": only the 300 enter (2026: the 350); "90" and "91": the month's bank balance is 350
+        const QString trezentos =
+            ano == 2026 ? QStringLiteral("0000000350,00") : QStringLiteral("0000000300,00");
         const QString trezentosECinquenta = QStringLiteral("0000000350,00");
         EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
                   Arquivo({
                       Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10), "000001"}),
-                      Reg({"11", kConta, "100000", kZero, trezentos, kZero, "00000000000300,00", "000002"}),
+                      Reg({"11", kConta, "100000", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos,
+                           "000002"}),
                       Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero, Brancos(6),
                            "000003"}),
                       Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero,
@@ -221,7 +226,7 @@ TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndIt
 // and unit carry both balances brought from the exercise before; the council's entries are not the city
 // hall's account's.
 TEST_F(Ctb2025e2024Test, JanuaryAndTheBodyBalancesTakeEveryDetailOfTheCourtAccountOfAnyEntity) {
-    for (const int ano : {2025, 2024}) {
+    for (const int ano : {2026, 2025, 2024}) {
         SCOPED_TRACE(ano);
         auto g = Exercicio(ano);
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
