@@ -2593,7 +2593,8 @@ END^
 
 -- Revenue per budget sheet (RECDIS rows that are not extra-budget) with its code's levels: Nk is the
 -- code cut before its k-th dot (N1..N7 at most 13 characters, N8..N11 at most 25), NOMEk the RECTAB
--- name of that prefix. ORCADA_INICIAL = ORCADA_ATUAL = TOTOR; ANTERIOR = collected from 1 January
+-- name of that prefix; a code stored as its ten digits only is read in the levels of the revenue
+-- structure (0000.00.0.0.00). ORCADA_INICIAL = ORCADA_ATUAL = TOTOR; ANTERIOR = collected from 1 January
 -- of D1's year to the day before D1; MES = collected from D1 to D2; ATUAL = ANTERIOR + MES;
 -- DIF_MAIS = ATUAL - ORCADA_ATUAL when positive, DIF_MENOS = ORCADA_ATUAL - ATUAL when positive.
 CREATE PROCEDURE RECEITA_NIVEL (D1 DATE, D2 DATE)
@@ -2627,6 +2628,10 @@ BEGIN
   BEGIN
     N1 = NULL; N2 = NULL; N3 = NULL; N4 = NULL; N5 = NULL; N6 = NULL; N7 = NULL; N8 = NULL;
     N9 = NULL; N10 = NULL; N11 = NULL;
+    IF (CHAR_LENGTH(CODRE) = 10 AND POSITION('.' IN CODRE) = 0) THEN
+      CODRE = SUBSTRING(CODRE FROM 1 FOR 4) || '.' || SUBSTRING(CODRE FROM 5 FOR 2) || '.' ||
+              SUBSTRING(CODRE FROM 7 FOR 1) || '.' || SUBSTRING(CODRE FROM 8 FOR 1) || '.' ||
+              SUBSTRING(CODRE FROM 9 FOR 2);
     NOME1 = NULL; NOME2 = NULL; NOME3 = NULL; NOME4 = NULL; NOME5 = NULL; NOME6 = NULL;
     NOME7 = NULL; NOME8 = NULL; NOME9 = NULL; NOME10 = NULL; NOME11 = NULL;
     K = 0;

@@ -218,9 +218,9 @@ TEST_P(ApcTest, TheListPrintsTheKindsInWordsAnUnknownKindAsItsCodeAndTheTotals) 
     // The unknown kind prints its code, not the words of the line before.
     const QRegularExpression desconhecido("07\\s+TIPO DESCONHECIDO");
     EXPECT_TRUE(desconhecido.match(texto).hasMatch()) << texto.toStdString();
-    // 10 + 20 + 30 (+ 0): previous balance and balance; the four movements 0.
+    // 10 + 20 + 30 (+ 0): previous balance and balance; the four movements 0; in reais.
     const QRegularExpression total(
-        "Total\\s+\\$ 60,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 0,00\\s+\\$ 60,00");
+        "Total\\s+R\\$ 60,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 60,00");
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
 }
 

@@ -219,3 +219,44 @@ TEST(ReportElementGroup, ChildrenAreLaidOutFromTheGroupAndHiddenOneByOneOrAllTog
 }
 
 } // namespace
+
+namespace {
+
+// The texts drawn on the first page, in order.
+QStringList Desenhados(const TReportDocument &doc) {
+    QStringList out;
+    for (const auto &it : doc.Pages.at(0).Items)
+        if (it.ItemKind == TReportDrawItem::TextItem)
+            out << it.Text;
+    return out;
+}
+
+TEST(ReportCutTexts, AOneLineTextWiderThanItsRectEndsAtItsRightEdgeWhenTheReportAsks) {
+    const QString longo = QStringLiteral("IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA");
+    QFont fonte;
+    fonte.setPointSizeF(7);
+    for (const bool cortar : {false, true}) {
+        TReport r("cortes");
+        r.SetCutTextsToWidth(cortar);
+        TReportBand &s = r.Summary(5);
+        s.Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 30, 5), longo)).SetFont(fonte);
+        s.Add(std::make_shared<TReportStaticText>(QRectF(30, 0, 30, 5), QStringLiteral("17.737,66")))
+            .SetFont(fonte);
+        const QStringList desenhados = Desenhados(r.Prepare());
+        ASSERT_EQ(desenhados.size(), 2) << cortar;
+        // what fits in 30 mm is one line of it; the neighbour is whole either way
+        EXPECT_EQ(desenhados.at(1), "17.737,66");
+        if (!cortar) {
+            EXPECT_EQ(desenhados.at(0), longo);
+            continue;
+        }
+        EXPECT_TRUE(longo.startsWith(desenhados.at(0)));
+        EXPECT_LT(desenhados.at(0).size(), longo.size());
+        EXPECT_GT(desenhados.at(0).size(), 5);
+        EXPECT_EQ(ReportWrappedLineCount(desenhados.at(0), fonte, 30), 1);
+        EXPECT_GT(ReportWrappedLineCount(desenhados.at(0) + longo.at(desenhados.at(0).size()), fonte, 30), 1)
+            << "one character more would not fit";
+    }
+}
+
+} // namespace

@@ -256,6 +256,7 @@ void FillContabilMensal2018(TFDConnection &c);           // the 2018 rules' code
 void FillContabilColareAnexos(TFDConnection &c, int ano); // the court client's attachments and correlations
 void FillContabilRegistros(TFDConnection &c, int ano);    // the registers
 void FillContabilAnexos(TFDConnection &c, int ano);       // the annex reports
+void AcertarCaixaAnexos(TFDConnection &c, int ano);       // the city hall's cash, from its receipts and payments
 void FillContabilFolha(TFDConnection &c, int ano);        // the payroll commitments (payroll file)
 void FillContabilConsulta(TFDConnection &c, int ano);     // biddings sent to the court (consultation)
 void FillContabilDispensa(TFDConnection &c, int ano);     // waivers for the court's waiver layout

@@ -450,6 +450,16 @@ void FillContabil(TFDConnection &c, int ano) {
         {"1.7.2.1.50.0.1", "Cota-Parte do ICMS"},
         {"1.7.5.1.50.0.1", "Transferências do FUNDEB"},
         {"1.7.1.3.50.0.1", "Transferências do SUS"}};
+    // the titles of their upper levels, as a revenue table holds them
+    for (const auto &[codigo, nome] :
+         {std::pair{"1", "Receitas Correntes"}, std::pair{"1.1", "Impostos, Taxas e Contribuições de Melhoria"},
+          std::pair{"1.7", "Transferências Correntes"}})
+        Insert(c, "RECTAB",
+               {{"CODRE", codigo},
+                {"NOMRE", QString::fromUtf8(nome)},
+                {"NOMREC", QString::fromUtf8(nome)},
+                {"TIPO", "S"},
+                {"VALIDO", "S"}});
     int ficha = 0;
     for (const auto &rec : receitas) {
         Insert(c, "RECTAB",
@@ -669,6 +679,7 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilEntidadeComErros(c, ano);
     if (ano == 2018)
         FillContabilMensal2018(c);
+    AcertarCaixaAnexos(c, ano);
 }
 
 void FillPcasp(TFDConnection &c) {

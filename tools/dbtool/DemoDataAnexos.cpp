@@ -528,7 +528,8 @@ void FillContabilAnexos(TFDConnection &c, int ano) {
           std::pair{"311300", "Aplicações Financeiras"}, std::pair{"311400", "Bancos Vinculados"}})
         Insert(c, "CONPLA", {{"BALCO", cl.first}, {"TITCO", QString::fromUtf8(cl.second)}});
     int reg = kReg;
-    for (const auto &[conta, balco] : {std::pair{"9001", "311200001"}, std::pair{"9002", "311100001"}}) {
+    const std::pair<const char *, const char *> contas[] = {{"9001", "311200001"}, {"9002", "311100001"}};
+    for (const auto &[conta, balco] : contas) {
         const qint64 pk = NewPk(c);
         Insert(c, "DESCON",
                {{"PK_DESCON", pk}, {"CONTA", conta}, {"EMPRESA", kEntidadePrincipal}, {"BANCO", "001"}});
@@ -541,20 +542,122 @@ void FillContabilAnexos(TFDConnection &c, int ano) {
                 {"DESCRICAO", QStringLiteral("Conta %1").arg(conta)},
                 {"BALCO_QUVA", balco},
                 {"SALDOINICIAL", Money(r, 10000, 300000)}});
-        for (int m = 1; m <= 3; ++m)
-            for (int k = 0; k < 2; ++k)
+    }
+    // Transfers between the bank and the cash: what leaves one account enters the other, so the two
+    // classes move while the city hall's money stays the same (its receipts and payments reach the bank
+    // last, in AcertarCaixaAnexos).
+    for (int m = 1; m <= 3; ++m)
+        for (int k = 0; k < 2; ++k) {
+            const QVariant entrada = Money(r, 5000, 90000), saida = Money(r, 1000, 60000);
+            for (int lado = 0; lado < 2; ++lado)
                 Insert(c, "ORDCAI",
                        {{"REG", ++reg},
-                        {"CONTA", conta},
+                        {"CONTA", contas[lado].first},
                         {"CONTAD", 1},
                         {"DTLAN", Data(ano, m, 5 + k * 10)},
-                        {"CREDI", Money(r, 5000, 90000)},
-                        {"DEBIT", Money(r, 1000, 60000)},
-                        {"NOME", QStringLiteral("Movimento de demonstração")}});
-    }
+                        {"CREDI", lado == 0 ? entrada : saida},
+                        {"DEBIT", lado == 0 ? saida : entrada},
+                        {"NOME", QStringLiteral("Transferência entre contas")}});
+        }
 
     FillContabilAnexosII(c, ano, r);
     GravarAssinaturas(c);
+}
+
+// The city hall's cash follows what it received and paid: the opening balance of each cash and bank
+// account as its entry of 1 January, and on the bank account, at the end of each month, the month's
+// receipts (budget revenue, extra-budget receipts, transfers received) and payments (budget
+// commitments, unpaid balances of earlier years, extra-budget accounts, transfers made), counted as the
+// financial trial balance counts them. Run last, when every part has written its rows.
+void AcertarCaixaAnexos(TFDConnection &c, int ano) {
+    const QVariantMap base{{"DB", kDb}, {"E", kEntidadePrincipal}};
+    const auto moeda = [](const QVariant &v) {
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return v.value<Currency>();
+        return Currency::Parse(v.toString()).value_or(Currency());
+    };
+    int reg = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) FROM ORDCAI WHERE DB = :DB"),
+                              {{"DB", kDb}})
+                  .toInt();
+    const auto lancar = [&](const QString &conta, const QDate &data, const Currency &credito,
+                            const Currency &debito, const QString &nome) {
+        Insert(c, "ORDCAI",
+               {{"REG", ++reg},
+                {"CONTA", conta},
+                {"CONTAD", 1},
+                {"DTLAN", data},
+                {"CREDI", Cur(credito)},
+                {"DEBIT", Cur(debito)},
+                {"NOME", nome}});
+    };
+    for (const char *conta : {"9001", "9002"}) {
+        QVariantMap p = base;
+        p.insert("C", QString::fromLatin1(conta));
+        const QVariant inicial = c.ExecSQLScalar(
+            QStringLiteral("SELECT CAST(SUM(DD.SALDOINICIAL) AS NUMERIC(18, 2)) FROM DESCON_DETALHE DD "
+                           "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB "
+                           "WHERE DD.DB = :DB AND DD.CONTA = :C AND D.EMPRESA = :E"),
+            p);
+        lancar(QString::fromLatin1(conta), QDate(ano, 1, 1), moeda(inicial), Currency(),
+               QStringLiteral("Saldo de abertura"));
+    }
+    const auto soma = [&](const QString &sql, const QVariantMap &p) {
+        const QVariant v = c.ExecSQLScalar(QStringLiteral("SELECT CAST(COALESCE(SUM(V), 0) AS NUMERIC(18, 2)) "
+                                                          "FROM (") +
+                                               sql + QStringLiteral(") T"),
+                                           p);
+        return moeda(v);
+    };
+    // One row per amount, so that a sum over them adds each entry once.
+    const QString recebido =
+        QStringLiteral(
+            // budget revenue of the levels the trial balance lists
+            "SELECT N.MES AS V FROM RECEITA_NIVEL(:I, :F) N JOIN RECDIS D ON D.FICHA = N.FICHA AND D.DB = N.DB "
+            "WHERE D.DB = :DB AND D.EMPRESA = :E AND (N.N2 LIKE '1%' OR N.N2 LIKE '2%' OR N.N2 LIKE '7%' "
+            "OR N.N2 LIKE '8%' OR N.N1 LIKE '9%') "
+            // deposits and realisable assets
+            "UNION ALL SELECT C.VAREC FROM RECEIT C JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+            "JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
+            "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+            "WHERE F.DB = :DB AND F.EMPRESA = :E AND F.EXTRA = 'S' AND F.BALCO NOT LIKE '3237%' "
+            "AND (X.BALCO_TCE LIKE '1%' OR X.BALCO_TCE LIKE '2%') AND C.DTLAN BETWEEN :I AND :F "
+            // transfers received
+            "UNION ALL SELECT C.VAREC FROM RECEIT C JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+            "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+            "WHERE F.DB = :DB AND F.EMPRESA = :E AND F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND C.VAREC > 0 "
+            "AND C.DTLAN BETWEEN :I AND :F");
+    const QString pago = QStringLiteral(
+        // budget commitments and unpaid balances of earlier years
+        "SELECT P.VAPAG AS V FROM VIEWVAPAG P JOIN DESPES E ON E.PKEMP = P.PKEMP AND E.DB = P.DB "
+        "JOIN DESDIS F ON F.FICHA = P.FICHA AND F.DB = P.DB "
+        "WHERE P.DB = :DB AND F.EMPRESA = :E AND (F.EXTRA = 'N' OR (F.EXTRA = 'S' AND F.BALCO LIKE '3211%')) "
+        "AND P.DTPAG BETWEEN :I AND :F "
+        // deposits and realisable assets, of the accounts listed by their unit
+        "UNION ALL SELECT P.VAPAG FROM VIEWVAPAG P JOIN DESDIS F ON F.FICHA = P.FICHA AND F.DB = P.DB "
+        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+        "WHERE P.DB = :DB AND F.EMPRESA = :E AND F.EXTRA = 'S' AND F.BALCO NOT LIKE '3211%' "
+        "AND F.BALCO NOT LIKE '3237%' AND (X.BALCO_TCE LIKE '1%' OR X.BALCO_TCE LIKE '2%') "
+        "AND P.DTPAG BETWEEN :I AND :F AND EXISTS (SELECT 1 FROM DESDIS G "
+        "JOIN TABUNIDADE U ON U.CODLO = G.CODLO AND U.DB = G.DB "
+        "WHERE G.DB = F.DB AND G.EMPRESA = F.EMPRESA AND G.FICHA_EXTRA = F.FICHA_EXTRA AND G.EXTRA = 'S') "
+        // transfers made, and transfers received that were returned
+        "UNION ALL SELECT P.VAPAG FROM VIEWVAPAG P JOIN DESDIS F ON F.FICHA = P.FICHA AND F.DB = P.DB "
+        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+        "WHERE P.DB = :DB AND F.EMPRESA = :E AND F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND P.VAPAG > 0 "
+        "AND P.DTPAG BETWEEN :I AND :F "
+        "UNION ALL SELECT -C.VAREC FROM RECEIT C JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+        "WHERE F.DB = :DB AND F.EMPRESA = :E AND F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND C.VAREC < 0 "
+        "AND C.DTLAN BETWEEN :I AND :F");
+    for (int m = 1; m <= 12; ++m) {
+        const QDate inicio(ano, m, 1), fim = inicio.addMonths(1).addDays(-1);
+        QVariantMap p = base;
+        p.insert("I", inicio);
+        p.insert("F", fim);
+        const Currency entrou = soma(recebido, p), saiu = soma(pago, p);
+        if (!entrou.IsZero() || !saiu.IsZero())
+            lancar(QStringLiteral("9001"), fim, entrou, saiu, QStringLiteral("Receitas e pagamentos do mês"));
+    }
 }
 
 } // namespace demo

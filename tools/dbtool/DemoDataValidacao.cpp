@@ -20,6 +20,9 @@ void PlantaInconsistencias(TFDConnection &c, int ano) {
             {"FICHA", 8901},
             {"EMPRESA", kEntidadePrincipal},
             {"EXTRA", "N"},
+            {"FUNCAO", "04"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
             {"BALCO", "3.3.90.30"},
             {"DOTAC", Cur(Currency())},
             {"SATUA", Cur(*Currency::Parse("-1234.5"))}});
@@ -91,7 +94,7 @@ void PlantaInconsistencias(TFDConnection &c, int ano) {
             {"VALOR", Cur(Currency::FromInt(10))}});
     // a revenue sheet whose variation control differs between the accounts and budget modules
     const QString codre =
-        c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 CODRE FROM RECTAB WHERE DB = :DB ORDER BY CODRE"),
+        c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 CODRE FROM RECTAB WHERE DB = :DB AND TIPO = 'A' ORDER BY CODRE"),
                         {{"DB", kDb}})
             .toString();
     if (!codre.isEmpty()) {

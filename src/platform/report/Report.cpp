@@ -56,6 +56,14 @@ QStringList WrapLines(const QString &text, const QFont &font, double widthMm) {
 
 } // namespace
 
+int ReportWrappedLineCount(const QString &text, const QFont &font, double widthMm) {
+    return text.isEmpty() ? 0 : int(WrapLines(text, font, widthMm).size());
+}
+
+double ReportLineHeightMm(const QFont &font) {
+    return QFontMetricsF(font, &ReferenceDevice()).lineSpacing() / kRefPxPerMm;
+}
+
 QString BandKindName(TBandKind kind) {
     switch (kind) {
     case TBandKind::Title:
@@ -116,10 +124,17 @@ double TReportTextElement::Layout(const TReportContext &ctx, QPointF origin,
     const QRectF r = Rect();
     if (!m_wordWrap) {
         if (!text.isEmpty()) {
+            QString visivel = text;
+            const double largura = r.width() * kRefPxPerMm;
+            if (ctx.CutTextsToWidth && largura > 0) {
+                const QFontMetricsF fm(m_font, &ReferenceDevice());
+                while (!visivel.isEmpty() && fm.horizontalAdvance(visivel) > largura + 0.5)
+                    visivel.chop(1);
+            }
             TReportDrawItem it;
             it.ItemKind = TReportDrawItem::TextItem;
             it.Rect = r.translated(origin);
-            it.Text = text;
+            it.Text = visivel;
             it.Font = m_font;
             it.Alignment = int(m_alignment);
             out.push_back(std::move(it));

@@ -38,6 +38,10 @@ enum class TBandKind {
     PageFooter
 };
 QString BandKindName(TBandKind kind);
+// How many lines a text takes when word-wrapped at that width, and the height of one line, as the
+// report lays them out (so a layout can size a band to its longest caption ahead).
+int ReportWrappedLineCount(const QString &text, const QFont &font, double widthMm);
+double ReportLineHeightMm(const QFont &font);
 
 // What the engine tells elements while it lays a band out.
 class TReportContext {
@@ -45,6 +49,8 @@ public:
     int PageNo = 0;
     int TotalPages = 0; // 0 during the first pass
     QDateTime PrintDateTime;
+    // One-line texts end at their rect's right edge (the main report's choice, TReport::SetCutTextsToWidth).
+    bool CutTextsToWidth = false;
     // Value of a pipeline field as the band must show it: group footers and the summary see the
     // last row of their group, not the row the pipeline already moved to.
     QVariant FieldValue(const IReportPipeline &pipeline, const QString &field) const;
@@ -493,6 +499,10 @@ public:
     void SetFileName(const QString &f) { m_fileName = f; } // PDF target and the name the preview proposes
     QString Caption() const { return m_caption.isEmpty() ? m_name : m_caption; }
     void SetCaption(const QString &c) { m_caption = c; }
+    // A one-line text wider than its rect is cut at the rect's right edge instead of running into the
+    // next column (for the whole run: sub-reports and appended sections follow the main report).
+    void SetCutTextsToWidth(bool b) { m_cutTexts = b; }
+    bool CutsTextsToWidth() const { return m_cutTexts; }
     void ExportPdf(const QString &fileName) const;
     // Prints to the chosen device: a PDF file here; the screen (a modal preview, returning when it is
     // closed) and the printer through the display the window layer installed (SetDisplay).
@@ -522,6 +532,7 @@ private:
     TReportDevice m_device = TReportDevice::Screen;
     QString m_fileName = QStringLiteral("Report.pdf");
     QString m_caption;
+    bool m_cutTexts = false;
     mutable const TReportContext *m_ctx = nullptr;
 };
 

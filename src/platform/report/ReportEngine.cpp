@@ -11,6 +11,7 @@ public:
         : m_main(main), m_pageReport(&main) {
         m_ctx.TotalPages = totalPages;
         m_ctx.PrintDateTime = printTime;
+        m_ctx.CutTextsToWidth = main.CutsTextsToWidth();
         m_ctx.m_snapshots = &m_active;
         m_doc.Title = main.Caption();
         m_doc.FileName = main.FileName();

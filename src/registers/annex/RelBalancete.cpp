@@ -626,8 +626,10 @@ std::shared_ptr<TReport> TdmRel_Balancete_GO::Lado(const QString &nome, TClientD
         }
     }
     TReportBand &d = r->Detail(4);
-    d.Add(std::make_shared<TReportFieldText>(QRectF(4, 0, wNome - 4, 4), pipe, QStringLiteral("NOME")))
-        .SetFontSize(6.5);
+    // a long name goes on below, clear of the amounts
+    d.Add(std::make_shared<TReportFieldText>(QRectF(4, 0, wNome - 5, 4), pipe, QStringLiteral("NOME")))
+        .SetFontSize(6.5)
+        .SetWordWrap(true);
     valor(d, xMes, QStringLiteral("MES"));
     valor(d, xTotal, QStringLiteral("TOTAL"));
 

@@ -3,7 +3,7 @@
 namespace {
 
 const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
-const double kValor = 18;
+const double kValor = 20;
 
 } // namespace
 
@@ -22,8 +22,10 @@ void TDMRelatorioComparativoGO::MontarGrupos(TReport &r,
             .SetBold(true)
             .SetFontSize(7);
     }
+    // Right-aligned captions and amounts end short of the next column, so neighbours never touch.
+    const double folga = 1;
     for (int i = 0; i < valores.size(); ++i)
-        cab.Add(std::make_shared<TReportStaticText>(QRectF(xValores + i * wValor, 0.5, wValor, 5),
+        cab.Add(std::make_shared<TReportStaticText>(QRectF(xValores + i * wValor, 0.5, wValor - folga, 5),
                                                     captionsValores.at(i)))
             .SetBold(true)
             .SetFontSize(6.5)
@@ -35,7 +37,7 @@ void TDMRelatorioComparativoGO::MontarGrupos(TReport &r,
             auto v = nivel > 0
                          ? r.AddSum(prefixo + valores.at(i), valores.at(i), TReportVarReset::Group, nivel)
                          : r.AddSum(prefixo + valores.at(i), valores.at(i));
-            b.Add(std::make_shared<TReportVariableText>(QRectF(xValores + i * wValor, 0, wValor, 4), v,
+            b.Add(std::make_shared<TReportVariableText>(QRectF(xValores + i * wValor, 0, wValor - folga, 4), v,
                                                         kMoeda, adiante))
                 .SetFontSize(6.5);
         }

@@ -94,7 +94,7 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
                 QStringLiteral("P.CODRE LIKE '917%' AND EXISTS (SELECT 1 FROM RECDIS X WHERE X.DB = P.DB "
                                "AND X.EMPRESA = :EMPRESA AND X.EXTRA = 'N' AND X.CODRE LIKE '95%')");
         else
-            previsao += QStringLiteral("P.CODRE LIKE T.PREFIXO || '%' AND EXISTS (SELECT 1 FROM RECDIS X "
+            previsao += QStringLiteral("REPLACE(P.CODRE, '.', '') LIKE T.PREFIXO || '%' AND EXISTS (SELECT 1 FROM RECDIS X "
                                        "WHERE X.DB = P.DB AND X.CODRE = P.CODRE AND X.EMPRESA = :EMPRESA "
                                        "AND X.EXTRA = 'N')");
         return previsao + FiltroDB(QStringLiteral("P"));
@@ -102,7 +102,7 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
     const auto realizadoMes = [&](int m) {
         return QStringLiteral(
                    "SELECT SUM(C.VAREC) FROM RECEIT C JOIN RECDIS B ON B.DB = C.DB AND B.FICHA = C.FICHA "
-                   "WHERE B.EXTRA = 'N' AND B.EMPRESA = :EMPRESA AND B.CODRE LIKE T.PREFIXO || '%' "
+                   "WHERE B.EXTRA = 'N' AND B.EMPRESA = :EMPRESA AND REPLACE(B.CODRE, '.', '') LIKE T.PREFIXO || '%' "
                    "AND EXTRACT(MONTH FROM C.DTLAN) = %1")
                    .arg(m) +
                FiltroDB(QStringLiteral("C"));
@@ -110,11 +110,12 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
     return ComMeses(
         previsaoMes, realizadoMes,
         QStringLiteral(
-            "SELECT DISTINCT SUBSTRING(A.CODRE FROM 1 FOR 2) AS PREFIXO, "
-            "CAST(SUBSTRING(A.CODRE FROM 1 FOR 2) AS INTEGER) AS TP, "
+            // the two-digit title of a code is read from its digits, whatever points it is kept with
+            "SELECT DISTINCT SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS PREFIXO, "
+            "CAST(SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS INTEGER) AS TP, "
             "CAST(G.NOMRE AS VARCHAR(200)) AS NOMEGRUPO, CAST(S.NOMRE AS VARCHAR(200)) AS NOMESUBGRUPO "
             "FROM RECDIS A "
-            "LEFT JOIN RECTAB S ON S.DB = A.DB AND S.CODRE = SUBSTRING(A.CODRE FROM 1 FOR 2) || '") +
+            "LEFT JOIN RECTAB S ON S.DB = A.DB AND S.CODRE = SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) || '") +
             sufixoTitulo +
             QStringLiteral(
                 "' LEFT JOIN RECTAB G ON G.DB = A.DB AND G.CODRE = SUBSTRING(A.CODRE FROM 1 FOR 1) || '") +

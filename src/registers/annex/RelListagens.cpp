@@ -32,17 +32,19 @@ QStringList TdmRel_Renda_GO::Prefixos(bool usaEstruturaPCASP2018) {
 }
 
 QString TdmRel_Renda_GO::SqlRelatorio() {
-    // The prefixes are the program's own constants, never user input.
+    // The prefixes are the program's own constants, never user input. They are compared on the code's
+    // digits, so a code kept as digits, in the mask or with a point after every level all match.
     QStringList like;
     for (const QString &p : Prefixos(UsaEstruturaPCASP2018()))
-        like << QStringLiteral("B.CODRE LIKE '%1'").arg(p);
+        like << QStringLiteral("REPLACE(B.CODRE, '.', '') LIKE '%1'").arg(QString(p).remove(QLatin1Char('.')));
     // The code's description is its name, or its other name where only that one was filled in.
     return QStringLiteral("SELECT B.CODRE AS CODIGO, "
                           "CAST(COALESCE(NULLIF(TRIM(C.NOMRE), ''), C.NOMREC) AS VARCHAR(255)) AS ESPECIFICACAO, "
                           "SUM(A.VAREC) AS VALOR "
                           "FROM RECEIT A "
                           "JOIN RECDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
-                          "JOIN RECTAB C ON C.CODRE = B.CODRE AND C.DB = B.DB "
+                          // a code missing from the revenue table still counts, with no description
+                          "LEFT JOIN RECTAB C ON C.CODRE = B.CODRE AND C.DB = B.DB "
                           "WHERE B.EXTRA = 'N' AND B.EMPRESA = :EMPRESA AND ") +
            Mes(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND (") + like.join(QStringLiteral(" OR ")) +
            QStringLiteral(")") + FiltroDB(QStringLiteral("A")) +
@@ -75,7 +77,7 @@ QString TdmRel_Listagem_Pag_GO::SqlRelatorio() {
                "FROM VIEWVAPAG A "
                "JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                "JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-               "JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
+               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("A.DTPAG")) + QStringLiteral(" AND B.EMPRESA = :EMPRESA") +
@@ -119,7 +121,7 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
                "SUM(C.VADEM) AS VALOR "
                "FROM DESPES C "
                "JOIN DESDIS B ON B.FICHA = C.FICHA AND B.DB = C.DB "
-               "JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
+               "LEFT JOIN DESFOR D ON D.CODIF = C.CODIF AND D.DB = C.DB "
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("C.DATAE")) +
@@ -172,7 +174,7 @@ QString TdmRel_Listagem_Emp_GO::SqlRelatorio() {
            QStringLiteral(" AS NPROCESSADA "
                           "FROM DESPES b "
                           "JOIN DESDIS c ON c.FICHA = b.FICHA AND c.DB = b.DB "
-                          "JOIN DESFOR d ON d.CODIF = b.CODIF AND d.DB = b.DB "
+                          "LEFT JOIN DESFOR d ON d.CODIF = b.CODIF AND d.DB = b.DB "
                           "WHERE c.EXTRA = 'N' AND ") +
            Mes(QStringLiteral("b.DATAE")) +
            QStringLiteral(

@@ -169,6 +169,8 @@ TReport &TDMRelatorioAnexoGO::NovoRelatorio(const QString &titulo, bool dataHora
     if (papel == QPageSize::Letter)
         r.SetMargins(7.95, 10, 7.95, 10); // two 100 mm columns across the page
     r.SetCaption(titulo.trimmed());
+    // no text of an annex runs into its neighbour's column
+    r.SetCutTextsToWidth(true);
     r.SetFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                       .filePath(QStringLiteral("Report.pdf")));
     const TCabecalho c = Cabecalho(r, titulo, dataHoraNoLugarDaPagina);
@@ -266,9 +268,18 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
     const bool comGrupos =
         std::any_of(colunas.cbegin(), colunas.cend(), [](const TColuna &c) { return !c.Grupo.isEmpty(); });
     const double yTitulo = comGrupos ? 5 : 0.5;
-    TReportBand &cab = r.ColumnHeader(yTitulo + 5.5);
+    // Captions wider than their column take more lines: the band and its rule go down with the longest.
+    QFont fonteTitulo;
+    fonteTitulo.setPointSizeF(6.5);
+    fonteTitulo.setBold(true);
+    int linhasTitulo = 1;
+    for (const TColuna &c : colunas)
+        linhasTitulo = std::max(linhasTitulo, ReportWrappedLineCount(c.Titulo, fonteTitulo, c.Largura - 1));
+    const double alturaTitulo = std::max(5.0, linhasTitulo * ReportLineHeightMm(fonteTitulo) + 0.5);
+    TReportBand &cab = r.ColumnHeader(yTitulo + alturaTitulo + 0.5);
     TReportBand &det = r.Detail(4.5);
     QHash<QString, QRectF> posicao;
+    QHash<QString, Qt::Alignment> alinhamento;
     double x = 0;
     for (int i = 0; i < colunas.size(); ++i) {
         const TColuna &c = colunas.at(i);
@@ -282,11 +293,14 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
                 .SetAlignment(Qt::AlignCenter);
             cab.Add(std::make_shared<TReportLine>(QRectF(x + 1, 4.6, largura - 2, 0)));
         }
-        auto t = std::make_shared<TReportStaticText>(QRectF(x, yTitulo, c.Largura, 5), c.Titulo);
-        t->SetBold(true).SetFontSize(7).SetAlignment(c.Alinhamento);
+        // A caption wider than its column goes on to a second line instead of into the next column.
+        auto t = std::make_shared<TReportStaticText>(QRectF(x, yTitulo, c.Largura - 1, alturaTitulo), c.Titulo);
+        t->SetFont(fonteTitulo).SetAlignment(c.Alinhamento);
+        t->SetWordWrap(true);
         cab.Add(t);
         const QRectF rect(x, 0, c.Largura - 1, 4.5);
         posicao.insert(c.Campo.toUpper(), rect);
+        alinhamento.insert(c.Campo.toUpper(), c.Alinhamento);
         if (c.Memo) {
             // A memo starts at its top: its first line is set down to where the one-line texts of
             // the row stand, clear of the rule above the first row.
@@ -302,7 +316,7 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
         }
         x += c.Largura;
     }
-    cab.Add(std::make_shared<TReportLine>(QRectF(0, yTitulo + 5.3, w, 0)));
+    cab.Add(std::make_shared<TReportLine>(QRectF(0, yTitulo + alturaTitulo + 0.3, w, 0)));
 
     TReportBand &sum = r.Summary(6);
     sum.SetKeepTogether(true);
@@ -316,9 +330,11 @@ void TDMRelatorioListagemGO::MontarColunas(TReport &r, const QList<TColuna> &col
         .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const QString &campo : camposSoma) {
         auto v = r.AddSum(QStringLiteral("soma") + campo, campo);
+        // the sums stand under their column's amounts, in the rows' size so the largest still fits
         sum.Add(std::make_shared<TReportVariableText>(posicao.value(campo.toUpper()).translated(0, 1), v))
             .SetBold(true)
-            .SetFontSize(8);
+            .SetFontSize(7)
+            .SetAlignment(alinhamento.value(campo.toUpper(), Qt::AlignRight | Qt::AlignVCenter));
     }
     double y = 8;
     for (const QString &linha : declaracao) {

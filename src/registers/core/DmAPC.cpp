@@ -266,7 +266,8 @@ TReport &TdmAPC::relatorio() {
                                             {"Valor de Cancelamento", "vcancelamento", 24, true},
                                             {"Valor de Encampação", "vemcampacao", 24, true},
                                             {"Saldo", "vsaldo", 24, true}};
-    const QString formato = QStringLiteral("$ #,0.00;-$ #,0.00");
+    // the format's "$" is the currency symbol of the Brazilian settings
+    const QString formato = QStringLiteral("R$ #,0.00;-R$ #,0.00");
     TReportBand &cab = r.ColumnHeader(8);
     TReportBand &det = r.Detail(5);
     TReportBand &sum = r.Summary(7);

@@ -118,6 +118,32 @@ TEST_F(ListagensTest, ACodeKeptAsDigitsPrintsInItsMaskWithItsDescription) {
     EXPECT_FALSE(texto.contains("1112500101"));
 }
 
+TEST_F(ListagensTest, RendasLocaisMatchesThePrefixesOnTheCodesDigitsWhateverItsPoints) {
+    ExecTodos({
+        // a point after every level: 1.1.1.4.51.1.1 is 1114 (under 111%), 1.3.2.1 is 1321 (outside)
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1.1.1.4.51.1.1', 'ISS PRINCIPAL')",
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1.3.2.1.00.1.1', 'REMUNERAÇÃO DE DEPÓSITOS')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 8, 8, '1.1.1.4.51.1.1', 1, 'N')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, '1.3.2.1.00.1.1', 1, 'N')",
+        // 1138.01.1.1 is one of the 2018 structure's own prefixes; 1138.05 is not
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 10, 10, '1.1.3.8.01.1.1', 1, 'N')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 11, 11, '1.1.3.8.05.1.1', 1, 'N')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 30, 8, '2026-03-11', 200.10)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 31, 8, '2026-03-12', 0.15)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 32, 9, '2026-03-11', 999.00)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 33, 10, '2026-03-11', 40.00)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 34, 11, '2026-03-11', 7.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Renda_GO>("03", 1);
+    // 1.1.3.8.01.1.1 has no row in the revenue table: it counts, with no description (none traced)
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"1.1.1.4.51.1.1|ISS PRINCIPAL|200,25", "1.1.3.8.01.1.1|40,00",
+                           "1112.50.0.1.00|IPTU PRÓPRIO|750,00",
+                           "1311.00.1.1.00|RENDIMENTOS DE APLICAÇÃO|100,00"}));
+    // 850,00 of the fixture + 200,25 + 40,00
+    EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), "TOTAL|1.090,25");
+}
+
 TEST(CodigoNaMascara, DigitsTakeThePointsOfTheMask) {
     const struct {
         const char *codigo, *mascara, *esperado;
