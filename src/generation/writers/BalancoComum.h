@@ -100,6 +100,13 @@ struct TOpcoesBalancoDES {
     // The three zero amounts after the amount paid are blanks (joined with the filler that follows, so
     // the records keep their width); otherwise three "V" zeros of 13.
     bool ExecucaoSemZeros = false;
+    // The reduction takes the negative ordinary changes (kind below 8) of an allocation of any credit
+    // kind, and the special and extraordinary credits only the positive changes; otherwise the reduction
+    // takes those of the ordinary credits alone and the special and extraordinary credits every change.
+    bool ReducaoDeTodoCredito = false;
+    // The source of a record "12" as the rows spell its code (TOpcoesBalancoREC::FonteComoGravada:
+    // group 1 with code "5" is "015"); the records "13" keep the code in two digits ("105").
+    bool FonteDasFontesComoGravada = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 

@@ -248,20 +248,22 @@ QString Execucao(const QString &despes) {
 QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
     const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
     const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
+    const QString reducaoOrdinaria =
+        QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0") +
+        (opcoes.ReducaoDeTodoCredito ? QString() : QStringLiteral(" AND ") + ordinario);
+    const QString credito = QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND ") +
+                            (opcoes.ReducaoDeTodoCredito ? QStringLiteral("X.VALOR > 0 AND ") : QString()) +
+                            QStringLiteral("TRIM(C.CREDITO) = ");
     return QStringLiteral("COALESCE(C.DOTAC, 0) AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
                           "%3 AS VLCREDITOESP, %4 AS VLCREDITOEXTRAORDINARIO, %5 AS VLTRANSPOSICAORECURSO, "
                           "COALESCE(C.DOTAC, 0) + %6 AS VLAUTORIZADO")
         .arg(
             Alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
             opcoes.TransposicoesComNegativas
-                ? QStringLiteral("%1 * -1").arg(
-                      Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") + ordinario))
+                ? QStringLiteral("%1 * -1").arg(Alteracoes(reducaoOrdinaria))
                 : QStringLiteral("(%1 + %2) * -1")
-                      .arg(Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE < 8 AND C.DOTAC >= 0 AND ") +
-                                      ordinario),
-                           Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
-            Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'ES'")),
-            Alteracoes(QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND TRIM(C.CREDITO) = 'EX'")),
+                      .arg(Alteracoes(reducaoOrdinaria), Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
+            Alteracoes(credito + QStringLiteral("'ES'")), Alteracoes(credito + QStringLiteral("'EX'")),
             Alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
                                                         : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
             Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()));
@@ -300,13 +302,17 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
               : QString();
     const QString chaves = kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO") : QString());
+    // a source's code as the rows spell it: its longest spelling
+    const QString tamanho = fonte ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ") : QString();
     return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
                           "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
                           "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
                           "WHERE C.EMPRESA IN (%6) AND C.EXTRA = 'N') "
-                          "SELECT %7, %8 FROM TAB GROUP BY %7 ORDER BY %7")
-        .arg(kAcao, kElemento.arg(QStringLiteral("C")), colFonte, ValoresOrcamento(fonte, opcoes),
-             Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), ents, chaves, SomaValores(true));
+                          "SELECT %7, %9%8 FROM TAB GROUP BY %7 ORDER BY %7")
+        .arg(kAcao, kElemento.arg(QStringLiteral("C")),
+             fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
+             ValoresOrcamento(fonte, opcoes), Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), ents,
+             chaves, SomaValores(true), tamanho);
 }
 
 QString SqlDetalhes(const QString &ents) {
@@ -443,10 +449,8 @@ void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
         auto elemento = [&](TClientDataSet *ds) {
             return g.FormataCampo("N", Campo(ds, "ELEMENTODESPESA"), 6, "ElementoDespesa");
         };
-        auto fonte = [&](TClientDataSet *ds) {
-            return g.FormataCampo(
-                "N", FonteBalanco(ds->FieldByName("FONGRUPO").Value(), ds->FieldByName("FONCODIGO").Value()),
-                3, "FonteRecurso");
+        auto fonte = [&](TClientDataSet *ds, bool comoGravada = false) {
+            return g.FormataCampo("N", FonteREC(ds, comoGravada), 3, "FonteRecurso");
         };
         const QStringList chavesElemento = kColunasAcao + QStringList{"ELEMENTODESPESA"};
         const QStringList chavesFonte = chavesElemento + QStringList{"FONGRUPO", "FONCODIGO"};
@@ -472,7 +476,7 @@ void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
                     TRegistroFixo(g)
                         .Anexa(acao("12", fontes))
                         .Anexa(elemento(fontes))
-                        .Anexa(fonte(fontes))
+                        .Anexa(fonte(fontes, opcoes.FonteDasFontesComoGravada))
                         .Anexa(orcamento(fontes))
                         .Anexa(execucao(fontes))
                         .Anexa("S", QString(), 152)

@@ -1,6 +1,9 @@
 // The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
 // rules but for:
 // - REC: a deduction named by the court's table of deduction codes;
+// - DES: the reduction and the special and extraordinary credits of 2023 (a reduction of an ordinary
+//   credit alone, every change of a special or extraordinary one); a source's authorised budget adds
+//   every change of its allocations;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none;
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
@@ -66,6 +69,11 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.FonteComoGravada = true;
         o.DeducoesPelaTabela = true;
         GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.AutorizadoDasFontesComTodasAlteracoes = true;
+        GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"),
                        [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2020()); });

@@ -1,6 +1,9 @@
 // The 2022 balance writers that differ from 2023. The eighteen files keep the 2023 names, records and
 // rules but for:
 // - REC: the source of funds as the rows spell it (group 1 with code "0" is "010");
+// - DES: the reduction takes the negative ordinary changes of every credit kind and the special and
+//   extraordinary credits their positive changes alone; a source's authorised budget adds every change
+//   of its allocations;
 // - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
 // - AFR: the sources' opening balance with the same entry kinds as their account's (0, 1 and 2), so
@@ -42,6 +45,12 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         TOpcoesBalancoREC o;
         o.FonteComoGravada = true;
         GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.ReducaoDeTodoCredito = true;
+        o.AutorizadoDasFontesComTodasAlteracoes = true;
+        GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
         TOpcoesBalancoAFD o;

@@ -34,12 +34,12 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSo
                  .arg(a.ie));
     const QString z = V("0,00");
     // generator, reduction, transposition, authorised budget of the source: 2019 keeps the -30,00 among
-    // the transpositions and authorises the source with every change
+    // the transpositions; both authorise the source with every change
     const struct {
         const char *ano;
         QString reducao, transposicao, autorizadoFonte;
     } casos[] = {{"2019", V("5,00"), QStringLiteral("-000000020,00"), V("175,00")},
-                 {"2020", V("35,00"), V("10,00"), V("200,00")}};
+                 {"2020", V("35,00"), V("10,00"), V("175,00")}};
     const auto geradores = Geradores();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(casos[i].ano);

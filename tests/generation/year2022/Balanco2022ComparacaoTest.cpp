@@ -136,11 +136,11 @@ protected:
         QString movido;
         for (QString x : l) {
             const QString tipo = x.left(2), orgao = x.mid(2, 2);
-            if (arquivo == u"REC" && (tipo == u"11" || tipo == u"12") && orgao == u"01" &&
-                x.mid(4, 9) == u"011125001") {
-                // REC source as stored (fongrupo + foncodigo, N 3), records 11 and 12: code "0" is 010
-                EXPECT_EQ(x.mid(13, 3), "100");
-                x.replace(13, 3, QStringLiteral("010"));
+            if (arquivo == u"DES" && tipo == u"12") {
+                // DES record 12 source: the group followed by the code in two digits (2023: as the rows
+                // spell it, "015" for the code "5")
+                EXPECT_EQ(x.mid(25, 3), "015");
+                x.replace(25, 3, QStringLiteral("105"));
             } else if (arquivo == u"AFD" && (tipo == u"10" || tipo == u"11") && orgao == u"01") {
                 // AFD court account through the bank fragments, records 10 and 11, fields banco to
                 // tipoconta: the cash ledger's fixed codes

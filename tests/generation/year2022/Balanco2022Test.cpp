@@ -67,7 +67,7 @@ TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
     const struct {
         std::initializer_list<const char *> codigos;
         const char *fonte2022, *fonte2023, *previsto, *arrecadado;
-    } casos[] = {{{"0"}, "010", "100", "1000,00", "300,00"},
+    } casos[] = {{{"0"}, "010", "010", "1000,00", "300,00"},
                  {{"00"}, "100", "100", "1000,00", "300,00"},
                  // both spellings in one file: one record, in the longer spelling
                  {{"0", "00"}, "100", "100", "2000,00", "600,00"}};
@@ -88,6 +88,95 @@ TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
         auto g2023 = Novo2023Em2022();
         ASSERT_TRUE(Roda(*g2023, {"REC"}));
         EXPECT_EQ(Saida("REC2022.txt"), Esperado(c.fonte2023, c.previsto, c.arrecadado));
+    }
+}
+
+// ---- DES
+
+// Action 1001 of the fixture (program 0001, 04.122, element 339030) with two allocations: sheet 1 of an
+// ordinary credit of 100,00 on source 1/05 and sheet 3 of a special credit without appropriation on
+// source 1/06, and their budget changes of the year.
+class Balanco2022DesTest : public Balanco2022Test {
+protected:
+    void SetUp() override {
+        Balanco2022Test::SetUp();
+        DuasAcoes();
+        Exec("UPDATE DESDIS SET FONCODIGO = '05' WHERE PK_DESDIS = 1");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, FK_TABACAO, "
+             "PROJATIV, PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, "
+             "FONCODIGO, FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, 3, 3, 1, 'N', '01', '001', '01', 1, "
+             "'1001', '0001', '04', '122', '3', '3', '90', '30', '3.3.90.30.00', '1', '06', 1, '01001', 'ES', "
+             "0)");
+        // sheet 1: a supplement of 30, a reduction of 10, a transposition of 5 and one of -4; sheet 3:
+        // a special credit of 50 and a reduction of it of 20
+        const struct {
+            int nlanc, ficha;
+            const char *valor;
+            int ie;
+        } alteracoes[] = {{1, 1, "30", 1}, {2, 1, "-10", 1}, {3, 1, "5", 9}, {4, 1, "-4", 9}, {5, 3, "50", 1},
+                          {6, 3, "-20", 1}};
+        for (const auto &a : alteracoes)
+            Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, "
+                                "%1, %2, %2, '2022-05-02', %3, %4)")
+                     .arg(a.nlanc)
+                     .arg(a.ficha)
+                     .arg(QLatin1String(a.valor))
+                     .arg(a.ie));
+    }
+    // The eleven budget amounts of a record: appropriation, supplement, reduction, special and
+    // extraordinary credits, four zeros, transposition and authorised budget.
+    static QString Orcamento(const char *orcado, const char *suplementacao, const char *reducao,
+                             const char *especial, const char *transposicao, const char *autorizado) {
+        const QString z = V("0,00");
+        return Reg({V(orcado), V(suplementacao), V(reducao), V(especial), z, z, z, z, z, V(transposicao),
+                    V(autorizado)});
+    }
+    // The budget amounts of the records of action 1001: "10", "11" and each "12" by its source.
+    QStringList Acao1001() {
+        QStringList out;
+        for (const QString &l : Linhas("DES2022.txt")) {
+            if (l.mid(2, 17) != Reg({"0001", "01", "01", "04", "122", "1", "001"}))
+                continue;
+            const QString tipo = l.left(2);
+            if (tipo == u"10")
+                out << "10|" + l.mid(219, 11 * 13);
+            else if (tipo == u"11")
+                out << "11|" + l.mid(25, 11 * 13);
+            else if (tipo == u"12")
+                out << "12|" + l.mid(25, 3) + u'|' + l.mid(28, 11 * 13);
+        }
+        return out;
+    }
+};
+
+// 2022: the reduction takes the negative ordinary changes whatever the credit, a special credit only its
+// positive changes, and a source's authorised budget every change; 2023 keeps the special credit's
+// reduction in the credit and authorises a source by its appropriation and supplements.
+TEST_F(Balanco2022DesTest, ReductionsSpecialCreditsAndTheSourcesAuthorisedBudget) {
+    struct TCaso {
+        bool de2022;
+        // reduction and special credit of the action; the source 1/05's reduction and authorised budget;
+        // the source 1/06's reduction, special credit and authorised budget
+        const char *reducao, *especial, *autorizado105, *reducao106, *especial106, *autorizado106;
+    };
+    // action and element: 100 + 30 - 10 + 5 - 4 + 50 - 20 = 151 authorised in both years
+    const TCaso casos[] = {{true, "34,00", "50,00", "121,00", "20,00", "50,00", "30,00"},
+                           {false, "14,00", "30,00", "130,00", "0,00", "30,00", "50,00"}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqs_2026> g;
+        if (c.de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString total = Orcamento("100,00", "30,00", c.reducao, c.especial, "5,00", "151,00");
+        EXPECT_EQ(Acao1001(),
+                  QStringList({"10|" + total, "11|" + total,
+                               "12|105|" + Orcamento("100,00", "30,00", "14,00", "0,00", "5,00", c.autorizado105),
+                               "12|106|" + Orcamento("0,00", "0,00", c.reducao106, c.especial106, "0,00",
+                                                     c.autorizado106)}));
+        ConfereLarguras("DES2022.txt", 407);
     }
 }
 

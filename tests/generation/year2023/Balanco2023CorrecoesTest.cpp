@@ -1,6 +1,7 @@
 // The 2023 balance files where the older writers went wrong: BAC and PFR of one entity carry that
 // entity alone, BLP leaves the journal and its lock alone, a failed DES has no trailer, DES keeps
-// actions that differ in nature apart and writes group 1 code 5 as "105", and an APC document in the
+// actions that differ in nature apart and writes group 1 code 5 as "015" on its sources and "105" on its
+// details, BAC counts an entry above IE 30 once, as a closing entry, and an APC document in the
 // output folder that is not the register's data packet stays where it is.
 #include "generation/year2023/Balanco2023Fixture.h"
 
@@ -35,6 +36,24 @@ TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesThatEntityAlone) {
                                                       z, z, V15("40,00"), V15(c.final), "D", "000001"}),
                                                  Trailer(253, 2)}));
     }
+}
+
+// An entry of kind 31 or 35 is a closing entry alone: counted also among the ordinary entries it would
+// be twice in the movements while once in the closing balance.
+TEST_F(Balanco2023CorrecoesTest, BacCountsAnEntryAboveKind30AsAClosingEntryOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2023-01-01", "250.00", "0");
+    Lanc(1, "111110100", 5, "2023-05-01", "100.00", "0");
+    Lanc(1, "111110100", 31, "2023-12-31", "0", "40.00");
+    Lanc(1, "111110100", 35, "2023-12-31", "7.00", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    // 250 + 100 - 40 + 7 = 317, and so do the opening balance and the movements
+    EXPECT_EQ(Saida("BAC2023.txt"), Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100),
+                                                  V15("250,00"), "D", V15("100,00"), z, z, z, V15("7,00"),
+                                                  V15("40,00"), V15("317,00"), "D", "000001"}),
+                                             Trailer(253, 2)}));
 }
 
 TEST_F(Balanco2023CorrecoesTest, PfrOfOneEntityTakesThePaymentsOfItsOwnCarriedOverCommitment) {
@@ -143,7 +162,8 @@ protected:
     }
 };
 
-TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1Code5Is105) {
+// The source code "5" of group 1 is "015" on a source record, as the rows spell it, and "105" on a detail.
+TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1Code5Is015Then105) {
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
     QStringList linhas;
@@ -158,7 +178,7 @@ TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1
         const QString execucao = Reg({V(a.empenhado), z, z, z, z, z});
         linhas << Reg({"10", acao, S(a.nome, 200), orcamento, Brancos(39), N(++seq, 6)})
                << Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), N(++seq, 6)})
-               << Reg({"12", acao, "339030", "105", orcamento, execucao, Brancos(152), N(++seq, 6)})
+               << Reg({"12", acao, "339030", "015", orcamento, execucao, Brancos(152), N(++seq, 6)})
                << Reg({"13", acao, "339030", "105", "100", execucao, Brancos(292), N(++seq, 6)});
     }
     linhas << Trailer(399, ++seq);
