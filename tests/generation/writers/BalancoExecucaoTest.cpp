@@ -176,6 +176,101 @@ TEST_F(BalancoDesTest, OneActionPerWrittenKeyWithItsElementSourceAndDetail) {
     ConfereLarguras("DES2026.txt", 407);
 }
 
+// Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
+// its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
+// or above; an extraordinary credit on a sheet without allocation; an extra-budget sheet, counted in
+// the action alone.
+TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheActionAlone) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 2, '1003', 'OBRAS')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 2, 2)");
+    const struct {
+        int ficha;
+        const char *extra, *credito, *grupo, *codigo, *dotac;
+    } fichas[] = {{10, "N", "'OR'", "1", "869", "500"},
+                  {11, "N", "'EX'", "2", "07", "0"},
+                  {12, "S", "'OR'", "1", "00", "300"}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, "
+                 "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, "
+                 "FONGRUPO, FONCODIGO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, '%2', 1, '01001', 2, '0001', "
+                 "'04', '122', '1003', '3', '3', '90', '39', '3.3.90.39.00', '%3', '%4', %5, %6)")
+                 .arg(f.ficha)
+                 .arg(QLatin1String(f.extra), QLatin1String(f.grupo), QLatin1String(f.codigo),
+                      QLatin1String(f.dotac), QLatin1String(f.credito)));
+    const struct {
+        int ficha;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{10, "80.00", 3}, {10, "-20.00", 5}, {10, "-15.00", 8}, {10, "25.00", 10}, {11, "60.00", 1}};
+    int nlanc = 10;
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %2, %3, %4)")
+                 .arg(++nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    const struct {
+        int pk, ficha;
+        const char *vadem, *vingrupo, *liquidado, *pago;
+    } empenhos[] = {{10, 10, "120.00", "100", "100.00", "90.00"},
+                    {11, 10, "30.00", "101", nullptr, nullptr},
+                    {12, 11, "40.00", "100", "40.00", "40.00"}};
+    for (const auto &e : empenhos) {
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
+                            "MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %2, %3, '%4', '3', '3', '90', '39')")
+                 .arg(e.pk)
+                 .arg(e.ficha)
+                 .arg(QLatin1String(e.vadem), QLatin1String(e.vingrupo)));
+        if (e.liquidado)
+            Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, %1, %1, %2)")
+                     .arg(e.pk)
+                     .arg(QLatin1String(e.liquidado)));
+        if (e.pago)
+            Exec(QStringLiteral(
+                     "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, %1, %1, %2)")
+                     .arg(e.pk)
+                     .arg(QLatin1String(e.pago)));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "003"});
+    // ordered, supplemented, reduced, special, extraordinary, four zeros, transposed, authorised
+    auto orcamento = [](const char *orcado, const char *suplementado, const char *reduzido,
+                        const char *extraordinario, const char *transposto, const char *autorizado) {
+        return Reg({V(orcado), V(suplementado), V(reduzido), V("0,00"), V(extraordinario), V("0,00"),
+                    V("0,00"), V("0,00"), V("0,00"), V(transposto), V(autorizado)});
+    };
+    auto execucao = [](const char *empenhado, const char *liquidado, const char *pago) {
+        return Reg({V(empenhado), V(liquidado), V(pago), V("0,00"), V("0,00"), V("0,00")});
+    };
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 7 + 1);
+    EXPECT_EQ(l.mid(4, 7),
+              QStringList({
+                  // 500 + 0 + 300 ordered; reduced 20 + 15; authorised by every change: 800 + 130
+                  Reg({"10", acao, S("OBRAS", 200), orcamento("800,00", "80,00", "35,00", "60,00", "25,00",
+                                                              "930,00"),
+                       Brancos(39), "000005"}),
+                  Reg({"11", acao, "339039", orcamento("500,00", "80,00", "35,00", "60,00", "25,00", "630,00"),
+                       execucao("190,00", "140,00", "130,00"), Brancos(155), "000006"}),
+                  // a source is authorised by its positive changes below kind 8 alone
+                  Reg({"12", acao, "339039", "100", orcamento("500,00", "80,00", "35,00", "0,00", "25,00",
+                                                              "580,00"),
+                       execucao("150,00", "100,00", "90,00"), Brancos(152), "000007"}),
+                  Reg({"13", acao, "339039", "100", "100", execucao("120,00", "100,00", "90,00"), Brancos(292),
+                       "000008"}),
+                  Reg({"13", acao, "339039", "100", "101", execucao("30,00", "0,00", "0,00"), Brancos(292),
+                       "000009"}),
+                  Reg({"12", acao, "339039", "207", orcamento("0,00", "0,00", "0,00", "60,00", "0,00", "60,00"),
+                       execucao("40,00", "40,00", "40,00"), Brancos(152), "000010"}),
+                  Reg({"13", acao, "339039", "207", "100", execucao("40,00", "40,00", "40,00"), Brancos(292),
+                       "000011"}),
+              }));
+    EXPECT_EQ(l.value(11), Trailer(399, 12));
+}
+
 TEST_F(BalancoDesTest, ADatabaseErrorLeavesTheFileWithoutTrailerMarkedAndLogged) {
     // The payments' amount is gone: the element query fails after the action query ran.
     Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");

@@ -223,4 +223,42 @@ TEST_F(BalancoPatrimonioTest, AfrWritesOneRecordPerWrittenKeyWithDefaultSources)
     ConfereLarguras("AFR2026.txt", 303);
 }
 
+// The kind of entity of AFR's records, one entity per court code: the city hall, the FUNDEB fund and
+// the pension institute by their types, any other entity by its number; the exercise is the run's
+// whatever the year of the entries.
+TEST_F(BalancoPatrimonioTest, AfrKindOfEntityAndTheRunsExercise) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    const struct {
+        int empresa, tipo;
+        const char *nome, *data, *esperado;
+    } casos[] = {{2, 2, "PREFEITURA", "2026-06-01", "001"},    {3, 16, "FUNDO FUNDEB", "2026-06-01", "002"},
+                 {4, 12, "INSTITUTO", "2026-06-01", "003"},    {5, 16, "FUNDO SAUDE", "2026-06-01", "905"},
+                 {12, 5, "AUTARQUIA", "2025-06-01", "912"}};
+    QStringList entidades, esperados;
+    int organ = 1;
+    for (const auto &c : casos) {
+        ++organ;
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO) VALUES (1, %1, "
+                            "'%2', %3, 1, %4)")
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.nome))
+                 .arg(organ)
+                 .arg(c.tipo));
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
+                            "VALUES (1, %1, %1, 4, '%2', '113110101', 10.00, 0)")
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.data)));
+        entidades << QString::number(c.empresa);
+        esperados << QStringLiteral("%1|2026|%2").arg(organ, 2, 10, QLatin1Char('0')).arg(QLatin1String(c.esperado));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}, entidades.join(QStringLiteral(", "))));
+    QStringList obtidos;
+    for (const QString &l : Linhas("AFR2026.txt"))
+        if (l.startsWith(u"10"))
+            obtidos << l.mid(2, 2) + u'|' + l.mid(6, 4) + u'|' + l.mid(210, 3);
+    EXPECT_EQ(obtidos, esperados);
+}
+
 } // namespace
