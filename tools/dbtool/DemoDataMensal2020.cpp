@@ -9,6 +9,34 @@ void FillContabilMensal2020(TFDConnection &c, int ano) {
                              "EMPRESA = :E AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '3', '4', '5', '6', "
                              "'8')"),
               {{"I", inicio}, {"F", fim}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+    // their successors as manager and accountant, from 1 April to the end of the exercise
+    const struct {
+        const char *nome, *cpf, *tipo, *cargo;
+    } sucessores[] = {{"Otávio Ramos Sucessor", "52187439", "1 - Gestor/Ordenador Despesa", "Gestor"},
+                      {"Lúcia Teles Sucessora", "61398275", "2 - Contador", "Contador(a)"}};
+    for (const auto &s : sucessores)
+        Insert(c, "RESPONSAVEIS",
+               {{"EMPRESA", kEntidadePrincipal},
+                {"CODIGO", c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM RESPONSAVEIS "
+                                                          "WHERE DB = :DB AND EMPRESA = :E"),
+                                           {{"DB", kDb}, {"E", kEntidadePrincipal}})},
+                {"NOME", QString::fromUtf8(s.nome)},
+                {"CPF", Cpf(QLatin1String(s.cpf) + QLatin1String("1"))},
+                {"CARGO", QString::fromUtf8(s.cargo)},
+                {"TIPO_RESP", QString::fromUtf8(s.tipo)},
+                {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
+                {"ESTADO", "GO"},
+                {"ATIVO", "S"},
+                {"DATA_INICIO", QDate(ano, 4, 1)},
+                {"DATA_FIM", QDate(ano, 12, 31)},
+                {"ESCOLARIDADE", 12},
+                {"RESP_EMP", "N"},
+                {"RESP_LIQ", "N"},
+                {"RESP_PAG", "N"}});
+    // the source 869 of a bank detail is code 00 in the court's tables of 2020 and 2021
+    if (ano >= 2020)
+        c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
+                  {{"DB", kDb}});
 
     // contract C0001 of the March commitments, signed on 2 March for the year
     c.ExecSQL(QStringLiteral(

@@ -73,3 +73,32 @@ private:
     QTemporaryDir m_bases, m_saida;
     std::unique_ptr<TFDConnection> m_conn, m_tasmor;
 };
+
+// Every generation a new user runs over a demo's exercise: the plan and budget, each month, March's
+// payroll and the annual balance; the archive's name ends with the month ("00" for the plan and budget,
+// none for the balance).
+struct TGeracaoDemo {
+    QString tipo, mes, sufixoZip;
+};
+inline QList<TGeracaoDemo> GeracoesDemo() {
+    static const QStringList meses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                                      "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                                      "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+    QList<TGeracaoDemo> g{{"LOA", "", "00"}};
+    for (const QString &m : meses)
+        g << TGeracaoDemo{"MENSAL", m, m.left(2)};
+    return g << TGeracaoDemo{"FOLHA", meses[2], "03"} << TGeracaoDemo{"BALANÇO", "", ""};
+}
+
+// The demo's entity made to have errors (7) in its monthly run of March of exercise `ano`: the two
+// error rows it was made with, each under its file, and the message of files written with errors.
+inline void ConfereEntidadeComErros(TDemoExercicio &demo, int ano) {
+    const TDemoExercicio::TResultado r = demo.Gera("MENSAL", 7, "03 - MARÇO");
+    const QString aa = QString::number(ano).right(2);
+    const QString modalidade = "EMP03" + aa + ".txt: M.EMP.0001 - Campo \"Modalidade de Licitação\" não pode ser vazio";
+    const QString unidade = "EXT03" + aa + ".txt: M.EXT.0001 - Campo \"Código da Unidade\" não pode ser vazio";
+    EXPECT_EQ(r.erros.count(modalidade), 1) << r.erros.join(u'\n').toStdString();
+    EXPECT_EQ(r.erros.count(unidade), 1) << r.erros.join(u'\n').toStdString();
+    ASSERT_FALSE(r.caixas.isEmpty());
+    EXPECT_TRUE(r.caixas.first().startsWith("Arquivos gerados com Erro!!!")) << r.caixas.join(" | ").toStdString();
+}
