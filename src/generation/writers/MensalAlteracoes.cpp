@@ -20,11 +20,16 @@ struct TLinha {
     QString elemento, fonGrupo, fonCodigo, vinGrupo, credito;
     Currency dotac;
     int ficha = 0;
+    bool orcamentaria = true; // EXTRA 'N'
     bool MesmaFonte(const TLinha &o) const {
         return chave == o.chave && elemento == o.elemento && fonGrupo == o.fonGrupo &&
                fonCodigo == o.fonCodigo;
     }
     bool DotacaoOuOrdinario() const { return !dotac.IsZero() || credito.isEmpty() || credito == u"OR"; }
+    // ... a line without a credit kind being ordinary only where `semCredito` says so
+    bool DotacaoOuOrdinario(bool semCredito) const {
+        return semCredito ? DotacaoOuOrdinario() : !dotac.IsZero() || credito == u"OR";
+    }
     bool Especial() const { return dotac.IsZero() && credito == u"ES"; }
 };
 
@@ -34,7 +39,9 @@ struct TAlteracao {
     Currency valor;
     QString tipoMov, lei, decretoNum;
     QDate dtLei, dtDecreto;
-    int linha = -1; // index into the lines
+    bool comDecreto = true; // its decree has a row
+    int linha = -1;         // index into the budgetary lines
+    int ficha = -1;         // its line, whatever it is (-1: none)
 };
 
 QString Texto(const TField &f) {
@@ -130,7 +137,10 @@ private:
     int m_mm;
     TOpcoesAOC m_opcoes;
     QList<TLinha> m_linhas;
-    QList<TAlteracao> m_alts; // ordered by date and number
+    QList<TAlteracao> m_alts; // of the budgetary lines, ordered by date and number
+    // the alterations the laws and decrees are told by (with their decree), in the same order
+    QList<TAlteracao> m_altsDosAtos;
+    QHash<int, TLinha> m_fichas; // every line by its number
     QSet<QString> m_leisOrcamento;
     Currency m_totalOrcamento;
     struct TLeiAutorizada {
@@ -149,6 +159,19 @@ private:
     QDate m_ultimaData;
 
     const TLinha &Linha(const TAlteracao &a) const { return m_linhas[a.linha]; }
+    // The line of an alteration of the laws and decrees (none: a line of no dotation and credit kind
+    // that is not budgetary).
+    TLinha LinhaDoAto(const TAlteracao &a) const {
+        TLinha nenhuma;
+        nenhuma.orcamentaria = false;
+        return m_fichas.value(a.ficha, nenhuma);
+    }
+    // ... on a line of dotation or of ordinary credit (`SemCreditoSoNoTipo`: a credit kind given)
+    bool Ordinaria(const TAlteracao &a) const {
+        const TLinha l = LinhaDoAto(a);
+        return a.ficha >= 0 && l.DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
+    }
+    bool Especial(const TAlteracao &a) const { return a.ficha >= 0 && LinhaDoAto(a).Especial(); }
 
     void Carrega() {
         const QString colunasLinha =
@@ -162,14 +185,18 @@ private:
             m_opcoes.ExtraComoGravado ? QStringLiteral("D.EXTRA = 'N'") : QStringLiteral("UPPER(D.EXTRA) = 'N'");
         const QString juncaoLinha = QStringLiteral("JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
                                                    "JOIN TABUNIDADE U ON U.CODLO = D.CODLO ");
-        // Every alteration of the exercise (earlier months give the balances before the month).
+        // Every alteration of the exercise (earlier months give the balances before the month): with
+        // `AlteracoesDeCadaRegistro`, whatever its decree and line, each record taking its own ones.
+        const bool todas = m_opcoes.AlteracoesDeCadaRegistro;
         g.AbreConsulta(
-            QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.IE, A.DECRETO, K.TIPOMOV, K.LEI, "
-                           "K.DTLEI, K.DECRETONUM, K.DTLAN AS DTDECRETO, ") +
-            colunasLinha +
-            QStringLiteral("FROM DESALD A JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB "
-                           "JOIN DESDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB ") +
-            juncaoLinha + QStringLiteral("WHERE ") + orcamentaria + QStringLiteral(" ORDER BY A.DTLAN, A.NLANC"));
+            QStringLiteral(
+                "SELECT A.NLANC, A.DTLAN, A.VALOR, A.IE, A.DECRETO, A.FICHA, K.DECRETO AS KDECRETO, "
+                "K.TIPOMOV, K.LEI, K.DTLEI, K.DECRETONUM, K.DTLAN AS DTDECRETO FROM DESALD A ") +
+            (todas ? QStringLiteral("LEFT JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")
+                   : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB "
+                                    "JOIN DESDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB ") +
+                         juncaoLinha + QStringLiteral("WHERE ") + orcamentaria) +
+            QStringLiteral(" ORDER BY A.DTLAN, A.NLANC"));
         TFDQuery *d = g.CdsSql2;
         AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
                            juncaoLinha + QStringLiteral("WHERE ") + orcamentaria + QStringLiteral(" ORDER BY D.FICHA"));
@@ -178,6 +205,19 @@ private:
             porFicha.insert(d->FieldByName("FICHA").AsInteger(), int(m_linhas.size()));
             m_linhas << LeLinha(d);
         }
+        // every line, for the laws and decrees
+        g.Conexao()->ForEachRow(
+            QStringLiteral("SELECT D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") + orcamentaria +
+                QStringLiteral(" THEN 1 ELSE 0 END FROM DESDIS D"),
+            {}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                TLinha l;
+                l.ficha = r[0].toInt();
+                l.dotac = Moeda(r[1]);
+                l.credito = r[2].toString().trimmed().toUpper();
+                l.orcamentaria = r[3].toInt() == 1;
+                m_fichas.insert(l.ficha, l);
+            });
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             TAlteracao a;
@@ -192,10 +232,18 @@ private:
             a.dtLei = q->FieldByName("DTLEI").AsDate();
             a.decretoNum = Texto(q->FieldByName("DECRETONUM"));
             a.dtDecreto = q->FieldByName("DTDECRETO").AsDate();
-            a.linha = porFicha.value(q->FieldByName("FICHA").AsInteger(), -1);
+            a.comDecreto = !q->FieldByName("KDECRETO").IsNull();
+            a.ficha = q->FieldByName("FICHA").AsInteger();
+            if (!m_fichas.contains(a.ficha))
+                a.ficha = -1;
+            a.linha = porFicha.value(a.ficha, -1);
             if (a.linha >= 0)
                 m_alts << a;
+            if (a.comDecreto)
+                m_altsDosAtos << a;
         }
+        if (!todas)
+            m_altsDosAtos = m_alts;
         d->Close();
 
         g.Conexao()->ForEachRow(
@@ -330,7 +378,8 @@ private:
                 .Anexa(Seq())
                 .Grava();
             for (const TAlteracao &a : m_alts) {
-                if (a.mes != m_mm || Linha(a).chave != chave)
+                // (an alteration whose decree has no row counts in the balances alone)
+                if (a.mes != m_mm || Linha(a).chave != chave || !a.comDecreto)
                     continue;
                 if (a.dtlan != m_ultimaData) {
                     m_ultimaData = a.dtlan;
@@ -391,14 +440,15 @@ private:
     }
 
     void EscreveLeis() {
+        const QList<TAlteracao> &alts = m_altsDosAtos;
         const int exercicio = g.Exerc.toInt();
         auto daLei = [](const TAlteracao &a, const QString &lei) { return a.lei == lei; };
 
         // "90": supplementary credits, reported in the first month with such an alteration. The months
         // of each law's supplementations are gathered once.
         QHash<QString, std::pair<bool, bool>> suplementacoes; // law -> (in the month, in an earlier one)
-        for (const TAlteracao &x : m_alts)
-            if (!x.lei.isEmpty() && Credito(x) && Linha(x).DotacaoOuOrdinario()) {
+        for (const TAlteracao &x : alts)
+            if (!x.lei.isEmpty() && Credito(x) && Ordinaria(x)) {
                 auto &[noMes, antes] = suplementacoes[x.lei];
                 noMes = noMes || x.mes == m_mm;
                 antes = antes || x.mes < m_mm;
@@ -413,7 +463,7 @@ private:
             if (m_opcoes.SuplementarPelaAutorizacao)
                 datas.insert(aut.dtLei);
             else
-                for (const TAlteracao &a : m_alts)
+                for (const TAlteracao &a : alts)
                     if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
                         datas.insert(a.dtLei);
             for (const QDate &d : datas)
@@ -426,18 +476,18 @@ private:
 
         // "91": special credits, one record per distinct sum of a decree.
         std::set<std::tuple<QString, QDate, qint64>> leis91;
-        for (const TAlteracao &a : m_alts) {
+        for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
-                !Linha(a).Especial())
+                !Especial(a))
                 continue;
-            const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-                return daLei(x, a.lei) && Credito(x) && Linha(x).Especial() && x.mes < m_mm;
+            const bool antes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
+                return daLei(x, a.lei) && Credito(x) && Especial(x) && x.mes < m_mm;
             });
             if (antes && !m_opcoes.LeisEmCadaMes)
                 continue;
             Currency soma;
-            for (const TAlteracao &x : m_alts)
-                if (x.decreto == a.decreto && Linha(x).Especial() && x.valor > Currency())
+            for (const TAlteracao &x : alts)
+                if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
                     soma += x.valor;
             if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
                 GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
@@ -449,9 +499,8 @@ private:
         // "92": reallocations, every month that has them.
         std::set<std::pair<QString, QDate>> leis92;
         auto remanejamento = [&](const TAlteracao &x) { return m_opcoes.IERemanejamento.contains(x.ie); };
-        const bool remanejamentoNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
-            return remanejamento(x) && x.mes == m_mm;
-        });
+        const bool remanejamentoNoMes = std::any_of(
+            alts.begin(), alts.end(), [&](const TAlteracao &x) { return remanejamento(x) && x.mes == m_mm; });
         auto adicional = [&](const TLeiAutorizada &aut) {
             for (const auto &[lei, data] : m_opcoes.RemanejamentoAdicionais)
                 if (aut.lei == lei && aut.dtLei == data)
@@ -462,13 +511,13 @@ private:
             bool temNoMes;
             if (m_opcoes.RemanejamentoPelaMarca) {
                 // a reallocation law, in a month of reallocations, not reported before for its own ones
-                const bool antes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                const bool antes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
                     return daLei(x, aut.lei) && remanejamento(x) && x.mes < m_mm;
                 });
                 temNoMes = (aut.remanejamento || adicional(aut)) && remanejamentoNoMes &&
                            (!antes || m_opcoes.LeisEmCadaMes);
             } else {
-                temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+                temNoMes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
                     return !aut.lei.isEmpty() && daLei(x, aut.lei) && remanejamento(x) && x.mes == m_mm;
                 });
             }
@@ -484,7 +533,7 @@ private:
         for (const TLeiPpa &ppa : m_ppa) {
             if (m_opcoes.PpaSemLeiOrcamento && m_leisOrcamento.contains(ppa.lei))
                 continue;
-            const bool temNoMes = std::any_of(m_alts.begin(), m_alts.end(), [&](const TAlteracao &x) {
+            const bool temNoMes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
                 return !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto && x.mes == m_mm;
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
@@ -494,21 +543,25 @@ private:
 
         // "94": the decrees that opened credits in the month.
         std::map<std::pair<QString, int>, const TAlteracao *> decretos;
-        for (const TAlteracao &a : m_alts)
+        for (const TAlteracao &a : alts)
             if (Credito(a) && a.mes == m_mm)
                 decretos.emplace(std::make_pair(a.decretoNum, a.decreto), &a);
         for (const auto &[chave, a] : decretos) {
             bool ordinario = false, especial = false, extraordinario = false;
             Currency soma;
-            for (const TAlteracao &x : m_alts) {
+            for (const TAlteracao &x : alts) {
                 if (x.decreto != a->decreto || !Credito(x))
                     continue;
                 if (x.valor > Currency())
                     soma += x.valor;
-                if (x.mes != m_mm)
+                // the credit kind by the decree's alterations of the month, or of any
+                // (`TipoDeCreditoDoDecreto`)
+                if (x.mes != m_mm && !m_opcoes.TipoDeCreditoDoDecreto)
                     continue;
-                const TLinha &l = Linha(x);
-                ordinario = ordinario || l.DotacaoOuOrdinario();
+                const TLinha l = LinhaDoAto(x);
+                if (!l.orcamentaria)
+                    continue;
+                ordinario = ordinario || Ordinaria(x);
                 especial = especial || l.Especial();
                 extraordinario = extraordinario || (l.dotac.IsZero() && l.credito == u"EX");
             }

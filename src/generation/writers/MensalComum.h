@@ -662,6 +662,18 @@ struct TOpcoesAOC {
     // The laws of "90", "91" and "92" are reported in every month that has their alterations; else
     // only in the first such month.
     bool LeisEmCadaMes = false;
+    // Each record is told by its own alterations: the lines of "10" and their balances by every
+    // alteration of a budgetary line, its decree registered or not; "11" and "12" by those whose decree
+    // is registered; the laws and decrees ("90" to "94") by every alteration of their decrees, on any
+    // line. Else all of them by the alterations of budgetary lines with a registered decree.
+    bool AlteracoesDeCadaRegistro = true;
+    // The credit kind of "94" is told by the decree's alterations of kind 1 to 4 of any month; else by
+    // those of the month.
+    bool TipoDeCreditoDoDecreto = true;
+    // "90" and "94" take a line of no dotation for an ordinary one only when its credit kind is "OR"
+    // (the type of an alteration still takes one without a credit kind for ordinary); else also one
+    // without a credit kind.
+    bool SemCreditoSoNoTipo = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -65,6 +65,9 @@ TOpcoesAOC OpcoesAOC2022() {
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
     o.SuplementarPelaAutorizacao = true;
+    o.AlteracoesDeCadaRegistro = false;
+    o.TipoDeCreditoDoDecreto = false;
+    o.SemCreditoSoNoTipo = false;
     return o;
 }
 

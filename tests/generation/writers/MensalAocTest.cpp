@@ -80,6 +80,87 @@ TEST_F(MensalAocTest, ASupplementationUnderLaw12AndDecree7) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
+// nor does it count in the balances of the other alterations' records.
+TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    // decree 99 has no row: one of February and one of March
+    Alteracao(2, 10, "2026-03-06", "50", 3, 99);
+    Alteracao(3, 10, "2026-02-10", "30", 3, 99);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  // 1000 + 30 before the month; + 200 + 50 at its end
+                  Reg({"10", kChave, "0000001030,00", "0000001280,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  Reg({"94", "000726", "05032026", "0000000200,00", "1", Brancos(50), "000004"}),
+                  Trailer(78, 5),
+              }));
+}
+
+// The laws and decrees are told by every alteration of their decrees, on any line (an extra-budgetary
+// one too), the credit kind of a decree by its alterations of any month; a line of no dotation without a
+// credit kind is ordinary for the alteration's type only.
+TEST_F(MensalAocTest, TheLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) {
+    Linha(10, "2001", "0", "ES");
+    Linha(20, "2002", "1000", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 20");
+    Linha(30, "2003", "500", "OR");
+    Linha(40, "2004", "0", "OR");
+    Exec("UPDATE DESDIS SET CREDITO = NULL WHERE FICHA = 40");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 30, 5000)");
+    // decree 7 of law 12: a supplementation of February on line 30, of March on the extra-budgetary line
+    // and a special credit of March on line 10
+    Decreto(1, "7", "2026-02-05", "12", "2026-02-10");
+    Alteracao(1, 30, "2026-02-05", "100", 3, 1);
+    Alteracao(2, 20, "2026-03-05", "300", 3, 1);
+    Alteracao(3, 10, "2026-03-06", "200", 3, 1);
+    // decree 8 of law 13 (10% authorised): only the extra-budgetary line
+    Decreto(2, "8", "2026-03-07", "13", "2026-03-01");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '13', '2026-03-01', 10)");
+    Alteracao(4, 20, "2026-03-07", "50", 3, 2);
+    // decree 9 of law 14 (10% authorised): line 40, of no dotation and no credit kind
+    Decreto(3, "9", "2026-03-08", "14", "2026-03-02");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 2, '14', '2026-03-02', 10)");
+    Alteracao(5, 40, "2026-03-08", "70", 3, 3);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString chave2004 = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2004";
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  // line 10: the first special credit of the line, type 05
+                  Reg({"10", kChave, zero, "0000000200,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "06032026", "001", "05", "0000000200,00", zero,
+                       "0000000200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "06032026", "001", "05", "100", "0000000200,00", zero,
+                       "0000000200,00", "000003"}),
+                  // line 40: no credit kind, ordinary for the type (01)
+                  Reg({"10", chave2004, zero, "0000000070,00", Brancos(35), "000004"}),
+                  Reg({"11", chave2004, "339039", "08032026", "001", "01", "0000000070,00", zero,
+                       "0000000070,00", Brancos(3), "000005"}),
+                  Reg({"12", chave2004, "339039", "08032026", "001", "01", "100", "0000000070,00", zero,
+                       "0000000070,00", "000006"}),
+                  // law 13 by the extra-budgetary line (10% of 5000); law 12 supplemented already in
+                  // February; law 14 by a line that is not ordinary
+                  Reg({"90", "001326", "01032026", "0000000500,00", Brancos(51), "000007"}),
+                  Reg({"91", "001226", "10022026", "0000000200,00", QString(51, u'0'), "000008"}),
+                  // decree 7: ordinary by its February alteration; 100 + 300 + 200
+                  Reg({"94", "000726", "05022026", "0000000600,00", "1", Brancos(50), "000009"}),
+                  // decree 8: no alteration of a budgetary line; decree 9: not ordinary, special or
+                  // extraordinary
+                  Reg({"94", "000826", "07032026", "0000000050,00", "0", Brancos(50), "000010"}),
+                  Reg({"94", "000926", "08032026", "0000000070,00", "0", Brancos(50), "000011"}),
+                  Trailer(78, 12),
+              }));
+}
+
 TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
     Linha(10, "2001", "1000", "OR");
     Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
