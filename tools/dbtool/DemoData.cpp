@@ -679,6 +679,8 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilEntidadeComErros(c, ano);
     if (ano == 2018)
         FillContabilMensal2018(c);
+    if (ano == 2022)
+        AcertaContasBancarias2022(c, ano);
     AcertarCaixaAnexos(c, ano);
 }
 

@@ -146,4 +146,26 @@ void FillContabilMensal2022(TFDConnection &c, int ano) {
     Balanco2022(c, ano);
 }
 
+// The bank details as the 2022 register keeps them, the writers of the exercise reading them as they are:
+// the source 869 spelt as its code 00 of then, and the opening of the account closed at the end of June
+// entered as its movement of 1 January, whence the year's balances are taken.
+void AcertaContasBancarias2022(TFDConnection &c, int ano) {
+    c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
+              {{"DB", kDb}});
+    const QVariant det = c.ExecSQLScalar(
+        QStringLiteral("SELECT FIRST 1 PK_DESCON_DETALHE FROM DESCON_DETALHE WHERE DB = :DB AND CONTA = '7010'"),
+        {{"DB", kDb}});
+    const int reg =
+        c.ExecSQLScalar(QStringLiteral("SELECT MAX(REG) FROM ORDCAI WHERE DB = :DB"), {{"DB", kDb}}).toInt();
+    Insert(c, "ORDCAI",
+           {{"REG", reg + 1},
+            {"FK_DESCON_DETALHE", det},
+            {"CONTA", "7010"},
+            {"CONTAD", 1},
+            {"DTLAN", QDate(ano, 1, 1)},
+            {"CREDI", Cur(Reais("800.00"))},
+            {"DEBIT", Cur(Currency())},
+            {"NOME", QStringLiteral("Saldo de abertura")}});
+}
+
 } // namespace demo

@@ -13,5 +13,8 @@ namespace demo {
 // the year before to June, and for the balance two bank accounts closed on 1 January and on 30 June and a
 // receivable of each of the first three entities entered without a source of funds.
 void FillContabilMensal2022(TFDConnection &c, int ano);
+// Last of the 2022 demo: its bank details as that register keeps them (the source 869 as code 00, the
+// opening of the account closed on 30 June as its movement of 1 January).
+void AcertaContasBancarias2022(TFDConnection &c, int ano);
 
 } // namespace demo
