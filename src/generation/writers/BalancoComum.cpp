@@ -56,8 +56,7 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     TDmArqsEscritores *p = &g;
     const QString balanco = TiposGeracao::Balanco;
     const std::pair<const char *, void (*)(TDmArqsBase &)> escritores[] = {
-        {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"REC", GeraBalancoREC},
-        {"DES", GeraBalancoDES}, {"AFD", GeraBalancoAFD},     {"AFR", GeraBalancoAFR},
+        {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"AFD", GeraBalancoAFD}, {"AFR", GeraBalancoAFR},
         {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP},     {"APC", GeraBalancoAPC},
         {"PFR", GeraBalancoPFR}, {"PFD", GeraBalancoPFD},     {"PPD", GeraBalancoPPD},
         {"REP", GeraBalancoREP}, {"COM", GeraBalancoCOM},     {"BLP", GeraBalancoBLP},
@@ -66,6 +65,18 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
         auto escritor = fn;
         g.RegistraEscritor(balanco, QLatin1String(codigo), [p, escritor](const QString &) { escritor(*p); });
     }
+    // REC and the source records "12" of DES write the source's code as the rows spell it (group 1 with
+    // code "5" is "015"); the detail records "13" of DES keep it in two digits ("105").
+    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
+        TOpcoesBalancoREC o;
+        o.FonteComoGravada = true;
+        GeraBalancoREC(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES o;
+        o.FonteDasFontesComoGravada = true;
+        GeraBalancoDES(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {
         GeraBalancoISI(*p, p->VersaoPrograma ? p->VersaoPrograma() : QString());
     });

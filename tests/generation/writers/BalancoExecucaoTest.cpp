@@ -77,8 +77,9 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
               Arquivo({Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1),
                        Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2),
                        Detalhe("011125001", "100", "100", "300,00", 3),
-                       Fonte("011125001", "105", "200,00", "200,00", "50,00", 4),
-                       Detalhe("011125001", "105", "101", "50,00", 5),
+                       // a code of one digit as the row spells it: group 1 and code 5 are "15"
+                       Fonte("011125001", "015", "200,00", "200,00", "50,00", 4),
+                       Detalhe("011125001", "015", "101", "50,00", 5),
                        Fonte("011125001", "120", "500,00", "500,00", "150,00", 6),
                        Detalhe("011125001", "120", "100", "150,00", 7),
                        Item("917180121", "DEDUCAO FUNDEB", "300,00", "300,00", "80,00", 8),
@@ -178,8 +179,9 @@ TEST_F(BalancoDesTest, OneActionPerWrittenKeyWithItsElementSourceAndDetail) {
 
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
-// or above; an extraordinary credit on a sheet without allocation; an extra-budget sheet, counted in
-// the action alone.
+// or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written
+// as spelt in its source record ("27") and in two digits in its detail record ("207"); an
+// extra-budget sheet, counted in the action alone.
 TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheActionAlone) {
     Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 2, '1003', 'OBRAS')");
     Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 2, 2)");
@@ -187,7 +189,7 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
         int ficha;
         const char *extra, *credito, *grupo, *codigo, *dotac;
     } fichas[] = {{10, "N", "'OR'", "1", "869", "500"},
-                  {11, "N", "'EX'", "2", "07", "0"},
+                  {11, "N", "'EX'", "2", "7", "0"},
                   {12, "S", "'OR'", "1", "00", "300"}};
     for (const auto &f : fichas)
         Exec(QStringLiteral(
@@ -263,7 +265,7 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
                        "000008"}),
                   Reg({"13", acao, "339039", "100", "101", execucao("30,00", "0,00", "0,00"), Brancos(292),
                        "000009"}),
-                  Reg({"12", acao, "339039", "207", orcamento("0,00", "0,00", "0,00", "60,00", "0,00", "60,00"),
+                  Reg({"12", acao, "339039", "027", orcamento("0,00", "0,00", "0,00", "60,00", "0,00", "60,00"),
                        execucao("40,00", "40,00", "40,00"), Brancos(152), "000010"}),
                   Reg({"13", acao, "339039", "207", "100", execucao("40,00", "40,00", "40,00"), Brancos(292),
                        "000011"}),

@@ -1,8 +1,8 @@
 // The 2023 balance against the 2024 rules on one exercise of two entities, for the city hall alone and
 // for the consolidated list: the eighteen files are the same byte for byte but for the listed
 // differences (APB: the lines on an account starting "123210198" are type "03", and with their type
-// their place in the file's order; DES: the source code "5" of group 1 is "015" on the source records
-// "12", as the rows spell it, "105" under the 2024 rules). Any other difference fails.
+// their place in the file's order; both years write DES's source records "12" as the rows spell the
+// code, "015" for the code "5" of group 1). Any other difference fails.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 #include "foundation/core/RecordingDialogService.h"
@@ -130,18 +130,6 @@ TEST_F(Balanco2023ComparacaoTest, TheTwoRulesDifferOnlyInTheAssetTypeOf123210198
             // every file but DDA has records besides its trailer (IDE has no trailer)
             if (nome != u"DDA2023.txt")
                 EXPECT_GE(a.count("\r\n"), nome == u"IDE.txt" ? 1 : 2);
-            if (nome == u"DES2023.txt") {
-                const QStringList l2023 = FromAnsi(a).split(QStringLiteral("\r\n"));
-                QStringList l2024 = FromAnsi(b).split(QStringLiteral("\r\n"));
-                for (QString &l : l2024)
-                    if (l.startsWith(u"12")) {
-                        EXPECT_EQ(l.mid(25, 3), "105") << l.toStdString();
-                        l.replace(25, 3, QStringLiteral("015"));
-                    }
-                EXPECT_EQ(l2023, l2024);
-                EXPECT_NE(a, b) << "the source records";
-                continue;
-            }
             if (nome != u"APB2023.txt") {
                 EXPECT_EQ(a, b);
                 continue;
