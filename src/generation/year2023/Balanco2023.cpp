@@ -1,7 +1,5 @@
 // The 2023 balance writers that differ from 2024. The eighteen files keep the 2024 names, records and
-// rules but for: APB classifies the lines on an account starting "123210198" as asset type "03"; REC and
-// the source records "12" of DES write the source's code as the rows spell it (group 1 with code "5" is
-// "015").
+// rules but for: APB classifies the lines on an account starting "123210198" as asset type "03".
 #include "generation/year2023/Balanco2023.h"
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2023/DmArqs_2023.h"
@@ -13,15 +11,5 @@ void RegistraEscritores2023Balanco(TDmArqs_2023 &g) {
         opcoes.SoComUnidadePatrimonial = true;
         opcoes.TipoBem03Em123210198 = true;
         GeraBalancoAPB(*p, opcoes);
-    });
-    g.RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("REC"), [p](const QString &) {
-        TOpcoesBalancoREC o;
-        o.FonteComoGravada = true;
-        GeraBalancoREC(*p, o);
-    });
-    g.RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o;
-        o.FonteDasFontesComoGravada = true;
-        GeraBalancoDES(*p, o);
     });
 }
