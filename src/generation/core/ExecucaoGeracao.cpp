@@ -9,6 +9,8 @@
 #include "generation/core/CompactacaoAntecipada.h"
 #include "platform/ValueText.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 namespace {
@@ -245,7 +247,13 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     if (TipoArq == TiposGeracao::LOA) {
         m_mesTexto = QStringLiteral("00");
         ChamaEscritores(TipoArq, QStringLiteral("00"), codigos);
-        if (m_perfil.DocumentosLOA)
+        // The law documents go with the files of the plan: a list that picks none of them writes no
+        // document either, and the run says so as the other types do, keeping the previous archive.
+        const auto escritores = m_escritores.value(TipoArq);
+        const bool algumArquivo =
+            !codigos || std::any_of(codigos->cbegin(), codigos->cend(),
+                                    [&](const QString &c) { return escritores.contains(c); });
+        if (m_perfil.DocumentosLOA && algumArquivo)
             DocumentosLOA();
     } else if (TipoArq == TiposGeracao::Mensal || TipoArq == TiposGeracao::Folha) {
         m_mesTexto = mm;

@@ -26,7 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -49,6 +49,7 @@ const QString kConsolidado = QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)");
 // The key of the consolidated row of the entity list; every other row holds its entity code.
 constexpr int kChaveConsolidado = -1;
 const QString kSecao = QStringLiteral("ZUVGO");
+const QString kChaveCodigoEntidade = QStringLiteral("CodigoUltimaEntidade"); // the entity by its code
 constexpr int kPapelIcone = Qt::UserRole + 1;
 
 // The five state icons: a coloured disc per state.
@@ -230,11 +231,18 @@ void TFrmGeraTorvim::Monta() {
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(RzPageControl1, &QTabWidget::currentChanged, this, [this] { RzPageControl1Change(); });
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
+}
+
+void TFrmGeraTorvim::keyPressEvent(QKeyEvent *e) {
+    // Not a window-wide shortcut: that one fires before an open list sees its Esc and closes the
+    // whole screen. Here only an Esc no control took arrives.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         if (BtnSair->isEnabled())
             close();
-    });
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TFrmGeraTorvim::showEvent(QShowEvent *e) {
@@ -322,9 +330,18 @@ void TFrmGeraTorvim::FormShow() {
         ComboTipoChange();
         ComboMes->setCurrentIndex(
             qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), 11));
-        comboEntidade->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0),
-                   comboEntidade->count() - 1));
+        // The file serves every exercise, whose lists differ: the entity is found again by its code, and
+        // none is chosen when this exercise has no entity of that code (a file written before the code
+        // was kept gives its position).
+        if (f.ValueExists(kSecao, kChaveCodigoEntidade)) {
+            bool ok = false;
+            const int codigo = f.ReadString(kSecao, kChaveCodigoEntidade, QString()).trimmed().toInt(&ok);
+            comboEntidade->setCurrentIndex(ok ? comboEntidade->findData(codigo) : -1);
+        } else {
+            comboEntidade->setCurrentIndex(
+                qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0),
+                       comboEntidade->count() - 1));
+        }
         EdCaminho->setText(f.ReadString(kSecao, QStringLiteral("Caminho"), QString()));
     }
     HabilitaMes();
@@ -375,6 +392,8 @@ QStringList TFrmGeraTorvim::ArquivosDoTipo() const {
 
 void TFrmGeraTorvim::CarregaListaArquivos() {
     CheckTXT->clear();
+    // every file of the new list is ticked, and "Selecionar todos" says so
+    ckall->setChecked(true);
     RzPageControl1->setTabVisible(2, ComboTipo->currentIndex() >= 0);
     for (const QString &item : ArquivosDoTipo()) {
         auto *it = new QListWidgetItem(item, CheckTXT);
@@ -393,6 +412,8 @@ void TFrmGeraTorvim::SalvaUltimaGeracao() {
     f.WriteInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), ComboTipo->currentIndex());
     f.WriteInteger(kSecao, QStringLiteral("UltimoMesGerado"), ComboMes->currentIndex());
     f.WriteInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), comboEntidade->currentIndex());
+    f.WriteString(kSecao, kChaveCodigoEntidade,
+                  comboEntidade->currentIndex() < 0 ? QString() : comboEntidade->currentData().toString());
     f.WriteString(kSecao, QStringLiteral("Caminho"), EdCaminho->text());
 }
 
@@ -424,10 +445,15 @@ void TFrmGeraTorvim::ConfiguraGradeLog(TDataSetTableModel *m) {
         if (i >= 0)
             m->setHeaderData(c, Qt::Horizontal, titulos[i], Qt::DisplayRole);
     }
+    QHeaderView *cab = DBGrid1->horizontalHeader();
     for (int i = 0; i < campos.size(); ++i) {
         const int c = m->ColumnOf(campos[i]);
-        if (c >= 0)
-            DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(c), i);
+        if (c < 0)
+            continue;
+        cab->moveSection(cab->visualIndex(c), i);
+        // the description takes the room the short columns leave, so it is read whole
+        cab->setSectionResizeMode(c, campos[i] == QStringLiteral("descricao") ? QHeaderView::Stretch
+                                                                              : QHeaderView::ResizeToContents);
     }
 }
 
@@ -454,7 +480,7 @@ void TFrmGeraTorvim::BtnOkClick() {
         for (int i = 0; i < CheckTXT->count(); ++i)
             if (CheckTXT->item(i)->checkState() == Qt::Checked)
                 lista->append(CheckTXT->item(i)->text());
-        ProgTotal->setMaximum(qMax(1, int(lista->size())));
+        ProgTotal->setMaximum(int(lista->size()) + 1);
     }
     if ((t == 1 || t == 2) && ComboMes->currentIndex() < 0) {
         Mensagem(QStringLiteral("Informe o \"Mês de Referência\"!!!"));
@@ -616,12 +642,15 @@ void TFrmGeraTorvim::LimparArquivos() {
 }
 
 void TFrmGeraTorvim::DefinirTotalArquivos(int total) {
-    ProgTotal->setMaximum(qMax(1, total));
+    // One step more than the files: the bar fills when the run is over (the screen's restore), not when
+    // its last file starts.
+    ProgTotal->setMaximum(qMax(0, total) + 1);
 }
 
 void TFrmGeraTorvim::IniciarArquivo(const QString &nome) {
     ProgParcial->setValue(0);
-    if (ProgTotal->value() < ProgTotal->maximum())
+    // the bar's last step is the end of the run
+    if (ProgTotal->value() < ProgTotal->maximum() - 1)
         ProgTotal->setValue(qMax(0, ProgTotal->value()) + 1);
     m_itemAtual = new QTreeWidgetItem(lstArqs, {nome});
     m_itemAtual->setIcon(0, IconeEstado(icSendoPreenchido));

@@ -92,6 +92,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Esc that no control of the screen took ("Sair (Esc)"): an open drop-down takes its own Esc.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void Monta();

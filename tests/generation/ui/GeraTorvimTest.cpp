@@ -13,6 +13,7 @@
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/IniFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -224,6 +225,18 @@ TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage) {
     EXPECT_EQ(f->DBMemo2->toPlainText(), "Clique no botão Configurações e informe");
     EXPECT_TRUE(f->comboEntidade->isEnabled());
     EXPECT_FALSE(f->ComboMes->isEnabled()) << "after a planning run the month stays disabled";
+    // the grid's "Descrição" is read whole
+    QAbstractItemModel *m = f->DBGrid1->model();
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!f->DBGrid1->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == "Descrição")
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const QString descricao = m->index(0, coluna).data().toString();
+    ASSERT_FALSE(descricao.isEmpty());
+    QApplication::processEvents();
+    EXPECT_GE(f->DBGrid1->columnWidth(coluna), f->DBGrid1->fontMetrics().horizontalAdvance(descricao))
+        << descricao.toStdString();
 }
 
 TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently) {
@@ -677,6 +690,143 @@ TEST(DmGeracaoFactory, GivesThe2024To2026GeneratorsAndRefusesOtherYearsClearly) 
         EXPECT_THROW(TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx), EZuvError) << ano;
     auto solto = TDmGeracaoFactory::GetInstanciaDmGeracao(2026, nullptr, ctx);
     EXPECT_NE(solto, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeraTorvimTest, EscOnAnOpenDropDownClosesTheListOnlyAndEscAgainLeavesTheScreen) {
+    auto *f = Abre();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (QComboBox *combo : {f->ComboTipo, f->comboEntidade}) {
+        combo->setFocus();
+        combo->showPopup();
+        QWidget *lista = QApplication::activePopupWidget();
+        ASSERT_NE(lista, nullptr) << combo->objectName().toStdString();
+        // as the platform delivers a key: through the window, so the screen's shortcuts see it too
+        QTest::keyClick(lista->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        ASSERT_TRUE(tela && f->isVisible()) << combo->objectName().toStdString();
+    }
+    // with no list open, Esc is "Sair (Esc)"
+    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(tela.isNull() || !tela->isVisible());
+}
+
+TEST_F(GeraTorvimTest, ANewTypesFilesAreAllTickedAndSelecionarTodosSaysSo) {
+    escritoresExtras = [this](TDmArqsBase &g) {
+        RegistraEscritorTeste(g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    };
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    f->ckall->click();
+    ASSERT_FALSE(f->ckall->isChecked());
+    ASSERT_EQ(f->CheckTXT->item(0)->checkState(), Qt::Unchecked);
+    f->ComboTipo->setCurrentIndex(0);
+    f->ComboTipoChange();
+    ASSERT_GT(f->CheckTXT->count(), 0);
+    for (int i = 0; i < f->CheckTXT->count(); ++i)
+        EXPECT_EQ(f->CheckTXT->item(i)->checkState(), Qt::Checked) << i;
+    EXPECT_TRUE(f->ckall->isChecked());
+    // one click on it now unticks them all
+    f->ckall->click();
+    for (int i = 0; i < f->CheckTXT->count(); ++i)
+        EXPECT_EQ(f->CheckTXT->item(i)->checkState(), Qt::Unchecked) << i;
+}
+
+TEST_F(GeraTorvimTest, TheRememberedEntityIsFoundByItsCodeAndNoneIsChosenWhenTheCodeIsMissing) {
+    const struct {
+        const char *codigo;
+        int posicao;
+        const char *esperado;
+    } casos[] = {
+        // the list is by name: 0007-CAMARA first, 0001-PREFEITURA second
+        {"1", 0, "0001-PREFEITURA MUNICIPAL"},
+        {"7", 1, "0007-CAMARA MUNICIPAL"},
+        // an entity of another exercise: nothing chosen, whatever the position says
+        {"42", 0, ""},
+        {"8", 1, ""}, // incorporated, so not listed
+    };
+    for (const auto &c : casos) {
+        {
+            TIniFile ini(m_ini.path() + "/ZUVGOPARAMS.ini");
+            ini.WriteInteger("ZUVGO", "TipoUltimaGeracao", 1);
+            ini.WriteInteger("ZUVGO", "UltimaEntidadeGerada", c.posicao);
+            ini.WriteString("ZUVGO", "CodigoUltimaEntidade", c.codigo);
+        }
+        auto *f = Abre();
+        EXPECT_EQ(f->comboEntidade->currentText(), QString::fromLatin1(c.esperado)) << c.codigo;
+        delete f;
+    }
+    // a run keeps the code of its entity
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(1);
+    f->ComboTipoChange();
+    f->ComboMes->setCurrentIndex(2);
+    f->comboEntidade->setCurrentIndex(f->comboEntidade->findText("0007-CAMARA MUNICIPAL"));
+    f->EdCaminho->setText(Pasta());
+    f->CKZIP->setChecked(false);
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    TIniFile ini(f->ArquivoIni());
+    EXPECT_EQ(ini.ReadString("ZUVGO", "CodigoUltimaEntidade", "?"), "7");
+}
+
+TEST_F(GeraTorvimTest, TheOverallBarFillsOnlyWhenTheRunIsOver) {
+    escritoresExtras = [this](TDmArqsBase &g) {
+        RegistraEscritorTeste(g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+        RegistraEscritorTeste(g, "LOA", "IDE", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+    };
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(0);
+    f->ComboTipoChange();
+    f->comboEntidade->setCurrentIndex(1);
+    f->EdCaminho->setText(Pasta());
+    f->CKZIP->setChecked(false);
+    // what the screen had told when the bar became full
+    QList<QStringList> cheioApos;
+    QObject::connect(f->ProgTotal, &QProgressBar::valueChanged, f, [&](int v) {
+        if (v == f->ProgTotal->maximum())
+            cheioApos << Textos();
+    });
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    ASSERT_GE(f->lstArqs->topLevelItemCount(), 2) << Textos().join(" | ").toStdString();
+    ASSERT_EQ(cheioApos.size(), 1);
+    EXPECT_TRUE(cheioApos.first().contains("Arquivos gerados com Sucesso!!!"))
+        << cheioApos.first().join(" | ").toStdString();
+    EXPECT_EQ(f->ProgTotal->value(), f->ProgTotal->maximum());
+}
+
+TEST_F(GeraTorvimTest, APlanRunWithNoFileTickedWritesNothingKeepsTheArchiveAndSaysSo) {
+    escritoresExtras = [this](TDmArqsBase &g) {
+        RegistraEscritorTeste(g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    };
+    // the archive of an earlier plan run
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    {
+        QFile z(zip);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("anterior");
+    }
+    auto *f = Abre();
+    f->ComboTipo->setCurrentIndex(0);
+    f->ComboTipoChange();
+    f->comboEntidade->setCurrentIndex(1);
+    f->EdCaminho->setText(Pasta());
+    f->ckall->click();
+    ASSERT_FALSE(f->ckall->isChecked());
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files), QStringList{"ZUVGO_LOA_1_00.zip"});
+    QFile z(zip);
+    ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+    EXPECT_EQ(z.readAll(), "anterior");
+    EXPECT_EQ(Textos().value(Textos().size() - 1),
+              "Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado para este tipo de "
+              "geração.\r\nO arquivo compactado anterior foi mantido.")
+        << Textos().join(" | ").toStdString();
+    EXPECT_EQ(f->lstArqs->topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -98,17 +98,17 @@ TEST_F(Execucao2021Test, AListRunsTheChosenCodesInItsOrder) {
     }
 }
 
-TEST_F(Execucao2021Test, AnEmptyPlanningListWritesOnlyTheThreePlaceholders) {
+TEST_F(Execucao2021Test, AnEmptyPlanningListWritesNothingAndSaysSoAsTheOtherTypes) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
     TDmArqs_2021 g(Contexto2021());
     QStringList chamados;
     Escritores(g, chamados);
     EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
     EXPECT_TRUE(chamados.isEmpty());
-    EXPECT_EQ(Arquivos(), QStringList({"LDO123421.doc", "LOA123421.doc", "PPA123421.doc"}));
-    for (const QString &doc : Arquivos())
-        EXPECT_EQ(QFileInfo(Pasta() + doc).size(), 0) << doc.toStdString();
-    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    // not even the three law documents: they go with the files of the plan
+    EXPECT_EQ(Arquivos(), QStringList());
+    EXPECT_EQ(Textos(), QStringList({QStringLiteral("Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado para este tipo de geração.\r\nO "
+                                   "arquivo compactado anterior foi mantido.")}));
 }
 
 TEST_F(Execucao2021Test, ABalanceListWithoutPFRAsksNothingUnderADebugger) {

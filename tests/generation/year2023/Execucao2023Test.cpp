@@ -116,15 +116,13 @@ TEST_F(Execucao2023Test, StopsWithTheirMessagesBeforeAnyFile) {
     }
 }
 
-TEST_F(Execucao2023Test, AnEmptyPlanningListWritesOnlyTheThreePlaceholders) {
+TEST_F(Execucao2023Test, AnEmptyPlanningListWritesNothingAndSaysSoAsTheOtherTypes) {
     auto g = Novo2023();
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
-    QStringList arquivos = QDir(Pasta()).entryList(QDir::Files);
-    arquivos.sort();
-    EXPECT_EQ(arquivos, QStringList({"LDO520823.doc", "LOA520823.doc", "PPA520823.doc"}));
-    for (const QString &a : arquivos)
-        EXPECT_TRUE(Saida(a).isEmpty());
-    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    // not even the three law documents: they go with the files of the plan
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(Textos(), QStringList({QStringLiteral("Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado para este tipo de geração.\r\nO "
+                                   "arquivo compactado anterior foi mantido.")}));
 }
 
 } // namespace
