@@ -587,6 +587,9 @@ void FillContabilMensal2018(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
               {{"DB", kDb}});
     c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 12 WHERE DB = :DB AND SEQTCE = 123456"), {{"DB", kDb}});
+    // the contract sequences of 2018 have three digits
+    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = MOD(SEQTCE, 1000) WHERE DB = :DB AND SEQTCE >= 1000"),
+              {{"DB", kDb}});
     // the payroll discount's order settles its installment wholly by the discount, through a paying
     // document of value 0 on the account of the payments
     c.ExecSQL(QStringLiteral(

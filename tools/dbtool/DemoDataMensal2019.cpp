@@ -4,6 +4,34 @@
 namespace demo {
 
 void FillContabilMensal2019(TFDConnection &c, int ano) {
+    if (ano == 2018 || ano == 2019) {
+        // the annexes' accounts and the account closed in June open the year on the source of earlier
+        // exercises, where January's opening balance belongs
+        c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONGRUPO = '2', FONCODIGO = '00', VINGRUPO = '100' "
+                                 "WHERE DB = :DB AND CONTA IN ('9001', '9002', '7010')"),
+                  {{"DB", kDb}});
+        // deposits of 2 January that keep the balances of the account closed in June (its 950.00 taken out
+        // in May) and, in 2018, of the payments account (January's payments) above zero
+        QList<std::pair<const char *, int>> depositos{{"7010", 800}};
+        if (ano == 2018)
+            depositos.append({"0001", 50000});
+        for (const auto &[conta, valor] : depositos)
+            Insert(c, "ORDCAI",
+                   {{"REG", c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) + 1 FROM ORDCAI WHERE "
+                                                           "DB = :DB"),
+                                            {{"DB", kDb}})},
+                    {"FK_DESCON_DETALHE",
+                     c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 D.PK_DESCON_DETALHE FROM DESCON_DETALHE D JOIN "
+                                                    "DESCON C ON C.PK_DESCON = D.FK_DESCON WHERE D.DB = :DB AND "
+                                                    "D.CONTA = :C AND D.CONTAD = 1 AND C.EMPRESA = :E"),
+                                     {{"DB", kDb}, {"C", QLatin1String(conta)}, {"E", kEntidadePrincipal}})},
+                    {"CONTA", QLatin1String(conta)},
+                    {"CONTAD", 1},
+                    {"DTLAN", QDate(ano, 1, 2)},
+                    {"CREDI", Cur(Currency::FromInt(valor))},
+                    {"DEBIT", Cur(Currency())},
+                    {"NOME", QStringLiteral("Depósito de abertura")}});
+    }
     if (ano != 2019)
         return;
     const QVariantMap chave{{"DB", kDb}, {"E", kEntidadePrincipal}};
@@ -72,8 +100,8 @@ void FillContabilMensal2019(TFDConnection &c, int ano) {
             {"VINCODIGO", "000000"},
             {"PRODU", QStringLiteral("Empenho de março nº 1019")}});
     // the contract of the 2021 auction in the city hall's unit (its commitment of March is read by month)
-    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CODLOCO = '0200202' WHERE DB = :DB AND CODIGO = '0021/21' AND "
-                             "CODLOCO IS NULL"),
+    c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CODLOCO = '0200202' WHERE DB = :DB AND CODIGO IN ('0021/21', "
+                             "'0026/21') AND CODLOCO IS NULL"),
               {{"DB", kDb}});
 
     // the annexes' bank account opens the year with a deposit that keeps its balance above zero

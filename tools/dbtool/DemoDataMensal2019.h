@@ -8,7 +8,9 @@ namespace demo {
 // with a successor from the 16th; contract C0019, whose legal basis reads "OUTRO NÃO APLICÁVEL", with
 // its March commitment; the unit of the older contract 0021/21; an opening deposit on the annexes' bank
 // account 9001; and the sub-accounts of bank account 7001 all of source 2.00.100, so that its transfers
-// between them stay within one source.
+// between them stay within one source. In 2019 and 2018 also: the annexes' accounts 9001 and 9002 and
+// the account 7010 on source 2.00.100, with opening deposits on 2 January of 7010 and, in 2018, of the
+// payments account 0001, so that no balance goes below zero; the unit of contract 0026/21 too.
 void FillContabilMensal2019(TFDConnection &c, int ano);
 
 } // namespace demo

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -101,4 +102,20 @@ inline void ConfereEntidadeComErros(TDemoExercicio &demo, int ano) {
     EXPECT_EQ(r.erros.count(unidade), 1) << r.erros.join(u'\n').toStdString();
     ASSERT_FALSE(r.caixas.isEmpty());
     EXPECT_TRUE(r.caixas.first().startsWith("Arquivos gerados com Erro!!!")) << r.caixas.join(" | ").toStdString();
+}
+
+// Every generation of the exercise's main entity runs with no error row and packs its archive.
+inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano) {
+    ASSERT_EQ(demo.Conexao().ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
+              QString::number(ano));
+    const int principal = demo.Principal();
+    for (const TGeracaoDemo &c : GeracoesDemo()) {
+        SCOPED_TRACE((c.tipo + u' ' + c.mes).toStdString());
+        const TDemoExercicio::TResultado r = demo.Gera(c.tipo, principal, c.mes);
+        EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
+        EXPECT_TRUE(r.erros.isEmpty()) << r.erros.size() << " error rows:\n" << r.erros.join(u'\n').toStdString();
+        EXPECT_EQ(r.caixas, QStringList({"Arquivos gerados com Sucesso!!!"}));
+        const QString zip = QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(c.tipo).arg(principal).arg(c.sufixoZip);
+        EXPECT_TRUE(QFileInfo::exists(r.pasta + zip)) << QDir(r.pasta).entryList().join(" ").toStdString();
+    }
 }
