@@ -53,6 +53,34 @@ TEST_F(DMConsultaTest, LicitacoesFase1ComCodigosDerivados) {
     EXPECT_EQ(Coluna(q, "PROCLIC"), QStringList{"000001/25"});
 }
 
+TEST_F(DMConsultaTest, LicitacaoRecemEnviadaSemAnoDaModalidadeApareceNaLista) {
+    // A bidding just sent from the court window carries no year of its modality (ANOMOD null):
+    // it is still a phase-1 bidding of the list, with its key and its state.
+    Lic(108, 8, 12, "000008/25", 1, "PP01", D(2025, 3, 25),
+        {{"ANOMOD", QVariant()},
+         {"DISCR", "MERENDA ESCOLAR"},
+         {"CODTCE", "NOVO-8"},
+         {"ENVIOTCE", "L2"},
+         {"DTENVIO_TCE", D(2025, 3, 26)},
+         {"DTENV", D(2025, 3, 26)}});
+    // Another whose modality year names no row of MODLICANO.
+    Lic(109, 9, 12, "000009/25", 3, "CCO2", D(2025, 3, 27), {{"ANOMOD", "1999"}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    EXPECT_EQ(Coluna(q, "PROCLIC"),
+              (QStringList{"000001/25", "000002/25", "000006/25", "000007/25", "000008/25", "000009/25"}));
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000008/25"));
+    EXPECT_EQ(q.FieldByName("ID_COLARE").AsString().trimmed(), "NOVO-8");
+    EXPECT_EQ(q.FieldByName("ENVIOU_TCE").AsString(), "Enviado");
+    EXPECT_EQ(q.FieldByName("OBJETO").AsString().trimmed(), "MERENDA ESCOLAR");
+    EXPECT_EQ(q.FieldByName("CODMODALIDADELICITACAO").AsInteger(), 5);
+
+    q.SetFilter(RegrasConsulta::MontaFiltro({0, 1, {}, {}, {}, "2025", "12"}, q.FieldNames()));
+    q.SetFiltered(true);
+    EXPECT_EQ(Coluna(q, "PROCLIC"), (QStringList{"000001/25", "000008/25"}));
+}
+
 TEST_F(DMConsultaTest, DispensasERescisoes) {
     TDMConsulta dm(Opcoes());
     dm.AbrirLista(TListaConsulta::Dispensa);

@@ -61,9 +61,7 @@ QString SqlLicitacoes() {
            QStringLiteral(" AS IDDOCUMENTOPDF, L.MODLIC, M.DESCMODLEI, L.DISCR7, L.EXECUCAO_OBRA, "
                           "L.CODTCE AS ID_COLARE, L.DTENVIO_TCE, ") +
            kStatus +
-           QStringLiteral(" FROM CADLIC L JOIN MODLICANO MA ON MA.CODMOD = L.CODMOD AND MA.ANOMOD = L.ANOMOD "
-                          "AND MA.EMPRESA = L.EMPRESA AND MA.DB = L.DB "
-                          "JOIN MODLIC M ON M.CODMOD = L.CODMOD AND M.DB = L.DB "
+           QStringLiteral(" FROM CADLIC L JOIN MODLIC M ON M.CODMOD = L.CODMOD AND M.DB = L.DB "
                           "WHERE L.DB = :DB AND UPPER(COALESCE(M.DESCMODLEI, '')) NOT IN "
                           "('DISPENSA', 'INEXIGIBILIDADE')") +
            QString::fromLatin1(kNaoCarona) + QStringLiteral("ORDER BY L.ANO, L.PROCLIC");
