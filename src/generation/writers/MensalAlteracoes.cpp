@@ -21,6 +21,7 @@ struct TLinha {
     Currency dotac;
     int ficha = 0;
     bool orcamentaria = true; // EXTRA 'N'
+    bool semCredito = false;  // CREDITO null
     bool MesmaFonte(const TLinha &o) const {
         return chave == o.chave && elemento == o.elemento && fonGrupo == o.fonGrupo &&
                fonCodigo == o.fonCodigo;
@@ -58,6 +59,7 @@ TLinha LeLinha(TClientDataSet *q) {
     l.fonCodigo = Texto(q->FieldByName("FONCODIGO"));
     l.vinGrupo = Texto(q->FieldByName("VINGRUPO"));
     l.credito = Texto(q->FieldByName("CREDITO")).toUpper();
+    l.semCredito = q->FieldByName("CREDITO").IsNull();
     l.dotac = q->FieldByName("DOTAC").AsCurrency();
     l.ficha = q->FieldByName("FICHA").AsInteger();
     return l;
@@ -281,11 +283,12 @@ private:
                                          l.Especial() && AlteracaoEmMesAnterior(a), m_opcoes);
     }
 
-    // An alteration that brings a new source into a line of zero dotation.
+    // An alteration that brings a new source into a line of zero dotation (and of a credit kind given,
+    // neither special nor extraordinary).
     bool IncluiFonte(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
         if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
-            l.credito == u"ES" || l.credito == u"EX")
+            l.semCredito || l.credito == u"ES" || l.credito == u"EX")
             return false;
         bool outraFonte = false;
         for (const TLinha &o : m_linhas) {

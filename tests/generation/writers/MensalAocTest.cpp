@@ -161,6 +161,40 @@ TEST_F(MensalAocTest, TheLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) {
               }));
 }
 
+// A line of no dotation beside a line of the same action and element with another source brings its source
+// in (records of type 16 before the alteration's own) when its credit kind is given and neither special
+// nor extraordinary.
+TEST_F(MensalAocTest, ANewSourceIsBroughtInOnlyByALineOfAGivenOrdinaryCreditKind) {
+    const struct {
+        const char *credito; // null: none
+        QStringList tipos;
+    } casos[] = {
+        {"OR", {"11|16", "12|16", "11|01", "12|01"}},
+        {"or", {"11|16", "12|16", "11|01", "12|01"}},
+        {nullptr, {"11|01", "12|01"}},
+        {"ES", {"11|05", "12|05"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito ? c.credito : "null");
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        Linha(10, "2001", "1000", "OR");
+        Linha(11, "2001", "0", QString::fromLatin1(c.credito ? c.credito : ""), "01");
+        if (!c.credito)
+            Exec("UPDATE DESDIS SET CREDITO = NULL WHERE FICHA = 11");
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Alteracao(1, 11, "2026-03-05", "100", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos; // record and type of the alteration's records
+        for (const QString &r : Linhas("AOC0326.txt"))
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                tipos << r.left(2) + u'|' + r.mid(36, 2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
 TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
     Linha(10, "2001", "1000", "OR");
     Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
