@@ -53,12 +53,27 @@ QString TBaseAnexos::CondicaoEntidades(const QString &coluna, const QString &pre
     return QStringLiteral(" %1 IN (%2) ").arg(coluna, nomes.join(QStringLiteral(", ")));
 }
 
+bool EhArquivoPDF(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(5) == QByteArrayLiteral("%PDF-");
+}
+
+QString AvisoNaoPdf(const QString &rotulo) {
+    return QStringLiteral("O arquivo selecionado (%1) não é um PDF.\r\n\r\nSelecione um arquivo PDF.")
+        .arg(rotulo);
+}
+
 QByteArray LerArquivoPDF(const QString &caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw EZuvError(
             QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()));
-    return f.readAll();
+    QByteArray conteudo = f.readAll();
+    if (!conteudo.startsWith(QByteArrayLiteral("%PDF-")))
+        throw EZuvError(QStringLiteral("O arquivo %1 não é um PDF.").arg(caminho));
+    return conteudo;
 }
 
 QString FiltroLikeParametros(const QString &campo, const QString &texto, const QString &prefixo,

@@ -53,7 +53,12 @@ bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &f
 // A failed save: "O Seguinte erro ocorreu: " and the message, in an information box.
 void MostrarErroGravacao(const std::exception &e);
 
-// The whole file; raises EZuvError when it cannot be read.
+// Whether the file opens with the signature every PDF starts with ("%PDF-").
+bool EhArquivoPDF(const QString &caminho);
+// The warning for a chosen file that is not a PDF; rotulo names the field.
+QString AvisoNaoPdf(const QString &rotulo);
+
+// The whole file; raises EZuvError when it cannot be read or is not a PDF.
 QByteArray LerArquivoPDF(const QString &caminho);
 
 // The multi-part name rule with bound values: parts split at ";" (each trimmed but the last),

@@ -4,6 +4,8 @@
 #include "court/anexos/PesquisasEnviados.h"
 #include "foundation/core/Dialogs.h"
 #include "platform/Errors.h"
+#include <QFileInfo>
+#include <QPair>
 
 namespace {
 
@@ -153,6 +155,18 @@ void TDMAnexarPDFHomologacao::salvarTodos(const QString &caminhoPDFEmpenho, cons
                       mbOK);
         return;
     }
+    // A chosen file that is not a PDF stops the save before any document is stored.
+    const QList<QPair<QString, QString>> escolhidos{
+        {caminhoPDFEmpenho, QStringLiteral("Empenho")},
+        {caminhoPDFPedido, QStringLiteral("Pedido")},
+        {caminhoPDFRetificacao, QStringLiteral("Solicitação de Retificação")},
+        {caminhoPDFRecDesCovid19, QStringLiteral("Receitas/Despesas Covid-19")}};
+    for (const auto &e : escolhidos)
+        if (!e.first.trimmed().isEmpty() && QFileInfo(e.first).isFile() && !EhArquivoPDF(e.first)) {
+            ExibeMensagem(AvisoNaoPdf(e.second) + QStringLiteral("\r\n\r\nNenhum documento foi salvo."),
+                          TMsgDlgType::mtWarning, mbOK);
+            return;
+        }
     SalvarPDFEmpenho(caminhoPDFEmpenho);
     SalvarPDFPedido(caminhoPDFPedido);
     SalvarPDFRetificacao(caminhoPDFRetificacao);

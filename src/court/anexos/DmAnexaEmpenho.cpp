@@ -82,6 +82,12 @@ bool TdmAnexaEmpenho::salvar(const QString &empenho, const QString &caminhoPDF,
                                "Inicial - Publicação).") +
                     kVerifique,
                 QStringLiteral("edtCaminhoPDFPub"));
+        if (!EhArquivoPDF(caminhoPDF))
+            return aviso(AvisoNaoPdf(QStringLiteral("Layout Contrato Inicial")),
+                         QStringLiteral("edtCaminhoPdf"));
+        if (!EhArquivoPDF(caminhoPDFPub))
+            return aviso(AvisoNaoPdf(QStringLiteral("Layout Contrato Inicial - Publicação")),
+                         QStringLiteral("edtCaminhoPDFPub"));
         if (!cdsDespes.Active() || cdsDespes.RecordCount() != 1)
             return aviso(
                 QStringLiteral("Não foi possível encontrar o empenho informado. Por favor selecione o "

@@ -128,6 +128,8 @@ bool TdmAnexaPedido::salvar(const QString &Pedido, const QString &tipo, const QS
                                "Inicial).\r\n\r\nVerifique se o arquivo existe e as permissão de acesso ao "
                                "arquivo."),
                 foco);
+        if (!EhArquivoPDF(caminhoPDF))
+            return aviso(AvisoNaoPdf(QStringLiteral("Layout Contrato Inicial")), foco);
         // Nothing stored: the caller must not go on as if it were.
         if (!cdsCadPed.Active() || cdsCadPed.RecordCount() != 1)
             return aviso(

@@ -39,16 +39,27 @@ TEST_F(AnexaEmpenhoTest, SavingBothFilesStoresBothBlobsAndClearsBothCourtKeys) {
     // Chosen again, the files replace the stored ones.
     conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = 'enviado' WHERE PKEMP = 100");
     dm.AbrirEmpenho(100);
-    EXPECT_TRUE(dm.salvar("55", Pdf("c2.pdf", "novo contrato"), Pdf("p2.pdf", "nova pub")));
-    EXPECT_EQ(Blob("DOCUMENTO", 100), QByteArray("novo contrato"));
-    EXPECT_EQ(Blob("PDF_PUB_COLARE", 100), QByteArray("nova pub"));
+    EXPECT_TRUE(dm.salvar("55", Pdf("c2.pdf", "%PDF-novo contrato"), Pdf("p2.pdf", "%PDF-nova pub")));
+    EXPECT_EQ(Blob("DOCUMENTO", 100), QByteArray("%PDF-novo contrato"));
+    EXPECT_EQ(Blob("PDF_PUB_COLARE", 100), QByteArray("%PDF-nova pub"));
     EXPECT_TRUE(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 100").isNull());
 }
 
 TEST_F(AnexaEmpenhoTest, RefusedSavesWriteNothingAndNameTheControlToFocus) {
-    const QString contrato = Pdf("contrato.pdf", "%PDF contrato");
-    const QString pub = Pdf("pub.pdf", "%PDF pub");
+    const QString contrato = Pdf("contrato.pdf", "%PDF-contrato");
+    const QString pub = Pdf("pub.pdf", "%PDF-pub");
     const QString ausente = tmp.filePath("nao-existe.pdf");
+    // Named .pdf, but none opens with the PDF signature.
+    const QString texto = Pdf("texto.pdf", "apenas um texto");
+    const QString semTraco = Pdf("sem-traco.pdf", "%PDF 1.4");
+    const QString vazio = Pdf("vazio.pdf", "");
+    const QString espaco = Pdf("espaco.pdf", " %PDF-1.4");
+    const QString naoPdf =
+        QString::fromUtf8("O arquivo selecionado (Layout Contrato Inicial) não é um PDF.\r\n\r\n"
+                          "Selecione um arquivo PDF.");
+    const QString naoPdfPub =
+        QString::fromUtf8("O arquivo selecionado (Layout Contrato Inicial - Publicação) não é um PDF.\r\n\r\n"
+                          "Selecione um arquivo PDF.");
     const QString verifique =
         QString::fromUtf8("\r\n\r\nVerifique se o arquivo existe e as permissão de acesso ao arquivo.");
     struct Caso {
@@ -72,6 +83,11 @@ TEST_F(AnexaEmpenhoTest, RefusedSavesWriteNothingAndNameTheControlToFocus) {
                            "- Publicação).") +
              verifique,
          "edtCaminhoPDFPub", true},
+        {"55", texto, pub, naoPdf, "edtCaminhoPdf", true},
+        {"55", semTraco, pub, naoPdf, "edtCaminhoPdf", true},
+        {"55", espaco, pub, naoPdf, "edtCaminhoPdf", true},
+        {"55", contrato, vazio, naoPdfPub, "edtCaminhoPDFPub", true},
+        {"55", contrato, texto, naoPdfPub, "edtCaminhoPDFPub", true},
         {"55", contrato, pub,
          QString::fromUtf8("Não foi possível encontrar o empenho informado. Por favor selecione o empenho e "
                            "tente novamente."),

@@ -45,16 +45,16 @@ TEST_F(AnexaPedidoTest, OneSaveWritesOneRowPerKindWithDistinctKeys) {
     ASSERT_EQ(dm.cdsCadPed.RecordCount(), 1);
     EXPECT_EQ(dm.cdsCadPed.FieldByName("VALOR").AsFloat(), 150.25);
     EXPECT_EQ(dm.cdsCadPed.FieldByName("PROCLIC").AsString(), "000077/21");
-    EXPECT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("doc.pdf", "%PDF doc")));
-    EXPECT_TRUE(dm.salvar("501", "PDF_PUB_COLARE", Pdf("pub.pdf", "%PDF pub")));
+    EXPECT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("doc.pdf", "%PDF-doc")));
+    EXPECT_TRUE(dm.salvar("501", "PDF_PUB_COLARE", Pdf("pub.pdf", "%PDF-pub")));
     EXPECT_EQ(Textos(), (QStringList{"Documento PDF importado com sucesso!",
                                      QString::fromUtf8("Publicação PDF importado com sucesso!")}));
     const auto docs = Documentos(501);
     ASSERT_EQ(docs.size(), 2);
     EXPECT_EQ(docs[0].marcador, "DOCUMENTO");
-    EXPECT_EQ(docs[0].bytes, "%PDF doc");
+    EXPECT_EQ(docs[0].bytes, "%PDF-doc");
     EXPECT_EQ(docs[1].marcador, "PDF_PUB_COLARE");
-    EXPECT_EQ(docs[1].bytes, "%PDF pub");
+    EXPECT_EQ(docs[1].bytes, "%PDF-pub");
     EXPECT_NE(docs[0].pk, docs[1].pk);
     for (const Doc &d : docs) {
         EXPECT_GT(d.pk, 0);
@@ -67,42 +67,66 @@ TEST_F(AnexaPedidoTest, OneSaveWritesOneRowPerKindWithDistinctKeys) {
 TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheBytesAndClearsTheCourtId) {
     TdmAnexaPedido dm(Contexto());
     dm.AbrirPedido(501);
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "primeiro")));
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-primeiro")));
     conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'id-do-tribunal' WHERE FK_CADPED = 501");
     const qint64 pk = Documentos(501).value(0).pk;
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "segundo")));
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-segundo")));
     const auto docs = Documentos(501);
     ASSERT_EQ(docs.size(), 1);
     EXPECT_EQ(docs[0].pk, pk);
-    EXPECT_EQ(docs[0].bytes, "segundo");
+    EXPECT_EQ(docs[0].bytes, "%PDF-segundo");
     EXPECT_TRUE(docs[0].semIdTce);
 }
 
 TEST_F(AnexaPedidoTest, TwoOrdersOfOneBiddingBothKeepTheirDocuments) {
     TdmAnexaPedido dm(Contexto());
     dm.AbrirPedido(501);
-    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "pedido 1")));
+    ASSERT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-pedido 1")));
     dm.AbrirPedido(502);
-    ASSERT_TRUE(dm.salvar("502", "DOCUMENTO", Pdf("b.pdf", "pedido 2")));
+    ASSERT_TRUE(dm.salvar("502", "DOCUMENTO", Pdf("b.pdf", "%PDF-pedido 2")));
     ASSERT_EQ(Documentos(501).size(), 1);
     ASSERT_EQ(Documentos(502).size(), 1);
-    EXPECT_EQ(Documentos(501)[0].bytes, "pedido 1");
-    EXPECT_EQ(Documentos(502)[0].bytes, "pedido 2");
+    EXPECT_EQ(Documentos(501)[0].bytes, "%PDF-pedido 1");
+    EXPECT_EQ(Documentos(502)[0].bytes, "%PDF-pedido 2");
 }
 
 TEST_F(AnexaPedidoTest, NoOrderLoadedIsRefusedAndNothingIsWritten) {
     TdmAnexaPedido dm(Contexto());
-    EXPECT_FALSE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "x")));
+    EXPECT_FALSE(dm.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-x")));
     EXPECT_EQ(dialogos->Last().Text,
               QString::fromUtf8("Não foi possível encontrar o Pedido informado. Por favor "
                                 "selecione o Pedido e tente novamente."));
     // An order whose procurement already has a contract is not loaded.
     dm.AbrirPedido(503);
     EXPECT_TRUE(dm.cdsCadPed.IsEmpty());
-    EXPECT_FALSE(dm.salvar("503", "DOCUMENTO", Pdf("a.pdf", "x")));
-    EXPECT_FALSE(dm.salvar("", "DOCUMENTO", Pdf("a.pdf", "x")));
+    EXPECT_FALSE(dm.salvar("503", "DOCUMENTO", Pdf("a.pdf", "%PDF-x")));
+    EXPECT_FALSE(dm.salvar("", "DOCUMENTO", Pdf("a.pdf", "%PDF-x")));
     EXPECT_EQ(dm.componenteFocus, "edtPedido");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+}
+
+TEST_F(AnexaPedidoTest, AFileWithoutThePdfSignatureIsRefusedWhateverItsName) {
+    TdmAnexaPedido dm(Contexto());
+    dm.AbrirPedido(501);
+    struct Caso {
+        const char *tipo, *conteudo, *foco;
+    };
+    for (const Caso &c :
+         {Caso{"DOCUMENTO", "PK\x03\x04 planilha", "edtCaminhoPdf"},
+          Caso{"PDF_PUB_COLARE", "%PDF", "edtCaminhoPDFPub"}, Caso{"DOCUMENTO", "", "edtCaminhoPdf"}}) {
+        SCOPED_TRACE(c.conteudo);
+        dialogos->Clear();
+        EXPECT_FALSE(dm.salvar("501", c.tipo, Pdf("falso.pdf", c.conteudo)));
+        EXPECT_EQ(Textos(),
+                  QStringList{QString::fromUtf8("O arquivo selecionado (Layout Contrato Inicial) não é "
+                                                "um PDF.\r\n\r\nSelecione um arquivo PDF.")});
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(dm.componenteFocus, c.foco);
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+    // The same order takes a true PDF afterwards.
+    EXPECT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("certo.pdf", "%PDF-1.7 certo")));
+    EXPECT_EQ(Documentos(501).size(), 1);
 }
 
 TEST_F(AnexaPedidoTest, TheTypedOrderNumberIsNormalised) {

@@ -148,27 +148,27 @@ TEST_F(HomologacaoTest, SavingFourPathsShowsTheFourMessagesInOrder) {
     dm.AbrirPedido(501);
     ASSERT_TRUE(dm.AbrirRetificacao(11));
     ASSERT_TRUE(dm.AbrirRecDesCovid19(41));
-    dm.salvarTodos(Pdf("e.pdf", "empenho"), Pdf("p.pdf", "pedido"), Pdf("r.pdf", "retificacao"),
-                   Pdf("c.pdf", "covid"));
+    dm.salvarTodos(Pdf("e.pdf", "%PDF-empenho"), Pdf("p.pdf", "%PDF-pedido"),
+                   Pdf("r.pdf", "%PDF-retificacao"), Pdf("c.pdf", "%PDF-covid"));
     EXPECT_EQ(
         Textos(),
         (QStringList{"Documento anexado ao Empenho com sucesso!", "Documento anexado ao Pedido com sucesso!",
                      QString::fromUtf8("Documento anexado à Solicitação de Retificação com sucesso!"),
                      "Documento anexado ao envio de Receitas/Despesas Covid-19 com sucesso!"}));
-    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100"), "empenho");
+    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100"), "%PDF-empenho");
     EXPECT_EQ(Blob("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501 AND "
                    "CAST(RTF_BKP AS VARCHAR(50)) = 'PDF_HOMOLOG_COLARE'"),
-              "pedido");
-    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_RETIFICACOES WHERE ID = 11"), "retificacao");
-    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_DADOSENVIADOS WHERE ID = 41"), "covid");
+              "%PDF-pedido");
+    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_RETIFICACOES WHERE ID = 11"), "%PDF-retificacao");
+    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_DADOSENVIADOS WHERE ID = 41"), "%PDF-covid");
     // The commitment's contract documents are not touched.
     EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 100").toString(), "chave-antiga");
 
     // A second order PDF replaces the file of the same row.
     dialogos->Clear();
-    dm.salvarTodos({}, Pdf("p2.pdf", "pedido 2"), {}, {});
+    dm.salvarTodos({}, Pdf("p2.pdf", "%PDF-pedido 2"), {}, {});
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 1);
-    EXPECT_EQ(Blob("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501"), "pedido 2");
+    EXPECT_EQ(Blob("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501"), "%PDF-pedido 2");
     EXPECT_EQ(Textos(), QStringList{"Documento anexado ao Pedido com sucesso!"});
 }
 
@@ -178,7 +178,8 @@ TEST_F(HomologacaoTest, AnExceptionStopsTheRestWithItsMessage) {
     dm.AbrirPedido(501);
     ASSERT_TRUE(dm.AbrirRetificacao(11));
     try {
-        dm.salvarTodos(Pdf("e.pdf", "empenho"), tmp.filePath("sumiu.pdf"), Pdf("r.pdf", "retificacao"), {});
+        dm.salvarTodos(Pdf("e.pdf", "%PDF-empenho"), tmp.filePath("sumiu.pdf"),
+                       Pdf("r.pdf", "%PDF-retificacao"), {});
         FAIL() << "no exception";
     } catch (const EZuvError &e) {
         EXPECT_TRUE(e.Message().startsWith("Erro ao salvar PDF no pedido! \r\n"))
@@ -186,7 +187,24 @@ TEST_F(HomologacaoTest, AnExceptionStopsTheRestWithItsMessage) {
         EXPECT_TRUE(e.Message().contains("sumiu.pdf"));
     }
     EXPECT_EQ(Textos(), QStringList{"Documento anexado ao Empenho com sucesso!"});
-    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100"), "empenho");
+    EXPECT_EQ(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100"), "%PDF-empenho");
+    EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_RETIFICACOES WHERE ID = 11").isEmpty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+}
+
+TEST_F(HomologacaoTest, AChosenFileThatIsNotAPdfStopsTheSaveBeforeAnyDocumentIsStored) {
+    TDMAnexarPDFHomologacao dm(Contexto());
+    dm.AbrirEmpenho(100);
+    dm.AbrirPedido(501);
+    ASSERT_TRUE(dm.AbrirRetificacao(11));
+    // The third path is a text file named .pdf; the first two are PDFs.
+    dm.salvarTodos(Pdf("e.pdf", "%PDF-empenho"), Pdf("p.pdf", "%PDF-pedido"), Pdf("r.pdf", "texto qualquer"),
+                   {});
+    EXPECT_EQ(Textos(), QStringList{QString::fromUtf8(
+                            "O arquivo selecionado (Solicitação de Retificação) não é um PDF.\r\n\r\n"
+                            "Selecione um arquivo PDF.\r\n\r\nNenhum documento foi salvo.")});
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM DESPES WHERE PKEMP = 100").isEmpty());
     EXPECT_TRUE(Blob("SELECT PDF_HOMOLOG_COLARE FROM COLARE_RETIFICACOES WHERE ID = 11").isEmpty());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
 }
@@ -198,7 +216,7 @@ TEST_F(HomologacaoTest, PathsWithoutARecordAreIgnoredAndNoPathIsWarned) {
     dialogos->Clear();
     // An order whose bidding has a contract loads nothing; its path is ignored.
     dm.AbrirPedido(503);
-    dm.salvarTodos({}, Pdf("p.pdf", "x"), {}, {});
+    dm.salvarTodos({}, Pdf("p.pdf", "%PDF-x"), {}, {});
     EXPECT_EQ(dialogos->Count(), 0);
     EXPECT_FALSE(dm.AbrirRetificacao(99));
     EXPECT_EQ(TDMAnexarPDFHomologacao::TextoSiglaLayout("CONTRATO_ADT"), "Contrato aditivo");

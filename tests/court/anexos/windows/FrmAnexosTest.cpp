@@ -38,7 +38,7 @@ TEST_F(FrmAnexosTest, TheOrderTabIsShownFrom2023AndTheCommitmentTabBefore) {
 }
 
 TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
-    const QString pdf = Pdf("homologacao.pdf", "%PDF homologacao");
+    const QString pdf = Pdf("homologacao.pdf", "%PDF-homologacao");
     QStringList pedidos;
     SetSeletorArquivo([&](QWidget *) {
         pedidos << "escolha";
@@ -88,13 +88,16 @@ TEST_F(FrmAnexosTest, TheCorrelationWindowsShowTheirTitlesAndOnlyTheCourtCodeTak
         QList<bool> editaveis;
     };
     const Caso casos[] = {
-        {"Correlacionar unidades de medida", "QUVA 8.0 - Correlacionamento das unidades de medida - COLARE - ZUVGO",
+        {"Correlacionar unidades de medida",
+         "QUVA 8.0 - Correlacionamento das unidades de medida - COLARE - ZUVGO",
          "CORRELACIONAR UNIDADES DE MEDIDA DE ACORDO COM A TABELA DO ZUV",
          "Selecione o código na tabela do Tribunal que corresponda à unidade de Medida do QUVA",
          {"SIGLA", "DESCRICAO", QString::fromUtf8("CÓD. ZUV (F2)")},
          {false, false, true}},
-        {"Tipos de documento", "QUVA 8.0 -Tipos de documento - COLARE - ZUVGO",
-         "   CONFIGURAÇÃO DE TIPOS DE DOCUMENTO", "",
+        {"Tipos de documento",
+         "QUVA 8.0 -Tipos de documento - COLARE - ZUVGO",
+         "   CONFIGURAÇÃO DE TIPOS DE DOCUMENTO",
+         "",
          {QString::fromUtf8("Código"), "Nome", QString::fromUtf8("Cód. COLARE (F2)")},
          {false, false, true}},
     };
