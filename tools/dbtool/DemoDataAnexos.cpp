@@ -334,13 +334,15 @@ void FillContabilAnexosII(TFDConnection &c, int ano, TDemoRandom &r) {
 void FillContabilAnexos(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + 41u + std::uint32_t(ano));
 
+    // an analytic code is its own origin, as the other revenue codes of the demo
     for (const auto &rec : kReceitas)
         Insert(c, "RECTAB",
                {{"CODRE", rec.codigo},
                 {"NOMRE", QString::fromUtf8(rec.nome).left(60)},
                 {"NOMREC", QString::fromUtf8(rec.nome).left(60)},
                 {"TIPO", rec.titulo ? "S" : "A"},
-                {"VALIDO", "S"}});
+                {"VALIDO", "S"},
+                {"CODRE_ORIGEM", rec.titulo ? QVariant() : QVariant(QString::fromUtf8(rec.codigo))}});
     for (const auto &f :
          {std::pair{"04", "Administração"}, std::pair{"10", "Saúde"}, std::pair{"12", "Educação"}})
         Insert(c, "TABFUNCAO", {{"FUNCAO", f.first}, {"NOME", QString::fromUtf8(f.second)}});

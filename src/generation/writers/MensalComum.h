@@ -164,6 +164,10 @@ struct TOpcoesREC {
     // The description (ESPECIFICACAO) of a revenue line is the name (NOMRE) of its origin code, else of its own code;
     // else the first name (NOMREC) of the codes that share its first 11 characters.
     bool NomePelaOrigem = false;
+    // REC: a revenue line is reported only when its code and the code's origin are both in the table,
+    // whatever their type, and is then named by the origin (NOMRE); else the codes are read among those
+    // of type 'A' and a line without its origin is reported under its own code.
+    bool SoLinhasComOrigem = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

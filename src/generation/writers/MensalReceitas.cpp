@@ -56,6 +56,8 @@ struct TColetas {
     const char *sinalLinha, *fatorLinha, *sinalDeducao, *fatorDeducao;
     int deducao;
     QString rubricaLinha;
+    // the line's own code of any type (else of type 'A', but for the source detail)
+    bool codigoDeTodoTipo = false;
 };
 // REC: the amounts collected; ARE: the annulments.
 const TColetas kArrecadadas{">",  "1", "<",
@@ -77,7 +79,8 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
                                        ? QStringLiteral("SUBSTRING(X.COD_TCE FROM 1 FOR %1)").arg(deducao)
                                        : QStringLiteral("X.COD_TCE");
     // the line's own code must be of type 'A', except for the source detail
-    const QString tipoProprio = nivel >= 2 ? QString() : QStringLiteral("AND E.TIPO = 'A'");
+    const QString tipoProprio =
+        nivel >= 2 || c.codigoDeTodoTipo ? QString() : QStringLiteral("AND E.TIPO = 'A'");
     // RUBRICA goes third, so the index columns come first
     auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator) {
         QString cols = ContaDetalhe(o) + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
@@ -224,7 +227,8 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
         const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
         const QString especificacao =
-            opcoes.NomePelaOrigem
+            opcoes.SoLinhasComOrigem ? QStringLiteral("F.NOMRE")
+            : opcoes.NomePelaOrigem
                 ? QStringLiteral("COALESCE(F.NOMRE, E.NOMRE)")
                 : QStringLiteral("(SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR 11) = ") +
                       rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
@@ -240,10 +244,15 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             coleta.arg(QStringLiteral("<="), sinalAcumulado) +
             QStringLiteral(" AS VLACUM FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
-                           "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
-                           "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
+                           "%2"
                            "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%1)")
-                .arg(ents);
+                .arg(ents, opcoes.SoLinhasComOrigem
+                               ? QStringLiteral("JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                                                "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB ")
+                               : QStringLiteral(
+                                     "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
+                                     "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND "
+                                     "F.TIPO = 'A' "));
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
                                                "R.DB = B.DB %2AND EXTRACT(YEAR FROM R.DTLAN) = "
@@ -283,7 +292,13 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 .arg(linhas, deducoes),
             pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
-        AbreContas(g, ents, p, kArrecadadas, opcoes);
+        TColetas arrecadadas = kArrecadadas;
+        if (opcoes.SoLinhasComOrigem) {
+            // the accounts of a line under its origin, as its "10"
+            arrecadadas.rubricaLinha = QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
+            arrecadadas.codigoDeTodoTipo = true;
+        }
+        AbreContas(g, ents, p, arrecadadas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

@@ -6,9 +6,10 @@
 //   classes the "90"/"91" balances by chart code;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis);
-// - REC and ARE: a deduction named by the court's table of deduction codes, by its whole court code,
-//   the unit check naming the entry alone, the year's collection with its reversals, and the organ and
-//   unit of the bank rows those of the revenue record;
+// - REC and ARE: a revenue line only with its code's origin, named by it; a deduction named by the
+//   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
+//   the year's collection with its reversals, and the organ and unit of the bank rows those of the
+//   revenue record;
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
@@ -78,6 +79,7 @@ TOpcoesREC OpcoesREC2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     o.DeducoesPelaTabela = true;
     o.AcumuladoDeTodoSinal = true;
+    o.SoLinhasComOrigem = true;
     return o;
 }
 

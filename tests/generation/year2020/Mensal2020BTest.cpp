@@ -367,8 +367,8 @@ protected:
 TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneCheckPerEntry) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
-    // the revenue named by the first name (NOMREC) of the codes sharing its first 11 characters
-    EXPECT_EQ(Saida("REC0320.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL")));
+    // the revenue named by its code's origin
+    EXPECT_EQ(Saida("REC0320.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL URBANO")));
     EXPECT_EQ(Log(*g).filter("M.REC"), ProblemasUnidade(QStringLiteral("REC0320.txt")));
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
@@ -380,6 +380,39 @@ TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     const QStringList l = Linhas("REC0320.txt").filter(QRegularExpression("^100102999999999"));
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
+}
+
+TEST_F(Rec2020Test, ARevenueLineIsReportedOnlyWithItsCodesOriginOfWhateverTypeAndUnderItsName) {
+    // line 3: a code without origin; line 4: a code whose origin is a synthetic one
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '11125002', 'SEM ORIGEM', "
+         "'SEM ORIGEM', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125003', "
+         "'TAXA PROPRIA', 'TAXA', 'A', '1112500300')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500300', 'TAXA SINTETICA', "
+         "'TAXA S', 'S')");
+    for (int f : {3, 4})
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", f}, {"FICHA", f}, {"CODRE", f == 3 ? "11125002" : "11125003"},
+                          {"EMPRESA", 1}, {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(6, 3, "20", "30");
+    Coleta(7, 4, "20", "40");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    QStringList titulos;
+    for (const QString &r : l)
+        if (r.startsWith("10"))
+            titulos << r.mid(6, 9) + " " + r.mid(15, 100).trimmed();
+    EXPECT_EQ(titulos, QStringList({"111250010 IMPOSTO PREDIAL URBANO", "111250030 TAXA SINTETICA",
+                                    "917180121 Dedução da Cota-Parte do Fundo de Participação dos "
+                                    "Municípios - Cota Mensal - Principal"}));
+    // line 4 under its origin with its cash account and source, no forecast, 40 collected
+    const QStringList taxa = l.filter(QRegularExpression("^1[012]0102111250030"));
+    ASSERT_EQ(taxa.size(), 3) << l.join(u'\n').toStdString();
+    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(taxa[0].mid(115, 39), "0000000000,000000000040,000000000040,00");
+    EXPECT_EQ(taxa[1], Reg({"11", "01", "02", "111250030", caixa, "0000000040,00", Brancos(104), "000007"}));
+    EXPECT_EQ(taxa[2].left(15 + 22 + 6 + 13), "12" "01" "02" "111250030" + caixa + "100000" +
+                                                   "0000000040,00");
 }
 
 // ---------------------------------------------------------------- the journal (LNC)

@@ -130,7 +130,8 @@ protected:
         MovimentoBanco(2, 101, QDate(2020, 3, 5), "0", "30", 1);
         MovimentoBanco(3, 201, QDate(2020, 3, 5), "30", "0", 1);
         // revenue of 150 into 101; an extra-budget receipt of 50 into it and an annulment of 20
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+             "'IPTU', 'A', '11125001')");
         Insere("RECDIS", {{"DB", 1},
                           {"PK_RECDIS", 102},
                           {"FICHA", 2},
