@@ -1,5 +1,7 @@
 #include "platform/ValueText.h"
 
+#include <QRegularExpression>
+
 #include <QStringList>
 
 #include <charconv>
@@ -661,6 +663,23 @@ Currency StrToCurr(const QString &s) {
     if (raw > std::numeric_limits<int64_t>::max())
         throw EConvertError(invalidFloat(s));
     return Currency::FromRaw(int64_t(d.neg ? -raw : raw));
+}
+
+bool TextoParaValor(const QString &s, Currency &out) {
+    QString t = s.trimmed();
+    if (t.contains(u'.')) {
+        static const QRegularExpression agrupado(
+            QStringLiteral("^[+-]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+        if (!agrupado.match(t).hasMatch())
+            return false;
+        t.remove(u'.');
+    }
+    try {
+        out = StrToCurr(t);
+        return true;
+    } catch (const EConvertError &) {
+        return false;
+    }
 }
 
 QString DateToStr(const QDate &d) {

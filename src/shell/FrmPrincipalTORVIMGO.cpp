@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <QMdiArea>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QStatusBar>
@@ -153,6 +155,13 @@ void TFrmPrincipalTORVIMGO::MontarTela() {
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
     corpo->addWidget(m_mdi, 1);
     setCentralWidget(central);
+
+    // The window's pop-up menu (right button anywhere on it): the debt movements.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *movimentacao = PopupMenu1->addAction(QStringLiteral("Movimentação da Dívida"));
+    movimentacao->setObjectName(QStringLiteral("MovimentacaodaDivida1"));
+    connect(movimentacao, &QAction::triggered, this, [this] { MovimentacaodaDivida1Click(); });
 
     // Status bar, left to right.
     StsMain = new QStatusBar(this);
@@ -513,6 +522,13 @@ void TFrmPrincipalTORVIMGO::btn_apcClick() {
 }
 void TFrmPrincipalTORVIMGO::BtnDividaClick() {
     AbrirJanela(QStringLiteral("BtnDivida"), QStringLiteral("Dívida Consolidada (PPD)"));
+}
+void TFrmPrincipalTORVIMGO::MovimentacaodaDivida1Click() {
+    AbrirJanela(QStringLiteral("MovimentacaodaDivida1"), QStringLiteral("Movimentação da Dívida"));
+}
+void TFrmPrincipalTORVIMGO::contextMenuEvent(QContextMenuEvent *event) {
+    PopupMenu1->popup(event->globalPos());
+    event->accept();
 }
 void TFrmPrincipalTORVIMGO::SpeedButton4Click() {
     AbrirJanela(QStringLiteral("SpeedButton4"), QStringLiteral("COLARE"));

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QAbstractButton;
 class QStatusBar;
@@ -73,6 +74,8 @@ public:
     void BtnDividaClick();
     void SpeedButton4Click();
     void btnfecharClick();
+    // The pop-up menu's item "Movimentação da Dívida".
+    void MovimentacaodaDivida1Click();
 
 protected:
     void FormCreate();
@@ -83,6 +86,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void MontarTela();
@@ -113,6 +117,7 @@ private:
     QToolBox *gpbGrupos = nullptr;
     QLabel *lblExercicioTopo = nullptr;
     QAbstractButton *btnfechar = nullptr;
+    QMenu *PopupMenu1 = nullptr;
     QStatusBar *StsMain = nullptr;
     QLabel *m_painelTribunal = nullptr, *m_painelData = nullptr, *m_painelHora = nullptr;
     QLabel *Exerc = nullptr, *m_painelFornecedor = nullptr, *Vrs = nullptr;

@@ -200,6 +200,30 @@ TEST(ValueText, StrToCurrIsExact) {
             << bad;
 }
 
+// An amount as typed on the screens: with or without the thousands grouped by '.', exact.
+TEST(ValueText, TextoParaValorTakesTheGroupedAndTheUngroupedForms) {
+    const struct {
+        const char *texto;
+        qint64 raw; // ten-thousandths
+    } aceitos[] = {
+        {"1.234,56", 12345600},     {"78.080,14", 780801400}, {"2345,67", 23456700},
+        {"1.000", 10000000},        {"-1.234.567,5", -12345675000}, {" 12.345 ", 123450000},
+        {"0,05", 500},              {"999.999.999.999,99", 9999999999999900}, {"+3,5", 35000},
+        {"1.234,", 12340000},
+    };
+    for (const auto &a : aceitos) {
+        Currency c;
+        EXPECT_TRUE(TextoParaValor(QString::fromLatin1(a.texto), c)) << a.texto;
+        EXPECT_EQ(c.Raw(), a.raw) << a.texto;
+    }
+    for (const char *recusado : {"1.5", "12.34,5", "1234.567", ".123", "1.234.56", "1,234.56", "78,080.14",
+                                 "1.234,5,6", "abc", "", "1. 234", "1.234,5.6"}) {
+        Currency c = Currency::FromInt(7);
+        EXPECT_FALSE(TextoParaValor(QString::fromLatin1(recusado), c)) << recusado;
+        EXPECT_EQ(c, Currency::FromInt(7)) << "left untouched: " << recusado;
+    }
+}
+
 TEST(ValueText, DateAndTimeTexts) {
     EXPECT_EQ(DateToStr(QDate(2026, 12, 15)), "15/12/2026");
     EXPECT_EQ(DateToStr(QDate(2026, 2, 1)), "01/02/2026");

@@ -131,10 +131,13 @@ TEST_F(AcertoSequencialTest, LaterMonthsContinueFromTheHighestEarlierNumberEvenA
     auto n = Numeros(*m_c);
     EXPECT_EQ(n.at(3), 10);
     EXPECT_EQ(n.at(4), 11);
-    // February then continues from January too.
-    EXPECT_EQ(Executar(Pedido("02")), TResultadoAcerto::Concluido);
+    // February would continue from January too, taking March's 10: a number is never given twice,
+    // so the run stops and says which month holds it.
+    EXPECT_EQ(Executar(Pedido("02")), TResultadoAcerto::Recusado);
     n = Numeros(*m_c);
-    EXPECT_EQ(n.at(5), 10);
+    EXPECT_EQ(n.at(5), 0);
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("lançamentos da entidade em 03 - MARÇO.")))
+        << m_dialogos->Last().Text.toStdString();
     EXPECT_EQ(m_c->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'EXECUTOU'").toInt(), 0);
 }
 
@@ -160,6 +163,69 @@ TEST_F(AcertoSequencialTest, ATypedZeroStartsAtOneAndWritesOneAuditRow) {
                              "Sequencial inicial antes: 0\r\n"
                              "Sequencial final antes: 7\r\n"
                              "Sequencial informado pelo usuário: 0"));
+}
+
+// March after January's 5 and 9 takes 10 and 11 for its two entries. Later months of the entity
+// that already hold one of those numbers stop the run before anything is written, and the message
+// names them; numbers held by another entity, or beyond the month's range, do not.
+TEST_F(AcertoSequencialTest, NumbersHeldByLaterMonthsOfTheEntityStopTheRunAndNameThoseMonths) {
+    const std::vector<Linha> base = {{1, 1, 1, "2026-01-10", "E", "A", 5},
+                                     {2, 1, 2, "2026-01-11", "E", "A", 9},
+                                     {3, 1, 1, "2026-03-01", "E", "A", 0},
+                                     {4, 1, 2, "2026-03-02", "E", "A", 0}};
+    const QString julhoEDezembro = QStringLiteral("07 - JULHO e 12 - DEZEMBRO");
+    const struct {
+        const char *caso;
+        std::vector<Linha> outras;
+        const char *digitado; // the number typed for the month before, "" for none
+        QString meses;        // the months named; empty: the run goes through
+    } casos[] = {
+        {"July holds 11, December 10", {{5, 1, 1, "2026-07-01", "E", "A", 11}, {6, 1, 1, "2026-12-01", "E", "A", 10}},
+         "", julhoEDezembro},
+        {"only December, at the range's end", {{6, 1, 1, "2026-12-01", "E", "A", 11}}, "", "12 - DEZEMBRO"},
+        {"a typed base running into August", {{7, 1, 1, "2026-08-01", "E", "A", 902}}, "900", "08 - AGOSTO"},
+        {"later months beyond the range", {{5, 1, 1, "2026-07-01", "E", "A", 900146},
+                                            {6, 1, 1, "2026-12-01", "E", "A", 900147}}, "", QString()},
+        {"another entity's numbers", {{8, 2, 1, "2026-07-01", "E", "A", 10}}, "", QString()},
+    };
+    for (const auto &c : casos) {
+        for (bool otimizado : {true, false}) {
+            SCOPED_TRACE(std::string(c.caso) + (otimizado ? " / otimizado" : " / por comando"));
+            TTestDatabases dbs;
+            std::unique_ptr<TFDConnection> conexao;
+            Abrir(dbs, conexao);
+            std::swap(conexao, m_c);
+            Inserir(*m_c, base);
+            Inserir(*m_c, c.outras);
+            const auto antes = Numeros(*m_c);
+            const int caixas = m_dialogos->Count();
+            const TResultadoAcerto r = Executar(Pedido("03", "1", otimizado, c.digitado));
+            if (c.meses.isEmpty()) {
+                EXPECT_EQ(r, TResultadoAcerto::Concluido);
+                const int primeiro = QString::fromLatin1(c.digitado).isEmpty() ? 10 : 901;
+                EXPECT_EQ(Numeros(*m_c).at(3), primeiro);
+                EXPECT_EQ(Numeros(*m_c).at(4), primeiro + 1);
+            } else {
+                EXPECT_EQ(r, TResultadoAcerto::Recusado);
+                EXPECT_EQ(Numeros(*m_c), antes) << "nothing is written";
+                EXPECT_EQ(Escritas(*m_c), 0);
+                EXPECT_EQ(m_c->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'EXECUTOU'").toInt(), 0)
+                    << "no audit row for a run that did nothing";
+                const int primeiro = QString::fromLatin1(c.digitado).isEmpty() ? 10 : 901;
+                ASSERT_EQ(m_dialogos->Count(), caixas + 1);
+                EXPECT_EQ(m_dialogos->Last().Text,
+                          QStringLiteral("O acerto não foi feito: o mês receberia os sequenciais %1 a %2, e parte "
+                                         "deles já numera lançamentos da entidade em %3.\rEfetue primeiro o "
+                                         "acerto do sequencial contábil de %3 (ou informe o sequencial do mês "
+                                         "anterior).")
+                              .arg(primeiro)
+                              .arg(primeiro + 1)
+                              .arg(c.meses));
+            }
+            EXPECT_EQ(ContextoDiario(*m_c), QStringLiteral("N"));
+            std::swap(conexao, m_c);
+        }
+    }
 }
 
 TEST_F(AcertoSequencialTest, MissingChoicesAndLocksRefuseTheRun) {

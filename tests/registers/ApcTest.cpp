@@ -197,6 +197,42 @@ TEST_P(ApcTest, TheSecondOfTwoUsersSavingInTurnIsToldAndReloaded) {
     EXPECT_FALSE(primeiro.Confirmar());
 }
 
+// Two desks open the register of a new exercise at once: the second finds no document, and while it
+// reaches the previous exercise the first stores the carried one. Its own store is then refused as a
+// conflict and it loads the first desk's document: that is the register it shows, and no error.
+TEST_P(ApcTest, TheSecondDeskOpeningWhileTheFirstStoresTheCarriedDocumentShowsItWithoutAnError) {
+    DocumentoAnterior();
+    auto outroDm = m_env.NovoDM();
+    TdmAPC primeiro(*outroDm);
+    TdmAPC segundo(*m_dm);
+    if (m_dm->ConexaoAnt.Connected())
+        m_dm->ConexaoAnt.Close();
+    bool primeiroAbriu = false;
+    m_dm->ConexaoAnt.AddAfterConnect([&](TFDConnection &) {
+        if (!primeiroAbriu) {
+            primeiroAbriu = true;
+            primeiro.Carrega_Dados();
+        }
+    });
+    TClientDataSet *cds = nullptr;
+    try {
+        cds = segundo.Carrega_Dados();
+    } catch (const EZuvError &e) {
+        FAIL() << e.Message().toStdString();
+    }
+    ASSERT_TRUE(primeiroAbriu);
+    ASSERT_NE(cds, nullptr);
+    EXPECT_EQ(cds->RecordCount(), 3);
+    EXPECT_EQ(Documentos(), 1);
+    for (const auto &r : m_dialogos->Registros())
+        EXPECT_NE(r.Text, QStringLiteral("Erro ao salvar os dados!"));
+    // the reloaded register saves as any other
+    segundo.Inserir();
+    segundo.cdsapc.FieldByName("especificacao").SetAsString("DO SEGUNDO");
+    EXPECT_TRUE(segundo.Confirmar());
+    EXPECT_TRUE(Guardado().contains("DO SEGUNDO"));
+}
+
 TEST_P(ApcTest, TheListPrintsTheKindsInWordsAnUnknownKindAsItsCodeAndTheTotals) {
     DocumentoAnterior();
     TdmAPC apc(*m_dm);

@@ -157,9 +157,14 @@ TEST_F(DMConfigLiquidacoesTest, ARefusedSettlementIsReportedAndNoneIsWritten) {
     bool informado = false;
     for (const auto &r : m_dialogos->Registros())
         informado = informado ||
-                    r.Text == QStringLiteral(
-                                  "Registro duplicado. Já existe um registro com os mesmos dados de chave.");
-    EXPECT_TRUE(informado) << "the refused row is reported with the translated database message";
+                    r.Text == QStringLiteral("Registro duplicado. Já existe um registro com os mesmos dados de "
+                                             "chave (VAORIGINAL = 25.00).");
+    QStringList vistos;
+    for (const auto &r : m_dialogos->Registros())
+        vistos << r.Text;
+    EXPECT_TRUE(informado) << "the refused row is reported with the translated database message, and the value "
+                              "already taken\n"
+                           << vistos.join(u'\n').toStdString();
 }
 
 // ---- audit rows of the payroll sets

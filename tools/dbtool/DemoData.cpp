@@ -218,6 +218,31 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
         "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
 }
 
+// The demo's rows carry their numbers; the generators that number new rows start after them, so
+// the first row a user adds takes a number no demo row holds.
+void GeradoresAposAsLinhas(TFDConnection &c) {
+    struct TGerador {
+        const char *gerador, *tabela, *coluna;
+    };
+    const TGerador geradores[] = {{"GEN_ZUVGO_DIC_CODDIC", "ZUVGO_DIC", "CODDIC"},
+                                  {"GEN_RESPONSAVEIS_ID", "RESPONSAVEIS", "CODIGO"},
+                                  {"GEN_COLARE_DADOSENVIADOS_ID", "COLARE_DADOSENVIADOS", "ID"},
+                                  {"GEN_COLARE_ARQUIVOSENVIADOS_ID", "COLARE_ARQUIVOSENVIADOS", "ID"},
+                                  {"GEN_COLARE_RETIFICACOES_ID", "COLARE_RETIFICACOES", "ID"}};
+    for (const TGerador &g : geradores) {
+        const qint64 maior = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                                 .arg(QLatin1String(g.coluna), QLatin1String(g.tabela)))
+                                 .toLongLong();
+        const qint64 atual =
+            c.ExecSQLScalar(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(g.gerador)))
+                .toLongLong();
+        if (maior > atual)
+            c.ExecSQLScalar(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE")
+                                .arg(QLatin1String(g.gerador))
+                                .arg(maior - atual));
+    }
+}
+
 void FillContabil(TFDConnection &c, int ano) {
     TDemoRandom r(kSeed + std::uint32_t(ano));
     const QString exercicio = QString::number(ano);
@@ -682,6 +707,7 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2022)
         AcertaContasBancarias2022(c, ano);
     AcertarCaixaAnexos(c, ano);
+    GeradoresAposAsLinhas(c);
 }
 
 void FillPcasp(TFDConnection &c) {

@@ -53,8 +53,19 @@ std::optional<QString> TraduzErroBanco(const QString &mensagem) {
 
     if (mensagem.trimmed().isEmpty())
         return std::nullopt;
-    if (unique.match(mensagem).hasMatch())
-        return QStringLiteral("Registro duplicado. Já existe um registro com os mesmos dados de chave.");
+    if (unique.match(mensagem).hasMatch()) {
+        // the engine names the key's value already taken: ("CODDIC" = 1) or ("DB" = 1, "MES" = '03')
+        static const QRegularExpression valor = Re(R"(Problematic key value is \((.*?)\)(?=\s*$|\s+-))");
+        QString chave;
+        for (const QString &linha : mensagem.split(u'\n'))
+            if (auto m = valor.match(linha.trimmed()); m.hasMatch())
+                chave = m.captured(1).remove(u'"').trimmed();
+        return chave.isEmpty()
+                   ? QStringLiteral("Registro duplicado. Já existe um registro com os mesmos dados de chave.")
+                   : QStringLiteral("Registro duplicado. Já existe um registro com os mesmos dados de chave "
+                                    "(%1).")
+                         .arg(chave);
+    }
     if (lock.match(mensagem).hasMatch())
         return QStringLiteral("O registro está sendo alterado por outro usuário. "
                               "Aguarde alguns instantes e tente novamente.");

@@ -105,12 +105,8 @@ bool toCurrency(const QVariant &v, Currency &out) {
         return true;
     }
     case TDataValue::Kind::Text:
-        try {
-            out = StrToCurr(v.toString().trimmed());
-            return true;
-        } catch (const EConvertError &) {
-            return false;
-        }
+        // as typed and shown: "2345,67" or "1.234,56"
+        return TextoParaValor(v.toString(), out);
     default:
         return false;
     }

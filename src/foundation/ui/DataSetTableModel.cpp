@@ -42,10 +42,21 @@ void TDataSetTableModel::Recarregar() {
         m_linhas = linhas;
         m_colunas = colunas;
         m_nomes = nomes;
+        // A dataset closed and opened again (a save reopens it) brings its fields back: their
+        // titles, patterns and alignments are kept by field name, so the grid keeps its look.
         m_titulos.clear();
         m_alinhamentos.clear();
         m_formatos.clear();
         m_fundos.clear();
+        for (int c = 0; c < m_nomes.size(); ++c) {
+            const QString nome = m_nomes[c].toUpper();
+            if (const auto t = m_titulosPorNome.constFind(nome); t != m_titulosPorNome.cend())
+                m_titulos.insert(c, *t);
+            if (const auto a = m_alinhamentosPorNome.constFind(nome); a != m_alinhamentosPorNome.cend())
+                m_alinhamentos.insert(c, *a);
+            if (const auto f = m_formatosPorNome.constFind(nome); f != m_formatosPorNome.cend())
+                m_formatos.insert(c, *f);
+        }
         endResetModel();
         return;
     }
@@ -211,20 +222,25 @@ bool TDataSetTableModel::setHeaderData(int section, Qt::Orientation orientation,
         return false;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         m_titulos.insert(section, value.toString());
+        m_titulosPorNome.insert(m_nomes.value(section).toUpper(), value.toString());
         emit headerDataChanged(orientation, section, section);
         return true;
     }
     if (role == ColumnFormatRole) {
-        if (value.toString().isEmpty())
+        if (value.toString().isEmpty()) {
             m_formatos.remove(section);
-        else
+            m_formatosPorNome.remove(m_nomes.value(section).toUpper());
+        } else {
             m_formatos.insert(section, value.toString());
+            m_formatosPorNome.insert(m_nomes.value(section).toUpper(), value.toString());
+        }
         if (m_linhas > 0)
             emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::DisplayRole});
         return true;
     }
     if (role == ColumnAlignmentRole) {
         m_alinhamentos.insert(section, value.toInt() | Qt::AlignVCenter);
+        m_alinhamentosPorNome.insert(m_nomes.value(section).toUpper(), value.toInt() | Qt::AlignVCenter);
         if (m_linhas > 0)
             emit dataChanged(index(0, section), index(m_linhas - 1, section), {Qt::TextAlignmentRole});
         return true;
@@ -272,13 +288,17 @@ public:
     }
 
 private:
-    // Fields marked invisible get no column, as in the old data grids.
+    // Fields marked invisible get no column, as in the old data grids; a model told which columns
+    // to show shows only those, also after the dataset was opened again.
     void AplicarVisibilidade() {
         TClientDataSet *ds = m_model->DataSet();
         if (!ds || !ds->Active())
             return;
+        const QStringList &somente = m_model->ColunasVisiveis();
         for (int c = 0; c < m_model->columnCount(); ++c)
-            m_grid->setColumnHidden(c, !ds->Fields(c).Visible());
+            m_grid->setColumnHidden(c, somente.isEmpty()
+                                           ? !ds->Fields(c).Visible()
+                                           : !somente.contains(m_model->FieldName(c), Qt::CaseInsensitive));
     }
     void SeguirDataSet(int row) {
         if (m_ocupado || row < 0 || row >= m_model->rowCount())
@@ -323,6 +343,14 @@ TDataSetTableModel *TDataSetTableModel::Ligar(QTableView *grid, TDataSetTableMod
     grid->setModel(model);
     new TDataSetGridLink(grid, model);
     return model;
+}
+
+void TDataSetTableModel::MostrarSomente(QTableView *grid, const QStringList &campos) {
+    m_visiveis = campos;
+    if (!grid)
+        return;
+    for (int c = 0; c < m_colunas; ++c)
+        grid->setColumnHidden(c, !campos.contains(FieldName(c), Qt::CaseInsensitive));
 }
 
 TDataSetTableModel *TDataSetTableModel::DoGrid(const QTableView *grid) {

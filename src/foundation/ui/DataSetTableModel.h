@@ -48,6 +48,11 @@ public:
     // The dataset model of a grid, or nullptr.
     static TDataSetTableModel *DoGrid(const QTableView *grid);
 
+    // The grid shows only these fields' columns, now and whenever the dataset is opened again
+    // (titles, patterns and alignments set on the model are kept by field name the same way).
+    void MostrarSomente(QTableView *grid, const QStringList &campos);
+    const QStringList &ColunasVisiveis() const { return m_visiveis; }
+
     // A value as the grid shows it (pt-BR: decimal comma, dd/mm/yyyy).
     static QString TextoExibicao(const QVariant &value, int fieldType);
 
@@ -68,4 +73,8 @@ private:
     QHash<int, int> m_alinhamentos;
     QHash<int, QString> m_formatos;
     QHash<int, QColor> m_fundos;
+    QHash<QString, QString> m_titulosPorNome;
+    QHash<QString, int> m_alinhamentosPorNome;
+    QHash<QString, QString> m_formatosPorNome;
+    QStringList m_visiveis;
 };

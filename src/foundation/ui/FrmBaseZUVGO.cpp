@@ -159,14 +159,21 @@ int TFrmBaseZUVGO::ShowModal() {
     {
         QEventLoop loop;
         m_loop = &loop;
+        // The loop is forgotten however its scope ends, also by an error thrown through it: a later
+        // close must not quit a loop that is gone.
+        struct TEsquecer {
+            QPointer<TFrmBaseZUVGO> &janela;
+            ~TEsquecer() {
+                if (janela)
+                    janela->m_loop = nullptr;
+            }
+        } esquecer{vivo};
         // The result is copied before a window that frees itself on close goes away.
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         show();
         loop.exec(QEventLoop::DialogExec);
-        if (vivo) {
-            m_loop = nullptr;
+        if (vivo)
             resultado = m_modalResult;
-        }
     }
     if (vivo) {
         hide();

@@ -270,6 +270,44 @@ void TAcertoSequencial::NumerarPorComando(const TPedidoAcerto &p,
     }
 }
 
+QStringList TAcertoSequencial::MesesComNumeros(const TPedidoAcerto &p, int primeiro, int ultimo) {
+    QVariantMap params = Filtro(p);
+    params.insert(QStringLiteral("DE"), primeiro);
+    params.insert(QStringLiteral("ATE"), ultimo);
+    QStringList meses;
+    m_c.ForEachRow(QStringLiteral("select distinct extract(month from datae) from condia_tce where db = :DB "
+                                  "and ug = :UG and extract(month from datae) <> :MES "
+                                  "and seq_sagres between :DE and :ATE order by 1"),
+                   params, SemColunas, [&](QVector<QVariant> &r) {
+                       const int mes = r.value(0).toInt();
+                       meses << NomeMes(mes);
+                   });
+    return meses;
+}
+
+QString TAcertoSequencial::NomeMes(int mes) {
+    static const char *const nomes[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                        "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    if (mes < 1 || mes > 12)
+        return QString::number(mes);
+    return QStringLiteral("%1 - %2").arg(mes, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(nomes[mes - 1]));
+}
+
+QString TAcertoSequencial::MensagemNumerosEmUso(int primeiro, int ultimo, const QStringList &meses) {
+    QString lista = meses.value(0);
+    for (int i = 1; i < meses.size(); ++i)
+        lista += (i == meses.size() - 1 ? QStringLiteral(" e ") : QStringLiteral(", ")) + meses[i];
+    return QStringLiteral("O acerto não foi feito: o mês receberia os sequenciais %1 a %2, e parte deles já "
+                          "numera lançamentos da entidade em %3.")
+               .arg(primeiro)
+               .arg(ultimo)
+               .arg(lista) +
+           QChar(u'\r') +
+           QStringLiteral("Efetue primeiro o acerto do sequencial contábil de %1 (ou informe o sequencial do "
+                          "mês anterior).")
+               .arg(lista);
+}
+
 void TAcertoSequencial::ConferirNumeracao(const TPedidoAcerto &p) {
     const int semNumero =
         m_c.ExecSQLScalar(QStringLiteral("select count(*) from condia_tce where db = :DB and ug = :UG and "
@@ -289,18 +327,29 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
         return TResultadoAcerto::Recusado;
 
     bool haLancamentos = false;
+    QString emUso; // the numbers the month would take are held by other months: nothing is done
     try {
         if (p.Otimizado)
             Contexto(true);
-        {
+        do {
             // one keyed statement per entry, or one per batch of changed rows: each compiled once
             TComandosPreparados comandos(&m_c);
             TTransacaoEscopo transacao(m_c);
             const int base = Base(p);
-            if (p.Mes.toInt() > 1 && !p.UltimoSequencial.trimmed().isEmpty())
-                GravarAuditoria(p);
             const QVector<TLancamentoDiario> lancamentos = Lancamentos(p);
             haLancamentos = !lancamentos.isEmpty();
+            // A court number is never given twice within the entity: the month's entries take
+            // base + 1 to base + their count, none of which another month may hold already.
+            if (haLancamentos) {
+                const int ultimo = base + int(lancamentos.size());
+                const QStringList meses = MesesComNumeros(p, base + 1, ultimo);
+                if (!meses.isEmpty()) {
+                    emUso = MensagemNumerosEmUso(base + 1, ultimo, meses);
+                    break;
+                }
+            }
+            if (p.Mes.toInt() > 1 && !p.UltimoSequencial.trimmed().isEmpty())
+                GravarAuditoria(p);
             if (haLancamentos) {
                 if (p.Otimizado)
                     NumerarOtimizado(p, lancamentos, base, progresso);
@@ -309,7 +358,7 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
                 ConferirNumeracao(p);
             }
             transacao.Commit();
-        }
+        } while (false);
         Contexto(false);
     } catch (const std::exception &e) {
         try {
@@ -324,6 +373,10 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
         return TResultadoAcerto::Falhou;
     }
 
+    if (!emUso.isEmpty()) {
+        ExibeMensagem(emUso, TMsgDlgType::mtWarning, mbOK);
+        return TResultadoAcerto::Recusado;
+    }
     if (haLancamentos) {
         ExibeMensagem(MensagemSucesso(), TMsgDlgType::mtInformation, mbOK);
         return TResultadoAcerto::Concluido;

@@ -23,7 +23,7 @@ struct TPedidoAcerto {
 };
 
 enum class TResultadoAcerto {
-    Recusado,       // a missing choice or a journal lock: nothing done
+    Recusado,       // a missing choice, a journal lock or numbers held by other months: nothing done
     Concluido,      // numbered and committed
     SemLancamentos, // no journal entry of a valid entity type in the month
     Falhou,         // an error: everything rolled back
@@ -53,6 +53,9 @@ public:
     static QString MensagemTravado(const QDate &travaDiario);
     QString MensagemTipoInvalido() const;
     static QString MensagemSemLancamentos();
+    // The refusal when numbers `primeiro` to `ultimo` are held by entries of `meses` ("07 - JULHO").
+    static QString MensagemNumerosEmUso(int primeiro, int ultimo, const QStringList &meses);
+    static QString NomeMes(int mes);
     static QString TextoAuditoria(const TPedidoAcerto &pedido, const QString &codMin, const QString &codMax);
 
 private:
@@ -65,6 +68,8 @@ private:
     void NumerarPorComando(const TPedidoAcerto &p, const QVector<TLancamentoDiario> &lancamentos, int base,
                            const TProgresso &progresso);
     void ConferirNumeracao(const TPedidoAcerto &p);
+    // The other months of the entity holding a number from `primeiro` to `ultimo`, as "07 - JULHO".
+    QStringList MesesComNumeros(const TPedidoAcerto &p, int primeiro, int ultimo);
     void Contexto(bool liberar);
     QVariantMap Filtro(const TPedidoAcerto &p) const;
 

@@ -129,9 +129,12 @@ TClientDataSet *TdmAPC::Carrega_Dados() {
         m_dm.LOAD_XML_DB(guardado, anterior, true);
         CopiarLinhas(guardado, true);
     }
-    if (!GravarDocumento())
+    // Another desk may have stored the exercise's document meanwhile: the save then reloads that
+    // one, which is what this desk shows; only a save that failed is an error.
+    m_recarregado = false;
+    if (!GravarDocumento() && !m_recarregado)
         throw EZuvError(QStringLiteral("Erro ao salvar os dados!"));
-    return &cdsapc;
+    return cdsapc.Active() ? &cdsapc : nullptr;
 }
 
 bool TdmAPC::GravarDocumento(bool remover) {
@@ -140,6 +143,7 @@ bool TdmAPC::GravarDocumento(bool remover) {
         transacao.Rollback();
         ExibeMensagem(MensagemConflito(), TMsgDlgType::mtWarning, mbOK);
         Carrega_Dados();
+        m_recarregado = true;
         return false;
     }
     if (remover) {

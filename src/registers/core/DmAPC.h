@@ -75,6 +75,7 @@ private:
 
     TDM &m_dm;
     QString m_documento;
+    bool m_recarregado = false; // the last save found another desk's document and loaded it
     QString m_marca; // DATAHORA of the stored document as loaded or last stored by us
     int m_maiorSequencial = 0;
     int m_ano = 0;

@@ -1,5 +1,7 @@
 #include "registers/core/DmDic.h"
 
+#include "foundation/core/ErrosBanco.h"
+
 #include "foundation/core/Dialogs.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "foundation/reporting/DataSetPipeline.h"
@@ -249,7 +251,8 @@ bool TDMDic::Excluir(TClientDataSet &cds) {
         // The row is still in the database: show it again.
         if (cds.Active())
             cds.CancelUpdates();
-        ExibeMensagem(QStringLiteral("Erro ao Excluir!!!") + Cr() + QStringLiteral("Erro: ") + erro,
+        ExibeMensagem(QStringLiteral("Erro ao Excluir!!!") + Cr() + QStringLiteral("Erro: ") +
+                          TraduzErroBanco(erro).value_or(erro),
                       TMsgDlgType::mtError, mbOK);
         return false;
     }

@@ -1,10 +1,13 @@
 #include "registers/core/GravacaoRegistro.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/db/TransacaoEscopo.h"
 
 QString TGravacaoRegistro::MensagemErro(const QString &erro) {
-    return QStringLiteral("Erro ao Gravar!!!") + QChar(u'\r') + QStringLiteral("Erro: ") + erro;
+    // the engine's own text only when no Portuguese one is known for it
+    return QStringLiteral("Erro ao Gravar!!!") + QChar(u'\r') + QStringLiteral("Erro: ") +
+           TraduzErroBanco(erro).value_or(erro);
 }
 
 TResultadoGravacao TGravacaoRegistro::Gravar(TClientDataSet &ds, TFDConnection &conexao,

@@ -74,13 +74,15 @@ void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas
     auto *m = TDataSetTableModel::DoGrid(grid);
     if (!m || m->DataSet() != ds)
         m = TDataSetTableModel::Ligar(grid, ds);
-    for (int c = 0; c < m->columnCount(); ++c)
-        grid->setColumnHidden(c, true);
+    // the same columns and titles after a save, which opens the dataset again
+    QStringList visiveis;
+    for (const TColuna &k : colunas)
+        visiveis << QString::fromLatin1(k.campo);
+    m->MostrarSomente(grid, visiveis);
     for (const TColuna &k : colunas) {
         const int c = m->ColumnOf(QString::fromLatin1(k.campo));
         if (c < 0)
             continue;
-        grid->setColumnHidden(c, false);
         m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(k.titulo), Qt::DisplayRole);
         grid->setItemDelegateForColumn(c, new TDelegateColuna(k.editavel, k.codigoTce, grid));
         // a column is never narrower than its title

@@ -3,6 +3,8 @@
 #include "foundation/core/DM.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/EdicaoForm.h"
+#include "foundation/core/Dialogs.h"
+#include "platform/ValueText.h"
 #include "platform/report/ReportFormat.h"
 
 #include <QFormLayout>
@@ -13,6 +15,25 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// An amount as the grid and the balances show it, and as the user may type it back.
+const QString kFormatoValor = QStringLiteral("#,0.00;-#,0.00");
+
+} // namespace
+
+void TFrmRegistro::Protegido(const std::function<void()> &acao) {
+    // A button's or a key's work never lets an error out of the event loop: it is told, and the
+    // window stays as it was, usable.
+    try {
+        acao();
+    } catch (const EZuvError &e) {
+        ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
+    } catch (const std::exception &e) {
+        ExibeMensagem(QString::fromLocal8Bit(e.what()), TMsgDlgType::mtError, mbOK);
+    }
+}
 
 TFrmRegistro::TFrmRegistro(const QString &titulo, QWidget *parent) : TFrmBaseZUVGO(parent) {
     resize(900, 600);
@@ -54,16 +75,16 @@ TFrmRegistro::TFrmRegistro(const QString &titulo, QWidget *parent) : TFrmBaseZUV
     m_grade = new QGridLayout(pnlCampos);
     lay->addWidget(pnlCampos);
 
-    connect(btnIncluir, &QPushButton::clicked, this, [this] { Inserir(); });
-    connect(btnAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
+    connect(btnIncluir, &QPushButton::clicked, this, [this] { Protegido([this] { Inserir(); }); });
+    connect(btnAlterar, &QPushButton::clicked, this, [this] { Protegido([this] { Alterar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { Protegido([this] { Excluir(); }); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { Protegido([this] { Imprimir(); }); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { Protegido([this] { Confirmar(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { Cancelar(); }); });
     connect(btnSair, &QPushButton::clicked, this, [this] { close(); });
     connect(grdRegistros, &QTableView::doubleClicked, this, [this] {
         if (btnAlterar->isEnabled())
-            Alterar();
+            Protegido([this] { Alterar(); });
     });
     TDM::CaptionForm(this);
 }
@@ -75,6 +96,10 @@ void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidge
     m_grade->addWidget(w, n / 3, (n % 3) * 2 + 1);
     w->setObjectName(QStringLiteral("edt") + campo);
     w->installEventFilter(this);
+    QString nome = rotulo.trimmed();
+    if (nome.endsWith(u':'))
+        nome.chop(1);
+    m_rotulos.insert(campo.toUpper(), nome.trimmed());
     m_campos.insert(campo.toUpper(), w);
     m_ordem << w;
 }
@@ -84,6 +109,13 @@ QLineEdit *TFrmRegistro::AdicionarEdit(const QString &campo, const QString &rotu
     if (largura > 0)
         e->setMaxLength(largura);
     Adicionar(campo, rotulo, e);
+    return e;
+}
+
+QLineEdit *TFrmRegistro::AdicionarValor(const QString &campo, const QString &rotulo) {
+    QLineEdit *e = AdicionarEdit(campo, rotulo);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_valores.insert(campo.toUpper());
     return e;
 }
 
@@ -113,24 +145,31 @@ void TFrmRegistro::LigarDados(TClientDataSet *ds, const QList<QPair<QString, QSt
     }
     auto *m = TDataSetTableModel::Ligar(grdRegistros, ds);
     m->SetReadOnly(true);
-    for (int c = 0; c < m->columnCount(); ++c)
-        grdRegistros->setColumnHidden(c, true);
+    QStringList visiveis;
+    for (const auto &[campo, titulo] : colunas)
+        visiveis << campo;
+    // the same columns and titles after a save, which opens the dataset again
+    m->MostrarSomente(grdRegistros, visiveis);
     for (const auto &[campo, titulo] : colunas) {
         const int c = m->ColumnOf(campo);
         if (c < 0)
             continue;
-        grdRegistros->setColumnHidden(c, false);
         m->setHeaderData(c, Qt::Horizontal, titulo, Qt::DisplayRole);
         // Amounts read as the balances panel and the printed totals show them.
         const TFieldType tipo = ds->Fields(c).DataType();
         if (tipo == TFieldType::ftCurrency || tipo == TFieldType::ftFloat) {
-            m->setHeaderData(c, Qt::Horizontal, QStringLiteral("#,0.00;-#,0.00"),
-                             TDataSetTableModel::ColumnFormatRole);
+            m->setHeaderData(c, Qt::Horizontal, kFormatoValor, TDataSetTableModel::ColumnFormatRole);
             m->setHeaderData(c, Qt::Horizontal, int(Qt::AlignRight), TDataSetTableModel::ColumnAlignmentRole);
         }
     }
+    m_colunas = colunas;
+    OrdenarColunas();
     AjustarColunas();
     connect(m, &QAbstractItemModel::rowsInserted, this, [this] { AjustarColunas(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        OrdenarColunas();
+        AjustarColunas();
+    });
     connect(m, &QAbstractItemModel::dataChanged, this, [this] { AjustarColunas(); });
     connect(ds, &TClientDataSet::Scrolled, this, [this] {
         if (!EmEdicao())
@@ -141,6 +180,23 @@ void TFrmRegistro::LigarDados(TClientDataSet *ds, const QList<QPair<QString, QSt
             MostrarRegistro();
     });
     MostrarRegistro();
+}
+
+void TFrmRegistro::OrdenarColunas() {
+    // The columns in the order of their titles' list, also after the dataset is opened again.
+    auto *m = TDataSetTableModel::DoGrid(grdRegistros);
+    if (!m)
+        return;
+    QHeaderView *h = grdRegistros->horizontalHeader();
+    int posicao = 0;
+    for (const auto &[campo, titulo] : m_colunas) {
+        const int c = m->ColumnOf(campo);
+        if (c < 0)
+            continue;
+        if (h->visualIndex(c) != posicao)
+            h->moveSection(h->visualIndex(c), posicao);
+        ++posicao;
+    }
 }
 
 void TFrmRegistro::AjustarColunas() {
@@ -167,7 +223,9 @@ void TFrmRegistro::MostrarRegistro() {
         QString valor;
         if (m_ds && m_ds->Active() && (temLinha || EmEdicao())) {
             if (auto f = m_ds->FindField(it.key()))
-                valor = f->IsNull() ? QString() : f->AsString().trimmed();
+                valor = f->IsNull()                   ? QString()
+                        : m_valores.contains(it.key()) ? FormatCurr(kFormatoValor, f->AsCurrency())
+                                                       : f->AsString().trimmed();
         }
         if (auto *e = qobject_cast<QLineEdit *>(it.value())) {
             e->setText(valor);
@@ -190,9 +248,9 @@ void TFrmRegistro::MostrarSaldos() {
     }
 }
 
-void TFrmRegistro::GravarCampos() {
+bool TFrmRegistro::GravarCampos() {
     if (!EmEdicao())
-        return;
+        return true;
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         if (!it.value()->isEnabled())
             continue;
@@ -204,11 +262,36 @@ void TFrmRegistro::GravarCampos() {
             valor = e->text().trimmed();
         else if (auto *c = qobject_cast<QComboBox *>(it.value()))
             valor = c->currentIndex() > 0 ? c->currentText().left(2) : QString();
-        if (valor.isEmpty())
+        if (valor.isEmpty()) {
             f->Clear();
-        else
+            continue;
+        }
+        // A value the field cannot take is told under the caption the user sees, and the
+        // focus goes back to it.
+        const QString rotulo = m_rotulos.value(it.key());
+        if (m_valores.contains(it.key())) {
+            Currency c;
+            if (!TextoParaValor(valor, c)) {
+                ExibeMensagem(QStringLiteral("'%1' não é um valor monetário válido para o campo '%2'. "
+                                             "Informe o valor como em 1.234,56.")
+                                  .arg(valor, rotulo),
+                              TMsgDlgType::mtError, mbOK);
+                it.value()->setFocus();
+                return false;
+            }
+            f->SetAsCurrency(c);
+            continue;
+        }
+        try {
             f->SetAsString(valor);
+        } catch (const EZuvError &) {
+            ExibeMensagem(QStringLiteral("'%1' não é um valor válido para o campo '%2'.").arg(valor, rotulo),
+                          TMsgDlgType::mtError, mbOK);
+            it.value()->setFocus();
+            return false;
+        }
     }
+    return true;
 }
 
 void TFrmRegistro::AdicionarSaldos(const QList<QPair<QString, QString>> &valores) {
@@ -289,7 +372,8 @@ bool TFrmRegistro::eventFilter(QObject *watched, QEvent *event) {
         } else if (event->type() == QEvent::FocusOut && EmEdicao() && !m_saindo) {
             m_saindo = true;
             const QString campo = m_campos.key(w);
-            const bool ok = SaidaCampo(campo);
+            bool ok = true;
+            Protegido([&] { ok = SaidaCampo(campo); });
             m_saindo = false;
             if (!ok)
                 w->setFocus();

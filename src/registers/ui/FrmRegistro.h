@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QSet>
 #include <QToolButton>
 #include <functional>
 
@@ -37,13 +38,18 @@ protected:
     // Binds the grid to `ds` with these columns (field, title) and shows the current row.
     void LigarDados(TClientDataSet *ds, const QList<QPair<QString, QString>> &colunas);
     QLineEdit *AdicionarEdit(const QString &campo, const QString &rotulo, int largura = 0);
+    // An amount's input: it shows the value as "1.234,56" and takes it typed so or as "1234,56".
+    QLineEdit *AdicionarValor(const QString &campo, const QString &rotulo);
     // A drop-down of "NN - text" items storing the two-digit code.
     QComboBox *AdicionarCombo(const QString &campo, const QString &rotulo, const QStringList &itens);
     // Field values into the inputs, and the inputs into the row being edited.
     void MostrarRegistro();
     // Column widths after the data changed (values, titles; long texts elided with a tooltip).
     void AjustarColunas();
-    void GravarCampos();
+    void OrdenarColunas();
+    // False, with a message naming the field's caption, when an input holds a value its field
+    // cannot take (the focus is then on that input).
+    bool GravarCampos();
     void MostrarSaldos();
     // Browse or edit mode.
     void ModoNavegacao();
@@ -69,6 +75,8 @@ protected:
     virtual void Cancelar() = 0;
     virtual void Excluir() = 0;
     virtual void Imprimir() {}
+    // Runs a handler's work; an error it raises becomes a message box.
+    static void Protegido(const std::function<void()> &acao);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -78,6 +86,9 @@ protected:
 private:
     void Adicionar(const QString &campo, const QString &rotulo, QWidget *w);
     QHash<QString, QWidget *> m_campos;
+    QHash<QString, QString> m_rotulos; // captions by field, without a trailing ':'
+    QSet<QString> m_valores;            // the amounts' fields
+    QList<QPair<QString, QString>> m_colunas; // the grid's columns (field, title) in order
     QList<QWidget *> m_ordem;
     QList<QToolButton *> m_pesquisas;
     QList<QPair<QString, QLabel *>> m_saldos;

@@ -51,7 +51,7 @@ Tfrmapc::Tfrmapc(QWidget *parent)
     AdicionarEdit(QStringLiteral("exercicio"), QStringLiteral("Ano do Lançamento"), 4);
     AdicionarCombo(QStringLiteral("tplancto"), QStringLiteral("Tipo"), TdmAPC::TiposLancamento());
     for (const auto &[campo, rotulo] : kValoresApc)
-        AdicionarEdit(campo, rotulo);
+        AdicionarValor(campo, rotulo);
     AdicionarEdit(QStringLiteral("especificacao"), QStringLiteral("Descrição da Dívida"), 200);
     AdicionarPesquisa(
         QStringLiteral("btnPesqEntidade"), QStringLiteral("Consulta tabela de Entidades"), [this] {
@@ -112,9 +112,8 @@ void Tfrmapc::Alterar() {
 }
 
 void Tfrmapc::Confirmar() {
-    if (!m_ds)
+    if (!m_ds || !GravarCampos())
         return;
-    GravarCampos();
     if (!m_dm->ConfereEntidade(m_ds->FieldByName(QStringLiteral("empresa")).AsString())) {
         Focar(QStringLiteral("empresa"));
         return;
@@ -275,9 +274,8 @@ void TFrmRegistroDic::Alterar() {
 }
 
 void TFrmRegistroDic::Confirmar() {
-    if (!m_ds)
+    if (!m_ds || !GravarCampos())
         return;
-    GravarCampos();
     const TFalhaValidacao f = m_dm->Validar(*m_ds);
     if (!f.Ok()) {
         Informar(f.Mensagem);
@@ -347,12 +345,12 @@ TFrmDIC::TFrmDIC(QWidget *parent)
     AdicionarEdit(QStringLiteral("LEI"), QStringLiteral("Lei"), 4);
     AdicionarEdit(QStringLiteral("DTLEI"), QStringLiteral("Data da Lei"), 10);
     AdicionarEdit(QStringLiteral("CODIF"), QStringLiteral("Credor"));
-    AdicionarEdit(QStringLiteral("VLCONTRATO"), QStringLiteral("Contratação:"));
-    AdicionarEdit(QStringLiteral("VLSALDOANT"), QStringLiteral("Sld. Exerc.Ant:"));
-    AdicionarEdit(QStringLiteral("VLAMORTIZACAO"), QStringLiteral("Amortização:"));
-    AdicionarEdit(QStringLiteral("VLCANCELAMENTO"), QStringLiteral("Cancelamento:"));
-    AdicionarEdit(QStringLiteral("VLENCAMPACAO"), QStringLiteral("Encampação:"));
-    AdicionarEdit(QStringLiteral("VLATUALIZACAO"), QStringLiteral("Atualização:"));
+    AdicionarValor(QStringLiteral("VLCONTRATO"), QStringLiteral("Contratação:"));
+    AdicionarValor(QStringLiteral("VLSALDOANT"), QStringLiteral("Sld. Exerc.Ant:"));
+    AdicionarValor(QStringLiteral("VLAMORTIZACAO"), QStringLiteral("Amortização:"));
+    AdicionarValor(QStringLiteral("VLCANCELAMENTO"), QStringLiteral("Cancelamento:"));
+    AdicionarValor(QStringLiteral("VLENCAMPACAO"), QStringLiteral("Encampação:"));
+    AdicionarValor(QStringLiteral("VLATUALIZACAO"), QStringLiteral("Atualização:"));
     AdicionarEdit(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição da Dívida"), 255);
     AdicionarSaldos({{"VLCONTRATO", "Contratação:"},
                      {"VLSALDOANT", "Sld. Exerc.Ant:"},
@@ -372,7 +370,7 @@ TFrmDicDetalhe::TFrmDicDetalhe(QWidget *parent)
     AdicionarCombo(QStringLiteral("TPDETALHE"), QStringLiteral("Tipo de Lançamento"),
                    {QStringLiteral("01 - Amortização"), QStringLiteral("02 - Cancelamento"),
                     QStringLiteral("03 - Encampação"), QStringLiteral("04 - Atualização")});
-    AdicionarEdit(QStringLiteral("VLRDETALHE"), QStringLiteral("Valor"));
+    AdicionarValor(QStringLiteral("VLRDETALHE"), QStringLiteral("Valor"));
     AdicionarPesquisas();
 }
 
@@ -391,6 +389,6 @@ TFrmDCL::TFrmDCL(QWidget *parent)
         QStringLiteral("RPNP. Incent.Contrib."),     QStringLiteral("RPNP. Incent.Inst.Financ.")};
     int i = 0;
     for (const auto &v : TValidacaoRegistros::ValoresComplemento())
-        AdicionarEdit(v.first, rotulos.value(i++));
+        AdicionarValor(v.first, rotulos.value(i++));
     AdicionarPesquisas();
 }

@@ -30,9 +30,18 @@ TEST(TraduzErroBancoTest, EngineTextsOfEachKind) {
         const char *mensagem;
         QString esperado;
     } casos[] = {
+        // the value already taken is named, one column or several
         {"violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"\n-Problematic key value is "
          "(\"ID\" = 1)",
-         kDuplicado},
+         QString::fromUtf8("Registro duplicado. Já existe um registro com os mesmos dados de chave (ID = 1).")},
+        {"violation of PRIMARY or UNIQUE KEY constraint \"INTEG_291\" on table \"ZUVGO_DIC\"\n-Problematic "
+         "key value is (\"CODDIC\" = 1)",
+         QString::fromUtf8(
+             "Registro duplicado. Já existe um registro com os mesmos dados de chave (CODDIC = 1).")},
+        {"attempt to store duplicate value (visible to active transactions) in unique index \"UQ_DCL\"\n"
+         "-Problematic key value is (\"DB\" = 1, \"MESREF\" = '03')",
+         QString::fromUtf8("Registro duplicado. Já existe um registro com os mesmos dados de chave "
+                           "(DB = 1, MESREF = '03').")},
         {"attempt to store duplicate value (visible to active transactions) in unique index \"IX\"",
          kDuplicado},
         {"deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 77",
@@ -103,7 +112,8 @@ INSERT INTO T_FILHO VALUES (10, 1);
 };
 
 TEST_P(ErroRealTest, EachKindFromTheEngine) {
-    EXPECT_EQ(Traduzir("INSERT INTO T_PAI VALUES (1, 'DE NOVO')"), kDuplicado);
+    EXPECT_EQ(Traduzir("INSERT INTO T_PAI VALUES (1, 'DE NOVO')"),
+              QString::fromUtf8("Registro duplicado. Já existe um registro com os mesmos dados de chave (ID = 1)."));
     EXPECT_EQ(Traduzir("INSERT INTO T_FILHO VALUES (11, 99)"), kSemPai);
     EXPECT_EQ(Traduzir("DELETE FROM T_PAI WHERE ID = 1"), kEmUso);
     EXPECT_EQ(Traduzir("INSERT INTO T_PAI (ID) VALUES (2)"), Obrigatorio("NOME"));

@@ -5,6 +5,7 @@
 #include "registers/ui/JanelasRegistros.h"
 
 #include "foundation/ui/DataSetTableModel.h"
+#include "platform/ValueText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,6 +23,26 @@ void ConferirModo(TFrmRegistro &f, bool edicao, const QString &campo) {
     EXPECT_EQ(f.btnAlterar->isEnabled(), !edicao);
     ASSERT_NE(f.Campo(campo), nullptr);
     EXPECT_EQ(f.Campo(campo)->isEnabled(), edicao);
+}
+
+// The titles of the columns the grid shows, left to right.
+QStringList TitulosVisiveis(QTableView *grade) {
+    QStringList t;
+    QHeaderView *h = grade->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!grade->isColumnHidden(c))
+            t << grade->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return t;
+}
+
+void Digitar(TFrmRegistro &f, const QList<QPair<QString, QString>> &valores) {
+    for (const auto &[campo, valor] : valores) {
+        auto *e = qobject_cast<QLineEdit *>(f.Campo(campo));
+        ASSERT_NE(e, nullptr) << campo.toStdString();
+        e->setText(valor);
+    }
 }
 
 TEST_P(JanelasCadastrosTest, InsertOpensTheInputsAndCancelReturnsToBrowseWithTheRowDiscarded) {
@@ -87,6 +108,9 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     EXPECT_EQ(Escalar("SELECT CAST(VLSALDOATUAL AS VARCHAR(20)) || TPLANCAMENTO FROM ZUVGO_DIC").toString(),
               "1150.0001");
     EXPECT_EQ(f.DataSet()->RecordCount(), 1);
+    // The saved register is read again: the grid keeps its columns and their titles.
+    EXPECT_EQ(TitulosVisiveis(f.grdRegistros),
+              (QStringList{"Entidade", "Código", "Descrição", "Saldo Atual"}));
     // The side panel shows the saved row's balances.
     auto *saldo = f.findChild<QLabel *>("lblSaldoVLSALDOATUAL");
     ASSERT_NE(saldo, nullptr);
@@ -173,6 +197,87 @@ TEST_P(JanelasCadastrosTest, TheDebtGridShowsAmountsAsTheBalancesAndLongTextsInF
         EXPECT_GT(grade->columnWidth(saldo), fm.horizontalAdvance(QString::fromLatin1(valor))) << valor;
     EXPECT_LT(grade->columnWidth(descricao), fm.horizontalAdvance(longa));
     EXPECT_EQ(grade->textElideMode(), Qt::ElideRight);
+}
+
+// Amounts typed as the windows show them ("78.080,14") or without the thousands ("2345,67") are
+// taken; any other text is refused under the field's caption, the row stays in edit for the user to
+// mend, and the amount is shown back in that form.
+TEST_P(JanelasCadastrosTest, TheFixedAssetsAmountsAreTypedAsShownAndARefusedOneIsToldByItsCaption) {
+    Tfrmapc f;
+    f.show();
+    ASSERT_NE(f.FDMApc(), nullptr);
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "1"}, {"exercicio", "2026"}, {"especificacao", "IPTU"}, {"vinscricao", "1.234,56"},
+                {"vrecebimento", "2345,67"}, {"vcancelamento", "0"}, {"vemcampacao", "1.000"}});
+    qobject_cast<QComboBox *>(f.Campo("tplancto"))->setCurrentIndex(1);
+    const struct {
+        const char *campo, *texto, *rotulo;
+        bool valor;
+    } recusados[] = {
+        {"vsaldoant", "78.08,14", "Saldo Anterior", true},           // a group of two digits
+        {"vsaldoant", "78,080.14", "Saldo Anterior", true},          // the English form
+        {"vsaldoant", "1.234,5,6", "Saldo Anterior", true},          // two decimal commas
+        {"vinscricao", "12a", "Valor de Inscrição", true},           // not a number
+        {"exercicio", "20x6", "Ano do Lançamento", false},           // not a year
+    };
+    for (const auto &r : recusados) {
+        SCOPED_TRACE(r.texto);
+        Digitar(f, {{"vsaldoant", "78.080,14"}, {"vinscricao", "1.234,56"}, {"exercicio", "2026"}});
+        Digitar(f, {{QString::fromLatin1(r.campo), QString::fromUtf8(r.texto)}});
+        const int caixas = m_dialogos->Count();
+        QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+        ASSERT_EQ(m_dialogos->Count(), caixas + 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  r.valor ? QStringLiteral("'%1' não é um valor monetário válido para o campo '%2'. Informe o "
+                                           "valor como em 1.234,56.")
+                                .arg(QString::fromUtf8(r.texto), QString::fromUtf8(r.rotulo))
+                          : QStringLiteral("'%1' não é um valor válido para o campo '%2'.")
+                                .arg(QString::fromUtf8(r.texto), QString::fromUtf8(r.rotulo)));
+        EXPECT_EQ(f.FDMApc()->cdsapc.State(), TDataSetState::dsInsert) << "the row stays for the user to mend";
+        EXPECT_TRUE(f.btnConfirmar->isEnabled());
+    }
+    Digitar(f, {{"vsaldoant", "78.080,14"}, {"vinscricao", "1.234,56"}, {"exercicio", "2026"}});
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    TClientDataSet &apc = f.FDMApc()->cdsapc;
+    ASSERT_EQ(apc.State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(apc.RecordCount(), 1);
+    EXPECT_EQ(apc.FieldByName("vsaldoant").AsCurrency(), StrToCurr("78080,14"));
+    EXPECT_EQ(apc.FieldByName("vinscricao").AsCurrency(), StrToCurr("1234,56"));
+    EXPECT_EQ(apc.FieldByName("vrecebimento").AsCurrency(), StrToCurr("2345,67"));
+    EXPECT_EQ(apc.FieldByName("vemcampacao").AsCurrency(), StrToCurr("1000"));
+    // 78.080,14 + 1.234,56 - 2.345,67 - 0 + 1.000,00
+    EXPECT_EQ(apc.FieldByName("vsaldo").AsCurrency(), StrToCurr("77969,03"));
+    // Editing again shows each amount as the grid does.
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("vsaldoant"))->text(), "78.080,14");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("vrecebimento"))->text(), "2.345,67");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("vcancelamento"))->text(), "0,00");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("vemcampacao"))->text(), "1.000,00");
+}
+
+TEST_P(JanelasCadastrosTest, TheComplementTakesAmountsAsShownAndKeepsItsGridAfterASave) {
+    TFrmDCL f;
+    f.show();
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"EMPRESA", "1"}, {"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"},
+                {"VLCONCGARANTIA", "78.080,14"}, {"VLRECPRIVAT", "1.2.3"}, {"VLINCCONTRIB", "2345,67"},
+                {"VLINCCONCINST", "0"}, {"VLINSCRPNINCCONTR", "-1.000,5"}, {"VLINSCRPNINCINST", "0,00"}});
+    qobject_cast<QComboBox *>(f.Campo("MESREF"))->setCurrentIndex(4);
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(m_dialogos->Last().Text, "'1.2.3' não é um valor monetário válido para o campo 'Rec.Privatização'. "
+                                       "Informe o valor como em 1.234,56.");
+    EXPECT_EQ(f.DataSet()->State(), TDataSetState::dsInsert);
+    Digitar(f, {{"VLRECPRIVAT", "1.234,56"}});
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    EXPECT_EQ(Escalar("SELECT CAST(VLCONCGARANTIA AS VARCHAR(20)) || ' ' || CAST(VLRECPRIVAT AS VARCHAR(20)) || ' ' "
+                      "|| CAST(VLINCCONTRIB AS VARCHAR(20)) || ' ' || CAST(VLINSCRPNINCCONTR AS VARCHAR(20)) "
+                      "FROM ZUVGO_DCL")
+                  .toString(),
+              "78080.14 1234.56 2345.67 -1000.50");
+    // The register read again after the save keeps its columns and titles.
+    EXPECT_EQ(TitulosVisiveis(f.grdRegistros),
+              (QStringList{"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}));
 }
 
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {
