@@ -8,14 +8,22 @@
 
 namespace {
 
-TEST(RegistrosDemo, TheFirstOpeningCarriesOverAndTheListsPrint) {
+// A copy of the demo's databases and a main data module over it.
+class RegistrosDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bases.isValid());
+        demo_testes::CopiaDemo(bases.path());
+        env.EscreverIni({"QUVA|Dados|" + bases.path(), "QUVA|TabDef|" + bases.path()});
+        dm = env.NovoDM();
+    }
     QTemporaryDir bases;
-    ASSERT_TRUE(bases.isValid());
-    demo_testes::CopiaDemo(bases.path());
     TRecordingDialogService::TScope dialogos;
     TAmbienteQUVA env;
-    env.EscreverIni({"QUVA|Dados|" + bases.path(), "QUVA|TabDef|" + bases.path()});
-    auto dm = env.NovoDM();
+    std::unique_ptr<TDM> dm;
+};
+
+TEST_F(RegistrosDemo, TheFirstOpeningCarriesOverAndTheListsPrint) {
 
     TdmAPC apc(*dm);
     TClientDataSet *cds = apc.Carrega_Dados();
@@ -44,6 +52,29 @@ TEST(RegistrosDemo, TheFirstOpeningCarriesOverAndTheListsPrint) {
                                  "Financiamento da pavimentação urbana", "Total"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_EQ(dialogos->Count(), 0);
+}
+
+// The demo's debts carry their own numbers; the first debt a user adds gets the next one, no
+// refusal of a number already taken.
+TEST_F(RegistrosDemo, TheFirstNewDebtOfTheDemoTakesANumberNoDemoDebtHolds) {
+    TDMDic dic(*dm);
+    TClientDataSet &cds = dic.CdsDic;
+    ASSERT_GT(cds.RecordCount(), 0);
+    int maior = 0;
+    for (cds.First(); !cds.Eof(); cds.Next())
+        maior = std::max(maior, cds.FieldByName("CODDIC").AsInteger());
+    for (int i = 1; i <= 2; ++i) {
+        cds.Append();
+        cds.FieldByName("EMPRESA").SetAsInteger(1);
+        cds.FieldByName("DESCRICAO").SetAsString(QStringLiteral("NOVA %1").arg(i));
+        cds.FieldByName("VLCONTRATO").SetAsString("1.000,00");
+        cds.FieldByName("VLSALDOANT").SetAsString("0");
+        ASSERT_TRUE(dic.Gravar(cds)) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : "");
+    }
+    EXPECT_EQ(dm->Conexao.ExecSQLScalar("SELECT LIST(CODDIC, ',') FROM (SELECT CODDIC FROM ZUVGO_DIC WHERE DESCRICAO "
+                               "STARTING WITH 'NOVA ' ORDER BY DESCRICAO)")
+                  .toString(),
+              QStringLiteral("%1,%2").arg(maior + 1).arg(maior + 2));
 }
 
 } // namespace

@@ -338,3 +338,101 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
 }
 
 } // namespace
+
+#include "foundation/data/ClientDataSet.h"
+
+namespace {
+
+// The registers of the demo as a clerk meets them (script "registros"): a refused amount in the fixed
+// assets and in the fiscal complement is a message, after which "Cancelar" and "Sair (Esc)" leave
+// the program running; the amount typed as the grid shows it ("78.080,14") is saved; the first new
+// debt of the demo's register saves; the debt movements open from the main window's pop-up menu;
+// and the repair of the council's March gives it numbers no other month of the council holds.
+TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesTheProgramRunning) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros")));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+
+    const QString forma = QStringLiteral("Informe o valor como em 1.234,56.");
+    EXPECT_EQ(Linhas(relato, "apc "),
+              QStringList({"apc recusa texto='78.08,14' não é um valor monetário válido para o campo 'Saldo "
+                           "Anterior'. " + forma,
+                           "apc pergunta texto=Deseja cancelar a digitação sem salvar?",
+                           "apc fechada principal=1"}) +
+                  Linhas(relato, "apc editando") + Linhas(relato, "apc gravada"))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "dcl "),
+              QStringList({"dcl recusa texto='78.08,14' não é um valor monetário válido para o campo 'Sld. "
+                           "Atual Conc.Garantias'. " + forma,
+                           "dcl fechada principal=1"}))
+        << visto;
+
+    // The amount shown while editing is the grid's form, and the one typed so is saved.
+    const QStringList editando = Linhas(relato, "apc editando ");
+    ASSERT_EQ(editando.size(), 1) << visto;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^apc editando item=(\\d+) saldo=-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"))
+            .match(editando[0]);
+    ASSERT_TRUE(m.hasMatch()) << visto;
+    EXPECT_EQ(Linhas(relato, "apc gravada"), QStringList({"apc gravada saldo=78.080,14"})) << visto;
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    TClientDataSet apc;
+    apc.SetInterposerRules(false);
+    apc.LoadFromXml(banco.ExecSQLScalar(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = "
+                                                       "'APC2026.XML'"))
+                        .toByteArray());
+    ASSERT_TRUE(apc.Locate(QStringLiteral("sequencial"), m.captured(1).toInt()));
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("vsaldoant")).AsCurrency(), Currency::FromRaw(780801400));
+
+    // The first new debt is saved with a number of its own, and the grid keeps its titles.
+    EXPECT_EQ(Linhas(relato, "divida "),
+              QStringList({"divida texto=Registro gravado com Sucesso!!!",
+                           "divida grade=Entidade|Código|Descrição|Saldo Atual"}))
+        << visto;
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DESCRICAO = 'DIVIDA NOVA DO "
+                                                 "ROTEIRO' AND VLCONTRATO = 10000"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CODDIC) FROM ZUVGO_DIC")).toInt(), 0);
+
+    // The pop-up menu of the main window and the movements window it opens, modal.
+    EXPECT_EQ(Linhas(relato, "menu "), QStringList({"menu itens=Movimentação da Dívida"})) << visto;
+    EXPECT_EQ(Linhas(relato, "movimentos "),
+              QStringList({"movimentos titulo=MOVIMENTO DA DÍVIDA CONSOLIDADA modal=1 grade=Cód.Divida|"
+                           "Descrição|Mês Lançamento"}))
+        << visto;
+
+    // The council's March, left unnumbered, takes the numbers after its earlier months', one per entry;
+    // its later months, numbered already, hold the numbers after those: no number is given twice.
+    EXPECT_EQ(Linhas(relato, "acerto "),
+              QStringList({"acerto texto=Acerto de Sequencial do Lançamento efetuado com sucesso!!!"}))
+        << visto;
+    const auto numero = [&](const QString &sql) { return banco.ExecSQLScalar(sql).toLongLong(); };
+    const qint64 base = numero(
+        QStringLiteral("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) < 3"));
+    const QString entradas = QStringLiteral(
+        "SELECT COUNT(*) FROM (SELECT DISTINCT CASE WHEN IE = 0 THEN 1 ELSE IE END AS N, DATAE, COALESCE(EVENTO, "
+        "'NC') AS EV, COALESCE(CHAVE, 'NC') AS CH FROM CONDIA_TCE WHERE UG = 2 AND %1)");
+    const qint64 marco = numero(entradas.arg(QStringLiteral("EXTRACT(MONTH FROM DATAE) = 3")));
+    ASSERT_GT(marco, 0);
+    EXPECT_GT(numero(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) > 3 "
+                                    "AND SEQ_SAGRES IS NOT NULL")),
+              0)
+        << "later months of the council are numbered";
+    EXPECT_EQ(numero(QStringLiteral("SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
+                                    "DATAE) = 3")),
+              base + 1);
+    EXPECT_EQ(numero(QStringLiteral("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
+                                    "DATAE) = 3")),
+              base + marco);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND SEQ_SAGRES IS NULL")), 0);
+    // one number per entry of the whole year
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2")),
+              numero(entradas.arg(QStringLiteral("1 = 1"))));
+}
+
+} // namespace

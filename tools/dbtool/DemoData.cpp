@@ -218,6 +218,34 @@ void FillPlanejamento(TFDConnection &c, int ano, TDemoRandom &r) {
         "FONCODIGO, FONRO, VINGRUPO, VINCODIGO FROM DESDIS WHERE EXTRA = 'N'"));
 }
 
+// The court's sequence of the journal runs on from month to month within each entity, one number per
+// entry in the order the sequence repair numbers a month, as a journal numbered month by month has it.
+// An entry left without a number (the council's March) keeps its place: repairing its month gives it
+// the numbers no other month holds.
+void SequenciaDoDiarioMesAMes(TFDConnection &c) {
+    QList<QVector<QVariant>> entradas;
+    c.ForEachRow(QStringLiteral("SELECT UG, EXTRACT(MONTH FROM DATAE), CASE WHEN IE = 0 THEN 1 ELSE IE END, DATAE, "
+                                "COALESCE(EVENTO, 'NC'), COALESCE(CHAVE, 'NC'), COUNT(SEQ_SAGRES) FROM CONDIA_TCE "
+                                "WHERE UG IS NOT NULL AND DATAE IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6 "
+                                "ORDER BY 1, 2, 3, 4, 5, 6"),
+                 {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { entradas.append(r); });
+    QVariant ug;
+    int numero = 0;
+    for (const QVector<QVariant> &e : entradas) {
+        if (e[0] != ug) {
+            ug = e[0];
+            numero = 0;
+        }
+        ++numero;
+        if (e[6].toInt() == 0)
+            continue;
+        c.ExecSQL(QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = :N WHERE UG = :U AND DATAE = :D AND "
+                                 "(CASE WHEN IE = 0 THEN 1 ELSE IE END) = :I AND COALESCE(EVENTO, 'NC') = :E AND "
+                                 "COALESCE(CHAVE, 'NC') = :K AND SEQ_SAGRES IS NOT NULL AND SEQ_SAGRES <> :N"),
+                  {{"N", numero}, {"U", e[0]}, {"D", e[3]}, {"I", e[2]}, {"E", e[4]}, {"K", e[5]}});
+    }
+}
+
 // The demo's rows carry their numbers; the generators that number new rows start after them, so
 // the first row a user adds takes a number no demo row holds.
 void GeradoresAposAsLinhas(TFDConnection &c) {
@@ -707,6 +735,7 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2022)
         AcertaContasBancarias2022(c, ano);
     AcertarCaixaAnexos(c, ano);
+    SequenciaDoDiarioMesAMes(c);
     GeradoresAposAsLinhas(c);
 }
 

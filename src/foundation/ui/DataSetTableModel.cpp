@@ -1,6 +1,7 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/data/DataValue.h"
 
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/ui/Dialogs.h"
 #include "platform/ValueText.h"
@@ -183,7 +184,10 @@ bool TDataSetTableModel::setData(const QModelIndex &index, const QVariant &value
     } catch (const EZuvError &e) {
         if (ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert)
             ds.Cancel();
-        TDialogsFactory::Error(e.Message());
+        // A silent abort (a check that already told the user) shows nothing more; a database text
+        // is shown in Portuguese.
+        if (const QString texto = TfrmAppException::TextoErro(e); !texto.isEmpty())
+            TDialogsFactory::Error(texto);
         return false;
     }
     LinhaAlterada(index.row() + 1);
@@ -322,7 +326,8 @@ private:
             ds->CheckBrowseMode();
             ds->SetRecNo(row + 1);
         } catch (const EZuvError &e) {
-            TDialogsFactory::Error(e.Message());
+            if (const QString texto = TfrmAppException::TextoErro(e); !texto.isEmpty())
+                TDialogsFactory::Error(texto);
         }
         m_ocupado = false;
     }

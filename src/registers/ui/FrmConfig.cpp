@@ -7,6 +7,7 @@
 #include "foundation/ui/EdicaoForm.h"
 #include "registers/ui/FrmPesqTipos.h"
 #include "registers/ui/GridVclUtils.h"
+#include "platform/ValueText.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -27,10 +29,43 @@ public:
         : QStyledItemDelegate(parent), m_editavel(editavel), m_verde(codigoTce) {}
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override {
-        return m_editavel ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+        if (!m_editavel)
+            return nullptr;
+        if (EhValor(index))
+            return new QLineEdit(parent);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    // An amount is edited as it is shown, "1.234,56"; the text typed goes back to the dataset, which
+    // reads it with or without the thousands.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        if (e && EhValor(index)) {
+            const QVariant v = index.data(Qt::EditRole);
+            const Currency c = v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>()
+                                                                                : Currency::FromDouble(v.toDouble());
+            e->setText(v.isNull() || !v.isValid() ? QString() : FormatCurr(QStringLiteral("#,0.00;-#,0.00"), c));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        if (e && EhValor(index)) {
+            model->setData(index, e->text().trimmed(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 protected:
+    static bool EhValor(const QModelIndex &index) {
+        auto *m = qobject_cast<const TDataSetTableModel *>(index.model());
+        if (!m || !m->DataSet() || !m->DataSet()->Active())
+            return false;
+        const TFieldType t = m->DataSet()->Fields(index.column()).DataType();
+        return t == TFieldType::ftCurrency;
+    }
+
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (m_verde)

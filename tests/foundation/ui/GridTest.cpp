@@ -37,7 +37,7 @@ void ConferirLayout(QTableView &g) {
     EXPECT_EQ(g.columnWidth(1), 210);
     EXPECT_EQ(AlinhamentoDaColuna(g, 1), Qt::AlignLeft);
     EXPECT_EQ(AlinhamentoDaColuna(g, 2), Qt::AlignHCenter);
-    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CIDADE")); // untitled: as it was
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("CIDADE")); // untitled: as it was
     EXPECT_FALSE(g.isColumnHidden(0));
     EXPECT_TRUE(g.isColumnHidden(3));
 }
@@ -342,4 +342,86 @@ TEST_F(Zebra, TheRenderedGridShowsTheStripesAndTheTitleColour) {
     const QPoint titulo(grid.horizontalHeader()->sectionViewportPosition(2) + 3, 3);
     const QPoint noGrid = grid.horizontalHeader()->mapTo(&grid, titulo);
     EXPECT_EQ(img.pixelColor(noGrid * img.devicePixelRatio()).rgb(), QColor(0, 96, 96).rgb());
+}
+
+// A check that has told the user already aborts silently: the grid adds no box of its own (the
+// abort's English text never reaches the user).
+TEST(DataSetTableModel, ASilentAbortOfACellEditShowsOnlyTheChecksOwnMessage) {
+    TRecordingDialogService::TScope rec;
+    auto ds = Pessoas();
+    ds->AddHandler(TDataSetEvent::BeforePost, [](TClientDataSet &) {
+        TDialogsFactory::Warning(QStringLiteral("Código já informado."));
+        throw EAbort();
+    });
+    QTableView grid;
+    auto *m = TDataSetTableModel::Ligar(&grid, ds.get());
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("Carla Maria"), Qt::EditRole));
+    ASSERT_EQ(rec->Count(), 1);
+    EXPECT_EQ(rec->Last().Text, QStringLiteral("Código já informado."));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Carla"));
+}
+
+// A dataset closed and created again (as a save reopens it) comes back with the columns the grid was
+// told to show, their titles and their number patterns.
+TEST(DataSetTableModel, ShownColumnsTitlesAndPatternsOutliveADatasetOpenedAgain) {
+    auto ds = Pessoas();
+    QTableView grid;
+    auto *m = TDataSetTableModel::Ligar(&grid, ds.get());
+    m->MostrarSomente(&grid, {QStringLiteral("nome"), QStringLiteral("CODIGO")});
+    m->setHeaderData(1, Qt::Horizontal, QStringLiteral("Nome completo"), Qt::DisplayRole);
+    m->setHeaderData(0, Qt::Horizontal, QStringLiteral("#,0.00"), TDataSetTableModel::ColumnFormatRole);
+    m->setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight), TDataSetTableModel::ColumnAlignmentRole);
+    const auto conferir = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        EXPECT_FALSE(grid.isColumnHidden(0));
+        EXPECT_FALSE(grid.isColumnHidden(1));
+        EXPECT_TRUE(grid.isColumnHidden(2));
+        EXPECT_TRUE(grid.isColumnHidden(3));
+        EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome completo"));
+        EXPECT_EQ(m->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("CIDADE"));
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal, TDataSetTableModel::ColumnFormatRole).toString(),
+                  QStringLiteral("#,0.00"));
+        EXPECT_EQ(AlinhamentoDaColuna(grid, 0), Qt::AlignRight);
+    };
+    conferir("before");
+    ds->Close();
+    EXPECT_EQ(m->columnCount(), 0);
+    ds->CreateDataSet();
+    ds->Append();
+    ds->FieldByName(QStringLiteral("CODIGO")).SetAsInteger(1234);
+    ds->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Ana"));
+    ds->Post();
+    ASSERT_EQ(m->columnCount(), 4);
+    conferir("after");
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("1.234,00"));
+}
+
+// An amount typed in a cell as the screens show it, with or without the thousands, is stored exactly;
+// another form is refused with a message and the value stays.
+TEST(DataSetTableModel, AnAmountTypedInACellTakesTheShownForm) {
+    TRecordingDialogService::TScope rec;
+    TClientDataSet ds;
+    ds.AddFieldDef(QStringLiteral("VALOR"), TFieldType::ftCurrency);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(Currency::FromInt(1));
+    ds.Post();
+    QTableView grid;
+    auto *m = TDataSetTableModel::Ligar(&grid, &ds);
+    const struct {
+        const char *texto;
+        bool aceito;
+        qint64 raw; // ten-thousandths
+    } casos[] = {{"78.080,14", true, 780801400}, {"2345,67", true, 23456700}, {"-1.000", true, -10000000},
+                 {"1.234.5", false, 0},          {"1,234.56", false, 0}};
+    qint64 atual = 10000;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const int caixas = rec->Count();
+        EXPECT_EQ(m->setData(m->index(0, 0), QString::fromLatin1(c.texto), Qt::EditRole), c.aceito);
+        if (c.aceito)
+            atual = c.raw;
+        EXPECT_EQ(rec->Count(), caixas + (c.aceito ? 0 : 1));
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("VALOR")).AsCurrency().Raw(), atual);
+    }
 }

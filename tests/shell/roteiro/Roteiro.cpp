@@ -13,12 +13,15 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGenericPlugin>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -89,6 +92,18 @@ int Linha(QAbstractItemView *v, int c, const QString &texto) {
     return -1;
 }
 
+// The titles of the columns a grid shows, as they stand from left to right.
+QString Titulos(QTableView *g) {
+    QStringList t;
+    QHeaderView *h = g->horizontalHeader();
+    for (int v = 0; g->model() && v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!g->isColumnHidden(c))
+            t << g->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return t.join(u'|');
+}
+
 QPushButton *BotaoDeTexto(QWidget *dono, const QString &texto) {
     for (QPushButton *b : dono->findChildren<QPushButton *>())
         if (SemAtalho(b->text()) == texto && b->isVisible())
@@ -125,6 +140,8 @@ public:
             MontaFecharGeracao();
         else if (cenario == QLatin1String("gerar-exercicio"))
             MontaGerarExercicio();
+        else if (cenario == QLatin1String("registros"))
+            MontaRegistros();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -565,6 +582,269 @@ private:
                              return false;
                          },
                          10000});
+        m_passos += PassosSair();
+    }
+
+    // A button of a register window, clicked when it is enabled.
+    bool ClicaNaJanela(const QString &janela, const QString &botao) {
+        QWidget *w = Janela(janela);
+        auto *b = w && w->isVisible() ? w->findChild<QPushButton *>(botao) : nullptr;
+        if (!b || !b->isEnabled() || Visivel<QMessageBox>())
+            return false;
+        Clica(b);
+        return true;
+    }
+
+    // Types `texto` into the input of `campo` once the window is in edit mode.
+    bool Digita(const QString &janela, const QString &campo, const QString &texto) {
+        QWidget *w = Janela(janela);
+        auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edt") + campo) : nullptr;
+        if (!e || !e->isEnabled())
+            return false;
+        e->setText(texto);
+        return true;
+    }
+
+    // The box now shown: told under `rotulo`, answered with its first button (or `resposta`).
+    bool Caixa(const QString &rotulo, const QString &resposta = QString()) {
+        QMessageBox *caixa = Visivel<QMessageBox>();
+        if (!caixa)
+            return false;
+        Registra(QStringLiteral("%1 texto=%2").arg(rotulo, caixa->text()));
+        QAbstractButton *b = caixa->buttons().first();
+        for (QAbstractButton *x : caixa->buttons())
+            if (!resposta.isEmpty() && SemAtalho(x->text()) == resposta)
+                b = x;
+        Clica(b);
+        return true;
+    }
+
+    // "&Alterar" of a register window once its grid has rows.
+    TPasso PassoAlterar(const QString &nome, const QString &janela) {
+        return {nome,
+                [this, janela] {
+                    QWidget *w = Janela(janela);
+                    auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                    if (!g || !g->model() || g->model()->rowCount() == 0)
+                        return false;
+                    return ClicaNaJanela(janela, QStringLiteral("btnAlterar"));
+                },
+                20000};
+    }
+
+    // A register window opened from its button: a refused amount told, then "Cancelar" (answering
+    // the question the fixed-assets register asks) and "Sair (Esc)"; the window is gone and the
+    // program goes on.
+    void PassosValorRecusado(const QString &botao, const QString &janela, const QString &campo,
+                             const QString &rotulo, bool pergunta) {
+        m_passos += {
+            {rotulo + QStringLiteral(" aberta"), [this, botao] { return ClicaNaPrincipal(botao); }, 5000},
+            PassoAlterar(rotulo + QStringLiteral(" Alterar"), janela),
+            {rotulo + QStringLiteral(" valor recusado"),
+             [this, janela, campo] {
+                 if (!Digita(janela, campo, QStringLiteral("78.08,14")))
+                     return false;
+                 return ClicaNaJanela(janela, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {rotulo + QStringLiteral(" mensagem"), [this, rotulo] { return Caixa(rotulo + QStringLiteral(" recusa")); },
+             5000},
+            {rotulo + QStringLiteral(" Cancelar"),
+             [this, janela] { return ClicaNaJanela(janela, QStringLiteral("btnCancelar")); }, 5000},
+        };
+        if (pergunta)
+            m_passos.append({rotulo + QStringLiteral(" pergunta"),
+                             [this, rotulo] { return Caixa(rotulo + QStringLiteral(" pergunta"), QStringLiteral("Sim")); },
+                             5000});
+        m_passos += {
+            {rotulo + QStringLiteral(" Sair"), [this, janela] { return ClicaNaJanela(janela, QStringLiteral("btnSair")); },
+             5000},
+            {rotulo + QStringLiteral(" fechada"),
+             [this, janela, rotulo] {
+                 QWidget *w = Janela(janela);
+                 if (w && w->isVisible())
+                     return false;
+                 QWidget *p = Principal();
+                 Registra(QStringLiteral("%1 fechada principal=%2").arg(rotulo).arg(int(p && p->isVisible())));
+                 return true;
+             },
+             5000},
+        };
+    }
+
+    // The registers as a clerk meets them on the demo: a refused amount in the fixed assets and in
+    // the complement, an amount typed as shown saved, the first new debt saved, the debt movements
+    // from the main window's pop-up menu, and the sequence repair of the council's March.
+    void MontaRegistros() {
+        m_limiteTotalMs = 150000;
+        m_passos = {PassoPrincipal()};
+        PassosValorRecusado(QStringLiteral("btn_apc"), QStringLiteral("frmapc"), QStringLiteral("vsaldoant"),
+                            QStringLiteral("apc"), true);
+        PassosValorRecusado(QStringLiteral("SpeedButton2"), QStringLiteral("FrmDCL"),
+                            QStringLiteral("VLCONCGARANTIA"), QStringLiteral("dcl"), false);
+        const QString apc = QStringLiteral("frmapc"), dic = QStringLiteral("FrmDIC");
+        m_passos += {
+            // the fixed assets again: the amount as the grid shows it is saved
+            {QStringLiteral("apc de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btn_apc")); }, 5000},
+            PassoAlterar(QStringLiteral("apc Alterar de novo"), apc),
+            {QStringLiteral("apc valor como mostrado"),
+             [this, apc] {
+                 QWidget *w = Janela(apc);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtvsaldoant")) : nullptr;
+                 if (!e || !e->isEnabled())
+                     return false;
+                 QString item;
+                 if (auto *g = w->findChild<QTableView *>(QStringLiteral("grdRegistros")))
+                     item = g->currentIndex().siblingAtColumn(Coluna(g, QStringLiteral("Cod."))).data().toString();
+                 Registra(QStringLiteral("apc editando item=%1 saldo=%2").arg(item, e->text()));
+                 e->setText(QStringLiteral("78.080,14"));
+                 return ClicaNaJanela(apc, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("apc gravada"),
+             [this, apc] {
+                 if (Caixa(QStringLiteral("apc caixa")))
+                     return false;
+                 QWidget *w = Janela(apc);
+                 auto *confirmar = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtvsaldoant")) : nullptr;
+                 if (!confirmar || confirmar->isEnabled() || !e)
+                     return false;
+                 Registra(QStringLiteral("apc gravada saldo=") + e->text());
+                 return ClicaNaJanela(apc, QStringLiteral("btnSair"));
+             },
+             10000},
+            {QStringLiteral("apc fechada de novo"), [this, apc] { QWidget *w = Janela(apc); return !w || !w->isVisible(); },
+             5000},
+            // the first new debt of the demo's register
+            {QStringLiteral("dívida"), [this] { return ClicaNaPrincipal(QStringLiteral("BtnDivida")); }, 5000},
+            {QStringLiteral("dívida Inserir"),
+             [this, dic] {
+                 QWidget *w = Janela(dic);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 if (!g || !g->model())
+                     return false;
+                 return ClicaNaJanela(dic, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("dívida campos"),
+             [this, dic] {
+                 const QList<QPair<QString, QString>> valores = {
+                     {"EMPRESA", "1"},        {"PODER", "02"},         {"ORGAO", "002"},
+                     {"UNIDADE", "01"},       {"LEI", "77"},           {"DTLEI", "10/02/2026"},
+                     {"CODIF", "3"},          {"VLCONTRATO", "10.000,00"}, {"VLSALDOANT", "0"},
+                     {"VLAMORTIZACAO", "0"},  {"VLCANCELAMENTO", "0"}, {"VLENCAMPACAO", "0"},
+                     {"VLATUALIZACAO", "0"},  {"DESCRICAO", "DIVIDA NOVA DO ROTEIRO"}};
+                 for (const auto &[campo, valor] : valores)
+                     if (!Digita(dic, campo, valor))
+                         return false;
+                 auto *tipo = Janela(dic)->findChild<QComboBox *>(QStringLiteral("edtTPLANCAMENTO"));
+                 if (!tipo)
+                     return false;
+                 tipo->setCurrentIndex(1);
+                 return ClicaNaJanela(dic, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("dívida gravada"), [this] { return Caixa(QStringLiteral("divida")); }, 10000},
+            {QStringLiteral("dívida grade"),
+             [this, dic] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Janela(dic);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 if (!g || !g->model())
+                     return false;
+                 Registra(QStringLiteral("divida grade=") + Titulos(g));
+                 return ClicaNaJanela(dic, QStringLiteral("btnSair"));
+             },
+             5000},
+            {QStringLiteral("dívida fechada"), [this, dic] { QWidget *w = Janela(dic); return !w || !w->isVisible(); },
+             5000},
+            // the main window's pop-up menu, opened with the right button over its working area
+            {QStringLiteral("menu"),
+             [this] {
+                 QWidget *p = Principal();
+                 auto *mdi = p ? p->findChild<QMdiArea *>() : nullptr;
+                 if (!mdi)
+                     return false;
+                 QWidget *alvo = mdi->viewport();
+                 const QPoint ponto(alvo->width() / 2, alvo->height() / 2);
+                 QCoreApplication::postEvent(
+                     alvo, new QContextMenuEvent(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("menu visível"),
+             [this] {
+                 QMenu *menu = Visivel<QMenu>();
+                 if (!menu)
+                     return false;
+                 QStringList itens;
+                 QAction *movimento = nullptr;
+                 for (QAction *a : menu->actions()) {
+                     itens << a->text();
+                     if (a->text() == QStringLiteral("Movimentação da Dívida"))
+                         movimento = a;
+                 }
+                 Registra(QStringLiteral("menu itens=") + itens.join(u'|'));
+                 if (!movimento)
+                     return true;
+                 menu->hide();
+                 QMetaObject::invokeMethod(movimento, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("movimentos abertos"),
+             [this] {
+                 QWidget *w = Janela(QStringLiteral("FrmDicDetalhe"));
+                 if (!w || !w->isVisible())
+                     return false;
+                 auto *titulo = w->findChild<QLabel *>(QStringLiteral("lblTitulo"));
+                 auto *g = w->findChild<QTableView *>(QStringLiteral("grdRegistros"));
+                 Registra(QStringLiteral("movimentos titulo=%1 modal=%2 grade=%3")
+                              .arg(titulo ? titulo->text().trimmed() : QString())
+                              .arg(int(QApplication::activeModalWidget() == w))
+                              .arg(g ? Titulos(g) : QString()));
+                 return ClicaNaJanela(QStringLiteral("FrmDicDetalhe"), QStringLiteral("btnSair"));
+             },
+             20000},
+            {QStringLiteral("movimentos fechados"),
+             [] {
+                 QWidget *w = Janela(QStringLiteral("FrmDicDetalhe"));
+                 return !w || !w->isVisible();
+             },
+             5000},
+            // the sequence repair of the council's March, whose later months are numbered already
+            {QStringLiteral("acerto"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton1")); }, 5000},
+            {QStringLiteral("acerto de março da câmara"),
+             [] {
+                 QWidget *w = Janela(QStringLiteral("FrmNumContabil"));
+                 auto *mes = w ? w->findChild<QComboBox *>(QStringLiteral("ComboMes")) : nullptr;
+                 auto *entidade = w ? w->findChild<QComboBox *>(QStringLiteral("comboEntidade")) : nullptr;
+                 auto *ok = w ? w->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 if (!w || !w->isVisible() || !mes || !entidade || !ok || entidade->count() == 0)
+                     return false;
+                 mes->setCurrentIndex(2);
+                 entidade->setCurrentIndex(entidade->findText(QStringLiteral("0002-"), Qt::MatchStartsWith));
+                 Clica(ok);
+                 return true;
+             },
+             20000},
+            {QStringLiteral("acerto recusado"), [this] { return Caixa(QStringLiteral("acerto")); }, 20000},
+            {QStringLiteral("acerto fechado"),
+             [] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmNumContabil"));
+                 if (!w)
+                     return true;
+                 auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("BtnCancel"));
+                 if (cancelar && cancelar->isEnabled() && w->isVisible())
+                     Clica(cancelar);
+                 return !w->isVisible();
+             },
+             5000},
+        };
         m_passos += PassosSair();
     }
 
