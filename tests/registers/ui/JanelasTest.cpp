@@ -1,5 +1,6 @@
 // The configuration screen and the sequence correction window on the offscreen platform.
 #include "foundation/core/RecordingDialogService.h"
+#include "foundation/ui/DataSetTableModel.h"
 #include "registers/ui/FrmConfig.h"
 #include "registers/ui/FrmNumContabil.h"
 #include "registers/ui/JanelasRegistros.h"
@@ -85,6 +86,33 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     EXPECT_FALSE(f.Campos.value("NOME")->isEnabled());
     EXPECT_EQ(m_dialogos->Count(), 0);
     f.close();
+}
+
+// A save reads the configuration's datasets again: the entities' and units' grids keep the columns
+// they show and their titles, never the raw column names.
+TEST_F(JanelasTest, TheEntityAndUnitGridsKeepTheirColumnsAndTitlesWhenTheirDataIsReadAgain) {
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    const auto titulos = [](QTableView *g) {
+        QStringList t;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                t << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return t;
+    };
+    for (QTableView *g : {f.DBGrid1, f.DBGrid2}) {
+        auto *m = TDataSetTableModel::DoGrid(g);
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(m->DataSet(), nullptr);
+        const QStringList antes = titulos(g);
+        ASSERT_FALSE(antes.isEmpty());
+        EXPECT_TRUE(antes.contains(QStringLiteral("Cod.ZUV"))) << antes.join(u'|').toStdString();
+        TClientDataSet *ds = m->DataSet();
+        ds->Close();
+        ds->Open();
+        EXPECT_EQ(titulos(g), antes) << g->objectName().toStdString();
+    }
 }
 
 TEST_F(JanelasTest, TheSequenceWindowAsksForTheLastNumberOnlyAfterJanuary) {
