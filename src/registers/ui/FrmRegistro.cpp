@@ -4,6 +4,7 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/EdicaoForm.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "platform/ValueText.h"
 #include "platform/report/ReportFormat.h"
 
@@ -26,12 +27,12 @@ const QString kFormatoValor = QStringLiteral("#,0.00;-#,0.00");
 void TFrmRegistro::Protegido(const std::function<void()> &acao) {
     // A button's or a key's work never lets an error out of the event loop: it is told, and the
     // window stays as it was, usable.
+    // A silent abort shows nothing; a database text is shown in Portuguese.
     try {
         acao();
-    } catch (const EZuvError &e) {
-        ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
     } catch (const std::exception &e) {
-        ExibeMensagem(QString::fromLocal8Bit(e.what()), TMsgDlgType::mtError, mbOK);
+        if (const QString texto = TfrmAppException::TextoErro(e); !texto.isEmpty())
+            ExibeMensagem(texto, TMsgDlgType::mtError, mbOK);
     }
 }
 
