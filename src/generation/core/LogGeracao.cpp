@@ -29,6 +29,36 @@ void TDmArqsBase::GravaLog(const QString &codigo, const QString &descricao, cons
             (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados.")));
 }
 
+namespace {
+
+// One row of a ruled grid: its texts, then the column rules and the closing rule drawn down to
+// the bottom of the tallest wrapped text, so no rule runs through a text however long it grows.
+class TLinhaComRegras : public TReportElementGroup {
+public:
+    TLinhaComRegras(const QRectF &rectMm, std::vector<double> regrasX)
+        : TReportElementGroup(rectMm), m_regrasX(std::move(regrasX)) {}
+
+    double Layout(const TReportContext &ctx, QPointF origin, std::vector<TReportDrawItem> &out,
+                  QString &traceText) const override {
+        double fim = TReportElementGroup::Layout(ctx, origin, out, traceText);
+        if (fim > Rect().bottom() + 1e-9)
+            fim += kFolga;
+        const double topo = Rect().top();
+        QString semTexto;
+        for (double x : m_regrasX)
+            TReportLine(QRectF(x, topo, 0, fim - topo)).Layout(ctx, origin, out, semTexto);
+        TReportLine(QRectF(m_regrasX.front(), fim, m_regrasX.back() - m_regrasX.front(), 0))
+            .Layout(ctx, origin, out, semTexto);
+        return fim;
+    }
+
+private:
+    static constexpr double kFolga = 0.5; // mm between the last text line and the rule below it
+    std::vector<double> m_regrasX;
+};
+
+} // namespace
+
 std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidade, const QString &Mes) {
     auto pipeline = TReportDataSetPipeline::New(QStringLiteral("ppDBPipeline1"), CdsLog);
     auto rep = std::make_shared<TReport>(QStringLiteral("relatorio_erros"), pipeline);
@@ -38,10 +68,9 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(6.35, 6.35, 6.35, 6.35);
     const double w = rep->PageWidthMm();
-    // Column widths: the problem (which file, line, value or entity is wrong, as the screen shows it)
-    // and the solution share what the code and the description leave.
-    const double cCodigo = 28, cDescricao = 50, cProblema = (w - cCodigo - cDescricao) / 2;
-    const double xDescricao = cCodigo, xProblema = cCodigo + cDescricao, xSolucao = xProblema + cProblema;
+    // The code, then the description and the solution sharing what the code leaves.
+    const double cCodigo = 28, cDescricao = (w - cCodigo) / 2;
+    const double xDescricao = cCodigo, xSolucao = cCodigo + cDescricao;
 
     auto arial = [](double pt, bool italic = false) {
         QFont f(QStringLiteral("Arial"));
@@ -71,38 +100,31 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
         .SetName(QStringLiteral("lblMes"));
     cab.Add(std::make_shared<TReportBox>(QRectF(0, 24, w, 7)));
     cab.Add(std::make_shared<TReportLine>(QRectF(xDescricao, 24, 0, 7)));
-    cab.Add(std::make_shared<TReportLine>(QRectF(xProblema, 24, 0, 7)));
     cab.Add(std::make_shared<TReportLine>(QRectF(xSolucao, 24, 0, 7)));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(1.5, 24.5, cCodigo - 3, 6), QStringLiteral("Código")))
         .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(xDescricao + 1.5, 24.5, cDescricao - 3, 6),
                                                 QStringLiteral("Descrição")))
         .SetFont(arial(10));
-    cab.Add(std::make_shared<TReportStaticText>(QRectF(xProblema + 1.5, 24.5, cProblema - 3, 6),
-                                                QStringLiteral("Problema")))
-        .SetFont(arial(10));
     cab.Add(std::make_shared<TReportStaticText>(QRectF(xSolucao + 1.5, 24.5, w - xSolucao - 3, 6),
                                                 QStringLiteral("Solução")))
         .SetFont(arial(10));
 
+    // The kind, the file, the record number and the problem stay on the screen only.
     TReportBand &det = rep->Detail(6);
-    det.Add(std::make_shared<TReportLine>(QRectF(0, 0, 0, 6)));
-    det.Add(std::make_shared<TReportLine>(QRectF(xDescricao, 0, 0, 6)));
-    det.Add(std::make_shared<TReportLine>(QRectF(xProblema, 0, 0, 6)));
-    det.Add(std::make_shared<TReportLine>(QRectF(xSolucao, 0, 0, 6)));
-    det.Add(std::make_shared<TReportLine>(QRectF(w, 0, 0, 6)));
-    det.Add(std::make_shared<TReportLine>(QRectF(0, 6, w, 0)));
-    det.Add(std::make_shared<TReportFieldText>(QRectF(1.5, 0.5, cCodigo - 3, 5), pipeline,
-                                               QStringLiteral("erro")))
+    auto &linha = det.Add(std::make_shared<TLinhaComRegras>(QRectF(0, 0, w, 6),
+                                                            std::vector<double>{0, xDescricao, xSolucao, w}));
+    linha
+        .Add(std::make_shared<TReportFieldText>(QRectF(1.5, 0.5, cCodigo - 3, 5), pipeline,
+                                                QStringLiteral("erro")))
         .SetFont(arial(10));
-    det.Add(std::make_shared<TReportMemo>(QRectF(xDescricao + 1.5, 0.5, cDescricao - 3, 5), pipeline,
-                                          QStringLiteral("descricao")))
+    linha
+        .Add(std::make_shared<TReportMemo>(QRectF(xDescricao + 1.5, 0.5, cDescricao - 3, 5), pipeline,
+                                           QStringLiteral("descricao")))
         .SetFont(arial(8));
-    det.Add(std::make_shared<TReportMemo>(QRectF(xProblema + 1.5, 0.5, cProblema - 3, 5), pipeline,
-                                          QStringLiteral("problema")))
-        .SetFont(arial(8));
-    det.Add(std::make_shared<TReportMemo>(QRectF(xSolucao + 1.5, 0.5, w - xSolucao - 3, 5), pipeline,
-                                          QStringLiteral("solucao")))
+    linha
+        .Add(std::make_shared<TReportMemo>(QRectF(xSolucao + 1.5, 0.5, w - xSolucao - 3, 5), pipeline,
+                                           QStringLiteral("solucao")))
         .SetFont(arial(9));
 
     TReportBand &rod = rep->PageFooter(8);

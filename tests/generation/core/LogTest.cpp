@@ -3,6 +3,9 @@
 
 #include "platform/report/Report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -112,13 +115,76 @@ TEST_F(LogTest, TheErrorReportExportsTheHeaderEntityMonthAndEachRow) {
           QStringLiteral("M.EMP.0001"), QStringLiteral("Credor sem CPF"),
           QStringLiteral("Informe o CPF do credor"), QStringLiteral("M.EMP.0002"),
           QStringLiteral("Vincule o contrato"), QStringLiteral("M.OPS.0001"),
-          QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda"),
-          // the problem, as the screen's detail shows it, is printed too
-          QStringLiteral("Problema"), QStringLiteral("Credor 12 do empenho 345"),
-          QStringLiteral("Empenho 346 da entidade 1"), QStringLiteral("Ordem 77 sem conta")})
+          QStringLiteral("Informe a conta bancária"), QStringLiteral("Fornecedor de Teste Ltda")})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
-    // Kind, file and line are not printed.
-    EXPECT_FALSE(texto.contains("OPS0326.txt"));
+    // Kind, file, line and problem are not printed: the problem has no column of its own.
+    for (const char *ausente : {"OPS0326.txt", "EMP0326.txt", "Problema", "Credor 12 do empenho 345",
+                                "Empenho 346 da entidade 1", "Ordem 77 sem conta"})
+        EXPECT_FALSE(texto.contains(QString::fromUtf8(ausente))) << ausente;
+}
+
+TEST_F(LogTest, TheErrorReportsRulesFollowEachRowsWrappedTextAndNeverCrossIt) {
+    auto g = NovoGerador();
+    // Rows of one, a few and many lines in the description and the solution, enough for pages.
+    const QString palavras = QStringLiteral("conta bancaria do credor sem agencia informada no cadastro ");
+    for (int i = 0; i < 40; ++i)
+        g->GravaLog(QStringLiteral("M.OPS.%1").arg(i + 1, 4, 10, QChar('0')),
+                    palavras.repeated(i % 4).left(200) + QStringLiteral("fim %1").arg(i + 1), "E",
+                    "OPS0326.txt", QStringLiteral("problema %1").arg(i + 1),
+                    palavras.repeated((i * 3) % 7) + QStringLiteral("solucao %1").arg(i + 1), i);
+    const TReportDocument doc = g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "03 - MARÇO")->Prepare();
+    ASSERT_GT(doc.PageCount(), 1);
+    const double eps = 0.01;
+    int linhas = 0;
+    for (const TReportPage &pagina : doc.Pages) {
+        std::vector<QRectF> textos, horizontais, verticais;
+        for (const TReportDrawItem &it : pagina.Items) {
+            if (it.ItemKind == TReportDrawItem::TextItem)
+                textos.push_back(it.Rect);
+            else if (it.ItemKind == TReportDrawItem::LineItem)
+                (std::abs(it.Rect.height()) < eps ? horizontais : verticais).push_back(it.Rect.normalized());
+        }
+        // No rule runs through a text.
+        for (const QRectF &t : textos) {
+            for (const QRectF &h : horizontais)
+                EXPECT_FALSE(h.top() > t.top() + eps && h.top() < t.bottom() - eps && h.left() < t.right() &&
+                             h.right() > t.left())
+                    << "horizontal rule at " << h.top() << " through text " << t.top() << "-" << t.bottom();
+            for (const QRectF &v : verticais)
+                EXPECT_FALSE(v.left() > t.left() + eps && v.left() < t.right() - eps &&
+                             v.top() < t.bottom() && v.bottom() > t.top())
+                    << "vertical rule at " << v.left() << " through text " << t.left() << "-" << t.right();
+        }
+        // Each row is closed: rules on both sides of each of its texts, down to its bottom, and a rule below.
+        auto coberta = [&](const QRectF &t, bool aEsquerda) {
+            for (const QRectF &v : verticais)
+                if ((aEsquerda ? v.left() <= t.left() + eps : v.left() >= t.right() - eps) &&
+                    v.top() <= t.top() + eps && v.bottom() >= t.bottom() - eps)
+                    return true;
+            return false;
+        };
+        for (const TReportBandRecord &b : pagina.Bands) {
+            if (b.Kind != TBandKind::Detail)
+                continue;
+            ++linhas;
+            const double fim = b.Top + b.Height;
+            EXPECT_TRUE(std::any_of(horizontais.begin(), horizontais.end(),
+                                    [&](const QRectF &h) { return std::abs(h.top() - fim) < eps; }))
+                << "no rule at the bottom of the row at " << b.Top;
+            for (const QRectF &t : textos) {
+                if (t.top() < b.Top - eps || t.bottom() > fim + eps)
+                    continue;
+                EXPECT_TRUE(coberta(t, true)) << "row at " << b.Top << ", text at " << t.top();
+                EXPECT_TRUE(coberta(t, false)) << "row at " << b.Top << ", text at " << t.top();
+            }
+        }
+    }
+    EXPECT_EQ(linhas, 40);
+    // The longest description and solution are printed whole; the problem is not.
+    const QString traco = doc.TraceText();
+    EXPECT_TRUE(traco.contains(QStringLiteral("fim 40"))) << traco.toStdString();
+    EXPECT_TRUE(traco.contains(QStringLiteral("solucao 40")));
+    EXPECT_FALSE(traco.contains(QStringLiteral("problema 1")));
 }
 
 TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth) {
