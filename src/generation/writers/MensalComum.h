@@ -237,6 +237,10 @@ struct TOpcoesTransferencias {
     // TFR logs a transfer to another source group and code that FontesCompativeis does not allow
     // (M.TFR.0001, naming the transfers).
     bool ConfereFontesTFR = false;
+    // (Stored court columns.) A court column or source null on either side of a transfer neither
+    // differs nor agrees: such a transfer is in TRB only when another column differs, and never in TFR.
+    // Else a null differs from a value and two nulls agree.
+    bool NulosNaoComparam = true;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.

@@ -367,13 +367,17 @@ const char *const kNomesConta[] = {"CODORGAO", "CODUNIDADE", "BANCO",    "AGENCI
 const char *const kColunasFonte[] = {"FONGRUPO", "FONCODIGO", "VINGRUPO"};
 
 // `a` and `b` differ (`difere`) or agree in the given columns, a null differing from a value and two
-// nulls agreeing.
+// nulls agreeing; with `nulosNaoComparam` a column null on either side neither differs nor agrees.
 template <std::size_t N>
-QString Compara(const char *const (&colunas)[N], const QString &a, const QString &b, bool difere) {
+QString Compara(const char *const (&colunas)[N], const QString &a, const QString &b, bool difere,
+                bool nulosNaoComparam = false) {
     QStringList l;
     for (const char *c : colunas)
-        l << QStringLiteral("%1.%3 IS %4 DISTINCT FROM %2.%3")
-                 .arg(a, b, QLatin1String(c), difere ? QString() : QStringLiteral("NOT"));
+        l << (nulosNaoComparam
+                  ? QStringLiteral("%1.%3 %4 %2.%3")
+                        .arg(a, b, QLatin1String(c), difere ? QStringLiteral("<>") : QStringLiteral("="))
+                  : QStringLiteral("%1.%3 IS %4 DISTINCT FROM %2.%3")
+                        .arg(a, b, QLatin1String(c), difere ? QString() : QStringLiteral("NOT")));
     return u'(' + l.join(difere ? QStringLiteral(" OR ") : QStringLiteral(" AND ")) + u')';
 }
 
@@ -544,12 +548,14 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 "C.DB = O.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH FROM T.DTLAN) = "
                 ":MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
                 .arg(ents) +
-            (opcoes.PelaContaDoRegistro
-                 ? RegistroTransferencia(bancaria)
-                 : bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true)
-                            : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false) +
-                                  QStringLiteral(" AND ") +
-                                  Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true));
+            (opcoes.PelaContaDoRegistro ? RegistroTransferencia(bancaria)
+             : bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true,
+                                  opcoes.NulosNaoComparam)
+                        : Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), false,
+                                  opcoes.NulosNaoComparam) +
+                              QStringLiteral(" AND ") +
+                              Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true,
+                                      opcoes.NulosNaoComparam));
         QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
         QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
         QString destino =

@@ -45,6 +45,7 @@ TOpcoesCTB OpcoesCTB2022() {
 TOpcoesTransferencias OpcoesTransferencias2022() {
     TOpcoesTransferencias o;
     o.FonteComoGravada = true;
+    o.NulosNaoComparam = false;
     return o;
 }
 

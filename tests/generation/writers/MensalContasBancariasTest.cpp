@@ -633,18 +633,35 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
-TEST_F(TransferenciasTest, ANullCourtColumnIsADifference) {
-    // the destination's agency is null: a different account, reported in TRB and not in TFR
-    Detalhe(103, 10, "10", 3, "12345", {{"AGENCIA_TCE", QVariant(QMetaType(QMetaType::QString))}});
+// A court column or source null on either side neither differs nor agrees.
+TEST_F(TransferenciasTest, ANullCourtColumnIsNeitherADifferenceNorAnAgreement) {
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    // the destination's agency null, the rest of its account the origin's: in neither file
+    Detalhe(103, 10, "10", 3, "12345", {{"AGENCIA_TCE", nulo}});
     Transf(1, 101, 103, QDate(2026, 3, 2), "15");
+    // the destination's agency null and its account another: a transfer between accounts
+    Detalhe(202, 20, "20", 2, "999", {{"AGENCIA_TCE", nulo}});
+    Transf(2, 101, 202, QDate(2026, 3, 3), "25");
+    // the same account, the destination's source code null and its binding group another: between
+    // sources
+    Detalhe(104, 10, "10", 4, "12345", {{"FONCODIGO", nulo}, {"VINGRUPO", "200"}});
+    Transf(3, 101, 104, QDate(2026, 3, 4), "35");
+    // the same account, the destination's source code null and the rest of its source the origin's:
+    // in neither file
+    Detalhe(105, 10, "10", 5, "12345", {{"FONCODIGO", nulo}});
+    Transf(4, 101, 105, QDate(2026, 3, 5), "45");
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
     EXPECT_EQ(Linhas("TRB0326.txt"),
-              QStringList({Reg({"10", kOrigem, "100000", "0000000015,00", Brancos(24), "000001"}),
-                           Reg({"11", kOrigem, "100000", "02", "001", "0000", "000000012345", "1", "01",
-                                "0000000015,00", "000002"}),
+              QStringList({Reg({"10", kOrigem, "100000", "0000000025,00", Brancos(24), "000001"}),
+                           Reg({"11", kOrigem, "100000", "02", "001", "0000", "000000000999", "1", "01",
+                                "0000000025,00", "000002"}),
                            Trailer(69, 3)}));
-    EXPECT_EQ(Linhas("TFR0326.txt"), QStringList{Trailer(51, 1)});
+    // the null code is written as nothing: 1 + "" + 200, zero-filled on the left
+    EXPECT_EQ(
+        Linhas("TFR0326.txt"),
+        QStringList({Reg({"10", kOrigem, "100000", "0000000035,00", Brancos(6), "000001"}),
+                     Reg({"11", kOrigem, "100000", "001200", "0000000035,00", "000002"}), Trailer(51, 3)}));
 }
 
 // ---------------------------------------------------------------- EXT and AEX
