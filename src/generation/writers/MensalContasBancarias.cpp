@@ -557,6 +557,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                               Compara(kColunasFonte, QStringLiteral("O"), QStringLiteral("D"), true,
                                       opcoes.NulosNaoComparam));
         QString origem = ColunasTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"), true, opcoes);
+        // the key of an origin's destinations: its ten columns, the check digit too (two origins that
+        // differ in it alone are two accounts, each with its own destinations)
         QStringList chaves = NomesTransferencia(QStringLiteral("ORIGEM"));
         QString destino =
             bancaria ? ColunasTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"), true, opcoes)

@@ -633,6 +633,26 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// Two origins that differ in their check digit alone are two accounts: each lists its own destinations
+// (looked up by the nine other columns, each would list the other's too, and both twice over).
+TEST_F(TransferenciasTest, OriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    Detalhe(106, 10, "10", 6, "12345", {{"DVCONTA_TCE", "2"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "50");
+    Transf(2, 106, 201, QDate(2026, 3, 3), "30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    const QString origem2 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "2" + "01";
+    auto destino = [](const char *valor, const char *seq) {
+        return QStringList{"02", "001", "0012", "000000000999", "1", "01", valor, seq}.join(QString());
+    };
+    EXPECT_EQ(
+        Linhas("TRB0326.txt"),
+        QStringList({Reg({"10", kOrigem, "100000", "0000000050,00", Brancos(24), "000001"}),
+                     Reg({"11", kOrigem, "100000", destino("0000000050,00", "000002")}),
+                     Reg({"10", origem2, "100000", "0000000030,00", Brancos(24), "000003"}),
+                     Reg({"11", origem2, "100000", destino("0000000030,00", "000004")}), Trailer(69, 5)}));
+}
+
 // A court column or source null on either side neither differs nor agrees.
 TEST_F(TransferenciasTest, ANullCourtColumnIsNeitherADifferenceNorAnAgreement) {
     const QVariant nulo(QMetaType(QMetaType::QString));
