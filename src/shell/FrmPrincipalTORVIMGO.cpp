@@ -12,17 +12,16 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QLocale>
 
-#include <cstdio>
-#include <QMdiArea>
-#include <QMenu>
 #include <QContextMenuEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTime>
@@ -30,6 +29,8 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <cstdio>
 
 TFrmPrincipalTORVIMGO::TFrmPrincipalTORVIMGO(TOpcoesPrincipal opcoes, QWidget *parent)
     : QMainWindow(parent), m_opcoes(std::move(opcoes)),
@@ -561,22 +562,24 @@ void TFrmPrincipalTORVIMGO::AoBloquear(QWidget *controle, bool bloqueado) {
     if (qstrcmp(controle->metaObject()->className(), FFrmPrincipalColare->metaObject()->className()) != 0)
         return;
     m_fechamentoBloqueado = bloqueado;
-    if (bool(windowFlags() & Qt::WindowCloseButtonHint) == !bloqueado)
+    if (bloqueado == m_flagsAntesDoBloqueio.has_value())
         return;
-    const bool visivel = isVisible();
-    const Qt::WindowStates estado = windowState();
-    setWindowFlag(Qt::WindowSystemMenuHint, !bloqueado);
-    setWindowFlag(Qt::WindowCloseButtonHint, !bloqueado);
-    if (!visivel)
-        return;
-    // Changing the flags hides a window; shown again, the window manager puts it on top of the
-    // court window that caused the change: that window comes back to the front with the focus.
-    setWindowState(estado);
-    show();
-    if (FFrmPrincipalColare && FFrmPrincipalColare->isVisible()) {
-        FFrmPrincipalColare->raise();
-        FFrmPrincipalColare->activateWindow();
+    Qt::WindowFlags flags;
+    if (bloqueado) {
+        // Naming the decorations keeps the title bar and the minimize and maximize buttons while the
+        // close button and the system menu go away.
+        m_flagsAntesDoBloqueio = windowFlags();
+        flags = (windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)) |
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    } else {
+        flags = *std::exchange(m_flagsAntesDoBloqueio, std::nullopt);
     }
+    // The window system is told in place: setting the widget's flags would hide the window and show it
+    // again, and the window manager would then forget its maximized state, its place and its stacking
+    // under the court window.
+    overrideWindowFlags(flags);
+    if (QWindow *w = windowHandle())
+        w->setFlags(flags);
 }
 
 void TFrmPrincipalTORVIMGO::closeEvent(QCloseEvent *event) {

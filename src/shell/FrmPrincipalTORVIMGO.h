@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -112,6 +113,8 @@ private:
     int m_codigoSaida = 0;
     bool m_mostrado = false;
     bool m_fechamentoBloqueado = false;
+    // The flags the window had before a court window's blocking took its close button away.
+    std::optional<Qt::WindowFlags> m_flagsAntesDoBloqueio;
 
     QMdiArea *m_mdi = nullptr;
     QToolBox *gpbGrupos = nullptr;

@@ -1,17 +1,25 @@
 // The main window over test services: the user check and its fatal messages, the exercise and
 // version, the side bar, one MDI child at a time, "Sair", and the court window's blocker hooks.
 #include "CanalTeste.h"
+#include "TelaVirtual.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/ui/BlockUI.h"
 #include "platform/IniFile.h"
 #include "shell/FrmPrincipalTORVIMGO.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBox>
 #include <gtest/gtest.h>
@@ -352,6 +360,91 @@ TEST(FrmPrincipal, MainDatabaseThatDoesNotConnectEndsTheProgram) {
     EXPECT_NE(p.saidas.first(), 0);
     EXPECT_FALSE(p.servicos->Chamadas.contains(QStringLiteral("cliente")));
     EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- "));
+}
+
+// Waits for what a window manager does in its own time (at once on the offscreen platform).
+static bool Aguardar(const std::function<bool()> &condicao, int ms = 3000) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao()) {
+        if (relogio.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+TEST(FrmPrincipal, AfterTheCourtWindowsBlockingTheMainWindowKeepsItsTitleBarAndMaximizedState) {
+    Principal p;
+    p.registro.Registrar(QStringLiteral("SpeedButton4"), TModoAbertura::Modeless,
+                         [&](QWidget *dono) { return new TJanelaColareTeste(dono, Qt::Window); });
+    p.CriarComUsuario();
+    TFrmPrincipalTORVIMGO &j = *p.janela;
+    j.showMaximized();
+    auto maximizada = [&] { return j.isVisible() && (j.windowState() & Qt::WindowMaximized); };
+    ASSERT_TRUE(Aguardar(maximizada));
+    // Under a window manager the frame holds the title bar above the client area.
+    const bool comGerente = QGuiApplication::platformName() != QLatin1String("offscreen");
+    auto barraDeTitulo = [&] { return !comGerente || j.frameGeometry().top() < j.geometry().top(); };
+    ASSERT_TRUE(Aguardar(barraDeTitulo));
+    const Qt::WindowFlags antes = j.windowFlags();
+    p.Clicar("SpeedButton4");
+    QPointer<QWidget> colare = j.FrmPrincipalColare();
+    ASSERT_TRUE(colare);
+
+    // Flags that name any decoration show only those: the title bar must be among them.
+    const Qt::WindowFlags decoracoes = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                       Qt::WindowCloseButtonHint;
+    auto comTitulo = [&](Qt::WindowFlags f) { return !(f & decoracoes) || (f & Qt::WindowTitleHint); };
+    auto comFechar = [&](Qt::WindowFlags f) { return !(f & decoracoes) || (f & Qt::WindowCloseButtonHint); };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto bloqueio = TBlockUI::Create(nullptr, colare);
+        bloqueio->Bloquear();
+        EXPECT_TRUE(comTitulo(j.windowFlags()));
+        EXPECT_FALSE(comFechar(j.windowFlags()));
+        EXPECT_TRUE(Aguardar(maximizada));
+        EXPECT_TRUE(Aguardar(barraDeTitulo));
+        bloqueio->Desbloquear();
+        EXPECT_EQ(j.windowFlags(), antes);
+        EXPECT_TRUE(comTitulo(j.windowFlags()));
+        EXPECT_TRUE(comFechar(j.windowFlags()));
+        EXPECT_TRUE(Aguardar(maximizada));
+        EXPECT_TRUE(Aguardar(barraDeTitulo));
+    }
+    // Closing the court window leaves the main window as it was.
+    colare->close();
+    delete colare.data();
+    EXPECT_EQ(j.windowFlags(), antes);
+    EXPECT_TRUE(Aguardar(maximizada));
+    EXPECT_TRUE(Aguardar(barraDeTitulo));
+    EXPECT_FALSE(j.FechamentoBloqueado());
+}
+
+// The same on a virtual display with a window manager, where hiding and showing the window again
+// goes through the manager: the test program runs that test alone there.
+TEST(FrmPrincipal, AfterTheCourtWindowsBlockingTheMainWindowKeepsItsStateUnderAWindowManager) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "already under a window manager";
+    TTelaVirtual tela;
+    if (!tela.Iniciar())
+        GTEST_SKIP() << "Xvfb ou openbox ausente";
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), tela.display);
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=FrmPrincipal."
+                        "AfterTheCourtWindowsBlockingTheMainWindowKeepsItsTitleBarAndMaximizedState")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(filho.readAll());
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
 }
 
 TEST(FrmPrincipal, CourtWindowIsKeptAndItsBlockingLocksTheMainWindow) {

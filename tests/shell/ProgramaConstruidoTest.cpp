@@ -2,6 +2,7 @@
 // driven by a user's script that Qt loads into it as a plugin: the boxes a user meets are real
 // message boxes, in Portuguese, and "Sair" asks before it ends the program.
 #include "DemoProcesso.h"
+#include "TelaVirtual.h"
 
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
@@ -16,71 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A virtual display with an ordinary window manager (Xvfb and openbox), as a user's desktop: where
-// both are installed the program runs on it, so stacking and focus are the window manager's. The
-// server picks a free display itself and says which (-displayfd), so tests started side by side never
-// share one; a test that runs the program several times keeps its one display.
-struct TTelaVirtual {
-    QProcess servidor, gerente;
-    QString display;
-
-    bool Iniciar() {
-        if (servidor.state() == QProcess::Running && gerente.state() == QProcess::Running)
-            return true;
-        Parar();
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty())
-            return false;
-        // only the display's number is read; what else they print would fill pipes nobody reads
-        servidor.setStandardErrorFile(QProcess::nullDevice());
-        gerente.setStandardOutputFile(QProcess::nullDevice());
-        gerente.setStandardErrorFile(QProcess::nullDevice());
-        servidor.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        if (!servidor.waitForStarted(5000))
-            return false;
-        // the number is written once the server listens on that display
-        QByteArray numero;
-        QElapsedTimer espera;
-        espera.start();
-        while (!numero.contains('\n') && servidor.state() == QProcess::Running && espera.elapsed() < 15000) {
-            servidor.waitForReadyRead(200);
-            numero += servidor.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int n = numero.trimmed().toInt(&ok);
-        if (!ok || servidor.state() != QProcess::Running) {
-            Parar();
-            return false;
-        }
-        display = QStringLiteral(":%1").arg(n);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        gerente.setProcessEnvironment(env);
-        gerente.start(openbox, {});
-        if (!gerente.waitForStarted(5000)) {
-            Parar();
-            return false;
-        }
-        QThread::msleep(500); // the manager takes the screen before the program maps its windows
-        return gerente.state() == QProcess::Running;
-    }
-    void Parar() {
-        for (QProcess *p : {&gerente, &servidor})
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000)) {
-                    p->kill();
-                    p->waitForFinished();
-                }
-            }
-        display.clear();
-    }
-    ~TTelaVirtual() { Parar(); }
-};
 
 // The lines of the script's report that begin with `inicio`.
 QStringList Linhas(const QStringList &relato, const QString &inicio) {
@@ -116,7 +52,9 @@ protected:
             d.env.insert(k, mais.value(k));
         // each run writes its own report: a program that did not start leaves none behind it
         const QString relatorio = d.dir.filePath(QStringLiteral("roteiro-%1.txt").arg(++execucoes));
-        d.env.insert(QStringLiteral("QT_PLUGIN_PATH"), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("roteiro")));
+        d.env.insert(
+            QStringLiteral("QT_PLUGIN_PATH"),
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("roteiro")));
         d.env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("zuvroteiro"));
         d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
         if (!cenario.isEmpty())
@@ -174,9 +112,10 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
     // Its detail view: a folder's kind and date in Portuguese (day/month/year, no English month).
     const QStringList detalhe = Linhas(relato, "pasta tipo=");
     ASSERT_EQ(detalhe.size(), 1) << visto;
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^pasta tipo=Pasta data=\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$"))
-                    .match(detalhe[0])
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^pasta tipo=Pasta data=\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}$"))
+            .match(detalhe[0])
+            .hasMatch())
         << visto;
 
     // "Sair" first closes the screen, then asks; "Não" keeps the main window, "Sim" ends.
@@ -244,8 +183,9 @@ TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancels
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("fechar-geracao"), mais));
     EXPECT_EQ(p.exitCode(), 0) << visto;
     EXPECT_EQ(Linhas(relato, "fechar "), QStringList({"fechar durante a geracao"})) << visto;
-    EXPECT_EQ(Linhas(relato, "pergunta geracao"),
-              QStringList({"pergunta geracao titulo=Confirmação texto=Deseja cancelar a geração? botoes=Sim|Não"}))
+    EXPECT_EQ(
+        Linhas(relato, "pergunta geracao"),
+        QStringList({"pergunta geracao titulo=Confirmação texto=Deseja cancelar a geração? botoes=Sim|Não"}))
         << visto;
     EXPECT_EQ(Linhas(relato, "geracao fechada"), QStringList({"geracao fechada"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
@@ -292,8 +232,9 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
             // The city hall of 2023 has no manager in office in the exercise (its planning file then
             // reports the entity's own CPF): its monthly identification says so, and the run asks
             // before packing; the answer "Sim" packs.
-            fins[1] = QStringLiteral("fim tipo=MENSAL texto=Arquivos gerados com Erro!!! / Deseja compactar os "
-                                     "arquivos mesmo assim? botoes=Sim|Não resposta=Sim");
+            fins[1] =
+                QStringLiteral("fim tipo=MENSAL texto=Arquivos gerados com Erro!!! / Deseja compactar os "
+                               "arquivos mesmo assim? botoes=Sim|Não resposta=Sim");
             EXPECT_EQ(erros, QStringList({"erro tipo=MENSAL M.ORGAO.0001 | Gestor do Orgão inválido | E | "
                                           "ORGAO.TXT | 1 | Campo \"CPF do Gestor\" não foi informado"}))
                 << visto;
@@ -305,7 +246,8 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
         for (const QString &run : runs) {
             const QString tipo = run.section(u' ', 1, 1).section(u'=', 1);
             const int entidade = run.section(u' ', 2, 2).section(u'=', 1).toInt();
-            const QStringList codigos = run.section(u' ', 3, 3).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+            const QStringList codigos =
+                run.section(u' ', 3, 3).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
             SCOPED_TRACE(tipo.toStdString());
             ASSERT_FALSE(codigos.isEmpty()) << visto;
             QStringList escritos;
@@ -325,7 +267,8 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
                                     QStringLiteral(".doc");
             }
             if (tipo == u"MENSAL")
-                escritos << QDir(pasta).entryList({QStringLiteral("*.DOC")}, QDir::Files | QDir::CaseSensitive);
+                escritos << QDir(pasta).entryList({QStringLiteral("*.DOC")},
+                                                  QDir::Files | QDir::CaseSensitive);
             const QString mes = (tipo == u"MENSAL" || tipo == u"FOLHA") ? QStringLiteral("03")
                                 : tipo == u"LOA"                        ? QStringLiteral("00")
                                                                         : QString();
@@ -358,14 +301,16 @@ TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesThe
     const QString forma = QStringLiteral("Informe o valor como em 1.234,56.");
     EXPECT_EQ(Linhas(relato, "apc "),
               QStringList({"apc recusa texto='78.08,14' não é um valor monetário válido para o campo 'Saldo "
-                           "Anterior'. " + forma,
+                           "Anterior'. " +
+                               forma,
                            "apc pergunta texto=Deseja cancelar a digitação sem salvar?",
                            "apc fechada principal=1"}) +
                   Linhas(relato, "apc editando") + Linhas(relato, "apc gravada"))
         << visto;
     EXPECT_EQ(Linhas(relato, "dcl "),
               QStringList({"dcl recusa texto='78.08,14' não é um valor monetário válido para o campo 'Sld. "
-                           "Atual Conc.Garantias'. " + forma,
+                           "Atual Conc.Garantias'. " +
+                               forma,
                            "dcl fechada principal=1"}))
         << visto;
 
@@ -378,26 +323,31 @@ TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesThe
     ASSERT_TRUE(m.hasMatch()) << visto;
     EXPECT_EQ(Linhas(relato, "apc gravada"), QStringList({"apc gravada saldo=78.080,14"})) << visto;
     TFDConnection banco;
-    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Params().Database =
+        QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
     banco.Open();
     TClientDataSet apc;
     apc.SetInterposerRules(false);
-    apc.LoadFromXml(banco.ExecSQLScalar(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = "
-                                                       "'APC2026.XML'"))
+    apc.LoadFromXml(banco
+                        .ExecSQLScalar(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = "
+                                                      "'APC2026.XML'"))
                         .toByteArray());
     ASSERT_TRUE(apc.Locate(QStringLiteral("sequencial"), m.captured(1).toInt()));
     EXPECT_EQ(apc.FieldByName(QStringLiteral("vsaldoant")).AsCurrency(), Currency::FromRaw(780801400));
 
     // The first new debt is saved with a number of its own, and the grid keeps its titles.
-    EXPECT_EQ(Linhas(relato, "divida "),
-              QStringList({"divida texto=Registro gravado com Sucesso!!!",
-                           "divida grade=Entidade|Código|Descrição|Saldo Atual"}))
+    EXPECT_EQ(Linhas(relato, "divida "), QStringList({"divida texto=Registro gravado com Sucesso!!!",
+                                                      "divida grade=Entidade|Código|Descrição|Saldo Atual"}))
         << visto;
-    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DESCRICAO = 'DIVIDA NOVA DO "
-                                                 "ROTEIRO' AND VLCONTRATO = 10000"))
+    EXPECT_EQ(
+        banco
+            .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DESCRICAO = 'DIVIDA NOVA DO "
+                                          "ROTEIRO' AND VLCONTRATO = 10000"))
+            .toInt(),
+        1);
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CODDIC) FROM ZUVGO_DIC"))
                   .toInt(),
-              1);
-    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CODDIC) FROM ZUVGO_DIC")).toInt(), 0);
+              0);
 
     // The pop-up menu of the main window and the movements window it opens, modal.
     EXPECT_EQ(Linhas(relato, "menu "), QStringList({"menu itens=Movimentação da Dívida"})) << visto;
@@ -412,24 +362,29 @@ TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesThe
               QStringList({"acerto texto=Acerto de Sequencial do Lançamento efetuado com sucesso!!!"}))
         << visto;
     const auto numero = [&](const QString &sql) { return banco.ExecSQLScalar(sql).toLongLong(); };
-    const qint64 base = numero(
-        QStringLiteral("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) < 3"));
-    const QString entradas = QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT DISTINCT CASE WHEN IE = 0 THEN 1 ELSE IE END AS N, DATAE, COALESCE(EVENTO, "
-        "'NC') AS EV, COALESCE(CHAVE, 'NC') AS CH FROM CONDIA_TCE WHERE UG = 2 AND %1)");
+    const qint64 base = numero(QStringLiteral(
+        "SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) < 3"));
+    const QString entradas =
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT CASE WHEN IE = 0 THEN 1 ELSE IE END AS N, "
+                       "DATAE, COALESCE(EVENTO, "
+                       "'NC') AS EV, COALESCE(CHAVE, 'NC') AS CH FROM CONDIA_TCE WHERE UG = 2 AND %1)");
     const qint64 marco = numero(entradas.arg(QStringLiteral("EXTRACT(MONTH FROM DATAE) = 3")));
     ASSERT_GT(marco, 0);
-    EXPECT_GT(numero(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) > 3 "
-                                    "AND SEQ_SAGRES IS NOT NULL")),
+    EXPECT_GT(numero(QStringLiteral(
+                  "SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM DATAE) > 3 "
+                  "AND SEQ_SAGRES IS NOT NULL")),
               0)
         << "later months of the council are numbered";
-    EXPECT_EQ(numero(QStringLiteral("SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
-                                    "DATAE) = 3")),
-              base + 1);
-    EXPECT_EQ(numero(QStringLiteral("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
-                                    "DATAE) = 3")),
-              base + marco);
-    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND SEQ_SAGRES IS NULL")), 0);
+    EXPECT_EQ(
+        numero(QStringLiteral("SELECT MIN(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
+                              "DATAE) = 3")),
+        base + 1);
+    EXPECT_EQ(
+        numero(QStringLiteral("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2 AND EXTRACT(MONTH FROM "
+                              "DATAE) = 3")),
+        base + marco);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND SEQ_SAGRES IS NULL")),
+              0);
     // one number per entry of the whole year
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2")),
               numero(entradas.arg(QStringLiteral("1 = 1"))));
