@@ -2,7 +2,8 @@
 // - ORGAO names the missing manager as "Gestor do Orgão", takes a manager with a day of the month in
 //   office, and writes "00" for an entity of an unmapped type;
 // - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone);
-// - EMP has no payroll send id and no contract id (the responsible person's name takes their place);
+// - EMP has no payroll send id and no contract id (the responsible person's name takes their place),
+//   and reads the procurement's inciso by its whole numeral;
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
 //   commitment's work by its number;
 // - EMP and ANL link a commitment to its own contract alone, when the contract's legal basis is stored
@@ -94,6 +95,7 @@ TOpcoesDIC OpcoesDIC2020() {
 
 TOpcoesEmpenhos OpcoesEmpenhos2020() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2022();
+    o.IncisoPeloNumeralInteiro = true;
     o.SemFolhaNemColare = true;
     o.ExigeFundamentoLegal = true;
     o.ContratoComFundamento = true;

@@ -314,6 +314,41 @@ TEST_F(Mensal2020CasosTest, EmpLogsADispensationWithoutLegalBasis) {
                                     "a modalidade for Dispensa/Inexigibilidade"}));
 }
 
+// The inciso of the procurement read by its whole numeral: an unlisted one gives no code ("inciso IX" is
+// not "inciso I"), and a non-competitive procurement is told by the text's end.
+TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
+    Insere("MODLIC", {{"DB", 1}, {"PK_MODLIC", 1}, {"CODMOD", 1}, {"DESCMODLEI", "DISPENSA"}});
+    Insere("MODLIC", {{"DB", 1}, {"PK_MODLIC", 2}, {"CODMOD", 2}, {"DESCMODLEI", "INEXIGIBILIDADE"}});
+    const struct {
+        int codmod;
+        const char *artigo, *codigo;
+    } casos[] = {{1, "Art. 24, inciso IX", "00"},
+                 {1, "Art. 24, inciso XIV", "14"},
+                 {1, "Art. 24, inciso XXVII", "27"},
+                 {2, "Art. 25, inciso I da Lei 8.666", "00"},
+                 {2, "Art. 25, inciso I", "71"},
+                 {2, "Art. 25, inciso II", "72"},
+                 {2, "Art. 25, caput", "79"}};
+    int n = 0;
+    for (const auto &c : casos) {
+        ++n;
+        Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", n}, {"NUMLIC", n}, {"CODMOD", c.codmod},
+                          {"ARTIGO_INCISO", QString::fromUtf8(c.artigo)}});
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", n}, {"NLICITACAO", n}, {"NUMLIC", n}});
+        Empenho(n, 44 + n, "39", "100", {{"NUMLIC", n}, {"PROCLIC", "000123/20"}});
+    }
+    QStringList esperados;
+    for (const auto &c : casos)
+        esperados << QLatin1String(c.codigo);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList codigos;
+    for (const QString &l : Linhas("EMP0320.txt"))
+        if (l.startsWith(u"10"))
+            codigos << l.mid(35, 2);
+    EXPECT_EQ(codigos, esperados);
+}
+
 TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
     Contrato(1, "C1");
     Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"CODLOCO", "01001"}});
