@@ -36,10 +36,10 @@ TEST_F(DmArqs2024Test, OffersEveryFileOfEachTypeAndNamesItselfByItsYear) {
     for (const QString &tipo : kTipos)
         EXPECT_EQ(g.ArquivosDisponiveis(tipo), Itens(TDmArqs_2024::Perfil2024().Arquivos(tipo)))
             << tipo.toStdString();
-    // A planning run with an empty list writes only the three placeholders.
+    // A planning run with an empty list writes nothing, not even the three law documents: they go
+    // with the files of the plan.
     EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
-    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
-              QStringList({"LDO520824.doc", "LOA520824.doc", "PPA520824.doc"}));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), QStringList());
 }
 
 } // namespace

@@ -37,10 +37,10 @@ TEST_F(DmArqs2025Test, OffersEveryFileOfEachTypeAndNamesItselfByItsYear) {
                                 QStringLiteral("BALANÇO")})
         EXPECT_EQ(g.ArquivosDisponiveis(tipo), Itens(TDmArqs_2025::Perfil2025().Arquivos(tipo)))
             << tipo.toStdString();
-    // A planning run with an empty list writes only the three placeholders.
+    // A planning run with an empty list writes nothing, not even the three law documents: they go
+    // with the files of the plan.
     EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
-    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
-              QStringList({"LDO520825.doc", "LOA520825.doc", "PPA520825.doc"}));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), QStringList());
 }
 
 } // namespace

@@ -54,11 +54,10 @@ TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
     EXPECT_EQ(g.ArquivosDisponiveis("LOA"), loa);
     EXPECT_EQ(g.ArquivosDisponiveis("FOLHA"),
               QStringList({"EFP - ARQUIVO DOS EMPENHOS DA FOLHA DE PAGAMENTO"}));
-    // A planning run with an empty file list still writes the three placeholders, named by
-    // municipality and year.
+    // A planning run with an empty file list writes nothing, not even the three law documents: they
+    // go with the files of the plan.
     EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList()));
-    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name),
-              QStringList({"LDO5208726.doc", "LOA5208726.doc", "PPA5208726.doc"}));
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), QStringList());
 }
 
 } // namespace
