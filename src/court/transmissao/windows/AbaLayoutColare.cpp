@@ -3,6 +3,7 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/DataSetUtils.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,6 +52,9 @@ TAbaLayoutColare::TAbaLayoutColare(const TOpcoesAbaLayout &opcoes, QWidget *pare
     if (opcoes.Entidade) {
         cboEntidade = new QComboBox;
         cboEntidade->setMaxVisibleItems(20);
+        // Sized to a usual entity name, not the longest one: the list opens as wide as its names.
+        cboEntidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboEntidade->setMinimumContentsLength(20);
         cab->addWidget(new QLabel(QStringLiteral("Entidade")));
         cab->addWidget(cboEntidade);
         connect(cboEntidade, &QComboBox::activated, this, [this] { emit FiltroPedido(); });
@@ -73,13 +77,20 @@ TAbaLayoutColare::TAbaLayoutColare(const TOpcoesAbaLayout &opcoes, QWidget *pare
         // Typing and pasting alike: a text with any other character is refused whole.
         edtDoc->setValidator(Padrao("[0-9.%/-]*", edtDoc));
     }
+    // The buttons go on a row of their own below the filters, so that the page fits a laptop's screen.
+    QHBoxLayout *linhaBotoes = cab;
+    if (cab->count() > 0) {
+        cab->addStretch();
+        v->addLayout(cab);
+        linhaBotoes = new QHBoxLayout;
+    }
     for (const QString &b : opcoes.BotoesCabecalho) {
         auto *p = new QPushButton(b);
-        cab->addWidget(p);
+        linhaBotoes->addWidget(p);
         m_botoes.insert(b, p);
     }
-    cab->addStretch();
-    v->addLayout(cab);
+    linhaBotoes->addStretch();
+    v->addLayout(linhaBotoes);
     if (!opcoes.TituloGrade.isEmpty()) {
         auto *rotulo = new QLabel(opcoes.TituloGrade);
         rotulo->setAlignment(Qt::AlignCenter);
@@ -139,6 +150,7 @@ void TAbaLayoutColare::PreencherEntidades(const QStringList &itens, const QStrin
         return;
     cboEntidade->clear();
     cboEntidade->addItems(itens);
+    cboEntidade->view()->setMinimumWidth(cboEntidade->view()->sizeHintForColumn(0) + 24);
 }
 
 void TAbaLayoutColare::Vincular(TClientDataSet *ds) {

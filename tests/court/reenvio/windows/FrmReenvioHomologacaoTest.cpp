@@ -9,9 +9,12 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/ColareSessao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -536,7 +539,8 @@ TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions)
         QStringList rotulos;
         for (const QLabel *l : h->Aba(m)->Pagina->findChildren<QLabel *>())
             rotulos << l->text();
-        EXPECT_TRUE(rotulos.contains(QStringLiteral("ENVIOS NÃO HOMOLOGADOS"))) << rotulos.join('|').toStdString();
+        EXPECT_TRUE(rotulos.contains(QStringLiteral("ENVIOS NÃO HOMOLOGADOS")))
+            << rotulos.join('|').toStdString();
     }
 }
 
@@ -580,9 +584,40 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
         ASSERT_EQ(numeros(), QStringList({"12", "13"}));
         aba->Pagina->edtEmpenho->setText("13");
         EXPECT_NO_THROW(aba->Pagina->FiltroPedido());
-        EXPECT_EQ(c.lista->Filter(), "EMPRESA IN (1) AND NEMPG = 13") << "all of the user's entities, one order";
+        EXPECT_EQ(c.lista->Filter(), "EMPRESA IN (1) AND NEMPG = 13")
+            << "all of the user's entities, one order";
         EXPECT_EQ(numeros(), QStringList({"13"}));
     }
 }
 
 } // namespace
+
+TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt) {
+    // 1366x768 less a task bar and the window's frame.
+    const QSize tela(1366, 700);
+    for (int exercicio : {2021, 2023}) {
+        SCOPED_TRACE(exercicio);
+        auto f = Homologacao(exercicio);
+        EXPECT_LE(f->minimumSizeHint().width(), tela.width());
+        EXPECT_LE(f->minimumSizeHint().height(), tela.height());
+        EXPECT_LE(f->width(), tela.width());
+        EXPECT_LE(f->height(), tela.height());
+        // Each page, shown in a window of that size, has every button inside the window.
+        f->resize(tela);
+        const QList<QTabWidget *> abas = f->findChildren<QTabWidget *>();
+        for (QTabWidget *t : abas)
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QApplication::processEvents();
+                for (QPushButton *b : t->widget(i)->findChildren<QPushButton *>()) {
+                    if (!b->isVisibleTo(f.get()) || !b->isVisible())
+                        continue;
+                    const QRect r(b->mapTo(f.get(), QPoint(0, 0)), b->size());
+                    EXPECT_TRUE(f->rect().contains(r))
+                        << t->tabText(i).toStdString() << ": " << b->text().toStdString() << " at " << r.x()
+                        << "," << r.y() << " " << r.width() << "x" << r.height();
+                    EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+                }
+            }
+    }
+}
