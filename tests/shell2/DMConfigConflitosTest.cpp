@@ -215,6 +215,68 @@ TEST_P(DMConfigConflitosTest, TheFirstSettlementNumberTypedIsSaved) {
     EXPECT_EQ(Lido("SELECT CAST(VADEM AS VARCHAR(20)) FROM VIEWLIQ WHERE PK_VIEWLIQ = 1"), "400.00");
 }
 
+// A text longer than its column, on a grid written at once and on one written with its audit rows:
+// refused with the field and the column's size named, the change kept for the user to mend, and the
+// next edit of another row saved (the refused one does not hold it back).
+TEST_P(DMConfigConflitosTest, ATooLongTextIsRefusedNamedAndKeptWhileOtherRowsSave) {
+    for (int k : {1, 2}) {
+        m_a->ExecDirect(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) "
+                                       "VALUES (1, %1, 1, %2, '211100', 100)")
+                            .arg(k)
+                            .arg(500 + k));
+        m_a->ExecDirect(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) "
+                                       "VALUES (1, %1, %1, 1, 'S', '321100')")
+                            .arg(k));
+        m_a->ExecDirect(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, VADEM) "
+                                       "VALUES (1, %1, %1, %1, %1, 500)")
+                            .arg(k));
+    }
+    struct TCaso {
+        TFDQuery &(*conjunto)(TDMConfig &);
+        const char *campo, *chave, *longo, *sql;
+        int tamanho;
+    };
+    const TCaso casos[] = {
+        {[](TDMConfig &c) -> TFDQuery & { return c.CdsExtra; }, "SEQ_TCE", "PK_EXTRA", "12345678901234",
+         "SELECT SEQ_TCE FROM EXTRA WHERE PK_EXTRA = %1", 10},
+        {[](TDMConfig &c) -> TFDQuery & { return c.CdsResto; }, "CATEC_ANT2", "PKEMP", "331900390000001",
+         "SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = %1", 12},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        TFDQuery &q = c.conjunto(*m_cfgA);
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 2);
+        const auto lido = [&](int k) { return Lido(QString::fromLatin1(c.sql).arg(k).toUtf8().constData()); };
+        const auto gravar = [&](int k, const QString &valor) {
+            ASSERT_TRUE(q.Locate(QString::fromLatin1(c.chave), k));
+            q.Edit();
+            q.FieldByName(QString::fromLatin1(c.campo)).SetAsString(valor);
+            q.Post();
+        };
+        m_dialogos->Clear();
+        gravar(1, QString::fromLatin1(c.longo));
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  QStringLiteral("Erro ao Gravar: o campo \"%1\" aceita no máximo %2 caracteres e o valor "
+                                 "informado tem %3. Corrija o valor; a alteração continua pendente.")
+                      .arg(QString::fromLatin1(c.campo))
+                      .arg(c.tamanho)
+                      .arg(qstrlen(c.longo)));
+        EXPECT_EQ(lido(1), QString());
+        EXPECT_EQ(q.ChangeCount(), 1);
+        EXPECT_EQ(q.FieldByName(QString::fromLatin1(c.campo)).AsString(), QString::fromLatin1(c.longo));
+        m_dialogos->Clear();
+        gravar(2, QStringLiteral("002"));
+        EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+        EXPECT_EQ(lido(2), QStringLiteral("002"));
+        EXPECT_EQ(q.ChangeCount(), 1) << "the refused change is still there to mend";
+        gravar(1, QStringLiteral("001"));
+        EXPECT_EQ(lido(1), QStringLiteral("001"));
+        EXPECT_EQ(q.ChangeCount(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DMConfigConflitosTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 

@@ -293,6 +293,10 @@ public:
     int ApplyUpdates(int maxErrors);
     // The same without the reconcile handler: the refused rows and their messages in `errors`.
     int ApplyChanges(int maxErrors, QList<QPair<int, QString>> &errors);
+    // The change log as Delta (and so every apply) hands it out: only the rows given (their ids), or
+    // every row after ClearDeltaRows. The other changes stay in the log as they are.
+    void SetDeltaRows(const QList<int> &rowIds);
+    void ClearDeltaRows();
     void SetOnReconcileError(TReconcileErrorEvent e);
 
     // ---- filter

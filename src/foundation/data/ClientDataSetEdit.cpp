@@ -173,6 +173,8 @@ QList<TDeltaRecord> TClientDataSet::Delta() const {
         const Impl::Row &r = d->rows[i];
         if (!r.alive || r.status == TUpdateStatus::usUnmodified)
             continue;
+        if (d->deltaRows && !d->deltaRows->contains(d->RowId(int(i))))
+            continue;
         TDeltaRecord rec;
         rec.RowId = d->RowId(int(i));
         rec.Status = r.status;
@@ -323,6 +325,14 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
     if (d->active)
         d->RebuildKeep();
     return refused;
+}
+
+void TClientDataSet::SetDeltaRows(const QList<int> &rowIds) {
+    d->deltaRows = QSet<int>(rowIds.begin(), rowIds.end());
+}
+
+void TClientDataSet::ClearDeltaRows() {
+    d->deltaRows.reset();
 }
 
 void TClientDataSet::SetOnReconcileError(TReconcileErrorEvent e) {

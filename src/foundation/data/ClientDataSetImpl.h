@@ -1,13 +1,16 @@
 #pragma once
 // Private state of TClientDataSet, shared by its source files (core and data packet).
 #include "foundation/data/ClientDataSet.h"
+
 #include "foundation/data/ColumnStore.h"
 #include "foundation/data/FilterExpression.h"
 
 #include <QHash>
+#include <QSet>
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TClientDataSet::Impl {
@@ -100,6 +103,7 @@ struct TClientDataSet::Impl {
     int controlsDisabled = 0;
     std::array<std::vector<TDataSetNotify>, int(TDataSetEvent::AfterRefresh) + 1> handlers;
     TReconcileErrorEvent onReconcile;
+    std::optional<QSet<int>> deltaRows; // the rows Delta hands out, when narrowed
 
     bool interposer = true;
     int keyField = -1;

@@ -141,6 +141,8 @@ void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
         const XSQLVAR &v = da->sqlvar[i];
         const int t = v.sqltype & ~1;
         TFieldDef &d = cols[i].Def;
+        if (t == SQL_TEXT || t == SQL_VARYING)
+            d.Size = v.sqllen / (v.sqlsubtype == 4 ? 4 : 1); // characters, not the UTF-8 bytes the driver tells
         if (t == SQL_TEXT)
             d.DataType = TFieldType::ftFixedChar;
         else if (t == SQL_BLOB)

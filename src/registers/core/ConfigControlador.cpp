@@ -185,11 +185,45 @@ void TConfigControlador::EscolherMunicipio(const QString &codigo) {
     cli.FieldByName(QStringLiteral("COD_MUNIC")).SetAsString(codigo.trimmed());
 }
 
-void TConfigControlador::FormClose() {
+bool TConfigControlador::FormClose() {
     TDMConfig &d = *m_dm;
     for (TFDQuery *q : {&d.CdsCliente, &d.CdsUg, &d.CdsUniExec, &d.cdsContaDetalhe})
         if (q->Active() && Editando(*q))
             q->Post();
+    // the grids' changes are written as they are posted: what is left in a change log was refused
+    const QStringList paginas = Paginas();
+    const std::pair<TFDQuery *, int> conjuntos[] = {
+        {&d.CdsCliente, PaginaGeral},         {&d.CdsUg, PaginaGeral},
+        {&d.CdsUniExec, PaginaGeral},         {&d.CdsDed, PaginaDeducao},
+        {&d.CdsExtra, PaginaExtras},          {&d.CdsExtraRepasse, PaginaExtras},
+        {&d.CdsResp, PaginaResponsaveis},     {&d.CdsResto, PaginaRestos},
+        {&d.CdsLiq, PaginaLiquidacoes},       {&d.cdsBalanco, PaginaBalanco},
+        {&d.cdsContaDetalhe, PaginaContaTCE}, {&d.cdsColareFolhaEmp, PaginaColare},
+        {&d.cdsColareFolhaOrdpag, PaginaColare}, {&d.sqlVincodigo, PaginaFonte},
+        {&d.QPPA_CADUNIMEDIDA, PaginaUnidMedida},
+    };
+    QStringList pendentes;
+    for (const auto &[q, pagina] : conjuntos) {
+        const bool pendente = q->Active() && (Editando(*q) || q->ChangeCount() > 0);
+        const QString nome = paginas.value(pagina).trimmed();
+        if (pendente && !pendentes.contains(nome))
+            pendentes << nome;
+    }
+    if (pendentes.isEmpty())
+        return true;
+    if (TDialogsFactory::Confirm(QStringLiteral("Há alterações que não foram gravadas (%1). Deseja fechar a "
+                                                "tela e descartá-las?")
+                                     .arg(pendentes.join(QStringLiteral(", "))),
+                                 mrNo) != mrYes)
+        return false;
+    for (const auto &[q, pagina] : conjuntos) {
+        if (!q->Active())
+            continue;
+        if (Editando(*q))
+            q->Cancel();
+        q->CancelUpdates();
+    }
+    return true;
 }
 
 void TConfigControlador::PaginaAberta(int indice) {

@@ -53,7 +53,9 @@ public:
 
     // ---- opening and closing
     void FormShow();
-    void FormClose();
+    // Posts the rows still being edited. A change the database refused is still pending then: the
+    // user is asked whether to close and discard it; false when the screen is to stay open.
+    bool FormClose();
     bool PaginaColareVisivel() const { return m_colareVisivel; }
     bool PaginasRestritasHabilitadas() const { return m_restritas; }
     bool DivisorRepasseVisivel() const { return m_divisor; }

@@ -33,7 +33,17 @@ public:
             return nullptr;
         if (EhValor(index))
             return new QLineEdit(parent);
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // a text never longer than its column holds
+        const auto *m = qobject_cast<const TDataSetTableModel *>(index.model());
+        if (auto *e = qobject_cast<QLineEdit *>(editor); e && m && m->DataSet() &&
+                                                         index.column() < m->DataSet()->FieldCount()) {
+            const TField f = m->DataSet()->Fields(index.column());
+            if ((f.DataType() == TFieldType::ftString || f.DataType() == TFieldType::ftFixedChar) &&
+                f.Size() > 0)
+                e->setMaxLength(f.Size());
+        }
+        return editor;
     }
     // An amount is edited as it is shown, "1.234,56"; the text typed goes back to the dataset, which
     // reads it with or without the thousands.
@@ -119,6 +129,8 @@ void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas
         if (c < 0)
             continue;
         m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(k.titulo), Qt::DisplayRole);
+        // a message about the field names it as the grid does
+        ds->Fields(c).SetDisplayLabel(QString::fromUtf8(k.titulo));
         grid->setItemDelegateForColumn(c, new TDelegateColuna(k.editavel, k.codigoTce, grid));
         // a column is never narrower than its title
         const int titulo = grid->horizontalHeader()->sectionSizeHint(c);
@@ -675,7 +687,10 @@ void TFrmConfig::FormShow() {
 
 void TFrmConfig::FormClose(TCloseAction &action) {
     try {
-        m_ctl->FormClose();
+        if (!m_ctl->FormClose()) {
+            action = TCloseAction::caNone; // a refused change the user keeps to mend
+            return;
+        }
     } catch (const EZuvError &e) {
         TDialogsFactory::Error(e.Message());
     }

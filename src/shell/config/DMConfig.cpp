@@ -6,6 +6,7 @@
 #include "foundation/core/LogDB.h"
 #include "foundation/db/TransacaoEscopo.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -163,6 +164,18 @@ void Gravar(TClientDataSet &ds, QList<QString> *mensagens = nullptr) {
                                  : erros.first());
 }
 
+// The change log narrowed to the current row while the scope lives.
+class TSomenteLinhaPostada {
+public:
+    explicit TSomenteLinhaPostada(TClientDataSet &ds) : m_ds(ds) { ds.SetDeltaRows({ds.GetBookmark()}); }
+    ~TSomenteLinhaPostada() { m_ds.ClearDeltaRows(); }
+    TSomenteLinhaPostada(const TSomenteLinhaPostada &) = delete;
+    TSomenteLinhaPostada &operator=(const TSomenteLinhaPostada &) = delete;
+
+private:
+    TClientDataSet &m_ds;
+};
+
 // The provider of the responsible persons: an inserted row gets the entity's next CODIGO, read just
 // before the insert is written.
 class TProvedorResponsaveis : public IDataSetProvider {
@@ -302,8 +315,40 @@ void TDMConfig::RecusarEdicaoVazia(TFDQuery &q) {
 }
 
 void TDMConfig::ConciliarErros(TFDQuery &q) {
-    q.SetOnReconcileError(
-        [](TClientDataSet &, const QString &msg, TUpdateStatus, TReconcileAction &) { TrataErroBanco(msg); });
+    q.SetOnReconcileError([](TClientDataSet &ds, const QString &msg, TUpdateStatus, TReconcileAction &) {
+        if (!TrataErroBanco(msg))
+            TDialogsFactory::Error(QStringLiteral("Erro ao Gravar: ") + MotivoRecusa(ds, msg));
+    });
+}
+
+QString TDMConfig::MotivoRecusa(TClientDataSet &ds, const QString &msg) {
+    // the engine does not name the column of a text too long for it: the row's texts are measured
+    // against their columns (the refused row is the current one)
+    static const QRegularExpression truncado(QStringLiteral("string right truncation|string truncation"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (truncado.match(msg).hasMatch() && ds.Active() && !ds.IsEmpty()) {
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            TField f = ds.Fields(i);
+            const TFieldType t = f.DataType();
+            if ((t != TFieldType::ftString && t != TFieldType::ftFixedChar) || f.Size() <= 0 || f.IsNull())
+                continue;
+            const qsizetype n = f.AsString().size();
+            if (n > f.Size())
+                return QStringLiteral("o campo \"%1\" aceita no máximo %2 caracteres e o valor informado "
+                                      "tem %3. Corrija o valor; a alteração continua pendente.")
+                    .arg(f.DisplayLabel())
+                    .arg(f.Size())
+                    .arg(n);
+        }
+        return QStringLiteral("um texto informado é maior do que o campo aceita. Corrija o valor; a "
+                              "alteração continua pendente.");
+    }
+    static const QRegularExpression estouro(QStringLiteral("numeric value is out of range|numeric overflow"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (estouro.match(msg).hasMatch())
+        return QStringLiteral("um valor informado excede o tamanho do campo. Corrija o valor; a alteração "
+                              "continua pendente.");
+    return msg;
 }
 
 void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
@@ -317,6 +362,9 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
             std::optional<TTransacaoEscopo> tx;
             if (!tabelaLog.isEmpty() && c)
                 tx.emplace(*c, TPontoSalvamento::Sim);
+            // only the row just posted: one the database refused before stays pending for the user
+            // to mend, and neither its audit row nor its refusal holds back the edits of other rows
+            TSomenteLinhaPostada linha(q);
             if (!tabelaLog.isEmpty())
                 m_log->LogAlteracoes(LoginUsuario(), tabelaLog, q);
             // a refused row undoes the whole apply and keeps the change log for another try
@@ -338,8 +386,11 @@ void TDMConfig::GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog) {
 
 void TDMConfig::GravarAposPost(TFDQuery &q) {
     q.AddHandler(TDataSetEvent::AfterPost, [&q](TClientDataSet &) {
-        if (q.ChangeCount() > 0)
-            q.ApplyUpdates(-1);
+        if (q.ChangeCount() == 0)
+            return;
+        // only the row just posted, as above; a refusal is shown by the reconcile handler
+        TSomenteLinhaPostada linha(q);
+        q.ApplyUpdates(-1);
     });
 }
 

@@ -90,6 +90,9 @@ private:
     void GravarAposPostProtegido(TFDQuery &q, const QString &tabelaLog = {});
     void GravarAposPost(TFDQuery &q);
     void ConciliarErros(TFDQuery &q);
+    // Why the database refused the current row of `ds`, in Portuguese where it is known: a text too
+    // long names its field (by its label) and the column's size; otherwise the database's message.
+    static QString MotivoRecusa(TClientDataSet &ds, const QString &msg);
     void ValidarCodigoUg(TClientDataSet &ds);
     void ValidarCodigoUniExec(TClientDataSet &ds);
     // A court code already in use: warns with `texto`, restores the stored row and aborts.

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,6 +225,77 @@ TEST_F(JanelasTest, SentFundingGroupsShowAsSimOrNao) {
     EXPECT_EQ(d->displayText(m->index(0, coluna).data(), QLocale()), QStringLiteral("Sim"));
     EXPECT_EQ(d->displayText(QStringLiteral("N"), QLocale()), QStringLiteral("Não"));
     EXPECT_EQ(d->displayText(QVariant(), QLocale()), QString());
+}
+
+} // namespace
+
+namespace {
+
+// A grid value the database refuses: its editor takes no more characters than the column holds; a
+// value that still reaches the database too long is refused with a message naming the column by its
+// title and its size, the change stays shown for the user to mend, later edits of other rows save,
+// and closing the screen with the refused change asks before it is lost.
+TEST_F(JanelasTest, ARefusedGridValueIsNamedKeptToMendAndAskedAboutOnClosing) {
+    for (int k : {1, 2})
+        m_c->ExecDirect(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, "
+                                       "SALDO_INICIAL) VALUES (1, %1, 1, %2, '1135', '113510100', 5)")
+                            .arg(k)
+                            .arg(10 * k));
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaExtras);
+    auto *m = f.DBGrid4->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!f.DBGrid4->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == "Desd.SubTipo")
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const auto seq = [&](int pk) {
+        return m_c->ExecSQLScalar(QStringLiteral("SELECT SEQ_TCE FROM EXTRA WHERE PK_EXTRA = %1").arg(pk));
+    };
+
+    // the editor stops at the column's ten characters
+    QStyleOptionViewItem opcao;
+    std::unique_ptr<QWidget> editor(
+        f.DBGrid4->itemDelegateForColumn(coluna)->createEditor(f.DBGrid4->viewport(), opcao, m->index(0, coluna)));
+    auto *linha = qobject_cast<QLineEdit *>(editor.get());
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->maxLength(), 10);
+
+    // a value longer than that, set into the grid all the same
+    m_dialogos->Clear();
+    m->setData(m->index(0, coluna), QStringLiteral("12345678901234"), Qt::EditRole);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(QStringLiteral("Erro ao Gravar: ")));
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("\"Desd.SubTipo\" aceita no máximo 10 caracteres")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("tem 14"))) << m_dialogos->Last().Text.toStdString();
+    EXPECT_TRUE(seq(1).isNull());
+    EXPECT_EQ(m->index(0, coluna).data().toString(), QStringLiteral("12345678901234")) << "kept to mend";
+
+    // another row's edit is saved meanwhile
+    m_dialogos->Clear();
+    m->setData(m->index(1, coluna), QStringLiteral("002"), Qt::EditRole);
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(seq(2).toString(), QStringLiteral("002"));
+
+    // closing with the refused change pending asks; "no" keeps the screen open with the change
+    m_dialogos->QueueAnswer(mrNo);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("Tipo de Extra-Orçamentária")))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(m->index(0, coluna).data().toString(), QStringLiteral("12345678901234"));
+
+    // mended, it is saved, and the screen closes without a question
+    m->setData(m->index(0, coluna), QStringLiteral("001"), Qt::EditRole);
+    EXPECT_EQ(seq(1).toString(), QStringLiteral("001"));
+    m_dialogos->Clear();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
 }
 
 } // namespace
