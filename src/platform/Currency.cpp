@@ -1,5 +1,6 @@
 #include "platform/Currency.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,15 +20,15 @@ int64_t divRound(__int128 num, __int128 den) {
 } // namespace
 
 Currency Currency::FromDouble(double v) {
-    // Round through the decimal text of the value so 0.125 stays 0.1250 and 1.00005 -> 1.0001.
-    double scaled = v * double(Scale);
-    double r = std::round(scaled); // halves away from zero
-    // Correct binary noise such as 1.00005*10000 = 10000.499999...
-    QString t = QString::number(v, 'f', 6);
-    auto p = Parse(t);
-    if (p)
-        return *p;
-    return FromRaw(int64_t(r));
+    // Rounded once, halves away from zero, from the shortest decimal text that reads back as the same
+    // double: 1.00005 (stored 1.0000499999...) gives 1.0001, 0.00004999 gives 0.0000. A text of six
+    // places first would round twice (0.00004999 -> "0.000050" -> 0.0001).
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (res.ec == std::errc())
+        if (auto p = Parse(QString::fromLatin1(buf, res.ptr - buf)))
+            return *p;
+    return FromRaw(int64_t(std::round(v * double(Scale))));
 }
 
 std::optional<Currency> Currency::Parse(const QString &input) {

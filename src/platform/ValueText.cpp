@@ -650,10 +650,14 @@ double StrToFloatDef(const QString &s, double def) {
 }
 
 Currency StrToCurr(const QString &s) {
+    return StrToCurr(s, 4);
+}
+
+Currency StrToCurr(const QString &s, int casas) {
     Decimal d;
     if (!parseFloatText(s, d))
         throw EConvertError(invalidFloat(s));
-    d.roundDecimals(4);
+    d.roundDecimals(qBound(0, casas, 4));
     // Largest Currency has 15 integer digits.
     if (d.exp > 15)
         throw EConvertError(invalidFloat(s));

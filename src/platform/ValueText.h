@@ -48,6 +48,8 @@ double StrToFloat(const QString &s);
 double StrToFloatDef(const QString &s, double def);
 // Same text rules, exact; more than four decimals round halves away from zero.
 Currency StrToCurr(const QString &s);
+// The same rounded once, straight from the text, to `casas` decimals (0 to 4), halves away from zero.
+Currency StrToCurr(const QString &s, int casas);
 // An amount as a user types it and the screens show it: StrToCurr's text, or the same with the
 // integer digits grouped in threes by '.' ("1.234,56", "78.080,14", "-1.000"). False on any other
 // text (a group of other than three digits, a '.' after the ','), leaving `out` untouched.

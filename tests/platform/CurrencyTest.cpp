@@ -43,6 +43,16 @@ TEST(Currency, ArithmeticRoundsHalvesAwayFromZero) {
     EXPECT_THROW(c("1") / Currency(), std::domain_error);
     EXPECT_EQ(Currency::FromDouble(0.125).ToString(), "0.1250");
     EXPECT_EQ(Currency::FromDouble(1.00005).ToString(), "1.0001");
+    // rounded once, from the double's own decimal text, never through a text of six places
+    const struct {
+        double v;
+        const char *texto;
+    } casos[] = {
+        {0.00004999, "0.0000"},  {1.23454999, "1.2345"}, {-1.23454999, "-1.2345"}, {2.675, "2.6750"},
+        {-0.00005, "-0.0001"},   {123456789.12345, "123456789.1235"}, {0.0, "0.0000"},
+    };
+    for (const auto &k : casos)
+        EXPECT_EQ(Currency::FromDouble(k.v).ToString(), k.texto) << k.v;
     EXPECT_EQ(Currency::FromScaled(12345, 2).ToString(), "123.4500");
     EXPECT_EQ(Currency::FromScaled(123455, 5).ToString(), "1.2346");
 }

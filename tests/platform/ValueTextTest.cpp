@@ -193,6 +193,16 @@ TEST(ValueText, StrToCurrIsExact) {
     EXPECT_EQ(StrToCurr("0,00004").Raw(), 0);
     EXPECT_EQ(StrToCurr("1e2").Raw(), 1000000);
     EXPECT_EQ(StrToCurr(" 0,1 ").Raw(), 1000);
+    // to fewer places, rounded once from the text: 0,00495 is below half a cent
+    const struct {
+        const char *texto;
+        int casas;
+        int64_t raw;
+    } casos[] = {{"0,00495", 2, 0},      {"0,005", 2, 100},   {"-0,005", 2, -100},
+                 {"1,004999", 2, 10000}, {"2,5", 0, 30000},   {"-2,5", 0, -30000},
+                 {"1,23456", 4, 12346},  {"99,995", 2, 1000000}};
+    for (const auto &k : casos)
+        EXPECT_EQ(StrToCurr(k.texto, k.casas).Raw(), k.raw) << k.texto << " / " << k.casas;
     EXPECT_EQ(StrToCurr("922337203685477,5807").Raw(), std::numeric_limits<int64_t>::max());
     for (const char *bad : {"1.5", "x", "922337203685477,5808", "1e20"})
         EXPECT_EQ(errorOf([&] { StrToCurr(bad); }),

@@ -72,9 +72,10 @@ double Arredonda(double Valor, int Casas) {
         Casas = 18;
     if (std::fabs(Valor) >= 1e18)
         return Valor; // the fixed form cannot hold it: the old routine kept the value
-    // 18 significant digits of the stored value, then the decimal rounding.
+    // The value's fixed-point text of 15 significant digits (2.675, stored as 2.67499999999999982, reads
+    // 2.67500000000000), then the decimal rounding of that text, halves away from zero.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Valor), std::chars_format::scientific, 17);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Valor), std::chars_format::scientific, 14);
     std::string text(buf, res.ptr);
     auto e = text.find('e');
     int exp10 = std::stoi(text.substr(e + 1));

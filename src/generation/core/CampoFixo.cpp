@@ -381,7 +381,8 @@ TCampoFormatado FormataCampoFixo(const QString &tipo, const QString &valor, int 
             ajusta(QString(qMax(0, tamanho - 4), u'0') + QStringLiteral("0,00"));
             return r;
         }
-        const Currency v = StrToCurr(aparado);
+        // rounded once to the cents from the text itself (not to four places first)
+        const Currency v = StrToCurr(aparado, 2);
         QString abs = TextoValor(v);
         const bool negativo = abs.startsWith(u'-');
         if (negativo)

@@ -94,8 +94,18 @@ void TDMRelatorioComparativoGO::MontarGrupos(TReport &r,
 // ---- Receita
 
 QString TdmRel_Comp_Rec_GO::SqlRelatorio() {
-    return QStringLiteral(
-               "SELECT N.*, R.EMPRESA, CAST(COALESCE(R.FONGRUPO, '') || COALESCE(R.FONCODIGO, '') || "
+    // the amounts read as exact decimals, also from a database whose procedure returns doubles, so
+    // the report's sums never pass through a double
+    QStringList campos{QStringLiteral("N.FICHA")};
+    for (const char *nivel : {"N", "NOME"})
+        for (int n = 1; n <= 11; ++n)
+            campos << QStringLiteral("N.%1%2").arg(QString::fromLatin1(nivel)).arg(n);
+    for (const char *v : {"ORCADA_INICIAL", "ORCADA_ATUAL", "ANTERIOR", "MES", "ATUAL", "DIF_MAIS", "DIF_MENOS"})
+        campos << QStringLiteral("CAST(N.%1 AS NUMERIC(18, 2)) AS %1").arg(QString::fromLatin1(v));
+    campos << QStringLiteral("N.DB");
+    return QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               ", R.EMPRESA, CAST(COALESCE(R.FONGRUPO, '') || COALESCE(R.FONCODIGO, '') || "
                "'.' || COALESCE(R.VINCODIGO, '') AS VARCHAR(20)) AS FONTE "
                "FROM RECEITA_NIVEL(:INICIO, :FIM) N "
                "JOIN RECDIS R ON R.DB = N.DB AND R.FICHA = N.FICHA "

@@ -63,7 +63,7 @@ TEST(Rotinas, UltimoDiaMes) {
     EXPECT_EQ(UltimoDiaMes("0120AB"), "31"); // the year is read for February only
 }
 
-TEST(Rotinas, ArredondaRoundsTheStoredValue) {
+TEST(Rotinas, ArredondaRoundsTheFixedPointTextOfTheValue) {
     struct Case {
         double v;
         int casas;
@@ -71,8 +71,9 @@ TEST(Rotinas, ArredondaRoundsTheStoredValue) {
     };
     const Case cases[] = {
         {2.345, 2, 2.35}, // stored as 2.34500000000000019...
-        {2.675, 2, 2.67}, // stored as 2.67499999999999982...    {1.005, 2, 1.0},  {0.125, 2, 0.13}, {2.5, 0,
-                          // 3}, {-2.5, 0, -3},
+        {2.675, 2, 2.68}, // stored as 2.67499999999999982..., whose text of 15 digits is 2.67500000000000
+        {1.005, 2, 1.01}, // stored as 1.00499999999999989...
+        {0.125, 2, 0.13}, {2.5, 0, 3}, {-2.5, 0, -3}, {-2.675, 2, -2.68},
         {1234.5678, 2, 1234.57}, {0.0049, 2, 0},  {0.005, 2, 0.01},
         {99.995, 2, 100},        {9.9999, 2, 10}, {-1.235, 2, -1.24},
         {1e20, 2, 1e20},         {0, 3, 0},       {7.0, 0, 7},

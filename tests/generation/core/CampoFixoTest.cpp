@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"V", "1234,5", 13, "0000001234,50", false}, TCaso{"V", "-1234,5", 13, "-000001234,50", false},
         TCaso{"V", "0,005", 6, "000,01", false}, TCaso{"V", "-0,005", 6, "-00,01", false},
         TCaso{"V", "0,0049", 6, "000,00", false}, TCaso{"V", "2,0050", 6, "002,01", false},
+        // more than four places: rounded once to the cents (0,00495 is below half a cent)
+        TCaso{"V", "0,00495", 6, "000,00", false}, TCaso{"V", "1,004999", 6, "001,00", false},
+        TCaso{"V", "-1,004951", 6, "-01,00", false}, TCaso{"V", "1,005001", 6, "001,01", false},
         TCaso{"V", "12345678,90", 11, "12345678,90", false},
         TCaso{"V", "-12345678,90", 11, "-12345678,9", true},
         TCaso{"V", "123456789012,34", 13, "123456789012,", true},

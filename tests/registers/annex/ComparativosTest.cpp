@@ -23,6 +23,22 @@ protected:
         return out;
     }
 
+    // Sheet 8, revenue of a third party (forecast 300, 40 collected in March), under the levels of
+    // sheet 1, whose forecast becomes 2000.
+    void ReceitaDeTerceiros() {
+        ExecTodos({
+            "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112', 'IMPOSTOS SOBRE PATRIMÔNIO')",
+            "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0', 'IPTU GERAL')",
+            "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.2.00', 'IPTU DE TERCEIROS')",
+            "UPDATE RECDIS SET TOTOR = 2000, FONGRUPO = '100', FONCODIGO = '0000', VINCODIGO = '1001' WHERE "
+            "FICHA = 1",
+            "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+            "VINCODIGO) "
+            "VALUES (1, 8, 8, '1112.50.0.2.00', 1, 'N', 300, '100', '0000', '1001')",
+            "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 30, 8, '2026-03-11', 40.00)",
+        });
+    }
+
     void ClassificarDespesa() {
         ExecTodos({
             // Units 01 and 02 stored interleaved: sheet 101 (unit 01), 102 (unit 02), 106 (unit 01).
@@ -100,17 +116,7 @@ TEST_F(ComparativosTest, ExpenditureGroupsByUnitAndActionWithTheirTotals) {
 }
 
 TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
-    ExecTodos({
-        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112', 'IMPOSTOS SOBRE PATRIMÔNIO')",
-        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0', 'IPTU GERAL')",
-        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.2.00', 'IPTU DE TERCEIROS')",
-        "UPDATE RECDIS SET TOTOR = 2000, FONGRUPO = '100', FONCODIGO = '0000', VINCODIGO = '1001' WHERE "
-        "FICHA = 1",
-        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
-        "VINCODIGO) "
-        "VALUES (1, 8, 8, '1112.50.0.2.00', 1, 'N', 300, '100', '0000', '1001')",
-        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 30, 8, '2026-03-11', 40.00)",
-    });
+    ReceitaDeTerceiros();
     const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
     // Level codes are cut to 13 characters. Sheet 1: forecast 2000, collected 1000 in February and 750 in
     // March. Sheet 8: 300 and 40.
@@ -132,6 +138,30 @@ TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
     const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
     EXPECT_TRUE(resumo.startsWith("TOTAL GERAL DA RECEITA"));
     EXPECT_TRUE(resumo.contains("|2.300,00|2.300,00|3.770,00|6.770,00|5.580,00|1.110,00"))
+        << resumo.toStdString();
+}
+
+TEST_F(ComparativosTest, RevenueAmountsBeyondTheDigitsOfADoubleKeepTheirCents) {
+    if (backend == TDbBackend::QtSql)
+        GTEST_SKIP() << "the Qt SQL driver itself reads a NUMERIC of more than 15 digits through a double";
+    ReceitaDeTerceiros();
+    // 99 receipts of 999.999.999.999,99 in March on sheet 8: 98.999.999.999.999,01 more, seventeen
+    // significant digits, which a double does not hold to the cent.
+    for (int i = 0; i < 99; ++i)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) "
+                            "VALUES (1, %1, 8, '2026-03-20', 999999999999.99)")
+                 .arg(1000 + i));
+    const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
+    // sheet 8: forecast 300, collected 40 + 98.999.999.999.999,01 in March, above the forecast by that
+    // less 300
+    EXPECT_TRUE(Grupos(doc).contains("H6 1000000.1001|300,00|300,00|99.000.000.000.039,01|"
+                                     "99.000.000.000.039,01|98.999.999.999.739,01|0,00"))
+        << Grupos(doc).join('\n').toStdString();
+    // the entity's totals of the revenue comparison above, with the receipts added: March 3.770,00,
+    // up to March 6.770,00, above the forecast 5.580,00, below it 1.110,00 less sheet 8's 260,00
+    const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
+    EXPECT_TRUE(resumo.contains("|2.300,00|2.300,00|99.000.000.003.769,01|99.000.000.006.769,01|"
+                                "99.000.000.005.319,01|850,00"))
         << resumo.toStdString();
 }
 
