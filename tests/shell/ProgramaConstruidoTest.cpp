@@ -176,6 +176,14 @@ namespace {
 
 // Closing the generation screen while it writes the files: the question, and "Sim" stops the run and
 // closes the screen; nothing of the stopped run is packed.
+TEST_F(ProgramaConstruido, EscOnTheGenerationScreensOpenDropDownClosesOnlyTheList) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("esc-lista")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "depois do esc"), QStringList({"depois do esc lista_aberta=0 tela_aberta=1"}))
+        << visto;
+    EXPECT_EQ(relato.last(), "sim") << visto;
+}
+
 TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancelsAndCloses) {
     QTemporaryDir saida;
     QProcessEnvironment mais;

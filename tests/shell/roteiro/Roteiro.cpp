@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,13 +22,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -138,6 +139,8 @@ public:
             MontaColare();
         else if (cenario == QLatin1String("fechar-geracao"))
             MontaFecharGeracao();
+        else if (cenario == QLatin1String("esc-lista"))
+            MontaEscNaLista();
         else if (cenario == QLatin1String("gerar-exercicio"))
             MontaGerarExercicio();
         else if (cenario == QLatin1String("registros"))
@@ -440,6 +443,59 @@ private:
         m_passos += PassosSair();
     }
 
+    // The generation screen: the type's drop-down opened and Esc pressed on its list, as a key of the
+    // window system; the script tells whether the list and the screen are still shown, then closes it.
+    void MontaEscNaLista() {
+        auto tipo = [] {
+            QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+            return tela && tela->isVisible() ? tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"))
+                                             : nullptr;
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); },
+             5000},
+            {QStringLiteral("abrir a lista do tipo"),
+             [tipo] {
+                 QComboBox *c = tipo();
+                 if (!c)
+                     return false;
+                 c->showPopup();
+                 return true;
+             },
+             30000},
+            {QStringLiteral("Esc na lista"),
+             [this, tipo] {
+                 QComboBox *c = tipo();
+                 QWidget *lista = c ? c->view()->window() : nullptr;
+                 if (!lista || !lista->isVisible() || !lista->windowHandle())
+                     return false;
+                 QTest::keyClick(lista->windowHandle(), Qt::Key_Escape);
+                 m_espera.start();
+                 return true;
+             },
+             10000},
+            {QStringLiteral("depois do Esc"),
+             [this, tipo] {
+                 if (m_espera.elapsed() < 1500)
+                     return false;
+                 QComboBox *c = tipo();
+                 Registra(QStringLiteral("depois do esc lista_aberta=%1 tela_aberta=%2")
+                              .arg(int(c && c->view()->window()->isVisible()))
+                              .arg(int(c != nullptr)));
+                 if (QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"))) {
+                     auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                     QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close",
+                                               Qt::QueuedConnection);
+                 }
+                 return true;
+             },
+             10000},
+            {QStringLiteral("tela fechada"), [] { return !Janela(QStringLiteral("FrmGeraTorvim")); }, 10000},
+        };
+        m_passos += PassosSair();
+    }
+
     // The generation screen: a monthly run of March of the main entity started, the screen closed while
     // it runs; the question is answered "Sim": the run stops and the screen closes.
     void MontaFecharGeracao() {
@@ -529,7 +585,8 @@ private:
                      emit combo->activated(t);
                      if (t == 1 || t == 2)
                          mes->setCurrentIndex(2);
-                     entidade->setCurrentIndex(entidade->findText(QStringLiteral("0001-"), Qt::MatchStartsWith));
+                     entidade->setCurrentIndex(
+                         entidade->findText(QStringLiteral("0001-"), Qt::MatchStartsWith));
                      pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
                      QStringList codigos;
                      for (int i = 0; i < lista->count(); ++i)
@@ -540,34 +597,35 @@ private:
                      return true;
                  },
                  30000});
-            m_passos.append({QStringLiteral("fim da geração %1").arg(tipo),
-                             [this, tipo] {
-                                 QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
-                                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
-                                 QMessageBox *caixa = Visivel<QMessageBox>();
-                                 if (!caixa) {
-                                     // a run whose question was answered ends without another box
-                                     if (!m_respondeuFim || !ok || !ok->isEnabled())
-                                         return false;
-                                     m_respondeuFim = false;
-                                     RegistraErros(tela, tipo);
-                                     return true;
-                                 }
-                                 const QString texto = caixa->text();
-                                 const bool fim = texto.startsWith(QStringLiteral("Arquivos gerados")) ||
-                                                  texto.startsWith(QStringLiteral("Nenhum arquivo"));
-                                 QAbstractButton *resposta = caixa->buttons().first();
-                                 for (QAbstractButton *b : caixa->buttons())
-                                     if (SemAtalho(b->text()) == QLatin1String("Sim"))
-                                         resposta = b;
-                                 Registra(QStringLiteral("%1 tipo=%2 texto=%3 botoes=%4 resposta=%5")
-                                              .arg(fim ? QStringLiteral("fim") : QStringLiteral("pergunta"), tipo,
-                                                   texto, Botoes(caixa->buttons()), SemAtalho(resposta->text())));
-                                 Clica(resposta);
-                                 m_respondeuFim = fim;
-                                 return false;
-                             },
-                             120000});
+            m_passos.append(
+                {QStringLiteral("fim da geração %1").arg(tipo),
+                 [this, tipo] {
+                     QWidget *tela = Janela(QStringLiteral("FrmGeraTorvim"));
+                     auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                     QMessageBox *caixa = Visivel<QMessageBox>();
+                     if (!caixa) {
+                         // a run whose question was answered ends without another box
+                         if (!m_respondeuFim || !ok || !ok->isEnabled())
+                             return false;
+                         m_respondeuFim = false;
+                         RegistraErros(tela, tipo);
+                         return true;
+                     }
+                     const QString texto = caixa->text();
+                     const bool fim = texto.startsWith(QStringLiteral("Arquivos gerados")) ||
+                                      texto.startsWith(QStringLiteral("Nenhum arquivo"));
+                     QAbstractButton *resposta = caixa->buttons().first();
+                     for (QAbstractButton *b : caixa->buttons())
+                         if (SemAtalho(b->text()) == QLatin1String("Sim"))
+                             resposta = b;
+                     Registra(QStringLiteral("%1 tipo=%2 texto=%3 botoes=%4 resposta=%5")
+                                  .arg(fim ? QStringLiteral("fim") : QStringLiteral("pergunta"), tipo, texto,
+                                       Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                     Clica(resposta);
+                     m_respondeuFim = fim;
+                     return false;
+                 },
+                 120000});
         }
         m_passos.append({QStringLiteral("tela de geração fechada"),
                          [] {
@@ -647,25 +705,28 @@ private:
                  return ClicaNaJanela(janela, QStringLiteral("btnConfirmar"));
              },
              5000},
-            {rotulo + QStringLiteral(" mensagem"), [this, rotulo] { return Caixa(rotulo + QStringLiteral(" recusa")); },
-             5000},
+            {rotulo + QStringLiteral(" mensagem"),
+             [this, rotulo] { return Caixa(rotulo + QStringLiteral(" recusa")); }, 5000},
             {rotulo + QStringLiteral(" Cancelar"),
              [this, janela] { return ClicaNaJanela(janela, QStringLiteral("btnCancelar")); }, 5000},
         };
         if (pergunta)
             m_passos.append({rotulo + QStringLiteral(" pergunta"),
-                             [this, rotulo] { return Caixa(rotulo + QStringLiteral(" pergunta"), QStringLiteral("Sim")); },
+                             [this, rotulo] {
+                                 return Caixa(rotulo + QStringLiteral(" pergunta"), QStringLiteral("Sim"));
+                             },
                              5000});
         m_passos += {
-            {rotulo + QStringLiteral(" Sair"), [this, janela] { return ClicaNaJanela(janela, QStringLiteral("btnSair")); },
-             5000},
+            {rotulo + QStringLiteral(" Sair"),
+             [this, janela] { return ClicaNaJanela(janela, QStringLiteral("btnSair")); }, 5000},
             {rotulo + QStringLiteral(" fechada"),
              [this, janela, rotulo] {
                  QWidget *w = Janela(janela);
                  if (w && w->isVisible())
                      return false;
                  QWidget *p = Principal();
-                 Registra(QStringLiteral("%1 fechada principal=%2").arg(rotulo).arg(int(p && p->isVisible())));
+                 Registra(
+                     QStringLiteral("%1 fechada principal=%2").arg(rotulo).arg(int(p && p->isVisible())));
                  return true;
              },
              5000},
@@ -685,7 +746,8 @@ private:
         const QString apc = QStringLiteral("frmapc"), dic = QStringLiteral("FrmDIC");
         m_passos += {
             // the fixed assets again: the amount as the grid shows it is saved
-            {QStringLiteral("apc de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btn_apc")); }, 5000},
+            {QStringLiteral("apc de novo"), [this] { return ClicaNaPrincipal(QStringLiteral("btn_apc")); },
+             5000},
             PassoAlterar(QStringLiteral("apc Alterar de novo"), apc),
             {QStringLiteral("apc valor como mostrado"),
              [this, apc] {
@@ -695,7 +757,10 @@ private:
                      return false;
                  QString item;
                  if (auto *g = w->findChild<QTableView *>(QStringLiteral("grdRegistros")))
-                     item = g->currentIndex().siblingAtColumn(Coluna(g, QStringLiteral("Cod."))).data().toString();
+                     item = g->currentIndex()
+                                .siblingAtColumn(Coluna(g, QStringLiteral("Cod.")))
+                                .data()
+                                .toString();
                  Registra(QStringLiteral("apc editando item=%1 saldo=%2").arg(item, e->text()));
                  e->setText(QStringLiteral("78.080,14"));
                  return ClicaNaJanela(apc, QStringLiteral("btnConfirmar"));
@@ -714,10 +779,15 @@ private:
                  return ClicaNaJanela(apc, QStringLiteral("btnSair"));
              },
              10000},
-            {QStringLiteral("apc fechada de novo"), [this, apc] { QWidget *w = Janela(apc); return !w || !w->isVisible(); },
+            {QStringLiteral("apc fechada de novo"),
+             [this, apc] {
+                 QWidget *w = Janela(apc);
+                 return !w || !w->isVisible();
+             },
              5000},
             // the first new debt of the demo's register
-            {QStringLiteral("dívida"), [this] { return ClicaNaPrincipal(QStringLiteral("BtnDivida")); }, 5000},
+            {QStringLiteral("dívida"), [this] { return ClicaNaPrincipal(QStringLiteral("BtnDivida")); },
+             5000},
             {QStringLiteral("dívida Inserir"),
              [this, dic] {
                  QWidget *w = Janela(dic);
@@ -730,10 +800,12 @@ private:
             {QStringLiteral("dívida campos"),
              [this, dic] {
                  const QList<QPair<QString, QString>> valores = {
-                     {"EMPRESA", "1"},        {"PODER", "02"},         {"ORGAO", "002"},
-                     {"UNIDADE", "01"},       {"LEI", "77"},           {"DTLEI", "10/02/2026"},
-                     {"CODIF", "3"},          {"VLCONTRATO", "10.000,00"}, {"VLSALDOANT", "0"},
-                     {"VLAMORTIZACAO", "0"},  {"VLCANCELAMENTO", "0"}, {"VLENCAMPACAO", "0"},
+                     {"EMPRESA", "1"},        {"PODER", "02"},
+                     {"ORGAO", "002"},        {"UNIDADE", "01"},
+                     {"LEI", "77"},           {"DTLEI", "10/02/2026"},
+                     {"CODIF", "3"},          {"VLCONTRATO", "10.000,00"},
+                     {"VLSALDOANT", "0"},     {"VLAMORTIZACAO", "0"},
+                     {"VLCANCELAMENTO", "0"}, {"VLENCAMPACAO", "0"},
                      {"VLATUALIZACAO", "0"},  {"DESCRICAO", "DIVIDA NOVA DO ROTEIRO"}};
                  for (const auto &[campo, valor] : valores)
                      if (!Digita(dic, campo, valor))
@@ -758,7 +830,11 @@ private:
                  return ClicaNaJanela(dic, QStringLiteral("btnSair"));
              },
              5000},
-            {QStringLiteral("dívida fechada"), [this, dic] { QWidget *w = Janela(dic); return !w || !w->isVisible(); },
+            {QStringLiteral("dívida fechada"),
+             [this, dic] {
+                 QWidget *w = Janela(dic);
+                 return !w || !w->isVisible();
+             },
              5000},
             // the main window's pop-up menu, opened with the right button over its working area
             {QStringLiteral("menu"),
@@ -815,7 +891,8 @@ private:
              },
              5000},
             // the sequence repair of the council's March, whose later months are numbered already
-            {QStringLiteral("acerto"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton1")); }, 5000},
+            {QStringLiteral("acerto"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton1")); },
+             5000},
             {QStringLiteral("acerto de março da câmara"),
              [] {
                  QWidget *w = Janela(QStringLiteral("FrmNumContabil"));
@@ -881,7 +958,8 @@ private:
                          rotulos << SemAtalho(l->text());
                  // a folder's row of the detail view, once the model has read the folder
                  auto *modelo = d->findChild<QFileSystemModel *>();
-                 const QModelIndex raiz = modelo ? modelo->index(d->directory().absolutePath()) : QModelIndex();
+                 const QModelIndex raiz =
+                     modelo ? modelo->index(d->directory().absolutePath()) : QModelIndex();
                  QModelIndex pastaFilha;
                  for (int r = 0; modelo && r < modelo->rowCount(raiz) && !pastaFilha.isValid(); ++r)
                      if (modelo->isDir(modelo->index(r, 0, raiz)))
@@ -938,7 +1016,7 @@ private:
     QFile m_saida;
     qint64 m_limiteTotalMs = 120000;
     bool m_respondeuFim = false; // the box that ends a run was answered
-    QPointer<QWidget> m_aba; // the court send screen's tab in use
+    QPointer<QWidget> m_aba;     // the court send screen's tab in use
     QStringList m_botoes;
     int m_botao = 0;
     bool m_clicou = false;
