@@ -146,6 +146,8 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
               QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
         << visto;
     EXPECT_EQ(Linhas(relato, "lista "), QStringList({"lista sem a licitacao 120"})) << visto;
+    // The consultation lists the bidding just sent (its modality has no year in the demo).
+    EXPECT_EQ(Linhas(relato, "consulta "), QStringList({"consulta fase 1 licitacao 120=1"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_EQ(p.exitCode(), 0) << visto;
     EXPECT_FALSE(erros.contains(QStringLiteral("Aviso:"))) << visto;

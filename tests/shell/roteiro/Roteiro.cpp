@@ -25,7 +25,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -238,6 +240,14 @@ private:
         ::_exit(4);
     }
 
+    static bool ClicaEm(QWidget *dono, const QString &nome) {
+        auto *b = dono ? dono->findChild<QAbstractButton *>(nome) : nullptr;
+        if (!b)
+            return false;
+        Clica(b);
+        return true;
+    }
+
     bool ClicaNaPrincipal(const QString &nome) {
         QWidget *principal = Principal();
         auto *b = principal ? principal->findChild<QAbstractButton *>(nome) : nullptr;
@@ -429,6 +439,45 @@ private:
                  if (Linha(grade, Coluna(grade, QStringLiteral("ChaveQUVA")), QStringLiteral("120")) >= 0)
                      return false;
                  Registra(QStringLiteral("lista sem a licitacao 120"));
+                 return ClicaEm(Janela(QStringLiteral("FrmColarePrincipal")), QStringLiteral("btnConsulta"));
+             },
+             10000},
+            {QStringLiteral("consulta: ano do envio, Licitação - Fase 1"),
+             [this] {
+                 SemCaixa();
+                 QWidget *consulta = Janela(QStringLiteral("FrmConsulta"));
+                 auto *ano = consulta ? consulta->findChild<QSpinBox *>(QStringLiteral("edtAno")) : nullptr;
+                 if (!consulta || !consulta->isVisible() || !ano)
+                     return false;
+                 ano->setValue(2026);
+                 for (QRadioButton *r : consulta->findChildren<QRadioButton *>())
+                     if (r->text() == QStringLiteral("Licitação - Fase 1")) {
+                         Clica(r);
+                         m_espera.start();
+                         return true;
+                     }
+                 return false;
+             },
+             10000},
+            {QStringLiteral("consulta listada"),
+             [this] {
+                 if (m_espera.elapsed() < 1500)
+                     return false;
+                 QWidget *consulta = Janela(QStringLiteral("FrmConsulta"));
+                 auto *grade =
+                     consulta ? consulta->findChild<QTableView *>(QStringLiteral("grdEnviarDados")) : nullptr;
+                 QAbstractItemModel *m = grade ? grade->model() : nullptr;
+                 bool achou = false;
+                 for (int r = 0; m && r < m->rowCount(); ++r)
+                     for (int c = 0; c < m->columnCount(); ++c)
+                         if (m->index(r, c).data(Qt::DisplayRole).toString().trimmed().startsWith(
+                                 QStringLiteral("000120/")))
+                             achou = true;
+                 Registra(QStringLiteral("consulta fase 1 licitacao 120=%1").arg(int(achou)));
+                 if (consulta) {
+                     auto *sub = qobject_cast<QMdiSubWindow *>(consulta->parentWidget());
+                     (sub ? static_cast<QWidget *>(sub) : consulta)->close();
+                 }
                  Janela(QStringLiteral("FrmColarePrincipal"))->close();
                  return true;
              },
