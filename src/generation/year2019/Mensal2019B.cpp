@@ -33,7 +33,6 @@ TOpcoesCON OpcoesCON2019() {
     o.AnoObrigatorio = false;
     o.ValorNovoAteAData = false;
     o.CancelamentoComEmpenhos = false;
-    o.IncisoPeloNumeralInteiro = true;
     return o;
 }
 

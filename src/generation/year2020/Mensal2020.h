@@ -47,8 +47,9 @@ struct TOpcoesCON {
     bool OutroComoZero = false;
     // The legal basis from the texts as written (no letter case turned), the code as derived ("1").
     bool FundamentoComoEscrito = false;
-    // The procurement record's inciso read by its whole numeral (see CodigoFundamentoLegal).
-    bool IncisoPeloNumeralInteiro = false;
+    // The procurement record's inciso read by its whole numeral (see CodigoFundamentoLegal); else the
+    // longest listed numeral the text contains.
+    bool IncisoPeloNumeralInteiro = true;
     // Fields 19 and 20 of a direct procurement both hold the text of its legal-basis code (two-digit
     // codes only), else the contract's justification and reason.
     bool JustificativaPeloFundamento = false;

@@ -367,6 +367,36 @@ TEST_F(Con2020Test, BlankObjectAndMissingYear) {
               "Ano não informado para o Contrato 13. O registro não será gerado no TXT até ser corrigido.");
 }
 
+// Without an inciso of its own, a direct contract takes the one its procurement record names, the
+// numeral read whole and in any letter case: IX and XV are not listed (not I or X), "inciso I da Lei"
+// does not end in "inciso I".
+TEST_F(Con2020Test, ADirectContractReadsItsProceduresIncisoByTheWholeNumeral) {
+    const struct {
+        const char *licit, *artigo, *codigo;
+    } casos[] = {{"Dispensa", "Art. 24, inciso IX", "00"},
+                 {"DISPENSA", "ART. 24, INCISO XV", "00"},
+                 {"dispensa", "art. 24, inciso xxvii", "27"},
+                 {"Inexigibilidade", "Art. 25, inciso I da Lei 8.666", "00"},
+                 {"INEXIGIBILIDADE", "art. 25, inciso ii", "72"},
+                 {"Inexigibilidade", "Art. 25, caput", "79"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.artigo);
+        Exec("DELETE FROM CONTRATOS");
+        Exec("DELETE FROM CADLICITACAO");
+        Exec("DELETE FROM CADLIC");
+        Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 9}, {"LICIT", QLatin1String(c.licit)},
+                          {"ARTIGO_INCISO", QLatin1String(c.artigo)}});
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 9}, {"NUMLIC", 9}});
+        const bool dispensa = QString::fromLatin1(c.licit).toUpper() == u"DISPENSA";
+        Contrato(1, "C1", {{"MODALI", dispensa ? "DISPENSA" : "INEXIGIBILIDADE"}, {"NUMLIC", 9}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QString r = Linhas("CON0320.txt").value(0);
+        ASSERT_TRUE(r.startsWith(u"10")) << r.toStdString();
+        EXPECT_EQ(r.mid(397, 4), (dispensa ? QStringLiteral("10") : QStringLiteral("11")) + QLatin1String(c.codigo));
+    }
+}
+
 TEST_F(Con2020Test, ADispensationTakesTheAdministrativeProcessWithoutItsYear) {
     Contrato(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", "0152019"},
                        {"INCISO", "4"}});
