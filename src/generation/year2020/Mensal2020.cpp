@@ -95,7 +95,6 @@ TOpcoesDIC OpcoesDIC2020() {
 
 TOpcoesEmpenhos OpcoesEmpenhos2020() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2022();
-    o.IncisoPeloNumeralInteiro = true;
     o.SemFolhaNemColare = true;
     o.ExigeFundamentoLegal = true;
     o.ContratoComFundamento = true;

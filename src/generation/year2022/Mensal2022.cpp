@@ -57,6 +57,7 @@ TOpcoesEXT OpcoesEXT2022() {
 TOpcoesEmpenhos OpcoesEmpenhos2022() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2024();
     o.ExigeVersaoTabelas = false;
+    o.IncisoPeloNumeralInteiro = true;
     return o;
 }
 

@@ -335,7 +335,8 @@ TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
         Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", n}, {"NUMLIC", n}, {"CODMOD", c.codmod},
                           {"ARTIGO_INCISO", QString::fromUtf8(c.artigo)}});
         Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", n}, {"NLICITACAO", n}, {"NUMLIC", n}});
-        Empenho(n, 44 + n, "39", "100", {{"NUMLIC", n}, {"PROCLIC", "000123/20"}});
+        // element 14 is not a contracted one, so 2022 writes the procurement data too
+        Empenho(n, 44 + n, "14", "100", {{"NUMLIC", n}, {"PROCLIC", "000123/20"}});
     }
     QStringList esperados;
     for (const auto &c : casos)
@@ -343,6 +344,14 @@ TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
     QStringList codigos;
+    for (const QString &l : Linhas("EMP0320.txt"))
+        if (l.startsWith(u"10"))
+            codigos << l.mid(35, 2);
+    EXPECT_EQ(codigos, esperados);
+    // 2022 (and 2021 after it) reads the numeral whole as well
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"EMP"}));
+    codigos.clear();
     for (const QString &l : Linhas("EMP0320.txt"))
         if (l.startsWith(u"10"))
             codigos << l.mid(35, 2);
