@@ -284,7 +284,7 @@ template <std::size_t N> int CodigoNumeralInteiro(const QString &texto, const TI
 } // namespace
 
 QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
-                              const QString &artigoInciso, bool numeralInteiro) {
+                              const QString &artigoInciso, bool numeralInteiro, bool inexigivelPeloNumeral) {
     const bool dispensa = descModLei.contains(QLatin1String("DISPENSA"));
     const bool inexigivel = descModLei.contains(QLatin1String("INEXIG"));
     if ((dispensa || inexigivel) && !tipoFundmt.isNull())
@@ -293,7 +293,11 @@ QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModL
     if (numeralInteiro) {
         if (dispensa)
             codigo = CodigoNumeralInteiro(artigoInciso, kIncisosDispensa);
-        else if (inexigivel)
+        else if (inexigivel && inexigivelPeloNumeral) {
+            codigo = CodigoNumeralInteiro(artigoInciso, kIncisosInexigibilidade);
+            if (codigo == 0 && artigoInciso.contains(QLatin1String("caput")))
+                codigo = 79;
+        } else if (inexigivel)
             codigo = artigoInciso.endsWith(QLatin1String("inciso I"))      ? 71
                      : artigoInciso.endsWith(QLatin1String("inciso II"))   ? 72
                      : artigoInciso.contains(QLatin1String("inciso III")) ? 73

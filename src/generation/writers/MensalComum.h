@@ -428,9 +428,12 @@ QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QSt
 // procurement's article and inciso, else "0". By default the longest listed numeral that follows
 // "inciso " anywhere in the text; with `numeralInteiro` the numeral after "inciso " is read whole (an
 // unlisted one gives "0"), and a non-competitive procurement is told by the text's end ("inciso I",
-// "inciso II"), then by "inciso III" or "caput" anywhere in it.
+// "inciso II"), then by "inciso III" or "caput" anywhere in it; with `inexigivelPeloNumeral` too, a
+// non-competitive procurement is told by the whole numeral after "inciso " as well (I, II, III), else by
+// "caput".
 QString CodigoFundamentoLegal(const QString &tipoFundmt, const QString &descModLei,
-                              const QString &artigoInciso, bool numeralInteiro = false);
+                              const QString &artigoInciso, bool numeralInteiro = false,
+                              bool inexigivelPeloNumeral = false);
 // Legal text of a direct-procurement legal-basis code, matched as the exact text ("" when none).
 QString TextoFundamentoLegal(const QString &Codigo);
 
@@ -585,6 +588,8 @@ struct TOpcoesEmpenhos {
     bool ModalidadeAdiantamento = true;
     // The procurement's inciso read by its whole numeral (see CodigoFundamentoLegal).
     bool IncisoPeloNumeralInteiro = false;
+    // With it, a non-competitive procurement's inciso read by its whole numeral as well.
+    bool InexigibilidadePeloNumeralInteiro = false;
     bool AdiantamentoNosContratos = false;
     bool FundamentosLeiNova = true;
     // EMP asks for the table definitions of script 18648 on (VERSAO) and writes no file without them;

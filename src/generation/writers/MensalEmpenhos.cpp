@@ -210,11 +210,13 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
             const QString fundamento =
                 !opcoes.ModalidadeDoEmpenho
                     ? CodigoFundamentoLegal(tipoFundmt, descModLei, Campo(q, "ARTIGO_INCISO"),
-                                            opcoes.IncisoPeloNumeralInteiro)
+                                            opcoes.IncisoPeloNumeralInteiro,
+                                            opcoes.InexigibilidadePeloNumeralInteiro)
                 : direta && !tipoFundmt.isNull()
                     ? tipoFundmt
                     : CodigoFundamentoLegal(QString(), Campo(q, "LICIT_CADLIC"), Campo(q, "ARTIGO_INCISO"),
-                                            opcoes.IncisoPeloNumeralInteiro);
+                                            opcoes.IncisoPeloNumeralInteiro,
+                                            opcoes.InexigibilidadePeloNumeralInteiro);
             const QString proclic = Campo(q, "PROCLIC");
             const bool temProclic =
                 !q->FieldByName("PROCLIC").IsNull() && !proclic.left(1).trimmed().isEmpty();

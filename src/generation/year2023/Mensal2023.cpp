@@ -1,6 +1,7 @@
 // The 2023 monthly writers that differ from 2024: DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
-// commitments; DIC leaves the movements of kind 5 out of the update; PCT sends the chart every January
+// commitments; DIC leaves the movements of kind 5 out of the update; EMP reads a procurement's inciso
+// by its whole numeral; PCT sends the chart every January
 // whoever took office; CTB leaves a transfer within one court account and source out of the sources'
 // figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
@@ -8,6 +9,7 @@
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/Escritores2024.h"
 #include "generation/year2024/Escritores2024C.h"
 
 namespace {
@@ -23,6 +25,14 @@ TOpcoesDFR OpcoesDFR2023() {
 TOpcoesDIC OpcoesDIC2023() {
     TOpcoesDIC o;
     o.TiposAtualizacao = {2, 8, 11, 12};
+    return o;
+}
+
+// EMP reads the procurement's inciso by its whole numeral, a non-competitive one's too.
+TOpcoesEmpenhos OpcoesEmpenhos2023() {
+    TOpcoesEmpenhos o = OpcoesEmpenhos2024();
+    o.IncisoPeloNumeralInteiro = true;
+    o.InexigibilidadePeloNumeralInteiro = true;
     return o;
 }
 
@@ -57,6 +67,9 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2023());
+    });
     g.RegistraEscritor(mensal, QStringLiteral("PCT"),
                        [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),

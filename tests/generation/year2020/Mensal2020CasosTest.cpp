@@ -5,6 +5,7 @@
 // of EMP and ANL and the works of COB with their inspectors.
 #include "generation/year2020/Mensal2020Fixture.h"
 #include "generation/year2020/RestosFixture.h"
+#include "generation/year2023/DmArqs_2023.h"
 
 namespace {
 
@@ -356,6 +357,17 @@ TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
         if (l.startsWith(u"10"))
             codigos << l.mid(35, 2);
     EXPECT_EQ(codigos, esperados);
+    // 2023 reads a non-competitive one's numeral whole wherever it stands: "inciso I da Lei" is inciso I
+    esperados[3] = QStringLiteral("71");
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    QFile::remove(Pasta() + "/EMP0320.txt");
+    auto g2023 = std::make_unique<TDmArqs_2023>(Contexto2020());
+    ASSERT_TRUE(GeraMensal(*g2023, {"EMP"}));
+    codigos.clear();
+    for (const QString &l : Linhas("EMP0320.txt"))
+        if (l.startsWith(u"10"))
+            codigos << l.mid(35, 2);
+    EXPECT_EQ(codigos, esperados) << Log(*g2023).join(u'\n').toStdString();
 }
 
 TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
