@@ -86,17 +86,8 @@ TOpcoesRSP OpcoesRSP2021() {
     return o;
 }
 
-// EMP and OPS: the payroll ids found by the look-up alone, or without the payroll integration those
-// the accounting database holds (the commitment's FOLHA_CTRL_ID, the order's FOLHA_ID_COLARE).
-TOpcoesEmpenhos OpcoesEmpenhos2021() {
-    TOpcoesEmpenhos o = OpcoesEmpenhos2022();
-    o.IdFolhaDoCadastro = true;
-    return o;
-}
-
 TOpcoesPagamentos OpcoesPagamentos2021() {
     TOpcoesPagamentos o = OpcoesPagamentos2022();
-    o.IdFolhaDoCadastro = true;
     o.CodigosCalculados = RegrasContasTCE2021();
     o.DetalhesPorEmpenho = true;
     o.TipoOPResto = QStringLiteral("2");
@@ -144,7 +135,7 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("COB"),
                        [p](const QString &mes) { GeraMensalCOB(*p, mes, OpcoesCOB2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
-        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2021());
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
     });
     g.RegistraEscritor(mensal, QStringLiteral("ANL"),
                        [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });

@@ -38,6 +38,8 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     // part is zero; AOP has no branch of its own for such installments.
     o.DescontoTotalComAnulado = true;
     o.AnulacaoDeDescontoComDocumentos = false;
+    // a payroll payment's id: the look-up's alone, or without the integration the order's own
+    o.IdFolhaDoCadastro = true;
     return o;
 }
 
@@ -58,6 +60,8 @@ TOpcoesEmpenhos OpcoesEmpenhos2022() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2024();
     o.ExigeVersaoTabelas = false;
     o.IncisoPeloNumeralInteiro = true;
+    // a payroll commitment's id: the look-up's alone, or without the integration its own FOLHA_CTRL_ID
+    o.IdFolhaDoCadastro = true;
     return o;
 }
 

@@ -84,8 +84,6 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2022: 3)
         {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         {"OPS0321.txt", "*", 0, 0, "OPS by commitment, in commitment-number order"},
-        // without the payroll database a payroll commitment's id is its control id (2022: CODTCE_TASMOR)
-        {"EMP0321.txt", "10", 958, 15, "EMP payroll id of the commitment's control id"},
         {"COB0321.txt", "10", 4, 2, "COB work's unit"},
         // every open account, moved or not; none closed by the month's end
         {"CTB0321.txt", "*", 0, 0, "CTB of 2021"},

@@ -2,6 +2,7 @@
 // own details, in commitment-number order; AOP gives a carried-over annulment the kind "2" and finds
 // its documents whichever account paid; every line at its 2022 width (443 and 391).
 #include "generation/year2021/Fixture2021.h"
+#include "generation/year2022/DmArqs_2022.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ protected:
 
 // Without the payroll integration a payroll commitment carries its own FOLHA_CTRL_ID in EMP and its
 // order's FOLHA_ID_COLARE in OPS; the CODTCE_TASMOR columns are no fallback: without those ids the field
-// is zeros and the missing id is logged.
+// is zeros and the missing id is logged. 2022 writes them so as well.
 TEST_F(Pagamentos2021Test, WithoutThePayrollIntegrationThePayrollIdsAreTheStoredOnes) {
     const struct {
         QVariant controle, colare;
@@ -143,17 +144,23 @@ TEST_F(Pagamentos2021Test, WithoutThePayrollIntegrationThePayrollIdsAreTheStored
              (c.colare.isNull() ? QStringLiteral("NULL") : u'\'' + c.colare.toString() + u'\'') +
              " WHERE ORDPG = 901");
         Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
-        auto g = Novo2021();
-        ASSERT_FALSE(g->temIntegracaoTasmor);
-        ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS"}));
-        const QStringList emp = Linhas("EMP0321.txt"), ops = Linhas("OPS0321.txt");
-        ASSERT_FALSE(emp.isEmpty());
-        ASSERT_FALSE(ops.isEmpty());
-        EXPECT_EQ(emp[0].mid(979 - 21, 15), QLatin1String(c.idEmp));
-        EXPECT_EQ(ops[0].mid(443 - 21, 15), QLatin1String(c.idOps));
-        const bool semId = c.controle.isNull();
-        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.EMP00009|")).size(), semId ? 1 : 0);
-        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.OPS00007|")).size(), semId ? 1 : 0);
+        auto confere = [&](auto g) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            ASSERT_FALSE(g->temIntegracaoTasmor);
+            QFile::remove(Pasta() + "/EMP0321.txt");
+            QFile::remove(Pasta() + "/OPS0321.txt");
+            ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS"}));
+            const QStringList emp = Linhas("EMP0321.txt"), ops = Linhas("OPS0321.txt");
+            ASSERT_FALSE(emp.isEmpty());
+            ASSERT_FALSE(ops.isEmpty());
+            EXPECT_EQ(emp[0].mid(979 - 21, 15), QLatin1String(c.idEmp));
+            EXPECT_EQ(ops[0].mid(443 - 21, 15), QLatin1String(c.idOps));
+            const bool semId = c.controle.isNull();
+            EXPECT_EQ(Log(*g).filter(QStringLiteral("M.EMP00009|")).size(), semId ? 1 : 0);
+            EXPECT_EQ(Log(*g).filter(QStringLiteral("M.OPS00007|")).size(), semId ? 1 : 0);
+        };
+        confere(Novo2021());
+        confere(std::make_unique<TDmArqs_2022>(Contexto2021()));
     }
 }
 
