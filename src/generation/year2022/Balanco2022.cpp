@@ -41,11 +41,7 @@ TOpcoesBalancoAPB OpcoesBalancoAPB2022() {
 void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
     const QString balanco = TiposGeracao::Balanco;
-    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
-        TOpcoesBalancoREC o;
-        o.FonteComoGravada = true;
-        GeraBalancoREC(*p, o);
-    });
+    // REC is the newer years' (the source as the rows spell it)
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES o;
         o.ReducaoDeTodoCredito = true;

@@ -3,7 +3,7 @@
 namespace {
 
 const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
-const double kValor = 20;
+const double kLarguraValorMm = 20; // width of one amount column
 
 } // namespace
 
@@ -202,7 +202,7 @@ QString TdmRel_Comp_Desp_GO::SqlRelatorio() {
 }
 
 void TdmRel_Comp_Desp_GO::MontarLayout(TReport &r) {
-    const double xNome = 45, xValores = 263.5 - 8 * kValor;
+    const double xNome = 45, xValores = 263.5 - 8 * kLarguraValorMm;
     const auto codigoENome = [&](const QString &codigo, const QString &nome) {
         return QList<TTexto>{{codigo, 0, xNome, {}}, {nome, xNome, xValores - xNome, {}}};
     };

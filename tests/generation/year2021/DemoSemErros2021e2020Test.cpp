@@ -7,9 +7,6 @@
 #include "generation/support/DemoExercicio.h"
 #include "generation/year2021/DmArqs_2021.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // The demo's exercise `ano` under its own generator.
@@ -25,22 +22,8 @@ TEST(DemoSemErros2021e2020, EveryGenerationOfTheMainEntityRunsAndPacksItsArchive
     for (const int ano : {2021, 2020}) {
         SCOPED_TRACE(ano);
         TDemoExercicio demo = Demo(ano);
-        ASSERT_EQ(demo.Conexao().ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
-                  QString::number(ano));
-        const int principal = demo.Principal();
-        for (const TGeracaoDemo &c : GeracoesDemo()) {
-            SCOPED_TRACE((c.tipo + u' ' + c.mes).toStdString());
-            const TDemoExercicio::TResultado r = demo.Gera(c.tipo, principal, c.mes);
-            EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
-            QStringList erros = r.erros;
-            if (c.tipo == u"MENSAL")
-                erros.removeIf([](const QString &e) { return e.startsWith(u"CTB") || e.startsWith(u"TRB"); });
-            EXPECT_TRUE(erros.isEmpty()) << erros.size() << " error rows:\n" << erros.join(u'\n').toStdString();
-            if (r.erros.isEmpty())
-                EXPECT_EQ(r.caixas, QStringList({"Arquivos gerados com Sucesso!!!"}));
-            const QString zip = QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(c.tipo).arg(principal).arg(c.sufixoZip);
-            EXPECT_TRUE(QFileInfo::exists(r.pasta + zip)) << QDir(r.pasta).entryList().join(" ").toStdString();
-        }
+        // the demo's bank and transfer files of these years still report their balances
+        ConfereDemoSemErros(demo, ano, {QStringLiteral("CTB"), QStringLiteral("TRB")});
     }
 }
 
