@@ -378,10 +378,16 @@ void TDMRecDespCOVID::GravarLogEnvio(const QString &exercicio, const QString &id
                 QStringLiteral("COLARE_DADOSENVIADOS"), log);
 }
 
-void TDMRecDespCOVID::Finalizar(bool reenvio) {
+void TDMRecDespCOVID::Finalizar(bool reenvio, bool cancelado) {
     FJSONEnviado.clear();
     const TTextosLayout &t = Textos();
-    if (FErrosTotal == 0)
+    if (cancelado)
+        TDialogsFactory::Warning(
+            reenvio ? QStringLiteral("Reenvio cancelado pelo usuário: as Receitas e Despesas COVID-19 não foram "
+                                     "reenviadas.")
+                    : QStringLiteral("Transmissão cancelada pelo usuário: as Receitas e Despesas COVID-19 não "
+                                     "foram enviadas."));
+    else if (FErrosTotal == 0)
         TDialogsFactory::Info(t.FimEnvioOk);
     else
         TDialogsFactory::Error(reenvio ? t.FimReenvioErro : t.FimEnvioErro);
@@ -424,6 +430,9 @@ void TDMRecDespCOVID::TransmitirJSON() {
                                                      getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio);
             EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo);
         }
+    } catch (const ETransporteCancelado &) {
+        Finalizar(false, true);
+        return;
     } catch (const std::exception &e) {
         AdicionarErro(QStringLiteral("E"), t.MsgEnvio, t.DetalheEnvio + kBr + Mensagem(e), t.Solucao);
     }
@@ -486,6 +495,9 @@ void TDMRecDespCOVID::RetransmitirJSON(const QString &TipoReenvio, const QString
                                          getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio, idAnterior);
                 EnviarExercicio(url, TRESTRequestMethod::rmPUT, json, id, recibo);
             }
+        } catch (const ETransporteCancelado &) {
+            Finalizar(true, true);
+            return;
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgReenvio, t.DetalheReenvio + kBr + Mensagem(e), t.Solucao);
         }

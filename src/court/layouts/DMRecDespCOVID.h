@@ -67,5 +67,5 @@ private:
                         bool reenvio);
     void AbrirTotais(TFDQuery &q, const QString &sql);
     int CodigoAmbiente() const;
-    void Finalizar(bool reenvio);
+    void Finalizar(bool reenvio, bool cancelado = false);
 };

@@ -102,6 +102,21 @@ QString DetalheRegistro(const QString &texto, const QString &rotulo, const std::
            TDMLayoutColare::kLineBreak + Mensagem(e);
 }
 
+// What the user reads when a run of sends ends at their Cancel: how many went before it, whether
+// the one in hand may have reached the court, and the log when other records failed.
+QString TextoCancelamento(const QString &inicio, int feitos, const QString &resto, bool talvez, bool comErros) {
+    QString texto = inicio.arg(feitos) + resto;
+    if (talvez)
+        texto += TDMLayoutColare::kLineBreak +
+                 QStringLiteral("O Colare pode já ter recebido o registro que estava sendo enviado: na próxima "
+                                "transmissão ele será conferido com o Colare antes de ser enviado de novo.");
+    if (comErros)
+        texto += TDMLayoutColare::kLineBreak +
+                 QStringLiteral("Outros registros não foram processados devido a inconsistências: verifique a "
+                                "aba \"Log de erros\" para mais detalhes.");
+    return texto;
+}
+
 } // namespace
 
 QString TColareLayoutsHelper::Descricao(TColareLayouts l) {
@@ -501,6 +516,8 @@ std::shared_ptr<const TJson> TDMLayoutColare::EnviarCorpo(const QString &URL, TR
         (void)IdDoColare(TColareJson::Caminho(resposta, caminhoId), caminhoId);
         m_podeTerChegado = false;
         return lida;
+    } catch (const ETransporteCancelado &) {
+        throw;
     } catch (const std::exception &e) {
         const QString talvez =
             m_podeTerChegado && Metodo == TRESTRequestMethod::rmPOST
@@ -547,6 +564,8 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
             if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
                 throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
                                     .arg(RESTResponse.StatusCode));
+        } catch (const ETransporteCancelado &) {
+            throw;
         } catch (const std::exception &e) {
             if (!chegou)
                 throw;
@@ -556,6 +575,9 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
                             QStringLiteral("O Colare pode já ter recebido o arquivo; ele será enviado de novo na "
                                            "próxima transmissão."));
         }
+    } catch (const ETransporteCancelado &) {
+        Id.clear();
+        throw;
     } catch (const std::exception &e) {
         Id.clear();
         throw EZuvError(QStringLiteral("Erro geral na transmissão do PDF: ") + kLineBreak + NomeArquivo +
@@ -595,6 +617,8 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
         RESTRequest.AddFile(QStringLiteral("arquivo"), caminho, QStringLiteral("multipart/form-data"));
         RESTRequest.Execute();
         // 300 or more: the reader has reported it; a 200's reply is not needed.
+    } catch (const ETransporteCancelado &) {
+        throw;
     } catch (const std::exception &e) {
         throw EZuvError(QStringLiteral("Erro geral na transmissão do PDF de Homologação de envio: ") +
                         kLineBreak + (caminho.isEmpty() ? nome : caminho) + kLineBreak +
@@ -931,6 +955,8 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
                 ler(e);
         else
             ler(lista);
+    } catch (const ETransporteCancelado &) {
+        throw;
     } catch (const std::exception &e) {
         throw falha(Mensagem(e));
     }
@@ -942,6 +968,8 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
             r = TColareTransmissor(s).ConsultarJSONEnviado(spc, slp, envio.Mes, envio.Ano, achado.Id);
         } catch (const EColareHTTPProtocolo &) {
             continue; // not one the court shows
+        } catch (const ETransporteCancelado &) {
+            throw;
         } catch (const std::exception &e) {
             throw falha(Mensagem(e));
         }
@@ -1005,7 +1033,9 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
     FErrosTotal = 0;
     const int ano = Ano.trimmed().toInt();
     const QString tipo = Tipo.value_or(QString());
-    for (; !q.Eof(); q.Next()) {
+    int enviados = 0;
+    bool cancelado = false, talvez = false;
+    for (; !q.Eof() && !cancelado; q.Next()) {
         FErros = 0;
         FJSONEnviado.clear();
         QString id;
@@ -1048,14 +1078,19 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
                         ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
                 }
             }
+        } catch (const ETransporteCancelado &) {
+            // The user stopped the run: the records after this one are not sent either.
+            cancelado = true;
+            talvez = incerto != 0;
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + Mensagem(e), t.Solucao);
         }
-        if (id.trimmed().isEmpty() || FErros != 0)
+        if (cancelado || id.trimmed().isEmpty() || FErros != 0)
             continue;
         const QString chave = ChaveRegistro(q);
         try {
             SalvarIdColare(chave, id);
+            ++enviados;
             if (incerto)
                 ApagarEnvioIncerto(incerto); // settled: the row holds the court's id
         } catch (const std::exception &e) {
@@ -1077,7 +1112,17 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
                           t.Solucao);
         }
     }
-    if (FErrosTotal == 0)
+    if (cancelado)
+        TDialogsFactory::Warning(
+            reenvio ? TextoCancelamento(QStringLiteral("Reenvio cancelado pelo usuário: %1 registro(s) reenviado(s) "
+                                                       "antes do cancelamento."),
+                                        enviados, QStringLiteral(" Os demais não foram reenviados."), false,
+                                        FErrosTotal > 0)
+                    : TextoCancelamento(QStringLiteral("Transmissão cancelada pelo usuário: %1 registro(s) "
+                                                       "enviado(s) antes do cancelamento."),
+                                        enviados, QStringLiteral(" Os demais não foram enviados."), talvez,
+                                        FErrosTotal > 0));
+    else if (FErrosTotal == 0)
         TDialogsFactory::Info(t.FimEnvioOk);
     else
         TDialogsFactory::Error(reenvio ? t.FimReenvioErro : t.FimEnvioErro);
@@ -1102,7 +1147,9 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                const QString &Arquivo) { ContarErro(Tipo, Msg, Detalhe, Solucao, Arquivo); });
     FErrosTotal = 0;
     const int ano = Ano.trimmed().toInt();
-    for (; !q.Eof(); q.Next()) {
+    int enviadas = 0;
+    bool cancelado = false, talvez = false;
+    for (; !q.Eof() && !cancelado; q.Next()) {
         FErros = 0;
         FJSONEnviado.clear();
         QString id, recibo;
@@ -1152,11 +1199,14 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                         retif.ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
                 }
             }
+        } catch (const ETransporteCancelado &) {
+            cancelado = true;
+            talvez = incerto != 0;
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgRetifEnvio,
                           t.DetalheRetifEnvio + kLineBreak + Mensagem(e), t.Solucao);
         }
-        if (id.trimmed().isEmpty() || FErros != 0)
+        if (cancelado || id.trimmed().isEmpty() || FErros != 0)
             continue;
         const QString chave = ChaveRegistro(q);
         const QString tabela = TabelaQUVA(q);
@@ -1164,6 +1214,7 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
             FDMRetificacao->SalvarRetificacao(
                 q.FieldByName(QStringLiteral("EMPRESA")).AsString(), getSiglaPrestacao(), getSiglaLayout(),
                 idEnvio, dataEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id, recibo, tabela, chave);
+            ++enviadas;
             if (incerto)
                 retif.ApagarEnvioIncerto(incerto); // settled: the request is stored with the court's id
         } catch (const std::exception &e) {
@@ -1178,7 +1229,12 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                           DetalheRegistro(t.DetalheRetifLog, RotuloRegistro(q), e), t.Solucao);
         }
     }
-    if (FErrosTotal == 0)
+    if (cancelado)
+        TDialogsFactory::Warning(TextoCancelamento(
+            QStringLiteral("Transmissão cancelada pelo usuário: %1 solicitação(ões) de retificação enviada(s) "
+                           "antes do cancelamento."),
+            enviadas, QStringLiteral(" As demais não foram enviadas."), talvez, FErrosTotal > 0));
+    else if (FErrosTotal == 0)
         TDialogsFactory::Info(t.FimRetificacaoOk);
     else
         TDialogsFactory::Error(t.FimEnvioErro);
@@ -1197,7 +1253,9 @@ void TDMLayoutColare::HomologarEnvio() {
     std::shared_ptr<IHomologadorColare> homologador = m_contexto.Homologador;
     if (!homologador)
         homologador = std::make_shared<THomologadorSessao>(m_contexto.Sessao);
-    for (; !q.Eof(); q.Next()) {
+    int homologados = 0;
+    bool cancelado = false;
+    for (; !q.Eof() && !cancelado; q.Next()) {
         FErros = 0;
         const QString id = q.FieldByName(CampoIdHomologacao()).AsString().trimmed();
         const QString mes = q.FieldByName(CampoMesHomologacao()).AsString().trimmed();
@@ -1210,12 +1268,20 @@ void TDMLayoutColare::HomologarEnvio() {
                     q.FieldByName(CampoReciboHomologacao()).AsString().trimmed(), mes, ano, id);
             else
                 EnviarPDFHomologacao(ChaveRegistro(q), mes, ano, id);
+            if (FErros == 0)
+                ++homologados;
+        } catch (const ETransporteCancelado &) {
+            cancelado = true;
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgHomologacao,
                           t.DetalheHomologacao + kLineBreak + Mensagem(e), t.Solucao);
         }
     }
-    if (FErrosTotal == 0)
+    if (cancelado)
+        TDialogsFactory::Warning(TextoCancelamento(
+            QStringLiteral("Homologação cancelada pelo usuário: %1 envio(s) homologado(s) antes do cancelamento."),
+            homologados, QStringLiteral(" Os demais não foram homologados."), false, FErrosTotal > 0));
+    else if (FErrosTotal == 0)
         TDialogsFactory::Info(t.FimHomologacaoOk);
     else
         TDialogsFactory::Error(t.FimHomologacaoErro);

@@ -268,7 +268,17 @@ TDMColareEnvioLicitacoes2019::Enviar(int Mes, int Ano, int Entidade,
             chaves << qryRegistros.FieldByName(QStringLiteral("NUMLIC")).AsString();
         for (int i = 0; i < chaves.size(); ++i) {
             Progresso.SetTotal(QStringLiteral("%1 de %2").arg(i + 1).arg(total));
-            transmissor.Enviar(Mes, Ano, chaves[i], Progresso);
+            try {
+                transmissor.Enviar(Mes, Ano, chaves[i], Progresso);
+            } catch (const ETransporteCancelado &) {
+                // The user stopped the run: the procurements after this one are not sent.
+                resposta->AdicionarMensagem(
+                    QStringLiteral("Envio cancelado pelo usuário: %1 de %2 licitação(ões) processada(s) antes do "
+                                   "cancelamento; as demais não foram enviadas.")
+                        .arg(i)
+                        .arg(total));
+                break;
+            }
         }
         if (!transmissor.GetErros().empty()) {
             mtErros.CreateDataSet();
@@ -460,6 +470,9 @@ bool TColareTransmissorLicitacaoFase1::EnviarDocumento(int Mes, int Ano, IProgre
                 throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
             f.close();
             EnviarArquivo(Mes, Ano, doc.Tipo, Licitacao, caminho);
+        } catch (const ETransporteCancelado &) {
+            Progresso.SetLog(QStringLiteral("Envio cancelado pelo usuário."));
+            throw;
         } catch (const std::exception &e) {
             const auto *z = dynamic_cast<const EZuvError *>(&e);
             const QString texto = z ? z->Message() : QString::fromUtf8(e.what());

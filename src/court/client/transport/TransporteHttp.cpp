@@ -525,6 +525,8 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino, TProgressoHt
         ctx.Chegou = antes > 0;
         ctx.Excedeu = recepcao.Excedeu;
         ctx.Cancelado = progresso.Cancelado;
+        if (ctx.Cancelado || codigo == CURLE_ABORTED_BY_CALLBACK)
+            throw ETransporteCancelado(Falha(codigo, erro, pedido, ctx).Message(), ctx.Chegou);
         throw Falha(codigo, erro, pedido, ctx);
     }
     long status = 0;

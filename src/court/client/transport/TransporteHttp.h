@@ -33,6 +33,14 @@ private:
     bool m_podeTerChegado;
 };
 
+// The user cancelled the exchange from the waiting window: not a fault of the court or of the
+// network. A run of several sends ends at it.
+class ETransporteCancelado : public ETransporteColare {
+public:
+    using ETransporteColare::ETransporteColare;
+    QString ClassName() const override { return QStringLiteral("ETransporteCancelado"); }
+};
+
 // A reply outside 2xx: the status and the reply body, both kept.
 class EColareHTTPProtocolo : public EZuvError {
 public:
