@@ -90,6 +90,10 @@ struct TOpcoesLQD {
     // null (an empty one is written blank); that of another document of a carried-over commitment's
     // settlement is "A" when null or empty. Else "A" for a null or empty series of any document.
     bool SerieVaziaMantida = false;
+    // A settlement is written whether or not its commitment's creditor is registered (the records "10"
+    // and "11" read nothing of the creditor; its documents, which do, are then missing and logged);
+    // else such a settlement is left out.
+    bool LiquidacaoSemCredor = true;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -114,10 +118,10 @@ struct TOpcoesALQ {
     // A carried-over annulment is of TipoLiquidacao "2" only when the annulled settlement's year and the
     // commitment's ANO_RESTO are both known and differ, else "1" (else "2" whenever they are not the same,
     // an unknown one too).
-    bool TipoRestoSoComAnosConhecidos = false;
+    bool TipoRestoSoComAnosConhecidos = true;
     // An annulment is written also when its commitment's creditor is not registered (the records "10"
     // and "11" read nothing of the creditor); else such an annulment is left out.
-    bool AnulacaoSemCredor = false;
+    bool AnulacaoSemCredor = true;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment

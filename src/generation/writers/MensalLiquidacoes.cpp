@@ -233,7 +233,8 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                              QStringLiteral("' AS TIPOLIQUIDACAO, A.VADEM AS VLLIQUIDADO, "
                                             "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
                                             "ESPECIFICACAO, C.EMPRESA, ") +
-                             r.fonte + u' ' + Juncao(r) + Filtro(r, ents);
+                             r.fonte + u' ' + Juncao(r, false, false, opcoes.LiquidacaoSemCredor) +
+                             Filtro(r, ents);
             documentos << SelecoesDocumentos(r, ents, false,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
                                               false, opcoes.SerieVaziaMantida});

@@ -124,8 +124,6 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
         TOpcoesALQ o;
         o.CopiaDocumentos = false;
-        o.TipoRestoSoComAnosConhecidos = true;
-        o.AnulacaoSemCredor = true;
         GeraMensalALQ(*p, mes, o);
     });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),

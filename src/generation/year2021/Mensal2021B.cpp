@@ -53,6 +53,8 @@ TOpcoesEOC OpcoesEOC2021() {
 
 TOpcoesALQ OpcoesALQ2021() {
     TOpcoesALQ o;
+    o.TipoRestoSoComAnosConhecidos = false;
+    o.AnulacaoSemCredor = false;
     o.CopiaDocumentos = false;
     return o;
 }

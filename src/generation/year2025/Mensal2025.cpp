@@ -1,7 +1,5 @@
 // The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
-// plan actions of the older plan tables; the liquidation-annulment file ALQ gives an annulment of a
-// carried-over commitment the type "2" only when the annulled settlement's year and the year of the
-// remainder are both known and differ.
+// plan actions of the older plan tables.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -12,10 +10,5 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         TOpcoesMensalORGAO opcoes;
         opcoes.AcoesPlano = TAcoesPlano::PpaAcoes;
         GeraMensalORGAO(*p, mes, opcoes);
-    });
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
-        TOpcoesALQ opcoes;
-        opcoes.TipoRestoSoComAnosConhecidos = true;
-        GeraMensalALQ(*p, mes, opcoes);
     });
 }

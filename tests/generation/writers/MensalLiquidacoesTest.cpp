@@ -214,6 +214,73 @@ TEST_F(MensalLiquidacoesTest, ACarriedOverCommitmentOnABudgetAllocationIsWritten
     }
 }
 
+TEST_F(MensalLiquidacoesTest, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedWithItsAnnulment) {
+    // creditor 99 has no register: the settlement and its annulment stay in the files, the documents
+    // (which carry the creditor) are missing and the settlement's is logged
+    Empenho(125, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}, {"CODIF", 99}});
+    Liquidacao(1, 125, 5, QDate(2026, 3, 10), "100");
+    Liquidacao(2, 125, 6, QDate(2026, 3, 12), "-40", {{"NUMSUBA", 5}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    const QString chave = Chave("33903001", 125, 5, "10032026");
+    const QStringList lqd = Linhas("LQD0326.txt");
+    ASSERT_EQ(lqd.size(), 3);
+    EXPECT_EQ(lqd[0].left(2 + 74 + 1 + 13), Reg({"10", chave, "1", "0000000100,00"}));
+    EXPECT_EQ(lqd[1].left(2 + 74 + 6 + 13), Reg({"11", chave, "100500", "0000000100,00"}));
+    EXPECT_EQ(Log(*g, true), QStringList{"M.LQD.0001|E|LQD0326.txt|3|Documento Fiscal não Informado|Altere a "
+                                         "Liquidação 125/5 e informe o documento fiscal"});
+    const QString chaveAnl = chave + "000006" + "12032026";
+    const QStringList alq = Linhas("ALQ0326.txt");
+    ASSERT_EQ(alq.size(), 3);
+    EXPECT_EQ(alq[0], Reg({"10", chaveAnl, "1", "0000000100,00", "0000000040,00", Brancos(119), "000001"}));
+    EXPECT_EQ(alq[1].left(2 + 88 + 6), Reg({"11", chaveAnl, "100500"}));
+}
+
+TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentIsOfKind2OnlyWhenTheSettlementsYearDiffersFromTheRemainders) {
+    // carried-over commitments of sheet 30, each with a March annulment of settlement 1
+    struct TCaso {
+        int pkemp;
+        QVariant anoResto;
+        bool comLiquidacao; // the annulled settlement is registered
+        const char *tipo;
+    };
+    const TCaso casos[] = {
+        {60, QStringLiteral("2025"), true, "2"}, // settled in 2026, a remainder of 2025
+        {61, QStringLiteral("2026"), true, "1"}, // settled in the remainder's year
+        {62, QVariant(), true, "1"},             // no remainder year: nothing differs
+        {63, QStringLiteral("2025"), false, "1"}, // no annulled settlement: nothing differs
+    };
+    for (const TCaso &c : casos) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", c.pkemp},
+                {"PKEMP", c.pkemp},
+                {"FICHA", 30},
+                {"NEMPG", c.pkemp},
+                {"DATAE", QDate(2025, 6, 1)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"ANO_RESTO", c.anoResto},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "10.301.0005.2010"},
+                {"CATEC_ANT", "3.3.90.39.99"},
+                {"VINGRUPO", "300"}},
+               {}, {{"VADEM", "800"}});
+        if (c.comLiquidacao)
+            Liquidacao(c.pkemp * 10, c.pkemp, 1, QDate(2026, 2, 3), "200");
+        Liquidacao(c.pkemp * 10 + 1, c.pkemp, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QMap<QString, QString> tipos;
+    for (const QString &l : Linhas("ALQ0326.txt"))
+        if (l.startsWith(QStringLiteral("10")))
+            tipos.insert(l.mid(48, 6), l.mid(90, 1));
+    for (const TCaso &c : casos)
+        EXPECT_EQ(tipos.value(N(c.pkemp, 6)), QLatin1String(c.tipo)) << c.pkemp;
+    EXPECT_EQ(tipos.size(), 4);
+}
+
 // Annulments of settlements (ALQ): the copy of the annulled settlement's documents onto an annulment
 // without any, in one transaction, and the file written from what the database then holds.
 class MensalAnulacoesLiquidacaoTest : public MensalLiquidacoesTest {
