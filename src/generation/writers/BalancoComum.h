@@ -64,6 +64,9 @@ struct TOpcoesBalancoAFD {
     // A bank account counts when not closed by the last day of the exercise (DATA_ENCERRA after
     // 31 December); otherwise when not closed by its first day.
     bool EncerradasAteOFimDoAno = false;
+    // The sources of a court account in the order of their code, detail and opening balance (their
+    // group left out of the order); otherwise by group, code and detail.
+    bool FontesPeloCodigoESaldo = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 
@@ -166,6 +169,10 @@ struct TOpcoesBalancoPFD {
     // rows of the account, the inscriptions every kind but the openings, the take-over zero; no check
     // of the balance type.
     bool TipoPelaConta = false;
+    // The two checks name the ledger accounts of the record ("Conta contábil: " and the accounts),
+    // B.PFD.00002 after the entity; otherwise B.PFD.00001 names the title and B.PFD.00002 the entity
+    // and the title.
+    bool ChecksNomeiamAsContas = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 
@@ -347,6 +354,10 @@ struct TOpcoesBalancoAPB {
     // year split by sale value (alienation), receiver (donation) or neither (depreciation), the current
     // balance every 'A', 'R' and 'B' movement. The options of the rows by movement do not apply.
     bool UmaLinhaPorVinculo = false;
+    // The alienation of an asset's row is the sale value of its sales ('B' incorporated 'S') alone, a
+    // write-off incorporated 'D' counting whole in the depreciation; otherwise the write-offs
+    // incorporated 'D' are alienations by their sale value too, their loss the depreciation.
+    bool AlienacaoSoDasVendas = false;
 };
 void GeraBalancoAPB(TDmArqsBase &g, const TOpcoesBalancoAPB &opcoes);
 

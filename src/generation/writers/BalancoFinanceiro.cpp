@@ -34,6 +34,12 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                            (opcoes.PorUnidade ? QStringLiteral("CODUNIDADE, ") : QString()) +
                            QStringLiteral("BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
+    const QString ordem =
+        fonte && opcoes.FontesPeloCodigoESaldo
+            ? QString(chaves).replace(QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO"),
+                                      QStringLiteral(", FONCODIGO, VINGRUPO, %1, FONGRUPO")
+                                          .arg(opcoes.PorUnidade ? 11 : 10))
+            : chaves;
     const QString d = QStringLiteral("D"), t = QStringLiteral("T");
     const QString dv = opcoes.DvAusenteEmBranco ? QStringLiteral("''") : QStringLiteral("'-1'");
     const QString zero = QStringLiteral("'0'");
@@ -54,7 +60,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                                              QStringLiteral("TIPOCONTA")))
             : QStringLiteral("T.ORGAO_TCE AS CODORGAO, T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, "
                              "T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS DVCONTA, T.TIPOCONTA_TCE AS TIPOCONTA");
-    return QStringLiteral(
+    return (QStringLiteral(
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
                "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
@@ -63,7 +69,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
-               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY %6")
+               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY ") + ordem)
         .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
              ents, chaves, conta,
              opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString(),

@@ -462,9 +462,13 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                "AS "
                "VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL FROM V GROUP BY %5 ORDER BY %5")
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%9 FROM V GROUP BY %5 ORDER BY %5")
         .arg(colFonte, ents, colunasGrupo, valores, chaves,
-             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte, desdobra);
+             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte, desdobra,
+             // the ledger accounts of the record, which the checks name
+             opcoes.ChecksNomeiamAsContas && !fonte
+                 ? QStringLiteral(", CAST(LIST(DISTINCT TRIM(BALCO), ', ') AS VARCHAR(2000)) AS CONTAS")
+                 : QString());
 }
 
 } // namespace
@@ -500,13 +504,16 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
         };
         for (q->First(); !q->Eof(); q->Next()) {
             const QString especificacao = Campo(q, "ESPECIFICACAO").trimmed();
-            const QString balco = opcoes.PorConta ? Campo(q, "BALCO").trimmed() : QString();
+            const bool nomeiaContas = opcoes.PorConta || opcoes.ChecksNomeiamAsContas;
+            const QString balco = opcoes.PorConta                ? Campo(q, "BALCO").trimmed()
+                                  : opcoes.ChecksNomeiamAsContas ? Campo(q, "CONTAS").trimmed()
+                                                                 : QString();
             if (Valor(q, "VLSALDOATUAL") < Currency())
                 g.GravaLog(
                     QStringLiteral("B.PFD.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
                     QStringLiteral("E"), g.Arq,
                     QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: \r") +
-                        (opcoes.PorConta ? QStringLiteral("Conta contábil: ") + balco
+                        (nomeiaContas ? QStringLiteral("Conta contábil: ") + balco
                                          : QStringLiteral("Especificação: ") + especificacao),
                     QString(), g.Seq);
             const QString tipo = Campo(q, "TIPO").trimmed();
@@ -518,7 +525,7 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
                     QStringLiteral("Existem fichas extras com o \"Tipo de balanço\" não definido.\rEnre nas "
                                    "configurações do módulo e verifique: \rEntidade: ") +
                         Campo(q, "UG") +
-                        (opcoes.PorConta ? QStringLiteral(" - Conta contábil: ") + balco : QString()) +
+                        (nomeiaContas ? QStringLiteral(" - Conta contábil: ") + balco : QString()) +
                         QStringLiteral(" - ") + especificacao,
                     QString(), g.Seq);
             TRegistroFixo(g)

@@ -17,8 +17,10 @@ const QString kDepreciacao = QStringLiteral(
 
 // The eight values of an asset P over its movements; `porConta`: only the movements on the row's
 // account K.CONTA, as the per-account query counts them. `baixaPeloValor`: a sale ('B' incorporated
-// 'S') is written off at its book value, without sale value, gain or loss.
-QStringList ValoresBem(bool porConta, bool baixaPeloValor = false) {
+// 'S') is written off at its book value, without sale value, gain or loss. `soVendas`: the alienation is
+// the sales' value alone, a write-off incorporated 'D' a depreciation whole (as the per-account rows
+// always count them).
+QStringList ValoresBem(bool porConta, bool baixaPeloValor = false, bool soVendas = false) {
     const QString tipo = QStringLiteral("UPPER(M.TIPO_MOV)");
     const QString noAno = QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) = :ANO");
     const QString contabilNoAno = QStringLiteral("EXTRACT(YEAR FROM M.DT_CONTABIL) = :ANO");
@@ -36,8 +38,9 @@ QStringList ValoresBem(bool porConta, bool baixaPeloValor = false) {
     const QString doAno = QStringLiteral("EXTRACT(YEAR FROM P.DT_CONTABIL) = :ANO") +
                           (porConta ? QStringLiteral(" AND K.CONTA = P.CODIGO_CPL_PAT") : QString());
     const QString baixa = tipo + QStringLiteral(" = 'B' AND ") + noAno;
-    const QString alienacao =
-        porConta ? QStringLiteral("M.INCORPORA_MOV = 'S'") : QStringLiteral("M.INCORPORA_MOV IN ('S', 'D')");
+    const bool soDasVendas = porConta || soVendas;
+    const QString alienacao = soDasVendas ? QStringLiteral("M.INCORPORA_MOV = 'S'")
+                                          : QStringLiteral("M.INCORPORA_MOV IN ('S', 'D')");
     const QString reavaliacaoDoAno =
         soma(valor,
              tipo + QStringLiteral(" = 'R' AND ") + contabilNoAno + QStringLiteral(" AND NOT ") + deprec) +
@@ -53,7 +56,7 @@ QStringList ValoresBem(bool porConta, bool baixaPeloValor = false) {
     QString depreciacao = QStringLiteral("-1 * ") +
                           soma(valor, QStringLiteral("((") + tipo + QStringLiteral(" = 'R' AND ") + noAno +
                                           QStringLiteral(" AND ") + deprec + QStringLiteral(")") +
-                                          (porConta ? QStringLiteral(" OR (") + baixa +
+                                          (soDasVendas ? QStringLiteral(" OR (") + baixa +
                                                           QStringLiteral(" AND M.INCORPORA_MOV = 'D')")
                                                     : QString()) +
                                           QStringLiteral(")")) +
@@ -173,7 +176,7 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
             "FROM %4 K "
             "JOIN PT_CADPAT P ON P.CODIGO_PAT = K.PAT %8JOIN TABEMPRESA E ON E.EMPRESA = %9 "
             "WHERE P.EMPRESA_PAT IN (%5) AND %6 AND %7")
-            .arg(tipoBem, ano, ValoresBem(porConta, opcoes.BaixasPeloValorDoBem).join(QStringLiteral(", ")),
+            .arg(tipoBem, ano, ValoresBem(porConta, opcoes.BaixasPeloValorDoBem, opcoes.AlienacaoSoDasVendas).join(QStringLiteral(", ")),
                  opcoes.SoContaDoBem && !porConta
                      ? QStringLiteral("(SELECT P.CODIGO_PAT AS PAT, P.CODIGO_CPL_PAT AS CONTA FROM PT_CADPAT P)")
                      : QStringLiteral("(SELECT DISTINCT M.CODIGO_PAT_MOV AS PAT, %1 AS CONTA FROM PT_MOVBEM M "

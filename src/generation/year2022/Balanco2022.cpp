@@ -6,10 +6,11 @@
 //   of its allocations;
 // - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
-// - AFR: the sources' opening balance with the same entry kinds as their account's (0, 1 and 2), so
-//   that the records "11" add up to their "10";
-// - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so), and the
-//   court codes of an asset are those of its sub-unit's entity;
+// - AFD: the sources of an account in the order of their code, detail and opening balance;
+// - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so), the
+//   court codes of an asset are those of its sub-unit's entity, and the alienation is the sales' value
+//   alone (a write-off incorporated 'D' is depreciation whole);
+// - PFD: the checks name the record's ledger accounts;
 // - PFR: with a file list, the run's "ignore the accounting movement" choice leaves the trailer alone;
 //   without a list, the choice is not read, the unit's court code of the budget line is padded or cut
 //   to two characters, the end balances are the commitment's processed and unprocessed parts and a
@@ -35,6 +36,7 @@ TOpcoesBalancoAPB OpcoesBalancoAPB2022() {
     o.TipoBem03Em123210198 = true;
     o.SoComUnidadeOrcamentaria = true;
     o.EntidadePelaSubunidade = true;
+    o.AlienacaoSoDasVendas = true;
     return o;
 }
 
@@ -52,12 +54,11 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         TOpcoesBalancoAFD o;
         o.SoMovimentosDatados = true;
         o.BancoPelosFragmentos = true;
+        o.FontesPeloCodigoESaldo = true;
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
-        TOpcoesBalancoAFR o;
-        o.AberturaDasFontesComoConta = true;
-        GeraBalancoAFR(*p, o);
+        GeraBalancoAFR(*p, TOpcoesBalancoAFR{});
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
                        [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2022()); });
@@ -73,6 +74,11 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.SaldosFinaisPorParcela = true;
         o.CredorOpcional = true;
         GeraBalancoPFR(*p, o);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.ChecksNomeiamAsContas = true;
+        GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),
                        [p](const QString &) { GeraBalancoPPD(*p, OpcoesDivida2022(false)); });

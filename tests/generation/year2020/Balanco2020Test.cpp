@@ -413,11 +413,11 @@ TEST_F(Balanco2020Test, AfrCountsTheEntriesOfExtraBudgetSheetsAndTheSourcesOpenW
     EXPECT_EQ(l[0].mid(213, 78), V("100,00") + z + z + z + V("70,00") + V("170,00"));
     EXPECT_EQ(l[1].mid(213, 84), "100000" + z + z + z + z + V("70,00") + V("170,00"));
     ConfereLarguras("AFR2020.txt", 303);
-    // 2022 counts the budget allocation's entry and opens the source with kind 2
+    // 2022 counts the budget allocation's entry; its source too opens without kind 2
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(Roda(*g2022, {"AFR"}));
     EXPECT_EQ(Linhas("AFR2020.txt").value(1).mid(213, 84),
-              "100000" + V("100,00") + z + z + z + V("100,00") + V("200,00"));
+              "100000" + z + z + z + z + V("100,00") + V("200,00"));
 }
 
 // ---- APC

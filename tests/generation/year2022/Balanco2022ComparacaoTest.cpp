@@ -146,9 +146,6 @@ protected:
                 // tipoconta: the cash ledger's fixed codes
                 EXPECT_EQ(x.mid(4, 24), Reg({"001", "001234", "000000098761", "X", "01"}));
                 x.replace(4, 24, Reg({"999", "009999", "999999999999", "9", "03"}));
-            } else if (arquivo == u"AFR" && tipo == u"11" && orgao == u"01" && x.mid(213, 6) == u"100000") {
-                // AFR record 11 saldoAnterior: the opening kinds of the account (0, 1, 2) (mended)
-                x.replace(219, 13, Valor(Centavos(x.mid(219, 13)) + 4000, 13));
             } else if (arquivo == u"APB" && tipo == u"10" && x.mid(216, 10).trimmed() == u"905") {
                 // APB: an asset of a patrimonial unit without budget unit is not written
                 continue;

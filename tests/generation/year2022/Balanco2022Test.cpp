@@ -218,6 +218,53 @@ TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDay
     ConfereLarguras("AFD2022.txt", 112);
 }
 
+// The sources of one court account come in the order of their code, then their detail, then their
+// opening balance, whatever their group.
+TEST_F(Balanco2022Test, AfdListsTheSourcesOfAnAccountByCodeDetailAndOpeningBalance) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '001', '0012', '12341', '1')");
+    const struct {
+        const char *grupo, *codigo, *saldo;
+    } fontes[] = {{"1", "5", "300.00"}, {"2", "0", "50.00"}, {"1", "7", "80.00"}, {"2", "7", "20.00"}};
+    int pk = 0;
+    for (const auto &f : fontes)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', %1, "
+                            "'111115001', '%2', '%3', '100', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(f.grupo), QLatin1String(f.codigo), QLatin1String(f.saldo)));
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList registros;
+    for (const QString &l : Linhas("AFD2022.txt"))
+        if (l.startsWith(QLatin1String("11")))
+            registros << l.mid(28, 6) + u' ' + l.mid(34, 13);
+    EXPECT_EQ(registros, (QStringList{"200100 " + V("50,00"), "105100 " + V("300,00"),
+                                      "207100 " + V("20,00"), "107100 " + V("80,00")}));
+}
+
+// ---- AFR
+
+// A source's previous balance takes the openings of kinds 0 and 1 alone; the account's also kind 2.
+TEST_F(Balanco2022Test, AfrSourcesPreviousBalanceLeavesOutTheKind2ThatTheAccountCounts) {
+    Conta("113110101", "CREDITOS A RECEBER", "F");
+    const struct {
+        int ie;
+        const char *debito;
+    } lancamentos[] = {{1, "40.00"}, {2, "100.00"}, {4, "70.00"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113110101", l.ie, "2022-03-01", l.debito, "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2022.txt");
+    ASSERT_EQ(l.size(), 3);
+    const QString z = V("0,00");
+    // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
+    EXPECT_EQ(l[0].mid(213, 78), V("140,00") + V("70,00") + z + z + z + V("210,00"));
+    EXPECT_EQ(l[1].mid(213, 84), "100000" + V("40,00") + V("70,00") + z + z + z + V("210,00"));
+    ConfereLarguras("AFR2022.txt", 303);
+}
+
 // ---- APB
 
 TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
@@ -260,6 +307,22 @@ TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// A write-off incorporated 'D' is depreciation at its whole value, also when a sale value was typed on
+// it: the alienation is the sales' value alone.
+TEST_F(Balanco2022Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleValue) {
+    Bem(907, 1, "123110101", "2022-03-15", "1000.00", "MESA");
+    Mov(907, "123110101", "B", "-100.00", "2022-07-01", "D");
+    Exec("UPDATE PT_MOVBEM SET VALOR_VENDA_MOV = 30.00 WHERE CODIGO_PAT_MOV = 907 AND TIPO_MOV = 'B'");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2022.txt");
+    ASSERT_EQ(l.size(), 2);
+    const QString z = V("0,00");
+    // purchase, donation, revaluation, alienation, donated write-off, depreciation, current balance
+    EXPECT_EQ(l[0].mid(257, 91), V("1000,00") + z + z + z + z + V("100,00") + V("900,00"));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 TEST_F(Balanco2022Test, ApbTakesTheCourtCodesFromTheEntityOfTheAssetsSubUnit) {
     // the city hall's asset kept in a sub-unit of the council (patrimonial unit 1 and its budget unit)
     Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 4, 1, 2)");
@@ -298,6 +361,33 @@ TEST_F(Balanco2022Test, ApbTakesTheCourtCodesFromTheEntityOfTheAssetsSubUnit) {
     auto g2023 = Novo2023Em2022();
     ASSERT_TRUE(Roda(*g2023, {"APB"}));
     EXPECT_EQ(Saida("APB2022.txt"), registro("01"));
+}
+
+// ---- PFD
+
+// The checks name the ledger accounts of the record: two accounts of one title and breakdown are one
+// record, and both are named.
+TEST_F(Balanco2022Test, PfdChecksNameTheAccountsOfTheRecord) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, NULL)");
+    for (const char *conta : {"218810199", "218820199"}) {
+        Conta(conta, "CONSIGNACOES", "F");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2022-04-01', '%2', "
+                            "100.00, 0, 6, '1', '5', '100')")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(conta)));
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2022.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].mid(280, 13), QStringLiteral("-000000200,00"));
+    EXPECT_EQ(Log(*g),
+              (QStringList{"B.PFD.00001|E|PFD2022.txt|1|Existem contas contábeis no diário com saldo "
+                           "negativo!\rVerifique: \rConta contábil: 218810199, 218820199",
+                           "B.PFD.00002|E|PFD2022.txt|1|Existem fichas extras com o \"Tipo de balanço\" não "
+                           "definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - Conta "
+                           "contábil: 218810199, 218820199 - CONSIGNACOES"}));
 }
 
 // ---- PFR
