@@ -260,3 +260,54 @@ TEST(ReportCutTexts, AOneLineTextWiderThanItsRectEndsAtItsRightEdgeWhenTheReport
 }
 
 } // namespace
+
+namespace {
+
+// Rows of 5 mm on A4 with 10 mm margins: 55 rows fill the 277 mm body of a page.
+TEST(ReportClosingTotals, TheLastRowGoesWithTheTotalsSoThatNoPageHoldsTotalsAlone) {
+    struct TCaso {
+        const char *Nome;
+        int Linhas;
+        bool ComGrupo;    // a group footer "SUBTOTAL" before the summary "TOTAL GERAL"
+        int Paginas;
+        int PaginaUltima; // page of the last row
+        int PaginaAntes;  // page of the row before it: only the last one moves
+    } casos[] = {
+        // 55 rows fill page 1: the total alone would start page 2, so the 55th row goes with it.
+        {"total sozinho", 55, false, 2, 2, 1},
+        // 54 rows and the total fit on one page.
+        {"tudo cabe", 54, false, 1, 1, 1},
+        // Page 2 has rows 56 to 100 and the total below them, as before.
+        {"segunda página com linhas", 100, false, 2, 2, 2},
+        // The subtotal fits below row 54 but the grand total does not: both go with row 54.
+        {"subtotal e total", 54, true, 2, 2, 1},
+        {"subtotal e total cabem", 53, true, 1, 1, 1},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Nome);
+        auto p = Rows("linha", c.Linhas);
+        TReport r("r", p);
+        if (c.ComGrupo) {
+            TReportGroup &g = r.AddGroup("grupo", [] { return QVariant(1); });
+            g.Footer(5).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 50, 5), "SUBTOTAL"));
+        }
+        r.Detail(5).Add(std::make_shared<TReportFieldText>(QRectF(0, 0, 90, 5), p, "NOME"));
+        r.Summary(5).Add(std::make_shared<TReportStaticText>(QRectF(0, 0, 50, 5), "TOTAL GERAL"));
+        const TReportDocument doc = r.Prepare();
+        EXPECT_EQ(doc.PageCount(), c.Paginas);
+        const auto *ultima = Find(doc, QStringLiteral("linha %1").arg(c.Linhas));
+        const auto *total = Find(doc, "TOTAL GERAL");
+        ASSERT_NE(ultima, nullptr);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(ultima->Page, c.PaginaUltima);
+        EXPECT_EQ(total->Page, c.Paginas);
+        if (c.ComGrupo) {
+            ASSERT_NE(Find(doc, "SUBTOTAL"), nullptr);
+            EXPECT_EQ(Find(doc, "SUBTOTAL")->Page, c.Paginas);
+        }
+        ASSERT_NE(Find(doc, QStringLiteral("linha %1").arg(c.Linhas - 1)), nullptr);
+        EXPECT_EQ(Find(doc, QStringLiteral("linha %1").arg(c.Linhas - 1))->Page, c.PaginaAntes);
+    }
+}
+
+} // namespace

@@ -289,6 +289,7 @@ private:
         };
 
         bool any = false;
+        int row = 0;
         if (!pipe) {
             for (const auto &v : r.m_variables)
                 v->Add();
@@ -318,6 +319,8 @@ private:
                     starting.push_back(i);
                 for (const auto &v : r.m_variables)
                     v->Add();
+                if (row++ == pipe->RecordCount() - 1)
+                    KeepTheEndTogether(r, starting, footers);
                 PlaceDetail(r, starting);
                 any = true;
                 prevKeys = keys;
@@ -338,6 +341,31 @@ private:
             if (v->Reset() == TReportVarReset::Report && !m_measuring)
                 v->CloseScope();
         m_running.pop_back();
+    }
+
+    // The last row takes the closing totals (group footers and the summary band) with it to the next
+    // page when they do not fit below it, so that no page holds totals alone.
+    template <typename Footers>
+    void KeepTheEndTogether(const TReport &r, const std::vector<int> &starting, const Footers &footers) {
+        const IReportPipeline *pipe = r.m_pipeline.get();
+        const bool closes = (r.m_summary && r.m_summary->ShouldPrint()) || !r.m_groups.empty();
+        if (m_measuring || !closes || PageEmpty())
+            return;
+        const QVariantMap before = m_lastRow[pipe];
+        const double h = Measure([&] {
+            PlaceDetail(r, starting);
+            Snapshot(*pipe);
+            if (!r.m_groups.empty())
+                footers(0);
+            // The summary's own band: sub-reports after it (signatures) may start a page of their own.
+            m_active[pipe] = m_lastRow[pipe];
+            if (r.m_summary && r.m_summary->ShouldPrint())
+                m_measureY += LayoutBand(*r.m_summary, r, 0).Height;
+            m_active.erase(pipe);
+        });
+        m_lastRow[pipe] = before;
+        if (m_y + h > m_bottom + 1e-9 && h <= BodyHeight() + 1e-9)
+            NewPage();
     }
 
     // The headers of the groups that start at this row go with the row itself, so that a header never

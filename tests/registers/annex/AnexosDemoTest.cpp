@@ -344,4 +344,39 @@ TEST_F(AnexosDemoTotais, EachAnnexOfMarchTotalsTheDatabasesRows) {
     }
 }
 
+// A page of an annex never holds its closing totals alone: the last lines go with them.
+TEST_F(AnexosDemoTotais, NoPageOfAnAnnexHoldsOnlyItsTotals) {
+    const std::vector<std::pair<const char *, std::function<TReportDocument()>>> anexos = {
+        {"Rendas Locais", [&] { return Rodar<TdmRel_Renda_GO>(); }},
+        {"Listagem de Pagamentos", [&] { return Rodar<TdmRel_Listagem_Pag_GO>(); }},
+        {"Listagem de Pessoal", [&] { return Rodar<TdmRel_Analitico_Pag_GO>(); }},
+        {"Balancete Financeiro", [&] { return Rodar<TdmRel_Balancete_GO>(); }},
+        {"Relação de Empenhos", [&] { return Rodar<TdmRel_Listagem_Emp_GO>(); }},
+        {"Despesas a Pagar", [&] { return Rodar<TdmRel_Despesa_Pagar_GO>(); }},
+        {"Cronograma", [&] { return Rodar<TdmRel_Cronograma_GO>(); }},
+        {"Comparativo da Despesa", [&] { return Rodar<TdmRel_Comp_Desp_GO>(); }},
+        {"Comparativo da Receita", [&] { return Rodar<TdmRel_Comp_Rec_GO>(); }},
+        {"Restos a Pagar", [&] { return Rodar<TdmRel_Restos_Pagar_GO>(); }},
+        {"Receitas e Despesas Extras", [&] { return Rodar<TDMRelDespRecExtra_GO>(); }},
+    };
+    int paginas = 0;
+    for (const auto &[nome, rodar] : anexos) {
+        SCOPED_TRACE(nome);
+        const TReportDocument doc = rodar();
+        paginas += doc.PageCount();
+        for (const TReportPage &p : doc.Pages) {
+            bool linhas = false, totais = false;
+            for (const TReportBandRecord &b : p.Bands) {
+                linhas = linhas || b.Kind == TBandKind::Detail || b.Kind == TBandKind::GroupHeader ||
+                         b.Kind == TBandKind::Title || b.SubReport;
+                totais = totais || (!b.SubReport && (b.Kind == TBandKind::Summary ||
+                                                     b.Kind == TBandKind::GroupFooter));
+            }
+            EXPECT_FALSE(totais && !linhas) << "a page with totals only: page " << (&p - doc.Pages.data()) + 1
+                                            << " of " << doc.PageCount();
+        }
+    }
+    EXPECT_GT(paginas, 11); // some annex runs past its first page
+}
+
 } // namespace
