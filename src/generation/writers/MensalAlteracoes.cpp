@@ -463,8 +463,10 @@ private:
                 !it->first || (it->second && !m_opcoes.LeisEmCadaMes))
                 continue;
             std::set<QDate> datas; // the law's dates on its decrees, in the exercise
-            if (m_opcoes.SuplementarPelaAutorizacao)
-                datas.insert(aut.dtLei);
+            if (m_opcoes.SuplementarPelaAutorizacao) {
+                if (!m_opcoes.AutorizacaoDoExercicio || aut.dtLei.year() == exercicio)
+                    datas.insert(aut.dtLei);
+            }
             else
                 for (const TAlteracao &a : alts)
                     if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)

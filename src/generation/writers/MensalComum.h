@@ -172,6 +172,10 @@ struct TOpcoesREC {
     // whatever their type, and is then named by the origin (NOMRE); else the codes are read among those
     // of type 'A' and a line without its origin is reported under its own code.
     bool SoLinhasComOrigem = false;
+    // The organ and unit of the bank-account rows ("11", "12") are the detail's court columns read as
+    // whole numbers, so a detail stored "01" is found under the heading of organ 1; else their text as
+    // stored (a text that is not a number stays as it is).
+    bool ContaDoDetalheComoNumero = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
@@ -657,6 +661,8 @@ struct TOpcoesAOC {
     // "90": one record per authorising row of the law, with that row's date (AUTORCAM.DTLEI) whatever
     // its year; else one per date the law carries on its decrees within the exercise.
     bool SuplementarPelaAutorizacao = false;
+    // With `SuplementarPelaAutorizacao`: only the authorising rows dated in the exercise.
+    bool AutorizacaoDoExercicio = false;
     // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
     QList<int> IERemanejamento = {9};
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.

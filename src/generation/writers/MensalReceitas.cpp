@@ -43,8 +43,19 @@ QString JuntaConta(const TOpcoesREC &o) {
 // The organ and unit of the "11" and "12" records: the detail's repaired court columns, or (with the
 // computed codes, when nothing was repaired) those of the revenue record, as its "10" has them.
 QString ContaDetalhe(const TOpcoesREC &o) {
-    return o.CodigosCalculados ? QStringLiteral("EM.CODAUDESP AS CODORGAO, UN.CODAUDESP AS CODUNIDADE")
-                               : kContaDetalhe;
+    if (o.CodigosCalculados)
+        return QStringLiteral("EM.CODAUDESP AS CODORGAO, UN.CODAUDESP AS CODUNIDADE");
+    if (!o.ContaDoDetalheComoNumero)
+        return kContaDetalhe;
+    // the text of the number ("01" gives "1"), as the heading's court codes read
+    auto numero = [](const char *coluna) {
+        const QString c = QStringLiteral("TRIM(COALESCE(D.%1, '0'))").arg(QLatin1String(coluna));
+        return QStringLiteral("CASE WHEN %1 SIMILAR TO '[0-9]{1,9}' THEN CAST(CAST(%1 AS INTEGER) AS "
+                              "VARCHAR(9)) ELSE %1 END")
+            .arg(c);
+    };
+    return numero("ORGAO_TCE") + QStringLiteral(" AS CODORGAO, ") + numero("UNIDADE_TCE") +
+           QStringLiteral(" AS CODUNIDADE");
 }
 const QString kFonteDetalhe = QStringLiteral(
     "D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO END AS FONCODIGO, D.VINGRUPO");

@@ -1,4 +1,6 @@
-// The 2023 monthly writers that differ from 2024: DFR reports the groups first moved by the entity's
+// The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
+// organ and unit read as numbers; AOC dates a supplementary credit's law by its authorising rows of the
+// exercise; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
 // commitments; DIC leaves the movements of kind 5 out of the update; EMP reads a procurement's inciso
 // by its whole numeral; PCT sends the chart every January
@@ -43,6 +45,21 @@ TOpcoesPCT OpcoesPCT2023() {
     return o;
 }
 
+// REC finds the bank accounts of a heading by their court organ and unit read as numbers.
+TOpcoesREC OpcoesREC2023() {
+    TOpcoesREC o;
+    o.ContaDoDetalheComoNumero = true;
+    return o;
+}
+
+// AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise.
+TOpcoesAOC OpcoesAOC2023() {
+    TOpcoesAOC o = OpcoesAOC2024();
+    o.SuplementarPelaAutorizacao = true;
+    o.AutorizacaoDoExercicio = true;
+    return o;
+}
+
 } // namespace
 
 TOpcoesCTB OpcoesCTB2023() {
@@ -63,6 +80,10 @@ TOpcoesLNC OpcoesLNC2023() {
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     TDmArqs_2023 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),

@@ -17,6 +17,12 @@ TOpcoesEmpenhos OpcoesEmpenhos2024() {
     return o;
 }
 
+TOpcoesAOC OpcoesAOC2024() {
+    TOpcoesAOC o;
+    o.RemanejamentoR = false;
+    return o;
+}
+
 TOpcoesPagamentos OpcoesPagamentos2024() {
     TOpcoesPagamentos o;
     o.UnidadeAnteriorDoResto = false;
@@ -34,11 +40,8 @@ void RegistraEscritores2024(TDmArqs_2024 &g) {
         opcoes.SoComUnidadePatrimonial = true;
         GeraBalancoAPB(*p, opcoes);
     });
-    g.RegistraEscritor(mensal, QStringLiteral("AOC"), [p](const QString &mes) {
-        TOpcoesAOC opcoes;
-        opcoes.RemanejamentoR = false;
-        GeraMensalAOC(*p, mes, opcoes);
-    });
+    g.RegistraEscritor(mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2024()); });
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2024());
     });

@@ -4,6 +4,7 @@ class TDmArqs_2024;
 struct TOpcoesLoa;
 struct TOpcoesEmpenhos;
 struct TOpcoesPagamentos;
+struct TOpcoesAOC;
 
 // Balance (type "BALANÇO") writers and the monthly files from IDE to CON of 2024.
 void RegistraEscritores2024(TDmArqs_2024 &g);
@@ -15,6 +16,9 @@ void RegistraEscritores2024C(TDmArqs_2024 &g);
 // The planning files of 2024 are those of 2025 but for LDO: the LDO_META codes of the fiscal targets,
 // and the revenue schedule taken from the revenue forecast.
 TOpcoesLoa OpcoesLoa2024();
+
+// AOC of 2024: no reallocation decree of movement 'R'.
+TOpcoesAOC OpcoesAOC2024();
 
 // The commitments of 2024 (EMP, ANL): advances without a modality of their own, linked to their
 // contracts, the legal-basis texts of the older procurement law alone.

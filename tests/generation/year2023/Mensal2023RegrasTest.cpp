@@ -1,0 +1,108 @@
+// Monthly files of 2023 whose rules differ from those of 2024, byte for byte on small fixtures: REC
+// finds the bank accounts of a heading by their court organ and unit read as numbers, and AOC dates a
+// supplementary credit's law by its authorising rows of the exercise.
+#include "generation/year2023/Fixture2023.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Mensal2023RegrasTest : public Teste2023Base {
+protected:
+    // The records of a file that begin with the record type, cut to `largura` characters.
+    QStringList Inicios(const QString &arquivo, const QString &tipo, int largura) const {
+        QStringList l;
+        for (const QString &r : Registros(arquivo, tipo))
+            l << r.left(largura);
+        return l;
+    }
+};
+
+const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+
+// A collection of 300,00 in March on a revenue line of unit 01002 (court codes 1 and 2), received on an
+// account detail whose court organ and unit are stored "01" and "02": the heading's organ and unit are
+// the same numbers, so its account and source follow it (under 2024's text comparison they do not).
+TEST_F(Mensal2023RegrasTest, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadAsNumbers) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU', 'A', '1112500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', "
+         "'IMPOSTO PREDIAL', 'A')");
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 2},
+            {"FICHA", 2},
+            {"CODRE", "11125001"},
+            {"EMPRESA", 1},
+            {"EXTRA", "N"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "1000"}});
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"ORGAO_TCE", "01"}, {"UNIDADE_TCE", "02"}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 20}, {"FICHA", 2}, {"DTLAN", QDate(2023, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", "300"}});
+    const QString cabecalho = Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), "0000001000,00",
+                                   "0000000300,00", "0000000300,00", "000001"});
+    const QString conta = QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0323.txt"), Arquivo({
+                                        cabecalho,
+                                        Reg({"11", conta, "0000000300,00", Brancos(104), "000002"}),
+                                        // source 1, 869 written 00, binding group 000
+                                        Reg({"12", conta, "100000", "0000000300,00", Brancos(98), "000003"}),
+                                        Trailer(152, 4),
+                                    }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+
+    auto g2024 = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g2024, {"REC"}));
+    EXPECT_EQ(Saida("REC0323.txt"), Arquivo({cabecalho, Trailer(152, 2)}));
+}
+
+// Law 45 authorised twice, on 20 December 2022 (10% of the budget) and on 10 February 2023 (20%); the
+// month's decree names it under a date of its own (11 February). The supplementary credit's law is
+// written once, with the authorising row of the exercise: its date and its share of the budget.
+TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationOfTheExercise) {
+    // a budget line of the city hall's unit 01 (program 0001, 04.122, action 2001, element 339039,
+    // source 1 + 00), its budget of 5000 and the month's supplementation of 200 under decree 7
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+         "'2023-03-05', '45', '2023-02-11', 'S')");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '45', '2022-12-20', 10)");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 2, '45', '2023-02-10', 20)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-05', "
+         "200, 3, 1)");
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0323.txt"),
+              Arquivo({
+                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032023", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032023", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  // law 45 of 2023 dated by its authorisation; 20% of the budget's 5000
+                  Reg({"90", "004523", "10022023", "0000001000,00", Brancos(51), "000004"}),
+                  Reg({"94", "000723", "05032023", "0000000200,00", "1", Brancos(50), "000005"}),
+                  Trailer(78, 6),
+              }));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+
+    // 2024 dates the law by its decree
+    auto g2024 = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g2024, {"AOC"}));
+    EXPECT_EQ(Inicios("AOC0323.txt", "90", 29), QStringList{"90004523110220230000000500,00"});
+}
+
+} // namespace
