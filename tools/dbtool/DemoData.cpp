@@ -735,6 +735,8 @@ void FillContabil(TFDConnection &c, int ano) {
     if (ano == 2022)
         AcertaContasBancarias2022(c, ano);
     AcertarCaixaAnexos(c, ano);
+    if (ano == 2020 || ano == 2021)
+        AcertaContasBancarias2020(c, ano);
     SequenciaDoDiarioMesAMes(c);
     GeradoresAposAsLinhas(c);
 }

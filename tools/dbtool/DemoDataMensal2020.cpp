@@ -84,4 +84,88 @@ void FillContabilMensal2020(TFDConnection &c, int ano) {
             {"TERMO", "00000/00"}});
 }
 
+void AcertaContasBancarias2020(TFDConnection &c, int ano) {
+    const QVariantMap chave{{"DB", kDb}, {"E", kEntidadePrincipal}};
+    const QString daEntidade =
+        QStringLiteral("FK_DESCON IN (SELECT PK_DESCON FROM DESCON WHERE DB = :DB AND EMPRESA = :E)");
+    c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONGRUPO = '2', FONCODIGO = '00', VINGRUPO = '100' WHERE "
+                             "DB = :DB AND CONTA IN ('9001', '9002') AND FONGRUPO IS NULL AND ") +
+                  daEntidade,
+              chave);
+    if (ano == 2020)
+        c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET VINGRUPO = '100', FK_VINCODIGO = NULL WHERE DB = :DB "
+                                 "AND CONTA = '7002' AND CONTAD = 1 AND ") +
+                      daEntidade,
+                  chave);
+
+    const auto moeda = [](const QVariant &v) {
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return v.value<Currency>();
+        return Currency::Parse(v.toString()).value_or(Currency());
+    };
+    struct TDetalhe {
+        QVariant pk, conta, contad;
+        Currency inicial;
+    };
+    QList<TDetalhe> detalhes;
+    c.ForEachRow(QStringLiteral("SELECT PK_DESCON_DETALHE, CONTA, CONTAD, CAST(COALESCE(SALDOINICIAL, 0) AS "
+                                "NUMERIC(18, 2)) FROM DESCON_DETALHE WHERE DB = :DB AND ") +
+                     daEntidade + QStringLiteral(" ORDER BY 1"),
+                 chave, [](const QList<TDbColumn> &) {},
+                 [&](QVector<QVariant> &r) { detalhes << TDetalhe{r[0], r[1], r[2], moeda(r[3])}; });
+    int reg = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) FROM ORDCAI WHERE DB = :DB"),
+                              {{"DB", kDb}})
+                  .toInt();
+    const auto lanca = [&](const TDetalhe &d, const QDate &data, const Currency &valor, const QString &nome) {
+        Insert(c, "ORDCAI",
+               {{"REG", ++reg},
+                {"FK_DESCON_DETALHE", d.pk},
+                {"CONTA", d.conta},
+                {"CONTAD", d.contad},
+                {"DTLAN", data},
+                {"CREDI", Cur(valor)},
+                {"DEBIT", Cur(Currency())},
+                {"NOME", nome}});
+    };
+    const QDate abertura(ano, 1, 1);
+    for (const TDetalhe &d : detalhes) {
+        QVariantMap p{{"DB", kDb}, {"P", d.pk}, {"C", d.conta}, {"D", d.contad}, {"A", abertura}};
+        if (!d.inicial.IsZero() &&
+            c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ORDCAI WHERE DB = :DB AND FK_DESCON_DETALHE = :P "
+                                           "AND DTLAN = :A"),
+                            p)
+                    .toInt() == 0) {
+            // the annexes' opening entry of the account, where it has one, else an entry of its own
+            const QVariant doAnexo = c.ExecSQLScalar(
+                QStringLiteral("SELECT FIRST 1 REG FROM ORDCAI WHERE DB = :DB AND FK_DESCON_DETALHE IS NULL AND "
+                               "CONTA = :C AND CONTAD = :D AND DTLAN = :A AND NOME = 'Saldo de abertura'"),
+                p);
+            if (doAnexo.isValid() && !doAnexo.isNull()) {
+                p.insert("R", doAnexo);
+                c.ExecSQL(QStringLiteral("UPDATE ORDCAI SET FK_DESCON_DETALHE = :P WHERE DB = :DB AND REG = :R"), p);
+            } else {
+                lanca(d, abertura, d.inicial, QStringLiteral("Saldo de abertura"));
+            }
+        }
+        // the lowest balance at a month's end of the entries that count
+        Currency saldo, menor;
+        c.ForEachRow(QStringLiteral("SELECT EXTRACT(MONTH FROM DTLAN), CAST(SUM(COALESCE(CREDI, 0) - "
+                                    "COALESCE(DEBIT, 0)) AS NUMERIC(18, 2)) FROM ORDCAI WHERE DB = :DB AND "
+                                    "FK_DESCON_DETALHE = :P AND EXTRACT(YEAR FROM DTLAN) = :ANO AND "
+                                    "POSITION('DESCON' IN COALESCE(CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' "
+                                    "IN UPPER(COALESCE(NOME, 'A'))) = 0 GROUP BY 1 ORDER BY 1"),
+                     {{"DB", kDb}, {"P", d.pk}, {"ANO", ano}}, [](const QList<TDbColumn> &) {},
+                     [&](QVector<QVariant> &r) {
+                         saldo += moeda(r[1]);
+                         if (saldo < menor)
+                             menor = saldo;
+                     });
+        if (menor < Currency()) {
+            // the whole thousands above the shortfall
+            const std::int64_t milhares = (-menor).Raw() / (Currency::Scale * 1000) + 1;
+            lanca(d, QDate(ano, 1, 2), Currency::FromInt(milhares * 1000), QStringLiteral("Depósito de abertura"));
+        }
+    }
+}
+
 } // namespace demo

@@ -13,4 +13,11 @@ namespace demo {
 // with its annulled commitment.
 void FillContabilMensal2020(TFDConnection &c, int ano);
 
+// Last, after the annexes' cash (2020 and 2021): the city hall's bank accounts as their cash book tells
+// them. The annexes' accounts take the source of earlier exercises, where January's opening balance
+// belongs; each account's opening balance is its entry of 1 January; an account whose cash book would
+// still fall below zero at the end of a month opens the year with a deposit of 2 January that covers it;
+// in 2020 the account 7002 that receives the March transfers from 7001 holds their source.
+void AcertaContasBancarias2020(TFDConnection &c, int ano);
+
 } // namespace demo

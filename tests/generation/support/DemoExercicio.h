@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -105,9 +104,8 @@ inline void ConfereEntidadeComErros(TDemoExercicio &demo, int ano) {
     EXPECT_TRUE(r.caixas.first().startsWith("Arquivos gerados com Erro!!!")) << r.caixas.join(" | ").toStdString();
 }
 
-// Every generation of the exercise's main entity runs with no error row and packs its archive; the
-// monthly error rows of the files in `toleradosNoMensal` (by file-name prefix) are let through.
-inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano, const QStringList &toleradosNoMensal = {}) {
+// Every generation of the exercise's main entity runs with no error row and packs its archive.
+inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano) {
     ASSERT_EQ(demo.Conexao().ExecSQLScalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB").toString().trimmed(),
               QString::number(ano));
     const int principal = demo.Principal();
@@ -115,13 +113,7 @@ inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano, const QStringList
         SCOPED_TRACE((c.tipo + u' ' + c.mes).toStdString());
         const TDemoExercicio::TResultado r = demo.Gera(c.tipo, principal, c.mes);
         EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
-        QStringList erros = r.erros;
-        if (c.tipo == u"MENSAL")
-            erros.removeIf([&](const QString &e) {
-                return std::any_of(toleradosNoMensal.begin(), toleradosNoMensal.end(),
-                                   [&](const QString &t) { return e.startsWith(t); });
-            });
-        EXPECT_TRUE(erros.isEmpty()) << erros.size() << " error rows:\n" << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(r.erros.isEmpty()) << r.erros.size() << " error rows:\n" << r.erros.join(u'\n').toStdString();
         if (r.erros.isEmpty())
             EXPECT_EQ(r.caixas, QStringList({"Arquivos gerados com Sucesso!!!"}));
         const QString zip = QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(c.tipo).arg(principal).arg(c.sufixoZip);
