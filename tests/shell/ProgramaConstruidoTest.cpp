@@ -300,7 +300,8 @@ namespace {
 // assets and in the fiscal complement is a message, after which "Cancelar" and "Sair (Esc)" leave
 // the program running; the amount typed as the grid shows it ("78.080,14") is saved; the first new
 // debt of the demo's register saves; the debt movements open from the main window's pop-up menu;
-// and the repair of the council's March gives it numbers no other month of the council holds.
+// the repair of the council's March gives it numbers no other month of the council holds; and the
+// configuration grid refuses a value longer than its column with a message and saves the next edit.
 TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesTheProgramRunning) {
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros")));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;
@@ -398,6 +399,16 @@ TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesThe
     // one number per entry of the whole year
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT SEQ_SAGRES) FROM CONDIA_TCE WHERE UG = 2")),
               numero(entradas.arg(QStringLiteral("1 = 1"))));
+
+    // The configuration grid: the too-long value is refused with a message naming the column and its
+    // size, and the valid one typed after it in the same cell is saved; the screen closes unasked.
+    const QStringList config = Linhas(relato, "config ");
+    ASSERT_EQ(config.size(), 2) << visto;
+    EXPECT_TRUE(config[0].startsWith(QStringLiteral("config recusa texto=Erro ao Gravar: "))) << visto;
+    EXPECT_TRUE(config[0].contains(QStringLiteral("\"Desd.SubTipo\" aceita no máximo 10 caracteres"))) << visto;
+    EXPECT_EQ(config[1], QStringLiteral("config fechada")) << visto;
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM EXTRA WHERE SEQ_TCE = 'R7'")), 1);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM EXTRA WHERE CHAR_LENGTH(SEQ_TCE) > 10")), 0);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,8 @@ public:
     }
 
 private:
+    QPersistentModelIndex m_celula; // the grid cell a scenario edits
+
     struct TPasso {
         QString nome;
         std::function<bool()> tenta; // true when the step is done
@@ -970,6 +973,64 @@ private:
                  return !w->isVisible();
              },
              5000},
+            // the configuration's extra-budget grid: a value longer than its column is refused with
+            // a message, and a later valid edit of the same cell is saved
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("configuração valor longo"),
+             [this] {
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 auto *abas = w ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                 if (!w || !w->isVisible() || !abas || !g)
+                     return false;
+                 for (int i = 0; i < abas->count(); ++i)
+                     if (abas->widget(i)->isAncestorOf(g))
+                         abas->setCurrentIndex(i);
+                 QAbstractItemModel *m = g->model();
+                 const int c = m ? Coluna(g, QStringLiteral("Desd.SubTipo")) : -1;
+                 if (!m || m->rowCount() == 0 || c < 0)
+                     return false;
+                 m_celula = m->index(0, c);
+                 QMetaObject::invokeMethod(
+                     m, [m, i = m_celula] { m->setData(i, QStringLiteral("12345678901234"), Qt::EditRole); },
+                     Qt::QueuedConnection);
+                 return true;
+             },
+             20000},
+            {QStringLiteral("configuração recusa"), [this] { return Caixa(QStringLiteral("config recusa")); },
+             10000},
+            {QStringLiteral("configuração valor válido"),
+             [this] {
+                 if (Visivel<QMessageBox>() || !m_celula.isValid())
+                     return false;
+                 auto *m = const_cast<QAbstractItemModel *>(m_celula.model());
+                 QMetaObject::invokeMethod(
+                     m, [m, i = m_celula] { m->setData(i, QStringLiteral("R7"), Qt::EditRole); },
+                     Qt::QueuedConnection);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("configuração gravada"),
+             [this] {
+                 if (Caixa(QStringLiteral("config caixa")))
+                     return false;
+                 if (!m_celula.isValid() || m_celula.data().toString() != QStringLiteral("R7"))
+                     return false;
+                 return ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnSair"));
+             },
+             10000},
+            {QStringLiteral("configuração fechada"),
+             [this] {
+                 if (Caixa(QStringLiteral("config ao fechar")))
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 if (w && w->isVisible())
+                     return false;
+                 Registra(QStringLiteral("config fechada"));
+                 return true;
+             },
+             10000},
         };
         m_passos += PassosSair();
     }
