@@ -77,6 +77,11 @@ TOpcoesRSP OpcoesRSP2020() {
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
     o.IERemanejamento = {8, 9};
+    // every record told by the alterations of budgetary lines with a registered decree of the month,
+    // a line of no dotation without a credit kind ordinary for the laws and decrees too
+    o.AlteracoesDeCadaRegistro = false;
+    o.TipoDeCreditoDoDecreto = false;
+    o.SemCreditoSoNoTipo = false;
     return o;
 }
 

@@ -2,7 +2,8 @@
 // from 2023: REC names a deduction by its whole court code (one longer than the 12 characters its bank
 // rows carry finds no account) and its unit check by the entry alone; AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
-// with the date of its authorisation whatever its year; EMP and OPS are written whatever the table
+// with the date of its authorisation whatever its year (the laws and decrees told by every alteration
+// of their decrees, as the newer years tell them); EMP and OPS are written whatever the table
 // definitions (VERSAO) hold; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; OPS tells an installment settled by discount by its annulled part too and
@@ -70,9 +71,6 @@ TOpcoesAOC OpcoesAOC2022() {
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
     o.SuplementarPelaAutorizacao = true;
-    o.AlteracoesDeCadaRegistro = false;
-    o.TipoDeCreditoDoDecreto = false;
-    o.SemCreditoSoNoTipo = false;
     return o;
 }
 

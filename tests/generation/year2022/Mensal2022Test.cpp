@@ -119,6 +119,51 @@ TEST_F(Mensal2022Test, AocLaw45Of2022AndDecree7WithTheirCompanionFiles) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The laws and decrees are told by every alteration of their decrees, on any line (an extra-budgetary
+// one too); a decree's credit kind by its alterations of any month; a line of no dotation without a
+// credit kind is no ordinary credit for them.
+TEST_F(Mensal2022Test, AocLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) {
+    Linha(10, "0", "ES");
+    Linha(20, "1000", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 20");
+    Linha(30, "500", "OR");
+    Linha(40, "0", "OR");
+    Exec("UPDATE DESDIS SET CREDITO = NULL WHERE FICHA = 40");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 30}, {"DOTAC", 5000}});
+    // decree 7 of law 12: a supplementation of February on line 30, of March on the extra-budgetary line
+    // and a special credit of March on line 10
+    Decreto(1, "7", QDate(2022, 2, 5), "12", QDate(2022, 2, 10));
+    Alteracao(1, 30, QDate(2022, 2, 5), "100", 3, 1);
+    Alteracao(2, 20, QDate(2022, 3, 5), "300", 3, 1);
+    Alteracao(3, 10, QDate(2022, 3, 6), "200", 3, 1);
+    // decree 8 of law 13 (10% authorised): the extra-budgetary line alone
+    Decreto(2, "8", QDate(2022, 3, 7), "13", QDate(2022, 3, 1));
+    Autorizacao(1, "13", QDate(2022, 3, 1), {{"AUTPERC", 10}});
+    Alteracao(4, 20, QDate(2022, 3, 7), "50", 3, 2);
+    // decree 9 of law 14 (10% authorised): line 40, of no dotation and no credit kind
+    Decreto(3, "9", QDate(2022, 3, 8), "14", QDate(2022, 3, 2));
+    Autorizacao(2, "14", QDate(2022, 3, 2), {{"AUTPERC", 10}});
+    Alteracao(5, 40, QDate(2022, 3, 8), "70", 3, 3);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList atos;
+    for (const QString &r : Linhas("AOC0322.txt"))
+        if (r.startsWith(u'9') && !r.startsWith(QLatin1String("99")))
+            atos << r.left(r.size() - 6);
+    EXPECT_EQ(atos, QStringList({
+                        // law 13 by the extra-budgetary line (10% of 5000); law 12 supplemented in
+                        // February already, its special credit of March; law 14 by no ordinary line
+                        Reg({"90", "001322", "01032022", "0000000500,00", Brancos(51)}),
+                        Reg({"91", "001222", "10022022", "0000000200,00", QString(51, u'0')}),
+                        // decree 7: ordinary by its February alteration; 100 + 300 + 200
+                        Reg({"94", "000722", "05022022", "0000000600,00", "1", Brancos(50)}),
+                        // decree 8: no alteration of a budgetary line; decree 9: neither ordinary,
+                        // special nor extraordinary
+                        Reg({"94", "000822", "07032022", "0000000050,00", "0", Brancos(50)}),
+                        Reg({"94", "000922", "08032022", "0000000070,00", "0", Brancos(50)}),
+                    }));
+}
+
 TEST_F(Mensal2022Test, AocStoredLawNumberWithASlashMakesNoFileOutsideTheFolder) {
     Linha(10, "1000", "OR");
     Decreto(1, "7", QDate(2022, 3, 5), "12/45", QDate(2022, 2, 10));
