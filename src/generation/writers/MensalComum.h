@@ -176,6 +176,9 @@ struct TOpcoesREC {
     // whole numbers, so a detail stored "01" is found under the heading of organ 1; else their text as
     // stored (a text that is not a number stays as it is).
     bool ContaDoDetalheComoNumero = false;
+    // ARE: an annulled revenue line is read under the origin of its own code of any type; else only a
+    // code of type 'A' gives the line its heading and accounts (the sources take any type).
+    bool AnuladasDeTodoTipo = true;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

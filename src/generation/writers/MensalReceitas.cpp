@@ -344,6 +344,7 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         // negative collections of ordinary lines, positive ones of deductions: both annul revenue
         TColetas anuladas = kAnuladas;
         anuladas.deducao = opcoes.RubricaDeducaoAnulada;
+        anuladas.codigoDeTodoTipo = opcoes.AnuladasDeTodoTipo;
         AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         AbreContas(g, ents, p, anuladas, opcoes);

@@ -74,6 +74,7 @@ TOpcoesEXT OpcoesAEX2020() {
 
 TOpcoesREC OpcoesREC2020() {
     TOpcoesREC o;
+    o.AnuladasDeTodoTipo = false;
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
     o.CodigosCalculados = RegrasContasTCE2020();

@@ -448,6 +448,31 @@ TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
               }));
 }
 
+TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
+    // line 3 on a code that is not of type 'A': its annulment keeps the origin's heading in every record
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', 'ITBI', 'S', "
+         "'1112530100')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 3},
+                      {"FICHA", 3},
+                      {"CODRE", "11125002"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 30}, {"FICHA", 3}, {"DTLAN", QDate(2026, 3, 21)}, {"CONTA", "20"}, {"CONTAD", 1}},
+           {}, {{"VAREC", "-4"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString conta = QStringLiteral("01") + "02" + "111253010" + "104" + "0100" + "000000000999" + "2" + "01";
+    EXPECT_EQ(Linhas("ARE0326.txt").mid(3),
+              QStringList({Reg({"10", "01", "02", "111253010", "0000000004,00",
+                                S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000004"}),
+                           Reg({"11", conta, "0000000004,00", Brancos(233), "000005"}),
+                           Reg({"12", conta, "150100", "0000000004,00", Brancos(227), "000006"}),
+                           Trailer(281, 7)}));
+}
+
 TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}, QStringLiteral("01 - JANEIRO")));
