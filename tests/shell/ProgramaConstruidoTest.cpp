@@ -238,19 +238,7 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
         for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
             fins << QStringLiteral("fim tipo=%1 ").arg(QString::fromUtf8(tipo)) + sucesso;
         const QStringList erros = Linhas(relato, "erro tipo=");
-        if (ano == 2023) {
-            // The city hall of 2023 has no manager in office in the exercise (its planning file then
-            // reports the entity's own CPF): its monthly identification says so, and the run asks
-            // before packing; the answer "Sim" packs.
-            fins[1] =
-                QStringLiteral("fim tipo=MENSAL texto=Arquivos gerados com Erro!!! / Deseja compactar os "
-                               "arquivos mesmo assim? botoes=Sim|Não resposta=Sim");
-            EXPECT_EQ(erros, QStringList({"erro tipo=MENSAL M.ORGAO.0001 | Gestor do Orgão inválido | E | "
-                                          "ORGAO.TXT | 1 | Campo \"CPF do Gestor\" não foi informado"}))
-                << visto;
-        } else {
-            EXPECT_TRUE(erros.isEmpty()) << "the main entity's runs have no error row\n" << visto;
-        }
+        EXPECT_TRUE(erros.isEmpty()) << "the main entity's runs have no error row\n" << visto;
         EXPECT_EQ(Linhas(relato, "fim tipo="), fins) << visto;
         const QString pasta = saida.path() + u'/';
         for (const QString &run : runs) {

@@ -732,8 +732,10 @@ void FillContabil(TFDConnection &c, int ano) {
     FillContabilEntidadeComErros(c, ano);
     if (ano == 2018)
         FillContabilMensal2018(c);
-    if (ano == 2022)
+    if (ano == 2022) {
         AcertaContasBancarias2022(c, ano);
+        LigaEmpenhosDaFolha(c, ano);
+    }
     AcertarCaixaAnexos(c, ano);
     if (ano == 2020 || ano == 2021)
         AcertaContasBancarias2020(c, ano);

@@ -1,5 +1,6 @@
 #include "DemoDataAnterior.h"
 #include "DemoComum.h"
+#include "DemoDataMensal2020.h"
 #include "DemoDataMensal2021.h"
 
 #include <tuple>
@@ -182,13 +183,16 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
                 {"VINCODIGO", "000000"}});
     }
 
-    // The city hall's manager, accountant and head of government served until the previous exercise:
-    // in this one the entity reports its own manager CPF.
+    // The city hall's manager, accountant and head of government served until the previous exercise;
+    // from 2022 a manager and an accountant succeed them on 1 January (before, the monthly rows of
+    // those exercises give them their successors in April).
     Exec(
         c,
         "UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND EMPRESA = :E "
         "AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '8')",
         {{"I", QDate(ano - 4, 1, 1)}, {"F", QDate(ano - 1, 12, 31)}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+    if (ano >= 2022)
+        SucessoresGestorEContador(c, QDate(ano, 1, 1));
 }
 
 int BaseFolhaExercicio(int ano) {
@@ -225,8 +229,8 @@ void FillTasmorExercicio(TFDConnection &c, int ano) {
     for (const auto &[id, referencia] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 2}})
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + id}, {"E", 1}, {"R", base + referencia}});
-    // 2021: the monthly demo's March payroll commitment too
-    if (ano == 2021) {
+    // 2021 and 2022: the monthly demo's March payroll commitment too
+    if (ano == 2021 || ano == 2022) {
         Exec(c, "INSERT INTO TASMOREMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (:I, :E, :R)",
              {{"I", base + kControleFolhaMarco2021}, {"E", 1}, {"R", base + 3}});
         // and the annex demo's payroll commitments of January to March

@@ -15,8 +15,9 @@ void FillPlanoTabelasAnteriores(TFDConnection &c, int ano, bool alteracaoDesdeJa
 
 // The plan of `ano` as the tables before 2026 keep it (FillPlanoTabelasAnteriores with the amendment in
 // force from 1 January of `ano`, and an older amendment), guidelines targets without a law link, the
-// revenue schedule; the city hall with its own manager CPF and no responsible person of type 1, 2 or 8
-// in `ano`; budget rows under the sources 5 and 869. Run after the other parts.
+// revenue schedule; the city hall's responsible persons of type 1, 2 or 8 in office until the year
+// before `ano`, and from 2022 a manager and an accountant succeeding them on 1 January of `ano`; budget
+// rows under the sources 5 and 869. Run after the other parts.
 void FillPlanejamentoAnterior(TFDConnection &c, int ano);
 
 // Offset of the payroll system's control ids, references and executions of an exercise, so that

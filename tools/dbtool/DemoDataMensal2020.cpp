@@ -3,13 +3,7 @@
 
 namespace demo {
 
-void FillContabilMensal2020(TFDConnection &c, int ano) {
-    const QDate inicio(ano - 1, 11, 15), fim(ano, 3, 31);
-    c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND "
-                             "EMPRESA = :E AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '3', '4', '5', '6', "
-                             "'8')"),
-              {{"I", inicio}, {"F", fim}, {"DB", kDb}, {"E", kEntidadePrincipal}});
-    // their successors as manager and accountant, from 1 April to the end of the exercise
+void SucessoresGestorEContador(TFDConnection &c, const QDate &inicio) {
     const struct {
         const char *nome, *cpf, *tipo, *cargo;
     } sucessores[] = {{"Otávio Ramos Sucessor", "52187439", "1 - Gestor/Ordenador Despesa", "Gestor"},
@@ -27,12 +21,22 @@ void FillContabilMensal2020(TFDConnection &c, int ano) {
                 {"MUNICIPIO", QString::fromUtf8(kMunicipio)},
                 {"ESTADO", "GO"},
                 {"ATIVO", "S"},
-                {"DATA_INICIO", QDate(ano, 4, 1)},
-                {"DATA_FIM", QDate(ano, 12, 31)},
+                {"DATA_INICIO", inicio},
+                {"DATA_FIM", QDate(inicio.year(), 12, 31)},
                 {"ESCOLARIDADE", 12},
                 {"RESP_EMP", "N"},
                 {"RESP_LIQ", "N"},
                 {"RESP_PAG", "N"}});
+}
+
+void FillContabilMensal2020(TFDConnection &c, int ano) {
+    const QDate inicio(ano - 1, 11, 15), fim(ano, 3, 31);
+    c.ExecSQL(QStringLiteral("UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F WHERE DB = :DB AND "
+                             "EMPRESA = :E AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN ('1', '2', '3', '4', '5', '6', "
+                             "'8')"),
+              {{"I", inicio}, {"F", fim}, {"DB", kDb}, {"E", kEntidadePrincipal}});
+    // their successors as manager and accountant, from 1 April to the end of the exercise
+    SucessoresGestorEContador(c, QDate(ano, 4, 1));
     // the source 869 of a bank detail is code 00 in the court's tables of 2020 and 2021
     if (ano >= 2020)
         c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),

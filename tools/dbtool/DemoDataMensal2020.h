@@ -2,6 +2,8 @@
 // The rows of the 2020 demo that show that exercise's monthly rules.
 #include "foundation/db/FDConnection.h"
 
+#include <QDate>
+
 namespace demo {
 
 // After the monthly and contract rows: the city hall's responsible persons of kinds 1 to 6 (and the
@@ -19,5 +21,8 @@ void FillContabilMensal2020(TFDConnection &c, int ano);
 // still fall below zero at the end of a month opens the year with a deposit of 2 January that covers it;
 // in 2020 the account 7002 that receives the March transfers from 7001 holds their source.
 void AcertaContasBancarias2020(TFDConnection &c, int ano);
+
+// The city hall's manager and accountant who take office on `inicio` and serve to the end of its year.
+void SucessoresGestorEContador(TFDConnection &c, const QDate &inicio);
 
 } // namespace demo

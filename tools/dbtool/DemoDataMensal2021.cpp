@@ -89,7 +89,7 @@ void AnulacaoDePagamentoDeResto(TFDConnection &c, int ano) {
 
 } // namespace
 
-void FillContabilMensal2021(TFDConnection &c, int ano) {
+void LigaEmpenhosDaFolha(TFDConnection &c, int ano) {
     c.ExecSQL(QStringLiteral("UPDATE DESPES SET FOLHA_CTRL_ID = :F WHERE PKEMP = 1004 AND DB = :DB"),
               {{QStringLiteral("F"), BaseFolhaExercicio(ano) + kControleFolhaMarco2021},
                {QStringLiteral("DB"), kDb}});
@@ -99,6 +99,10 @@ void FillContabilMensal2021(TFDConnection &c, int ano) {
                   {{QStringLiteral("F"), BaseFolhaExercicio(ano) + kControleFolhaAnexos2021 + m},
                    {QStringLiteral("A"), 9000 + m * 10 + kEntidadePrincipal},
                    {QStringLiteral("DB"), kDb}});
+}
+
+void FillContabilMensal2021(TFDConnection &c, int ano) {
+    LigaEmpenhosDaFolha(c, ano);
     c.ExecSQL(QStringLiteral("UPDATE ORDPAG SET FOLHA_ID_COLARE = :C WHERE ORDPG = 5002 AND DB = :DB"),
               {{QStringLiteral("C"), QLatin1String(kColareOrdemFolha2021)}, {QStringLiteral("DB"), kDb}});
     OrdemDeDoisEmpenhos(c, ano);

@@ -1,5 +1,5 @@
-// The demo's exercises 2023 and 2022 as a new user meets them, under each exercise's own generator: the
-// main entity's bank files of every month, and the entity made to have errors.
+// The demo's exercises 2023 and 2022 as a new user meets them, under each exercise's own generator: every
+// generation of the main entity, and the entity made to have errors.
 #include "generation/support/DemoExercicio.h"
 #include "generation/year2022/DmArqs_2022.h"
 
@@ -14,27 +14,16 @@ TDemoExercicio Demo(int ano) {
     });
 }
 
-// The bank files of the main entity in every month: the 2022 register spells the source 869 as its code
-// 00 and enters an account's opening as its movement of 1 January, so CTB, TRB and TFR find nothing wrong
-// (2023 reads 869 as 00 itself and opens January from the register).
-TEST(DemoSemErros2023e2022, EveryMonthsBankFilesOfTheMainEntityRunClean) {
+// Every generation of the main entity (the plan and budget, each month, March's payroll and the annual
+// balance) runs with no error row and packs its archive: the manager and accountant whose mandates ended
+// with the exercise before have successors for the whole of this one, the 2022 register spells the
+// source 869 as its code 00 and enters an account's opening as its movement of 1 January (2023 reads 869
+// as 00 itself and opens January from the register).
+TEST(DemoSemErros2023e2022, EveryGenerationOfTheMainEntityRunsWithNoErrorRow) {
     for (const int ano : {2023, 2022}) {
         SCOPED_TRACE(ano);
         TDemoExercicio demo = Demo(ano);
-        const QString aa = QString::number(ano).right(2);
-        for (const TGeracaoDemo &c : GeracoesDemo()) {
-            if (c.tipo != u"MENSAL")
-                continue;
-            SCOPED_TRACE(c.mes.toStdString());
-            const TDemoExercicio::TResultado r = demo.Gera(c.tipo, demo.Principal(), c.mes);
-            EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
-            QStringList bancos;
-            for (const QString &e : r.erros)
-                for (const char *arquivo : {"CTB", "TRB", "TFR"})
-                    if (e.startsWith(QLatin1String(arquivo) + c.sufixoZip + aa))
-                        bancos << e;
-            EXPECT_TRUE(bancos.isEmpty()) << bancos.join(u'\n').toStdString();
-        }
+        ConfereDemoSemErros(demo, ano);
     }
 }
 

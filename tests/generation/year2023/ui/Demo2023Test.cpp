@@ -84,17 +84,28 @@ TEST(Demo2023, PlanningAndPayrollRunsFromTheScreenWriteEveryFileToItsLayout) {
     esperados.sort();
     EXPECT_EQ(noZip, esperados);
 
-    // What the demo of 2023 was built to show: the city hall reports the entity register's own CPF
-    // (no manager in office); the plan law 1520 of 15/12/2021 and the amendment 1611 of 20/10/2022,
-    // in force from 01/01/2023; the targets of the 2023 codes 1, 8, 15, 18 and 17; the sources 5 and 869
-    // of group 1 written 015 and 100.
-    const QString cpf = conn.ExecSQLScalar("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 1")
-                            .toString()
-                            .remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    // What the demo of 2023 was built to show: the city hall reports the manager and the accountant who
+    // took office on 01/01/2023, not those whose mandates ended in 2022; the plan law 1520 of 15/12/2021
+    // and the amendment 1611 of 20/10/2022, in force from 01/01/2023; the targets of the 2023 codes 1, 8,
+    // 15, 18 and 17; the sources 5 and 869 of group 1 written 015 and 100.
+    QStringList emOficio, anteriores;
+    conn.ForEachRow(
+        "SELECT CPF, DATA_FIM FROM RESPONSAVEIS WHERE EMPRESA = 1 AND SUBSTRING(TIPO_RESP FROM 1 FOR 1) IN "
+        "('1', '2') ORDER BY CODIGO",
+        {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &row) {
+            const QString cpf = row[0].toString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            (row[1].toDate().year() == 2023 ? emOficio : anteriores) << cpf;
+        });
+    ASSERT_EQ(emOficio.size(), 2);
+    ASSERT_FALSE(anteriores.isEmpty());
     // the city hall's court code is 11
-    const QStringList prefeitura = LinhasCrLf(pasta + "ORGAO.TXT").filter(QRegularExpression("^1011"));
-    ASSERT_EQ(prefeitura.size(), 1);
-    EXPECT_EQ(prefeitura[0].mid(4, 13), cpf + QStringLiteral("01"));
+    QStringList cpfs;
+    for (const QString &l : LinhasCrLf(pasta + "ORGAO.TXT").filter(QRegularExpression("^1011")))
+        cpfs << l.mid(4, 11);
+    cpfs.sort();
+    emOficio.sort();
+    EXPECT_EQ(cpfs, emOficio);
     const QStringList lpp = LinhasCrLf(pasta + "LPP2023.txt");
     ASSERT_GE(lpp.size(), 5);
     EXPECT_EQ(lpp[0].left(16), "1015202115122021");
