@@ -86,6 +86,30 @@ TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary)
     }
 }
 
+// The plan law and the guidelines law are numbered by their text read as a whole number, 0 when it is
+// not one, written with at least four digits and the law's two year digits.
+TEST_F(Loa2023Test, LppAndLdoReadTheLawNumberAsAWholeNumber) {
+    const struct {
+        const char *lei, *campo;
+    } casos[] = {{"12", "001223"}, {"0012", "001223"}, {"15/A", "000023"}, {"1.54", "000023"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Lei(c.lei, "NV", "PPA", QDate(2023, 1, 10), QDate(2023, 1, 11));
+        Lei(c.lei, "NV", "LDO", QDate(2023, 1, 10), QDate(2023, 1, 11));
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"LPP", "LDO"}));
+        for (const char *arquivo : {"LPP2023.txt", "LDO2023.txt"}) {
+            SCOPED_TRACE(arquivo);
+            const QStringList lei = Registros(arquivo, "10");
+            ASSERT_EQ(lei.size(), 1);
+            EXPECT_EQ(lei[0].mid(2, 14), QLatin1String(c.campo) + "10012023");
+        }
+        // a text that is no number is no error of its own: no warning about its characters
+        EXPECT_TRUE(Log(*g).filter("NUM.").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
 TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
     // The city hall with its own CPF and no responsible person; the council with a manager of type 2
     // in office (its own CPF ignored) and one whose mandate ended in 2022; the fund with neither.
