@@ -1,6 +1,6 @@
 // The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
 // organ and unit read as numbers; AOC dates a supplementary credit's law by its authorising rows of the
-// exercise; DFR reports the groups first moved by the entity's
+// exercise; RSP numbers the cancellations of each carried-over commitment on their own; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
 // commitments; DIC leaves the movements of kind 5 out of the update; EMP reads a procurement's inciso
 // by its whole numeral; PCT sends the chart every January
@@ -60,6 +60,14 @@ TOpcoesAOC OpcoesAOC2023() {
     return o;
 }
 
+// RSP numbers the cancellations of each carried-over commitment on their own, within their dates; the
+// unit of the allocation of origin is the last two digits of its court code.
+TOpcoesRSP OpcoesRSP2023() {
+    TOpcoesRSP o;
+    o.UnidadePelosUltimosDigitos = true;
+    return o;
+}
+
 } // namespace
 
 TOpcoesCTB OpcoesCTB2023() {
@@ -84,6 +92,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("RSP"),
+                       [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),

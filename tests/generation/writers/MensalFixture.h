@@ -82,6 +82,24 @@ protected:
                 {"VINGRUPO", "000"}},
                extra);
     }
+    // The commitment `nempg` (key `pkemp`) of `dataEmpenho` carried over on budget sheet 30 (supplier 1,
+    // former codes 04.122.0001.2001 and 3.3.90.30.01 of unit 01001), 100 of balance and of initial value.
+    void RestoAPagar(int pkemp, int nempg, const QDate &dataEmpenho) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", 30},
+                {"NEMPG", nempg},
+                {"DATAE", dataEmpenho},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"},
+                {"VAORIGINAL", 100}},
+               {}, {{"VADEM", "100"}});
+    }
     // The cancellation `pkemp` of the carried-over commitment `pkempa` (budget sheet 30, supplier 1).
     void CancelamentoResto(int pkemp, int pkempa, const QDate &data, const QString &valor) {
         Insere(QStringLiteral("DESPES"),

@@ -16,13 +16,11 @@ const QStringList kCodigos = {"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC",
 const QList<TDiferencaEsperada> kDiferencas = {
     // the reallocation laws are those marked and law 172 of 2020, in any month of reallocations (2023:
     // the law of the month's own reallocation decree); a supplementary law is dated by its
-    // authorisation, whatever its year (2023: its decrees' dates within the exercise)
+    // authorisation, whatever its year (2023: its authorisations dated within the exercise)
     {"AOC0322.txt", "*", 0, 0, "AOC \"90\" and \"92\" laws"},
     // a deduction is named by its whole court code, 14 characters, so its bank rows (12) are not found
     // (2023 cuts the code to 12 and writes its accounts)
     {"REC0322.txt", "*", 0, 0, "REC deduction court code longer than 12"},
-    // the cancellations of each carried-over commitment numbered on their own (2023: across the file)
-    {"RSP0322.txt", "11", 120, 3, "RSP cancellation number"},
 };
 
 class Diferenca2022Test : public Teste2022Base {
@@ -95,19 +93,7 @@ protected:
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
              "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
         for (int pk : {40, 50}) {
-            Insere("DESPES", {{"DB", 1},
-                              {"PK_DESPES", pk},
-                              {"PKEMP", pk},
-                              {"FICHA", 30},
-                              {"NEMPG", pk},
-                              {"DATAE", QDate(2021, 5, 20)},
-                              {"TPEM", "OR"},
-                              {"CODIF", 1},
-                              {"CODLO_ANT", "01001"},
-                              {"CFPRO_ANT", "04.122.0001.2001"},
-                              {"CATEC_ANT", "3.3.90.30.01"},
-                              {"VAORIGINAL", 100}},
-                   {}, {{"VADEM", "100"}});
+            RestoAPagar(pk, pk, QDate(2021, 5, 20));
             CancelamentoResto(pk + 1, pk, QDate(2022, 3, 10), "-10");
         }
     }

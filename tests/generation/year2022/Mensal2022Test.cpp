@@ -51,20 +51,7 @@ protected:
     // A carried-over commitment `nempg` of 2021 on sheet 30 (nature 3.3.90.30.01) and its cancellation
     // of `data`.
     void RestoCancelado(int pkemp, int nempg, const QDate &data) {
-        Insere("DESPES",
-               {{"DB", 1},
-                {"PK_DESPES", pkemp},
-                {"PKEMP", pkemp},
-                {"FICHA", 30},
-                {"NEMPG", nempg},
-                {"DATAE", QDate(2021, 5, 20)},
-                {"TPEM", "OR"},
-                {"CODIF", 1},
-                {"CODLO_ANT", "01001"},
-                {"CFPRO_ANT", "04.122.0001.2001"},
-                {"CATEC_ANT", "3.3.90.30.01"},
-                {"VAORIGINAL", 100}},
-               {}, {{"VADEM", "100"}});
+        RestoAPagar(pkemp, nempg, QDate(2021, 5, 20));
         CancelamentoResto(pkemp + 1, pkemp, data, "-10");
     }
     void Restos() {
@@ -281,7 +268,7 @@ TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     auto g = Novo2022();
     EXPECT_EQ(numeros(*g), QStringList({"000077/10032022/001", "000078/10032022/001"}));
     auto g2023 = Novo2023Em2022();
-    EXPECT_EQ(numeros(*g2023), QStringList({"000077/10032022/001", "000078/10032022/002"}));
+    EXPECT_EQ(numeros(*g2023), QStringList({"000077/10032022/001", "000078/10032022/001"}));
 }
 
 TEST_F(Mensal2022Test, IsiCarriesTheProgramVersionAsItsDigits) {

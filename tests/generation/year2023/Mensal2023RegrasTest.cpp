@@ -1,6 +1,7 @@
 // Monthly files of 2023 whose rules differ from those of 2024, byte for byte on small fixtures: REC
-// finds the bank accounts of a heading by their court organ and unit read as numbers, and AOC dates a
-// supplementary credit's law by its authorising rows of the exercise.
+// finds the bank accounts of a heading by their court organ and unit read as numbers, AOC dates a
+// supplementary credit's law by its authorising rows of the exercise, and RSP numbers the cancellations of
+// each carried-over commitment on their own.
 #include "generation/year2023/Fixture2023.h"
 
 #include <QFileInfo>
@@ -103,6 +104,32 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
     auto g2024 = Novo2024();
     ASSERT_TRUE(GeraMensal(*g2024, {"AOC"}));
     EXPECT_EQ(Inicios("AOC0323.txt", "90", 29), QStringList{"90004523110220230000000500,00"});
+}
+
+// Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
+// its cancellations of a date from 1 (2024 counts the cancellations of a date across the whole file).
+TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    for (const auto &[pkemp, nempg] : {std::pair{10, 77}, std::pair{20, 78}}) {
+        RestoAPagar(pkemp, nempg, QDate(2022, 5, 20));
+        CancelamentoResto(pkemp + 1, pkemp, QDate(2023, 3, 10), "-10");
+    }
+    auto numeros = [&](TDmArqs_2026 &g) {
+        EXPECT_TRUE(GeraMensal(g, {"RSP"}));
+        QStringList l;
+        // commitment number, cancellation date and number of each record "11"
+        for (const QString &r : Registros("RSP0323.txt", "11"))
+            l << r.mid(48, 6) + u'/' + r.mid(112, 8) + u'/' + r.mid(120, 3);
+        return l;
+    };
+    auto g = Novo2023();
+    EXPECT_EQ(numeros(*g), QStringList({"000077/10032023/001", "000078/10032023/001"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    auto g2024 = Novo2024();
+    EXPECT_EQ(numeros(*g2024), QStringList({"000077/10032023/001", "000078/10032023/002"}));
 }
 
 } // namespace
