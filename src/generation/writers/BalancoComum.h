@@ -87,6 +87,8 @@ struct TOpcoesBalancoREC {
     // other codes starting "9" are summed as revenues (the revenue table's item and name), each amount
     // with its sign inverted. Otherwise every code starting "9" is read from the deductions.
     bool OutrasDeducoesComoReceitas = false;
+    // The text of a revenue item is the name NOMRE of its origin code's row; otherwise its NOMREC.
+    bool NomeDaOrigemPeloNOMRE = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 

@@ -93,8 +93,9 @@ namespace {
 // `outrasDeducoes`: the deduction table counts only for the codes starting "95"; the allocations of the
 // other codes starting "9" are summed as the revenues are (item and name by the revenue table), each
 // amount with its sign inverted.
+// `nomre`: an item's text is its origin's NOMRE (else NOMREC).
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
-                    bool outrasDeducoes = false) {
+                    bool outrasDeducoes = false, bool nomre = false) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -120,7 +121,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     auto alocacoes = [&](const QString &codigos, const QString &sinal) {
         return QStringLiteral(
                    "SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
-                   "CAST(F.NOMREC AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
+                   "CAST(F.%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
                    "A.TOTOR%6, (A.TOTOR + %2)%6, %3%6 "
                    "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                    "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
@@ -128,7 +129,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                    "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA IN (%4)")
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()), ents,
-                 codigos, sinal);
+                 codigos, sinal, nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC"));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
     const QString todasDeducoes =
@@ -169,7 +170,7 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 // default).
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
-                             bool porLinha = false, bool outrasDeducoes = false) {
+                             bool porLinha = false, bool outrasDeducoes = false, bool nomre = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -185,12 +186,12 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
         QStringList posicoes;
         for (int i = 1; i <= chaves.count(u',') + 1; ++i)
             posicoes << QString::number(i);
-        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes) +
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre) +
                QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
                    .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves),
                         posicoes.join(QStringLiteral(", ")));
     }
-    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes) +
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
                .arg(colunas, chaves);
@@ -348,7 +349,8 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
                                                 opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
                                                                           : nomeGravado,
-                                                porLinha, opcoes.OutrasDeducoesComoReceitas),
+                                                porLinha, opcoes.OutrasDeducoesComoReceitas,
+                                                opcoes.NomeDaOrigemPeloNOMRE),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);

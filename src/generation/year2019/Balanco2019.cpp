@@ -56,6 +56,7 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.FonteComoGravada = true;
         o.DeducoesPelaTabela = true;
         o.OutrasDeducoesComoReceitas = true;
+        o.NomeDaOrigemPeloNOMRE = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),

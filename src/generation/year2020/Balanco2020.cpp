@@ -68,6 +68,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         TOpcoesBalancoREC o;
         o.FonteComoGravada = true;
         o.DeducoesPelaTabela = true;
+        o.NomeDaOrigemPeloNOMRE = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {

@@ -64,12 +64,14 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSo
 
 // ---- REC
 
+// An item's text is the name (NOMRE) of its origin code's row, not its other name (NOMREC).
 TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsRevenuesWithTheirSignsInverted) {
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', 'RESTITUICAO IPTU', "
-         "'91118011')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', "
+         "'RESTITUICAO DO IPTU', 'RESTITUICAO IPTU', '91118011')");
     const struct {
         int ficha;
         const char *codre, *previsto;
@@ -86,8 +88,9 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
          "-80.00)");
     Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 3, 30, '2019-05-10', 25.00)");
-    const QString iptu = Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00")});
-    const QString restituicao = Reg({"10", "01", "091118011", S("RESTITUICAO IPTU", 100), "-000000040,00",
+    const QString iptu =
+        Reg({"10", "01", "011125001", S("IMPOSTO PREDIAL URBANO", 100), V("1000,00"), V("1000,00"), V("300,00")});
+    const QString restituicao = Reg({"10", "01", "091118011", S("RESTITUICAO DO IPTU", 100), "-000000040,00",
                                      "-000000040,00", "-000000025,00"});
     const QString deducao =
         Reg({"10", "01", "917180121",

@@ -228,7 +228,9 @@ TEST_F(Balanco2020Test, IsiIsOneRecordAndItsTrailerWhateverTheDatabaseHolds) {
 }
 
 TEST_F(Balanco2020Test, RecNamesItsDeductionsFromTheCourtsTableAndSkipsWhatCollectedNothing) {
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    // the item's text is its origin's NOMRE
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IMPOSTO PREDIAL', '11125001')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
     // ficha, revenue code, forecast
