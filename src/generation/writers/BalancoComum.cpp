@@ -18,7 +18,10 @@ QString ParametrosBalanco(const TDmArqsBase &g, QVariantMap &params) {
 }
 
 QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo) {
-    return CodigoFonte(grupo, codigo, vinculo, TFormaCodigoFonte::Inteiro);
+    // the code zero-filled to two digits and cut to its last two: 500 is "00" like 869
+    const QString fonte = CodigoFonte(grupo, codigo, QVariant(), TFormaCodigoFonte::Inteiro);
+    const QString g = QString::number(grupo.isNull() ? 0 : StrToIntDef(grupo.toString().trimmed(), 0));
+    return g + fonte.mid(g.size()).right(2) + (vinculo.isNull() ? QString() : vinculo.toString().trimmed());
 }
 
 QString FonteBalancoDaLinha(TClientDataSet *d) {

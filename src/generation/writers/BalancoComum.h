@@ -288,8 +288,8 @@ QString NomeArquivoBalanco(const TDmArqsBase &g, const QString &codigo);
 QString ParametrosBalanco(const TDmArqsBase &g, QVariantMap &params);
 
 // Source of funds of every balance record: the group as an integer, the code zero-filled to two
-// digits ("00" for 869), then the binding group when given (the six-digit fields). Group 1 with code 5
-// is "105" in every file and record.
+// digits and cut to its last two ("00" for 869 and for 500), then the binding group when given (the
+// six-digit fields). Group 1 with code 5 is "105" in every file and record.
 QString FonteBalanco(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo = QVariant());
 // The same, from a row's FONGRUPO, FONCODIGO and VINGRUPO.
 QString FonteBalancoDaLinha(TClientDataSet *d);

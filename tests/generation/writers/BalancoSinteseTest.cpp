@@ -423,7 +423,7 @@ TEST_F(BalancoSinteseTest, PfdOldBalanceOnlyForAccountsWithOpeningRowsAlone) {
                        Trailer(297, 3)}));
 }
 
-TEST_F(BalancoSinteseTest, PfdSourceThatDoesNotFitIsReportedNotCut) {
+TEST_F(BalancoSinteseTest, PfdSourceCodeOfThreeDigitsIsWrittenWithItsLastTwo) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
     Conta("218810101", "CONSIGNACOES", "F");
     Exec(
@@ -432,11 +432,12 @@ TEST_F(BalancoSinteseTest, PfdSourceThatDoesNotFitIsReportedNotCut) {
         "'100')");
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
-    const QStringList log = Log(*g);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith("TAM.PFD|E|PFD2026.txt|2|")) << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("\"FonteRecurso\"") && log[0].contains("\"1500100\""))
-        << log[0].toStdString();
+    // group 1, code 500 by its last two digits "00", binding group 100: the source fits its six digits
+    const QStringList l = Linhas("PFD2026.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1].left(2), "11");
+    EXPECT_EQ(l[1].mid(2 + 2 + 2 + 4 + 200 + 2 + 3, 6), "100100");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {

@@ -106,6 +106,33 @@ TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
              Trailer(399, 7)}));
 }
 
+TEST_F(Balanco2025Test, ASourceCodeOfThreeDigitsKeepsItsLastTwoInTheCombinedAndDetailCodes) {
+    // Source group 1, code 500: AFD "11" writes the group, "00" and the binding group; DES "12" the group
+    // and the code as read (its first three digits, 150), DES "13" the group and the last two (100).
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '500', '100')");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', GRUPO = '3', "
+         "MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', FONCODIGO = '500', "
+         "FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR', FK_TABACAO = 1, PROJATIV = '2001', DOTAC = 100 "
+         "WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 1, 1, 1, 40.00, '100', '3', '3', '90', '30')");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD", "DES"})) << Log(*g, true).join("\n").toStdString();
+    const QStringList afd = Linhas("AFD2025.txt");
+    ASSERT_EQ(afd.size(), 3);
+    EXPECT_EQ(afd[1].mid(0, 2), "11");
+    EXPECT_EQ(afd[1].mid(28, 6), "100100");
+    const QStringList des = Linhas("DES2025.txt");
+    ASSERT_EQ(des.size(), 5);
+    EXPECT_EQ(des[2].mid(0, 2) + des[2].mid(25, 3), "12150");
+    EXPECT_EQ(des[3].mid(0, 2) + des[3].mid(25, 3) + des[3].mid(28, 3), "13100100");
+}
+
 TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
     // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
