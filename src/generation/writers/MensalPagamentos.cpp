@@ -366,6 +366,14 @@ TRamoSql Quitacoes(TRamo r, const QString &ents, bool fontes, const TOpcoesPagam
 }
 
 // Bank documents (Q3) and, with `fontes`, the sources of each (Q4).
+// An extra-budget order's documents carry the unit as the order does, 0 for an account without unit:
+// the documents are found under the order's unit, so a missing one would lose them.
+void UnidadeDaOrdemExtra(TColunas &c) {
+    for (TColuna &col : c)
+        if (col.nome == u"CODUNIDADE")
+            col.expr = Unidade("COALESCE(UNO.CODAUDESP, 0)");
+}
+
 QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
     const bool anteriorDoResto = opcoes.UnidadeAnteriorDoResto;
     const bool peloTexto = opcoes.DocumentoPeloTexto;
@@ -375,6 +383,8 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
         tipos << TRamo::Desconto;
     for (TRamo r : tipos) {
         TColunas c = ChaveDetalhe(r, anteriorDoResto, opcoes.DetalhesPorEmpenho);
+        if (r == TRamo::Extra)
+            UnidadeDaOrdemExtra(c);
         c << Conta(opcoes);
         c << TColunas{{peloTexto ? "RATPAG.CHEQN" : "RATPAG.CHEQORDR", "NRDOCUMENTO"},
                       {TipoDocumento("PAG", opcoes.ComPix), "TIPODOCUMENTO"},
@@ -410,8 +420,11 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
         ramos << s;
     }
     if (opcoes.QuitacoesPorDocumento)
-        for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra})
+        for (TRamo r : {TRamo::Orcamentario, TRamo::Resto, TRamo::Extra}) {
             ramos << Quitacoes(r, ents, fontes, opcoes);
+            if (r == TRamo::Extra)
+                UnidadeDaOrdemExtra(ramos.last().colunas);
+        }
     return ComRegras(Uniao(ramos, QStringLiteral("U.NRDOCUMENTO, U.CONTA")), opcoes);
 }
 

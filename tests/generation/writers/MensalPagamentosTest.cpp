@@ -63,6 +63,17 @@ protected:
                 {"CODIF", 1}},
                extra, {{"VADEM", "10000"}});
     }
+    // Commitment `pkemp` (number = key) dated 5 March of the extra-budget sheet `ficha`.
+    void EmpenhoExtra(int pkemp, int ficha) {
+        Insere(QStringLiteral("DESPES"), {{"DB", 1},
+                                          {"PK_DESPES", pkemp},
+                                          {"PKEMP", pkemp},
+                                          {"FICHA", ficha},
+                                          {"NEMPG", pkemp},
+                                          {"DATAE", QDate(2026, 3, 5)},
+                                          {"TPEM", "OR"},
+                                          {"CODIF", 1}});
+    }
     void Ordem(int ordpg, int seq, const QString &produ, const QDate &pago = QDate(2026, 3, 10)) {
         Insere(QStringLiteral("ORDPAG"), {{"DB", 1},
                                           {"PK_ORDPAG", ordpg},
@@ -147,34 +158,38 @@ protected:
 };
 
 TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyItsBankRecords) {
-    Insere(QStringLiteral("DESPES"), {{"DB", 1},
-                                      {"PK_DESPES", 300},
-                                      {"PKEMP", 300},
-                                      {"FICHA", 40},
-                                      {"NEMPG", 300},
-                                      {"DATAE", QDate(2026, 3, 5)},
-                                      {"TPEM", "OR"},
-                                      {"CODIF", 1}});
+    EmpenhoExtra(300, 40);
     Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
     Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77, {{"TIPODOCFINAN", 2}});
     Cheque(77, "150");
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
-    const QString zeros = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21)});
-    // the mandate from November reaches into March; the account's unit is 1; the source group 1, code
-    // 869 and binding group 500 give 100500
-    EXPECT_EQ(Saida("OPS0326.txt"),
-              Arquivo({
-                  Reg({"10", zeros, "000000", "000045", "9", "00000000", "10032026", "0000000150,00",
-                       S("FORNECEDOR A", 50), "1", "12345678000190", S("RETENCAO DO INSS DE FEVEREIRO", 200),
-                       "00000000001", S("PESSOA 1", 50), "000045", Zeros(15), "000001"}),
-                  Reg({"12", zeros, "000000", "000045", Conta("56789", 77), "03", "0000000150,00", "10032026",
-                       "0000000150,00", Brancos(302), "000002"}),
-                  Reg({"13", zeros, "000000", "000045", Conta("56789", 77), "100500", "0000000150,00",
-                       Brancos(319), "000003"}),
-                  Trailer(435, 4),
-              }));
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    // the extra-budget account of unit 01001 (court unit 1), then without unit: the order's unit is 0 and
+    // its documents and their sources are still found under it
+    const struct {
+        const char *codlo, *unidade;
+    } casos[] = {{"'01001'", "01"}, {"NULL", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codlo);
+        Exec(QStringLiteral("UPDATE EXTRA SET CODLO_EX = %1 WHERE EXTRA = 700").arg(QLatin1String(c.codlo)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QString zeros =
+            Reg({"0000", "01", QLatin1String(c.unidade), "00", "000", "0000", "00000000", Zeros(21)});
+        // the mandate from November reaches into March; the bank account's unit is 1; the source group 1,
+        // code 869 and binding group 500 give 100500
+        EXPECT_EQ(Saida("OPS0326.txt"),
+                  Arquivo({
+                      Reg({"10", zeros, "000000", "000045", "9", "00000000", "10032026", "0000000150,00",
+                           S("FORNECEDOR A", 50), "1", "12345678000190",
+                           S("RETENCAO DO INSS DE FEVEREIRO", 200), "00000000001", S("PESSOA 1", 50), "000045",
+                           Zeros(15), "000001"}),
+                      Reg({"12", zeros, "000000", "000045", Conta("56789", 77), "03", "0000000150,00",
+                           "10032026", "0000000150,00", Brancos(302), "000002"}),
+                      Reg({"13", zeros, "000000", "000045", Conta("56789", 77), "100500", "0000000150,00",
+                           Brancos(319), "000003"}),
+                      Trailer(435, 4),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
 }
 
 TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
