@@ -70,10 +70,12 @@ struct TColetas {
     // the line's own code of any type (else of type 'A', but for the source detail)
     bool codigoDeTodoTipo = false;
 };
-// REC: the amounts collected; ARE: the annulments.
+// REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
+// type.
 const TColetas kArrecadadas{">",  "1", "<",
                             "-1", 12,  QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)")};
-const TColetas kAnuladas{"<", "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)")};
+const TColetas kAnuladas{"<",  "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)"),
+                         true};
 
 // The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.
 QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o) {

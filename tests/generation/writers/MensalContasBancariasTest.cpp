@@ -436,16 +436,21 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
 }
 
 TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
-    EXPECT_EQ(Saida("ARE0326.txt"),
-              Arquivo({
-                  Reg({"10", "01", "02", kRub, "0000000010,00", S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255),
-                       "000001"}),
-                  Reg({"11", kConta10, "0000000010,00", Brancos(233), "000002"}),
-                  Reg({"12", kConta10, "100000", "0000000010,00", Brancos(227), "000003"}),
-                  Trailer(281, 4),
-              }));
+    // under the origin of the annulled line's heading, of type 'A' or of any other type
+    for (const char *tipo : {"A", "S"}) {
+        SCOPED_TRACE(tipo);
+        Exec(QStringLiteral("UPDATE RECTAB SET TIPO = '%1' WHERE CODRE = '11125001'").arg(QLatin1String(tipo)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        EXPECT_EQ(Saida("ARE0326.txt"),
+                  Arquivo({
+                      Reg({"10", "01", "02", kRub, "0000000010,00",
+                           S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000001"}),
+                      Reg({"11", kConta10, "0000000010,00", Brancos(233), "000002"}),
+                      Reg({"12", kConta10, "100000", "0000000010,00", Brancos(227), "000003"}),
+                      Trailer(281, 4),
+                  }));
+    }
 }
 
 TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
