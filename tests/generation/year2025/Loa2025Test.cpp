@@ -297,6 +297,24 @@ TEST_F(Loa2025Test, GuidelinesLawAndTargetsComeFromThePlanRegisterWithoutLawLink
                            "o Exercício Atual"}));
 }
 
+TEST_F(Loa2025Test, ALawNumberIsReadAsAWholeNumberAndOneWithLettersIsZero) {
+    // law numbers as the plan and guidelines laws of the register hold them, and the law field they give
+    const struct {
+        const char *lei, *lpp, *ldo;
+    } casos[] = {{"123", "012321", "012324"}, {" 45 ", "004521", "004524"}, {"12A", "000021", "000024"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec(QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE MODULO IN ('PPA', 'LDO')")
+                 .arg(QLatin1String(c.lei)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"LPP", "LDO"}));
+        EXPECT_EQ(Linhas("LPP2025.txt").value(0).mid(2, 6), QLatin1String(c.lpp));
+        EXPECT_EQ(Linhas("LDO2025.txt").value(0).mid(2, 6), QLatin1String(c.ldo));
+        // the number as the law holds it is no warning of its own
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("NUM.")).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
     Exec("DELETE FROM LDO_META");
