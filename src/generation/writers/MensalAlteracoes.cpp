@@ -89,7 +89,8 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
                                   int ie, const QString &tipoMov, bool alteradaAntes,
                                   const TOpcoesAOC &opcoes) {
     const QString cred = credito.trimmed().toUpper();
-    const bool dotacaoOuOrdinario = !dotac.IsZero() || cred.isEmpty() || cred == u"OR";
+    const bool dotacaoOuOrdinario =
+        !dotac.IsZero() || (opcoes.TipoSemCreditoOrdinario && cred.isEmpty()) || cred == u"OR";
     const bool especial = dotac.IsZero() && cred == u"ES";
     const bool positivo = valor > Currency(), negativo = valor < Currency();
     const QString mov = tipoMov.trimmed().toUpper();
@@ -287,7 +288,9 @@ private:
     // neither special nor extraordinary).
     bool IncluiFonte(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
-        if (!l.dotac.IsZero() || !(a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
+        const bool qualquer = m_opcoes.NovaFonteDeQualquerAlteracao;
+        if (!l.dotac.IsZero() ||
+            !(qualquer || a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
             l.semCredito || l.credito == u"ES" || l.credito == u"EX")
             return false;
         bool outraFonte = false;
@@ -301,7 +304,7 @@ private:
             if (x.decreto != a.decreto && x.dtlan <= a.dtlan && Linha(x).dotac.IsZero() &&
                 Linha(x).MesmaFonte(l))
                 return false;
-        return outraFonte;
+        return qualquer || outraFonte;
     }
 
     // Dotation of the lines that `filtro` accepts plus their alterations that `conta` accepts.
@@ -460,7 +463,7 @@ private:
         for (const TLeiAutorizada &aut : m_autorcam) {
             const auto it = suplementacoes.constFind(aut.lei);
             if (aut.lei.isEmpty() || m_leisOrcamento.contains(aut.lei) || it == suplementacoes.cend() ||
-                !it->first || (it->second && !m_opcoes.LeisEmCadaMes))
+                !it->first || (it->second && !m_opcoes.LeisEmCadaMes && !m_opcoes.LeisDeCreditoEmCadaMes))
                 continue;
             std::set<QDate> datas; // the law's dates on its decrees, in the exercise
             if (m_opcoes.SuplementarPelaAutorizacao) {
@@ -488,7 +491,7 @@ private:
             const bool antes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
                 return daLei(x, a.lei) && Credito(x) && Especial(x) && x.mes < m_mm;
             });
-            if (antes && !m_opcoes.LeisEmCadaMes)
+            if (antes && !m_opcoes.LeisEmCadaMes && !m_opcoes.LeisDeCreditoEmCadaMes)
                 continue;
             Currency soma;
             for (const TAlteracao &x : alts)

@@ -700,6 +700,15 @@ struct TOpcoesAOC {
     // (the type of an alteration still takes one without a credit kind for ordinary); else also one
     // without a credit kind.
     bool SemCreditoSoNoTipo = true;
+    // The type of an alteration takes a line of no dotation for an ordinary one also when it has no
+    // credit kind; else only when its credit kind is "OR" (one without a kind has no type of its own).
+    bool TipoSemCreditoOrdinario = true;
+    // The laws of "90" and "91" are reported in every month that has their alterations (those of "92"
+    // still only in their first month); `LeisEmCadaMes` takes every law every month.
+    bool LeisDeCreditoEmCadaMes = false;
+    // A new source ("16") is brought in by an alteration of any kind, whether or not its element has
+    // another source; else only by one of a kind below 8 in an element with another source.
+    bool NovaFonteDeQualquerAlteracao = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -39,6 +39,15 @@ TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
     o.LeiSemAno = true;
     o.LeisEmCadaMes = true;
+    // every record told by the alterations of budgetary lines with a registered decree, a decree's
+    // credit kind by those of the month, a line of no dotation without a credit kind ordinary, the
+    // budget law no plan law, a new source only in an element with another one
+    o.AlteracoesDeCadaRegistro = false;
+    o.TipoDeCreditoDoDecreto = false;
+    o.SemCreditoSoNoTipo = false;
+    o.PpaSemLeiOrcamento = true;
+    o.TipoSemCreditoOrdinario = true;
+    o.NovaFonteDeQualquerAlteracao = false;
     return o;
 }
 

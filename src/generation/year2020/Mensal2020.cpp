@@ -1,7 +1,10 @@
 // The 2020 monthly writers that differ from 2022:
 // - ORGAO names the missing manager as "Gestor do Orgão", takes a manager with a day of the month in
 //   office, and writes "00" for an entity of an unmapped type;
-// - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone);
+// - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone), a law of
+//   supplementary or special credits in every month of its alterations, a plan law that is the budget
+//   law too, a decree's credit kind by its alterations of any month; a line of no dotation and no credit
+//   kind is not ordinary, and a line of no dotation brings a new source in by any alteration;
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place),
 //   and reads the procurement's inciso by its whole numeral;
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
@@ -77,11 +80,10 @@ TOpcoesRSP OpcoesRSP2020() {
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
     o.IERemanejamento = {8, 9};
-    // every record told by the alterations of budgetary lines with a registered decree of the month,
-    // a line of no dotation without a credit kind ordinary for the laws and decrees too
-    o.AlteracoesDeCadaRegistro = false;
-    o.TipoDeCreditoDoDecreto = false;
-    o.SemCreditoSoNoTipo = false;
+    o.LeisDeCreditoEmCadaMes = true;
+    o.PpaSemLeiOrcamento = false;
+    o.TipoSemCreditoOrdinario = false;
+    o.NovaFonteDeQualquerAlteracao = true;
     return o;
 }
 

@@ -127,6 +127,88 @@ TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
     EXPECT_EQ(Linhas("AOC0320.txt").size(), 4);
 }
 
+// March's alterations of one action (program 0001, organ 01, unit 01, 04.122.2001): sheet 10 of dotation
+// 1000 and credit "OR" (element 339039), and three sheets of no dotation: 11 without a credit kind
+// (339030), 12 of credit "OR" alone in its element (339036) and 13 of special credit (449052). Decree 1
+// (law 7, authorised on 3 February) supplemented sheet 10 in February too; decree 2 (law 8) did so in
+// February and opens the special credit in March; decree 3 (law 9) alters sheet 11 alone. The plan law 5
+// is the budget law and came with decree 1.
+TEST_F(Mensal2020Test, AocFollowsItsOwnRulesOfTypesNewSourcesLawsAndDecreesKinds) {
+    const char *const fichas[][4] = {{"10", "39", "1000", "'OR'"}, {"11", "30", "0", "NULL"},
+                                     {"12", "36", "0", "'OR'"},   {"13", "52", "0", "'ES'"}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '%2', '%3', '90', '%4', '1', '00', '100', %5, %6)")
+                 .arg(QLatin1String(f[0]), QLatin1String(f[1][0] == '5' ? "4" : "3"),
+                      QLatin1String(f[1][0] == '5' ? "4" : "3"), QLatin1String(f[1]), QLatin1String(f[2]),
+                      QLatin1String(f[3])));
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Exec("DELETE FROM PARAMORC");
+    Insere("PARAMORC", {{"DB", 1}, {"LEI", "5"}});
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "5"}, {"DTLEI", QDate(2019, 12, 10)}, {"DECRETO", "1"},
+                            {"EXERCDECRETO", "2020"}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 2}, {"DECRETONUM", "2"}, {"DTLAN", QDate(2020, 2, 10)},
+                          {"LEI", "8"}, {"DTLEI", QDate(2020, 1, 20)}, {"TIPOMOV", "S"}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 2}, {"LEI", "9"}, {"DTLEI", QDate(2020, 3, 1)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 3}, {"DECRETONUM", "3"}, {"DTLAN", QDate(2020, 3, 16)},
+                          {"LEI", "9"}, {"DTLEI", QDate(2020, 3, 1)}, {"TIPOMOV", "S"}});
+    const struct {
+        int nlanc, ficha, ie, decreto;
+        QDate data;
+        const char *valor;
+    } alteracoes[] = {{1, 10, 3, 1, QDate(2020, 2, 10), "50"}, {2, 10, 3, 2, QDate(2020, 2, 11), "10"},
+                      {3, 10, 3, 1, QDate(2020, 3, 10), "30"}, {4, 11, 3, 1, QDate(2020, 3, 11), "20"},
+                      {5, 12, 3, 1, QDate(2020, 3, 12), "40"}, {6, 13, 1, 2, QDate(2020, 3, 13), "25"},
+                      // under a decree that has no row
+                      {7, 10, 3, 9, QDate(2020, 3, 14), "5"},
+                      // decree 3 (law 9) alters only the sheet without a credit kind
+                      {8, 11, 3, 3, QDate(2020, 3, 16), "6"}};
+    for (const auto &a : alteracoes)
+        Insere("DESALD", {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"IE", a.ie},
+                          {"DECRETO", a.decreto}},
+               {}, {{"VALOR", QLatin1String(a.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    auto v = [](int reais) { return QStringLiteral("%1,00").arg(reais, 10, 10, QLatin1Char('0')); };
+    auto r11 = [&](const char *elemento, const char *dia, const char *tipo, int valor, int ant, int atual, int seq) {
+        return Reg({"11", acao, elemento, dia, "001", tipo, v(valor), v(ant), v(atual), Brancos(3), N(seq, 6)});
+    };
+    auto r12 = [&](const char *elemento, const char *dia, const char *tipo, int valor, int ant, int atual, int seq) {
+        return Reg({"12", acao, elemento, dia, "001", tipo, "100", v(valor), v(ant), v(atual), N(seq, 6)});
+    };
+    const QStringList esperado = {
+        // the action: dotation 1000 and February's 60 before, March's 126 after (the 5 of the decree
+        // without a row too)
+        Reg({"10", acao, v(1060), v(1186), Brancos(35), N(1, 6)}),
+        r11("339039", "10032020", "01", 30, 1000, 1030, 2), r12("339039", "10032020", "01", 30, 1000, 1030, 3),
+        // no dotation and no credit kind: no type of its own, and no new source
+        r11("339030", "11032020", "00", 20, 0, 20, 4), r12("339030", "11032020", "00", 20, 0, 20, 5),
+        // the first alteration of its element and source brings the source in, another source or not
+        r11("339036", "12032020", "16", 0, 0, 0, 6), r12("339036", "12032020", "16", 0, 0, 0, 7),
+        r11("339036", "12032020", "01", 40, 0, 40, 8), r12("339036", "12032020", "01", 40, 0, 40, 9),
+        // the special credit opened in March, its sheet never altered before
+        r11("449052", "13032020", "07", 25, 0, 25, 10), r12("449052", "13032020", "07", 25, 0, 25, 11),
+        r11("339030", "16032020", "00", 6, 20, 26, 12), r12("339030", "16032020", "00", 6, 20, 26, 13),
+        // law 7 supplemented in February as well, and is reported again; law 9 supplemented no sheet of
+        // dotation or of ordinary credit
+        Reg({"90", "000720", "03022020", v(0), Brancos(51), N(14, 6)}),
+        Reg({"91", "000820", "20012020", v(25), QString(51, u'0'), N(15, 6)}),
+        // the plan law that is the budget law too
+        Reg({"93", "000519", "10122019", Brancos(64), N(16, 6)}),
+        // decree 2's credit kind by its ordinary alteration of February; decree 3's none
+        Reg({"94", "000120", "10032020", v(140), "1", Brancos(50), N(17, 6)}),
+        Reg({"94", "000220", "10022020", v(35), "1", Brancos(50), N(18, 6)}),
+        Reg({"94", "000320", "16032020", v(6), "0", Brancos(50), N(19, 6)}),
+        Trailer(78, 20)};
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+}
+
 TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
          "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "

@@ -44,9 +44,6 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
-        // 2022's AOC: the laws and decrees told by every alteration of their decrees, a decree's credit
-        // kind by its alterations of any month, a line without dotation or credit kind no ordinary one
-        {"AOC0321.txt", "*", 0, 0, "AOC laws and decrees of 2022"},
         // every open account, moved or not, and the 888/777 details numbered by their court detail
         {"CTB0321.txt", "*", 0, 0, "CTB accounts without movement, court detail numbering"},
         // 2022's EMP and ANL: the payroll send id and the contract id, and a commitment's contract whatever
