@@ -7,7 +7,7 @@
 //   with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
-// - AFD: a bank account without check digit written with "-";
+// - AFD: a bank account without check digit written with "-", one whose unit is not registered left out;
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
 //   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
@@ -26,6 +26,7 @@ TOpcoesBalancoDES OpcoesBalancoDES2019() {
 TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
     TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
     o.DvAusenteEmBranco = false;
+    o.SoContasComUnidade = true;
     return o;
 }
 

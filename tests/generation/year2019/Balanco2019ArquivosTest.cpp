@@ -142,6 +142,37 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
     }
 }
 
+// A bank account whose unit (CODLOCC) is not registered is left out with its sources and movements in
+// 2019; 2020 keeps it under unit 0.
+TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 2, '2', 1, '99999', '104', '0034', '777', '1')");
+    for (int k : {1, 2})
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, '111120100', "
+                            "'1', '0', '100', %2)")
+                 .arg(k)
+                 .arg(k * 100));
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES "
+         "(1, 1, 2, '2', 1, '2019-03-10', 50.00, 0)");
+    const QString z = V("0,00");
+    const QString primeira = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    const QString primeiraValores = Reg({V("100,00"), z, z, z});
+    const QStringList registros2019 = {Reg({"10", primeira, primeiraValores, Brancos(26), "000001"}),
+                                       Reg({"11", primeira, "100100", primeiraValores, Brancos(20), "000002"}),
+                                       Trailer(104, 3)};
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2019.txt"), Arquivo(registros2019));
+
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Roda(*g2020, {"AFD"}));
+    const QStringList l = Linhas("AFD2019.txt");
+    EXPECT_EQ(l.size(), 5) << "2020 keeps the account without a unit";
+}
+
 // ---- APB
 
 TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOffAtBookValue) {
