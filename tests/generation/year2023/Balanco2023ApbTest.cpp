@@ -90,4 +90,22 @@ TEST_F(Balanco2023ApbTest, AVehicleMovedTo123210198GivesItsPerAccountLinesTypes0
                   .remove(10, 2));
 }
 
+TEST_F(Balanco2023ApbTest, AnAssetBoughtAndMovedInTheYearCountsItsPurchaseOnceOnItsOwnAccount) {
+    // Bought in March 2023 on the vehicle account, moved in August 2023 to a real-estate account.
+    Bem(302, 1, "123110505", "2023-03-10", "1000.00", "VEICULO NOVO");
+    Mov(302, "123110505", "C", "-1000.00", "2023-08-01");
+    Mov(302, "123220101", "C", "1000.00", "2023-08-01");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    // The purchase is on the line of the account it was bought on, moved out there (depreciation); the
+    // other line has only the move in: 1000 in all, not the purchase on both lines.
+    EXPECT_EQ(Saida("APB2023.txt"),
+              Arquivo({Registro("2023", "01", "01", "04", "VEICULO NOVO", "302", "000302", "2023",
+                                Valores("0,00", "1000,00", "0,00", "1000,00", "0,00"), 1),
+                       Registro("2023", "02", "00", "00", "VEICULO NOVO", "302", "000302", "2023",
+                                Valores("0,00", "0,00", "1000,00", "0,00", "1000,00"), 2),
+                       "99" + Brancos(346) + "0000000003"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 } // namespace
