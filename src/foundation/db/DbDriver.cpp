@@ -22,6 +22,11 @@ QString TConnectionParams::Describe() const {
     return QStringLiteral("%1/%2:%3").arg(Server).arg(Port).arg(Database);
 }
 
+bool EDbError::IsLockConflict() const {
+    return m_gds == 335544345 /* isc_lock_conflict */ || m_gds == 335544336 /* isc_deadlock */ ||
+           m_gds == 335544451 /* isc_update_conflict */;
+}
+
 bool EDbError::IsConnectionLost() const {
     switch (m_gds) {
     case 335544721: // isc_network_error

@@ -38,6 +38,8 @@ public:
     QString Sql() const { return m_sql; }
     // The attachment is gone (server stopped, connection shut down, network error).
     bool IsConnectionLost() const;
+    // Refused because another transaction holds the row (a transaction that does not wait).
+    bool IsLockConflict() const;
     // Raised while confirming a transaction: the work may or may not have been made permanent.
     bool AtCommit() const { return m_atCommit; }
     void SetAtCommit(bool on) { m_atCommit = on; }
@@ -110,6 +112,9 @@ public:
     // Runs a statement as it stands, in a transaction of its own committed at once: no parameter
     // parsing, so PSQL bodies (":VAR") and DDL pass untouched.
     virtual void ExecImmediate(const QString &sql) = 0;
+    // The same, always in a read-committed transaction of its own, which does not wait for a row
+    // another transaction holds: the engine refuses at once with a lock conflict (IsLockConflict).
+    virtual void ExecImmediateNoWait(const QString &sql) = 0;
     virtual std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
                                            long long *rowsAffected = nullptr) = 0;
     // Keeps up to `capacity` compiled statements, the least recently run given up first, so a text run

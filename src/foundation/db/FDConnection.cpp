@@ -424,6 +424,10 @@ void TFDConnection::ExecDirect(const QString &sql) {
     Guarded(sql, [&](bool &) { m_session->ExecImmediate(sql); });
 }
 
+void TFDConnection::ExecDirectNoWait(const QString &sql) {
+    Guarded(sql, [&](bool &) { m_session->ExecImmediateNoWait(sql); });
+}
+
 int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
                               const std::function<void(const QList<TDbColumn> &)> &columns,
                               const std::function<void(QVector<QVariant> &)> &row) {

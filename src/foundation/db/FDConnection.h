@@ -75,6 +75,9 @@ public:
     // Statement run as it stands (scripts, DDL, PSQL bodies): no parameter rewriting, in a
     // transaction of its own committed at once.
     void ExecDirect(const QString &sql);
+    // The same in a read-committed transaction of its own, also within an open transaction, which does
+    // not wait for a row another transaction holds: it is refused at once (EDbError::IsLockConflict).
+    void ExecDirectNoWait(const QString &sql);
     // Runs a query and hands each row to `row` (column list first). Returns the row count.
     int ForEachRow(const QString &sql, const QVariantMap &params,
                    const std::function<void(const QList<TDbColumn> &)> &columns,

@@ -1,6 +1,7 @@
 // Back end B: Qt SQL with the QIBASE (Firebird) driver.
 #include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
+#include "foundation/db/FbNativo.h"
 #include "foundation/db/SqlText.h"
 #include "foundation/db/TextPool.h"
 
@@ -332,6 +333,20 @@ public:
             db.rollback();
             throw e;
         }
+    }
+
+    // The driver starts every transaction waiting for held rows: this one goes through the client calls
+    // on the driver's own attachment.
+    void ExecImmediateNoWait(const QString &sql) override {
+        if (!m_open)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+        if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle)))
+            throw EDbError(QStringLiteral("O driver QIBASE do Qt SQL não expõe a conexão com o banco"), 0, 0,
+                           sql);
+        isc_db_handle handle = *static_cast<const isc_db_handle *>(h.constData());
+        FbExecImmediate(&handle, sql, false);
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,

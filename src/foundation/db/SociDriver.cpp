@@ -2,6 +2,7 @@
 // from the statement's native descriptor so money stays exact and binary blobs keep every byte.
 #include "foundation/data/DataValue.h"
 #include "foundation/db/DbDriver.h"
+#include "foundation/db/FbNativo.h"
 #include "foundation/db/SqlText.h"
 #include "foundation/db/TextPool.h"
 
@@ -95,16 +96,6 @@ TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name) {
     d.Scale = v.sqlscale < 0 ? -v.sqlscale : 0;
     d.Origin = QString::fromUtf8(v.relname, v.relname_length).trimmed();
     return d;
-}
-
-EDbError statusError(const ISC_STATUS *status, const QString &sql) {
-    char buf[1024];
-    const ISC_STATUS *pv = status;
-    QString msg;
-    while (fb_interpret(buf, sizeof buf, &pv))
-        msg += (msg.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromUtf8(buf);
-    long gds = status[0] == isc_arg_gds ? long(status[1]) : 0;
-    return EDbError(msg, gds, 0, sql);
 }
 
 // How a parameter goes to SOCI, from the value's type and the parameter's descriptor: 'b' blob,
@@ -344,7 +335,7 @@ void prepareOnce(soci::statement &st, soci::session &s, const QString &sql) {
     ISC_STATUS_ARRAY status;
     const auto confere = [&](ISC_STATUS erro) {
         if (erro)
-            throw statusError(status, sql);
+            throw FbStatusError(status, sql);
     };
     // a descriptor with fewer places than the engine describes is grown and described again
     const auto completa = [&](XSQLDA *&d, decltype(&isc_dsql_describe) descreve) {
@@ -437,7 +428,7 @@ public:
                 throw EDbError(QStringLiteral("Procedimento executado fora de uma transação"), 0, 0, m_sql);
             if (isc_dsql_execute2(status, tr, &be->stmtp_, SQL_DIALECT_V6, in,
                                   m_cols.isEmpty() ? nullptr : m_sqlda))
-                throw statusError(status, m_sql);
+                throw FbStatusError(status, m_sql);
         } else {
             m_st.execute(false);
         }
@@ -474,7 +465,7 @@ public:
                 return false;
             }
             if (rc != 0)
-                throw statusError(status, m_sql);
+                throw FbStatusError(status, m_sql);
             return true;
         }
         try {
@@ -901,26 +892,16 @@ public:
         // scripts and DDL: the definitions kept statements were compiled on may change
         DropKept();
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
-        ISC_STATUS_ARRAY st;
-        isc_tr_handle tr = 0;
-        static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                             isc_tpb_wait};
-        if (isc_start_transaction(st, &tr, 1, &sb->dbhp_, short(sizeof tpb), tpb))
-            throw statusError(st, sql);
-        const QByteArray text = sql.toUtf8();
-        if (isc_dsql_execute_immediate(st, &sb->dbhp_, &tr, 0, text.constData(), 3, nullptr)) {
-            EDbError e = statusError(st, sql);
-            ISC_STATUS_ARRAY st2;
-            isc_rollback_transaction(st2, &tr);
-            throw e;
-        }
-        if (isc_commit_transaction(st, &tr)) {
-            EDbError e = statusError(st, sql);
-            e.SetAtCommit(true);
-            ISC_STATUS_ARRAY st2;
-            isc_rollback_transaction(st2, &tr);
-            throw e;
-        }
+        FbExecImmediate(&sb->dbhp_, sql, true);
+    }
+
+    void ExecImmediateNoWait(const QString &sql) override {
+        if (!m_session)
+            throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        if (ChangesMetadata(sql))
+            DropKept();
+        auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
+        FbExecImmediate(&sb->dbhp_, sql, false);
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,

@@ -2,7 +2,11 @@
 // marker claimed by one terminal only, and the bounded, cancellable wait of another terminal.
 #include "EnvioFixture.h"
 #include "court/client/sendframework/ColareConverteLog.h"
+#include "support/ServidorFirebird.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -235,5 +239,164 @@ TEST_F(ConverteLogTest, OtherExercisesAndUsedSendLogsNeverConvert) {
     EXPECT_EQ(janelas, 0);
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 1);
 }
+
+// Desks logged in as different database users through a real server, where the monitoring tables
+// show a user only his own attachments: the claim's liveness must be told otherwise.
+class ConverteLogUsuariosTest : public ConverteLogTest, public ::testing::WithParamInterface<TDbBackend> {
+protected:
+    void SetUp() override {
+        ConverteLogTest::SetUp();
+        ZUV_REQUER_SERVIDOR(servidor);
+        caminho = conn->Params().Database;
+        conn->Close();
+        conn->SetParams(servidor.Parametros(caminho));
+        conn->Open();
+        senha = QString::number(QRandomGenerator::global()->generate64(), 36).left(10);
+        for (const char *u : {"ZUV_MESA_A", "ZUV_MESA_B"})
+            conn->ExecDirect(QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(QLatin1String(u), senha));
+        conn->ExecDirect(QStringLiteral(R"SQL(EXECUTE BLOCK AS
+DECLARE N VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO
+    EXECUTE STATEMENT 'GRANT ALL ON "' || N || '" TO USER ZUV_MESA_A, USER ZUV_MESA_B';
+  FOR SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO
+    EXECUTE STATEMENT 'GRANT USAGE ON GENERATOR "' || N || '" TO USER ZUV_MESA_A, USER ZUV_MESA_B';
+  FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO
+    EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE "' || N || '" TO USER ZUV_MESA_A, USER ZUV_MESA_B';
+END)SQL"));
+        mesaA = Mesa("ZUV_MESA_A");
+        mesaB = Mesa("ZUV_MESA_B");
+        idA = mesaA->ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        // what the fault stood on: desk B does not see desk A's attachment
+        ASSERT_EQ(mesaB->ExecSQLScalar("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A",
+                                       {{"A", idA}})
+                      .toInt(),
+                  0);
+    }
+    void TearDown() override {
+        for (auto *m : {&mesaA, &mesaB})
+            if (*m)
+                (*m)->Close();
+        if (conn)
+            conn->Close();
+        ConverteLogTest::TearDown();
+    }
+    std::unique_ptr<TFDConnection> Mesa(const char *usuario) {
+        auto c = std::make_unique<TFDConnection>();
+        c->SetName(QLatin1String(usuario));
+        TConnectionParams p = servidor.Parametros(caminho, GetParam());
+        p.User = QLatin1String(usuario);
+        p.Password = senha;
+        c->SetParams(p);
+        c->Open();
+        return c;
+    }
+    int Assumidas() {
+        return Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ASSUMIU'").toInt();
+    }
+    // Desk B's conversion, should it start, stops before it writes (it would wait for desk A's rows).
+    void BNaoConverte(bool &converteu) {
+        progresso.AoLog = [&converteu](const QString &l) {
+            if (l.startsWith("Processo de conversão para nova estrutura iniciado")) {
+                converteu = true;
+                throw EZuvError("segunda conversão");
+            }
+        };
+    }
+
+    TServidorFirebird servidor;
+    QString caminho, senha;
+    std::unique_ptr<TFDConnection> mesaA, mesaB;
+    QVariant idA;
+};
+
+TEST_P(ConverteLogUsuariosTest, AClaimHeldByAnotherUsersRunningConversionIsNotTakenOver) {
+    auto convA = Conversor(mesaA.get());
+    auto convB = Conversor(mesaB.get());
+    convB->TempoLimiteEsperaMs = 60;
+    bool bConverteu = false;
+    QString erroB;
+    qint64 esperaB = -1;
+    convA->AposRegistro = [&](int fase, int linha) {
+        if (fase != 1 || linha != 1)
+            return;
+        // desk A's claim is now older than desk B's limit, and A still converts
+        QThread::msleep(100);
+        BNaoConverte(bConverteu);
+        QElapsedTimer t;
+        t.start();
+        try {
+            convB->Converter();
+        } catch (const EZuvError &e) {
+            erroB = e.Message();
+        }
+        esperaB = t.elapsed();
+        progresso.AoLog = nullptr;
+        EXPECT_FALSE(mesaB->InTransaction());
+    };
+    bool aConverteu = false;
+    EXPECT_NO_THROW(aConverteu = convA->Converter());
+    EXPECT_TRUE(aConverteu);
+    EXPECT_FALSE(bConverteu);
+    EXPECT_TRUE(erroB.contains("não terminou")) << erroB.toStdString();
+    // desk B gave up at its limit: the held row was not waited for
+    EXPECT_GE(esperaB, 60);
+    EXPECT_LT(esperaB, 5000);
+    EXPECT_EQ(Assumidas(), 0);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 4);
+    EXPECT_EQ(Marcador(), "E");
+    EXPECT_TRUE(Valor("SELECT TCEMS_CONVERSAO_POR FROM CADCLI WHERE DB = 1").toString().startsWith("ZUV_MESA_A"));
+}
+
+TEST_P(ConverteLogUsuariosTest, AClaimWhoseOwnerDiedIsTakenOverAndOnlyItsOwnerGivesItBack) {
+    // A conversion that fails gives its claim back at once: the other user's desk converts without a wait.
+    {
+        auto convA = Conversor(mesaA.get());
+        convA->AposRegistro = [](int fase, int) {
+            if (fase == 2)
+                throw EZuvError("falha forçada");
+        };
+        EXPECT_THROW(convA->Converter(), EZuvError);
+        EXPECT_EQ(Marcador(), "");
+        conn->ExecSQL("UPDATE CADCLI SET TCEMS_CONVERSAO_POR = NULL, TCEMS_CONVERSAO_CONEXAO = NULL, "
+                      "TCEMS_CONVERSAO_EM = NULL WHERE DB = 1");
+    }
+    // Desk A's program dies mid-conversion: the engine ends its attachment and undoes its work; desk B
+    // waits its limit and takes the claim over; desk A, back, gives back nothing that is no longer its.
+    auto convA = Conversor(mesaA.get());
+    auto convB = Conversor(mesaB.get());
+    convB->TempoLimiteEsperaMs = 300;
+    bool bConverteu = false;
+    convA->AposRegistro = [&](int fase, int linha) {
+        if (fase != 1 || linha != 1)
+            return;
+        conn->ExecSQL("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A", {{"A", idA}});
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 &&
+               Valor("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A", {{"A", idA}}).toInt())
+            QThread::msleep(20);
+        EXPECT_TRUE(convB->Converter());
+        bConverteu = true;
+    };
+    EXPECT_ANY_THROW(convA->Converter());
+    EXPECT_TRUE(bConverteu);
+    EXPECT_TRUE(progresso.Log.contains(
+        "Um processo de conversão para nova estrutura foi iniciado por outro terminal."));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'ASSUMIU' AND USUARIO = 'ZUV_MESA_B' "
+                    "AND LOG CONTAINING 'ZUV_MESA_A'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Assumidas(), 1);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 4);
+    EXPECT_EQ(Marcas(1), "||");
+    EXPECT_EQ(Marcas(3), "L1|abc|");
+    EXPECT_EQ(Marcador(), "E");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ConverteLogUsuariosTest,
+                         ::testing::Values(TDbBackend::Soci, TDbBackend::QtSql), [](const auto &i) { return i.param == TDbBackend::Soci ? "Soci" : "QtSql"; });
 
 } // namespace

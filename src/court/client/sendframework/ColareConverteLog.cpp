@@ -72,48 +72,92 @@ bool TColareConverteLog::ConversaoEmAndamento() {
 }
 
 bool TColareConverteLog::ReservarConversao() {
-    TTransacaoEscopo transacao(*m_conexao);
-    // a claim without its time (left by an older version) is timed from when it is first seen
-    m_conexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP WHERE DB = :DB "
-                                      "AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' AND TCEMS_CONVERSAO_EM IS NULL"),
-                       {{"DB", m_db}});
-    QString anteriorPor, anteriorEm;
-    m_conexao->ForEachRow(
-        QStringLiteral("SELECT TCEMS_LICITACAO, TCEMS_CONVERSAO_POR, CAST(TCEMS_CONVERSAO_EM AS VARCHAR(30)) "
-                       "FROM CADCLI WHERE DB = :DB"),
-        {{"DB", m_db}}, [](const QList<TDbColumn> &) {},
-        [&](QVector<QVariant> &r) {
-            m_marcadorAnterior = r.value(0);
-            anteriorPor = r.value(1).toString().trimmed();
-            anteriorEm = r.value(2).toString().left(19);
-        });
-    // One statement decides: of two terminals only one changes the row. The claim records who and
-    // when, so that one left by a terminal that is gone can be told from one still being worked on.
-    const long long n = m_conexao->ExecSQL(
+    long long n = 0;
+    QVariant conexao;
+    {
+        TTransacaoEscopo transacao(*m_conexao);
+        // a claim without its time (left by an older version) is timed from when it is first seen
+        m_conexao->ExecSQL(
+            QStringLiteral("UPDATE CADCLI SET TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP WHERE DB = :DB "
+                           "AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' AND TCEMS_CONVERSAO_EM IS NULL"),
+            {{"DB", m_db}});
+        m_conexao->ForEachRow(
+            QStringLiteral("SELECT TCEMS_LICITACAO, CURRENT_CONNECTION FROM CADCLI WHERE DB = :DB"),
+            {{"DB", m_db}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                m_marcadorAnterior = r.value(0);
+                conexao = r.value(1);
+            });
+        // One statement decides: of two terminals only one changes the row. The claim records who and
+        // when, so that one left by a terminal that is gone can be told from one still being worked on.
+        n = m_conexao->ExecSQL(
+            QStringLiteral(
+                "UPDATE CADCLI SET TCEMS_LICITACAO = 'C', "
+                "TCEMS_CONVERSAO_POR = LEFT(CURRENT_USER || ' (conexão ' || CURRENT_CONNECTION || ')', 60), "
+                "TCEMS_CONVERSAO_CONEXAO = CURRENT_CONNECTION, TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP "
+                "WHERE DB = :DB AND (TCEMS_LICITACAO IS NULL OR UPPER(TRIM(TCEMS_LICITACAO)) NOT IN ('C', 'E'))"),
+            {{"DB", m_db}});
+        transacao.Commit();
+    }
+    if (n > 0) {
+        m_conexaoReserva = conexao;
+        return true;
+    }
+    if (m_marcadorAnterior.toString().trimmed().toUpper() != QLatin1String("C"))
+        return false;
+    return AssumirConversao();
+}
+
+bool TColareConverteLog::AssumirConversao() {
+    // A conversion holds its claim's row for as long as it runs (ConverterTudo), and the engine lets it
+    // go when its program dies, whoever that terminal logs in as: a monitoring table shows a user only
+    // his own attachments. So the claim is taken over by a statement that does not wait for the row:
+    // held, the claim is alive and is left to its owner. Older than the limit and with its attachment
+    // gone from what this user sees, the claim changes hands with a log row telling whose it was, in
+    // one transaction. Only numbers of this program's own go into the text.
+    const QString sql =
         QStringLiteral(
-            "UPDATE CADCLI SET TCEMS_LICITACAO = 'C', "
+            "EXECUTE BLOCK AS\n"
+            "DECLARE POR VARCHAR(60);\n"
+            "DECLARE EM VARCHAR(30);\n"
+            "BEGIN\n"
+            "  UPDATE CADCLI SET TCEMS_LICITACAO = 'C', "
             "TCEMS_CONVERSAO_POR = LEFT(CURRENT_USER || ' (conexão ' || CURRENT_CONNECTION || ')', 60), "
             "TCEMS_CONVERSAO_CONEXAO = CURRENT_CONNECTION, TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP "
-            "WHERE DB = :DB AND (TCEMS_LICITACAO IS NULL OR UPPER(TRIM(TCEMS_LICITACAO)) NOT IN ('C', 'E') "
-            "OR (UPPER(TRIM(TCEMS_LICITACAO)) = 'C' "
-            "AND TCEMS_CONVERSAO_EM < DATEADD(:LIMITE MILLISECOND TO CURRENT_TIMESTAMP) "
-            "AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A "
-            "WHERE A.MON$ATTACHMENT_ID = CADCLI.TCEMS_CONVERSAO_CONEXAO)))"),
-        {{"DB", m_db}, {"LIMITE", -qint64(TempoLimiteEsperaMs)}});
-    if (n > 0 && m_marcadorAnterior.toString().trimmed().toUpper() == QLatin1String("C")) {
-        m_conexao->ExecSQL(
-            QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) VALUES (LEFT(CURRENT_USER, 30), "
-                           "'ASSUMIU', 'CADCLI', :LOG)"),
-            {{"LOG", QStringLiteral("Assumiu a conversão do registro de envios iniciada por %1 em %2, "
-                                    "interrompida havia mais de %3 minuto(s).")
-                         .arg(anteriorPor.isEmpty() ? QStringLiteral("terminal desconhecido") : anteriorPor,
-                              anteriorEm.isEmpty() ? QStringLiteral("data desconhecida") : anteriorEm)
-                         .arg(qMax(1, TempoLimiteEsperaMs / 60000))}});
-        // a claim taken over goes back free, not to the dead terminal, when this conversion fails
-        m_marcadorAnterior = QVariant();
+            "WHERE DB = %1 AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' "
+            "AND TCEMS_CONVERSAO_EM < DATEADD(%2 MILLISECOND TO CURRENT_TIMESTAMP) "
+            "AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = "
+            "CADCLI.TCEMS_CONVERSAO_CONEXAO) "
+            "RETURNING OLD.TCEMS_CONVERSAO_POR, LEFT(CAST(OLD.TCEMS_CONVERSAO_EM AS VARCHAR(30)), 19) "
+            "INTO :POR, :EM;\n"
+            "  IF (ROW_COUNT > 0) THEN\n"
+            "    INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) VALUES (LEFT(CURRENT_USER, 30), 'ASSUMIU', "
+            "'CADCLI', 'Assumiu a conversão do registro de envios iniciada por ' || "
+            "COALESCE(NULLIF(TRIM(:POR), ''), 'terminal desconhecido') || ' em ' || "
+            "COALESCE(:EM, 'data desconhecida') || ', interrompida havia mais de %3 minuto(s).');\n"
+            "END")
+            .arg(m_db)
+            .arg(-qint64(TempoLimiteEsperaMs))
+            .arg(qMax(1, TempoLimiteEsperaMs / 60000));
+    try {
+        m_conexao->ExecDirectNoWait(sql);
+    } catch (const EDbError &e) {
+        if (e.IsLockConflict())
+            return false;
+        throw;
     }
-    transacao.Commit();
-    return n > 0;
+    QVariant conexao;
+    m_conexao->ForEachRow(QStringLiteral("SELECT TCEMS_CONVERSAO_CONEXAO FROM CADCLI WHERE DB = :DB "
+                                         "AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' "
+                                         "AND TCEMS_CONVERSAO_CONEXAO = CURRENT_CONNECTION"),
+                          {{"DB", m_db}}, [](const QList<TDbColumn> &) {},
+                          [&](QVector<QVariant> &r) { conexao = r.value(0); });
+    if (conexao.isNull())
+        return false;
+    m_conexaoReserva = conexao;
+    // a claim taken over goes back free, not to the dead terminal, when this conversion fails
+    m_marcadorAnterior = QVariant();
+    return true;
 }
 
 void TColareConverteLog::Desistir() {
@@ -167,15 +211,16 @@ void TColareConverteLog::ConverterReservado() {
             ConverterTudo();
         } catch (...) {
             // Nothing of the conversion stays; the marker goes back so any terminal may try again.
+            // Only while the claim is still this one's: once this terminal lost its connection another
+            // may have taken it over, and even finished.
             try {
-                if (m_marcadorAnterior.isNull())
-                    m_conexao->ExecSQL(
-                        QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = NULL WHERE DB = :DB"),
-                        {{"DB", m_db}});
-                else
-                    m_conexao->ExecSQL(
-                        QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = :M WHERE DB = :DB"),
-                        {{"M", m_marcadorAnterior.toString()}, {"DB", m_db}});
+                m_conexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = :M WHERE DB = :DB "
+                                                  "AND UPPER(TRIM(TCEMS_LICITACAO)) = 'C' "
+                                                  "AND TCEMS_CONVERSAO_CONEXAO = :CONEXAO"),
+                                   {{"M", m_marcadorAnterior.isNull() ? QVariant()
+                                                                      : QVariant(m_marcadorAnterior.toString())},
+                                    {"DB", m_db},
+                                    {"CONEXAO", m_conexaoReserva}});
             } catch (...) {
             }
             throw;
@@ -261,6 +306,9 @@ bool TColareConverteLog::Aguardar() {
 
 void TColareConverteLog::ConverterTudo() {
     TTransacaoEscopo transacao(*m_conexao);
+    // the claim's row is held until the conversion ends: that is how another terminal sees it alive
+    m_conexao->ForEachRow(QStringLiteral("SELECT DB FROM CADCLI WHERE DB = :DB WITH LOCK"), {{"DB", m_db}},
+                          [](const QList<TDbColumn> &) {}, [](QVector<QVariant> &) {});
     ConverterLicitacoes(1);
     ConverterLicitacoes(2);
     m_conexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET TCEMS_LICITACAO = 'E' WHERE DB = :DB"),

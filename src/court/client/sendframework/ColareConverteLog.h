@@ -5,7 +5,8 @@
 //
 // Terminals share the database: the marker CADCLI.TCEMS_LICITACAO ('C' under way, 'E' done) is
 // claimed by one conditional UPDATE, so only one terminal converts; the conversion itself is one
-// transaction (all of it or nothing) and a failure puts the marker back. A terminal that finds the
+// transaction (all of it or nothing), holding the claim's row while it runs, and a failure puts the
+// marker back. A terminal that finds the
 // conversion under way elsewhere waits on a timer, checking the marker, for a bounded time and
 // until the user gives up.
 #include "court/client/certificates/ProgressoHandler.h"
@@ -57,10 +58,12 @@ public:
 
 private:
     QString Marcador();
-    // Claims the marker 'C' when it is neither 'C' nor 'E', or when the claim held is older than the
-    // wait limit and its terminal's attachment is gone (a program that died mid-conversion): that
-    // claim is taken over and a log row tells whose it was. False when another terminal holds it.
+    // Claims the marker 'C' when it is neither 'C' nor 'E', or takes over a claim 'C' no conversion
+    // holds any more (AssumirConversao). False when another terminal holds it.
     bool ReservarConversao();
+    // Takes over a claim older than the wait limit whose conversion no longer holds its row (a program
+    // that died mid-conversion), with a log row telling whose it was; a claim still held is left.
+    bool AssumirConversao();
     // Converts under the claim just made; on failure the claim is given back.
     void ConverterReservado();
     void ConverterTudo();
@@ -76,4 +79,6 @@ private:
     QEventLoop *m_espera = nullptr;
     bool m_desistiu = false;
     QVariant m_marcadorAnterior;
+    // The attachment the claim held was made by: only it gives the claim back.
+    QVariant m_conexaoReserva;
 };
