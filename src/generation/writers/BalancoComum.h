@@ -67,6 +67,12 @@ struct TOpcoesBalancoAFD {
     // The sources of a court account in the order of their code, detail and opening balance (their
     // group left out of the order); otherwise by group, code and detail.
     bool FontesPeloCodigoESaldo = false;
+    // The movements of a court account (and source) are those of every detail row of any entity that
+    // bears its seven stored court columns (and its source), on an account not closed before the
+    // exercise; the opening balances stay those of the chosen entities' rows. Otherwise only the chosen
+    // entities' rows count. Not with BancoPelosFragmentos, PorUnidade, EncerradasAteOFimDoAno or
+    // FontesPeloCodigoESaldo.
+    bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

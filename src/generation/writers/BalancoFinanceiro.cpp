@@ -4,32 +4,88 @@
 
 #include <QDate>
 
+#include <tuple>
+
 namespace {
 
 // ---- AFD
+
+// Entries, exits and final balance of the movements O that `movimentos` (their FROM and WHERE)
+// selects: entries and exits of the exercise after 1 January, the final balance of any date.
+std::tuple<QString, QString, QString> ValoresMovimentos(const QString &movimentos) {
+    auto soma = [&](const QString &expr, const QString &cond) {
+        return QStringLiteral("COALESCE((SELECT SUM(%1) %2%3), 0)").arg(expr, movimentos, cond);
+    };
+    const QString doAno = QStringLiteral(" AND O.DTLAN > :INI");
+    return {
+        soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) > 0 THEN O.CREDI ELSE 0 END"), doAno) +
+            QStringLiteral(" - ") +
+            soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) < 0 THEN O.DEBIT ELSE 0 END"), doAno),
+        soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) > 0 THEN O.DEBIT ELSE 0 END"), doAno) +
+            QStringLiteral(" - ") +
+            soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) < 0 THEN O.CREDI ELSE 0 END"), doAno),
+        soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString())};
+}
+
+// The court accounts (and sources, with `fonte`) of the chosen entities' detail rows of bank accounts
+// not closed before the exercise, each with the opening balances of those rows and the movements of
+// every detail row of any entity that bears the same seven court columns (and source as stored) on an
+// account not closed before the exercise; the files group them by court account (units summed).
+QString SqlContasTCEDeQualquerEntidade(const QString &ents, bool fonte, const TOpcoesBalancoAFD &opcoes) {
+    QStringList colunas = {"ORGAO_TCE", "UNIDADE_TCE", "BANCO_TCE",    "AGENCIA_TCE",
+                           "CONTA_TCE", "DVCONTA_TCE", "TIPOCONTA_TCE"};
+    if (fonte)
+        colunas << QStringLiteral("FONGRUPO") << QStringLiteral("FONCODIGO") << QStringLiteral("VINGRUPO");
+    QStringList daConta, mesma;
+    for (const QString &c : colunas) {
+        daConta << QStringLiteral("T.") + c;
+        // a missing court column is the same missing column, never a difference
+        mesma << QStringLiteral("Y.%1 IS NOT DISTINCT FROM G.%1").arg(c);
+    }
+    const QString encerrada = QStringLiteral("(%1.DATA_ENCERRA IS NULL OR %1.DATA_ENCERRA > :INI)");
+    const QString movimentos =
+        QStringLiteral("FROM ORDCAI O JOIN DESCON_DETALHE Y ON Y.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE AND "
+                       "Y.DB = O.DB JOIN DESCON W ON W.PK_DESCON = Y.FK_DESCON AND W.DB = Y.DB "
+                       "WHERE Y.DB = G.DB AND %1 AND %2 "
+                       "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
+                       "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0")
+            .arg(mesma.join(QStringLiteral(" AND ")), encerrada.arg(QStringLiteral("W"))) +
+        (opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString());
+    const auto [entradas, saidas, saldo] = ValoresMovimentos(movimentos);
+    const QString chaves = QStringLiteral("CODORGAO, BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
+                           (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
+    const QString saida =
+        QStringLiteral("G.ORGAO_TCE AS CODORGAO, G.BANCO_TCE AS BANCO, G.AGENCIA_TCE AS AGENCIA, "
+                       "G.CONTA_TCE AS CONTA, G.DVCONTA_TCE AS DVCONTA, G.TIPOCONTA_TCE AS TIPOCONTA") +
+        (fonte ? QStringLiteral(", ") + SqlFonte(QStringLiteral("G.FONGRUPO"), QStringLiteral("G.FONCODIGO")) +
+                     QStringLiteral(", G.VINGRUPO")
+               : QString());
+    return QStringLiteral(
+               "WITH RECURSIVE G AS (SELECT T.DB, %1, SUM(COALESCE(T.SALDOINICIAL, 0)) AS SALDOINICIAL "
+               "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
+               "WHERE D.EMPRESA IN (%2) AND %3 GROUP BY T.DB, %1), "
+               "DET AS (SELECT %4, G.SALDOINICIAL, %5 AS VLRENTRADA, %6 AS VLRSAIDA, %7 AS VLRSALDOFINAL "
+               "FROM G) "
+               "SELECT %8, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
+               "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
+               "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
+               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %8 ORDER BY %8")
+        .arg(daConta.join(QStringLiteral(", ")), ents, encerrada.arg(QStringLiteral("D")), saida, entradas,
+             saidas, saldo, chaves);
+}
 
 // One row per detail row (court account and source) of the chosen entities' bank accounts not closed
 // before the exercise, with its values; the files group them by court account (units summed). Only
 // the chosen entities' detail rows count, also where another entity shares the court account.
 QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalancoAFD &opcoes) {
+    if (opcoes.MovimentosDeQualquerEntidade)
+        return SqlContasTCEDeQualquerEntidade(ents, fonte, opcoes);
     const QString movimentos =
         QStringLiteral("FROM ORDCAI O WHERE O.FK_DESCON_DETALHE = T.PK_DESCON_DETALHE AND O.DB = T.DB "
                        "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
                        "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0") +
         (opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString());
-    auto soma = [&](const QString &expr, const QString &cond) {
-        return QStringLiteral("COALESCE((SELECT SUM(%1) %2%3), 0)").arg(expr, movimentos, cond);
-    };
-    const QString doAno = QStringLiteral(" AND O.DTLAN > :INI");
-    const QString entradas =
-        soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) > 0 THEN O.CREDI ELSE 0 END"), doAno) +
-        QStringLiteral(" - ") +
-        soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) < 0 THEN O.DEBIT ELSE 0 END"), doAno);
-    const QString saidas =
-        soma(QStringLiteral("CASE WHEN CAST(O.DEBIT AS NUMERIC(14,2)) > 0 THEN O.DEBIT ELSE 0 END"), doAno) +
-        QStringLiteral(" - ") +
-        soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) < 0 THEN O.CREDI ELSE 0 END"), doAno);
-    const QString saldo = soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString());
+    const auto [entradas, saidas, saldo] = ValoresMovimentos(movimentos);
     const QString chaves = QStringLiteral("CODORGAO, ") +
                            (opcoes.PorUnidade ? QStringLiteral("CODUNIDADE, ") : QString()) +
                            QStringLiteral("BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +

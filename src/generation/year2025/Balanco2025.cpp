@@ -1,6 +1,7 @@
 // Balance writers of 2025. The files, records and rules are those of 2026 but for two readings: the
 // units in use of an entity (ORGAO) find the multi-year plan's actions in PPA_ACOES by power, organ and
-// unit, and AFD counts only the bank movements that carry a launch date.
+// unit, and AFD counts only the bank movements that carry a launch date, those of every entity whose
+// detail rows bear the court account.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/BalancoComum.h"
@@ -13,6 +14,7 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {
         TOpcoesBalancoAFD opcoes;
         opcoes.SoMovimentosDatados = true;
+        opcoes.MovimentosDeQualquerEntidade = true;
         GeraBalancoAFD(*p, opcoes);
     });
 }

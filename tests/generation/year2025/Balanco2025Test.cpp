@@ -68,6 +68,44 @@ TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+TEST_F(Balanco2025Test, AfdCountsTheMovementsOfEveryEntityOnTheCourtAccountAndTheChosenOnesOpenings) {
+    // One court account (without check digit) on two accounts of entity 1, one of entity 2 and one of
+    // entity 2 closed in 2024; the run is entity 1's.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 9)");
+    const struct {
+        int pk, empresa;
+        const char *encerra, *saldo, *credito;
+    } contas[] = {{1, 1, "NULL", "100.00", "200.00"},
+                  {2, 1, "NULL", "10.00", "5.00"},
+                  {3, 2, "NULL", "70.00", "50.00"},
+                  {4, 2, "'2024-06-30'", "0", "1000.00"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', %2, %3)")
+                 .arg(c.pk)
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, "
+                            "UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, "
+                            "SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '01', '001', "
+                            "'1234', '98765', NULL, '01', %2, '1', '5', '100')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.saldo)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, "
+                            "%1, %1, '2025-03-05', %2, 0)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.credito)));
+    }
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", " ", "01"});
+    // openings of entity 1's rows (100 + 10); movements of the three open accounts (200 + 5 + 50)
+    const QString valores = Reg({V("110,00"), V("255,00"), V("0,00"), V("255,00")});
+    EXPECT_EQ(Saida("AFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
     // Projects 1001 and 2001 share program, function, subfunction, number and element and differ only in
     // their nature: each element record is followed by the sources of its own project alone.
