@@ -212,6 +212,9 @@ struct TOpcoesEXT {
     // two digits of the entity's number / 000), whatever the sheet stores; else the sheet's stored
     // subtype and split first (SqlSubtipoTCE, SqlSeqTCE).
     bool SubtipoPeloTipoDestino = false;
+    // EXT and AEX: the account register of a movement's detail is the one of the detail's account code
+    // (DESCON.CONTA = DESCON_DETALHE.CONTA); else the one the detail's key names (FK_DESCON).
+    bool RegistroPelaConta = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);

@@ -86,18 +86,24 @@ QString LinhaExtra(const TOpcoesEXT &o) {
     return o.ExtraComoGravado ? QStringLiteral("S.EXTRA = 'S'") : QStringLiteral("UPPER(S.EXTRA) = 'S'");
 }
 
+// The account register C of the detail D.
+QString JuncaoRegistro(const TOpcoesEXT &o) {
+    return o.RegistroPelaConta ? QStringLiteral("JOIN DESCON C ON C.CONTA = D.CONTA AND C.DB = D.DB ")
+                               : QStringLiteral("JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ");
+}
+
 QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
     const QString receitas =
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
                        "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
-                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
-                       "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ");
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
+        JuncaoRegistro(opcoes);
     const QString pagamentos =
         QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
                        "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
                        "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
-                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB "
-                       "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB ");
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
+        JuncaoRegistro(opcoes);
     const QString transf = QStringLiteral(
         "JOIN TRANSFENTIDADE TE ON TE.TRANSFENTIDADE = %1.TRANSFENTIDADE AND TE.DB = %1.DB "
         "JOIN TABEMPRESA ED ON ED.EMPRESA = TE.ENTIDADEDESTINO LEFT JOIN TABEMPRESA EO ON EO.EMPRESA = "
@@ -388,12 +394,11 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
         "R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
     const QString fim =
         QStringLiteral(
-            "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
-            "JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
+            "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB %3"
             "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
             "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
             "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
-            .arg(ents, LinhaExtra(opcoes));
+            .arg(ents, LinhaExtra(opcoes), JuncaoRegistro(opcoes));
     const QString numeroReceita = NumeroReceitaAnulada(true);
     const QString numeroPagamento = NumeroPagamentoAnulado(true);
     const QString receitas =

@@ -6,9 +6,10 @@
 // of their decrees, as the newer years tell them); EMP and OPS are written whatever the table
 // definitions (VERSAO) hold; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
-// source record of its own; OPS tells an installment settled by discount by its annulled part too and
-// AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
-// commitment on their own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ, AEX and CON, and the
+// source record of its own; EXT and AEX find a detail's account register by the detail's account
+// code; OPS tells an installment settled by discount by its annulled part too and AOP has no branch
+// for such installments; RSP numbers the cancellations of each carried-over
+// commitment on their own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ and CON, and the
 // balance IDE, ORGAO and ISI, are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
@@ -54,6 +55,14 @@ TOpcoesRSP OpcoesRSP2022() {
 TOpcoesEXT OpcoesEXT2022() {
     TOpcoesEXT o;
     o.CodigosCalculados = RegrasContasTCE2022();
+    o.RegistroPelaConta = true;
+    return o;
+}
+
+// AEX: the stored court columns of the details, the account register by the detail's account code.
+TOpcoesEXT OpcoesAEX2022() {
+    TOpcoesEXT o;
+    o.RegistroPelaConta = true;
     return o;
 }
 
@@ -91,6 +100,8 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
 
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2022()); });
 }

@@ -73,6 +73,9 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         // the line names, the reversals, the accounts by their computed codes: other records
         {"REC0321.txt", "*", 0, 0, "REC of 2021"},
         // one record per annulment movement under the entity's organ and the sheet's unit
+        // EXT: the account register of a detail by its key (2022: by the detail's account code, which
+        // also finds the demo's details that have no key)
+        {"EXT0321.txt", "*", 0, 0, "EXT register of a detail by its key"},
         {"AEX0321.txt", "10", 2, 4, "AEX organ and unit"},
         {"AEX0321.txt", "11", 2, 4, "AEX organ and unit"},
         {"AEX0321.txt", "12", 2, 4, "AEX organ and unit"},

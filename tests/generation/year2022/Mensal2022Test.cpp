@@ -651,6 +651,55 @@ TEST_F(Pagamentos2022Test, ExtWritesTwoReceiptsOfOneEntryAccountAndSourceAsTwoSo
     EXPECT_EQ(l[4], Trailer(82, 5));
 }
 
+// EXT and AEX find the account register of a movement's detail by the detail's account code: a detail
+// whose key to its register is missing, or names another register, still gives its records, with the
+// bank of the register of its own account.
+TEST_F(Pagamentos2022Test, ExtAndAexTakeTheRegisterOfTheDetailsAccountCode) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '111120100'");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 3, '0003', 1, '01001', '104', '0999', '77777', '2')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    // the detail of account 0001 without its key, and that of account 0003 keyed to register 1
+    const struct {
+        const char *fk, *conta, *banco;
+    } casos[] = {{nullptr, "0001", "001" "0012" "000000012345" "1"},
+                 {"1", "0003", "104" "0999" "000000077777" "2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("account ") + c.conta);
+        Exec("DELETE FROM RECEIT");
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET FK_DESCON = %1, CONTA = '%2'")
+                 .arg(c.fk ? QLatin1String(c.fk) : QLatin1String("NULL"), QLatin1String(c.conta)));
+        // a receipt of 50,00 on 12 March and the annulment of 20,00 of another on 14 March
+        Insere("RECEIT", {{"DB", 1},
+                          {"NLANC", 5},
+                          {"FICHA", 70},
+                          {"DTLAN", QDate(2022, 3, 12)},
+                          {"CONTA", QLatin1String(c.conta)},
+                          {"CONTAD", 1}},
+               {}, {{"VAREC", "50"}});
+        Insere("RECEIT", {{"DB", 1},
+                          {"NLANC", 6},
+                          {"FICHA", 70},
+                          {"DTLAN", QDate(2022, 3, 14)},
+                          {"CONTA", QLatin1String(c.conta)},
+                          {"CONTAD", 1},
+                          {"FK_DESCON_DETALHE", 1}},
+               {}, {{"VAREC", "-20"}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        // organ 01, unit 01, bank, agency, account, digit, type 01
+        const QString conta = QStringLiteral("01") + QLatin1String(c.banco) + "01";
+        EXPECT_EQ(Registros("EXT0322.txt", "10").size(), 1);
+        EXPECT_EQ(Registros("EXT0322.txt", "11").value(0).mid(21, 24), conta);
+        EXPECT_EQ(Registros("EXT0322.txt", "12").value(0).mid(21, 24), conta);
+        EXPECT_EQ(Registros("AEX0322.txt", "10").size(), 1);
+        EXPECT_EQ(Registros("AEX0322.txt", "11").size(), 1);
+    }
+}
+
 // OPS: a payment made by discount (its document text holds DESCON) is written as a document of no
 // associated value when the installment's value less its discount and its annulled part is zero; else it
 // has no document record.
