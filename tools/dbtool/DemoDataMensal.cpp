@@ -150,7 +150,8 @@ void FillPagamentos(TFDConnection &c, int ano) {
     Insert(c, "TIPO_DOC_FINANCEIRO", {{"CODIGO", 21}, {"DESCR", QStringLiteral("Cheque")}});
     Insert(c, "TIPO_DOC_FINANCEIRO",
            {{"CODIGO", 22}, {"DESCR", QStringLiteral("Transferência Eletrônica (TED)")}});
-    // the withheld service tax: extra-budget account 801 with its receipt and payment sheets
+    // the withheld service tax: extra-budget account 801 (a retention, its court type, subtype and split)
+    // with its receipt and payment sheets
     Insert(c, "EXTRA",
            {{"PK_EXTRA", NewPk(c)},
             {"EMPRESA", emp},
@@ -158,7 +159,9 @@ void FillPagamentos(TFDConnection &c, int ano) {
             {"CODLO_EX", "0200201"},
             {"BALCO", "211200"},
             {"DESCRICAO", QStringLiteral("ISS Retido na Fonte")},
-            {"SUBTIPO_TCE", 1}});
+            {"TIPO_TCE", "01"},
+            {"SUBTIPO_TCE", 1},
+            {"SEQ_TCE", "001"}});
     Insert(
         c, "RECDIS",
         {{"PK_RECDIS", NewPk(c)}, {"FICHA", 8101}, {"EMPRESA", emp}, {"EXTRA", "S"}, {"FICHA_EXTRA", 801}});
