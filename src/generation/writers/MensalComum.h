@@ -179,6 +179,10 @@ struct TOpcoesREC {
     // ARE: an annulled revenue line is read under the origin of its own code of any type; else only a
     // code of type 'A' gives the line its heading and accounts (the sources take any type).
     bool AnuladasDeTodoTipo = true;
+    // Only a deduction whose code begins "95" goes by its court code (RECORC_DEDUCOES); one of another
+    // "9" code is headed like a revenue line, by its origin code (REC: the first 11 characters; ARE: as
+    // RubricaDeducaoAnulada cuts it), with the signs turned. Else every "9" code goes by its court code.
+    bool DeducoesForaDe95PelaOrigem = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

@@ -69,11 +69,14 @@ struct TColetas {
     QString rubricaLinha;
     // the line's own code of any type (else of type 'A', but for the source detail)
     bool codigoDeTodoTipo = false;
+    // a deduction headed by its origin code (DeducoesForaDe95PelaOrigem): that many characters of it
+    // (0: the whole code)
+    int deducaoOrigem = 0;
 };
 // REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
 // type.
-const TColetas kArrecadadas{">",  "1", "<",
-                            "-1", 12,  QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)")};
+const TColetas kArrecadadas{
+    ">", "1", "<", "-1", 12, QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)"), false, 11};
 const TColetas kAnuladas{"<",  "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)"),
                          true};
 
@@ -104,15 +107,24 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
                kColetas.arg(tipoProprio, ents, JuntaConta(o)) + condicao + QStringLiteral(" GROUP BY ") + grupo;
     };
-    return parte(rubricaLinha,
-                 QStringLiteral("S.CODRE NOT STARTING WITH '9' AND CAST(R.VAREC AS NUMERIC(14, 2)) %1 0")
-                     .arg(QLatin1String(sinalLinha)),
-                 fatorLinha) +
+    const QString sinal = QStringLiteral(" AND R.VAREC %1 0").arg(QLatin1String(sinalDeducao));
+    QString sql = parte(rubricaLinha,
+                        QStringLiteral("S.CODRE NOT STARTING WITH '9' AND CAST(R.VAREC AS NUMERIC(14, 2)) %1 0")
+                            .arg(QLatin1String(sinalLinha)),
+                        fatorLinha);
+    if (!o.DeducoesForaDe95PelaOrigem)
+        return sql + QStringLiteral(" UNION ALL ") +
+               parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '9'") + sinal, fatorDeducao);
+    // the court code for the "95" deductions, the origin code for the other "9" ones
+    const QString rubricaOrigem = c.deducaoOrigem > 0
+                                      ? QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR %1)").arg(c.deducaoOrigem)
+                                      : QStringLiteral("E.CODRE_ORIGEM");
+    return sql + QStringLiteral(" UNION ALL ") +
+           parte(rubricaOrigem,
+                 QStringLiteral("S.CODRE STARTING WITH '9' AND S.CODRE NOT STARTING WITH '95'") + sinal,
+                 fatorDeducao) +
            QStringLiteral(" UNION ALL ") +
-           parte(
-               rubricaDeducao,
-               QStringLiteral("S.CODRE STARTING WITH '9' AND R.VAREC %1 0").arg(QLatin1String(sinalDeducao)),
-               fatorDeducao);
+           parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '95'") + sinal, fatorDeducao);
 }
 
 // The same rows summed once more over the parts, in index order.
@@ -245,33 +257,46 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 ? QStringLiteral("COALESCE(F.NOMRE, E.NOMRE)")
                 : QStringLiteral("(SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR 11) = ") +
                       rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
-        const QString linhas =
-            QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
+        // `codigo`: which lines; `fator`: " * -1" to turn a deduction's signs; `doMes`, `ateMes`: which
+        // collections of the month and up to it
+        auto linhasDe = [&](const QString &codigo, const QString &fator, const QString &doMes,
+                            const QString &ateMes) {
+            return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
             QStringLiteral(" AS RUBRICA, ") + especificacao +
             QStringLiteral(
-                " AS ESPECIFICACAO, COALESCE(A.TOTOR, 0) + "
+                " AS ESPECIFICACAO, (COALESCE(A.TOTOR, 0) + "
                 "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
-                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) AS "
-                "VLPREVISTO, ") +
-            coleta.arg(QStringLiteral("="), positivas) + QStringLiteral(" AS VLMES, ") +
-            coleta.arg(QStringLiteral("<="), sinalAcumulado) +
+                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0))") + fator +
+            QStringLiteral(" AS VLPREVISTO, ") +
+            coleta.arg(QStringLiteral("="), doMes) + fator + QStringLiteral(" AS VLMES, ") +
+            coleta.arg(QStringLiteral("<="), ateMes) + fator +
             QStringLiteral(" AS VLACUM FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
                            "%2"
-                           "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%1)")
+                           "WHERE A.EXTRA = 'N' AND %3 AND A.EMPRESA IN (%1)")
                 .arg(ents, opcoes.SoLinhasComOrigem
                                ? QStringLiteral("JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
                                                 "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB ")
                                : QStringLiteral(
                                      "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
                                      "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND "
-                                     "F.TIPO = 'A' "));
+                                     "F.TIPO = 'A' "),
+                     codigo);
+        };
+        QString linhas = linhasDe(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString(), positivas,
+                                  sinalAcumulado);
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
                                                "R.DB = B.DB %2AND EXTRACT(YEAR FROM R.DTLAN) = "
                                                ":ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
                                                ":MES), 0) * -1");
         const QString negativas = QStringLiteral("AND R.VAREC < 0 ");
+        // the "9" lines outside "95": headed by their origin as revenue lines, the signs turned
+        if (opcoes.DeducoesForaDe95PelaOrigem)
+            linhas += QStringLiteral(" UNION ALL ") +
+                      linhasDe(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
+                               QStringLiteral(" * -1"), QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) < 0 "),
+                               opcoes.AcumuladoDeTodoSinal ? QString() : negativas);
         // the deduction's court code: whole, or as the bank-account rows carry it
         const QString rubricaDeducao = opcoes.DeducaoPeloCodigoInteiro
                                            ? QStringLiteral("A.COD_TCE")
@@ -294,8 +319,8 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
-                "WHERE A.CODRE_REF STARTING WITH '9' AND B.EMPRESA IN (%1)")
-                .arg(ents);
+                "WHERE A.CODRE_REF STARTING WITH '%2' AND B.EMPRESA IN (%1)")
+                .arg(ents, opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("95") : QStringLiteral("9"));
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -347,6 +372,7 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         TColetas anuladas = kAnuladas;
         anuladas.deducao = opcoes.RubricaDeducaoAnulada;
         anuladas.codigoDeTodoTipo = opcoes.AnuladasDeTodoTipo;
+        anuladas.deducaoOrigem = opcoes.RubricaDeducaoAnulada;
         AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         AbreContas(g, ents, p, anuladas, opcoes);

@@ -1,6 +1,6 @@
 // The 2018 monthly writers that differ from 2019:
 // - UOC also writes the former units of the commitments on remainder lines;
-// - ARE heads an annulled deduction by the first 11 characters of its court code, and its source
+// - ARE heads an annulled deduction by the first 11 characters of its court or origin code, and its source
 //   records "12" write the check digit as a number;
 // - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
 //   element as "00", takes its budgetary flag as stored and counts an entry's balances over the earlier
@@ -61,7 +61,7 @@ TOpcoesUOC OpcoesUOC2018() {
 }
 
 TOpcoesREC OpcoesARE2018() {
-    TOpcoesREC o = OpcoesREC2020();
+    TOpcoesREC o = OpcoesREC2019();
     o.RubricaDeducaoAnulada = 11;
     o.DvContaNumericoNasFontes = true;
     return o;

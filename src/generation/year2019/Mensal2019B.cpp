@@ -16,8 +16,12 @@
 //   full), and an annulled retention takes the element CATEC_ANT2, else the commitment's classification,
 //   and the unit of its allocation (2020: CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in
 //   its exercise).
-// The other bank files (REC, ARE, EXT, AEX, CTB, LNC) keep the 2020 registrations: the court
-// bank-account codes of 2019 are those of 2020 (RegrasContasTCE2019).
+// - REC and ARE take only the "95" deductions by their court code, the other "9" ones by their origin
+//   code with the signs turned; the unit check compares the units of the account and of the line only
+//   where both have one, for every line; an account detail finds its account by the account code; ARE
+//   reads an annulled line under the origin of its code whatever that code's type.
+// The other bank files (EXT, AEX, CTB, LNC) keep the 2020 registrations: the court bank-account codes of
+// 2019 are those of 2020 (RegrasContasTCE2019).
 #include "generation/year2019/Mensal2019B.h"
 
 #include "generation/writers/MensalComum.h"
@@ -70,6 +74,15 @@ TOpcoesPagamentos OpcoesAOP2019() {
     return o;
 }
 
+TOpcoesREC OpcoesREC2019() {
+    TOpcoesREC o = OpcoesREC2020();
+    o.DeducoesForaDe95PelaOrigem = true;
+    o.AnuladasDeTodoTipo = true;
+    o.UnidadeSoEntrePreenchidas = true;
+    o.ContaPeloCodigo = true;
+    return o;
+}
+
 TOpcoesDIC OpcoesDIC2019() {
     TOpcoesDIC o = OpcoesDIC2020();
     o.RegistroDoModulo = true;
@@ -79,6 +92,10 @@ TOpcoesDIC OpcoesDIC2019() {
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
     TDmArqs_2019 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesREC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("ECL"),

@@ -7,6 +7,7 @@ struct TOpcoesCON;
 struct TOpcoesECL;
 struct TOpcoesTransferencias;
 struct TOpcoesDIC;
+struct TOpcoesREC;
 struct TOpcoesPagamentos;
 
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
@@ -19,6 +20,9 @@ TOpcoesECL OpcoesECL2019();
 // TRB and TFR of 2019: the 2020 transfers with the source checks of 2019 (TRB by group and code only,
 // TFR's compatible pairs).
 TOpcoesTransferencias OpcoesTransferencias2019();
+// REC and ARE of 2019: the "95" deductions by their court code, the other "9" ones by their origin code;
+// the unit check between filled units of every line; the account of a detail by its code.
+TOpcoesREC OpcoesREC2019();
 // DIC of 2019: the module's debt register (ZUVGO_DIC) and its monthly details.
 TOpcoesDIC OpcoesDIC2019();
 // The court bank-account codes of 2019: the rules of 2020 (888 for five exact chart codes, 777 for the

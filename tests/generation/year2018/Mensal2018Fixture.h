@@ -36,13 +36,13 @@ protected:
                 extra.insert(it.key(), it.value());
         Contrato(pk, codigo, extra);
     }
-    // Deduction 91118.01.1.1 of revenue line 2 (unit 01002) collected back by 8.00 on 5 March, an annulment
-    // of revenue, on bank account 20 whose check digit is a letter (detail 201).
+    // Deduction by court code 91118.01.1.1 of revenue line 2 ("95" code, unit 01002) collected back by 8.00
+    // on 5 March, an annulment of revenue, on bank account 20 whose check digit is a letter (detail 201).
     void DeducaoAnulada() {
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9111250010"}, {"EMPRESA", 1},
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9511250010', 'DEDUCAO', 'A')");
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "9511250010"}, {"EMPRESA", 1},
                           {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES", {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9111250010"},
+        Insere("RECORC_DEDUCOES", {{"DB", 1}, {"FICHA", 50}, {"CODRE", "11125001"}, {"CODRE_REF", "9511250010"},
                                    {"COD_TCE", "91118.01.1.1"}, {"NOMRE_TCE", "DEDUCAO"}},
                {}, {{"VALOR", "40"}});
         // an ordinary bank account whose check digit is a letter
