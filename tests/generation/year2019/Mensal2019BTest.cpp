@@ -460,3 +460,53 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
 }
 
 } // namespace
+
+namespace {
+
+// EXT of 2019: the payments of one transfer order between entities on one account and source are each a
+// source record of their own (the sources of a payment order summed only outside the transfers).
+TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecord) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2019);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    // the transfers' sheet 5 without a stored subtype, its expense line, and the consortium (type 12)
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 5}, {"EMPRESA", 1}, {"EXTRA", 5}, {"CODLO_EX", "01002"},
+                     {"BALCO", "323710"}, {"DESCRICAO", "REPASSES"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 55}, {"FICHA", 55}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 5}, {"BALCO", "323710000"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
+    // order 70 pays two commitments of the transfer from account 10: 8.00 and 5.00
+    for (const auto &[pkemp, valor] : {std::pair{501, "8"}, std::pair{502, "5"}}) {
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pkemp}, {"PKEMP", pkemp}, {"FICHA", 55}, {"NEMPG", pkemp},
+                          {"DATAE", QDate(2019, 3, 9)}, {"TPEM", "OR"}, {"TRANSFENTIDADE", 1}},
+               {}, {{"VADEM", QLatin1String(valor)}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pkemp}, {"ORDPG", 960}, {"ORDPGSEQ", 70}, {"EMPRESA", 1},
+                {"PKEMP", pkemp}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 9)}, {"CONTA", "10"}, {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    // a payment (1) of type 4, subtype 003 and split 002 of the consortium's type, order 70
+    const QString classe = QStringLiteral("01") + "02" + "1" + "04" + "003" + "002" + "000070";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("EXT0319.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", classe, S("REPASSES", 50), "0000000013,00", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, conta, "0000000013,00", Brancos(26), "000002"}));
+    // in no particular order between them
+    QStringList fontes{l[2].left(l[2].size() - 6), l[3].left(l[3].size() - 6)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({"12" + classe + conta + "100000" + "0000000005,00" + Brancos(20),
+                                   "12" + classe + conta + "100000" + "0000000008,00" + Brancos(20)}));
+    EXPECT_EQ(l[4], Trailer(82, 5));
+
+    // 2020: one source record of the summed 13.00
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"EXT"}));
+    EXPECT_EQ(Linhas("EXT0319.txt").size(), 4);
+}
+
+} // namespace
