@@ -259,6 +259,8 @@ struct TOpcoesTransferencias {
     // differs nor agrees: such a transfer is in TRB only when another column differs, and never in TFR.
     // Else a null differs from a value and two nulls agree.
     bool NulosNaoComparam = true;
+    // (Computed codes.) The check digits as read: a missing one, read as "-1", is written "-"; else blank.
+    bool DigitoComoLido = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.

@@ -639,11 +639,12 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                     p);
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");
+        const bool semDigitoPadrao = calculados && !opcoes.DigitoComoLido;
         for (q->First(); !q->Eof(); q->Next()) {
             g.codFontRecursos = FonteTransferencia(g, q, o, opcoes);
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
-                .Anexa(ContaDe(g, q, o, true, calculados))
+                .Anexa(ContaDe(g, q, o, true, semDigitoPadrao))
                 .Anexa(g.codFontRecursos)
                 .Anexa(CampoValor(g, q, "VLRTRANSF"))
                 .Anexa("S", QString(), bancaria ? 24 : 6)
@@ -655,12 +656,12 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 if (!bancaria && opcoes.ConfereFontesTFR)
                     ConfereFontesTFR(g, q, dest);
                 const QString inicio =
-                    Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, calculados),
+                    Junta({g.FormataCampo("N", "11", 2), ContaDe(g, dest, o, true, semDigitoPadrao),
                            FonteTransferencia(g, dest, o, opcoes)});
                 if (bancaria)
                     TRegistroFixo(g)
                         .Anexa(inicio)
-                        .Anexa(ContaDe(g, dest, QStringLiteral("DESTINO"), false, calculados))
+                        .Anexa(ContaDe(g, dest, QStringLiteral("DESTINO"), false, semDigitoPadrao))
                         .Anexa(CampoValor(g, dest, "VLRTRANSF"))
                         .Anexa(CampoSequencia(g))
                         .Grava();

@@ -54,6 +54,8 @@ TOpcoesTransferencias OpcoesTransferencias2019() {
     o.CodigosCalculados = RegrasContasTCE2019();
     o.ConfereFonteInteira = false;
     o.ConfereFontesTFR = true;
+    // a missing check digit blank
+    o.DigitoComoLido = false;
     return o;
 }
 

@@ -5,7 +5,8 @@
 //   inside one court account included), tells a discount in "10" by its document in capitals and
 //   classes the "90"/"91" balances by chart code;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
-//   and checks the sources of each transfer (FontesCompativeis);
+//   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
+//   as read ("-");
 // - REC and ARE: a revenue line only with its code's origin, named by it; a deduction named by the
 //   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
@@ -89,6 +90,7 @@ TOpcoesTransferencias OpcoesTransferencias2020() {
     o.FonteComoGravada = true;
     o.CodigosCalculados = RegrasContasTCE2020();
     o.ConfereFontes = true;
+    o.DigitoComoLido = true;
     return o;
 }
 

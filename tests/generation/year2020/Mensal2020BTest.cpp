@@ -250,7 +250,8 @@ TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
                            "107000"}));
 }
 
-TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySourceWithABlankDigit) {
+// The account has no check digit: read as "-1", both files write its "-".
+TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySourceWithTheDigitAsRead) {
     ContaBancaria(10, "10", 2020, {{"DV_CONTA_XML", QVariant()}});
     Detalhe(101, 10, "111120100");
     Detalhe(102, 10, "111120100", "01");
@@ -262,10 +263,10 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     Transferencia(3, 101, 102, QDate(2020, 4, 1), "5");
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
-    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "-" + "01";
     EXPECT_EQ(Saida("TRB0320.txt"),
               Arquivo({Reg({"10", conta, "100000", "0000000010,00", Brancos(24), "000001"}),
-                       Reg({"11", conta, "100000", "02", "001", "0012", "000000012345", " ", "01", "0000000010,00",
+                       Reg({"11", conta, "100000", "02", "001", "0012", "000000012345", "-", "01", "0000000010,00",
                             "000002"}),
                        Trailer(69, 3)}));
     EXPECT_EQ(Saida("TFR0320.txt"),

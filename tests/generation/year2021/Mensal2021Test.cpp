@@ -126,7 +126,8 @@ TEST_F(Mensal2021Test, TfrLeavesOutATransferBetweenExecutingUnits) {
     Transferencia(2, 101, 301, QDate(2021, 3, 6), "7");
     auto g = Novo2021();
     ASSERT_TRUE(Gera(*g, {"TFR"}));
-    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    // the missing check digit as read, "-"
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "-" + "01";
     EXPECT_EQ(Saida("TFR0321.txt"),
               Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
                        Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
