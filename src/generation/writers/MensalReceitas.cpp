@@ -319,8 +319,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
-                "WHERE A.CODRE_REF STARTING WITH '%2' AND B.EMPRESA IN (%1)")
-                .arg(ents, opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("95") : QStringLiteral("9"));
+                "WHERE %2 AND B.EMPRESA IN (%1)")
+                .arg(ents, opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
+                                                             : QStringLiteral("A.CODRE_REF STARTING WITH '9'"));
         AbreConsultaParams(
             g,
             QStringLiteral(

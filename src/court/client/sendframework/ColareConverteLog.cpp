@@ -134,7 +134,7 @@ bool TColareConverteLog::AssumirConversao() {
             "    INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) VALUES (LEFT(CURRENT_USER, 30), 'ASSUMIU', "
             "'CADCLI', 'Assumiu a conversão do registro de envios iniciada por ' || "
             "COALESCE(NULLIF(TRIM(:POR), ''), 'terminal desconhecido') || ' em ' || "
-            "COALESCE(:EM, 'data desconhecida') || ', interrompida havia mais de %3 minuto(s).');\n"
+            "COALESCE(:EM, 'data desconhecida') || ', interrompida havia mais de ' || %3 || ' minuto(s).');\n"
             "END")
             .arg(m_db)
             .arg(-qint64(TempoLimiteEsperaMs))
