@@ -155,6 +155,12 @@ struct TOpcoesBalancoPFR {
     // The carried-over commitments are grouped also by their original value (VAORIGINAL): rows of one
     // commitment that differ in it give records of their own.
     bool AgrupaPorValorOriginal = false;
+    // A commitment whose unit (CODLO_ANT of a carried-over one, the budget line's CODLO of one of the
+    // year) is not registered is written all the same, as one whose unit has no court code; otherwise
+    // it is left out.
+    bool UnidadeOpcional = false;
+    // A unit without court code is written as "00" and not reported; otherwise B.PFR.00001 reports it.
+    bool UnidadeSemCodigoSemAviso = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
@@ -181,6 +187,12 @@ struct TOpcoesBalancoPFD {
     // B.PFD.00002 after the entity; otherwise B.PFD.00001 names the title and B.PFD.00002 the entity
     // and the title.
     bool ChecksNomeiamAsContas = false;
+    // Only the entries on an extra-budget sheet count, in every value: an account whose entries have no
+    // sheet gives no record (not even for its opening balance alone), and the previous and the current
+    // balance, as the movements, sum only the entries whose sheet has the record's balance type.
+    // Otherwise an account of openings alone without a sheet is written with type 3, and the two
+    // balances sum every financial entry of the account.
+    bool SoLancamentosDaFichaDoTipo = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 

@@ -134,6 +134,7 @@ QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &
 
 QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
     const QString credor = opcoes.CredorOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
+    const QString unidade = opcoes.UnidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     const QString carregados = SelectPFR(
         "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
         QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
@@ -143,11 +144,12 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
         QStringLiteral("FROM CALCULA_APAGAR(:DINI) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                        "AND A.ANO_RESTO IS NOT NULL JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-                       "JOIN TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
+                       "%4 TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
                        "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
-            .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString()));
+            .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString(),
+                 unidade));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -159,11 +161,11 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                   QStringLiteral(
                       "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
                       "JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-                      "JOIN TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
+                      "%3 TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
                       "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
-                      .arg(ents, credor));
+                      .arg(ents, credor, unidade));
     return carregados + QStringLiteral(" UNION ALL ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
 }
 
@@ -171,16 +173,17 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
 // commitment's seven keys, over the run's entities only: entities that share a court code would
 // otherwise add their own commitments of the same keys to an entity's record.
 QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
-                      const QString &ents) {
+                      const QString &ents, bool unidadeOpcional) {
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
                "DP.NEMPG, DP.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR "
                "FROM DESPES DP JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
-               "JOIN TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
+               "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
                "WHERE DP.ANO_RESTO IS NOT NULL AND DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
-        .arg(valor, juncao, condicao, ents);
+        .arg(valor, juncao, condicao, ents,
+             unidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"));
 }
 
 QString ChavePFR(const QStringList &valores) {
@@ -242,7 +245,7 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
                     pd.insert(it.key(), it.value());
             if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
                 pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
-            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents), pd);
+            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes.UnidadeOpcional), pd);
             QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
             for (d->First(); !d->Eof(); d->Next())
                 h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),
@@ -258,7 +261,7 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
             const QString unidadeTexto = Campo(q, "UNID_TCE").trimmed();
             bool ok = false;
             const int unidade = unidadeTexto.toInt(&ok);
-            if (!ok)
+            if (!ok && !opcoes.UnidadeSemCodigoSemAviso)
                 // A unit without its court code is reported and written as 00; the file goes on.
                 g.GravaLog(
                     QStringLiteral("B.PFR.00001"), QStringLiteral("Unidade orçamentária sem código do TCE!"),
@@ -375,12 +378,13 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     const QString valores =
         QStringLiteral("%1 AS SALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLPAGO, %4 AS VLCANCELAMENTO, "
                        "%5 AS VLENCAMPACAO, %6 AS VLSALDOATUAL")
-            .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"), false),
+            .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"),
+                      opcoes.SoLancamentosDaFichaDoTipo),
                  soma(lado(QStringLiteral("Z.IE NOT IN (0, 1, 10, 32)"), "Z.D", "Z.C"), true),
                  soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), true),
                  soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), true),
                  soma(lado(QStringLiteral("Z.IE IN (10, 32)"), "Z.D", "Z.C"), true),
-                 soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
+                 soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), opcoes.SoLancamentosDaFichaDoTipo));
     const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
                            QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
                            chaveFonte;
@@ -442,14 +446,7 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                "A.FICHA_DES) "
                "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
                "G0 AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, DESDOBRA AS DESDOBRATIPO, 1 AS RAMO "
-               "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 "
-               // opening rows of accounts with no other entry: the accounts with other entries are
-               // read once, not once per opening row
-               "UNION SELECT DISTINCT %3, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO, 2 AS RAMO FROM J "
-               "LEFT JOIN (SELECT X.UG AS KUG, X.BALCO AS KBALCO FROM CONDIA_TCE X WHERE X.UG IN (%2) AND "
-               "(X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT IN (0, 1) "
-               "GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
-               "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL), "
+               "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 %10), "
                // a group both selects give is one group, of the entries with a sheet
                "G AS (SELECT %3, TIPO, DESDOBRATIPO, MIN(RAMO) AS RAMO FROM G0 GROUP BY %3, TIPO, DESDOBRATIPO), "
                "V AS (SELECT G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
@@ -468,7 +465,18 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
              // the ledger accounts of the record, which the checks name
              opcoes.ChecksNomeiamAsContas && !fonte
                  ? QStringLiteral(", CAST(LIST(DISTINCT TRIM(BALCO), ', ') AS VARCHAR(2000)) AS CONTAS")
-                 : QString());
+                 : QString(),
+             opcoes.SoLancamentosDaFichaDoTipo
+                 ? QString()
+                 // opening rows of accounts with no other entry: the accounts with other entries are
+                 // read once, not once per opening row
+                 : QStringLiteral(
+                       "UNION SELECT DISTINCT %1, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO, 2 AS "
+                       "RAMO FROM J LEFT JOIN (SELECT X.UG AS KUG, X.BALCO AS KBALCO FROM CONDIA_TCE X WHERE "
+                       "X.UG IN (%2) AND (X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT "
+                       "IN (0, 1) GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
+                       "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL")
+                       .arg(colunasGrupo, ents));
 }
 
 } // namespace

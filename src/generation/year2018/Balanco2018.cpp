@@ -64,7 +64,7 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), pfr);
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o = OpcoesBalancoPFD2020(); // 2019 keeps the 2020 PFD
+        TOpcoesBalancoPFD o = OpcoesBalancoPFD2019();
         o.TipoPelaConta = true;
         GeraBalancoPFD(*p, o);
     });

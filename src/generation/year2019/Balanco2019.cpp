@@ -8,6 +8,8 @@
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account without check digit written with "-", one whose unit is not registered left out;
+// - PFD: only the entries on an extra-budget sheet, every value of a record (the balances too) summing
+//   the entries whose sheet has its balance type;
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
 //   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
@@ -42,6 +44,12 @@ TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
     return o;
 }
 
+TOpcoesBalancoPFD OpcoesBalancoPFD2019() {
+    TOpcoesBalancoPFD o = OpcoesBalancoPFD2020();
+    o.SoLancamentosDaFichaDoTipo = true;
+    return o;
+}
+
 TOpcoesBalancoBLP OpcoesBalancoBLP2019() {
     TOpcoesBalancoBLP o = OpcoesBalancoBLP2020();
     o.LarguraValor = 13;
@@ -66,6 +74,8 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
                        [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2019()); });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
                        [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2019()); });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"),
+                       [p](const QString &) { GeraBalancoPFD(*p, OpcoesBalancoPFD2019()); });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {
         TOpcoesBalancoREPPatrimonio o;
         o.LarguraValor = 13;

@@ -6,13 +6,15 @@ struct TOpcoesBalancoDES;
 struct TOpcoesBalancoAFD;
 struct TOpcoesBalancoAPB;
 struct TOpcoesBalancoBLP;
+struct TOpcoesBalancoPFD;
 
-// REC, DES, AFD, APB, REP and BLP: the shared writers with the 2019 options (REP and BLP with the amounts of
+// REC, DES, AFD, APB, PFD, REP and BLP: the shared writers with the 2019 options (REP and BLP with the amounts of
 // 13 characters, BLP's industrial assets on the "1232101" accounts).
 void RegistraEscritores2019Balanco(TDmArqs_2019 &g);
 
-// The 2019 options of DES, AFD, APB and BLP, for the exercises built on 2019.
+// The 2019 options of DES, AFD, APB, PFD and BLP, for the exercises built on 2019.
 TOpcoesBalancoDES OpcoesBalancoDES2019();
 TOpcoesBalancoAFD OpcoesBalancoAFD2019();
 TOpcoesBalancoAPB OpcoesBalancoAPB2019();
+TOpcoesBalancoPFD OpcoesBalancoPFD2019();
 TOpcoesBalancoBLP OpcoesBalancoBLP2019();

@@ -1,8 +1,9 @@
 // The 2019 rules of the revenue, expense and fixed-asset files against 2020's on the same rows, byte for
 // byte where the records are worked out by hand: REC's "9" codes outside the deductions table, DES's
 // negative transpositions and its three zero amounts, AFD's missing check digit, APB's own-account
-// assets and their write-offs, PFD's checks naming the account, and AFR and PFD finding the sources of a
-// title with an apostrophe.
+// assets and their write-offs, PFD's checks naming the account and its entries on a sheet of the record's
+// type alone, PFR's carried-over commitment of an unregistered unit, and AFR and PFD finding the sources
+// of a title with an apostrophe.
 #include "generation/year2019/Balanco2019Fixture.h"
 
 namespace {
@@ -261,6 +262,74 @@ TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
                                     "não definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - "
                                     "Conta contábil: 218810104 - DEPOSITOS"}));
     ConfereLarguras("PFD2019.txt", 305);
+}
+
+// Every value of a record, the balances too, sums only the entries on a sheet of the record's balance
+// type; an account whose entries have no sheet gives no record, not even for its opening balance alone.
+TEST_F(Balanco2019ArquivosTest, PfdCountsOnlyTheEntriesOnASheetOfTheRecordsBalanceType) {
+    Conta("218810101", "CONSIGNACOES", "F");
+    Conta("218810104", "DEPOSITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, 2)");
+    const struct {
+        const char *balco, *data;
+        int ie;
+        const char *credito, *ficha;
+    } lancamentos[] = {{"218810101", "2019-01-01", 0, "10.00", "5"}, {"218810101", "2019-03-01", 5, "100.00", "5"},
+                       {"218810101", "2019-03-01", 5, "40.00", "6"}, {"218810101", "2019-03-01", 5, "7.00", "NULL"},
+                       {"218810104", "2019-01-01", 0, "25.00", "NULL"}};
+    int pk = 9300;
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', 0, %5, %6, '1', '0', "
+                            "'100')")
+                 .arg(++pk)
+                 .arg(l.ie)
+                 .arg(QLatin1String(l.data), QLatin1String(l.balco), QLatin1String(l.credito),
+                      QLatin1String(l.ficha)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    const QString titulo = S("CONSIGNACOES", 200);
+    // type 1 (sheet 5): the opening 10,00 and the 100,00; type 2 (sheet 6, breakdown "000"): the 40,00;
+    // the 7,00 without a sheet in neither
+    const QString tipo1 = Reg({"01", "01", "2019", titulo, "01", "002"});
+    const QString valores1 = Reg({V("10,00"), V("100,00"), z, z, z, V("110,00")});
+    const QString tipo2 = Reg({"01", "01", "2019", titulo, "02", "000"});
+    const QString valores2 = Reg({z, V("40,00"), z, z, z, V("40,00")});
+    EXPECT_EQ(Saida("PFD2019.txt"),
+              Arquivo({Reg({"10", tipo1, valores1, Brancos(6), "000001"}), Reg({"11", tipo1, "100100", valores1, "000002"}),
+                       Reg({"10", tipo2, valores2, Brancos(6), "000003"}), Reg({"11", tipo2, "100100", valores2, "000004"}),
+                       Trailer(297, 5)}));
+    EXPECT_EQ(Log(*g), QStringList());
+
+    // 2020 writes the account of openings alone and each record's balances from every entry
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Roda(*g2020, {"PFD"}));
+    const QStringList l = Linhas("PFD2019.txt");
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_EQ(l[0].right(25).left(13), V("157,00"));
+}
+
+// ---- PFR
+
+// A carried-over commitment whose unit is not registered is written, its allocation code with the unit
+// "00"; the file has no checks.
+TEST_F(Balanco2019ArquivosTest, PfrWritesTheCarriedOverCommitmentOfAnUnregisteredUnit) {
+    Credor();
+    // carried over from 2018: 500,00, of which 200,00 settled and paid in June 2019
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+    Exec("UPDATE DESPES SET CODLO_ANT = '09999' WHERE PK_DESPES = 20");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2019.txt");
+    ASSERT_EQ(l.size(), 2);
+    const QString z = V("0,00");
+    EXPECT_EQ(l[0], Reg({"10", "01", QString(21, u'0'), "0002" "00" "04122" "2001" "32902100", "000077", "01052018",
+                         S("FORNECEDOR A", 50), "02", V("500,00"), z, V("500,00"), z, z, z, V("200,00"), z, z, z, z,
+                         z, z, "02", z, V("300,00"), "000001"}));
+    EXPECT_EQ(Log(*g), QStringList());
+    ConfereLarguras("PFR2019.txt", 317);
 }
 
 } // namespace
