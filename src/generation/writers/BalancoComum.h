@@ -11,6 +11,7 @@ void GeraBalancoORGAO(TDmArqsBase &g);
 void GeraBalancoISI(TDmArqsBase &g, const QString &versao);
 void GeraBalancoREC(TDmArqsBase &g);
 void GeraBalancoDES(TDmArqsBase &g);
+// AFD as 2026 writes it: with the movements of every entity on the chosen entities' court accounts.
 void GeraBalancoAFD(TDmArqsBase &g);
 void GeraBalancoAFR(TDmArqsBase &g);
 void GeraBalancoAPB(TDmArqsBase &g);

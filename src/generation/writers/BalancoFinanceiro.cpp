@@ -201,8 +201,11 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
 
 } // namespace
 
+// The file of 2026: a court account's movements are those of every entity's detail rows that bear it.
 void GeraBalancoAFD(TDmArqsBase &g) {
-    GeraBalancoAFD(g, TOpcoesBalancoAFD{});
+    TOpcoesBalancoAFD opcoes;
+    opcoes.MovimentosDeQualquerEntidade = true;
+    GeraBalancoAFD(g, opcoes);
 }
 
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {

@@ -29,6 +29,22 @@ protected:
                  .arg(QLatin1String(conta), QLatin1String(tipo), QLatin1String(incorpora),
                       QLatin1String(valor), QLatin1String(venda), QLatin1String(data)));
     }
+    // A bank account of `empresa` (closed on `encerra`, none when empty) with one detail row on the
+    // court account 1/`unidade`/001/1234/98765-X/01 and the source 1.869.100, both keyed `pk`.
+    void ContaBancaria(const char *pk, const char *empresa, const char *encerra, const QString &unidade,
+                       const char *saldo) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, '%1', "
+                 "%2, %3)")
+                 .arg(QLatin1String(pk), QLatin1String(empresa),
+                      *encerra ? QStringLiteral("'%1'").arg(QLatin1String(encerra)) : QStringLiteral("NULL")));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                 "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '%2', '001', '1234', '98765', 'X', '01', "
+                 "%3, '1', '869', '100')")
+                 .arg(QLatin1String(pk), unidade, QLatin1String(saldo)));
+    }
 };
 
 TEST_F(BalancoPatrimonioTest, AnEmptyApbIsItsTenDigitTrailer) {
@@ -124,21 +140,10 @@ TEST_F(BalancoPatrimonioTest, RopWritesTheWorksOfTheExerciseAndReportsALongNumbe
 TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
     // Two detail rows of one court account that differ in their unit, a closed account, and another
-    // entity's row on the same court account.
+    // entity's row on the same bank account under a unit of its own (another court account: not summed).
     const char *contas[][3] = {{"1", "1", ""}, {"2", "1", ""}, {"3", "1", "2025-12-31"}, {"4", "2", ""}};
-    for (const auto &c : contas) {
-        Exec(QStringLiteral(
-                 "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, '%1', "
-                 "%2, %3)")
-                 .arg(QLatin1String(c[0]), QLatin1String(c[1]),
-                      *c[2] ? QStringLiteral("'%1'").arg(QLatin1String(c[2])) : QStringLiteral("NULL")));
-        Exec(QStringLiteral(
-                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
-                 "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
-                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '0%1', '001', '1234', '98765', 'X', '01', "
-                 "100.00, '1', '869', '100')")
-                 .arg(QLatin1String(c[0])));
-    }
+    for (const auto &c : contas)
+        ContaBancaria(c[0], c[1], c[2], u'0' + QLatin1String(c[0]), "100.00");
     int reg = 0;
     for (int det : {1, 2, 3, 4}) {
         // 1 January counts only in the closing balance.
@@ -159,6 +164,32 @@ TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) 
     ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
     const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
     const QString valores = Reg({V("200,00"), V("400,00"), V("100,00"), V("2300,00")});
+    EXPECT_EQ(Saida("AFD2026.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(BalancoPatrimonioTest, AfdTakesInTheMovementsOfAnotherEntitysDetailOnTheSameCourtAccount) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    // The chosen entity's row; another entity's row on the same court account and source, with an
+    // opening balance of its own; and another entity's account on it closed before the exercise.
+    ContaBancaria("1", "1", "", QStringLiteral("01"), "100.00");
+    ContaBancaria("2", "2", "", QStringLiteral("01"), "500.00");
+    ContaBancaria("3", "2", "2025-12-31", QStringLiteral("01"), "70.00");
+    const char *movimentos[][4] = {{"1", "2026-03-05", "200.00", "50.00"},
+                                   {"2", "2026-04-10", "300.00", "0"},
+                                   {"3", "2026-05-01", "1000.00", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES "
+                            "(1, %1, %2, '%3', %4, %5)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m[0]), QLatin1String(m[1]), QLatin1String(m[2]), QLatin1String(m[3])));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // the chosen entity's opening balance; the movements of the court account's open bank accounts
+    const QString valores = Reg({V("100,00"), V("500,00"), V("50,00"), V("450,00")});
     EXPECT_EQ(Saida("AFD2026.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
