@@ -323,6 +323,9 @@ struct TOpcoesDFR {
     // ... and only on the same account detail: a group is reported for each detail of it that moves
     // for the first time in the exercise.
     bool AnteriorSoDoDetalhe = false;
+    // The bank side joins the group to its details by the group's code, the details to their movements
+    // by the account and sub-account codes and to their account by the account code (else by the keys).
+    bool PelosCodigos = false;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);

@@ -24,9 +24,11 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         // an earlier movement that counts: of the year's choice of accounts and amounts
         QString anterior;
         if (o.AnteriorSoDaEntidade)
-            anterior +=
-                QStringLiteral("JOIN DESCON D2 ON D2.PK_DESCON = DD2.FK_DESCON AND D2.DB = DD2.DB AND "
-                               "D2.EMPRESA = D.EMPRESA ");
+            anterior += o.PelosCodigos
+                            ? QStringLiteral("JOIN DESCON D2 ON D2.CONTA = DD2.CONTA AND D2.DB = DD2.DB AND "
+                                             "D2.EMPRESA = D.EMPRESA ")
+                            : QStringLiteral("JOIN DESCON D2 ON D2.PK_DESCON = DD2.FK_DESCON AND D2.DB = DD2.DB AND "
+                                             "D2.EMPRESA = D.EMPRESA ");
         anterior +=
             QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 "
                            "AND O2.DTLAN >= :INIANO AND O2.DTLAN < :INI");
@@ -34,19 +36,32 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
             anterior += QStringLiteral(" AND CAST(O2.DEBIT + O2.CREDI AS NUMERIC(14, 2)) <> 0");
         if (o.AnteriorSoDoDetalhe)
             anterior += QStringLiteral(" AND DD2.PK_DESCON_DETALHE = DD.PK_DESCON_DETALHE");
+        // the group, the details' movements and their accounts: by the keys, or by the codes (the group's
+        // code, the detail's account and sub-account), whatever the keys say
+        const QString origem =
+            o.PelosCodigos
+                ? QStringLiteral("FROM VINGRUPO VG "
+                                 "JOIN DESCON_DETALHE DD ON DD.VINGRUPO = VG.VINGRUPO AND DD.DB = VG.DB "
+                                 "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD AND O.DB = DD.DB "
+                                 "JOIN DESCON D ON D.CONTA = DD.CONTA AND D.DB = DD.DB ")
+                : QStringLiteral("FROM DESCON_DETALHE DD "
+                                 "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
+                                 "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
+                                 "JOIN ORDCAI O ON O.FK_DESCON_DETALHE = DD.PK_DESCON_DETALHE AND O.DB = DD.DB "
+                                 "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON AND D.DB = DD.DB ");
+        const QString detalheAnterior =
+            o.PelosCodigos ? QStringLiteral("DD2.CONTA = O2.CONTA AND DD2.CONTAD = O2.CONTAD")
+                           : QStringLiteral("DD2.PK_DESCON_DETALHE = O2.FK_DESCON_DETALHE");
         QString sql =
             QStringLiteral(
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
-                "DESCRICAO FROM DESCON_DETALHE DD "
-                "JOIN VINCODIGO VC ON VC.PK_VINCODIGO = DD.FK_VINCODIGO AND VC.DB = DD.DB "
-                "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
-                "JOIN ORDCAI O ON O.FK_DESCON_DETALHE = DD.PK_DESCON_DETALHE AND O.DB = DD.DB "
-                "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON AND D.DB = DD.DB "
+                "DESCRICAO %4"
                 "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
-                "WHERE D.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND O.DTLAN BETWEEN :INI AND :FIM AND "
+                "WHERE D.EMPRESA IN (%1) AND %6.VINGRUPO >= 500 AND O.DTLAN BETWEEN :INI AND :FIM AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
-                "DD2.PK_DESCON_DETALHE = O2.FK_DESCON_DETALHE AND DD2.DB = O2.DB %3) OR %2)")
-                .arg(ents, naoEnviado, anterior);
+                "%5 AND DD2.DB = O2.DB %3) OR %2)")
+                .arg(ents, naoEnviado, anterior, origem, detalheAnterior,
+                     o.PelosCodigos ? QStringLiteral("VG") : QStringLiteral("DD"));
         if (o.ComEmpenhos)
             sql +=
                 QStringLiteral(

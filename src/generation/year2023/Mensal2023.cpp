@@ -21,6 +21,7 @@ TOpcoesDFR OpcoesDFR2023() {
     o.ComEmpenhos = false;
     o.AnteriorSoDaEntidade = true;
     o.AnteriorSoComValor = true;
+    o.PelosCodigos = true;
     return o;
 }
 

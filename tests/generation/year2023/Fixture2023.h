@@ -144,6 +144,11 @@ protected:
                 {"DTLAN", data},
                 {"FK_TRANSFERENCIA", transferencia}},
                {}, {{"CREDI", credito}, {"DEBIT", debito}});
+        // the account and sub-account codes of its detail, as the register keeps them
+        Exec(QStringLiteral("UPDATE ORDCAI O SET CONTA = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
+                            "D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE), CONTAD = (SELECT D.CONTAD FROM "
+                            "DESCON_DETALHE D WHERE D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE) WHERE O.REG = %1")
+                 .arg(reg));
     }
     // A transfer of `valor`; `contas` names its accounts (register codes or detail keys).
     void Transferencia(int pk, const QDate &data, const char *valor, const QVariantMap &contas) {

@@ -1,8 +1,9 @@
 // The 2023 monthly files that differ from 2024, byte for byte on small fixtures: the chart of accounts
 // goes every January whoever took office, DIC leaves the movements of kind 5 out of the update, DFR
-// reports the groups first moved by the entity's own accounts (a movement without amount does not
-// count) and nothing of the commitments, and CTB leaves a transfer within one court account and source
-// out of the sources also when one of its details is closed; as 2024, CTB tells a discount by its document
+// reports the groups first moved by the entity's own accounts, found by their codes (a movement without
+// amount does not count) and nothing of the commitments, and CTB leaves a transfer within one court
+// account and source out of the sources also when one of its details is closed; as 2024, CTB tells a
+// discount by its document
 // in capitals in the accounts and sources and takes January's registered balances and the body balances
 // of every detail, of any entity. Also the bank-column builders of the
 // journal file, evaluated by the database engine.
@@ -203,10 +204,18 @@ TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
         Insere("DESCON_DETALHE", {{"DB", 1},
                                   {"PK_DESCON_DETALHE", reg},
                                   {"FK_DESCON", conta},
+                                  {"CONTA", QString::number(conta)},
+                                  {"CONTAD", reg},
                                   {"VINGRUPO", grupo},
                                   {"FK_VINCODIGO", pk * 10}});
-        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", reg}, {"DTLAN", data}}, {},
-               {{"DEBIT", debito}, {"CREDI", credito}});
+        Insere("ORDCAI",
+               {{"DB", 1},
+                {"REG", reg},
+                {"FK_DESCON_DETALHE", reg},
+                {"CONTA", QString::number(conta)},
+                {"CONTAD", reg},
+                {"DTLAN", data}},
+               {}, {{"DEBIT", debito}, {"CREDI", credito}});
     };
     for (int pk = 1; pk <= 3; ++pk)
         movimento(pk, QByteArray::number(500 + pk).constData(), QDate(2023, 3, 10), 1, "5", "0");
@@ -222,6 +231,49 @@ TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
               Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
     ASSERT_TRUE(Gera(*Novo2024(), {"DFR"}));
     EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("504", "CONVENIO D", 1), Trailer(205, 2)}));
+}
+
+TEST_F(Mensal2023Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    // a detail of account `conta`, sub-account `contad`, whose keys may be missing or point elsewhere
+    auto detalhe = [&](int pk, const char *conta, int contad, const char *grupo, const QVariant &fkDescon,
+                       const QVariant &fkVincodigo) {
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", pk},
+                                  {"FK_DESCON", fkDescon},
+                                  {"CONTA", conta},
+                                  {"CONTAD", contad},
+                                  {"VINGRUPO", grupo},
+                                  {"FK_VINCODIGO", fkVincodigo}});
+    };
+    auto movimento = [&](int reg, const char *conta, int contad, const QVariant &fkDetalhe, const QDate &data) {
+        Insere("ORDCAI",
+               {{"DB", 1},
+                {"REG", reg},
+                {"FK_DESCON_DETALHE", fkDetalhe},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"DTLAN", data}},
+               {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    };
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    // 501: the detail has no link-code key, its March movement no detail key
+    detalhe(11, "1", 1, "501", 1, nulo);
+    movimento(1, "1", 1, nulo, QDate(2023, 3, 10));
+    // 502: the detail's keys name the other group and no account; moved in March
+    detalhe(12, "2", 1, "502", nulo, 30);
+    movimento(2, "2", 1, 12, QDate(2023, 3, 11));
+    // 503: moved in March, and in February with an amount on a movement keyed to no detail
+    detalhe(13, "1", 2, "503", 1, 30);
+    movimento(3, "1", 2, 13, QDate(2023, 3, 12));
+    movimento(4, "1", 2, nulo, QDate(2023, 2, 12));
+    ASSERT_TRUE(Gera(*Novo2023(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
 }
 
 // ---------------------------------------------------------------- CTB
