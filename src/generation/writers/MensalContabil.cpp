@@ -566,6 +566,11 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
             return o.RegrasContas ? SqlTipoContaTCE(QLatin1String(detalhe), QString(), *o.RegrasContas).trimmed()
                                   : SqlTipoContaLNC(QLatin1String(detalhe) + QStringLiteral(".BALCO_TCE"));
         };
+        // the source of the destination: its detail's or its account's
+        auto fonte = [&](const char *coluna) {
+            return (o.FonteDoDetalheDeDestino ? QStringLiteral("DTD.") : QStringLiteral("DDE.")) +
+                   QLatin1String(coluna);
+        };
         colunas = Colunas({{"A.UO", "CODORGAO"},
                            {"TUNO.CODAUDESP", "CODUNIDADEORIGEM"},
                            {"DOR.BANCO", "BANCOORIGEM"},
@@ -579,9 +584,9 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
                            {"DDE.CONTA_XML", "CONTADESTINO"},
                            {"DDE.DV_CONTA_XML", "DVCONTADESTINO"},
                            {tipoConta("DTD"), "CONTATIPODESTINO"},
-                           {"DDE.FONGRUPO", "FONGRUPO"},
-                           {"DDE.FONCODIGO", "FONCODIGO"},
-                           {"DDE.VINGRUPO", "VINGRUPO"}});
+                           {fonte("FONGRUPO"), "FONGRUPO"},
+                           {fonte("FONCODIGO"), "FONCODIGO"},
+                           {fonte("VINGRUPO"), "VINGRUPO"}});
         juntas = kJuntasTransferencia;
     }
     colunas << TColuna{QStringLiteral("A.BALCO"), QStringLiteral("BALCO")}

@@ -98,6 +98,9 @@ struct TOpcoesLNC {
     // The financial indicator of type "14" reads the line's or the chart's mark as stored (else
     // upper-cased, F or P in small letters too).
     bool IndicadorDoBancoComoGravado = false;
+    // The source of a transfer (type "15") is that of the destination detail the transfer reaches
+    // (else that of the destination detail's account register).
+    bool FonteDoDetalheDeDestino = false;
 };
 // The event type's part of the account-sum statement: its columns with aliases (ending with BALCO and
 // the indicator ISF, then a comma), the same expressions for the GROUP BY, its extra joins, and how

@@ -9,7 +9,8 @@
 // - ECL rebuilds the stock month by month from the purchasing module's balance and names no cost
 //   centre in its solution text;
 // - LNC checks the bank and transfer details, writes a transfer's source as stored, ends no reference
-//   with "001" after its date and keeps the sums of each group of lines apart.
+//   with "001" after its date, keeps the sums of each group of lines apart and takes a transfer's
+//   source from the destination detail it reaches.
 // DFR, DIC, DCL, PAR, AAL, PCT, the nine trailer-only files and EFP are 2023's.
 #include "generation/year2022/Mensal2022B.h"
 
@@ -55,6 +56,7 @@ TOpcoesLNC OpcoesLNC2022() {
     o.FonteComoGravada = true;
     o.SequenciaAposData = false;
     o.SomasPorGrupo = true;
+    o.FonteDoDetalheDeDestino = true;
     return o;
 }
 

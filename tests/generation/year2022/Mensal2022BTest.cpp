@@ -435,6 +435,51 @@ TEST_F(Arquivos2022Test, LncIsItsTrailerWithoutTheAccountingMovementAndAZeroEntr
     EXPECT_EQ(Saida("LNC0322.txt"), Arquivo({Trailer(1034, 1)}));
 }
 
+TEST_F(Arquivos2022Test, LncTransferTakesTheSourceOfTheDestinationsDetailNotOfItsAccount) {
+    // the destination account's register names one source, the detail the transfer reaches another
+    ContaBancaria(10, "10", 2022);
+    ContaBancaria(20, "20", 2022,
+                  {{"CONTA_XML", "999"}, {"FONGRUPO", "2"}, {"FONCODIGO", "05"}, {"VINGRUPO", "101"}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(201, 20, "20", 1, "999", {{"FONCODIGO", "50"}});
+    Teste2023Base::Transferencia(
+        1, QDate(2022, 3, 5), "80",
+        {{"CONTAORIGEM", "10"}, {"CONTADORIGEM", 1}, {"CONTADESTINO", "20"}, {"CONTADDESTINO", 1}});
+    for (const char *balco : {"111120100", "111120200"})
+        Insere("CONPLA_TCE",
+               {{"DB", 1}, {"BALCO", balco}, {"TITCO", "BANCO"}, {"TIPO", "A"}, {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    int pk = 300;
+    for (const auto &[balco, debito, credito] :
+         {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", ++pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 555},
+                {"IE", 0},
+                {"DATAE", QDate(2022, 3, 5)},
+                {"BALCO", QLatin1String(balco)},
+                {"EVTCE", "15"},
+                {"UO", "1"},
+                {"CHAVE", "1"},
+                {"DISCRI", "TRANSFERENCIA"}},
+               {}, {{"DEBIT", QLatin1String(debito)}, {"CREDI", QLatin1String(credito)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    // organ, origin (unit, bank, agency, account, digit, type), the destination detail's source
+    // 1 + 50 + 000, destination (unit, bank, agency, account, digit, type)
+    const QString detalhe = (QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                             "150000" + "02" + "001" + "0012" + "000000000999" + "1" + "01")
+                                .rightJustified(150, u'0');
+    const QStringList linhas = Linhas("LNC0322.txt");
+    ASSERT_EQ(linhas.size(), 4) << linhas.join("\n").toStdString();
+    EXPECT_EQ(linhas[1].mid(0, 2), "11");
+    EXPECT_EQ(linhas[1].mid(65, 2), "15");
+    EXPECT_EQ(linhas[1].mid(67, 150), detalhe);
+    EXPECT_EQ(linhas[2].mid(67, 150), detalhe);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(Arquivos2022Test, EveryTrailerOnlyFileIsOneLineOfItsWidth) {
     const struct {
         const char *codigo;
