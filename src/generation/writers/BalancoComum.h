@@ -162,6 +162,10 @@ struct TOpcoesBalancoPFR {
     bool UnidadeOpcional = false;
     // A unit without court code is written as "00" and not reported; otherwise B.PFR.00001 reports it.
     bool UnidadeSemCodigoSemAviso = false;
+    // A carried-over commitment (on a "3211" line) counts whether or not its remainder year ANO_RESTO
+    // is filled, in its record and in the payments, cancellations and balances of the year; otherwise
+    // only one with that year.
+    bool RestosSemAno = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 

@@ -142,14 +142,14 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
          {QStringLiteral("VLSALDOANTPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
          {QStringLiteral("VLSALDOANTNAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")}},
         QStringLiteral("FROM CALCULA_APAGAR(:DINI) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
-                       "AND A.ANO_RESTO IS NOT NULL JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
+                       "%5 JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                        "%4 TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
                        "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
             .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString(),
-                 unidade));
+                 unidade, opcoes.RestosSemAno ? QString() : QStringLiteral("AND A.ANO_RESTO IS NOT NULL")));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -173,7 +173,7 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
 // commitment's seven keys, over the run's entities only: entities that share a court code would
 // otherwise add their own commitments of the same keys to an entity's record.
 QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
-                      const QString &ents, bool unidadeOpcional) {
+                      const QString &ents, const TOpcoesBalancoPFR &opcoes) {
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
@@ -181,9 +181,10 @@ QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString
                "FROM DESPES DP JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
-               "WHERE DP.ANO_RESTO IS NOT NULL AND DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+               "WHERE %6DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
         .arg(valor, juncao, condicao, ents,
-             unidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"));
+             opcoes.UnidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"),
+             opcoes.RestosSemAno ? QString() : QStringLiteral("DP.ANO_RESTO IS NOT NULL AND "));
 }
 
 QString ChavePFR(const QStringList &valores) {
@@ -245,7 +246,7 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
                     pd.insert(it.key(), it.value());
             if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
                 pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
-            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes.UnidadeOpcional), pd);
+            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes), pd);
             QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
             for (d->First(); !d->Eof(); d->Next())
                 h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),

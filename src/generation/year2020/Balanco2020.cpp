@@ -8,7 +8,8 @@
 //   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none;
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
 //   choice): the unit's code in two characters, the end balances by part, the creditor and the unit
-//   optional (a unit without court code written "00" with no log row);
+//   optional (a unit without court code written "00" with no log row), a carried-over commitment
+//   without its remainder year written too;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
@@ -55,6 +56,7 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     o.CredorOpcional = true;
     o.UnidadeOpcional = true;
     o.UnidadeSemCodigoSemAviso = true;
+    o.RestosSemAno = true;
     return o;
 }
 

@@ -314,22 +314,32 @@ TEST_F(Balanco2019ArquivosTest, PfdCountsOnlyTheEntriesOnASheetOfTheRecordsBalan
 // ---- PFR
 
 // A carried-over commitment whose unit is not registered is written, its allocation code with the unit
-// "00"; the file has no checks.
-TEST_F(Balanco2019ArquivosTest, PfrWritesTheCarriedOverCommitmentOfAnUnregisteredUnit) {
+// "00", and so is one without its remainder year; the file has no checks.
+TEST_F(Balanco2019ArquivosTest, PfrWritesACarriedOverCommitmentOfAnUnregisteredUnitOrWithoutItsYear) {
     Credor();
-    // carried over from 2018: 500,00, of which 200,00 settled and paid in June 2019
-    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
-    Exec("UPDATE DESPES SET CODLO_ANT = '09999' WHERE PK_DESPES = 20");
-    auto g = Novo2019();
-    ASSERT_TRUE(Roda(*g, {"PFR"}));
-    const QStringList l = Linhas("PFR2019.txt");
-    ASSERT_EQ(l.size(), 2);
-    const QString z = V("0,00");
-    EXPECT_EQ(l[0], Reg({"10", "01", QString(21, u'0'), "0002" "00" "04122" "2001" "32902100", "000077", "01052018",
-                         S("FORNECEDOR A", 50), "02", V("500,00"), z, V("500,00"), z, z, z, V("200,00"), z, z, z, z,
-                         z, z, "02", z, V("300,00"), "000001"}));
-    EXPECT_EQ(Log(*g), QStringList());
-    ConfereLarguras("PFR2019.txt", 317);
+    const struct {
+        const char *caso, *alteracao, *unidade;
+    } casos[] = {{"unit not registered", "CODLO_ANT = '09999'", "00"}, {"no remainder year", "ANO_RESTO = NULL", "01"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM DESDIS");
+        // carried over from 2018: 500,00, of which 200,00 settled and paid in June 2019
+        RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+        Exec(QStringLiteral("UPDATE DESPES SET %1 WHERE PK_DESPES = 20").arg(QLatin1String(c.alteracao)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 2);
+        const QString z = V("0,00");
+        EXPECT_EQ(l[0], Reg({"10", "01", QString(21, u'0'), "0002" + QLatin1String(c.unidade) + "04122" "2001" "32902100",
+                             "000077", "01052018", S("FORNECEDOR A", 50), "02", V("500,00"), z, V("500,00"), z, z, z,
+                             V("200,00"), z, z, z, z, z, z, "02", z, V("300,00"), "000001"}));
+        EXPECT_EQ(Log(*g), QStringList());
+        ConfereLarguras("PFR2019.txt", 317);
+    }
 }
 
 } // namespace
