@@ -93,7 +93,6 @@ TOpcoesEOC OpcoesEOC2018() {
 
 TOpcoesLQD OpcoesLQD2018() {
     TOpcoesLQD o;
-    o.LiquidacaoSemCredor = false;
     o.NumeroPeloNUMSUB = true;
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;

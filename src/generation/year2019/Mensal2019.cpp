@@ -59,7 +59,6 @@ TOpcoesCVC OpcoesCVC2019() {
 
 TOpcoesLQD OpcoesLQD2019() {
     TOpcoesLQD o;
-    o.LiquidacaoSemCredor = false;
     o.DocumentoFiscal09ComoOutros = true;
     return o;
 }

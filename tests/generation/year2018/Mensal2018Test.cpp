@@ -565,6 +565,28 @@ TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsT
     EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:12"})) << r.join(u' ').toStdString();
 }
 
+TEST_F(Alq2018Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLogged) {
+    // commitment 45's creditor loses its register; its settlement of 5 March has an invoice, which
+    // carries the creditor
+    Exec("UPDATE DESPES SET CODIF = 99 WHERE PKEMP = 45");
+    Insere("NOTA", {{"DB", 1}, {"PK_NOTA", 50}, {"PKEMP", 45}, {"NUMSUB", 1}, {"DTLAN", QDate(2018, 3, 5)},
+                    {"TIPO_PB", "1"}, {"NOTA", "00301"}, {"SERIE", "A"}},
+           {}, {{"VALOR", "500"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    // "commitment:record type" of LQD: the settlement's "10" and "11", no document
+    QStringList lqd;
+    for (const QString &l : Linhas("LQD0318.txt"))
+        if (!l.startsWith(u"99"))
+            lqd << QString::number(l.mid(2 + 25 + 21, 6).toInt()) + u':' + l.left(2);
+    EXPECT_EQ(lqd, QStringList({"45:10", "45:11"}));
+    EXPECT_EQ(Log(*g, true), QStringList{"M.LQD.0001|E|LQD0318.txt|3|Documento Fiscal não Informado|Altere a "
+                                         "Liquidação 45/1 e informe o documento fiscal"});
+    // its annulment too, without its invoice
+    const QStringList r = Registros("ALQ0318.txt");
+    EXPECT_EQ(r, QStringList({"45:10", "45:11", "46:10", "46:11", "46:13"})) << r.join(u' ').toStdString();
+}
+
 } // namespace
 
 namespace {

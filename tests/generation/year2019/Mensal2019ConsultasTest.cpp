@@ -134,6 +134,51 @@ TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYe
     EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
 }
 
+TEST_F(Liquidacoes2019Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLogged) {
+    // commitment 45 of creditor 99, who has no register, settled (60.00) on 12 March with an invoice,
+    // and 20.00 of it annulled on 14 March
+    Empenho2019(1, 45, "30", "1000", {{"CODIF", 99}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 2},
+            {"PKEMP", 1},
+            {"NUMSUB", 2},
+            {"NUMSUBA", 1},
+            {"DATAE", QDate(2019, 3, 14)}},
+           {}, {{"VADEM", "-20"}});
+    Insere("NOTA",
+           {{"DB", 1},
+            {"PK_NOTA", 1},
+            {"PKEMP", 1},
+            {"NUMSUB", 1},
+            {"DTLAN", QDate(2019, 3, 12)},
+            {"TIPO_PB", "1"},
+            {"NOTA", "00301"},
+            {"SERIE", "A"}},
+           {}, {{"VALOR", "60"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    // the settlement's "10" and "11" (commitment 45, settlement 1); its invoice, which carries the
+    // creditor, is not found and the settlement is logged
+    const QStringList lqd = Linhas("LQD0319.txt");
+    ASSERT_EQ(lqd.size(), 3) << lqd.join(u'\n').toStdString();
+    EXPECT_EQ(lqd[0].left(2), "10");
+    EXPECT_EQ(lqd[0].mid(48, 6), N(45, 6));
+    EXPECT_EQ(lqd[0].mid(62, 6), N(1, 6));
+    EXPECT_EQ(lqd[0].mid(77, 13), "0000000060,00");
+    EXPECT_EQ(lqd[1].left(2), "11");
+    EXPECT_EQ(Log(*g, true), QStringList{"M.LQD.0001|E|LQD0319.txt|3|Documento Fiscal não Informado|Altere a "
+                                         "Liquidação 45/1 e informe o documento fiscal"});
+    // the annulment as well, without documents
+    const QStringList alq = Linhas("ALQ0319.txt");
+    ASSERT_EQ(alq.size(), 3) << alq.join(u'\n').toStdString();
+    EXPECT_EQ(alq[0].left(2), "10");
+    EXPECT_EQ(alq[0].mid(48, 6), N(45, 6));
+}
+
 // ---- ANL and EOC: the contracts
 
 QStringList TiposDe(const QStringList &linhas) {
