@@ -250,6 +250,8 @@ TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {
     Centro(5, "01", nullptr, "ALMOXARIFADO");    // first by code, but without a plate
     Centro(30, nullptr, "XYZ9A99", "OFICINA");   // no unit: L.ECL.0001
     Centro(40, "09", nullptr, "POSTO DE SAUDE"); // unit not registered: L.ECL.0001
+    // first by code with a plate, but of another entity: the records keep the unit of the entity's own
+    Centro(3, "02", "FUN2B34", "GARAGEM DO FUNDO", 2);
     Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
     Requisicao(11, QDate(2026, 2, 10), nullptr, "S");
     Requisicao(12, QDate(2026, 3, 2), "S", nullptr);
