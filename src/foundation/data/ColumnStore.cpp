@@ -602,6 +602,13 @@ void TColumnStore::PutTextUtf8(int row, int col, const char *utf8, qsizetype len
     PutText(row, col, QString::fromUtf8(utf8, len));
 }
 
+void TColumnStore::PutTextLatin1(int row, int col, const char *latin1, qsizetype len) {
+    Column &c = m_cols[size_t(col)];
+    if (c.kind == TKind::Text && StoreLatin1(c, row, latin1, len))
+        return;
+    PutText(row, col, QString::fromLatin1(latin1, len));
+}
+
 QString TColumnStore::TextOf(const Column &c, int row) {
     const TTextRef t = UnpackTextRef(c.i64[size_t(row)]);
     if (t.length == 0)

@@ -182,6 +182,8 @@ public:
     }
     // A text given as UTF-8 bytes (read as QString::fromUtf8 reads them).
     void PutTextUtf8(int row, int col, const char *utf8, qsizetype len);
+    // A text whose bytes are the Latin-1 codes of its characters.
+    void PutTextLatin1(int row, int col, const char *latin1, qsizetype len);
 
 private:
     enum class TKind : quint8 { Int32, Int64, Double, Money, Boolean, Date, Time, TimeStamp, Text, Other };
@@ -269,6 +271,10 @@ public:
     // A text of UTF-8 bytes: straight into a store's column; a plain cell takes the string `make` gives.
     template <class Make> void TextUtf8(int col, const char *utf8, qsizetype len, Make &&make) {
         m_store ? m_store->PutTextUtf8(m_row, col, utf8, len) : Put(col, QVariant(make()));
+    }
+    // A text whose bytes are the Latin-1 codes of its characters, as TextUtf8.
+    template <class Make> void TextLatin1(int col, const char *latin1, qsizetype len, Make &&make) {
+        m_store ? m_store->PutTextLatin1(m_row, col, latin1, len) : Put(col, QVariant(make()));
     }
     // True when the values go into a store, which keeps texts by their characters (sharing a string
     // between rows saves nothing there).

@@ -262,6 +262,7 @@ public:
         db.setUserName(p.User);
         db.setPassword(p.Password);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(p.CharSet));
+        m_cod = TCodificacaoTexto::DoConjunto(p.CharSet);
         if (!db.open()) {
             EDbError e = toDbError(db.lastError(), QString());
             db.setPassword(QString());
@@ -346,7 +347,7 @@ public:
             throw EDbError(QStringLiteral("O driver QIBASE do Qt SQL não expõe a conexão com o banco"), 0, 0,
                            sql);
         isc_db_handle handle = *static_cast<const isc_db_handle *>(h.constData());
-        FbExecImmediate(&handle, sql, false);
+        FbExecImmediate(&handle, sql, false, m_cod);
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
@@ -378,6 +379,7 @@ public:
 private:
     QString m_name;
     bool m_open = false;
+    TCodificacaoTexto m_cod; // the statements run through the client calls go in the session's set
     bool m_inTx = false;
 };
 

@@ -1,6 +1,7 @@
 // Back end A: SOCI with its Firebird back end. Scaled integers (NUMERIC/DECIMAL) and blobs are read
 // from the statement's native descriptor so money stays exact and binary blobs keep every byte.
 #include "foundation/data/DataValue.h"
+#include "foundation/db/CodificacaoTexto.h"
 #include "foundation/db/DbDriver.h"
 #include "foundation/db/FbNativo.h"
 #include "foundation/db/SqlText.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-EDbError toDbError(const std::exception &e, const QString &sql) {
+// `cod`: the connection's character set, which the engine's messages come in.
+EDbError toDbError(const std::exception &e, const QString &sql, const TCodificacaoTexto &cod = {}) {
     long gds = 0;
     if (auto *fe = dynamic_cast<const soci::firebird_soci_error *>(&e)) {
         for (size_t i = 0; i + 1 < fe->status_.size(); ++i) {
@@ -33,7 +35,7 @@ EDbError toDbError(const std::exception &e, const QString &sql) {
             }
         }
     }
-    QString msg = QString::fromUtf8(e.what()).trimmed();
+    QString msg = cod.Decodifica(e.what(), qsizetype(std::strlen(e.what()))).trimmed();
     return EDbError(msg, gds, 0, sql);
 }
 
@@ -46,7 +48,7 @@ QString quoteConnValue(const QString &v) {
     return '"' + s + '"';
 }
 
-TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name) {
+TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name, const TCodificacaoTexto &cod) {
     TFieldDef d;
     d.Name = name;
     const int t = v.sqltype & ~1;
@@ -94,7 +96,7 @@ TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name) {
         break;
     }
     d.Scale = v.sqlscale < 0 ? -v.sqlscale : 0;
-    d.Origin = QString::fromUtf8(v.relname, v.relname_length).trimmed();
+    d.Origin = cod.Decodifica(v.relname, v.relname_length).trimmed();
     return d;
 }
 
@@ -160,7 +162,9 @@ struct Binds {
 
 // Writes a value into the holder of its kind (a blob is written when bound).
 // `tipo`: the type the engine described for the parameter (a moment's parameter is rebound as text).
-void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v, const XSQLVAR *pv, int tipo) {
+// `cod`: the bytes a text goes in.
+void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v, const XSQLVAR *pv, int tipo,
+                const TCodificacaoTexto &cod) {
     ind = v.isNull() ? soci::i_null : soci::i_ok;
     switch (kind) {
     case 'c': {
@@ -193,13 +197,14 @@ void StoreParam(char kind, void *holder, soci::indicator &ind, const QVariant &v
         *static_cast<std::string *>(holder) = v.toByteArray().toStdString();
         break;
     default:
-        *static_cast<std::string *>(holder) = v.toString().toStdString();
+        *static_cast<std::string *>(holder) = v.isNull() ? std::string() : cod.Codifica(v.toString()).toStdString();
         break;
     }
 }
 
 // Parameters are bound after prepare, so blob parameters (files and memo texts) get a blob holder.
-void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv) {
+void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVariant &v, const XSQLVAR *pv,
+               const TCodificacaoTexto &cod) {
     const char kind = ParamKind(v, pv);
     const int tipo = pv ? (pv->sqltype & ~1) : 0;
     b.types.push_back(tipo);
@@ -212,8 +217,10 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
         b.blobs.emplace_back(session);
         soci::blob &bl = b.blobs.back();
         if (!v.isNull()) {
-            const QByteArray bytes =
-                v.userType() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            // a text into a text blob goes in the connection's character set
+            const QByteArray bytes = v.userType() == QMetaType::QByteArray ? v.toByteArray()
+                                     : pv && pv->sqlsubtype == 1      ? cod.Codifica(v.toString())
+                                                                      : v.toString().toUtf8();
             if (!bytes.isEmpty())
                 bl.write(0, bytes.constData(), std::size_t(bytes.size()));
         }
@@ -253,7 +260,7 @@ void bindParam(soci::statement &st, soci::session &session, Binds &b, const QVar
         st.exchange(soci::use(b.strings.back(), ind));
         break;
     }
-    StoreParam(kind, holder, ind, v, pv, tipo);
+    StoreParam(kind, holder, ind, v, pv, tipo, cod);
     b.holders.push_back(holder);
 }
 
@@ -322,20 +329,20 @@ XSQLDA *descriptor(XSQLDA *d, short n) {
 // SOCI compiles every statement twice, the first time only to learn whether it is DDL or a procedure
 // to rewrite, neither of which is asked of it here: the statement is compiled once, into the
 // descriptors SOCI then binds and fetches with, as SOCI's own prepare leaves them.
-void prepareOnce(soci::statement &st, soci::session &s, const QString &sql) {
+void prepareOnce(soci::statement &st, soci::session &s, const QString &sql, const TCodificacaoTexto &cod) {
     st.alloc();
     auto *sb = static_cast<soci::firebird_session_backend *>(s.get_backend());
     isc_tr_handle *tr = &(sb->*transactionMember());
+    const QByteArray text = cod.Codifica(sql);
     if (!*tr) {
-        st.prepare(sql.toStdString()); // SOCI starts the transaction it compiles in
+        st.prepare(text.toStdString()); // SOCI starts the transaction it compiles in
         return;
     }
     auto *be = static_cast<soci::firebird_statement_backend *>(st.get_backend());
-    const QByteArray text = sql.toUtf8();
     ISC_STATUS_ARRAY status;
     const auto confere = [&](ISC_STATUS erro) {
         if (erro)
-            throw FbStatusError(status, sql);
+            throw FbStatusError(status, sql, cod);
     };
     // a descriptor with fewer places than the engine describes is grown and described again
     const auto completa = [&](XSQLDA *&d, decltype(&isc_dsql_describe) descreve) {
@@ -362,8 +369,9 @@ void prepareOnce(soci::statement &st, soci::session &s, const QString &sql) {
 class SociStatement : public IDbCursor {
 public:
     // `exec`: a statement run for its effect (its rows affected counted), no result columns bound.
-    SociStatement(soci::session &s, const QString &sql, const QVector<QVariant> &params, bool exec)
-        : m_st(s), m_sql(sql), m_exec(exec) {
+    SociStatement(soci::session &s, const QString &sql, const QVector<QVariant> &params, bool exec,
+                  TCodificacaoTexto cod)
+        : m_st(s), m_sql(sql), m_exec(exec), m_cod(cod) {
         try {
             Prepare(s, sql, params);
         } catch (...) {
@@ -396,7 +404,7 @@ public:
                 return false;
         for (int k = 0; k < params.size(); ++k)
             StoreParam(m_binds.kinds[size_t(k)], m_binds.holders[size_t(k)], m_binds.inds[size_t(k)], params[k],
-                       ParamVar(be->sqlda2p_, k), m_binds.types[size_t(k)]);
+                       ParamVar(be->sqlda2p_, k), m_binds.types[size_t(k)], m_cod);
         return true;
     }
 
@@ -428,7 +436,7 @@ public:
                 throw EDbError(QStringLiteral("Procedimento executado fora de uma transação"), 0, 0, m_sql);
             if (isc_dsql_execute2(status, tr, &be->stmtp_, SQL_DIALECT_V6, in,
                                   m_cols.isEmpty() ? nullptr : m_sqlda))
-                throw FbStatusError(status, m_sql);
+                throw FbStatusError(status, m_sql, m_cod);
         } else {
             m_st.execute(false);
         }
@@ -465,13 +473,13 @@ public:
                 return false;
             }
             if (rc != 0)
-                throw FbStatusError(status, m_sql);
+                throw FbStatusError(status, m_sql, m_cod);
             return true;
         }
         try {
             return m_st.fetch();
         } catch (const std::exception &e) {
-            throw toDbError(e, m_sql);
+            throw toDbError(e, m_sql, m_cod);
         }
     }
 
@@ -496,7 +504,7 @@ public:
                 if (len > 0)
                     b.read(0, bytes.data(), len);
                 if (d.DataType == TFieldType::ftMemo)
-                    out.Text(i, QString::fromUtf8(bytes));
+                    out.Text(i, m_cod.Decodifica(bytes));
                 else
                     out.Variant(i, QVariant(std::move(bytes)));
                 break;
@@ -550,7 +558,7 @@ public:
                 const char *raw = m_raw ? v.sqldata : m_strings[slot].data();
                 const qsizetype e = TDataValue::FixedCharLength(
                     raw, qsizetype(m_raw ? size_t(v.sqllen) : m_strings[slot].size()));
-                out.TextUtf8(i, raw, e, [&] { return m_pools[size_t(slot)].Get(raw, e); });
+                Texto(out, i, slot, raw, e);
                 break;
             }
             default:
@@ -558,12 +566,10 @@ public:
                     // VARCHAR: a two-byte length, then the bytes
                     const char *text = v.sqldata + sizeof(short);
                     const auto len = qsizetype(*reinterpret_cast<const unsigned short *>(v.sqldata));
-                    out.TextUtf8(i, text, len, [&] { return m_pools[size_t(slot)].Get(text, len); });
+                    Texto(out, i, slot, text, len);
                 } else {
                     const std::string &text = m_strings[slot];
-                    out.TextUtf8(i, text.data(), qsizetype(text.size()), [&] {
-                        return m_pools[size_t(slot)].Get(text.data(), qsizetype(text.size()));
-                    });
+                    Texto(out, i, slot, text.data(), qsizetype(text.size()));
                 }
                 break;
             }
@@ -571,9 +577,22 @@ public:
     }
 
 private:
+    // A text cell from the bytes of the connection's character set.
+    void Texto(TCellWriter &out, int i, int slot, const char *bytes, qsizetype n) {
+        if (m_cod.Utf8()) {
+            out.TextUtf8(i, bytes, n, [&] { return m_pools[size_t(slot)].Get(bytes, n); });
+            return;
+        }
+        const auto decodifica = [&] { return m_cod.Decodifica(bytes, n); };
+        if (m_cod.SaoLatin1(bytes, n))
+            out.TextLatin1(i, bytes, n, [&] { return m_pools[size_t(slot)].Get(bytes, n, decodifica); });
+        else
+            out.Text(i, out.IntoStore() ? decodifica() : m_pools[size_t(slot)].Get(bytes, n, decodifica));
+    }
+
     void Prepare(soci::session &s, const QString &sql, const QVector<QVariant> &params) {
         m_sessionBackend = static_cast<soci::firebird_session_backend *>(s.get_backend());
-        prepareOnce(m_st, s, sql);
+        prepareOnce(m_st, s, sql, m_cod);
         auto *be = static_cast<soci::firebird_statement_backend *>(m_st.get_backend());
         m_stmt = &be->stmtp_;
         m_procedure = !m_exec && IsExecuteProcedure(sql);
@@ -587,7 +606,7 @@ private:
                 for (int k = 0; k < be->sqlda2p_->sqld; ++k)
                     be->sqlda2p_->sqlvar[k].sqltype |= 1;
             for (int k = 0; k < params.size(); ++k)
-                bindParam(m_st, s, m_binds, params[k], ParamVar(be->sqlda2p_, k));
+                bindParam(m_st, s, m_binds, params[k], ParamVar(be->sqlda2p_, k), m_cod);
         }
         if (m_exec) {
             m_st.define_and_bind();
@@ -599,12 +618,12 @@ private:
         m_inds.resize(n);
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = m_sqlda->sqlvar[i];
-            QString name = QString::fromUtf8(v.aliasname, v.aliasname_length).trimmed();
+            QString name = m_cod.Decodifica(v.aliasname, v.aliasname_length).trimmed();
             if (name.isEmpty())
-                name = QString::fromUtf8(v.sqlname, v.sqlname_length).trimmed();
+                name = m_cod.Decodifica(v.sqlname, v.sqlname_length).trimmed();
             TDbColumn c;
             c.Name = name;
-            c.Def = defFromSqlVar(v, name);
+            c.Def = defFromSqlVar(v, name, m_cod);
             m_cols.push_back(c);
             switch (c.Def.DataType) {
             case TFieldType::ftSmallint:
@@ -710,7 +729,7 @@ private:
             else if (p.typeId() == QMetaType::QByteArray)
                 text = p.toByteArray();
             else
-                text = p.toString().toUtf8();
+                text = m_cod.Codifica(p.toString());
             m_procInds[size_t(k)] = p.isNull() ? -1 : 0;
             if (t != SQL_TEXT && t != SQL_VARYING)
                 v.sqlsubtype = 0;
@@ -726,6 +745,7 @@ private:
     Binds m_binds;
     QString m_sql;
     bool m_exec = false;
+    TCodificacaoTexto m_cod;
     XSQLDA *m_sqlda = nullptr;
     QList<TDbColumn> m_cols;
     std::vector<char> m_kind;
@@ -821,6 +841,7 @@ public:
             p.Server.trimmed().isEmpty()
                 ? p.Database
                 : QStringLiteral("%1/%2:%3").arg(p.Server.trimmed()).arg(p.Port).arg(p.Database);
+        m_cod = TCodificacaoTexto::DoConjunto(p.CharSet);
         QString cs = QStringLiteral("service=%1 user=%2 charset=%3")
                          .arg(quoteConnValue(service), quoteConnValue(p.User), p.CharSet);
         if (!p.Password.isEmpty())
@@ -829,7 +850,7 @@ public:
             m_session = std::make_unique<soci::session>(soci::firebird, cs.toStdString());
         } catch (const std::exception &e) {
             m_session.reset();
-            throw toDbError(e, QString());
+            throw toDbError(e, QString(), m_cod);
         }
     }
 
@@ -892,7 +913,7 @@ public:
         // scripts and DDL: the definitions kept statements were compiled on may change
         DropKept();
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
-        FbExecImmediate(&sb->dbhp_, sql, true);
+        FbExecImmediate(&sb->dbhp_, sql, true, m_cod);
     }
 
     void ExecImmediateNoWait(const QString &sql) override {
@@ -901,7 +922,7 @@ public:
         if (ChangesMetadata(sql))
             DropKept();
         auto *sb = static_cast<soci::firebird_session_backend *>(m_session->get_backend());
-        FbExecImmediate(&sb->dbhp_, sql, false);
+        FbExecImmediate(&sb->dbhp_, sql, false, m_cod);
     }
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
@@ -921,7 +942,7 @@ public:
                 std::unique_ptr<SociStatement> st = keep ? m_cache->Take(sql, exec, params) : nullptr;
                 const bool kept = st != nullptr;
                 if (!kept) {
-                    st = std::make_unique<SociStatement>(*m_session, sql, params, exec);
+                    st = std::make_unique<SociStatement>(*m_session, sql, params, exec, m_cod);
                     ++m_stats.Prepared;
                 }
                 st->Execute(rowsAffected); // a statement whose run failed is not kept
@@ -956,13 +977,14 @@ private:
         } catch (const EDbError &) {
             throw;
         } catch (const std::exception &e) {
-            throw toDbError(e, sql);
+            throw toDbError(e, sql, m_cod);
         }
     }
     // Gives the kept statements up (a cursor still reading one lets it go when done).
     void DropKept() noexcept { m_cache = std::make_shared<StatementCache>(m_cache->Capacity()); }
 
     std::unique_ptr<soci::session> m_session;
+    TCodificacaoTexto m_cod;
     std::shared_ptr<StatementCache> m_cache = std::make_shared<StatementCache>(0);
     TStatementStats m_stats;
 };
